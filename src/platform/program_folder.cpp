@@ -1,0 +1,66 @@
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+QString& overridePath() {
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString appPath() {
+    if (!overridePath().isEmpty()) return overridePath();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void setAppPath(const QString& path) {
+    overridePath() = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString resolvePath(const QString& path) {
+    QString p = path;
+    p.replace('\\', '/');
+    if (p.isEmpty()) return p;
+    const bool absolute = p.startsWith('/');
+    const QStringList parts = p.split('/', Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    bool exists = true;
+    for (const QString& part : parts) {
+        QString name = part;
+        if (exists && part != "." && part != "..") {
+            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+            if (!QFileInfo::exists(dir.filePath(part))) {
+                const QStringList entries =
+                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                bool found = false;
+                for (const QString& e : entries) {
+                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                        name = e;
+                        found = true;
+                        break;
+                    }
+                }
+                exists = found;
+            }
+        }
+        if (current.isEmpty()) current = name;
+        else if (current.endsWith('/')) current += name;
+        else current += '/' + name;
+    }
+    if (p.endsWith('/') && !current.endsWith('/')) current += '/';
+    return current;
+}
+
+QString programPath(const QString& relative) {
+    QString r = relative;
+    r.replace('\\', '/');
+    while (r.startsWith('/')) r.remove(0, 1);
+    return resolvePath(appPath() + '/' + r);
+}
+
+} // namespace platform

@@ -1,0 +1,3 @@
+#include "store/globals.h"
+
+Globals G;
