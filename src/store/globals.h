@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QWidget;
 
@@ -20,12 +21,290 @@ struct Globals {
     std::array<QString, 13> Game_Player_Names{};
     int Last_Dart_Count = 0;
     bool Tournament_In_Progress = false;
+    int Game_Start_Time = 0;      // time of day in whole seconds when START was pressed
+
+    // --- Restoring a saved game ---
+    bool Loading_Save = false;    // set by the saved-game list, cleared by the game's START
+    QString Selected_Save;        // file name (no folder) under Saves
+    bool Loaded_Game = false;     // a restored game runs until the next fresh START
+    QString Selected_Game;        // game word of the row chosen in the saved-game list
+
+    // --- Start screen and window placement ---
+    double Main_Top = 0;          // start screen's Top and Left in twips
+    double Main_Left = 0;
+    bool Startup_Done = false;    // the start screen's first activation has run
+
+    // --- Board hand-off (game screen <-> dartboard input), twips ---
+    int Click_X = 0;
+    int Click_Y = 0;
+    int Board_Left = 0;
+    int Board_Top = 0;
+
+    // --- Computer hand-off ---
+    int CPU_Level = 0;            // 0 custom zone sizes, else 1 to 10
+    int D_Zone = 0;               // zone diameters in twips
+    int S_Zone = 0;
+    int T_Zone = 0;
+    int B_Zone = 0;
+    int Last_Level = 0;           // level shown on the level bar, kept while custom sizes are in force
+    int Custom_D = 0;             // remembered custom sizes, kept while a level is in force
+    int Custom_S = 0;
+    int Custom_T = 0;
+    int Custom_B = 0;
+    int CPU_Target_X = 0;         // current aim point
+    int CPU_Target_Y = 0;
+    int Last_Throw_Ring = 0;      // 1 double, 2 treble, 3 inner single, 4 outer single, 5 other
+    std::array<QString, 11> CPU_Copy_P1{};  // Cricket: working copies of the mark states, 0..6 used
+    std::array<QString, 11> CPU_Copy_P2{};
+    int CPU_Projected_Score = 0;
 
     // --- Popups ---
     QString Message_Text;
     int Message_Result = 7;
     QString Input_Text;
     int Popup_Kind = 1;
+    QString Popup_Sound_File;     // sound the next popup plays when it first becomes active
+
+    // --- Title drag ---
+    int Drag_X = 0;               // pointer position (twips) inside the drag handle at the press
+    int Drag_Y = 0;
+
+    // --- Button colours (hex texts, set once at start-up) ---
+    QString Button_Color;         // "&HF5F5F5" at rest
+    QString Button_Hover_Color;   // "&HC0FFC0" under the pointer
+    QString Danger_Hover_Color;   // "&H7878FF" delete/reset button under the pointer
+
+    // --- '01 (players 1..4) ---
+    std::array<int, 6> Player_Row{};       // current row 0..11 of the score column
+    std::array<int, 6> Player_Darts{};     // darts of the leg
+    std::array<double, 6> Player_Points{}; // points of the leg (start value - rest)
+    std::array<int, 6> Player_Won_Leg{};   // 1 for the winner of the leg just finished
+    std::array<int, 6> Player_Lost_Leg{};  // 1 for a loser of the leg just finished
+    std::array<int, 6> Player_Wins{};      // legs won since these players were chosen
+    std::array<int, 6> Player_Losses{};
+    std::array<int, 6> Player_Legs{};      // legs won in the match
+    std::array<int, 6> Player_Sets{};      // sets won in the match
+    std::array<bool, 6> Player_Is_In{};    // may score under the double-in rule (room for all four players)
+    bool Last_Dart_Double = false;         // last dart read of the turn was a double
+
+    // --- Cricket (players 1 and 2; targets 0..5 are 20..15, 6 the bull) ---
+    std::array<int, 6> Cricket_Darts{};
+    std::array<double, 6> Cricket_Marks{};
+    std::array<int, 6> Cricket_Winner_Flag{};
+    std::array<int, 6> Cricket_Loser_Flag{};
+    std::array<int, 6> Cricket_Wins{};
+    std::array<int, 6> Cricket_Losses{};
+    std::array<QString, 11> Cricket_State_P1{};  // "Empty", "Single", "Double", "Closed", "SingleClosed", "DoubleClosed"
+    std::array<QString, 11> Cricket_State_P2{};
+    std::vector<double> Cricket_Round_Points_P1;  // indexed by round from 1; element 0 holds no round
+    std::vector<double> Cricket_Round_Points_P2;
+    std::vector<double> Cricket_Round_Marks_P1;
+    std::vector<double> Cricket_Round_Marks_P2;
+    std::vector<double> Cricket_Round_Diff;       // points of player 1 minus player 2
+    int Cricket_Edit_Index = 0;                   // target whose state the mark palette sets
+
+    // --- Around The Clock (players 1..12) ---
+    std::array<int, 16> ATC_Target{};      // 1..21, 21 the bull
+    std::array<int, 16> ATC_Darts{};
+    std::array<int, 16> ATC_Won_Game{};
+    std::array<int, 16> ATC_Lost_Game{};
+    std::array<int, 16> ATC_Wins{};
+    std::array<int, 16> ATC_Losses{};
+    int Leader_Score = 0;                  // also used by Shanghai
+
+    // --- Golf (players 1..4) ---
+    int Golf_Hole = 0;                     // hole being played, 1..18
+    std::array<int, 6> Golf_Holes_Played{};
+    std::array<int, 6> Golf_Score_18{};    // 18-hole total, 0 when not "All 18"
+    std::array<int, 6> Golf_Holes_In_One{};
+    std::array<int, 6> Golf_Won_Game{};
+    std::array<int, 6> Golf_Lost_Game{};
+    std::array<int, 6> Golf_Wins{};
+    std::array<int, 6> Golf_Losses{};
+
+    // --- Shanghai (players 1..12) ---
+    std::array<int, 16> Shanghai_Score{};
+    std::array<int, 16> Shanghai_Marks{};
+    std::array<int, 16> Shanghai_Darts{};
+    std::array<int, 16> Shanghai_Won_Game{};
+    std::array<int, 16> Shanghai_Lost_Game{};
+    std::array<int, 16> Shanghai_Wins{};
+    std::array<int, 16> Shanghai_Losses{};
+    int Shanghai_Rounds = 0;
+
+    // --- Baseball (players 1..4) ---
+    std::array<int, 6> Baseball_Runs{};
+    std::array<int, 6> Baseball_Innings_Played{};
+    std::array<int, 6> Baseball_Won{};
+    std::array<int, 6> Baseball_Lost{};
+    std::array<int, 6> Baseball_Wins{};
+    std::array<int, 6> Baseball_Losses{};
+    std::array<int, 6> Baseball_Hold_Total{};   // runs on earlier pages
+    std::array<bool, 6> Baseball_Playing{};     // still takes turns
+    int Baseball_Inning = 0;                    // column on the current page
+    int Baseball_Hold_Innings = 0;              // innings on earlier pages: 0, 9, 18 (21 at the tie-break)
+    bool Baseball_Extra_Innings = false;
+    int Baseball_Winner = 0;
+
+    // --- Pint Battle (players 1 and 2) ---
+    std::array<double, 6> Pint_Marks_Scored{};
+    std::array<int, 6> Pint_Throws{};
+    std::array<int, 6> Pint_Won{};
+    std::array<int, 6> Pint_Lost{};
+    std::array<int, 6> Pint_Wins{};
+    std::array<int, 6> Pint_Losses{};
+
+    // --- Tournament and Ladder ---
+    QString Tournament_Finalist;           // name last dropped into the losers'-bracket final box
+    QStringList Tag_Name;                  // ladder tag lists, entries from 1 (entry 0 unused)
+    QStringList Tag_Date;
+    QStringList Tag_Wins;
+    QStringList Tag_Losses;
+    QStringList Tag_Position;
+
+    // --- Game-over table (rows 1..12) ---
+    int GameOver_Count = 0;
+    int GameOver_Winner = 0;               // winner's row, -1 for none
+    std::array<QString, 16> GameOver_Names{};
+    std::array<int, 16> GameOver_Wins{};
+    std::array<int, 16> GameOver_Losses{};
+    std::array<double, 16> GameOver_Average{};
+    std::array<QString, 16> GameOver_Stats_On{};  // "on" or "off"
+    QString GameOver_Stat_Caption;
+
+    // --- Statistics hand-off (one File_IO::Update_Stats call a player) ---
+    int Stats_Wins = 0;
+    int Stats_Loses = 0;
+    int Stats_TotalA = 0;                  // on return: the new total
+    int Stats_TotalB = 0;
+    int Stats_BestA = 0;                   // 999 for no value
+    int Stats_BestB = 0;
+    int Stats_BestC = 0;
+    int Stats_MostA = 0;                   // 0 for no value
+
+    // --- Records (slots 1..13) and their announcements ---
+    std::array<QString, 25> Record_Names{};
+    std::array<double, 25> Record_Values{};
+    std::array<QString, 25> Record_Holders{};
+    std::array<QString, 25> Record_Dates{};    // "m-d-yyyy"
+    QStringList New_Record_Messages;           // one line per new record of the last check, from 0
+    int New_Record_Count = 0;
+
+    // --- Achievements ---
+    int Achievement_Id = 0;                    // award hand-off
+    QString Achievement_Player;
+    int Achievement_Count = 0;                 // list, entries 1..Achievement_Count (entry 0 unused)
+    std::vector<int> Achievement_Numbers;
+    std::vector<int> Achievement_Points;
+    QStringList Achievement_Names;
+    QStringList Achievement_Texts;
+
+    // --- Sounds ---
+    std::array<std::array<QString, 11>, 11> Sound_Files{};   // [section slot][row]; path + "X" when on
+    std::array<std::array<QString, 11>, 11> Sound_Events{};  // [section slot][row]; event name
+    bool Mute_Sounds = false;
+    bool Play_Victory_Song = false;
+    bool Sound_Playing = false;
+
+    // --- Settings mirror: '01, Baseball, Cricket, Golf ---
+    int Default_01 = 0;
+    QString Dart_In;                       // "S" or "D"
+    QString Dart_Out;
+    int Game_Type_01 = 0;                  // 1 one game, 2 legs, 3 legs and sets
+    int Default_Legs = 0;
+    int Default_Sets = 0;
+    QString Scoreboard_Title;
+    QString Scoreboard_Center;             // full path of the scoreboard's centre picture
+    int Seventh_Inning = 0;                // 0 or 1
+    QString Cricket_Graph;                 // "Line" or "Bar"
+    int Golf_Holes = 0;                    // 1 all 18, 2 front 9, 3 back 9
+    int Golf_Color = 0;
+    int Golf_Avatar = 0;
+
+    // --- Settings mirror: Killer, Pint Battle, Shanghai ---
+    int Killer_Lives = 0;                  // 2..5
+    int Killer_Target = 0;                 // 0 double, 1 treble
+    int Killer_Hits = 0;                   // 2..9
+    int Killer_Friendly_Fire = 0;          // 0 or 1 (also the next three)
+    int Killer_Random = 0;
+    int Killer_Marks = 0;
+    int Killer_Honeymoon = 0;
+    int Pint_Miss = 0;                     // 0..3
+    int Pint_Marks = 0;                    // 1..4 for 21, 30, 45, custom
+    int Pint_Custom = 0;                   // 9..999
+    QString Shanghai_Start;                // "1".."20"
+    QString Shanghai_Stop;                 // "2".."20"
+    int Shanghai_Random = 0;
+    int Shanghai_Multiplier = 0;
+    int Shanghai_Triple = 0;
+    int Shanghai_TRound = 0;
+    int Shanghai_Miss = 0;
+
+    // --- Settings mirror: Practice, Tournament, Ladder ---
+    QString Practice_TType;                // "1".."7"
+    QString Practice_Spec;
+    int Practice_Default_Type = 0;         // filled by Menus::Get_Defaults
+    QString Tournament_Name;
+    int Tournament_Random = 0;
+    int Ladder_Swap = 0;                   // 0 swap, 1 swap and drop, 2 manual
+
+    // --- Settings mirror: theme colours (BGR colour numbers) ---
+    QString Color_Theme_Name;
+    int Color_Background = 0;
+    int Color_Text = 0;
+    int Color_GameTime = 0;
+    int Color_StartButton = 0;
+    int Color_StartText = 0;
+    int Color_LegsSets = 0;
+    int Color_Disabled = 0;
+
+    // --- Pictures: backgrounds and image sets ---
+    std::array<QString, 11> Background_Files{};  // slot per game (sound section slots; 9 unused)
+    std::array<QString, 101> Image_Set_Files{};  // slots 1..100
+    int Image_Set_Count = 0;
+    QString Images_Title;
+    QString Default_Image_Set;
+    int Display_Interval = 0;              // minutes; 0 never, 99 after every game
+    int Close_Delay = 0;                   // seconds
+
+    // --- Settings screen state ---
+    int Sound_Category = 0;                // slot 0..10 of the chosen category
+    int Background_Category = 0;
+    bool Color_Error = false;              // last Update Changes found an invalid colour box
+    bool Image_Set_Auto_Save = false;
+
+    // --- Lock flags ---
+    bool Lock_Player_Setup = false;
+    bool Lock_Computer_Setup = false;
+    bool Lock_Settings_Setup = false;
+    bool Lock_Image_Setup = false;
+    bool Lock_Ladder = false;
+    bool Lock_Save_Load = false;
+    bool Show_Welcome = false;
+
+    // --- Admin account ---
+    QString Admin_Email;
+    QString Admin_Password;                // stored form (salted hash), never the typed text
+
+    // --- Players ---
+    int Player_Count = 0;                  // names of the last fill of a first player box
+    QStringList Player_Names;              // entries 1..Player_Count (entry 0 unused)
+    bool Selected_Player_Reserved = false;
+    bool Hex_Text_Valid = false;
+
+    // --- Saves remembered for the running game ---
+    QString Save_File_List;                // full paths, each followed by "|"
+    QString Save_File_Form;                // window name of the owning game screen
+
+    // --- Update hand-off ---
+    QString Download_Url;
+    QString Download_File;
+    double Download_Expected_Size = 0;
+    int Update_Size = 0;                   // bytes
+    bool Update_Cancel = false;
+    QString Update_Files_Hash;             // 32 lowercase hex digits or empty
+    QString Update_Server;                 // https base address of the maker's web server
+    QString Support_Address;               // maker's support e-mail address
 };
 
 extern Globals G;

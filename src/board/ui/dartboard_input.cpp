@@ -1,0 +1,133 @@
+#include "board/ui/dartboard_input.h"
+
+#include "board/dartboard.h"
+#include "board/ui/game_screen.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/popups.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/players_darts.h"
+#include "store/sound_requests.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace Dartboard {
+
+namespace {
+
+// Width in twips that lblMark takes for its text (it sizes itself to it).
+int Label_Width(const QLabel& label) {
+    const QFontMetrics fm(label.font());
+    const int frame = 2 * label.frameWidth();
+    return platform::ui::twips(fm.horizontalAdvance(label.text()) + frame + 2 * label.margin());
+}
+
+void Bring_Forward(GameScreen& s, int k) {
+    s.imgBarrel[std::size_t(k)]->raise();
+    s.imgFlight[std::size_t(k)]->raise();
+    s.imgShaft[std::size_t(k)]->raise();
+}
+
+} // namespace
+
+void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
+    try {
+        if (!G.Game_In_Progress || screen.fraSettings->isVisible()) return;
+        Mark_Box& box = *screen.picMark;
+        if (screen.Pointer_Buttons_Down()) {
+            if (box.isVisible()) {
+                box.hide();
+                screen.repaint();
+            }
+            return;
+        }
+        std::uint32_t back = box.BackColor(), fore = box.ForeColor();
+        int number = 0;
+        const QString ring = Get_Segment(X, Y, Pointer_Geometry, number);
+        Hover_Colors(ring, back, fore);
+        const bool miss = ring == QLatin1String("Miss") || screen.lblMark->text() == QLatin1String("Miss");
+        box.setVisible(!miss);
+
+        const QString text = QLatin1Char(' ') + Mark_Text(ring, number, prefix) + QLatin1Char(' ');
+        screen.lblMark->setText(text);
+        if (Hover_Changed(screen.Name(), text, back) && ring != QLatin1String("Miss")) {
+            if (box.BackColor() != back) box.setBackColor(back);
+            if (box.ForeColor() != fore) box.setForeColor(fore);
+            box.setWidthTwips(Label_Width(*screen.lblMark));
+            box.Cls();
+            box.Print(text);
+        }
+
+        G.Board_Left = screen.imgDartBoard->Left();
+        G.Board_Top = screen.imgDartBoard->Top();
+        const QRect before = box.geometry();
+        box.Move(int(std::lround(G.Board_Left + X + 500)), int(std::lround(G.Board_Top + Y + 400)));
+        // The box follows the pointer without lag: what it left and where it is now are painted
+        // at once (the screen first, then the box).
+        screen.repaint(before.united(box.geometry()));
+        box.repaint();
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
+    } catch (...) {
+        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"));
+    }
+}
+
+void Click_Dartboard(GameScreen& screen) {
+    try {
+        if (G.Dart_Number > 3) return;
+        if (screen.fraSettings->isVisible() || !G.Game_In_Progress) return;
+        if (G.Sound_Playing) return;
+        QString mark = screen.lblMark->text().trimmed();
+        const int n = G.Dart_Number;
+        if (n < 1) return; // no dart of the turn has a number below 1
+        const std::size_t i = std::size_t(n);
+        screen.Dot[i]->Move(G.Click_X, G.Click_Y);
+        screen.imgBarrel[i]->Move(G.Click_X + 75, G.Click_Y + 75);
+        screen.imgShaft[i]->Move(screen.imgBarrel[i]->Left() + 670, screen.imgBarrel[i]->Top() + 670);
+        screen.imgFlight[i]->Move(screen.imgBarrel[i]->Left() + 1010, screen.imgBarrel[i]->Top() + 1010);
+        screen.imgBarrel[i]->show();
+        screen.imgShaft[i]->show();
+        screen.imgFlight[i]->show();
+
+        std::array<Dot_Point, 4> dots{};
+        for (std::size_t k = 1; k <= 3; ++k) dots[k] = {screen.Dot[k]->Left(), screen.Dot[k]->Top()};
+        for (int k : Stack_Order(n, dots)) Bring_Forward(screen, k);
+        // The hover box stays above the darts.
+        screen.picMark->raise();
+
+        int dart = n;
+        screen.Dart_Landed(dart, mark);
+        ++G.Dart_Number;
+        if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Dart"), false);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"), e);
+    } catch (...) {
+        Menus::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"));
+    }
+}
+
+void Reset_Mark(GameScreen& screen) {
+    G.Board_Left = screen.imgDartBoard->Left();
+    G.Board_Top = screen.imgDartBoard->Top();
+    screen.picMark->Move(screen.picMark->Left(), -1000);
+}
+
+void Set_Player_Darts(GameScreen& screen, bool reset) {
+    for (int i = 1; i <= G.Number_Of_Players && i <= 12; ++i) {
+        const QLabel* name = screen.lblPlayer[std::size_t(i)];
+        File_IO::Get_Dart_Style(i, name ? name->text() : QString());
+    }
+    if (reset) screen.Load_Thrown_Darts(G.Current_Player);
+    screen.Set_Dart_Image(G.Current_Player);
+}
+
+void Show_Shooting(GameScreen& screen, int number) {
+    float left = 0, top = 0;
+    if (!screen.lblShooting || !Number_Position(number, left, top)) return;
+    screen.lblShooting->move(platform::ui::px(left), platform::ui::px(top));
+}
+
+} // namespace Dartboard

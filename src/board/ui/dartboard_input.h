@@ -1,0 +1,25 @@
+#pragma once
+// The dartboard input on a game screen: the hover box that names the segment under the pointer,
+// the throw that places a dart's pictures and hands the dart to the screen, the parking of the
+// hover box, the players' dart pictures and the marker beside a board number. The geometry itself
+// is board/dartboard.h.
+#include <QString>
+
+class GameScreen;
+
+namespace Dartboard {
+
+// Every pointer move over the board or a lying dart: X, Y in board twips; prefix "S" (empty on
+// Practice).
+void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix);
+// A click on the board: places dart Dart_Number at (Click_X, Click_Y) with the mark of lblMark.
+void Click_Dartboard(GameScreen& screen);
+// Keeps the board's place in Board_Left, Board_Top and parks the hover box out of sight.
+void Reset_Mark(GameScreen& screen);
+// Loads every player's dart pictures into the store and shows the current thrower's; with reset,
+// the three thrown darts are hidden and take the current thrower's pictures.
+void Set_Player_Darts(GameScreen& screen, bool reset);
+// Moves lblShooting beside a board number (1 to 20; other numbers are ignored).
+void Show_Shooting(GameScreen& screen, int number);
+
+} // namespace Dartboard

@@ -1,0 +1,525 @@
+#include "board/ui/game_screen.h"
+
+#include "board/board_pictures.h"
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "platform/program_folder.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/popups.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/players_darts.h"
+#include "store/validation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::ui::px;
+using platform::ui::twips;
+
+namespace {
+
+// Whole twips, a half going to the even neighbour.
+int Round_Even(double v) { return int(std::lrint(v)); }
+
+QPixmap Board_Picture(Board_Pictures::Board_Look look) {
+    const QString path = platform::programPath(Board_Pictures::Board_File(look));
+    QPixmap pm;
+    if (QFile::exists(path) && pm.load(path) && pm.width() == Board_Pictures::Board_Pixels) return pm;
+    return QPixmap::fromImage(Board_Pictures::Draw_Board(look));
+}
+
+QFont Sans(int pixelSize, bool bold = false) {
+    QFont f(platform::ui::sansFamily());
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner) : Form(owner), info_(std::move(info)) {
+    setObjectName(info_.Form_Name);
+    setWindowTitle(QStringLiteral("Vantorel"));
+    Move(int(G.Main_Left), int(G.Main_Top), 28800, 16200);
+    buildControls();
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::buildControls() {
+    using platform::ui::placeTwips;
+
+    picDecoy = new Focus_Sink(this);
+    picDecoy->onKeyDown = [this](QKeyEvent& e) {
+        // With key preview on, the screen has seen the key already; with it off (a text box of the
+        // screen is being edited) Esc and Space still reach the screen.
+        if (KeyPreview) return;
+        if (e.key() == Qt::Key_Escape || e.key() == Qt::Key_Space) {
+            QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier);
+            Form_KeyDown(plain);
+        }
+    };
+
+    lblStart = new platform::ui::ClickLabel(this);
+    lblStart->hide();
+    connect(lblStart, &platform::ui::ClickLabel::clicked, this, [this] { lblStart_Click(); });
+
+    // Board, thrown darts and hover box.
+    imgRegular = Board_Picture(Board_Pictures::Board_Look::Person);
+    imgCPU = Board_Picture(Board_Pictures::Board_Look::Computer);
+    imgDartBoard = new Board_Image(this, this);
+    imgDartBoard->setPicture(imgRegular);
+    imgDartBoard->Move(Board_Left_Twips, Board_Top_Twips);
+    imgDartBoard->setVisible(info_.Has_Board);
+    for (std::size_t k = 1; k <= 3; ++k) {
+        Dot[k] = new Dot_Shape(this);
+        imgBarrel[k] = new Dart_Picture(this, Dart_Picture::Barrel, int(k), this);
+        imgShaft[k] = new Dart_Picture(this, Dart_Picture::Shaft, int(k), this);
+        imgFlight[k] = new Dart_Picture(this, Dart_Picture::Flight, int(k), this);
+    }
+    Load_Thrown_Darts(store::Players_Darts_Store::kGenericSlot);
+
+    lblMark = new QLabel(this);
+    lblMark->setFont(Sans(64));
+    lblMark->setFrameShape(QFrame::Box);
+    lblMark->setLineWidth(1);
+    lblMark->setAlignment(Qt::AlignCenter);
+    lblMark->hide();
+    picMark = new Mark_Box(this);
+    picMark->onMouseMove = [this] { picMark->hide(); };
+
+    // Settings panel with the player boxes.
+    fraSettings = new QFrame(this);
+    fraSettings->setObjectName(QStringLiteral("fraSettings"));
+    placeTwips(fraSettings, 600, 1500, 12600, 9000);
+    fraSettings->setStyleSheet(QStringLiteral(
+        "#fraSettings { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }"
+        "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }"));
+    for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
+        auto* box = new QComboBox(fraSettings);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        const int col = (i - 1) / 6, row = (i - 1) % 6;
+        placeTwips(box, 600 + col * 6000, 900 + row * 1200, 5200, 600);
+        cboPlayer[std::size_t(i)] = box;
+        boxes_.push_back(std::make_unique<Combo_Player_Box>(box));
+        auto busy = std::make_shared<bool>(false);
+        connect(box, &QComboBox::editTextChanged, this, [this, i, busy] {
+            if (*busy) return;
+            *busy = true;
+            Validation::Clean_Player_Entry(playerBox(i));
+            *busy = false;
+        });
+        connect(box, &QComboBox::activated, this, [this, i] { cboPlayer_Click(i); });
+    }
+    if (info_.Player_Boxes > 0) {
+        auto* title = new QLabel(QStringLiteral("Players"), fraSettings);
+        title->setFont(Sans(26, true));
+        placeTwips(title, 600, 200, 6000, 600);
+    }
+
+    // Player names.
+    for (std::size_t i = 1; i <= 12; ++i) {
+        lblPlayer[i] = new QLabel(this);
+        lblPlayer[i]->setFont(Sans(30, true));
+        lblPlayer[i]->setStyleSheet(QStringLiteral("color: white;"));
+        lblPlayer[i]->hide();
+    }
+
+    // Now-shooting panel: the thrower's name and darts (or avatar).
+    auto* nowPanel = new QFrame(this);
+    nowPanel->setObjectName(QStringLiteral("nowPanel"));
+    nowPanel->setStyleSheet(QStringLiteral("#nowPanel { background: rgba(0,0,0,110); border-radius: 12px; }"));
+    placeTwips(nowPanel, 600, 11400, 2800, 4200);
+    lblPlayerNow = new QLabel(nowPanel);
+    lblPlayerNow->setFont(Sans(32, true));
+    lblPlayerNow->setStyleSheet(QStringLiteral("color: #ffe680;"));
+    lblPlayerNow->setAlignment(Qt::AlignCenter);
+    placeTwips(lblPlayerNow, 0, 150, 2800, 600);
+    picAvatar = new QLabel(nowPanel);
+    placeTwips(picAvatar, 400, 900, 2000, 3000);
+    picAvatar->setScaledContents(true);
+    picAvatar->hide();
+    imgBarrelPlayer = new QLabel(nowPanel);
+    imgShaftPlayer = new QLabel(nowPanel);
+    imgFlightPlayer = new QLabel(nowPanel);
+    // A whole dart, laid out as a thrown one (shaft 670 and flight 1010 twips beyond the barrel).
+    placeTwips(imgBarrelPlayer, 500, 1000, 825, 825);
+    placeTwips(imgShaftPlayer, 500 + 670, 1000 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 500 + 1010, 1000 + 1010, 1320, 1320);
+    imgBarrelPlayer->raise();
+    imgFlightPlayer->raise();
+    imgShaftPlayer->raise();
+    nowPanel->setVisible(info_.Has_Now_Shooting);
+
+    // Values of the turn's darts.
+    for (std::size_t k = 1; k <= 3; ++k) {
+        auto* v = new QLabel(this);
+        v->setFont(Sans(44, true));
+        v->setAlignment(Qt::AlignCenter);
+        v->setStyleSheet(QStringLiteral("color: #101010; background: rgba(255,255,255,225);"
+                                        "border: 2px solid #202020; border-radius: 8px;"));
+        placeTwips(v, 3800, 11400 + int(k - 1) * 1450, 3000, 1150);
+        v->setVisible(info_.Has_Dart_Values);
+        lblDartValue[k] = v;
+    }
+
+    cmdNext = new Turn_Button(QStringLiteral("End Turn"), this);
+    cmdNext->Move(7200, 11400, 3600, 1150);
+    cmdNext->onClick = [this] { cmdNext_Click(); };
+    cmdNext->onMouseUp = [this] { Set_Focus(picDecoy); };
+    cmdErase = new Turn_Button(QStringLiteral("Undo"), this);
+    cmdErase->Move(7200, 12850, 3600, 1150);
+    cmdErase->onClick = [this] { cmdErase_Click(); };
+    cmdErase->onMouseUp = [this] { Set_Focus(picDecoy); };
+    cmdNext->setVisible(info_.Has_Board);
+    cmdErase->setVisible(info_.Has_Board);
+
+    lblKB = new platform::ui::ClickLabel(QString(QChar(0x2328)), this);
+    lblKB->setFont(Sans(40));
+    lblKB->setStyleSheet(QStringLiteral("color: white;"));
+    lblKB->setToolTip(QStringLiteral("On-screen keyboard"));
+    placeTwips(lblKB, 600, 10700, 800, 700);
+    lblKB->setVisible(info_.Player_Boxes > 0);
+    connect(lblKB, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+
+    // Drawing order: board, darts, hover box on top.
+    for (std::size_t k = 1; k <= 3; ++k) {
+        imgBarrel[k]->raise();
+        imgFlight[k]->raise();
+        imgShaft[k]->raise();
+    }
+    picMark->raise();
+    fraSettings->raise();
+}
+
+store::Player_Box& GameScreen::playerBox(int i) { return *boxes_.at(std::size_t(i - 1)); }
+
+void GameScreen::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    GameShell& shell = gameShell();
+    shell.Get_Background_Image(*this, info_.Background_Slot);
+    shell.Play_Startup_Sound(info_.Sound_Section, info_.Start_Event, false);
+    if (info_.Loads_Player_Names && info_.Player_Boxes > 0) {
+        std::vector<store::Player_Box*> boxes;
+        for (auto& b : boxes_) boxes.push_back(b.get());
+        int count = info_.Player_Boxes;
+        File_IO::Get_Player_Names(Name(), boxes, count, true);
+    }
+    Before_Defaults();
+    if (info_.Loads_Defaults) shell.Get_Defaults(*this);
+    shell.Load_Header(*this);
+    KeyPreview = true;
+    setCursor(platform::ui::programCursor());
+}
+
+void GameScreen::showEvent(QShowEvent* e) {
+    if (!loaded_) Load();
+    Form::showEvent(e);
+}
+
+void GameScreen::setPicture(const QPixmap& picture) {
+    background_ = picture;
+    update();
+}
+
+void GameScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!background_.isNull()) {
+        p.drawPixmap(rect(), background_);
+        return;
+    }
+    // The design picture: a dark felt with a soft light over the board.
+    QLinearGradient base(0, 0, 0, height());
+    base.setColorAt(0, QColor(18, 52, 58));
+    base.setColorAt(1, QColor(8, 24, 30));
+    p.fillRect(rect(), base);
+    const QPointF c(px(Board_Left_Twips + 7200), px(Board_Top_Twips + 7200));
+    QRadialGradient light(c, px(11000));
+    light.setColorAt(0, QColor(255, 255, 230, 46));
+    light.setColorAt(1, QColor(255, 255, 230, 0));
+    p.fillRect(rect(), light);
+}
+
+// ---- START and the shared steps ---------------------------------------------------------------
+
+bool GameScreen::Check_Duplicate_Players(int boxes) {
+    for (int i = 1; i < boxes && i <= 12; ++i) {
+        const QString name = cboPlayer[std::size_t(i)] ? cboPlayer[std::size_t(i)]->currentText().trimmed() : QString();
+        if (name.isEmpty() || name.toUpper() == QLatin1String("COMPUTER")) continue;
+        for (int j = i + 1; j <= boxes && j <= 12; ++j) {
+            if (!cboPlayer[std::size_t(j)]) continue;
+            if (cboPlayer[std::size_t(j)]->currentText().trimmed().toUpper() != name.toUpper()) continue;
+            G.Message_Text = name + QStringLiteral(" is in more than one player box.\r\n\r\n") +
+                             QStringLiteral("Each player can only play once.\r\n") +
+                             QStringLiteral("(The Computer can play more than once.)");
+            QPointer<GameScreen> self(this);
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), 1, QStringLiteral("Yellow"), 14);
+            gameShell().Show_Header_Start(true);
+            if (self) fraSettings->show();
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameScreen::Set_Focus(QWidget* control) {
+    if (control && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+}
+
+void GameScreen::lblStart_Click() {
+    QPointer<GameScreen> self(this);
+    if (!G.Loading_Save && !Skip_Duplicate_Check && info_.Player_Boxes > 0 &&
+        Check_Duplicate_Players(info_.Player_Boxes))
+        return;
+    if (!self) return;
+    if (fraSettings->isVisible()) {
+        fraSettings->hide();
+        gameShell().Show_Header_Start(false);
+        QCoreApplication::processEvents();
+        if (!self) return;
+    }
+    Reset_Results();
+    G.Dart_Number = 1;
+    G.Current_Player = 1;
+    if (G.Loading_Save) Load_Game(G.Selected_Save);
+    if (!self) return;
+
+    if (info_.Player_Boxes > 0) {
+        int players = 0;
+        for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
+            const QString text = cboPlayer[std::size_t(i)]->currentText().trimmed();
+            if (!text.isEmpty()) {
+                G.Game_Player_Names[std::size_t(i)] = text;
+                File_IO::Offer_New_Profile(text);
+                if (!self) return;
+                players = i;
+            } else {
+                G.Game_Player_Names[std::size_t(i)] = QStringLiteral("Player %1").arg(i);
+            }
+        }
+        G.Number_Of_Players = info_.Fixed_Two_Players ? 2 : std::max(2, players);
+        for (int i = 1; i <= 12; ++i) {
+            QLabel* l = lblPlayer[std::size_t(i)];
+            if (i <= G.Number_Of_Players) l->setText(G.Game_Player_Names[std::size_t(i)]);
+        }
+    }
+    if (info_.Has_Board || info_.Has_Now_Shooting) {
+        for (int i = 1; i <= G.Number_Of_Players && i <= 12; ++i)
+            File_IO::Get_Dart_Style(i, G.Game_Player_Names[std::size_t(i)]);
+        if (!self) return;
+    }
+    if (info_.Has_Board) {
+        Load_Thrown_Darts(G.Current_Player);
+        for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    }
+    Start_Game();
+    if (!self) return;
+    if (info_.Has_Now_Shooting) {
+        Set_Dart_Image(G.Current_Player);
+        lblPlayerNow->setText(G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))]);
+    }
+    G.Loading_Save = false;
+    G.Game_In_Progress = true;
+    const bool computer = G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))] == QLatin1String("Computer");
+    if (info_.Has_Board) {
+        Show_Board_For(computer);
+        Dartboard::Reset_Mark(*this);
+    }
+    emit started();
+    if (computer) Computers_Turn();
+    if (self) Set_Focus(picDecoy);
+}
+
+void GameScreen::Show_Board_For(bool computer) { imgDartBoard->setPicture(computer ? imgCPU : imgRegular); }
+
+void GameScreen::Load_Thrown_Darts(int player) {
+    const store::Dart_Seat& seat = store::frmPlayersDarts().seat(player);
+    for (std::size_t k = 1; k <= 3; ++k) {
+        imgBarrel[k]->hide();
+        imgShaft[k]->hide();
+        imgFlight[k]->hide();
+        imgBarrel[k]->setPicture(QPixmap::fromImage(seat.Barrel));
+        imgShaft[k]->setPicture(QPixmap::fromImage(seat.Shaft));
+        imgFlight[k]->setPicture(QPixmap::fromImage(seat.Flight));
+    }
+}
+
+void GameScreen::Set_Dart_Image(int player) {
+    const store::Players_Darts_Store& store = store::frmPlayersDarts();
+    const store::Dart_Seat& seat = store.seat(player);
+    const bool avatar = store.Uses_Avatar(player);
+    picAvatar->setVisible(avatar);
+    imgBarrelPlayer->setVisible(!avatar);
+    imgShaftPlayer->setVisible(!avatar);
+    imgFlightPlayer->setVisible(!avatar);
+    if (avatar) {
+        picAvatar->setPixmap(QPixmap::fromImage(seat.Avatar));
+    } else {
+        imgBarrelPlayer->setPixmap(QPixmap::fromImage(seat.Barrel));
+        imgShaftPlayer->setPixmap(QPixmap::fromImage(seat.Shaft));
+        imgFlightPlayer->setPixmap(QPixmap::fromImage(seat.Flight));
+    }
+}
+
+void GameScreen::Dart_Landed(int& dart, QString& mark) {
+    if (info_.Has_Dart_Values && dart >= 1 && dart <= 3) lblDartValue[std::size_t(dart)]->setText(mark);
+}
+
+void GameScreen::cmdNext_Click() {
+    if (!G.Game_In_Progress || fraSettings->isVisible()) return;
+    G.Current_Player = G.Number_Of_Players > 0 ? G.Current_Player % G.Number_Of_Players + 1 : 1;
+    G.Dart_Number = 1;
+    Load_Thrown_Darts(G.Current_Player);
+    for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    const QString name = G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))];
+    if (info_.Has_Now_Shooting) {
+        Set_Dart_Image(G.Current_Player);
+        lblPlayerNow->setText(name);
+    }
+    const bool computer = name == QLatin1String("Computer");
+    Show_Board_For(computer);
+    Dartboard::Reset_Mark(*this);
+    if (computer) Computers_Turn();
+}
+
+void GameScreen::cmdErase_Click() {
+    if (!G.Game_In_Progress || fraSettings->isVisible()) return;
+    for (std::size_t k = 3; k >= 1; --k) {
+        if (lblDartValue[k]->text().isEmpty()) continue;
+        lblDartValue[k]->clear();
+        --G.Dart_Number;
+        imgBarrel[k]->hide();
+        imgShaft[k]->hide();
+        imgFlight[k]->hide();
+        break;
+    }
+}
+
+// ---- Board wiring -----------------------------------------------------------------------------
+
+void GameScreen::imgDartBoard_MouseDown(int button, int, float X, float Y) {
+    Right_Down = button == 2;
+    Middle_Down = button == 4;
+    G.Click_X = Round_Even(double(G.Board_Left) + double(X) - 75.0);
+    G.Click_Y = Round_Even(double(G.Board_Top) + double(Y) - 75.0);
+}
+
+void GameScreen::imgDartBoard_Click() {
+    if (Right_Down) Undo_If_Enabled();
+    else if (Middle_Down) return;
+    else Dartboard::Click_Dartboard(*this);
+}
+
+void GameScreen::imgDartBoard_DblClick() { imgDartBoard_Click(); }
+
+void GameScreen::imgDartBoard_MouseUp(int button, int, float, float) {
+    if (button == 4) End_Turn_If_Enabled();
+}
+
+void GameScreen::imgDartBoard_MouseMove(int, int, float X, float Y) {
+    if (info_.Has_Board) Dartboard::Mouse_Move(*this, X, Y, info_.Prefix);
+}
+
+void GameScreen::Dart_Picture_MouseDown(Dart_Picture& picture, int, int, float X, float Y) {
+    const Dot_Shape* dot = Dot[std::size_t(picture.index())];
+    G.Click_X = Round_Even(double(dot->Left()) + double(X) + picture.offset());
+    G.Click_Y = Round_Even(double(dot->Top()) + double(Y) + picture.offset());
+}
+
+void GameScreen::Dart_Picture_MouseMove(Dart_Picture& picture, int, int, float X, float Y) {
+    imgDartBoard_MouseMove(0, 0, float(picture.Left()) + X - float(G.Board_Left),
+                           float(picture.Top()) + Y - float(G.Board_Top));
+}
+
+void GameScreen::Dart_Picture_MouseUp(Dart_Picture&, int button, int, float, float) {
+    if (button == 2) {
+        Undo_If_Enabled();
+    } else if (button == 4) {
+        End_Turn_If_Enabled();
+    } else {
+        Right_Down = false;
+        Middle_Down = false;
+        imgDartBoard_Click();
+    }
+}
+
+void GameScreen::Undo_If_Enabled() {
+    if (cmdErase->Enabled()) cmdErase_Click();
+}
+
+void GameScreen::End_Turn_If_Enabled() {
+    QPointer<GameScreen> self(this);
+    if (cmdNext->Enabled() && cmdNext->isVisible()) cmdNext_Click();
+    if (self) Middle_Down = true;
+}
+
+bool GameScreen::Pointer_Buttons_Down() const {
+    return (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) != 0;
+}
+
+void GameScreen::cboPlayer_Click(int index) {
+    if (cboPlayer[std::size_t(index)]->currentText() != QLatin1String("Computer")) return;
+    const int left = Left() + twips(fraSettings->x()) - 2700;
+    const int top = Top() + twips(fraSettings->y()) + 350 + twips(fraSettings->height()) / 2 - 1440;
+    gameShell().Show_CPU_Popup(*this, left, top);
+}
+
+// ---- Keys and closing -------------------------------------------------------------------------
+
+bool GameScreen::Form_KeyDown(QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        if (!Close_Sub_Panel()) Unload();
+        return true;
+    case Qt::Key_F1:
+        gameShell().Show_Help(*this);
+        return true;
+    case Qt::Key_Space:
+        if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (G.Current_Player != 0 && !G.Sound_Playing && info_.Has_Board) cmdNext_Click();
+        return false;
+    case Qt::Key_Backspace:
+        if (info_.Has_Board) cmdErase_Click();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void GameScreen::Form_Unload(bool& cancel) {
+    if (info_.Asks_To_Quit && G.Game_In_Progress) {
+        QPointer<GameScreen> self(this);
+        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title, 2, QStringLiteral("Blue"), 14);
+        if (!self) return;
+        if (G.Message_Result == 7) {
+            cancel = true;
+            return;
+        }
+    }
+    Clear_Results();
+    G.Game_In_Progress = false;
+    if (G.Current_Form == this) {
+        gameShell().Return_To_Start();
+        // Without a shell nothing else becomes current; never leave a closed screen current.
+        if (G.Current_Form == this) G.Current_Form = nullptr;
+    }
+}

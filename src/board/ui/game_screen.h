@@ -1,0 +1,165 @@
+#pragma once
+// The base of every game screen. It holds what all games share: the load order, the keys, the
+// shared START steps, the duplicate-player check, the quit question, the unload that hands the
+// window back to the start screen, the board with its hover box and dart pictures and their mouse
+// wiring, and the members that the shell and the computer opponent call on the current screen
+// (virtual functions here). Each game is a small subclass that fills in its own rules and layout.
+#include "board/ui/board_controls.h"
+#include "platform/ui/form.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+
+// What tells one game screen from another as far as the shared contract goes.
+struct Game_Screen_Info {
+    QString Form_Name;        // "frm01", "frmCricket", ...
+    QString Game_Title;       // quit title after "Exit ": "'01", "ATC", "Cricket", ...
+    int Background_Slot = 0;  // slot of Background_Files
+    QString Sound_Section;    // start sound: section and event
+    QString Start_Event;
+    int Player_Boxes = 2;     // cboPlayer 1..n (0 on Practice)
+    bool Fixed_Two_Players = false; // Cricket and Pint Battle always play two
+    bool Loads_Defaults = true;
+    bool Has_Board = true;
+    QString Prefix = QStringLiteral("S"); // single prefix of the mark texts ("" on Practice)
+    bool Has_Now_Shooting = true;         // lblPlayerNow, picAvatar, the thrower's dart pictures
+    bool Has_Dart_Values = true;          // lblDartValue 1..3
+    bool Asks_To_Quit = true;             // Practice never asks
+    QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
+    bool Loads_Player_Names = true;       // not on Practice
+};
+
+class GameScreen : public platform::ui::Form {
+    Q_OBJECT
+public:
+    explicit GameScreen(Game_Screen_Info info, QWidget* owner = nullptr);
+    ~GameScreen() override;
+
+    const Game_Screen_Info& info() const { return info_; }
+    QString Name() const { return info_.Form_Name; }
+
+    // The load step; runs once, before the screen is first shown (also callable directly).
+    void Load();
+    bool isLoaded() const { return loaded_; }
+
+    // ---- Members called by name -------------------------------------------------------------
+    // START: the header's START, the saved-game list, '01's next leg.
+    virtual void lblStart_Click();
+    // A dart has landed (from Dartboard::Click_Dartboard).
+    virtual void Dart_Landed(int& dart, QString& mark);
+    // The board press and click, also driven by the computer opponent (button 1, shift 0).
+    virtual void imgDartBoard_MouseDown(int button, int shift, float X, float Y);
+    virtual void imgDartBoard_Click();
+    // The computer throws its turn.
+    virtual void Computers_Turn() {}
+    // The game has ended.
+    virtual void Game_Over() {}
+    // The now-shooting panel shows player's darts or avatar from the dart-picture store.
+    virtual void Set_Dart_Image(int player);
+    // The Games menu's Save Game for this screen; the screen's own loading of a saved game.
+    virtual void Save_Game() {}
+    virtual void Load_Game(const QString& /*fileName*/) {}
+    // End Turn (cmdNext) and Undo (cmdErase) actions.
+    virtual void cmdNext_Click();
+    virtual void cmdErase_Click();
+
+    // ---- Board wiring -------------------------------------------------------------------------
+    virtual void imgDartBoard_MouseMove(int button, int shift, float X, float Y);
+    virtual void imgDartBoard_MouseUp(int button, int shift, float X, float Y);
+    virtual void imgDartBoard_DblClick();
+    void Dart_Picture_MouseDown(Dart_Picture& picture, int button, int shift, float X, float Y);
+    void Dart_Picture_MouseMove(Dart_Picture& picture, int button, int shift, float X, float Y);
+    void Dart_Picture_MouseUp(Dart_Picture& picture, int button, int shift, float X, float Y);
+    void Undo_If_Enabled();
+    void End_Turn_If_Enabled();
+    bool Right_Down = false;
+    bool Middle_Down = false;
+
+    // ---- Shared steps -------------------------------------------------------------------------
+    // Menus.Check_Duplicate_Players: true (and the popup) when two boxes hold the same player.
+    bool Check_Duplicate_Players(int boxes);
+    // Menus.Set_Focus: the control takes the keyboard focus; failures are ignored.
+    static void Set_Focus(QWidget* control);
+    // Loads the thrown-dart pictures 1..3 with a player's pictures from the dart-picture store and
+    // hides them.
+    void Load_Thrown_Darts(int player);
+    // The board picture for a human thrower (imgRegular) or the computer (imgCPU).
+    void Show_Board_For(bool computer);
+    // The background picture (the shell sets it from the screen's background slot).
+    void setPicture(const QPixmap& picture);
+    // Whether the left or right mouse button is down now (the hover hides the box then).
+    virtual bool Pointer_Buttons_Down() const;
+
+    // ---- Controls -----------------------------------------------------------------------------
+    QFrame* fraSettings = nullptr;
+    Focus_Sink* picDecoy = nullptr;
+    std::array<QComboBox*, 13> cboPlayer{};     // 1..Player_Boxes
+    std::array<QLabel*, 13> lblPlayer{};        // player names, 1..12
+    platform::ui::ClickLabel* lblStart = nullptr;
+    platform::ui::ClickLabel* lblKB = nullptr;
+    QLabel* lblPlayerNow = nullptr;
+    QLabel* picAvatar = nullptr;
+    QLabel* imgBarrelPlayer = nullptr;
+    QLabel* imgShaftPlayer = nullptr;
+    QLabel* imgFlightPlayer = nullptr;
+    Board_Image* imgDartBoard = nullptr;
+    Mark_Box* picMark = nullptr;
+    QLabel* lblMark = nullptr;
+    std::array<Dot_Shape*, 4> Dot{};             // 1..3
+    std::array<Dart_Picture*, 4> imgBarrel{};
+    std::array<Dart_Picture*, 4> imgShaft{};
+    std::array<Dart_Picture*, 4> imgFlight{};
+    std::array<QLabel*, 4> lblDartValue{};
+    QLabel* lblShooting = nullptr;               // Shanghai's marker label, when a screen has one
+    QPixmap imgRegular;                          // board picture for a human thrower
+    QPixmap imgCPU;                              // board picture for the computer
+    Turn_Button* cmdNext = nullptr;              // "End Turn"
+    Turn_Button* cmdErase = nullptr;             // "Undo"
+
+    // Player boxes as the name rules see them (index 1..Player_Boxes).
+    store::Player_Box& playerBox(int i);
+
+signals:
+    // START has run its shared steps and the game is running.
+    void started();
+
+protected:
+    // ---- Game hooks (defaults do nothing) ----------------------------------------------------
+    // Lays out what the defaults need before they are applied (Killer's lives labels).
+    virtual void Before_Defaults() {}
+    // START step 3: the game resets its per-player results.
+    virtual void Reset_Results() {}
+    // The game's own set-up, after the names are known and before the game runs.
+    virtual void Start_Game() {}
+    // The unload clears the per-player result arrays.
+    virtual void Clear_Results() {}
+    // Esc: return true when the key closed an open sub-panel instead of the screen.
+    virtual bool Close_Sub_Panel() { return false; }
+    // Set by a START that must not check the player boxes again ('01 starting its next leg).
+    bool Skip_Duplicate_Check = false;
+
+    bool Form_KeyDown(QKeyEvent& key) override;
+    void Form_Unload(bool& cancel) override;
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+    // Standard places of the board and its pictures (twips); screens may move them.
+    static constexpr int Board_Left_Twips = 14040;
+    static constexpr int Board_Top_Twips = 960;
+
+private:
+    void buildControls();
+    void cboPlayer_Click(int index);
+
+    Game_Screen_Info info_;
+    bool loaded_ = false;
+    QPixmap background_;
+    std::vector<std::unique_ptr<Combo_Player_Box>> boxes_;
+};

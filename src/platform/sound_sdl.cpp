@@ -1,0 +1,236 @@
+// Sound output through SDL2_mixer. The audio device is opened on the first play; when no device
+// opens, SDL's silent "dummy" driver is used instead so plays still run their course and finished
+// callbacks still arrive. SDL_mixer reports finished plays on its audio thread; they are handed to
+// the UI thread through a queued call and checked against the play they belong to there.
+#include "platform/sound.h"
+
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QObject>
+#include <QThread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+namespace platform {
+namespace {
+
+// Mixer channels used for chunks; music (the Main channel) has its own stream.
+constexpr int kWavChannel = 0;
+constexpr int kSecondChannel = 1;
+
+class SdlSound;
+std::atomic<SdlSound*> g_instance{nullptr};
+
+class SdlSound final : public Sound {
+  public:
+    SdlSound() {
+        context_ = new QObject;
+        if (auto* app = QCoreApplication::instance()) context_->moveToThread(app->thread());
+    }
+
+    ~SdlSound() override {
+        if (open_) {
+            if (g_instance.load() == this) {
+                Mix_HookMusicFinished(nullptr);
+                Mix_ChannelFinished(nullptr);
+                g_instance.store(nullptr);
+            }
+            Mix_HaltMusic();
+            Mix_HaltChannel(-1);
+            freeMusic();
+            for (Mix_Chunk*& c : chunks_)
+                freeChunk(c);
+            Mix_CloseAudio();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        // Only now that the audio thread can no longer report: drop reports still queued for us.
+        alive_.reset();
+        // The context may be deleted only on its own thread; deleting it drops its queued calls.
+        if (!QCoreApplication::instance() || context_->thread() == QThread::currentThread())
+            delete context_;
+        else
+            context_->deleteLater();
+    }
+
+    bool playWav(const QString& path) override {
+        stopWav();
+        return startChunk(kWavChannel, path, {});
+    }
+
+    void stopWav() override { stopChunk(kWavChannel); }
+
+    bool play(const QString& path, Finished onFinished, SoundChannel channel) override {
+        if (channel == SoundChannel::Second) {
+            stopChunk(kSecondChannel);
+            return startChunk(kSecondChannel, path, std::move(onFinished));
+        }
+        stop(SoundChannel::Main);
+        const QString file = resolvePath(path);
+        if (!ensureOpen() || !QFile::exists(file)) return false;
+        music_ = Mix_LoadMUS(QFile::encodeName(file).constData());
+        if (!music_) return false;
+        mainGen_.fetch_add(1);
+        if (Mix_PlayMusic(music_, 0) != 0) {
+            freeMusic();
+            return false;
+        }
+        mainPlaying_ = true;
+        mainFinished_ = std::move(onFinished);
+        return true;
+    }
+
+    void stop(SoundChannel channel) override {
+        if (channel == SoundChannel::Second) {
+            stopChunk(kSecondChannel);
+            return;
+        }
+        mainGen_.fetch_add(1); // a finished report still on its way belongs to the old play
+        mainPlaying_ = false;
+        mainFinished_ = nullptr;
+        if (open_) Mix_HaltMusic();
+        freeMusic();
+    }
+
+    bool isPlaying(SoundChannel channel) const override {
+        return channel == SoundChannel::Main ? mainPlaying_ : chunkPlaying_[kSecondChannel];
+    }
+
+    // Audio thread: the music stream has ended.
+    static void onMusicFinished() {
+        SdlSound* self = g_instance.load();
+        if (!self) return;
+        const unsigned gen = self->mainGen_.load();
+        self->post([self, gen] { self->deliverMusicFinished(gen); });
+    }
+
+    // Audio thread: a chunk channel has ended (also called when it is halted).
+    static void onChannelFinished(int channel) {
+        SdlSound* self = g_instance.load();
+        if (!self || channel < 0 || channel >= int(self->chunkGen_.size())) return;
+        const unsigned gen = self->chunkGen_[channel].load();
+        self->post([self, channel, gen] { self->deliverChunkFinished(channel, gen); });
+    }
+
+  private:
+    // Audio thread: queues fn for the UI thread; it runs only while this object still exists.
+    void post(std::function<void()> fn) {
+        if (!QCoreApplication::instance()) return;
+        std::weak_ptr<char> alive = alive_;
+        QMetaObject::invokeMethod(
+            context_,
+            [alive, fn = std::move(fn)] {
+                if (alive.lock()) fn();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void deliverMusicFinished(unsigned gen) {
+        if (gen != mainGen_.load() || !mainPlaying_) return;
+        mainPlaying_ = false;
+        Finished done = std::move(mainFinished_);
+        mainFinished_ = nullptr;
+        freeMusic();
+        if (done) done();
+    }
+
+    void deliverChunkFinished(int channel, unsigned gen) {
+        if (gen != chunkGen_[channel].load() || !chunkPlaying_[channel]) return;
+        chunkPlaying_[channel] = false;
+        Finished done = std::move(chunkFinished_[channel]);
+        chunkFinished_[channel] = nullptr;
+        freeChunk(chunks_[channel]);
+        if (done) done();
+    }
+
+    bool startChunk(int channel, const QString& path, Finished onFinished) {
+        const QString file = resolvePath(path);
+        if (!ensureOpen() || !QFile::exists(file)) return false;
+        chunks_[channel] = Mix_LoadWAV(QFile::encodeName(file).constData());
+        if (!chunks_[channel]) return false;
+        chunkGen_[channel].fetch_add(1);
+        if (Mix_PlayChannel(channel, chunks_[channel], 0) < 0) {
+            freeChunk(chunks_[channel]);
+            return false;
+        }
+        chunkPlaying_[channel] = true;
+        chunkFinished_[channel] = std::move(onFinished);
+        return true;
+    }
+
+    void stopChunk(int channel) {
+        chunkGen_[channel].fetch_add(1);
+        chunkPlaying_[channel] = false;
+        chunkFinished_[channel] = nullptr;
+        if (open_) Mix_HaltChannel(channel);
+        freeChunk(chunks_[channel]);
+    }
+
+    void freeMusic() {
+        if (music_) Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+
+    static void freeChunk(Mix_Chunk*& c) {
+        if (c) Mix_FreeChunk(c);
+        c = nullptr;
+    }
+
+    static bool openMixer() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+
+    // Opens the audio device once; falls back to the silent driver. False only when even that fails.
+    bool ensureOpen() {
+        if (open_) return true;
+        if (tried_) return false;
+        tried_ = true;
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_NORMAL);
+        bool ok = openMixer();
+        if (!ok) {
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            ok = openMixer();
+        }
+        if (!ok) return false;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MID);
+        Mix_AllocateChannels(2);
+        open_ = true;
+        g_instance.store(this);
+        Mix_HookMusicFinished(&SdlSound::onMusicFinished);
+        Mix_ChannelFinished(&SdlSound::onChannelFinished);
+        return true;
+    }
+
+    QObject* context_ = nullptr;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+    bool open_ = false;
+    bool tried_ = false;
+
+    Mix_Music* music_ = nullptr;
+    std::atomic<unsigned> mainGen_{0};
+    bool mainPlaying_ = false;
+    Finished mainFinished_;
+
+    std::array<Mix_Chunk*, 2> chunks_{};
+    std::array<std::atomic<unsigned>, 2> chunkGen_{};
+    std::array<bool, 2> chunkPlaying_{};
+    std::array<Finished, 2> chunkFinished_;
+};
+
+} // namespace
+
+std::unique_ptr<Sound> makeSdlSound() {
+    return std::make_unique<SdlSound>();
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/ui/app_look.h"
+
+#include "platform/program_folder.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace platform::ui {
+
+QString sansFamily() {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& f : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
+        if (families.contains(f, Qt::CaseInsensitive)) return f;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QString applyApplicationFont() {
+    const QString family = sansFamily();
+    for (const char* name : {"Arial", "Helvetica", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma",
+                             "Verdana", "Segoe UI", "sans-serif", "Sans Serif"})
+        QFont::insertSubstitution(QString::fromLatin1(name), family);
+    QFont f(family);
+    f.setPointSizeF(9);
+    QApplication::setFont(f);
+    return family;
+}
+
+QImage drawCursorPicture() {
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(1.5, 1.5);
+    p.rotate(-45);  // the dart lies along the diagonal, tip at the origin, pointing up-left
+    const QColor outline(20, 20, 20);
+    // Point: a fine steel needle.
+    QPainterPath point;
+    point.moveTo(0, 0);
+    point.lineTo(1.6, 9);
+    point.lineTo(-1.6, 9);
+    point.closeSubpath();
+    p.setPen(QPen(outline, 1));
+    p.setBrush(QColor(215, 215, 220));
+    p.drawPath(point);
+    // Barrel: tungsten grey with knurled rings.
+    QRectF barrel(-2.6, 9, 5.2, 11);
+    p.setBrush(QColor(110, 112, 120));
+    p.drawRoundedRect(barrel, 1.2, 1.2);
+    p.setPen(QPen(QColor(60, 60, 66), 0.8));
+    for (qreal y = 11; y < 19.5; y += 2) p.drawLine(QPointF(-2.4, y), QPointF(2.4, y));
+    // Shaft.
+    p.setPen(QPen(outline, 1));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRect(QRectF(-1.1, 20, 2.2, 7));
+    // Flight: red wings with a white edge.
+    QPainterPath flight;
+    flight.moveTo(0, 25);
+    flight.lineTo(6.5, 33);
+    flight.lineTo(6.5, 38);
+    flight.lineTo(0, 34);
+    flight.lineTo(-6.5, 38);
+    flight.lineTo(-6.5, 33);
+    flight.closeSubpath();
+    p.setPen(QPen(Qt::white, 1.2));
+    p.setBrush(QColor(210, 25, 30));
+    p.drawPath(flight);
+    p.setPen(QPen(outline, 0.8));
+    p.drawLine(QPointF(0, 25), QPointF(0, 34));
+    p.end();
+    return img;
+}
+
+QCursor programCursor() {
+    QPixmap pm(platform::programPath(QStringLiteral("Images/Cursor.png")));
+    if (pm.isNull()) pm = QPixmap::fromImage(drawCursorPicture());
+    return QCursor(pm, 1, 1);
+}
+
+} // namespace platform::ui

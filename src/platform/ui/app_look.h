@@ -1,0 +1,22 @@
+#pragma once
+// The program's look that every window shares: the application font and the custom mouse pointer.
+#include <QCursor>
+#include <QImage>
+#include <QString>
+
+namespace platform::ui {
+
+// Sets a proportional sans face as the application font ("Liberation Sans", else "DejaVu Sans";
+// with only the Liberation fonts installed the default sans face would be monospace) and maps the
+// face names the windows ask for ("Arial", "MS Sans Serif", ...) to it. Returns the family chosen.
+QString applyApplicationFont();
+// The sans family that applyApplicationFont chose (or would choose).
+QString sansFamily();
+
+// The program's own mouse pointer: a dart pointing up-left, its tip the hot spot. Loaded from
+// Images/Cursor.png in the program folder; drawn when that file is missing or unreadable.
+QCursor programCursor();
+// Draws the pointer picture (32 x 32, transparent back; hot spot at (1, 1)).
+QImage drawCursorPicture();
+
+} // namespace platform::ui

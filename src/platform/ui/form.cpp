@@ -1,0 +1,201 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/twips.h"
+#include "store/globals.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace platform::ui {
+
+namespace {
+// The key press the preview saw last, so that the propagation of an ignored key to the parents of
+// its target does not reach Form_KeyDown a second time.
+struct SeenKey {
+    const QEvent* event = nullptr;
+    QPointer<QWidget> target;
+    int key = 0;
+};
+SeenKey g_seen;
+
+int readBack(int twipsValue, int pixels) { return px(twipsValue) == pixels ? twipsValue : twips(pixels); }
+} // namespace
+
+// Sees every key press of the application and hands those meant for its window to the preview.
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(Form* f) : QObject(f), form_(f) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        return e->type() == QEvent::KeyPress && form_->previewKey(obj, e);
+    }
+
+private:
+    Form* form_;
+};
+
+Form::Form(QWidget* owner, Qt::WindowFlags extraFlags)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | extraFlags) {
+    keyFilter_ = new KeyPreviewFilter(this);
+    qApp->installEventFilter(keyFilter_);
+}
+
+Form::~Form() {
+    if (g_seen.target && g_seen.target->window() == this) g_seen = {};
+}
+
+void Form::Unload() { close(); }
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (unloaded_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    unloaded_ = true;
+    emit unloaded();
+    deleteLater();
+}
+
+void Form::Form_Unload(bool&) {}
+
+bool Form::Form_KeyDown(QKeyEvent&) { return false; }
+
+int Form::Left() const { return readBack(twLeft_, x()); }
+int Form::Top() const { return readBack(twTop_, y()); }
+int Form::Width() const { return readBack(twWidth_, width()); }
+int Form::Height() const { return readBack(twHeight_, height()); }
+
+void Form::Move(int left, int top) {
+    twLeft_ = left;
+    twTop_ = top;
+    move(px(left), px(top));
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    Move(left, top);
+    setWidth(width);
+    setHeight(height);
+}
+
+void Form::setWidth(int w) {
+    twWidth_ = w;
+    setFixedWidth(px(w));
+}
+
+void Form::setHeight(int h) {
+    twHeight_ = h;
+    setFixedHeight(px(h));
+}
+
+void Form::centerOnScreen() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void Form::centerOnOwner() {
+    QWidget* owner = parentWidget();
+    if (!owner || !owner->isVisible()) {
+        centerOnScreen();
+        return;
+    }
+    const QRect g = owner->frameGeometry();
+    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+}
+
+void Form::makeDragHandle(QWidget* handle) {
+    dragHandles_[handle] = true;
+    handle->setMouseTracking(true);
+    handle->setAttribute(Qt::WA_NoMousePropagation);
+    handle->installEventFilter(this);
+}
+
+void Form::onMouseMove(QWidget* w, std::function<void()> fn) {
+    moveHandlers_[w] = std::move(fn);
+    w->setMouseTracking(true);
+    if (w != this) {
+        w->setAttribute(Qt::WA_NoMousePropagation);
+        w->installEventFilter(this);
+    }
+}
+
+bool Form::previewKey(QObject* obj, QEvent* e) {
+    if (!obj->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(obj);
+    if (!KeyPreview || unloaded_ || w->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool propagation = g_seen.event == e && g_seen.key == key->key() && g_seen.target &&
+                             g_seen.target != w && w->isAncestorOf(g_seen.target);
+    if (propagation) return false;
+    g_seen = {e, w, key->key()};
+    return Form_KeyDown(*key);
+}
+
+bool Form::eventFilter(QObject* obj, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (t == QEvent::MouseButtonPress && dragHandles_.count(obj)) {
+            G.Drag_X = int(std::lround(me->position().x() * kTwipsPerPixel));
+            G.Drag_Y = int(std::lround(me->position().y() * kTwipsPerPixel));
+        }
+        if (t == QEvent::MouseMove) {
+            auto it = moveHandlers_.find(obj);
+            if (it != moveHandlers_.end() && it->second) it->second();
+            if (dragHandles_.count(obj) && me->buttons() == Qt::LeftButton) {
+                const int dx = int(std::lround(me->position().x() * kTwipsPerPixel)) - G.Drag_X;
+                const int dy = int(std::lround(me->position().y() * kTwipsPerPixel)) - G.Drag_Y;
+                Move(Left() + dx, Top() + dy);
+            }
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !unloaded_) runActivation();
+    if (e->type() == QEvent::MouseMove) {
+        auto it = moveHandlers_.find(this);
+        if (it != moveHandlers_.end() && it->second) it->second();
+    }
+    return QWidget::event(e);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Where the platform never activates the window, the one-time step still runs once the event
+    // loop is back.
+    QPointer<Form> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->ensureActivated();
+    });
+}
+
+void Form::ensureActivated() {
+    if (!activatedOnce_ && !unloaded_ && isVisible()) runActivation();
+}
+
+void Form::runActivation() {
+    activatedOnce_ = true;
+    QPointer<Form> self(this);
+    Form_Activate();
+    if (self && FirstTime) {
+        FirstTime = false;
+        Form_FirstActivate();
+    }
+}
+
+} // namespace platform::ui

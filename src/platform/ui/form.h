@@ -1,0 +1,93 @@
+#pragma once
+// Base of every window of the program: borderless, placed in twips, dragged by its title label,
+// sees keys before its children (key preview), runs a one-time step on its first activation
+// (FirstTime) and is unloaded (closed, then deleted later) when it closes.
+#include "platform/ui/controls.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QKeyEvent;
+
+namespace platform::ui {
+
+class CloseCross;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // The owner keeps the window above itself; the window is deleted with its owner at the latest.
+    explicit Form(QWidget* owner = nullptr, Qt::WindowFlags extraFlags = {});
+    ~Form() override;
+
+    // True from construction until the first activation, which clears it before the one-time step.
+    bool FirstTime = true;
+    // When set, Form_KeyDown sees each key press before the control that has the focus.
+    bool KeyPreview = true;
+
+    // Closes the window; it is deleted later, by the event loop (never inside a wait on it).
+    void Unload();
+    bool isUnloaded() const { return unloaded_; }
+
+    // Placement in twips. A value set here reads back unchanged while the pixel geometry matches it.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top);
+    void Move(int left, int top, int width, int height);
+    void setWidth(int width);
+    void setHeight(int height);
+    void centerOnScreen();
+    void centerOnOwner();  // on the screen when there is no owner
+
+    // Makes a label the window's drag handle: the press stores the pointer position inside it in
+    // Drag_X, Drag_Y (twips); moves with the left button alone held move the window by the pointer's
+    // offset from there.
+    void makeDragHandle(QWidget* handle);
+    // Calls fn on every pointer move over w (mouse tracking is switched on for w). Like the drag
+    // handles, w then keeps its pointer moves to itself: they do not reach the window's own handler.
+    void onMouseMove(QWidget* w, std::function<void()> fn);
+
+    // Runs the activation step now unless the window has been activated before. The modal runner
+    // calls it after showing a window, so the one-time step also runs where the platform activates
+    // nothing (off-screen tests, a display without window manager).
+    void ensureActivated();
+
+signals:
+    // Emitted once, when the window closes (before its deferred deletion).
+    void unloaded();
+
+protected:
+    // Every activation of the window.
+    virtual void Form_Activate() {}
+    // The one-time step of the first activation (FirstTime is already cleared when it runs).
+    virtual void Form_FirstActivate() {}
+    // Key preview: a key press for this window or any of its controls. Return true to consume it.
+    virtual bool Form_KeyDown(QKeyEvent& key);
+    // A close by any means (Unload, the window manager, shut-down). Set cancel to keep the window.
+    virtual void Form_Unload(bool& cancel);
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void runActivation();
+
+    friend class KeyPreviewFilter;
+    bool previewKey(QObject* obj, QEvent* e);
+
+    QObject* keyFilter_ = nullptr;  // on the application, for the key preview
+    bool unloaded_ = false;
+    bool activatedOnce_ = false;
+    int twLeft_ = 0, twTop_ = 0, twWidth_ = 0, twHeight_ = 0;
+    std::map<QObject*, std::function<void()>> moveHandlers_;
+    std::map<QObject*, bool> dragHandles_;
+};
+
+} // namespace platform::ui

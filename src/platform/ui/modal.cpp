@@ -1,0 +1,143 @@
+#include "platform/ui/modal.h"
+
+#include "platform/ui/form.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::ui {
+
+namespace {
+ModalScript* g_script = nullptr;
+ModalFailureHook g_failureHook;
+ModalMode g_mode = ModalMode::Auto;
+
+QString describe(QWidget* w) {
+    QString title = w->windowTitle();
+    if (auto* f = qobject_cast<Form*>(w); f && title.isEmpty()) title = f->objectName();
+    return QString::fromLatin1(w->metaObject()->className()) +
+           (title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
+}
+
+bool isOpen(const QPointer<QWidget>& w) {
+    if (!w) return false;
+    if (auto* f = qobject_cast<Form*>(w.data()); f && f->isUnloaded()) return false;
+    return w->isVisible();
+}
+
+void closeLeftOver(const QPointer<QWidget>& w) {
+    if (isOpen(w)) w->close();
+    if (isOpen(w)) w->hide();  // a window that refused to close
+}
+
+// Quits the nested loop when the watched window hides, closes for good or is deleted.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget* w, QEventLoop* loop) : w_(w), loop_(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj == w_ && (e->type() == QEvent::Hide || e->type() == QEvent::Close)) {
+            QPointer<QWidget> w(w_);
+            QMetaObject::invokeMethod(loop_, [w, loop = loop_] {
+                if (!isOpen(w)) loop->quit();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+    QEventLoop* loop_;
+};
+} // namespace
+
+ModalFailureHook setModalFailureHook(ModalFailureHook hook) {
+    ModalFailureHook old = std::move(g_failureHook);
+    g_failureHook = std::move(hook);
+    return old;
+}
+
+void setModalMode(ModalMode mode) { g_mode = mode; }
+
+bool modalIsScripted() {
+    switch (g_mode) {
+    case ModalMode::Test: return true;
+    case ModalMode::Interactive: return false;
+    case ModalMode::Auto: break;
+    }
+    return g_script || QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void ModalScript::reportModalFailure(const QString& message) {
+    if (g_failureHook) {
+        g_failureHook(message);
+        return;
+    }
+    std::fprintf(stderr, "FATAL modal window failure: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::abort();
+}
+
+ModalScript::ModalScript() : outer_(g_script) { g_script = this; }
+
+ModalScript::ModalScript(std::initializer_list<ModalHandler> handlers) : ModalScript() {
+    for (const auto& h : handlers) handlers_.push_back(h);
+}
+
+ModalScript::~ModalScript() {
+    g_script = outer_;
+    if (!handlers_.empty())
+        reportModalFailure(QStringLiteral("modal script ended with %1 unused answer(s); windows shown: %2")
+                               .arg(handlers_.size())
+                               .arg(shown_.isEmpty() ? QStringLiteral("none") : shown_.join(", ")));
+}
+
+ModalScript& ModalScript::then(ModalHandler handler) {
+    handlers_.push_back(std::move(handler));
+    return *this;
+}
+
+void Show_Modal(QWidget* window) {
+    if (!window) return;
+    QPointer<QWidget> w(window);
+    w->setWindowModality(Qt::ApplicationModal);
+
+    if (modalIsScripted()) {
+        ModalScript* script = g_script;
+        if (script) script->shown_ << QString::fromLatin1(w->metaObject()->className());
+        if (!script || script->handlers_.empty()) {
+            // Nobody can answer: report it, and do not leave the window on screen.
+            ModalScript::reportModalFailure(
+                QStringLiteral("modal window %1 shown with no scripted answer left").arg(describe(w)));
+            closeLeftOver(w);
+            return;
+        }
+        ModalHandler handler = std::move(script->handlers_.front());
+        script->handlers_.pop_front();
+        w->show();
+        if (auto* f = qobject_cast<Form*>(w.data())) f->ensureActivated();
+        if (!isOpen(w)) return;  // the activation step closed it
+        handler(*w);
+        if (isOpen(w)) {
+            ModalScript::reportModalFailure(
+                QStringLiteral("scripted answer left modal window %1 open").arg(describe(w)));
+            closeLeftOver(w);
+        }
+        return;
+    }
+
+    QEventLoop loop;
+    CloseWatcher watcher(w, &loop);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (isOpen(w)) loop.exec(QEventLoop::DialogExec);
+    // The window may be gone by now (deleted later by its own unload); only touch it through w.
+}
+
+} // namespace platform::ui

@@ -1,0 +1,29 @@
+#pragma once
+// Screen units and colours of the window layer: places and sizes are given in twips (15 to a pixel)
+// and colours as blue-green-red numbers or "&H" hexadecimal texts.
+#include <QColor>
+#include <QString>
+
+namespace platform::ui {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to whole pixels (nearest) and back.
+inline int px(double twips) { return static_cast<int>(twips >= 0 ? twips / kTwipsPerPixel + 0.5
+                                                                 : twips / kTwipsPerPixel - 0.5); }
+inline int twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// A colour number in blue-green-red order (&HBBGGRR) as a QColor.
+QColor fromBgr(long bgr);
+// A QColor as a colour number in blue-green-red order.
+long toBgr(const QColor& c);
+// "&HF5F5F5"-style text (blue-green-red digits; "&H" optional, trailing "&" allowed) as a QColor.
+// Text that is not hexadecimal gives `fallback`.
+QColor fromHexText(const QString& text, const QColor& fallback = QColor(Qt::black));
+
+// The button colours of the shared state, with the standard values while they are not set yet.
+QColor buttonColor();       // at rest
+QColor buttonHoverColor();  // under the pointer
+QColor dangerHoverColor();  // delete or reset button under the pointer
+
+} // namespace platform::ui

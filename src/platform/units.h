@@ -1,0 +1,53 @@
+#pragma once
+// Screen units and colour numbers. Positions and sizes are kept in twips, 15 to a pixel; colours
+// are kept as numbers laid out 0x00BBGGRR (red in the low byte).
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to pixels rounds to the nearest pixel (halves away from zero).
+constexpr int twipsToPixels(int twips) {
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+inline int twipsToPixels(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
+inline double pixelsToTwips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
+inline QPoint twipsToPixels(QPoint twips) {
+    return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
+}
+inline QSize twipsToPixels(QSize twips) {
+    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+}
+// A rectangle given as left, top, width, height in twips.
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+// Colour number 0x00BBGGRR to a colour; the high byte is ignored.
+inline QColor colorFromNumber(int32_t bgr) {
+    const auto v = uint32_t(bgr);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+// A colour to its number 0x00BBGGRR (alpha is dropped).
+inline int32_t colorToNumber(const QColor& c) {
+    const QColor rgb = c.toRgb();
+    return int32_t(uint32_t(rgb.red()) | (uint32_t(rgb.green()) << 8) | (uint32_t(rgb.blue()) << 16));
+}
+
+} // namespace platform

@@ -1,0 +1,158 @@
+#include "shell/ui/popups.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/sound.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_input.h"
+#include "shell/ui/frm_message.h"
+#include "store/globals.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <new>
+#include <stdexcept>
+
+using namespace platform::ui;
+
+namespace Menus {
+
+namespace {
+PopupSoundPlayer g_soundPlayer;
+
+void defaultPopupSound(const QString& path) {
+    if (G.Mute_Sounds) return;
+    platform::sound().play(path);
+}
+
+// The owner of a popup: the main screen when there is one.
+QWidget* popupOwner() { return G.Current_Form; }
+} // namespace
+
+PopupSoundPlayer setPopupSoundPlayer(PopupSoundPlayer player) {
+    PopupSoundPlayer old = std::move(g_soundPlayer);
+    g_soundPlayer = std::move(player);
+    return old;
+}
+
+void Play_Popup_Sound(const QString& path) {
+    if (path.isEmpty()) return;
+    const QString resolved = platform::resolvePath(path);
+    if (!QFileInfo(resolved).isFile()) return;
+    if (g_soundPlayer) g_soundPlayer(resolved);
+    else defaultPopupSound(resolved);
+}
+
+QString Format_Error_Text(const QString& procedure, long number, const QString& description) {
+    const QString num = number >= 0 ? QStringLiteral(" %1").arg(number) : QString::number(number);
+    return QStringLiteral("Error Number:") + num + QStringLiteral("\r\n") + QStringLiteral("Subroutine: ") +
+           procedure + QStringLiteral("\r\n") + QStringLiteral("Description: ") + description;
+}
+
+void Message_Popup(const QString& bodyIn, const QString& title, int kind, const QString& colour, int fontSize) {
+    const QString body = bodyIn;  // the caller may pass Message_Text, which the failure path rewrites
+    G.Message_Result = 7;
+    QPointer<frmMessage> form;
+    try {
+        form = new frmMessage(popupOwner());
+        form->lblMessageTitle->setText(title);
+        QString lines = body;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        form->lblMessageBody->setText(lines);
+
+        if (colour == QLatin1String("Red")) {
+            form->Set_Title_Colors(fromBgr(0x0000FF), fromBgr(0xFFFFFF));
+            G.Popup_Sound_File = platform::programPath(title == QLatin1String("Error")
+                                                           ? QStringLiteral("Sounds/Msg_Critical.mp3")
+                                                           : QStringLiteral("Sounds/Msg_Red.mp3"));
+        } else if (colour == QLatin1String("Yellow")) {
+            G.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Yellow.wav"));
+            form->Set_Title_Colors(fromBgr(0x00FFFF), fromBgr(0x000000));
+        } else if (colour == QLatin1String("Blue")) {
+            G.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Blue.wav"));
+            form->Set_Title_Colors(fromBgr(0xC00000), fromBgr(0xFFFFFF));
+        } else {
+            // No colour word: the blue look, and no sound of an earlier popup.
+            G.Popup_Sound_File.clear();
+            form->Set_Title_Colors(fromBgr(0xC00000), fromBgr(0xFFFFFF));
+        }
+
+        QFont f = form->lblMessageBody->font();
+        f.setPointSize(fontSize > 0 ? fontSize : 14);
+        form->lblMessageBody->setFont(f);
+        form->lblMessageBody->adjustSize();
+        const int bodyWidth = twips(form->lblMessageBody->width());
+        form->lblMessageBody->move(px(frmMessage::kDesignWidth / 2 - bodyWidth / 2), form->lblMessageBody->y());
+
+        if (kind == 1 || kind == 2 || kind == 3) G.Popup_Kind = kind;
+        form->Apply_Width_Rule(bodyWidth);
+        form->centerOnScreen();
+        Show_Modal(form);
+    } catch (const std::exception& e) {
+        // The popup itself failed: report through the plain system box, not through this popup.
+        G.Message_Result = 7;
+        long number = 0;
+        QString text = QString::fromLocal8Bit(e.what());
+        if (const auto* app = dynamic_cast<const AppError*>(&e)) {
+            number = app->number;
+            text = app->description;
+        }
+        G.Message_Text = Format_Error_Text(QStringLiteral("Message_Popup in Menus"), number, text);
+        if (form) form->Unload();
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"), G.Message_Text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        Show_Modal(box);
+    }
+}
+
+void Input_Popup(const QString& title, const QString& defaultText) {
+    G.Message_Result = 7;
+    try {
+        QPointer<frmInput> form = new frmInput(popupOwner());
+        form->lblTitleText->setText(title);
+        form->txtDescription->setText(defaultText);
+        G.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Blue.wav"));
+        form->centerOnOwner();
+        Show_Modal(form);
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Input_Popup"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Error_Popup(const QString& procedure, long number, const QString& description) {
+    G.Message_Text = Format_Error_Text(procedure, number, description);
+    Message_Popup(G.Message_Text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
+}
+
+void Error_Trap(const QString& procedure, const QString& component, const std::exception& e) {
+    long number = 0;
+    QString description = QString::fromLocal8Bit(e.what());
+    if (const auto* app = dynamic_cast<const AppError*>(&e)) {
+        number = app->number;
+        description = app->description;
+    } else if (dynamic_cast<const std::bad_alloc*>(&e)) {
+        number = 7;
+        description = QStringLiteral("Out of memory");
+    } else if (dynamic_cast<const std::out_of_range*>(&e)) {
+        number = 9;
+        description = QStringLiteral("Subscript out of range");
+    }
+    Error_Popup(procedure + QStringLiteral(" in ") + component, number, description);
+}
+
+void Error_Trap(const QString& procedure, const QString& component) {
+    try {
+        if (auto current = std::current_exception()) std::rethrow_exception(current);
+    } catch (const std::exception& e) {
+        Error_Trap(procedure, component, e);
+        return;
+    } catch (...) {
+        Error_Popup(procedure + QStringLiteral(" in ") + component, 0, QStringLiteral("Unknown error"));
+        return;
+    }
+}
+
+} // namespace Menus

@@ -1,0 +1,40 @@
+#pragma once
+// The message, input and error popups every screen informs and asks through. Answers come back in
+// the shared state: Message_Result (1 OK, 6 Yes, 7 No or Cancel), Input_Text, Popup_Kind.
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace Menus {
+
+// Shows the message popup modally and returns when it has closed. Kind 1 OK, 2 Yes and No, 3 the
+// download progress with Cancel; colour "Red", "Yellow" or "Blue" (exact) sets the title band and
+// the sound; fontSize is the body's size in points. CR LF in the body breaks lines.
+void Message_Popup(const QString& body, const QString& title, int kind, const QString& colour, int fontSize);
+
+// Shows the input popup with a title and a default text. OK: Message_Result 1 and the text in
+// Input_Text. Cancel, Esc, the close cross or a close by the window manager: Message_Result 7,
+// Input_Text unchanged.
+void Input_Popup(const QString& title, const QString& defaultText);
+
+// The three-line error text: "Error Number:" with the number (a blank before a number >= 0),
+// "Subroutine: " with the procedure ("Name in Component"), "Description: " with the description.
+QString Format_Error_Text(const QString& procedure, long number, const QString& description);
+
+// The red popup titled "Error" with the error text (also left in Message_Text).
+void Error_Popup(const QString& procedure, long number, const QString& description);
+
+// For error traps: shows the exception caught in a catch block (an AppError with its number and
+// description, any other exception with its text) as Error_Popup(procedure + " in " + component).
+// Call it inside the catch block.
+void Error_Trap(const QString& procedure, const QString& component);
+void Error_Trap(const QString& procedure, const QString& component, const std::exception& e);
+
+// Plays a popup's own sound when the file exists, without waiting; silent while Mute_Sounds is set.
+void Play_Popup_Sound(const QString& path);
+// Replaces how popup sounds are played (the sound player installs its own); returns the previous.
+using PopupSoundPlayer = std::function<void(const QString& path)>;
+PopupSoundPlayer setPopupSoundPlayer(PopupSoundPlayer player);
+
+} // namespace Menus

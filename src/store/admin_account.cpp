@@ -1,0 +1,120 @@
+#include "store/admin_account.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/merge_error_report.h"
+#include "store/settings_values.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace File_IO {
+namespace {
+
+using namespace store::values;
+
+const QString kMarker = QStringLiteral("pbkdf2-sha256");
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+// A stored form asking for more work than this is not one this program made; refusing it keeps a
+// damaged or planted account file from freezing the log-in.
+constexpr qint64 kMaxIterations = 10'000'000;
+
+QByteArray derive(const QString& typed, const QByteArray& salt, quint64 iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, typed.toUtf8(), salt, iterations, kKeyBytes);
+}
+
+bool isHex(const QString& s, qsizetype length) {
+    if (s.size() != length) return false;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'))) return false;
+    }
+    return true;
+}
+
+// Compares every byte whatever the first difference, so the time taken tells nothing.
+bool sameBytes(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+void Set_Admin_Password(const QString& typed) {
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / int(sizeof(quint32)));
+    const QByteArray key = derive(typed, salt, kAdminPasswordIterations);
+    G.Admin_Password = kMarker + QLatin1Char('$') + QString::number(kAdminPasswordIterations) + QLatin1Char('$') +
+                       QString::fromLatin1(salt.toHex()) + QLatin1Char('$') + QString::fromLatin1(key.toHex());
+}
+
+bool Check_Admin_Password(const QString& typed) {
+    if (G.Admin_Password.isEmpty()) return typed.isEmpty();
+    const QStringList parts = G.Admin_Password.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != kMarker) return false;
+    const QString& count = parts[1];
+    if (count.isEmpty() || count.size() > 9) return false;
+    for (QChar c : count)
+        if (c.unicode() < '0' || c.unicode() > '9') return false;
+    const qint64 iterations = count.toLongLong();
+    if (iterations < 1 || iterations > kMaxIterations) return false;
+    if (!isHex(parts[2], kSaltBytes * 2) || !isHex(parts[3], kKeyBytes * 2)) return false;
+    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
+    const QByteArray stored = QByteArray::fromHex(parts[3].toLatin1());
+    return sameBytes(derive(typed, salt, quint64(iterations)), stored);
+}
+
+void Get_Email_Pass() {
+    G.Admin_Email.clear();
+    G.Admin_Password.clear();
+    const QString path = platform::programPath(QStringLiteral("Data/User.Data"));
+    if (!File_Exists(path)) return;
+    try {
+        const std::optional<QStringList> lines = platform::readTextLines(path);
+        if (!lines) throw AppError(kFileAccess, QStringLiteral("Get_Email_Pass"), QStringLiteral("Path/File access error"));
+        QString password;
+        for (const QString& line : *lines) {
+            if (line.startsWith(QLatin1Char('E'))) G.Admin_Email = line.mid(2);
+            else if (line.startsWith(QLatin1Char('P'))) password = line.mid(2);
+        }
+        if (password.startsWith(kMarker + QLatin1Char('$'))) {
+            G.Admin_Password = password;
+        } else {
+            // An earlier release kept the password itself: store it hashed from now on.
+            Set_Admin_Password(password);
+            Save_Email_Pass();
+        }
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Get_Email_Pass in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Get_Email_Pass in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+bool Save_Email_Pass() {
+    try {
+        const QString temp = platform::programPath(QStringLiteral("Data/User.tmp"));
+        const QStringList lines{QStringLiteral("E=") + G.Admin_Email, QStringLiteral("P=") + G.Admin_Password};
+        if (!platform::writeTextLines(temp, lines))
+            throw AppError(kFileAccess, QStringLiteral("Save_Email_Pass"), QStringLiteral("Path/File access error"));
+        Replace_File(temp, platform::programPath(QStringLiteral("Data/User.Data")));
+        return true;
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Save_Email_Pass in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Save_Email_Pass in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+} // namespace File_IO

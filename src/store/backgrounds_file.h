@@ -1,0 +1,24 @@
+#pragma once
+// Data/Backgrounds.txt: the background picture of each game screen, one line a game:
+// three blanks, the game name, " : " and the path. Background_Files in Globals holds the full paths
+// by slot (the sound section slots: '01 0 ... Tournament 8, Killer 10; slot 9 has no game).
+#include <QString>
+#include <QStringList>
+
+namespace File_IO {
+
+// The ten game names in file order.
+const QStringList& Background_Games();
+
+// The slot of a game name (blanks around it ignored, exact comparison); -1 for none.
+int Background_Index(const QString& gameName);
+
+// Reads the file (when it exists) into Background_Files and shows each picture and file name on the
+// settings screen; a picture that cannot be loaded leaves its preview unchanged, silently.
+void Load_Backgrounds();
+
+// Writes Background_Files (through Data/Backgrounds.tmp and the safe replace). Returns false, after
+// the error popup "Save_Backgrounds in File_IO", when the file could not be written.
+bool Save_Backgrounds();
+
+} // namespace File_IO

@@ -1,0 +1,119 @@
+#include "store/image_sets.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/globals.h"
+#include "store/players_file_basics.h"
+#include "store/players_hooks.h"
+#include "store/safe_names.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+
+namespace File_IO {
+namespace io = store::players_io;
+namespace {
+
+int& imageIndex() {
+    static int index = 0;
+    return index;
+}
+
+} // namespace
+
+std::optional<QString> Image_Set_Path(const QString& setName) {
+    return store::Safe_Program_File(QStringLiteral("Data"), setName, QStringLiteral(".set"));
+}
+
+QString Expand_Image_Line(const QString& line) {
+    if (line.startsWith(QLatin1Char('\\'))) return platform::programPath(line.mid(1));
+    return line;
+}
+
+QStringList Read_Image_Set_List() {
+    return platform::readTextLines(platform::programPath(QStringLiteral("Data/ImageSets.lst")))
+        .value_or(QStringList{});
+}
+
+void Load_Image_Set() {
+    try {
+        const auto path = Image_Set_Path(G.Default_Image_Set);
+        if (!path || !io::File_Exists(*path)) return;
+        const QStringList lines = io::Read_Lines(*path, QStringLiteral("Load_Image_Set"));
+        const int count = std::min<int>(lines.size(), kMaxImageSetPictures);
+        for (int n = 1; n <= count; ++n)
+            G.Image_Set_Files[n] = Expand_Image_Line(lines.at(n - 1));
+        G.Image_Set_Count = count;
+        if (lines.size() > kMaxImageSetPictures)
+            throw AppError(9, QStringLiteral("Load_Image_Set"),
+                           QStringLiteral("The image set %1 holds %2 pictures; only the first %3 are shown.")
+                               .arg(G.Default_Image_Set)
+                               .arg(lines.size())
+                               .arg(kMaxImageSetPictures));
+    } catch (const AppError& e) {
+        store::Players_Error(QStringLiteral("Load_Image_Set in File_IO"), e.number, e.description);
+    } catch (const std::exception& e) {
+        store::Players_Error(QStringLiteral("Load_Image_Set in File_IO"), 51,
+                             QString::fromLocal8Bit(e.what()));
+    }
+}
+
+int Image_Index() {
+    return imageIndex();
+}
+void Reset_Image_Index() {
+    imageIndex() = 0;
+}
+
+Picture_Fit Fit_Picture(double pictureWidth, double pictureHeight, double frameLeft, double frameTop,
+                        double frameWidth, double frameHeight) {
+    Picture_Fit f;
+    f.width = pictureWidth;
+    f.height = pictureHeight;
+    if (f.width > frameWidth && frameWidth > 0) {
+        const double q = f.width / frameWidth;
+        f.width /= q;
+        f.height /= q;
+        f.stretch = true;
+    }
+    if (f.height > frameHeight && frameHeight > 0) {
+        const double q = f.height / frameHeight;
+        f.height /= q;
+        f.width /= q;
+        f.stretch = true;
+    }
+    f.left = frameLeft + frameWidth / 2 - f.width / 2;
+    f.top = frameTop + frameHeight / 2 - f.height / 2;
+    return f;
+}
+
+std::optional<QString> Next_Image_Path() {
+    const int count = std::clamp(G.Image_Set_Count, 0, kMaxImageSetPictures);
+    int& index = imageIndex();
+    ++index;
+    if (index > count) index = 1;
+    if (count == 0) return std::nullopt;
+    const QString& path = G.Image_Set_Files[index];
+    if (io::File_Exists(path)) return platform::resolvePath(path);
+    return platform::programPath(QStringLiteral("Images/ImageNotFound.jpg"));
+}
+
+std::optional<QImage> Get_Next_Image() {
+    try {
+        const auto path = Next_Image_Path();
+        if (!path) return std::nullopt;
+        QImageReader reader(*path);
+        QImage img = reader.read();
+        if (img.isNull())
+            throw AppError(481, QStringLiteral("Get_Next_Image"),
+                           QStringLiteral("Invalid picture: ") + QFileInfo(*path).fileName());
+        return img;
+    } catch (const AppError& e) {
+        store::Players_Error(QStringLiteral("Get_Next_Image in File_IO"), e.number, e.description);
+    }
+    return std::nullopt;
+}
+
+} // namespace File_IO

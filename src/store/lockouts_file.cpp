@@ -1,0 +1,84 @@
+#include "store/lockouts_file.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/merge_error_report.h"
+#include "store/settings_values.h"
+
+#include <QFileInfo>
+
+namespace File_IO {
+namespace {
+
+using namespace store::values;
+
+struct LockKey {
+    const char* key;
+    bool Globals::*flag;
+};
+
+constexpr LockKey kLockKeys[] = {
+    {"Player Setup", &Globals::Lock_Player_Setup}, {"Computer Setup", &Globals::Lock_Computer_Setup},
+    {"Settings Setup", &Globals::Lock_Settings_Setup}, {"Image Setup", &Globals::Lock_Image_Setup},
+    {"Ladder", &Globals::Lock_Ladder},             {"Save Load", &Globals::Lock_Save_Load},
+    {"Welcome", &Globals::Show_Welcome},
+};
+
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+} // namespace
+
+void Check_Lockouts() {
+    const QString path = platform::programPath(QStringLiteral("Data/LockOut.txt"));
+    if (!File_Exists(path)) return;
+    try {
+        const std::optional<QStringList> lines = platform::readTextLines(path);
+        if (!lines) throw AppError(kFileAccess, QStringLiteral("Check_Lockouts"), QStringLiteral("Path/File access error"));
+        for (const QString& line : *lines) {
+            for (const LockKey& k : kLockKeys) {
+                const QString prefix = QLatin1String(k.key) + QLatin1String(": ");
+                if (line.startsWith(prefix)) G.*(k.flag) = Boolean_Text(line.mid(prefix.size()));
+            }
+        }
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Check_Lockouts in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Check_Lockouts in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+Lockout_Flags Current_Lockouts() {
+    return {G.Lock_Player_Setup, G.Lock_Computer_Setup, G.Lock_Settings_Setup, G.Lock_Image_Setup,
+            G.Lock_Ladder,       G.Lock_Save_Load,      G.Show_Welcome};
+}
+
+QStringList Lockout_Lines(const Lockout_Flags& f) {
+    const bool values[] = {f.playerSetup, f.computerSetup, f.settingsSetup, f.imageSetup,
+                           f.ladder,      f.saveLoad,      f.welcome};
+    QStringList out;
+    for (size_t i = 0; i < std::size(kLockKeys); ++i)
+        out << QLatin1String(kLockKeys[i].key) + QLatin1String(": ") + boolText(values[i]);
+    return out;
+}
+
+bool Write_Lockouts(const Lockout_Flags& flags, const QString& procedure) {
+    try {
+        const QString temp = platform::programPath(QStringLiteral("Data/LockOut.tmp"));
+        if (!platform::writeTextLines(temp, Lockout_Lines(flags)))
+            throw AppError(kFileAccess, QStringLiteral("Save_Lockouts"), QStringLiteral("Path/File access error"));
+        Replace_File(temp, platform::programPath(QStringLiteral("Data/LockOut.txt")));
+        return true;
+    } catch (const AppError& e) {
+        Report_Error(procedure, e);
+    } catch (const std::exception& e) {
+        Report_Error(procedure, 0, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+bool Save_Lockouts() { return Write_Lockouts(Current_Lockouts(), QStringLiteral("Save_Lockouts in File_IO")); }
+
+} // namespace File_IO

@@ -1,0 +1,295 @@
+#include "store/merge.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/file_io_basics.h"
+#include "store/merge_error_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+namespace File_IO {
+namespace {
+
+constexpr long kFileAccessError = 75; // "Path/File access error"
+
+// Blanks only, as the stored files use them (tabs are text).
+QString trimBlanks(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.mid(b, e - b);
+}
+
+bool isBlank(const QString& s) { return trimBlanks(s).isEmpty(); }
+
+QString fileNameOf(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+// Data/Settings.txt -> Data/Settings.tmp; a name without an extension gains ".tmp".
+QString tempPathFor(const QString& userPath) {
+    const QString name = fileNameOf(userPath);
+    const QString folder = userPath.left(userPath.size() - name.size());
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return folder + name + QStringLiteral(".tmp");
+    return folder + name.left(dot + 1) + QStringLiteral("tmp");
+}
+
+QStringList readLines(const QString& path) {
+    std::optional<QStringList> lines = platform::readTextLines(path);
+    if (!lines) throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
+                               QStringLiteral("Path/File access error (%1)").arg(fileNameOf(path)));
+    return *std::move(lines);
+}
+
+void writeThroughTemp(const QString& target, const QStringList& lines) {
+    const QString temp = tempPathFor(target);
+    if (!platform::writeTextLines(temp, lines)) {
+        QFile::remove(temp);
+        throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
+                       QStringLiteral("Path/File access error (%1)").arg(fileNameOf(temp)));
+    }
+    Replace_File(temp, target);
+}
+
+// A byte-for-byte copy of the template, placed through a temporary file so that an interrupted copy
+// never leaves half a data file behind.
+void copyThroughTemp(const QString& templatePath, const QString& target) {
+    const QString temp = tempPathFor(target);
+    QFile::remove(temp);
+    if (!QFile::copy(templatePath, temp)) {
+        QFile::remove(temp);
+        throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
+                       QStringLiteral("Path/File access error (%1)").arg(fileNameOf(templatePath)));
+    }
+    QFile::setPermissions(temp, QFile::permissions(temp) | QFile::WriteOwner | QFile::ReadOwner);
+    Replace_File(temp, target);
+}
+
+// One merge: the user's lines, what has been placed, and the output being built.
+class Merger {
+public:
+    Merger(QChar sep, int keyFields, int keptFields) : sep_(sep), keyFields_(keyFields), kept_(keptFields) {}
+
+    void loadUser(const QStringList& lines) {
+        QString section;
+        entries_.reserve(lines.size());
+        for (const QString& text : lines) {
+            Entry e;
+            e.text = text;
+            e.key = Merge_Key_Of(text, sep_, keyFields_);
+            if (text.startsWith(QLatin1Char('['))) section = e.key;
+            e.section = section;
+            const int index = int(entries_.size());
+            entries_.append(std::move(e));
+            const Entry& added = entries_.last();
+            bySection_[added.section].append(index);
+            if (!added.key.isEmpty()) byKey_[lookupKey(added.section, added.key)].append(index);
+        }
+    }
+
+    void mergeTemplate(const QStringList& templateLines) {
+        QString currentSection;
+        for (const QString& line : templateLines) {
+            const QString key = Merge_Key_Of(line, sep_, keyFields_);
+            if (key.startsWith(QLatin1Char('['))) {
+                Flush_Section(currentSection);
+                templateSections_.insert(key);
+                currentSection = key;
+            }
+            if (key.isEmpty()) {
+                Append_Output_Line(line);
+                continue;
+            }
+            const int found = firstUnused(currentSection, key);
+            if (found >= 0) {
+                Entry& e = entries_[found];
+                e.used = true;
+                const QString merged = Merge_Line_Values(line, e.text, sep_, kept_);
+                if (merged != e.text) changed_ = true;
+                Append_Output_Line(merged);
+            } else {
+                Append_Output_Line(line);
+                changed_ = true;
+            }
+        }
+        Flush_Section(currentSection);
+    }
+
+    bool changed() const { return changed_; }
+
+    // Sections that only the user's file holds go to the end, each after one empty line.
+    void appendUserSections() {
+        for (int i = 0; i < entries_.size(); ++i) {
+            Entry& sectionLine = entries_[i];
+            if (sectionLine.used || !sectionLine.text.startsWith(QLatin1Char('['))) continue;
+            if (templateSections_.contains(sectionLine.key)) continue;
+            if (!output_.isEmpty() && !isBlank(output_.last())) Append_Output_Line(QString());
+            Append_Output_Line(sectionLine.text);
+            sectionLine.used = true;
+            const QString section = sectionLine.key;
+            for (int j : bySection_.value(section)) {
+                if (j <= i) continue;
+                Entry& e = entries_[j];
+                if (e.used || e.key.isEmpty() || e.key.startsWith(QLatin1Char('['))) continue;
+                Append_Output_Line(e.text);
+                e.used = true;
+            }
+        }
+    }
+
+    const QStringList& output() const { return output_; }
+
+private:
+    struct Entry {
+        QString text;
+        QString key;
+        QString section;
+        bool used = false;
+    };
+
+    static QString lookupKey(const QString& section, const QString& key) {
+        return section + QChar(0x1F) + key;
+    }
+
+    int firstUnused(const QString& section, const QString& key) const {
+        const auto it = byKey_.constFind(lookupKey(section, key));
+        if (it == byKey_.constEnd()) return -1;
+        for (int index : *it)
+            if (!entries_[index].used) return index;
+        return -1;
+    }
+
+    void Append_Output_Line(const QString& line) { output_.append(line); }
+
+    // The user's own keys of a section follow the section's last template line, before the blank
+    // lines that separate it from the next section.
+    void Flush_Section(const QString& section) {
+        int blanks = 0;
+        while (!output_.isEmpty() && isBlank(output_.last())) {
+            output_.removeLast();
+            ++blanks;
+        }
+        for (int index : bySection_.value(section)) {
+            Entry& e = entries_[index];
+            if (e.used || e.key.isEmpty() || e.key.startsWith(QLatin1Char('['))) continue;
+            Append_Output_Line(e.text);
+            e.used = true;
+        }
+        for (int i = 0; i < blanks; ++i) Append_Output_Line(QString());
+    }
+
+    QChar sep_;
+    int keyFields_;
+    int kept_;
+    QList<Entry> entries_;
+    QHash<QString, QList<int>> byKey_;
+    QHash<QString, QList<int>> bySection_;
+    QSet<QString> templateSections_;
+    QStringList output_;
+    bool changed_ = false;
+};
+
+} // namespace
+
+int Nth_Separator(const QString& text, QChar separator, int n) {
+    if (n < 1) return 0;
+    int seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == separator && ++seen == n) return int(i + 1);
+    }
+    return 0;
+}
+
+QString Merge_Key_Of(const QString& line, QChar separator, int keyFields) {
+    if (line.startsWith(QLatin1Char('['))) return trimBlanks(line).toLower();
+    const int pos = Nth_Separator(line, separator, keyFields);
+    if (pos <= 1) return QString();
+    return trimBlanks(line.left(pos - 1)).toLower();
+}
+
+QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator, int keptFields) {
+    if (keptFields <= 0) return userLine;
+    const int t = Nth_Separator(templateLine, separator, keptFields);
+    const int u = Nth_Separator(userLine, separator, keptFields);
+    if (t == 0 || u == 0) return userLine;
+    return templateLine.left(t) + userLine.mid(u);
+}
+
+bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+                    int keptFields) {
+    try {
+        if (!File_Exists(templatePath)) return false;
+        if (!File_Exists(userPath)) {
+            copyThroughTemp(templatePath, userPath);
+            return true;
+        }
+        Merger merger(separator, keyFields, keptFields);
+        merger.loadUser(readLines(userPath));
+        merger.mergeTemplate(readLines(templatePath));
+        if (!merger.changed()) return false;
+        merger.appendUserSections();
+        writeThroughTemp(userPath, merger.output());
+        return true;
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(fileNameOf(userPath)), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(fileNameOf(userPath)), 0,
+                     QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void Merge_All_Defaults() {
+    struct DataFile {
+        const char* file;
+        const char* templ;
+        char separator;
+    };
+    static const DataFile files[] = {
+        {"Data/Settings.txt", "Data/Settings.bak", ':'},
+        {"Data/Sounds.txt", "Data/Sounds.bak", ':'},
+        {"Data/LockOut.txt", "Data/LockOut.bak", ':'},
+        {"Data/Backgrounds.txt", "Data/Backgrounds.bak", ':'},
+        {"Data/Records.txt", "Data/Records.bak", '|'},
+    };
+    for (const DataFile& f : files) {
+        Merge_Defaults(platform::programPath(QLatin1String(f.file)), platform::programPath(QLatin1String(f.templ)),
+                       QLatin1Char(f.separator), 1, 0);
+    }
+    Merge_Player_Files();
+}
+
+void Merge_Player_Files() {
+    try {
+        const QDir players(platform::programPath(QStringLiteral("Players")));
+        if (!players.exists()) return;
+        // The whole list is made before the first merge: statistics first, then achievements.
+        const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
+        QStringList names = players.entryList({QStringLiteral("*.stats")}, QDir::Files, order);
+        names += players.entryList({QStringLiteral("*.Achievements")}, QDir::Files, order);
+        const QString statsTemplate = platform::programPath(QStringLiteral("Players/PlayerStats.bak"));
+        const QString achievementsTemplate = platform::programPath(QStringLiteral("Players/BlankAchievements.txt"));
+        for (const QString& name : names) {
+            const QString file = players.filePath(name);
+            if (name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive))
+                Merge_Defaults(file, statsTemplate, QLatin1Char('|'), 2, 3);
+            else
+                Merge_Defaults(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
+        }
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace File_IO

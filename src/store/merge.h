@@ -1,0 +1,39 @@
+#pragma once
+// Data files are merged with their shipped templates at every start. A file written by an older
+// version gains the keys, sections and lines the template added and takes over the template's
+// order and labels, while every value the user set stays, including keys the template does not
+// know. A missing data file becomes a copy of its template. A file is rewritten only when the merge
+// changes something, and then through a temporary file and the safe replace.
+#include <QString>
+
+namespace File_IO {
+
+// Merges Settings, Sounds, LockOut, Backgrounds and Records of the Data folder, in that order,
+// then every player's statistics and achievements files. Each merge reports its own errors.
+void Merge_All_Defaults();
+
+// Merges every "*.stats" file of the Players folder with Players/PlayerStats.bak (separator "|",
+// two key fields, the template's first three fields kept) and every "*.Achievements" file with
+// Players/BlankAchievements.txt (separator ":", one key field).
+void Merge_Player_Files();
+
+// Merges one file with its template. Errors are shown in the error popup under
+// "Merge_Defaults (<file name>) in File_IO" and end only this merge.
+// Returns true when the user file was created or rewritten.
+bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+                    int keptFields);
+
+// The merge key of a line: a section line (first character "[") gives the whole line trimmed of
+// blanks and in lower case; any other line the text before its n-th separator, trimmed and in lower
+// case; empty when that separator is missing or stands in the first column.
+QString Merge_Key_Of(const QString& line, QChar separator, int keyFields);
+
+// Position (from 1) of the n-th separator in the text; 0 when there are fewer than n or n < 1.
+int Nth_Separator(const QString& text, QChar separator, int n);
+
+// The merged form of a matched line: with kept fields k > 0 the template line up to and including
+// its k-th separator followed by the user's line after its k-th separator; otherwise (or when either
+// line has fewer than k separators) the user's line unchanged.
+QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator, int keptFields);
+
+} // namespace File_IO

@@ -1,0 +1,33 @@
+#include "store/merge_error_report.h"
+
+#include "platform/app_error.h"
+
+#include <QDebug>
+
+namespace File_IO {
+namespace {
+Error_Reporter& reporter() {
+    static Error_Reporter r;
+    return r;
+}
+} // namespace
+
+Error_Reporter Set_Error_Reporter(Error_Reporter r) {
+    Error_Reporter previous = std::move(reporter());
+    reporter() = std::move(r);
+    return previous;
+}
+
+void Report_Error(const QString& procedure, long number, const QString& description) {
+    if (reporter()) {
+        reporter()(procedure, number, description);
+        return;
+    }
+    qWarning().noquote() << "Error" << number << "in" << procedure << ":" << description;
+}
+
+void Report_Error(const QString& procedure, const AppError& error) {
+    Report_Error(procedure, error.number, error.description);
+}
+
+} // namespace File_IO

@@ -1,0 +1,62 @@
+#include "store/player_files.h"
+
+#include "platform/program_folder.h"
+#include "store/safe_names.h"
+
+namespace store {
+
+QString Player_File_Name(const QString& name) {
+    // Only blanks are trimmed, as the player list compares names; other white space is refused.
+    qsizetype start = 0;
+    qsizetype end = name.size();
+    while (start < end && name.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && name.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return name.mid(start, end - start);
+}
+
+bool Is_Safe_Player_Name(const QString& name) {
+    const QString n = Player_File_Name(name);
+    if (n.isEmpty()) return false;
+    for (const QChar c : n) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                        u == ' ' || u == '_' || u == '-';
+        if (!ok) return false;
+    }
+    return Is_Safe_Name_Part(n);
+}
+
+std::optional<QString> Player_File_Path(const QString& name, Player_File kind) {
+    if (!Is_Safe_Player_Name(name)) return std::nullopt;
+    const QString n = Player_File_Name(name);
+    switch (kind) {
+    case Player_File::Info:
+        return Safe_Program_File(QStringLiteral("Players"), n, QStringLiteral(".info"));
+    case Player_File::Stats:
+        return Safe_Program_File(QStringLiteral("Players"), n, QStringLiteral(".stats"));
+    case Player_File::Achievements:
+        return Safe_Program_File(QStringLiteral("Players"), n, QStringLiteral(".Achievements"));
+    case Player_File::Temp:
+        return Safe_Program_File(QStringLiteral("Players"), n, QStringLiteral(".tmp"));
+    case Player_File::Avatar:
+        return Safe_Program_File(QStringLiteral("Avatars"), n, QStringLiteral(".bmp"));
+    }
+    return std::nullopt;
+}
+
+QString Player_List_Path() {
+    return platform::programPath(QStringLiteral("Players/Players.lst"));
+}
+QString Player_List_Temp_Path() {
+    return platform::programPath(QStringLiteral("Players/Players.tmp"));
+}
+QString Player_Stats_Template_Path() {
+    return platform::programPath(QStringLiteral("Players/PlayerStats.bak"));
+}
+QString Blank_Achievements_Template_Path() {
+    return platform::programPath(QStringLiteral("Players/BlankAchievements.txt"));
+}
+
+} // namespace store

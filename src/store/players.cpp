@@ -1,0 +1,388 @@
+#include "store/players.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "store/globals.h"
+#include "store/player_files.h"
+#include "store/players_darts.h"
+#include "store/players_file_basics.h"
+#include "store/players_hooks.h"
+#include "store/validation.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+
+namespace File_IO {
+namespace io = store::players_io;
+namespace {
+
+// Error 52 ("Bad file name"): a name that may not become a file name.
+constexpr long kBadFileName = 52;
+
+QString& declinedNames() {
+    static QString declined;
+    return declined;
+}
+
+void reportError(const QString& procedure, const std::exception& e) {
+    if (const auto* app = dynamic_cast<const AppError*>(&e))
+        store::Players_Error(procedure, app->number, app->description);
+    else
+        store::Players_Error(procedure, 51, QString::fromLocal8Bit(e.what()));
+}
+
+QString darts(const QString& relative) {
+    return platform::programPath(QStringLiteral("Darts/") + relative);
+}
+
+// A picture path stored in a profile: absolute as written, or below the program folder when it
+// begins with "\".
+QString profilePicturePath(const QString& value) {
+    if (value.startsWith(QLatin1Char('\\'))) return platform::programPath(value.mid(1));
+    return platform::resolvePath(value);
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return store::Player_File_Name(a).compare(store::Player_File_Name(b), Qt::CaseInsensitive) == 0;
+}
+
+bool listHolds(const QStringList& list, const QString& name) {
+    return std::any_of(list.begin(), list.end(), [&](const QString& line) { return sameName(line, name); });
+}
+
+QString requirePath(const QString& name, store::Player_File kind, const QString& source) {
+    auto p = store::Player_File_Path(name, kind);
+    if (!p) throw AppError(kBadFileName, source, QStringLiteral("Bad file name: ") + name);
+    return *p;
+}
+
+QImage loadPicture(const QString& path, const QString& source) {
+    QImageReader reader(path);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw AppError(481, source, QStringLiteral("Invalid picture: ") + QFileInfo(path).fileName());
+    return img;
+}
+
+} // namespace
+
+QString Default_Barrel_Path() {
+    return darts(QStringLiteral("Barrels/Assorted/6.gif"));
+}
+QString Default_Shaft_Path() {
+    return darts(QStringLiteral("Shafts/Solid/1.gif"));
+}
+QString Default_Flight_Path() {
+    return darts(QStringLiteral("Flights/Solid/13.gif"));
+}
+
+QStringList Profile_Lines(const QString& name, const QString& barrel, const QString& shaft,
+                          const QString& flight, const QString& useAvatar, bool avatarLines) {
+    QStringList lines{QStringLiteral("F_Name: "),
+                      QStringLiteral("L_Name: "),
+                      QStringLiteral("P_Name: ") + name,
+                      QStringLiteral("Address: "),
+                      QStringLiteral("City: "),
+                      QStringLiteral("State: "),
+                      QStringLiteral("Zip: "),
+                      QStringLiteral("E_Mail: "),
+                      QStringLiteral("Phone: "),
+                      QStringLiteral("Fees: "),
+                      QStringLiteral("Fees Paid: "),
+                      QStringLiteral("Fees Owed: "),
+                      QStringLiteral("Dart Barrel: ") + barrel,
+                      QStringLiteral("Dart Shaft: ") + shaft,
+                      QStringLiteral("Dart Flight: ") + flight};
+    if (avatarLines) {
+        lines << QStringLiteral("Avatar: ");
+        lines << QStringLiteral("Use Avatar: ") + useAvatar;
+    }
+    lines << QStringLiteral("Song: ");
+    return lines;
+}
+
+int Player_Box_Count(const QString& formName, int callerCount) {
+    struct Screen {
+        const char* name;
+        int boxes;
+    };
+    static const Screen screens[] = {{"frm01", 4},         {"frmATC", 12},      {"frmBaseBall", 4},
+                                     {"frmCricket", 2},    {"frmGolf", 4},      {"frmKiller", 12},
+                                     {"frmPintBattle", 2}, {"frmShanghai", 12}, {"frmTournament", 8}};
+    for (const Screen& s : screens)
+        if (formName == QLatin1String(s.name)) return s.boxes;
+    return callerCount;
+}
+
+void Get_Player_Names(const QString& formName, const std::vector<store::Player_Box*>& boxes, int& count,
+                      bool leaveOut) {
+    try {
+        count = Player_Box_Count(formName, count);
+        const int filled = std::clamp(count, 0, static_cast<int>(boxes.size()));
+        for (int i = 0; i < filled; ++i)
+            if (boxes[i]) boxes[i]->clearItems();
+
+        const QString listPath = store::Player_List_Path();
+        if (!io::File_Exists(listPath)) {
+            store::Players_Tell(QStringLiteral("Player List File Not Found\n") + platform::appPath() +
+                                    QStringLiteral("\n/Players/Players.lst"),
+                                QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
+            return;
+        }
+        static const QStringList computerLeftOut{"frmAchievements", "frmTournament", "frmAdmin", "frmStats"};
+        const bool computerReserved = computerLeftOut.contains(formName);
+        const QStringList lines = io::Read_Lines(listPath, QStringLiteral("Get_Player_Names"));
+        G.Player_Count = 0;
+        G.Player_Names = QStringList{QString()};
+        for (const QString& line : lines) {
+            if (leaveOut && Validation::Is_Reserved_Name(line, computerReserved)) continue;
+            for (int i = 0; i < filled; ++i)
+                if (boxes[i]) boxes[i]->addItem(line);
+            if (filled >= 1) {
+                ++G.Player_Count;
+                G.Player_Names.append(line);
+            }
+        }
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Get_Player_Names in File_IO"), e);
+    }
+}
+
+void Get_Dart_Style(int slot, const QString& name) {
+    if (slot < 1 || slot > 12) return; // slot 13 holds the generic pictures and is never written
+    store::Players_Darts_Store& store = store::frmPlayersDarts();
+    store::Dart_Seat& seat = store.seat(slot);
+    const store::Dart_Seat& generic = store.seat(store::Players_Darts_Store::kGenericSlot);
+    try {
+        seat.Avatar_Tag.clear();
+        bool barrelMissing = false, shaftMissing = false, flightMissing = false;
+        bool avatarMissing = false, usesAvatar = false;
+
+        const auto profile = store::Player_File_Path(name, store::Player_File::Info);
+        if (!profile || !io::File_Exists(*profile)) {
+            seat.Barrel = generic.Barrel;
+            seat.Shaft = generic.Shaft;
+            seat.Flight = generic.Flight;
+            return;
+        }
+        const QString source = QStringLiteral("Get_Dart_Style");
+        const QStringList lines = io::Read_Lines(*profile, source);
+        for (const QString& line : lines) {
+            QString value;
+            struct Dart_Key {
+                const char* key;
+                QImage* image;
+                bool* missing;
+            };
+            const Dart_Key keys[] = {{"Dart Barrel", &seat.Barrel, &barrelMissing},
+                                     {"Dart Shaft", &seat.Shaft, &shaftMissing},
+                                     {"Dart Flight", &seat.Flight, &flightMissing}};
+            for (const Dart_Key& k : keys) {
+                if (io::Read_Key_Value(line, QLatin1String(k.key), value)) {
+                    const QString path = profilePicturePath(value);
+                    if (io::File_Exists(path))
+                        *k.image = loadPicture(path, source);
+                    else
+                        *k.missing = true;
+                }
+            }
+            if (io::Read_Key_Value(line, QStringLiteral("Avatar"), value) && !value.isEmpty()) {
+                const QString path = profilePicturePath(value);
+                if (io::File_Exists(path))
+                    seat.Avatar = loadPicture(path, source);
+                else
+                    avatarMissing = true;
+            }
+            if (io::Read_Key_Value(line, QStringLiteral("Use Avatar"), value)) {
+                seat.Avatar_Tag = value;
+                if (store::Loose_Number(value) == 1.0) usesAvatar = true;
+            }
+        }
+
+        struct Warning {
+            bool missing;
+            QImage* image;
+            const QImage* generic;
+            const char* what;
+        };
+        const Warning warnings[] = {{barrelMissing, &seat.Barrel, &generic.Barrel, "Barrel"},
+                                    {shaftMissing, &seat.Shaft, &generic.Shaft, "Shaft"},
+                                    {flightMissing, &seat.Flight, &generic.Flight, "Flight"}};
+        for (const Warning& w : warnings) {
+            if (!w.missing || usesAvatar) continue;
+            *w.image = *w.generic;
+            store::Players_Tell(
+                QStringLiteral("- Missing Dart %1 Image for -\n").arg(QLatin1String(w.what)) + name +
+                    QStringLiteral("\n\nUsing generic image instead.\nPlease fix in Player Setup."),
+                QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
+        }
+        if (avatarMissing && usesAvatar) {
+            seat.Avatar = store.imgMissing;
+            store::Players_Tell(
+                QStringLiteral("- Missing Avatar Image for -\n") + name +
+                    QStringLiteral("\n\nUsing placeholder image instead.\nPlease fix in Player Setup."),
+                QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
+        }
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Get_Dart_Style in File_IO"), e);
+    }
+}
+
+void Reset_Declined_Profiles() {
+    declinedNames().clear();
+}
+
+void Offer_New_Profile(const QString& typed) {
+    const QString name = store::Player_File_Name(typed);
+    if (name.isEmpty() || Validation::Is_Reserved_Name(name, true)) return;
+    // The name rule comes before any file look-up: a refused name never becomes a path.
+    if (!store::Is_Safe_Player_Name(name)) return;
+    const QString source = QStringLiteral("Offer_New_Profile");
+    try {
+        const QString info = requirePath(name, store::Player_File::Info, source);
+        if (io::File_Exists(info)) return;
+        if (declinedNames().contains(QLatin1Char('|') + name + QLatin1Char('|'), Qt::CaseInsensitive)) return;
+
+        const int answer = store::Players_Ask(
+            store::Popup_Request{name + QStringLiteral(" isn't a player yet.\n\nCreate a player profile?"),
+                                 QStringLiteral("New Player"), 2, QStringLiteral("Blue"), 14});
+        if (answer != 6) {
+            declinedNames() += QLatin1Char('|') + name + QLatin1Char('|');
+            return;
+        }
+
+        io::Write_Whole_File(requirePath(name, store::Player_File::Temp, source), info,
+                             Profile_Lines(name, Default_Barrel_Path(), Default_Shaft_Path(),
+                                           Default_Flight_Path(), QStringLiteral("0")));
+
+        // The list gains the name only when it does not hold it yet (any capitals, blanks around).
+        const QString listPath = store::Player_List_Path();
+        QStringList list;
+        if (io::File_Exists(listPath)) list = io::Read_Lines(listPath, source);
+        if (!listHolds(list, name)) {
+            list.append(name);
+            io::Write_Whole_File(store::Player_List_Temp_Path(), listPath, list);
+        }
+
+        // A player whose profile went missing keeps their statistics and achievements.
+        const QString stats = requirePath(name, store::Player_File::Stats, source);
+        if (!io::File_Exists(stats))
+            io::Copy_Whole_File(store::Player_Stats_Template_Path(),
+                                requirePath(name, store::Player_File::Temp, source), stats);
+        const QString achievements = requirePath(name, store::Player_File::Achievements, source);
+        if (!io::File_Exists(achievements))
+            io::Copy_Whole_File(store::Blank_Achievements_Template_Path(),
+                                requirePath(name, store::Player_File::Temp, source), achievements);
+
+        store::Players_Tell(
+            QStringLiteral("A profile has been created for ") + name +
+                QStringLiteral(".\n\nUse Setup Player to choose darts, an avatar and a winning song."),
+            QStringLiteral("New Player"), QStringLiteral("Blue"));
+        store::Players_Award(name, 1);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Offer_New_Profile in File_IO"), e);
+    }
+}
+
+void Create_INFO_File(const QString& name, const QString& barrelPath, const QString& shaftPath,
+                      const QString& flightPath) {
+    const QString source = QStringLiteral("Create_INFO_File");
+    try {
+        const QString info = requirePath(name, store::Player_File::Info, source);
+        io::Write_Whole_File(
+            requirePath(name, store::Player_File::Temp, source), info,
+            Profile_Lines(store::Player_File_Name(name), barrelPath, shaftPath, flightPath, QString()));
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Create_INFO_File in File_IO"), e);
+    }
+}
+
+bool Create_STATS_File(const QString& name) {
+    const QString source = QStringLiteral("Create_STATS_File");
+    try {
+        const QString stats = requirePath(name, store::Player_File::Stats, source);
+        io::Copy_Whole_File(store::Player_Stats_Template_Path(),
+                            requirePath(name, store::Player_File::Temp, source), stats);
+        const QFileInfo info(platform::resolvePath(stats));
+        return info.exists() && info.isFile() && !info.isHidden();
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Create_STATS_File in File_IO"), e);
+        return false;
+    }
+}
+
+void Create_Reserved_Players() {
+    const QString source = QStringLiteral("Create_Reserved_Players");
+    try {
+        for (int n = 1; n <= 12; ++n) {
+            const QString name = QStringLiteral("Player %1").arg(n);
+            const QString info = requirePath(name, store::Player_File::Info, source);
+            if (io::File_Exists(info)) continue;
+            io::Write_Whole_File(requirePath(name, store::Player_File::Temp, source), info,
+                                 Profile_Lines(name, darts(QStringLiteral("Reserved/PlayerBarrel.gif")),
+                                               darts(QStringLiteral("Reserved/PlayerShaft.gif")),
+                                               darts(QStringLiteral("Reserved/P%1.gif").arg(n)), QString()));
+        }
+        const QString computer = QStringLiteral("Computer");
+        const QString info = requirePath(computer, store::Player_File::Info, source);
+        if (!io::File_Exists(info))
+            io::Write_Whole_File(requirePath(computer, store::Player_File::Temp, source), info,
+                                 Profile_Lines(computer, darts(QStringLiteral("Reserved/CompBarrel.gif")),
+                                               darts(QStringLiteral("Reserved/CompShaft.gif")),
+                                               darts(QStringLiteral("Reserved/CompFlight.gif")), QString(),
+                                               false));
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Create_Reserved_Players in File_IO"), e);
+    }
+}
+
+void Del_Player(const QString& typed) {
+    const QString name = store::Player_File_Name(typed);
+    const QString upper = name.toUpper();
+    try {
+        if (name.isEmpty()) {
+            store::Players_Tell(QStringLiteral("Player Name is Blank"), QStringLiteral("Delete Player"),
+                                QStringLiteral("Blue"));
+            return;
+        }
+        if (Validation::Is_Reserved_Name(name, true)) {
+            store::Players_Tell(QStringLiteral("The name ") + upper +
+                                    QStringLiteral(" is reserved\nand can't be deleted."),
+                                QStringLiteral("Player Name Warning"), QStringLiteral("Blue"));
+            return;
+        }
+        // Only a listed player with a profile can be deleted; a name that may not name files never
+        // reaches the file system.
+        const QString listPath = store::Player_List_Path();
+        const auto info = store::Player_File_Path(name, store::Player_File::Info);
+        QStringList list;
+        if (io::File_Exists(listPath)) list = io::Read_Lines(listPath, QStringLiteral("Del_Player"));
+        const bool listed = listHolds(list, name);
+        if (!info || !listed || !QFileInfo(platform::resolvePath(*info)).isFile()) {
+            store::Players_Tell(QStringLiteral("The Player ") + upper + QStringLiteral("\ndoes not exist."),
+                                QStringLiteral("Player Not Found"), QStringLiteral("Blue"));
+            return;
+        }
+        const int answer = store::Players_Ask(
+            store::Popup_Request{QStringLiteral("Are you sure you want to\nDelete this Player?"),
+                                 QStringLiteral("Delete Player - ") + name, 2, QStringLiteral("Red"), 14});
+        if (answer != 6) return;
+
+        QStringList kept;
+        for (const QString& line : list)
+            if (!sameName(line, name)) kept.append(line);
+        io::Write_Whole_File(store::Player_List_Temp_Path(), listPath, kept);
+
+        for (store::Player_File kind : {store::Player_File::Info, store::Player_File::Achievements,
+                                        store::Player_File::Stats, store::Player_File::Avatar}) {
+            const QString path = platform::resolvePath(*store::Player_File_Path(name, kind));
+            if (QFileInfo(path).isFile()) QFile::remove(path);
+        }
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Del_Player in File_IO"), e);
+    }
+}
+
+} // namespace File_IO

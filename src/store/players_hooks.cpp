@@ -1,0 +1,72 @@
+#include "store/players_hooks.h"
+
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/merge_error_report.h"
+#include "store/records_support.h"
+
+namespace store {
+
+Ask_Function& Players_Ask_Hook() {
+    static Ask_Function hook;
+    return hook;
+}
+Error_Function& Players_Error_Hook() {
+    static Error_Function hook;
+    return hook;
+}
+Input_Function& Players_Input_Hook() {
+    static Input_Function hook;
+    return hook;
+}
+Award_Function& Players_Award_Hook() {
+    static Award_Function hook;
+    return hook;
+}
+Open_Setup_Function& Players_Open_Setup_Hook() {
+    static Open_Setup_Function hook;
+    return hook;
+}
+
+int Players_Ask(const Popup_Request& request) {
+    if (Players_Ask_Hook()) return Players_Ask_Hook()(request);
+    if (request.kind == 2) return 7;
+    File_IO::Records_Message(request.body, request.title, request.kind, request.colour, request.font_size);
+    return 1;
+}
+
+void Players_Tell(const QString& body, const QString& title, const QString& colour, int fontSize) {
+    Players_Ask(Popup_Request{body, title, 1, colour, fontSize});
+}
+
+void Players_Error(const QString& procedure, long number, const QString& description) {
+    if (Players_Error_Hook())
+        Players_Error_Hook()(procedure, number, description);
+    else
+        File_IO::Report_Error(procedure, number, description);
+}
+
+std::optional<QString> Players_Input(const QString& title, const QString& defaultText) {
+    if (Players_Input_Hook()) return Players_Input_Hook()(title, defaultText);
+    return std::nullopt;
+}
+
+void Players_Award(const QString& player, int achievementId) {
+    G.Achievement_Player = player;
+    G.Achievement_Id = achievementId;
+    if (Players_Award_Hook()) {
+        Players_Award_Hook()(player, achievementId);
+        return;
+    }
+    if (!File_IO::AchievementUnlocked()) File_IO::Show_Unlocked_Popup();
+}
+
+void Reset_Players_Hooks() {
+    Players_Ask_Hook() = nullptr;
+    Players_Error_Hook() = nullptr;
+    Players_Input_Hook() = nullptr;
+    Players_Award_Hook() = nullptr;
+    Players_Open_Setup_Hook() = nullptr;
+}
+
+} // namespace store

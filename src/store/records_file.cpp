@@ -1,0 +1,93 @@
+#include "store/records_file.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/merge_error_report.h"
+#include "store/records_support.h"
+
+#include <QFile>
+
+namespace File_IO {
+namespace {
+
+void clearSlot(int k) {
+    G.Record_Values[static_cast<size_t>(k)] = 0;
+    G.Record_Holders[static_cast<size_t>(k)].clear();
+    G.Record_Dates[static_cast<size_t>(k)].clear();
+}
+
+// Field n (from 0) of a line whose fields are each ended by "|": text after the last "|" is no field.
+QString field(const QStringList& parts, int n) {
+    return n < parts.size() - 1 ? parts[n] : QString();
+}
+
+} // namespace
+
+void Load_Records() {
+    try {
+        const QString path = platform::programPath(QStringLiteral("Data/Records.txt"));
+        if (!File_Exists(path)) return;
+        const auto lines = platform::readTextLines(path);
+        if (!lines)
+            throw AppError(75, QStringLiteral("Load_Records"), QStringLiteral("Path/File access error"));
+        for (int k = 1; k <= kRecordSlots; ++k) {
+            G.Record_Names[static_cast<size_t>(k)].clear();
+            clearSlot(k);
+        }
+        for (int k = 1; k <= kRecordSlots && k <= lines->size(); ++k) {
+            const QStringList parts = (*lines)[k - 1].split(QLatin1Char('|'));
+            const auto s = static_cast<size_t>(k);
+            G.Record_Names[s] = field(parts, 0);
+            G.Record_Values[s] = Text_To_Number(field(parts, 1));
+            G.Record_Holders[s] = field(parts, 2);
+            G.Record_Dates[s] = field(parts, 3);
+        }
+        for (int k = 1; k <= kRecordSlots; ++k) {
+            const QString holder = G.Record_Holders[static_cast<size_t>(k)].trimmed();
+            if (holder.isEmpty() || holder == QLatin1String("-")) clearSlot(k);
+        }
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Load_Records in File_IO"), e);
+    }
+}
+
+bool Save_Records() {
+    for (int k = 1; k <= kRecordSlots; ++k) {
+        if (G.Record_Names[static_cast<size_t>(k)].trimmed().isEmpty()) {
+            Records_Message(QStringLiteral("The records file is damaged (record %1 has no name),\r\n"
+                                           "so new records can't be saved.\r\n\r\n"
+                                           "Use Reset All Records in Admin to repair it.")
+                                .arg(k),
+                            QStringLiteral("Records Not Saved"), 1, QStringLiteral("Yellow"), 14);
+            return false;
+        }
+    }
+    const QString temp = platform::programPath(QStringLiteral("Data/Records.tmp"));
+    try {
+        QStringList lines;
+        for (int k = 1; k <= kRecordSlots; ++k) {
+            const auto s = static_cast<size_t>(k);
+            if (!G.Record_Holders[s].isEmpty())
+                lines << G.Record_Names[s] + QLatin1Char('|') +
+                             Number_To_Text(static_cast<float>(G.Record_Values[s])) + QLatin1Char('|') +
+                             G.Record_Holders[s] + QLatin1Char('|') + G.Record_Dates[s] + QLatin1Char('|');
+            else
+                lines << G.Record_Names[s] + QStringLiteral("||||");
+        }
+        if (!platform::writeTextLines(temp, lines)) {
+            QFile::remove(temp);
+            throw AppError(75, QStringLiteral("Save_Records"), QStringLiteral("Path/File access error"));
+        }
+        Replace_File(temp, platform::programPath(QStringLiteral("Data/Records.txt")));
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Save_Records in File_IO"), e);
+        return false;
+    }
+    Load_Records();
+    return true;
+}
+
+} // namespace File_IO

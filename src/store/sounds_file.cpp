@@ -1,0 +1,171 @@
+#include "store/sounds_file.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/merge_error_report.h"
+#include "store/settings_screen_model.h"
+#include "store/settings_values.h"
+
+#include <QFileInfo>
+
+namespace File_IO {
+namespace {
+
+using namespace store::values;
+
+QString sep() { return QStringLiteral(": "); }
+
+// The path of an entry: without its on-mark "X" when it has one.
+QString entryPath(const QString& entry) {
+    return entry.endsWith(QLatin1Char('X')) ? entry.chopped(1) : entry;
+}
+
+// A path stored relative to the program folder (leading "\") made full; the on-mark stays last.
+QString completeEntry(const QString& entry) {
+    if (!entry.startsWith(QLatin1Char('\\'))) return entry;
+    const bool on = entry.endsWith(QLatin1Char('X'));
+    const QString full = Complete_Program_Path(on ? entry.chopped(1) : entry);
+    return on ? full + QLatin1Char('X') : full;
+}
+
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+} // namespace
+
+const QList<Sound_Section>& Sound_Sections() {
+    static const QList<Sound_Section> sections{
+        {0, QStringLiteral("'01"), QStringLiteral("['01]"),
+         {"'01 Start", "0 Points", "50 Points", "100 Points", "120 Points", "Bust"}},
+        {1, QStringLiteral("ATC"), QStringLiteral("[ATC]"), {"ATC Start", "0 Numbers", "3 Numbers"}},
+        {2, QStringLiteral("Baseball"), QStringLiteral("[Baseball]"),
+         {"Baseball Start", "0 Runs", "5 Runs", "6 Runs", "7 Runs", "8 Runs", "9 Runs", "0 in 7th"}},
+        {3, QStringLiteral("Cricket"), QStringLiteral("[Cricket]"),
+         {"Cricket Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks", "Point up"}},
+        {4, QStringLiteral("Golf"), QStringLiteral("[Golf]"),
+         {"Golf Start", "Hole in 1", "2 Shots", "3 Shots", "4 Shots", "5 Shots"}},
+        {10, QStringLiteral("Killer"), QStringLiteral("[Killer]"),
+         {"Killer Start", "Become a Killer", "Take a Life", "Kill Someone", "Friendly Fire"}},
+        {5, QStringLiteral("Pint Battle"), QStringLiteral("[Pint Battle]"),
+         {"Pint Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks"}},
+        {6, QStringLiteral("Shanghai"), QStringLiteral("[Shanghai]"),
+         {"Shanghai Start", "0 Marks", "5 Marks", "7 Marks", "9 Marks", "Mandatory Miss", "Shanghai"}},
+        {7, QStringLiteral("Practice"), QStringLiteral("[Practice]"), {"Practice Start"}},
+        {8, QStringLiteral("Tournament"), QStringLiteral("[Tournament]"), {"Tourny Start", "Winner"}},
+        {9, QStringLiteral("Other"), QStringLiteral("[Other]"),
+         {"Start Up", "Dart", "Set Record", "Game Over", "Keyboard"}},
+    };
+    return sections;
+}
+
+const Sound_Section& Sound_Section_Of_Slot(int slot) {
+    for (const Sound_Section& s : Sound_Sections())
+        if (s.slot == slot) return s;
+    return Sound_Sections().first();
+}
+
+int Sound_Slot(const QString& sectionName) {
+    const QString name = Trim_Blanks(sectionName);
+    for (const Sound_Section& s : Sound_Sections())
+        if (s.name == name) return s.slot;
+    return -1;
+}
+
+QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files, const QString& eventName) {
+    if (eventName.isEmpty()) return QString();
+    for (size_t row = 0; row < events.size(); ++row) {
+        if (events[row] == eventName && files[row].endsWith(QLatin1Char('X'))) return files[row].chopped(1);
+    }
+    return QString();
+}
+
+void Parse_Sound_Line(const QString& line, const QStringList& eventNames, Sound_Row_Array& events,
+                      Sound_Row_Array& files) {
+    for (int row = 0; row < eventNames.size() && row < int(events.size()); ++row) {
+        const QString prefix = eventNames.at(row) + sep();
+        if (!line.startsWith(prefix)) continue;
+        events[size_t(row)] = eventNames.at(row);
+        files[size_t(row)] = completeEntry(line.mid(prefix.size()));
+        return;
+    }
+}
+
+void Show_Sound_Section(int slot, const Sound_Row_Array& events, const Sound_Row_Array& files, int count) {
+    SettingsScreenModel& screen = Settings_Screen();
+    for (int row = 0; row < count && row < int(events.size()); ++row) {
+        const QString& entry = files[size_t(row)];
+        screen.setSoundEventCaption(slot, row, events[size_t(row)]);
+        if (entry.contains(QLatin1Char('\\')) || entry.contains(QLatin1Char('/')))
+            screen.setSoundFileCaption(slot, row, File_Name_Of(entryPath(entry)));
+        if (entry.endsWith(QLatin1Char('X'))) screen.setSoundRowOn(slot, row);
+    }
+}
+
+void Load_Sounds() {
+    const QString path = platform::programPath(QStringLiteral("Data/Sounds.txt"));
+    if (!File_Exists(path)) return;
+    try {
+        const std::optional<QStringList> lines = platform::readTextLines(path);
+        if (!lines) throw AppError(kFileAccess, QStringLiteral("Load_Sounds"), QStringLiteral("Path/File access error"));
+        QString current;
+        for (const QString& line : *lines) {
+            if (line.startsWith(QLatin1Char('['))) current = line;
+            bool inSection = false;
+            for (const Sound_Section& s : Sound_Sections()) {
+                if (current != s.header) continue;
+                Parse_Sound_Line(line, s.events, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)]);
+                inSection = true;
+                break;
+            }
+            if (inSection || current != QLatin1String("[Sound]")) continue;
+            QString value;
+            if (Read_Key_Value(line, QStringLiteral("Mute Sounds"), value)) G.Mute_Sounds = Boolean_Text(value);
+            if (Read_Key_Value(line, QStringLiteral("Play Song"), value)) G.Play_Victory_Song = Boolean_Text(value);
+        }
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Load_Sounds in File_IO"), e);
+        return;
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Load_Sounds in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    // Every fixed event is shown (ATC has three, one less than the rows of its frame).
+    for (const Sound_Section& s : Sound_Sections())
+        Show_Sound_Section(s.slot, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)], int(s.events.size()));
+}
+
+void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount, const Sound_Row_Array& files) {
+    const SettingsScreenModel& screen = Settings_Screen();
+    out << header;
+    for (int row = 0; row < rowCount && row < int(files.size()); ++row) {
+        QString line = screen.soundEventCaption(slot, row) + sep() + entryPath(files[size_t(row)]);
+        if (screen.soundRowOn(slot, row)) line += QLatin1Char('X');
+        out << line;
+    }
+    out << QString();
+}
+
+bool Save_Sounds() {
+    try {
+        QStringList out;
+        const SettingsScreenModel& screen = Settings_Screen();
+        for (const Sound_Section& s : Sound_Sections())
+            Write_Sound_Section(out, s.slot, s.header, screen.soundRowCount(s.slot), G.Sound_Files[size_t(s.slot)]);
+        out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G.Mute_Sounds)
+            << QStringLiteral("Play Song: ") + boolText(G.Play_Victory_Song);
+        const QString temp = platform::programPath(QStringLiteral("Data/Sounds.tmp"));
+        if (!platform::writeTextLines(temp, out))
+            throw AppError(kFileAccess, QStringLiteral("Save_Sounds"), QStringLiteral("Path/File access error"));
+        Replace_File(temp, platform::programPath(QStringLiteral("Data/Sounds.txt")));
+        return true;
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Save_Sounds in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Save_Sounds in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+} // namespace File_IO

@@ -1,0 +1,188 @@
+#include "store/stats_file.h"
+
+#include "platform/app_error.h"
+#include "platform/text_file.h"
+#include "store/achievements_file.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/merge_error_report.h"
+#include "store/player_files.h"
+#include "store/players.h"
+#include "store/records_support.h"
+#include "store/validation.h"
+
+#include <QFile>
+
+namespace File_IO {
+namespace {
+
+using store::records_io::Strict_Whole_Number;
+
+const QString kSource = QStringLiteral("Update_Stats");
+
+bool isListedPlayer(const QString& name) {
+    const auto lines = platform::readTextLines(store::Player_List_Path());
+    if (!lines) return false;
+    for (const QString& line : *lines)
+        if (line.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void writeThroughTemp(const QString& temp, const QString& target, const QStringList& lines,
+                      const QString& source) {
+    if (!platform::writeTextLines(temp, lines)) {
+        QFile::remove(temp);
+        throw AppError(75, source, QStringLiteral("Path/File access error"));
+    }
+    Replace_File(temp, target);
+}
+
+// Win-count awards of the "Overall" wins line.
+void awardWinCounts(const QString& name, long long wins) {
+    struct Award {
+        long long above;
+        int id;
+    };
+    static constexpr Award kAwards[] = {{9, 30}, {49, 31}, {99, 32}};
+    G.Achievement_Player = name;
+    for (const Award& a : kAwards) {
+        if (wins <= a.above) continue;
+        G.Achievement_Id = a.id;
+        if (!AchievementUnlocked()) Show_Unlocked_Popup();
+    }
+}
+
+// The updated value of one line of the game's category or of "Overall"; nothing keeps the old value.
+struct Stats_Run {
+    QString name;
+    QString game;
+    long long lastGames = 0;
+    long long lastWins = 0;
+
+    QString newValue(const QString& category, const QString& key, const QString& old) {
+        const auto number = [&] { return Strict_Whole_Number(old, kSource); };
+        const auto best = [&](int candidate) -> QString {
+            if (candidate == 999) return old;
+            const long long stored = number();
+            return stored == 0 || stored > candidate ? QString::number(candidate) : old;
+        };
+        if (key == QLatin1String("Games")) {
+            lastGames = number() + 1;
+            return QString::number(lastGames);
+        }
+        if (key == QLatin1String("Wins")) {
+            lastWins = number() + G.Stats_Wins;
+            if (category == QLatin1String("Overall") && G.Stats_Wins > 0 &&
+                !Validation::Is_Reserved_Name(name, true))
+                awardWinCounts(name, lastWins);
+            return QString::number(lastWins);
+        }
+        if (key == QLatin1String("Loses")) return QString::number(number() + G.Stats_Loses);
+        if (key == QLatin1String("TotalA")) {
+            G.Stats_TotalA = static_cast<int>(number() + G.Stats_TotalA);
+            return QString::number(G.Stats_TotalA);
+        }
+        if (key == QLatin1String("TotalB")) {
+            G.Stats_TotalB = static_cast<int>(number() + G.Stats_TotalB);
+            return QString::number(G.Stats_TotalB);
+        }
+        if (key == QLatin1String("Ave")) {
+            double ave = 0;
+            if (category == QLatin1String("Overall")) {
+                // Games were counted on an earlier line; without one there is no percentage.
+                if (lastGames <= 0) return old;
+                ave = static_cast<double>(lastWins) / static_cast<double>(lastGames) * 100.0;
+            } else if (category == QLatin1String("Killer") && lastGames > 0) {
+                ave = static_cast<double>(G.Stats_TotalA) / static_cast<double>(lastGames);
+            } else if (G.Stats_TotalB != 0) {
+                ave = static_cast<double>(G.Stats_TotalA) / static_cast<double>(G.Stats_TotalB);
+                if (game == QLatin1String("ATC") || game == QLatin1String("Cricket")) ave *= 3.0;
+            } else {
+                return old;
+            }
+            return Number_To_Text(static_cast<float>(ave), QStringLiteral("0.0#"));
+        }
+        if (key == QLatin1String("BestA")) return best(G.Stats_BestA);
+        if (key == QLatin1String("BestB")) return best(G.Stats_BestB);
+        if (key == QLatin1String("BestC")) return best(G.Stats_BestC);
+        if (key == QLatin1String("MostA")) {
+            if (G.Stats_MostA == 0) return old;
+            return number() < G.Stats_MostA ? QString::number(G.Stats_MostA) : old;
+        }
+        return old;
+    }
+};
+
+void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
+    try {
+        if (Validation::Is_Reserved_Name(Name, true)) return;
+        const auto path = store::Player_File_Path(Name, store::Player_File::Stats);
+        const auto temp = store::Player_File_Path(Name, store::Player_File::Temp);
+        if (!path || !temp) return;
+        if (!File_Exists(*path)) {
+            if (!mayCreate || !isListedPlayer(Name)) return;
+            Records_Message(QStringLiteral("Can't find Stats file for ") + Name +
+                                QStringLiteral(".\r\nGenerating a new one."),
+                            QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
+            if (Create_STATS_File(Name)) updateStats(Name, Game, false);
+            return;
+        }
+        const auto lines = platform::readTextLines(*path);
+        if (!lines) throw AppError(75, kSource, QStringLiteral("Path/File access error"));
+        Stats_Run run{Name, Game};
+        QStringList out;
+        out.reserve(lines->size());
+        for (const QString& line : *lines) {
+            const QStringList parts = line.split(QLatin1Char('|'));
+            if (parts.size() < 4) {
+                // Not a statistics line: an empty line is dropped, anything else kept as it stands.
+                if (!line.trimmed().isEmpty()) out << line;
+                continue;
+            }
+            QString value = parts[3];
+            if (parts[0] == Game || parts[0] == QLatin1String("Overall"))
+                value = run.newValue(parts[0], parts[1], value);
+            out << parts[0] + QLatin1Char('|') + parts[1] + QLatin1Char('|') + parts[2] + QLatin1Char('|') +
+                       value + QLatin1Char('|');
+        }
+        writeThroughTemp(*temp, *path, out, kSource);
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Update_Stats in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace
+
+void Update_Stats(const QString& Name, const QString& Game) {
+    updateStats(Name, Game, true);
+}
+
+void Update_Stats(const QString& Name, int, const QString& Game) {
+    updateStats(Name, Game, true);
+}
+
+void Update_CPU_Level(const QString& Name) {
+    try {
+        const auto path = store::Player_File_Path(Name, store::Player_File::Stats);
+        const auto temp = store::Player_File_Path(Name, store::Player_File::Temp);
+        if (!path || !temp || !File_Exists(*path)) return;
+        const auto lines = platform::readTextLines(*path);
+        if (!lines)
+            throw AppError(75, QStringLiteral("Update_CPU_Level"), QStringLiteral("Path/File access error"));
+        QStringList out;
+        out.reserve(lines->size());
+        for (const QString& line : *lines) {
+            if (line.startsWith(QLatin1String("Overall|CPU|")))
+                out << QStringLiteral("Overall|CPU|CPU Level|%1|").arg(G.CPU_Level);
+            else
+                out << line;
+        }
+        writeThroughTemp(*temp, *path, out, QStringLiteral("Update_CPU_Level"));
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Update_CPU_Level in File_IO"), e);
+    }
+}
+
+} // namespace File_IO

@@ -1,0 +1,41 @@
+#include "store/themes_file.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
+#include "store/file_io_basics.h"
+#include "store/merge_error_report.h"
+#include "store/settings_screen_model.h"
+#include "store/settings_values.h"
+
+#include <QFileInfo>
+
+namespace File_IO {
+
+void Get_Color_Themes() {
+    SettingsScreenModel& screen = Settings_Screen();
+    const QString path = platform::programPath(QStringLiteral("Data/ColorThemes.txt"));
+    try {
+        if (File_Exists(path)) {
+            const std::optional<QStringList> lines = platform::readTextLines(path);
+            if (!lines)
+                throw AppError(store::values::kFileAccess, QStringLiteral("Get_Color_Themes"),
+                               QStringLiteral("Path/File access error"));
+            screen.clearThemes();
+            for (const QString& line : *lines) {
+                if (!line.startsWith(QLatin1Char('['))) continue;
+                if (line.size() < 2)
+                    throw AppError(5, QStringLiteral("Get_Color_Themes"),
+                                   QStringLiteral("Invalid procedure call or argument"));
+                screen.addTheme(line.mid(1, line.size() - 2));
+            }
+        }
+        if (screen.themeCount() > 0) screen.enableDeleteTheme();
+    } catch (const AppError& e) {
+        Report_Error(QStringLiteral("Get_Color_Themes in File_IO"), e);
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Get_Color_Themes in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace File_IO

@@ -1,0 +1,99 @@
+#pragma once
+// A small game screen for the tests: it keeps every dart it receives, and its computer throws
+// through the same board members that the computer opponent drives.
+#include "board/dartboard.h"
+#include "board/ui/game_screen.h"
+#include "board/ui/game_shell.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+inline Game_Screen_Info Test_Screen_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmTestGame");
+    info.Game_Title = QStringLiteral("Test");
+    info.Background_Slot = 3;
+    info.Sound_Section = QStringLiteral("Cricket");
+    info.Start_Event = QStringLiteral("Cricket Start");
+    info.Player_Boxes = 4;
+    return info;
+}
+
+class TestGameScreen : public GameScreen {
+public:
+    explicit TestGameScreen(Game_Screen_Info info = Test_Screen_Info()) : GameScreen(std::move(info)) {}
+
+    struct Landed {
+        int dart;
+        QString mark;
+        bool operator==(const Landed&) const = default;
+    };
+    std::vector<Landed> landed;
+    // Board twips where the computer's darts land, one a dart.
+    std::vector<std::pair<float, float>> computerThrows;
+    int computerTurns = 0;
+    bool buttonsDown = false;
+
+    void Dart_Landed(int& dart, QString& mark) override {
+        landed.push_back({dart, mark});
+        GameScreen::Dart_Landed(dart, mark);
+    }
+
+    // The computer opponent's road: name the landing point in the throw geometry, write the mark
+    // into lblMark without blanks, then press and click the board by name.
+    void Computers_Turn() override {
+        ++computerTurns;
+        for (const auto& [x, y] : computerThrows) {
+            int number = 0;
+            const QString ring = Dartboard::Get_Segment(x, y, Dartboard::Throw_Geometry, number);
+            lblMark->setText(Dartboard::Mark_Text(ring, number, QStringLiteral("S")));
+            imgDartBoard_MouseDown(1, 0, x, y);
+            imgDartBoard_Click();
+        }
+    }
+
+    bool Pointer_Buttons_Down() const override { return buttonsDown; }
+};
+
+// Records what the screen asks of the shell.
+class RecordingShell : public GameShell {
+public:
+    QStringList calls;
+    void Get_Background_Image(GameScreen&, int slot) override { calls << QStringLiteral("background %1").arg(slot); }
+    void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
+        calls << QStringLiteral("sound %1/%2/%3").arg(section, event, wait ? "wait" : "nowait");
+    }
+    void Get_Defaults(GameScreen&) override { calls << QStringLiteral("defaults"); }
+    void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
+    void Return_To_Start() override {
+        calls << QStringLiteral("return to start");
+        G.Current_Form = nullptr;
+    }
+    void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
+    void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }
+    void Show_Header_Start(bool visible) override { calls << QStringLiteral("header start %1").arg(visible); }
+    void Show_CPU_Popup(GameScreen&, int left, int top) override { calls << QStringLiteral("cpu popup %1,%2").arg(left).arg(top); }
+};
+
+// Mouse events as the window system delivers them (positions in the widget's pixels).
+inline void sendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                      ? Qt::MouseButtons(Qt::NoButton)
+                                      : Qt::MouseButtons(button);
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A user's click: the pointer moves there, the button goes down and comes up.
+inline void userClick(QWidget* w, QPointF pos, Qt::MouseButton button = Qt::LeftButton) {
+    sendMouse(w, QEvent::MouseMove, pos);
+    sendMouse(w, QEvent::MouseButtonPress, pos, button);
+    sendMouse(w, QEvent::MouseButtonRelease, pos, button);
+}
+
+// Pixel of the board picture that shows a board point given in twips.
+inline QPointF boardPixel(float x, float y) { return {x / 15.0, y / 15.0}; }

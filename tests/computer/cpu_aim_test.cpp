@@ -1,0 +1,276 @@
+// The aim routines of '01, Around The Clock, Golf, Shanghai, Pint Battle and Baseball: what each
+// dart aims at with which zone, and whole turns thrown with fixed random numbers.
+#include "cpu_test_support.h"
+
+#include "computer/cpu_aim.h"
+#include "platform/random_source.h"
+#include "store/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace CPU_Player;
+using cpu_test::Recording_Screen;
+
+namespace {
+
+constexpr int kD = 1100, kS = 1200, kT = 1300, kB = 1400;
+
+class CpuAimTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        G = Globals{};
+        G.D_Zone = kD;
+        G.S_Zone = kS;
+        G.T_Zone = kT;
+        G.B_Zone = kB;
+    }
+    void TearDown() override { G = Globals{}; }
+};
+
+// "-" stands for no dart.
+std::string Describe(const std::optional<Aim>& aim) {
+    return aim ? aim->text.toStdString() + "/" + std::to_string(aim->zone) : std::string("-");
+}
+
+std::string Describe(const QString& text, int zone) {
+    return text.toStdString() + "/" + std::to_string(zone);
+}
+
+// ---------------------------------------------------------------------------------------------
+// '01
+
+TEST_F(CpuAimTest, X01ZoneByFirstLetter) {
+    struct Case {
+        const char* target;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"T20", Describe("T20", kT)},
+        {"T17", Describe("T17", kT)},
+        {"S20", Describe("S20", kS)},
+        {"S7", Describe("S7", kS)},
+        {"SB", Describe("SB", kB)},
+        {"D16", Describe("D16", kD)},
+        {"D1", Describe("D1", kD)},
+        {"DB", Describe("DB", kB)},
+        {"Miss", Describe("Miss", 2)},
+        {"t20", "-"},
+        {"20", "-"},
+        {"B", "-"},
+        {"", "-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(x01_Aim(c.target)), c.expected) << '"' << c.target << '"';
+}
+
+TEST_F(CpuAimTest, X01CheckoutDartsLandAsAimed) {
+    // (0, 0) throws 1 twip straight up from the aim point; the outer bull aim is the centre.
+    struct Case {
+        const char* target;
+        float r1, r2;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"T20", 0, 0, "T20"},         {"T19", 0, 0, "T19"}, {"D16", 0, 0, "D16"}, {"D8", 0, 0, "D8"},
+        {"DB", 0, 0, "DB"},           {"S7", 0, 0, "S7"},   {"SB", 0, 0, "DB"},   {"SB", 0, 0.5f, "SB"},
+        {"D20", 0.5f, 0.9f, "S20"}, // short of the double by 496 twips
+        {"Miss", 0.3f, 0.9f, "Miss"},
+    };
+    for (const Case& c : cases) {
+        Recording_Screen screen;
+        platform::ScopedRandomSequence sequence({c.r1, c.r2});
+        const auto t = x01_AI({Game_Kind::X01, &screen}, 3, c.target);
+        ASSERT_TRUE(t) << c.target;
+        EXPECT_EQ(t->mark, QString::fromLatin1(c.mark)) << c.target;
+        ASSERT_EQ(screen.calls.size(), 2) << c.target;
+        EXPECT_EQ(screen.calls[1], QStringLiteral("value 3 %1").arg(c.mark)) << c.target;
+    }
+}
+
+TEST_F(CpuAimTest, X01TargetWithAnotherFirstLetterThrowsNothing) {
+    Recording_Screen screen;
+    G.CPU_Target_X = 11;
+    G.CPU_Target_Y = 22;
+    platform::ScopedRandomSequence sequence({0.1f, 0.2f});
+    EXPECT_FALSE(x01_AI({Game_Kind::X01, &screen}, 1, "t20"));
+    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_EQ(sequence.source().drawn(), 0);
+    EXPECT_EQ(G.CPU_Target_X, 11);
+    EXPECT_EQ(G.CPU_Target_Y, 22);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Around The Clock, Shanghai, Pint Battle
+
+TEST_F(CpuAimTest, AtcAimsAtTheSingleOfItsTarget) {
+    EXPECT_EQ(Describe(ATC_Aim("1")), Describe("S1", kS));
+    EXPECT_EQ(Describe(ATC_Aim("20")), Describe("S20", kS));
+    EXPECT_EQ(Describe(ATC_Aim("B")), Describe("SB", kB));
+}
+
+TEST_F(CpuAimTest, AtcEachDartAimsAtTheTargetAsItThenStands) {
+    Recording_Screen screen;
+    platform::ScopedRandomSequence sequence({0, 0, 0, 0, 0, 0.5f});
+    const Turn_Context context{Game_Kind::ATC, &screen};
+    EXPECT_EQ(ATC_AI(context, 1, "3")->mark, QStringLiteral("S3"));
+    EXPECT_EQ(ATC_AI(context, 2, "4")->mark, QStringLiteral("S4"));
+    EXPECT_EQ(ATC_AI(context, 3, "B")->mark, QStringLiteral("SB"));
+    EXPECT_EQ(screen.calls,
+              (QStringList{"board S3 7170 11219", "board S4 10425 4814", "board SB 7170 6849"}));
+}
+
+TEST_F(CpuAimTest, ShanghaiThrowsDoubleTrebleSingle) {
+    struct Case {
+        int dart;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1, Describe("D5", kD)}, {2, Describe("T5", kT)}, {3, Describe("S5", kS)}, {4, "-"}, {0, "-"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(Shanghai_Aim(5, c.dart)), c.expected) << "dart " << c.dart;
+
+    Recording_Screen screen;
+    platform::ScopedRandomSequence sequence({0, 0});
+    const Turn_Context context{Game_Kind::Shanghai, &screen};
+    for (int dart = 1; dart <= 3; ++dart)
+        Shanghai_AI(context, 5, dart);
+    EXPECT_EQ(screen.calls, (QStringList{"board D5 5655 2474", "value 1 D5", "board T5 6225 4274",
+                                         "value 2 T5", "board S5 5940 3374", "value 3 S5"}));
+}
+
+TEST_F(CpuAimTest, PintBattleAimsAtTheNumberDrawnForTheDart) {
+    EXPECT_EQ(Describe(PintBattle_Aim("17")), Describe("S17", kS));
+    Recording_Screen screen;
+    platform::ScopedRandomSequence sequence({0, 0});
+    const Turn_Context context{Game_Kind::Pint_Battle, &screen};
+    PintBattle_AI(context, 1, "9");
+    PintBattle_AI(context, 2, "9");
+    EXPECT_EQ(screen.calls, (QStringList{"board S9 3900 4859", "board S9 3900 4859"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Golf
+
+TEST_F(CpuAimTest, GolfAimsByDartAndTheLastRing) {
+    struct Case {
+        int dart;
+        int last_ring;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1, 0, Describe("D7", kD)},
+        {1, 5, Describe("D7", kD)},
+        {2, 1, "-"},
+        {2, 2, "-"},
+        {2, 3, "-"},
+        {2, 4, Describe("T7", kT)},
+        {2, 5, Describe("T7", kT)},
+        {3, 1, "-"},
+        {3, 4, "-"},
+        {3, 5, Describe("S7", kS)},
+        {4, 5, "-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(Golf_Aim(7, c.dart, c.last_ring)), c.expected)
+            << "dart " << c.dart << " after ring " << c.last_ring;
+}
+
+TEST_F(CpuAimTest, GolfHoleEndsWithTheLastDartThrown) {
+    // All zones 2000, hole 7. Toward the centre by 600 twips from the double gives the outer single;
+    // sideways by 600 from the treble lands on the 16; sideways by 800 from the single too.
+    struct Case {
+        const char* name;
+        std::vector<float> randoms;
+        QStringList cells; // what the computer's cell receives, dart by dart
+        int darts_thrown;
+    };
+    const Case cases[] = {
+        {"double with dart 1 ends the hole", {0, 0}, {"1"}, 1},
+        {"outer single then treble", {0.1f, 0.599f, 0, 0}, {"4", "2"}, 2},
+        {"outer single, another number, single", {0.1f, 0.599f, 0.85f, 0.599f, 0, 0}, {"4", "5", "4"}, 3},
+        {"a five from dart 3 stands", {0.1f, 0.599f, 0.85f, 0.599f, 0.85f, 0.799f}, {"4", "5", "5"}, 3},
+    };
+    for (const Case& c : cases) {
+        G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = 2000;
+        G.Golf_Hole = 7;
+        G.Current_Player = 2;
+        G.Last_Throw_Ring = 5; // left over from the hole before
+        Recording_Screen screen;
+        platform::ScopedRandomSequence sequence(c.randoms);
+        const Turn_Context context{Game_Kind::Golf, &screen};
+        int thrown = 0;
+        for (int dart = 1; dart <= 3; ++dart)
+            thrown += Golf_AI(context, G.Golf_Hole, dart) ? 1 : 0;
+        EXPECT_EQ(thrown, c.darts_thrown) << c.name;
+        QStringList expected;
+        for (const QString& cell : c.cells)
+            expected << QStringLiteral("hole 2 7 %1").arg(cell);
+        EXPECT_EQ(screen.calls, expected) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Baseball
+
+TEST_F(CpuAimTest, BaseballAimsByInningTarget) {
+    struct Case {
+        const char* target;
+        int dart;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"B", 1, Describe("B", kB)},    {"B", 3, Describe("B", kB)},    {"7", 1, Describe("S7", kS)},
+        {"7", 2, Describe("S7", kS)},   {"16", 1, Describe("T16", kT)}, {"16", 2, Describe("S16", kS)},
+        {"16", 3, Describe("S16", kS)}, {"20", 1, Describe("T20", kT)}, {"19", 3, Describe("S19", kS)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(Baseball_Aim(c.target, c.dart)), c.expected) << c.target << " dart " << c.dart;
+}
+
+TEST_F(CpuAimTest, BaseballTurnAddsEachDartsRuns) {
+    struct Case {
+        const char* name;
+        QStringList innings;
+        int inning;
+        QStringList tags; // the run cell after each dart that scored
+    };
+    const Case cases[] = {
+        {"seventh inning of the first page: singles of 7",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         7,
+         {"1", "2", "3"}},
+        {"bull inning: three bulls",
+         {"10", "11", "12", "13", "14", "15", "19", "20", "B"},
+         9,
+         {"2", "4", "6"}},
+        {"treble then singles", {"10", "11", "12", "13", "14", "15", "16", "17", "18"}, 2, {"3", "4", "5"}},
+    };
+    for (const Case& c : cases) {
+        G.Baseball_Inning = c.inning;
+        G.Current_Player = 1;
+        Recording_Screen screen;
+        screen.innings = c.innings;
+        screen.run_tags[{1, c.inning}] = "0";
+        platform::ScopedRandomSequence sequence({0, 0});
+        const Turn_Context context{Game_Kind::Baseball, &screen};
+        for (int dart = 1; dart <= 3; ++dart)
+            Baseball_AI(context, G.Baseball_Inning, dart);
+        QStringList expected;
+        for (const QString& tag : c.tags)
+            expected << QStringLiteral("runs 1 %1 %2").arg(c.inning).arg(tag);
+        EXPECT_EQ(screen.calls, expected) << c.name;
+    }
+}
+
+TEST_F(CpuAimTest, AimFailureIsReportedWithTheRoutinesName) {
+    struct Failing : Recording_Screen {
+        QString Inning_Caption(int) override { throw std::runtime_error("no inning label"); }
+    } screen;
+    platform::ScopedRandomSequence sequence({0, 0});
+    EXPECT_FALSE(Baseball_AI({Game_Kind::Baseball, &screen}, 4, 1));
+    EXPECT_EQ(screen.calls, QStringList{"error Baseball_AI in CPU_Player 0 no inning label"});
+}
+
+} // namespace

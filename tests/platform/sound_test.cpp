@@ -1,0 +1,206 @@
+#include "platform/sound.h"
+#include "platform/sound_recorder.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+QByteArray sineSamples(int rate, double seconds, QDataStream::ByteOrder order) {
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(order);
+    const int n = int(rate * seconds);
+    for (int i = 0; i < n; ++i)
+        out << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+    return data;
+}
+
+// A mono 16-bit PCM WAV file of the given length.
+void writeWav(const QString& path, double seconds) {
+    const int rate = 22050;
+    const QByteArray pcm = sineSamples(rate, seconds, QDataStream::LittleEndian);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(pcm.size());
+    out.writeRawData(pcm.constData(), pcm.size());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A mono 16-bit AIFF file (a format other than WAV) at 22050 Hz.
+void writeAiff(const QString& path, double seconds) {
+    const int rate = 22050;
+    const QByteArray pcm = sineSamples(rate, seconds, QDataStream::BigEndian);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.writeRawData("FORM", 4);
+    out << quint32(4 + 26 + 16 + pcm.size());
+    out.writeRawData("AIFF", 4);
+    out.writeRawData("COMM", 4);
+    out << quint32(18) << quint16(1) << quint32(pcm.size() / 2) << quint16(16);
+    // 22050 as an 80-bit extended float: exponent 16383 + 14, mantissa 22050 << (63 - 14).
+    out << quint16(16383 + 14) << quint64(quint64(rate) << (63 - 14));
+    out.writeRawData("SSND", 4);
+    out << quint32(8 + pcm.size()) << quint32(0) << quint32(0);
+    out.writeRawData(pcm.constData(), pcm.size());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Runs the event loop until the condition holds or the time is up.
+template <class F> bool waitFor(F done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+class SdlSoundTest : public ::testing::Test {
+  protected:
+    // A driver that cannot open stands for a machine without sound: the backend must fall back to
+    // the silent driver by itself (and the tests never make a noise).
+    static void SetUpTestSuite() { qputenv("SDL_AUDIODRIVER", "no-such-driver"); }
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        writeWav(file("short.wav"), 0.15);
+        writeAiff(file("short.aiff"), 0.15);
+        writeWav(file("long.wav"), 3.0);
+        sound = makeSdlSound();
+    }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+    std::unique_ptr<Sound> sound;
+};
+
+} // namespace
+
+TEST_F(SdlSoundTest, FinishedCallbackArrivesOnTheUiThreadForEveryFormatAndChannel) {
+    struct Case {
+        const char* file;
+        SoundChannel channel;
+    };
+    const Case cases[] = {
+        {"short.aiff", SoundChannel::Main},
+        {"short.wav", SoundChannel::Main},
+        {"short.aiff", SoundChannel::Second},
+    };
+    for (const Case& c : cases) {
+        bool finished = false;
+        QThread* thread = nullptr;
+        ASSERT_TRUE(sound->play(
+            file(c.file),
+            [&] {
+                finished = true;
+                thread = QThread::currentThread();
+            },
+            c.channel))
+            << c.file;
+        EXPECT_TRUE(sound->isPlaying(c.channel)) << c.file;
+        EXPECT_FALSE(finished) << "the callback must never run inside play()";
+        EXPECT_TRUE(waitFor([&] { return finished; }, 5000)) << c.file;
+        EXPECT_EQ(thread, QCoreApplication::instance()->thread()) << c.file;
+        EXPECT_FALSE(sound->isPlaying(c.channel)) << c.file;
+    }
+}
+
+TEST_F(SdlSoundTest, WavPlaysFireAndForgetAlongsideTheMainChannel) {
+    bool finished = false;
+    EXPECT_TRUE(sound->playWav(file("short.wav")));
+    EXPECT_TRUE(sound->play(file("short.aiff"), [&] { finished = true; }));
+    EXPECT_TRUE(waitFor([&] { return finished; }, 5000));
+    sound->stopWav();
+    EXPECT_FALSE(sound->playWav(file("missing.wav")));
+}
+
+TEST_F(SdlSoundTest, StoppedOrReplacedPlaysNeverReportFinished) {
+    int first = 0, second = 0, stopped = 0;
+    ASSERT_TRUE(sound->play(file("long.wav"), [&] { ++first; }));
+    ASSERT_TRUE(sound->play(file("short.wav"), [&] { ++second; }));
+    ASSERT_TRUE(sound->play(
+        file("long.wav"), [&] { ++stopped; }, SoundChannel::Second));
+    sound->stop(SoundChannel::Second);
+    EXPECT_FALSE(sound->isPlaying(SoundChannel::Second));
+    EXPECT_TRUE(waitFor([&] { return second == 1; }, 5000));
+    waitFor([] { return false; }, 300); // let any stray report arrive
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(stopped, 0);
+}
+
+TEST_F(SdlSoundTest, UnplayableFilesFailWithoutCallback) {
+    QFile junk(file("junk.mp3"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a sound at all");
+    junk.close();
+    bool called = false;
+    for (const char* name : {"missing.ogg", "junk.mp3"}) {
+        EXPECT_FALSE(sound->play(file(name), [&] { called = true; })) << name;
+        EXPECT_FALSE(sound->isPlaying()) << name;
+    }
+    waitFor([] { return false; }, 100);
+    EXPECT_FALSE(called);
+}
+
+TEST(SoundRecorder, RecordsRequestsAndFinishesByHand) {
+    ScopedSoundRecorder rec;
+    EXPECT_EQ(&sound(), &*rec);
+    rec->failingPaths.insert("bad.mp3");
+    int done = 0;
+    sound().playWav("a.wav");
+    EXPECT_TRUE(rec->isWavPlaying());
+    sound().stopWav();
+    EXPECT_TRUE(sound().play("song.mp3", [&] { ++done; }));
+    EXPECT_TRUE(sound().play(
+        "unlock.wav", [&] { done += 10; }, SoundChannel::Second));
+    EXPECT_FALSE(sound().play("bad.mp3", [&] { done += 100; }));
+    EXPECT_FALSE(sound().isPlaying()); // the failed play ended the song
+    EXPECT_FALSE(rec->finish());       // nothing left to finish on Main
+    EXPECT_TRUE(rec->finish(SoundChannel::Second));
+    EXPECT_EQ(done, 10);
+    sound().play("x.ogg", [&] { ++done; });
+    sound().stop();
+    EXPECT_FALSE(rec->finish());
+    EXPECT_EQ(done, 10);
+
+    using K = SoundRecorder::Kind;
+    const QList<SoundRecorder::Request> expected = {
+        {K::PlayWav, "a.wav", SoundChannel::Main}, {K::StopWav, "", SoundChannel::Main},
+        {K::Play, "song.mp3", SoundChannel::Main}, {K::Play, "unlock.wav", SoundChannel::Second},
+        {K::Play, "bad.mp3", SoundChannel::Main},  {K::Play, "x.ogg", SoundChannel::Main},
+        {K::Stop, "", SoundChannel::Main},
+    };
+    EXPECT_EQ(rec->requests, expected);
+    EXPECT_EQ(rec->played(), (QStringList{"song.mp3", "bad.mp3", "x.ogg"}));
+    EXPECT_EQ(rec->playedWavs(), QStringList{"a.wav"});
+}
+
+TEST(SoundRecorder, ScopeRestoresThePreviousOutput) {
+    ScopedSoundRecorder outer;
+    {
+        ScopedSoundRecorder inner;
+        EXPECT_EQ(&sound(), &*inner);
+    }
+    EXPECT_EQ(&sound(), &*outer);
+}

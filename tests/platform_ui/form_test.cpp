@@ -1,0 +1,166 @@
+#include "platform/ui/app_look.h"
+#include "platform/ui/form.h"
+#include "store/globals.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+class Window : public Form {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* owner = nullptr) : Form(owner) {
+        title = new QLabel(QStringLiteral("Title"), this);
+        title->setGeometry(0, 0, 200, 30);
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 50, 150, 25);
+        makeDragHandle(title);
+        Move(1500, 1500, 4500, 3000);
+    }
+    QLabel* title;
+    QLineEdit* edit;
+    QStringList keys;      // what the preview saw, in order
+    bool consumeEnter = true;
+    int activations = 0;
+    int firstSteps = 0;
+    bool firstTimeDuringActivate = false;
+
+protected:
+    bool Form_KeyDown(QKeyEvent& k) override {
+        keys << QKeySequence(k.key()).toString();
+        return consumeEnter && k.key() == Qt::Key_Return;
+    }
+    void Form_Activate() override {
+        ++activations;
+        firstTimeDuringActivate = FirstTime;
+    }
+    void Form_FirstActivate() override { ++firstSteps; }
+};
+
+void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void key(QWidget* w, int k, const QString& text = {}) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &e);
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { G = Globals{}; }
+    void TearDown() override { G = Globals{}; }
+};
+
+} // namespace
+
+TEST_F(FormTest, TitleDragMovesOnlyWhileTheLeftButtonAloneIsHeld) {
+    struct Case {
+        const char* name;
+        Qt::MouseButtons held;
+        QPoint expectedMove;  // pixels
+    };
+    const Case cases[] = {
+        {"left alone", Qt::LeftButton, {30, 10}},
+        {"left and right", Qt::LeftButton | Qt::RightButton, {0, 0}},
+        {"right alone", Qt::RightButton, {0, 0}},
+        {"no button", Qt::NoButton, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Window w;
+        w.show();
+        const QPoint start = w.pos();
+        mouse(w.title, QEvent::MouseButtonPress, {20, 7}, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(G.Drag_X, 300) << c.name << ": press position in twips";
+        EXPECT_EQ(G.Drag_Y, 105) << c.name;
+        mouse(w.title, QEvent::MouseMove, {50, 17}, Qt::NoButton, c.held);
+        EXPECT_EQ(w.pos() - start, c.expectedMove) << c.name;
+        EXPECT_EQ(w.Left(), 1500 + c.expectedMove.x() * 15) << c.name;
+    }
+}
+
+TEST_F(FormTest, TheBandOutsideTheHandleDoesNotDrag) {
+    Window w;
+    w.show();
+    const QPoint start = w.pos();
+    mouse(&w, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    mouse(&w, QEvent::MouseMove, {150, 120}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w.pos(), start);
+}
+
+TEST_F(FormTest, FirstTimeIsClearedByTheFirstActivationOnly) {
+    Window w;
+    EXPECT_TRUE(w.FirstTime);
+    w.show();
+    w.ensureActivated();
+    EXPECT_FALSE(w.FirstTime);
+    EXPECT_TRUE(w.firstTimeDuringActivate) << "the activation step still sees the flag set";
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    w.ensureActivated();
+    EXPECT_EQ(w.firstSteps, 1);
+    EXPECT_EQ(w.activations, 2) << "every real activation runs the activation step";
+}
+
+TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
+    Window w;
+    w.show();
+    w.edit->setText(QStringLiteral("ab"));
+    key(w.edit, Qt::Key_Return);
+    EXPECT_EQ(w.keys, QStringList({"Return"}));
+    key(w.edit, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(w.edit->text(), QStringLiteral("abx")) << "a key the preview leaves alone reaches the control";
+    key(w.edit, Qt::Key_F1);  // ignored by the line edit, so it propagates to the window
+    EXPECT_EQ(w.keys, QStringList({"Return", "X", "F1"})) << "each press reaches the preview once";
+    w.KeyPreview = false;
+    key(w.edit, Qt::Key_Return);
+    EXPECT_EQ(w.keys.size(), 3);
+}
+
+TEST_F(FormTest, UnloadClosesAtOnceAndDeletesLater) {
+    auto* w = new Window;
+    QPointer<Window> ptr(w);
+    int unloadedSignals = 0;
+    QObject::connect(w, &Form::unloaded, [&] { ++unloadedSignals; });
+    w->show();
+    w->Unload();
+    ASSERT_TRUE(ptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->isUnloaded());
+    w->Unload();
+    EXPECT_EQ(unloadedSignals, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ptr);
+}
+
+TEST_F(FormTest, PlacementInTwipsReadsBackAsSet) {
+    Window w;
+    w.Move(7, 22, 7456, 3555);
+    EXPECT_EQ(w.Width(), 7456);
+    EXPECT_EQ(w.width(), 497);
+    EXPECT_EQ(w.Left(), 7);
+    w.move(10, 10);  // moved by other means: read from the pixels
+    EXPECT_EQ(w.Left(), 150);
+}
+
+TEST(AppLookTest, ProportionalFontAndDrawnPointer) {
+    const QString family = applyApplicationFont();
+    EXPECT_TRUE(family == "Liberation Sans" || family == "DejaVu Sans") << family.toStdString();
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), family) << "Arial maps to the sans face";
+    EXPECT_FALSE(QFontInfo(QApplication::font()).fixedPitch());
+    const QImage img = drawCursorPicture();
+    EXPECT_EQ(img.size(), QSize(32, 32));
+    EXPECT_GT(qAlpha(img.pixel(2, 2)), 0) << "the tip sits at the hot spot";
+    EXPECT_EQ(qAlpha(img.pixel(30, 2)), 0) << "the back is transparent";
+}
+
+#include "form_test.moc"

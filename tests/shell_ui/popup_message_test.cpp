@@ -1,0 +1,264 @@
+#include "platform/app_error.h"
+#include "platform/sound_recorder.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_message.h"
+#include "shell/ui/popups.h"
+#include "store/globals.h"
+#include "shell_ui/popup_folder_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <stdexcept>
+
+using namespace platform::ui;
+
+namespace {
+
+void key(QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QColor textColor(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+class PopupMessageTest : public PopupFolderTest {
+protected:
+    void SetUp() override {
+        PopupFolderTest::SetUp();
+        G.Button_Color = QStringLiteral("&HF5F5F5");
+        G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    }
+};
+
+enum class Action { Enter, Esc, ClickYes, ClickNo, ClickOK };
+
+} // namespace
+
+TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
+    struct Case {
+        const char* name;
+        int kind;
+        Action action;
+        int expected;
+    };
+    const Case cases[] = {
+        {"OK: Enter", 1, Action::Enter, 1},      {"OK: Esc", 1, Action::Esc, 1},
+        {"OK: button", 1, Action::ClickOK, 1},   {"Yes/No: Enter", 2, Action::Enter, 6},
+        {"Yes/No: Esc", 2, Action::Esc, 7},      {"Yes/No: Yes", 2, Action::ClickYes, 6},
+        {"Yes/No: No", 2, Action::ClickNo, 7},   {"download: Enter", 3, Action::Enter, 1},
+        {"download: Esc", 3, Action::Esc, 1},    {"download: Cancel", 3, Action::ClickOK, 1},
+    };
+    for (const Case& c : cases) {
+        G.Message_Result = 99;
+        bool progressHiddenOnClose = false;
+        ModalScript script;
+        script.then<frmMessage>([&](frmMessage& m) {
+            EXPECT_EQ(G.Message_Result, 7) << c.name << ": preset before the popup shows";
+            EXPECT_EQ(m.OK.isVisible(), c.kind != 2) << c.name;
+            EXPECT_EQ(m.Yes.isVisible(), c.kind == 2) << c.name;
+            EXPECT_EQ(m.No.isVisible(), c.kind == 2) << c.name;
+            EXPECT_EQ(m.OK.caption->text(), c.kind == 3 ? "Cancel" : "OK") << c.name;
+            QObject::connect(&m, &frmMessage::unloaded, [&] {
+                progressHiddenOnClose = m.picProgress->isHidden() && m.OK.caption->text() == "OK";
+            });
+            switch (c.action) {
+            case Action::Enter: key(&m, Qt::Key_Return); break;
+            case Action::Esc: key(&m, Qt::Key_Escape); break;
+            case Action::ClickYes: emit m.Yes.click->clicked(); break;
+            case Action::ClickNo: emit m.No.click->clicked(); break;
+            case Action::ClickOK: emit m.OK.click->clicked(); break;
+            }
+        });
+        Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"), 14);
+        EXPECT_EQ(G.Message_Result, c.expected) << c.name;
+        EXPECT_EQ(G.Popup_Kind, c.kind) << c.name;
+        if (c.kind == 3) {
+            EXPECT_TRUE(progressHiddenOnClose) << c.name;
+        }
+    }
+}
+
+TEST_F(PopupMessageTest, DownloadKindHandsTheWindowToTheDownloadCode) {
+    G.Update_Size = 123456;
+    G.Download_Url = QStringLiteral("https://example.invalid/Vantorel");
+    G.Download_File = path(QStringLiteral("Vantorel.New"));
+    QString url, file;
+    auto previous = frmMessage::setDownloadStarter([&](frmMessage& m, const QString& u, const QString& f) {
+        url = u;
+        file = f;
+        EXPECT_EQ(m.lblProgress->width(), 0);
+        m.picProgress->show();
+    });
+    ModalScript script{[](QWidget& w) { static_cast<frmMessage&>(w).lblOK_Click(); }};
+    Menus::Message_Popup(QStringLiteral("Downloading"), QStringLiteral("Update"), 3, QStringLiteral("Blue"), 14);
+    frmMessage::setDownloadStarter(previous);
+    EXPECT_EQ(url, G.Download_Url);
+    EXPECT_EQ(file, G.Download_File);
+    EXPECT_EQ(G.Download_Expected_Size, 123456.0);
+    EXPECT_EQ(G.Popup_Kind, 3) << "a cancelled download popup leaves its kind";
+}
+
+TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
+    struct Case {
+        const char* colour;
+        const char* title;
+        long band;  // blue-green-red
+        long text;
+        const char* sound;  // under the program folder; empty for none
+    };
+    const Case cases[] = {
+        {"Red", "Error", 0x0000FF, 0xFFFFFF, "Sounds/Msg_Critical.mp3"},
+        {"Red", "Delete Player", 0x0000FF, 0xFFFFFF, "Sounds/Msg_Red.mp3"},
+        {"Yellow", "Error", 0x00FFFF, 0x000000, "Sounds/Msg_Yellow.wav"},
+        {"Blue", "Error", 0xC00000, 0xFFFFFF, "Sounds/Msg_Blue.wav"},
+        {"red", "Error", 0xC00000, 0xFFFFFF, ""},  // colour words are compared exactly
+    };
+    for (const Case& c : cases) {
+        sound->clear();
+        ModalScript script{[&](QWidget& w) {
+            auto& m = static_cast<frmMessage&>(w);
+            EXPECT_EQ(toBgr(m.lblMessageHeaderBackground->fillColor()), c.band) << c.colour << " " << c.title;
+            EXPECT_EQ(toBgr(textColor(m.lblMessageTitle)), c.text) << c.colour << " " << c.title;
+            m.lblOK_Click();
+        }};
+        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), 1, QString::fromLatin1(c.colour), 14);
+        const QStringList expected =
+            *c.sound ? QStringList{path(QString::fromLatin1(c.sound))} : QStringList{};
+        EXPECT_EQ(sound->played(), expected) << c.colour << " " << c.title;
+    }
+}
+
+TEST_F(PopupMessageTest, MissingOrMutedSoundsAreSilentAndOddKindsKeepTheLastKind) {
+    QFile::remove(path(QStringLiteral("Sounds/Msg_Blue.wav")));
+    G.Popup_Kind = 2;
+    ModalScript script{[](QWidget& w) {
+                           EXPECT_TRUE(static_cast<frmMessage&>(w).Yes.isVisible());
+                           w.close();
+                       },
+                       [](QWidget& w) { w.close(); }};
+    Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), 7, QStringLiteral("Blue"), 14);
+    EXPECT_EQ(G.Popup_Kind, 2);
+    G.Mute_Sounds = true;
+    Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), 1, QStringLiteral("Yellow"), 14);
+    EXPECT_TRUE(sound->requests.isEmpty());
+    EXPECT_EQ(G.Message_Result, 7) << "closed without a button";
+}
+
+TEST_F(PopupMessageTest, WidthRuleWidensOnlyForBodiesWiderThan7155Twips) {
+    struct Case {
+        int body;
+        int window;
+    };
+    const Case cases[] = {{7155, 7125}, {7156, 7456}, {9000, 9300}};
+    for (const Case& c : cases) {
+        frmMessage m;
+        m.Apply_Width_Rule(c.body);
+        EXPECT_EQ(m.Width(), c.window) << c.body;
+        if (c.window == 7125) {
+            EXPECT_EQ(m.OK.click->x(), px(2760)) << c.body << ": design place";
+            continue;
+        }
+        EXPECT_EQ(m.OK.click->x(), px(c.window / 2 - 1575 / 2)) << c.body << ": OK centred";
+        EXPECT_EQ(m.OK.shape->x(), m.OK.click->x()) << c.body;
+        EXPECT_EQ(m.OK.caption->x(), m.OK.click->x()) << c.body;
+        EXPECT_EQ(m.lblMessageBody->x(), px(c.window / 2 - c.body / 2)) << c.body << ": body centred";
+        EXPECT_EQ(m.lblMessageHeaderBackground->width(), px(c.window)) << c.body;
+        EXPECT_EQ(m.lblMessageTitle->width(), px(c.window)) << c.body;
+        EXPECT_NEAR(m.Yes.click->x() + m.No.click->x() + m.No.click->width(), m.width(), 1) << c.body
+            << ": the Yes and No pair stays centred";
+    }
+}
+
+TEST_F(PopupMessageTest, ALongBodyWidensTheShownPopupAndSitsBetweenBandAndButtons) {
+    ModalScript script{[](QWidget& w) {
+        auto& m = static_cast<frmMessage&>(w);
+        const int body = twips(m.lblMessageBody->width());
+        EXPECT_GT(body, 7155);
+        EXPECT_EQ(m.Width(), body + 300);
+        const int middle = twips(m.lblMessageBody->y()) + twips(m.lblMessageBody->height()) / 2;
+        EXPECT_NEAR(middle, 1635, 15);
+        m.lblOK_Click();
+    }};
+    Menus::Message_Popup(QString(120, QChar('W')), QStringLiteral("Wide"), 1, QStringLiteral("Blue"), 14);
+}
+
+TEST_F(PopupMessageTest, ButtonsLightUpUnderThePointerAndTheTitleDrags) {
+    ModalScript script{[](QWidget& w) {
+        auto& m = static_cast<frmMessage&>(w);
+        mouse(m.Yes.click, QEvent::MouseMove, {5, 5}, Qt::NoButton);
+        EXPECT_EQ(m.Yes.shape->fillColor(), buttonHoverColor());
+        EXPECT_EQ(m.No.shape->fillColor(), buttonColor());
+        mouse(m.No.click, QEvent::MouseMove, {5, 5}, Qt::NoButton);
+        EXPECT_EQ(m.Yes.shape->fillColor(), buttonColor());
+        EXPECT_EQ(m.No.shape->fillColor(), buttonHoverColor());
+        mouse(&m, QEvent::MouseMove, {2, 200}, Qt::NoButton);
+        EXPECT_EQ(m.No.shape->fillColor(), buttonColor()) << "the window rests every button";
+
+        const QPoint start = m.pos();
+        mouse(m.lblMessageTitle, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton);
+        mouse(m.lblMessageTitle, QEvent::MouseMove, {120, 14}, Qt::LeftButton);
+        EXPECT_EQ(m.pos() - start, QPoint(20, 4));
+        m.lblNo_Click();
+    }};
+    Menus::Message_Popup(QStringLiteral("Quit?"), QStringLiteral("Quit"), 2, QStringLiteral("Yellow"), 14);
+    EXPECT_EQ(G.Message_Result, 7);
+}
+
+TEST_F(PopupMessageTest, ErrorTextHasThreeLines) {
+    struct Case {
+        long number;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {53, "Error Number: 53\r\nSubroutine: Load_Settings in File_IO\r\nDescription: File not found"},
+        {0, "Error Number: 0\r\nSubroutine: Load_Settings in File_IO\r\nDescription: File not found"},
+        {-2147220504,
+         "Error Number:-2147220504\r\nSubroutine: Load_Settings in File_IO\r\nDescription: File not found"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Menus::Format_Error_Text(QStringLiteral("Load_Settings in File_IO"), c.number,
+                                           QStringLiteral("File not found")),
+                  QString::fromLatin1(c.expected))
+            << c.number;
+}
+
+TEST_F(PopupMessageTest, ErrorPopupAndErrorTrapShowTheRedErrorPopup) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        const char* expectedText;
+    };
+    const Case cases[] = {
+        {"AppError", [] { throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), QStringLiteral("Could not save")); },
+         "Error Number:-2147220504\r\nSubroutine: Save_Game in frmCricket\r\nDescription: Could not save"},
+        {"std::runtime_error", [] { throw std::runtime_error("disk full"); },
+         "Error Number: 0\r\nSubroutine: Save_Game in frmCricket\r\nDescription: disk full"},
+    };
+    for (const Case& c : cases) {
+        sound->clear();
+        ModalScript script{[&](QWidget& w) {
+            auto& m = static_cast<frmMessage&>(w);
+            EXPECT_EQ(m.lblMessageTitle->text(), "Error") << c.name;
+            EXPECT_EQ(m.lblMessageBody->font().pointSize(), 12) << c.name;
+            EXPECT_EQ(m.lblMessageBody->text(), QString::fromLatin1(c.expectedText).replace("\r\n", "\n")) << c.name;
+            EXPECT_TRUE(m.OK.isVisible() && !m.Yes.isVisible()) << c.name;
+            key(&m, Qt::Key_Escape);
+        }};
+        try {
+            c.raise();
+        } catch (...) {
+            Menus::Error_Trap(QStringLiteral("Save_Game"), QStringLiteral("frmCricket"));
+        }
+        EXPECT_EQ(G.Message_Text, QString::fromLatin1(c.expectedText)) << c.name;
+        EXPECT_EQ(G.Message_Result, 1) << c.name;
+        EXPECT_EQ(sound->played(), QStringList{path(QStringLiteral("Sounds/Msg_Critical.mp3"))}) << c.name;
+    }
+}

@@ -1,0 +1,101 @@
+// The administrator account: stored password form, log-in check and the old plain-text entry.
+#include "store_files_fixture.h"
+
+#include "store/admin_account.h"
+#include "store/globals.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using AdminAccountTest = StoreFilesTest;
+
+namespace {
+const QRegularExpression kStoredForm(QStringLiteral("^pbkdf2-sha256\\$100000\\$[0-9a-f]{32}\\$[0-9a-f]{64}$"));
+}
+
+TEST_F(AdminAccountTest, SetAndCheckPassword) {
+    File_IO::Set_Admin_Password("Bullseye!");
+    EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch()) << G.Admin_Password.toStdString();
+    EXPECT_TRUE(File_IO::Check_Admin_Password("Bullseye!"));
+    EXPECT_FALSE(File_IO::Check_Admin_Password("bullseye!")); // letter case counts
+    EXPECT_FALSE(File_IO::Check_Admin_Password(""));
+
+    const QString first = G.Admin_Password;
+    File_IO::Set_Admin_Password("Bullseye!");
+    EXPECT_NE(G.Admin_Password.section('$', 2, 2), first.section('$', 2, 2)); // new salt every time
+    EXPECT_NE(G.Admin_Password.section('$', 3, 3), first.section('$', 3, 3));
+}
+
+TEST_F(AdminAccountTest, EmptyPasswordIsStoredLikeAnyOther) {
+    EXPECT_TRUE(File_IO::Check_Admin_Password(""));   // no account read yet
+    EXPECT_FALSE(File_IO::Check_Admin_Password("x"));
+    File_IO::Set_Admin_Password("");
+    EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch());
+    EXPECT_TRUE(File_IO::Check_Admin_Password(""));
+    EXPECT_FALSE(File_IO::Check_Admin_Password(" "));
+}
+
+TEST_F(AdminAccountTest, SaveAndReadBack) {
+    G.Admin_Email = "owner@example.com";
+    File_IO::Set_Admin_Password("tr\u00e9ble 20");
+    const QString stored = G.Admin_Password;
+    ASSERT_TRUE(File_IO::Save_Email_Pass());
+    EXPECT_EQ(readFile("Data/User.Data"), (QStringList{"E=owner@example.com", "P=" + stored}));
+    G = Globals{};
+    File_IO::Get_Email_Pass();
+    EXPECT_EQ(G.Admin_Email, "owner@example.com");
+    EXPECT_EQ(G.Admin_Password, stored);
+    EXPECT_TRUE(File_IO::Check_Admin_Password("tr\u00e9ble 20"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(AdminAccountTest, PlainTextEntryIsConvertedAtOnce) {
+    writeFile("Data/User.Data", {"E=owner@example.com", "P=oldsecret"});
+    File_IO::Get_Email_Pass();
+    EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch());
+    EXPECT_TRUE(File_IO::Check_Admin_Password("oldsecret"));
+    const QStringList lines = readFile("Data/User.Data");
+    EXPECT_EQ(lines, (QStringList{"E=owner@example.com", "P=" + G.Admin_Password}));
+    EXPECT_FALSE(lines.join('\n').contains("oldsecret"));
+
+    // A file without a password line holds the empty password.
+    writeFile("Data/User.Data", {"E=owner@example.com"});
+    File_IO::Get_Email_Pass();
+    EXPECT_TRUE(File_IO::Check_Admin_Password(""));
+    EXPECT_TRUE(readFile("Data/User.Data").value(1).startsWith("P=pbkdf2-sha256$"));
+}
+
+TEST_F(AdminAccountTest, MissingFileMeansNoAccount) {
+    G.Admin_Email = "stale";
+    G.Admin_Password = "stale";
+    File_IO::Get_Email_Pass();
+    EXPECT_EQ(G.Admin_Email, "");
+    EXPECT_EQ(G.Admin_Password, "");
+    EXPECT_FALSE(QFileInfo::exists(path("Data/User.Data")));
+}
+
+TEST_F(AdminAccountTest, MalformedStoredFormsMatchNothing) {
+    File_IO::Set_Admin_Password("pw");
+    const QString good = G.Admin_Password;
+    const QString salt = good.section('$', 2, 2), key = good.section('$', 3, 3);
+    struct Case {
+        const char* name;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"other marker", "pbkdf2-sha1$100000$" + salt + "$" + key},
+        {"count not a number", "pbkdf2-sha256$1e5$" + salt + "$" + key},
+        {"count zero", "pbkdf2-sha256$0$" + salt + "$" + key},
+        {"count far too large", "pbkdf2-sha256$999999999$" + salt + "$" + key},
+        {"short salt", "pbkdf2-sha256$100000$" + salt.left(30) + "$" + key},
+        {"salt not hexadecimal", "pbkdf2-sha256$100000$" + salt.left(31) + "g$" + key},
+        {"short key", "pbkdf2-sha256$100000$" + salt + "$" + key.left(62)},
+        {"extra field", good + "$00"},
+    };
+    for (const Case& c : cases) {
+        G.Admin_Password = c.stored;
+        EXPECT_FALSE(File_IO::Check_Admin_Password("pw")) << c.name;
+    }
+    G.Admin_Password = good;
+    EXPECT_TRUE(File_IO::Check_Admin_Password("pw"));
+}

@@ -1,0 +1,190 @@
+// Data/Settings.txt: reader, writer and what the settings screen shows.
+#include "store_files_fixture.h"
+
+#include "store/globals.h"
+#include "store/merge.h"
+#include "store/settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using SettingsFileTest = StoreFilesTest;
+
+namespace {
+// A settings file holding only the given lines under their sections.
+QStringList settings(const QStringList& lines) { return lines; }
+} // namespace
+
+TEST_F(SettingsFileTest, ShippedTemplateLoadsAndShows) {
+    File_IO::Merge_All_Defaults();
+    File_IO::Load_Settings();
+    ASSERT_TRUE(errors.isEmpty()) << errors.value(0).description.toStdString();
+    EXPECT_EQ(G.Default_01, 501);
+    EXPECT_EQ(G.Dart_Out, "D");
+    EXPECT_EQ(G.Game_Type_01, 1);
+    EXPECT_EQ(G.Tournament_Name, "Vantorel Open");
+    EXPECT_EQ(G.CPU_Level, 5);
+    EXPECT_EQ(G.D_Zone, 3000);
+    EXPECT_EQ(G.Killer_Lives, 3);
+    EXPECT_EQ(G.Scoreboard_Center, path("Images/Scoreboard.jpg"));
+    EXPECT_EQ(screen.listIndex.value("cbo01"), 4);
+    EXPECT_TRUE(screen.options.contains("optSIn"));
+    EXPECT_TRUE(screen.options.contains("optDOut"));
+    EXPECT_EQ(screen.options.value("optTargetType"), 4);
+    EXPECT_EQ(screen.pictures.value("imgCenter"), path("Images/Scoreboard.jpg"));
+    EXPECT_EQ(screen.texts.value("txtBackColorHeader"), "1F2A44");
+    EXPECT_EQ(screen.backColors.value("lblPreviewBackground(4)"), 0x442A1F);
+    EXPECT_EQ(screen.options.value("optLives"), 1); // caption "3"
+    EXPECT_EQ(screen.enabled.value("cboBecomeKiller", true), false);
+}
+
+TEST_F(SettingsFileTest, SaveWritesEveryKeyInTemplateOrder) {
+    File_IO::Merge_All_Defaults();
+    File_IO::Load_Settings();
+    screen.themeBoxText = "Midnight";
+    ASSERT_TRUE(File_IO::Save_Settings());
+    QStringList expected = readFile("Data/Settings.bak");
+    // A picture below the program folder is written back as its full path.
+    expected.replaceInStrings("Scoreboard Center: \\Images\\Scoreboard.jpg",
+                              "Scoreboard Center: " + path("Images/Scoreboard.jpg"));
+    EXPECT_EQ(readFile("Data/Settings.txt"), expected);
+    EXPECT_FALSE(QFileInfo::exists(path("Data/Settings.tmp")));
+
+    // Reading back what was written gives the same values.
+    const Globals before = G;
+    G = Globals{};
+    File_IO::Load_Settings();
+    EXPECT_EQ(G.Scoreboard_Center, before.Scoreboard_Center);
+    EXPECT_EQ(G.Color_Disabled, before.Color_Disabled);
+    EXPECT_EQ(G.Custom_B, before.Custom_B);
+    EXPECT_EQ(G.Ladder_Swap, before.Ladder_Swap);
+}
+
+TEST_F(SettingsFileTest, ReaderEdgeCases) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+        std::function<void(const SettingsScreenMemory&)> check;
+    };
+    const Case cases[] = {
+        {"Legs outside its section or under a different header changes nothing",
+         {"Legs: 7", "['01] ", "Legs: 7", "[01]", "Legs: 7", "['01]x", "Legs: 7"},
+         [](const SettingsScreenMemory&) { EXPECT_EQ(G.Default_Legs, 0); }},
+        {"701 selects the seventh start value", {"['01]", "Default '01: 701"},
+         [](const SettingsScreenMemory& s) { EXPECT_EQ(s.listIndex.value("cbo01"), 6); }},
+        {"0 selects no start value", {"['01]", "Default '01: 0"},
+         [](const SettingsScreenMemory& s) { EXPECT_EQ(s.listIndex.value("cbo01"), -1); }},
+        {"555 selects 501", {"['01]", "Default '01: 555"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(s.listIndex.value("cbo01"), 4);
+             EXPECT_EQ(G.Default_01, 555);
+         }},
+        {"dart in d selects single, dart out X selects double", {"['01]", "Dart In: d", "Dart Out: X"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_TRUE(s.options.contains("optSIn"));
+             EXPECT_FALSE(s.options.contains("optDIn"));
+             EXPECT_TRUE(s.options.contains("optDOut"));
+             EXPECT_EQ(G.Dart_In, "d");
+         }},
+        {"any graph but Line selects Bar", {"[Cricket]", "Cricket Graph: Pie"},
+         [](const SettingsScreenMemory& s) { EXPECT_EQ(s.options.value("optTypeGraph"), 1); }},
+        {"empty practice type becomes random numbers", {"[Practice]", "Practice TType: "},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(G.Practice_TType, "4");
+             EXPECT_EQ(s.options.value("optTargetType"), 4);
+         }},
+        {"CPU Setting Custom", {"[Computer]", "CPU Setting: Custom"},
+         [](const SettingsScreenMemory&) { EXPECT_EQ(G.CPU_Level, 0); }},
+        {"CPU Setting 7 and 10", {"[Computer]", "CPU Setting: 7", "Last Level: 10"},
+         [](const SettingsScreenMemory&) {
+             EXPECT_EQ(G.CPU_Level, 7);
+             EXPECT_EQ(G.Last_Level, 10);
+         }},
+        {"Killer values out of range are corrected",
+         {"[Killer]", "Lives: 7", "Target: 2", "Hits: 1", "Honeymoon: 5", "Marks: 1"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(G.Killer_Lives, 3);
+             EXPECT_EQ(G.Killer_Target, 0);
+             EXPECT_EQ(G.Killer_Hits, 3);
+             EXPECT_EQ(G.Killer_Honeymoon, 1);
+             EXPECT_EQ(s.checks.value("chkHoneymoonLife"), 1);
+             EXPECT_EQ(s.listIndex.value("cboBecomeKiller"), 1);
+             EXPECT_TRUE(s.enabled.value("cboBecomeKiller"));
+         }},
+        {"letters for Lives read as 0 without an error", {"[Killer]", "Lives: abc"},
+         [](const SettingsScreenMemory&) { EXPECT_EQ(G.Killer_Lives, 3); }},
+        {"colours with and without &H are the same; the screen shows red first",
+         {"[Colors]", "Background: &H800000", "Text: 800000", "Disabled: &h0000ff&"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(G.Color_Background, 0x800000);
+             EXPECT_EQ(G.Color_Text, 0x800000);
+             EXPECT_EQ(G.Color_Disabled, 0xFF);
+             EXPECT_EQ(s.texts.value("txtBackColorHeader"), "000080");
+         }},
+        {"a later line wins", {"['01]", "Legs: 5", "Legs: 9"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(G.Default_Legs, 9);
+             EXPECT_EQ(s.texts.value("cboLegs"), "9");
+         }},
+    };
+    for (const Case& c : cases) {
+        G = Globals{};
+        screen = SettingsScreenMemory{};
+        errors.clear();
+        writeFile("Data/Settings.txt", settings(c.lines));
+        File_IO::Load_Settings();
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+        SCOPED_TRACE(c.name);
+        c.check(screen);
+    }
+}
+
+TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"letters for Legs", {"['01]", "Legs: many", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a number out of range", {"['01]", "Legs: 40000", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a game type the screen has no option for", {"['01]", "Game Type: 4", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a missing scoreboard picture", {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+    };
+    for (const Case& c : cases) {
+        G = Globals{};
+        errors.clear();
+        writeFile("Data/Settings.txt", c.lines);
+        File_IO::Load_Settings();
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
+        EXPECT_EQ(G.Default_Sets, 0) << c.name;   // lines after the failing one are not read
+        EXPECT_EQ(G.Killer_Lives, 0) << c.name;   // and the Killer ranges are not applied
+    }
+}
+
+TEST_F(SettingsFileTest, MissingFileStillAppliesKillerRanges) {
+    File_IO::Load_Settings();
+    EXPECT_EQ(G.Killer_Lives, 3);
+    EXPECT_EQ(G.Killer_Hits, 3);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SettingsFileTest, SaveCreatesAMissingFile) {
+    // Saving from the settings screen must not claim "Saved" while writing nothing.
+    G.Default_01 = 301;
+    G.CPU_Level = 0;
+    ASSERT_TRUE(File_IO::Save_Settings());
+    const QStringList lines = readFile("Data/Settings.txt");
+    EXPECT_TRUE(lines.contains("Default '01: 301"));
+    EXPECT_TRUE(lines.contains("CPU Setting: 0"));
+    EXPECT_EQ(lines.last(), "Ladder Swap: 0");
+}
+
+TEST_F(SettingsFileTest, FailedSaveKeepsFileAndSaysSo) {
+    writeFile("Data/Settings.txt", {"['01]", "Legs: 5"});
+    QDir().mkpath(path("Data/Settings.tmp"));
+    EXPECT_FALSE(File_IO::Save_Settings());
+    EXPECT_EQ(readFile("Data/Settings.txt"), (QStringList{"['01]", "Legs: 5"}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].procedure, "Save_Settings in File_IO");
+}
