@@ -12,7 +12,8 @@ CheckoutEngine::ChartReader shippedChart() {
         const auto lines = platform::readTextLines(QStringLiteral(VANTOREL_ASSETS_DIR "/Data/OutChart.txt"));
         if (!lines) return std::nullopt;
         std::vector<std::string> out;
-        for (const QString& l : *lines) out.push_back(l.toStdString());
+        for (const QString& l : *lines)
+            out.push_back(l.toStdString());
         return out;
     };
 }
@@ -27,7 +28,8 @@ void runAllScores(benchmark::State& state, CheckoutEngine& engine) {
     engine.Find_Checkout(100, 3, warm); // the chart is read once, outside the timing
     for (auto _ : state) {
         for (int score = 2; score <= 170; ++score)
-            for (int darts = 1; darts <= 3; ++darts) benchmark::DoNotOptimize(engine.Find_Checkout(score, darts, route));
+            for (int darts = 1; darts <= 3; ++darts)
+                benchmark::DoNotOptimize(engine.Find_Checkout(score, darts, route));
     }
     state.SetItemsProcessed(state.iterations() * 169 * 3);
 }

@@ -19,11 +19,12 @@ namespace {
 constexpr int kPlayers = 1000;
 
 class Folder {
-public:
+  public:
     Folder() {
         copyTree(QStringLiteral(VANTOREL_ASSETS_DIR), dir.path());
         platform::setAppPath(dir.path());
-        statsTemplate = platform::readTextLines(dir.filePath("Players/PlayerStats.bak")).value_or(QStringList{});
+        statsTemplate =
+            platform::readTextLines(dir.filePath("Players/PlayerStats.bak")).value_or(QStringList{});
         achievementsTemplate =
             platform::readTextLines(dir.filePath("Players/BlankAchievements.txt")).value_or(QStringList{});
     }
@@ -37,9 +38,11 @@ public:
             stats.removeLast();
             achievements.removeLast();
         }
-        for (int i = 0; i < stats.size(); ++i) stats[i].replace(QLatin1String("|0|"), QStringLiteral("|%1|").arg(i * 7));
+        for (int i = 0; i < stats.size(); ++i)
+            stats[i].replace(QLatin1String("|0|"), QStringLiteral("|%1|").arg(i * 7));
         for (int i = 0; i < kPlayers; ++i) {
-            const QString name = dir.filePath(QStringLiteral("Players/Player%1").arg(i, 4, 10, QLatin1Char('0')));
+            const QString name =
+                dir.filePath(QStringLiteral("Players/Player%1").arg(i, 4, 10, QLatin1Char('0')));
             platform::writeTextLines(name + ".stats", stats);
             platform::writeTextLines(name + ".Achievements", achievements);
         }
@@ -48,8 +51,8 @@ public:
     // The data files as an older version wrote them (one line fewer than the template).
     void writeDataFiles(bool dropLast) const {
         for (const char* name : {"Settings", "Sounds", "LockOut", "Backgrounds", "Records"}) {
-            QStringList lines =
-                platform::readTextLines(dir.filePath(QStringLiteral("Data/%1.bak").arg(name))).value_or(QStringList{});
+            QStringList lines = platform::readTextLines(dir.filePath(QStringLiteral("Data/%1.bak").arg(name)))
+                                    .value_or(QStringList{});
             if (dropLast && !lines.isEmpty()) lines.removeLast();
             platform::writeTextLines(dir.filePath(QStringLiteral("Data/%1.txt").arg(name)), lines);
         }
@@ -64,7 +67,8 @@ void BM_StartUpMerge_NoChange(benchmark::State& state) {
     Folder folder;
     folder.writeDataFiles(false);
     folder.writePlayers(false);
-    for (auto _ : state) File_IO::Merge_All_Defaults();
+    for (auto _ : state)
+        File_IO::Merge_All_Defaults();
     state.counters["player_files"] = 2 * kPlayers;
 }
 BENCHMARK(BM_StartUpMerge_NoChange)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,47 @@
+// Vantorel: the application font and pointer, the shell and the start screen.
+#include "computer/ui/computer_screens.h"
+#include "games/x01_cricket/ui/frm_01.h"
+#include "games/x01_cricket/ui/frm_cricket.h"
+#include "platform/ui/app_look.h"
+#include "players/ui/frm_load_game.h"
+#include "shell/ui/frm_music.h"
+#include "shell/ui/frm_start.h"
+#include "shell/ui/frm_unlocked.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/screens.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCoreApplication>
+#include <QPointer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Vantorel"));
-    label.resize(400, 200);
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::ui::applyApplicationFont();
+
+    Install_Sound_Player();
+    Menus::Install_Game_Shell();
+    Menus::Install_Standard_Screens();
+    Install_Unlocked_Popup();
+    // The screens the menus open, each registered by its own part of the program.
+    Register_X01_Screen();
+    Register_Cricket_Screen();
+    Register_Load_Game();
+    CPU_Player::Install_Computer_Screens();
+    Menus::Track_Loaded_Windows();
+
+    QPointer<frmStart> start(new frmStart());
+    Menus::Set_Start_Screen(start);
+    int code = 0;
+    if (start->Form_Load() && start && !Menus::Program_Ended()) {
+        start->show();
+        start->raise();
+        start->activateWindow();
+        code = QApplication::exec();
+    }
+    // Windows closed by the shut-down are deleted before the application goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete start.data();
+    return code;
 }

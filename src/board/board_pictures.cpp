@@ -21,7 +21,9 @@ namespace {
 
 constexpr double Rim_Radius = 7120; // twips from the centre to the board's outer edge
 
-bool Can_Draw_Text() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+bool Can_Draw_Text() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 // Part of an annulus between radii r1 and r2, centred on the clockwise angle a (degrees from up),
 // 18 degrees wide.
@@ -51,7 +53,7 @@ QImage Canvas(int size) {
 struct Barrel_Look {
     QColor body;
     QColor accent;
-    int grip;     // 0 smooth, 1 rings, 2 knurl, 3 bands
+    int grip; // 0 smooth, 1 rings, 2 knurl, 3 bands
     bool torpedo;
 };
 
@@ -78,35 +80,35 @@ const std::array<Barrel_Look, 4> Torpedo_Barrels{{
     {{38, 38, 42}, {80, 200, 230}, 3, true},
 }};
 const std::array<QColor, 10> Solid_Shafts{{{32, 32, 36},
-                                            {236, 236, 240},
-                                            {206, 36, 40},
-                                            {40, 90, 210},
-                                            {30, 150, 70},
-                                            {240, 200, 30},
-                                            {186, 190, 198},
-                                            {220, 176, 64},
-                                            {128, 56, 176},
-                                            {240, 124, 24}}};
+                                           {236, 236, 240},
+                                           {206, 36, 40},
+                                           {40, 90, 210},
+                                           {30, 150, 70},
+                                           {240, 200, 30},
+                                           {186, 190, 198},
+                                           {220, 176, 64},
+                                           {128, 56, 176},
+                                           {240, 124, 24}}};
 const std::array<std::pair<QColor, QColor>, 4> Striped_Shafts{{{{32, 32, 36}, {236, 236, 240}},
-                                                                {{206, 36, 40}, {236, 236, 240}},
-                                                                {{40, 90, 210}, {240, 200, 30}},
-                                                                {{30, 150, 70}, {32, 32, 36}}}};
+                                                               {{206, 36, 40}, {236, 236, 240}},
+                                                               {{40, 90, 210}, {240, 200, 30}},
+                                                               {{30, 150, 70}, {32, 32, 36}}}};
 const std::array<QColor, 16> Solid_Flights{{{210, 32, 40},
-                                             {242, 122, 22},
-                                             {246, 206, 32},
-                                             {150, 210, 40},
-                                             {30, 150, 70},
-                                             {20, 140, 140},
-                                             {40, 190, 222},
-                                             {90, 160, 236},
-                                             {232, 96, 160},
-                                             {26, 40, 110},
-                                             {122, 52, 172},
-                                             {200, 50, 160},
-                                             {34, 76, 196},
-                                             {34, 34, 38},
-                                             {238, 238, 242},
-                                             {150, 96, 52}}};
+                                            {242, 122, 22},
+                                            {246, 206, 32},
+                                            {150, 210, 40},
+                                            {30, 150, 70},
+                                            {20, 140, 140},
+                                            {40, 190, 222},
+                                            {90, 160, 236},
+                                            {232, 96, 160},
+                                            {26, 40, 110},
+                                            {122, 52, 172},
+                                            {200, 50, 160},
+                                            {34, 76, 196},
+                                            {34, 34, 38},
+                                            {238, 238, 242},
+                                            {150, 96, 52}}};
 const std::array<Flight_Look, 8> Pattern_Flights{{
     {{210, 32, 40}, {34, 34, 38}, 1},
     {{238, 238, 242}, {34, 76, 196}, 2},
@@ -118,17 +120,17 @@ const std::array<Flight_Look, 8> Pattern_Flights{{
     {{238, 238, 242}, {34, 34, 38}, 8},
 }};
 const std::array<QColor, 12> Player_Flight_Colors{{{210, 32, 40},
-                                                    {34, 76, 196},
-                                                    {30, 150, 70},
-                                                    {242, 122, 22},
-                                                    {122, 52, 172},
-                                                    {20, 140, 140},
-                                                    {200, 50, 160},
-                                                    {150, 96, 52},
-                                                    {90, 160, 236},
-                                                    {150, 210, 40},
-                                                    {26, 40, 110},
-                                                    {110, 110, 118}}};
+                                                   {34, 76, 196},
+                                                   {30, 150, 70},
+                                                   {242, 122, 22},
+                                                   {122, 52, 172},
+                                                   {20, 140, 140},
+                                                   {200, 50, 160},
+                                                   {150, 96, 52},
+                                                   {90, 160, 236},
+                                                   {150, 210, 40},
+                                                   {26, 40, 110},
+                                                   {110, 110, 118}}};
 
 // Shading across a round part of half-width h: a highlight above the axis, shadow below.
 QLinearGradient Round_Shade(const QColor& c, double h) {
@@ -185,7 +187,8 @@ QImage Draw_Barrel(const Barrel_Look& look) {
     switch (look.grip) {
     case 1: // rings
         p.setPen(groove);
-        for (double x = 34; x <= 66; x += 3.2) p.drawLine(QPointF(x, -h), QPointF(x, h));
+        for (double x = 34; x <= 66; x += 3.2)
+            p.drawLine(QPointF(x, -h), QPointF(x, h));
         break;
     case 2: // knurl: a fine cross-hatch over the grip
         p.setPen(QPen(look.accent, 0.8));
@@ -197,7 +200,8 @@ QImage Draw_Barrel(const Barrel_Look& look) {
     case 3: // coloured bands
         p.setPen(Qt::NoPen);
         p.setBrush(Round_Shade(look.accent, h));
-        for (double x : {33.0, 45.0, 57.0}) p.drawRect(QRectF(x, -h, 5.0, 2 * h));
+        for (double x : {33.0, 45.0, 57.0})
+            p.drawRect(QRectF(x, -h, 5.0, 2 * h));
         break;
     default:
         break;
@@ -225,7 +229,8 @@ QImage Draw_Shaft(const QColor& main, const QColor& stripe, bool striped) {
         p.save();
         p.setClipPath(stem);
         p.setBrush(Round_Shade(stripe, h));
-        for (double x = 14; x < 38; x += 8) p.drawRect(QRectF(x, -h, 4.0, 2 * h));
+        for (double x = 14; x < 38; x += 8)
+            p.drawRect(QRectF(x, -h, 4.0, 2 * h));
         p.restore();
     }
     // The top that holds the flight: a little wider, with its slots.
@@ -264,7 +269,9 @@ QImage Draw_Flight(const Flight_Look& look, const QString& number = QString()) {
         const QPainterPath vane = Vane(upper);
         // The upper vane catches the light, the lower one lies in its shadow.
         const int shade = upper ? 112 : 84;
-        auto tone = [shade](const QColor& c) { return shade >= 100 ? c.lighter(shade) : c.darker(100 * 100 / shade); };
+        auto tone = [shade](const QColor& c) {
+            return shade >= 100 ? c.lighter(shade) : c.darker(100 * 100 / shade);
+        };
         QLinearGradient g(0, 0, 0, upper ? -40 : 40);
         g.setColorAt(0, tone(look.main).darker(118));
         g.setColorAt(1, tone(look.main));
@@ -276,9 +283,12 @@ QImage Draw_Flight(const Flight_Look& look, const QString& number = QString()) {
         p.setBrush(tone(look.second));
         const double s = upper ? -1 : 1;
         switch (look.pattern) {
-        case 1: p.drawRect(QRectF(60, -45, 60, 90)); break;
+        case 1:
+            p.drawRect(QRectF(60, -45, 60, 90));
+            break;
         case 2:
-            for (double x = 24; x < 112; x += 18) p.drawRect(QRectF(x, -45, 8, 90));
+            for (double x = 24; x < 112; x += 18)
+                p.drawRect(QRectF(x, -45, 8, 90));
             break;
         case 3: {
             for (double x = 30; x < 110; x += 24) {
@@ -295,7 +305,8 @@ QImage Draw_Flight(const Flight_Look& look, const QString& number = QString()) {
         case 4:
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(tone(look.second), 5));
-            for (double r : {8.0, 18.0, 28.0}) p.drawEllipse(QPointF(62, 22 * s), r, r);
+            for (double r : {8.0, 18.0, 28.0})
+                p.drawEllipse(QPointF(62, 22 * s), r, r);
             break;
         case 5:
             p.drawRect(QRectF(45, -45, 30, 90));
@@ -309,8 +320,10 @@ QImage Draw_Flight(const Flight_Look& look, const QString& number = QString()) {
                 const double r = i % 2 ? 7.0 : 17.0;
                 const double a = -M_PI / 2 + i * M_PI / 5;
                 const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-                if (i == 0) star.moveTo(pt);
-                else star.lineTo(pt);
+                if (i == 0)
+                    star.moveTo(pt);
+                else
+                    star.lineTo(pt);
             }
             star.closeSubpath();
             p.drawPath(star);
@@ -383,7 +396,6 @@ QColor Area_Color(const Board_Colors& c, const QString& area) {
     if (area == QLatin1String("light")) return c.light_single;
     return c.surround;
 }
-
 
 QString Area_Of(const QString& ring, int number) {
     if (ring == QLatin1String("DB")) return QStringLiteral("red");
@@ -495,18 +507,22 @@ QImage Draw_Dart_Part(Dart_Part part, const QString& folder, int n) {
     const std::size_t i = std::size_t(n > 0 ? n - 1 : 0);
     switch (part) {
     case Dart_Part::Barrel:
-        if (folder == QLatin1String("Assorted") && in(Assorted_Barrels.size())) return Draw_Barrel(Assorted_Barrels[i]);
-        if (folder == QLatin1String("Torpedo") && in(Torpedo_Barrels.size())) return Draw_Barrel(Torpedo_Barrels[i]);
+        if (folder == QLatin1String("Assorted") && in(Assorted_Barrels.size()))
+            return Draw_Barrel(Assorted_Barrels[i]);
+        if (folder == QLatin1String("Torpedo") && in(Torpedo_Barrels.size()))
+            return Draw_Barrel(Torpedo_Barrels[i]);
         break;
     case Dart_Part::Shaft:
-        if (folder == QLatin1String("Solid") && in(Solid_Shafts.size())) return Draw_Shaft(Solid_Shafts[i], {}, false);
+        if (folder == QLatin1String("Solid") && in(Solid_Shafts.size()))
+            return Draw_Shaft(Solid_Shafts[i], {}, false);
         if (folder == QLatin1String("Striped") && in(Striped_Shafts.size()))
             return Draw_Shaft(Striped_Shafts[i].first, Striped_Shafts[i].second, true);
         break;
     case Dart_Part::Flight:
         if (folder == QLatin1String("Solid") && in(Solid_Flights.size()))
             return Draw_Flight({Solid_Flights[i], Solid_Flights[i], 0});
-        if (folder == QLatin1String("Pattern") && in(Pattern_Flights.size())) return Draw_Flight(Pattern_Flights[i]);
+        if (folder == QLatin1String("Pattern") && in(Pattern_Flights.size()))
+            return Draw_Flight(Pattern_Flights[i]);
         break;
     }
     return {};
@@ -514,7 +530,8 @@ QImage Draw_Dart_Part(Dart_Part part, const QString& folder, int n) {
 
 QStringList Reserved_Names() {
     QStringList names{QStringLiteral("PlayerBarrel"), QStringLiteral("PlayerShaft")};
-    for (int i = 1; i <= 12; ++i) names << QStringLiteral("P%1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        names << QStringLiteral("P%1").arg(i);
     names << QStringLiteral("CompBarrel") << QStringLiteral("CompShaft") << QStringLiteral("CompFlight");
     return names;
 }
@@ -524,27 +541,34 @@ QImage Draw_Reserved(const QString& name) {
     if (name == QLatin1String("PlayerShaft")) return Draw_Shaft(QColor(236, 236, 240), {}, false);
     if (name == QLatin1String("CompBarrel")) return Draw_Barrel({{92, 96, 104}, {30, 200, 230}, 3, false});
     if (name == QLatin1String("CompShaft")) return Draw_Shaft(QColor(32, 32, 36), QColor(30, 200, 230), true);
-    if (name == QLatin1String("CompFlight")) return Draw_Flight({{52, 56, 64}, {30, 200, 230}, 2}, QStringLiteral("C"));
+    if (name == QLatin1String("CompFlight"))
+        return Draw_Flight({{52, 56, 64}, {30, 200, 230}, 2}, QStringLiteral("C"));
     if (name.startsWith(QLatin1Char('P'))) {
         bool ok = false;
         const int n = name.mid(1).toInt(&ok);
         if (ok && n >= 1 && n <= 12)
-            return Draw_Flight({Player_Flight_Colors[std::size_t(n - 1)], Player_Flight_Colors[std::size_t(n - 1)], 0},
-                               QString::number(n));
+            return Draw_Flight(
+                {Player_Flight_Colors[std::size_t(n - 1)], Player_Flight_Colors[std::size_t(n - 1)], 0},
+                QString::number(n));
     }
     return {};
 }
 
 QString Board_File(Board_Look look) {
-    return look == Board_Look::Person ? QStringLiteral("Images/Dartboard.png") : QStringLiteral("Images/DartboardCPU.png");
+    return look == Board_Look::Person ? QStringLiteral("Images/Dartboard.png")
+                                      : QStringLiteral("Images/DartboardCPU.png");
 }
 
 QString Dart_File(Dart_Part part, const QString& folder, int n) {
-    const char* kind = part == Dart_Part::Barrel ? "Barrels" : part == Dart_Part::Shaft ? "Shafts" : "Flights";
+    const char* kind = part == Dart_Part::Barrel  ? "Barrels"
+                       : part == Dart_Part::Shaft ? "Shafts"
+                                                  : "Flights";
     return QStringLiteral("Darts/%1/%2/%3.gif").arg(QLatin1String(kind), folder).arg(n);
 }
 
-QString Reserved_File(const QString& name) { return QStringLiteral("Darts/Reserved/%1.gif").arg(name); }
+QString Reserved_File(const QString& name) {
+    return QStringLiteral("Darts/Reserved/%1.gif").arg(name);
+}
 
 bool Write_All(const QString& program_folder) {
     const QDir root(program_folder);
@@ -558,8 +582,10 @@ bool Write_All(const QString& program_folder) {
         ok = Draw_Board(look).save(prepare(Board_File(look)), "PNG") && ok;
     for (const Dart_Style& s : Dart_Styles())
         for (int n = 1; n <= s.count; ++n)
-            ok = Write_Gif(Draw_Dart_Part(s.part, s.folder, n), prepare(Dart_File(s.part, s.folder, n))) && ok;
-    for (const QString& name : Reserved_Names()) ok = Write_Gif(Draw_Reserved(name), prepare(Reserved_File(name))) && ok;
+            ok =
+                Write_Gif(Draw_Dart_Part(s.part, s.folder, n), prepare(Dart_File(s.part, s.folder, n))) && ok;
+    for (const QString& name : Reserved_Names())
+        ok = Write_Gif(Draw_Reserved(name), prepare(Reserved_File(name))) && ok;
     return ok;
 }
 

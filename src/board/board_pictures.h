@@ -58,9 +58,9 @@ QStringList Reserved_Names();
 QImage Draw_Reserved(const QString& name);
 
 // Program-folder paths (relative) of the pictures above.
-QString Board_File(Board_Look look);   // "Images/Dartboard.png", "Images/DartboardCPU.png"
+QString Board_File(Board_Look look); // "Images/Dartboard.png", "Images/DartboardCPU.png"
 QString Dart_File(Dart_Part part, const QString& folder, int n); // "Darts/Barrels/Assorted/6.gif"
-QString Reserved_File(const QString& name);                       // "Darts/Reserved/P1.gif"
+QString Reserved_File(const QString& name);                      // "Darts/Reserved/P1.gif"
 
 // Writes every board and dart picture into a program folder (used to lay out assets/).
 bool Write_All(const QString& program_folder);

@@ -38,13 +38,16 @@ float Angle_Of(double dx, double dy) {
 
 int Angle_Number(float a) {
     // Slot k counts from 1 (the slot of 1) round to 20 (the slot of 20, also below 9 degrees).
-    static constexpr std::array<int, 20> slot_numbers{1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5, 20};
+    static constexpr std::array<int, 20> slot_numbers{1,  18, 4,  13, 6,  10, 15, 2,  17, 3,
+                                                      19, 7,  16, 8,  11, 14, 9,  12, 5,  20};
     const double k = a < 9.0f ? 20.0 : std::floor((double(a) + 9.0) / 18.0);
     if (!(k >= 1 && k <= 20)) return 0;
     return slot_numbers[static_cast<std::size_t>(k) - 1];
 }
 
-int Segment_Number(double dx, double dy) { return Angle_Number(Angle_Of(dx, dy)); }
+int Segment_Number(double dx, double dy) {
+    return Angle_Number(Angle_Of(dx, dy));
+}
 
 QString Mark_Text(const QString& ring, int number, const QString& prefix) {
     if (ring == QLatin1String("DB")) return ring;
@@ -71,14 +74,11 @@ bool Number_Position(int number, float& left, float& top) {
     struct Place {
         int left, top;
     };
-    static constexpr std::array<Place, 21> places{{{0, 0},
-                                                   {9120, 2940},   {10680, 12840}, {7370, 13920},
-                                                   {11960, 5000},  {5640, 2880},   {13000, 8360},
-                                                   {4020, 12900},  {1960, 10040},  {2780, 4940},
-                                                   {12720, 9960},  {1640, 8280},   {4040, 3680},
-                                                   {12720, 6600},  {1960, 6520},   {11920, 11580},
-                                                   {2760, 11660},  {9120, 13680},  {10690, 3750},
-                                                   {5620, 13710},  {7360, 2640}}};
+    static constexpr std::array<Place, 21> places{
+        {{0, 0},        {9120, 2940},  {10680, 12840}, {7370, 13920},  {11960, 5000}, {5640, 2880},
+         {13000, 8360}, {4020, 12900}, {1960, 10040},  {2780, 4940},   {12720, 9960}, {1640, 8280},
+         {4040, 3680},  {12720, 6600}, {1960, 6520},   {11920, 11580}, {2760, 11660}, {9120, 13680},
+         {10690, 3750}, {5620, 13710}, {7360, 2640}}};
     if (number < 1 || number > 20) return false;
     left = float(places[std::size_t(number)].left + 13900);
     top = float(places[std::size_t(number)].top - 200);
@@ -99,7 +99,9 @@ bool Hover_Changed(const QString& form_name, const QString& text, std::uint32_t 
     return changed;
 }
 
-bool Lies_Beyond(const Dot_Point& a, const Dot_Point& b) { return a.left >= b.left && a.top >= b.top; }
+bool Lies_Beyond(const Dot_Point& a, const Dot_Point& b) {
+    return a.left >= b.left && a.top >= b.top;
+}
 
 std::vector<int> Stack_Order(int n, const std::array<Dot_Point, 4>& dots) {
     Board_Memory& m = Memory();

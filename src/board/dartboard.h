@@ -23,12 +23,12 @@ constexpr int Throw_Geometry = -1;
 struct Ring_Limits {
     float centre_x;
     float centre_y;
-    float bull;        // "DB"   r <= bull
-    float outer_bull;  // "SB"   r <= outer_bull
+    float bull;         // "DB"   r <= bull
+    float outer_bull;   // "SB"   r <= outer_bull
     float inner_single; // "SI"  r <  inner_single
-    float treble;      // "T"    r <= treble
+    float treble;       // "T"    r <= treble
     float outer_single; // "SO"  r <  outer_single
-    float double_ring; // "D"    r <= double_ring, else "Miss"
+    float double_ring;  // "D"    r <= double_ring, else "Miss"
 };
 
 constexpr Ring_Limits Pointer_Limits{7200, 7200, 365, 895, 2668, 3290, 4735, 5347};
@@ -38,7 +38,8 @@ constexpr Ring_Limits Throw_Limits{7170, 7200, 180, 471, 2922, 3177, 4807, 5076}
 const Ring_Limits& Limits_Of(int geometry);
 
 // Board numbers clockwise from straight up.
-constexpr std::array<int, 20> Board_Order{20, 1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5};
+constexpr std::array<int, 20> Board_Order{20, 1,  18, 4,  13, 6,  10, 15, 2,  17,
+                                          3,  19, 7,  16, 8,  11, 14, 9,  12, 5};
 
 // Ring code of a distance from the centre: "DB", "SB", "SI", "T", "SO", "D" or "Miss".
 QString Ring_Of(float r, const Ring_Limits& limits);
@@ -61,9 +62,9 @@ QString Mark_Text(const QString& ring, int number, const QString& prefix);
 
 // Hover-box colours of a ring, as BGR colour longs; a "Miss" leaves both unchanged.
 void Hover_Colors(const QString& ring, std::uint32_t& back, std::uint32_t& fore);
-constexpr std::uint32_t Treble_Back = 0xF403FC;  // RGB(252, 3, 244)
-constexpr std::uint32_t Double_Back = 0x00FFFF;  // RGB(255, 255, 0)
-constexpr std::uint32_t Single_Back = 0xFFEA00;  // RGB(0, 234, 255)
+constexpr std::uint32_t Treble_Back = 0xF403FC; // RGB(252, 3, 244)
+constexpr std::uint32_t Double_Back = 0x00FFFF; // RGB(255, 255, 0)
+constexpr std::uint32_t Single_Back = 0xFFEA00; // RGB(0, 234, 255)
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0x000000;
 
@@ -73,9 +74,9 @@ bool Number_Position(int number, float& left, float& top);
 
 // Board memory: lives for the whole run, shared by every dartboard screen.
 struct Board_Memory {
-    int Stack_Lower = 0;  // after the second dart: which of darts 1 and 2 lies lower
-    int Stack_Upper = 0;  // the other one
-    QString Hover_Text;   // padded text last painted into the hover box
+    int Stack_Lower = 0; // after the second dart: which of darts 1 and 2 lies lower
+    int Stack_Upper = 0; // the other one
+    QString Hover_Text;  // padded text last painted into the hover box
     std::uint32_t Hover_Back_Color = 0;
     QString Hover_Form_Name; // screen whose hover box was painted last
 };

@@ -20,7 +20,8 @@ std::vector<QRgb> Make_Palette(const QImage& img) {
         }
     std::vector<QRgb> palette{0xFF000000u};
     if (counts.size() <= 255) {
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) palette.push_back(it.key());
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            palette.push_back(it.key());
         std::sort(palette.begin() + 1, palette.end());
         return palette;
     }
@@ -40,7 +41,8 @@ std::vector<QRgb> Make_Palette(const QImage& img) {
     std::vector<Bucket> list(buckets.cbegin(), buckets.cend());
     std::sort(list.begin(), list.end(), [](const Bucket& a, const Bucket& b) { return a.n > b.n; });
     for (std::size_t i = 0; i < list.size() && palette.size() < 256; ++i)
-        palette.push_back(qRgb(int(list[i].r / list[i].n), int(list[i].g / list[i].n), int(list[i].b / list[i].n)));
+        palette.push_back(
+            qRgb(int(list[i].r / list[i].n), int(list[i].g / list[i].n), int(list[i].b / list[i].n)));
     return palette;
 }
 
@@ -61,7 +63,7 @@ int Nearest(const std::vector<QRgb>& palette, QRgb c) {
 }
 
 class Bit_Writer {
-public:
+  public:
     void put(int code, int bits) {
         acc_ |= unsigned(code) << count_;
         count_ += bits;
@@ -76,7 +78,7 @@ public:
         return bytes_;
     }
 
-private:
+  private:
     QByteArray bytes_;
     unsigned acc_ = 0;
     int count_ = 0;

@@ -28,7 +28,8 @@ constexpr int kKeyBytes = 32;
 constexpr qint64 kMaxIterations = 10'000'000;
 
 QByteArray derive(const QString& typed, const QByteArray& salt, quint64 iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, typed.toUtf8(), salt, iterations, kKeyBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, typed.toUtf8(), salt, iterations,
+                                              kKeyBytes);
 }
 
 bool isHex(const QString& s, qsizetype length) {
@@ -44,7 +45,8 @@ bool isHex(const QString& s, qsizetype length) {
 bool sameBytes(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size()) return false;
     unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
 
@@ -52,10 +54,12 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 
 void Set_Admin_Password(const QString& typed) {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / int(sizeof(quint32)));
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
+                                          kSaltBytes / int(sizeof(quint32)));
     const QByteArray key = derive(typed, salt, kAdminPasswordIterations);
-    G.Admin_Password = kMarker + QLatin1Char('$') + QString::number(kAdminPasswordIterations) + QLatin1Char('$') +
-                       QString::fromLatin1(salt.toHex()) + QLatin1Char('$') + QString::fromLatin1(key.toHex());
+    G.Admin_Password = kMarker + QLatin1Char('$') + QString::number(kAdminPasswordIterations) +
+                       QLatin1Char('$') + QString::fromLatin1(salt.toHex()) + QLatin1Char('$') +
+                       QString::fromLatin1(key.toHex());
 }
 
 bool Check_Admin_Password(const QString& typed) {
@@ -81,11 +85,15 @@ void Get_Email_Pass() {
     if (!File_Exists(path)) return;
     try {
         const std::optional<QStringList> lines = platform::readTextLines(path);
-        if (!lines) throw AppError(kFileAccess, QStringLiteral("Get_Email_Pass"), QStringLiteral("Path/File access error"));
+        if (!lines)
+            throw AppError(kFileAccess, QStringLiteral("Get_Email_Pass"),
+                           QStringLiteral("Path/File access error"));
         QString password;
         for (const QString& line : *lines) {
-            if (line.startsWith(QLatin1Char('E'))) G.Admin_Email = line.mid(2);
-            else if (line.startsWith(QLatin1Char('P'))) password = line.mid(2);
+            if (line.startsWith(QLatin1Char('E')))
+                G.Admin_Email = line.mid(2);
+            else if (line.startsWith(QLatin1Char('P')))
+                password = line.mid(2);
         }
         if (password.startsWith(kMarker + QLatin1Char('$'))) {
             G.Admin_Password = password;
@@ -104,9 +112,11 @@ void Get_Email_Pass() {
 bool Save_Email_Pass() {
     try {
         const QString temp = platform::programPath(QStringLiteral("Data/User.tmp"));
-        const QStringList lines{QStringLiteral("E=") + G.Admin_Email, QStringLiteral("P=") + G.Admin_Password};
+        const QStringList lines{QStringLiteral("E=") + G.Admin_Email,
+                                QStringLiteral("P=") + G.Admin_Password};
         if (!platform::writeTextLines(temp, lines))
-            throw AppError(kFileAccess, QStringLiteral("Save_Email_Pass"), QStringLiteral("Path/File access error"));
+            throw AppError(kFileAccess, QStringLiteral("Save_Email_Pass"),
+                           QStringLiteral("Path/File access error"));
         Replace_File(temp, platform::programPath(QStringLiteral("Data/User.Data")));
         return true;
     } catch (const AppError& e) {

@@ -16,13 +16,13 @@ namespace File_IO {
 using namespace store::values;
 
 const QStringList& Background_Games() {
-    static const QStringList games{"'01", "ATC", "Baseball", "Cricket", "Golf", "Killer", "Pint Battle",
-                                   "Shanghai", "Practice", "Tournament"};
+    static const QStringList games{"'01",    "ATC",         "Baseball", "Cricket",  "Golf",
+                                   "Killer", "Pint Battle", "Shanghai", "Practice", "Tournament"};
     return games;
 }
 
 int Background_Index(const QString& gameName) {
-    static const QStringList bySlot{"'01", "ATC", "Baseball", "Cricket", "Golf", "Pint Battle",
+    static const QStringList bySlot{"'01",      "ATC",      "Baseball",   "Cricket", "Golf",  "Pint Battle",
                                     "Shanghai", "Practice", "Tournament", QString(), "Killer"};
     const QString name = Trim_Blanks(gameName);
     if (name.isEmpty()) return -1;
@@ -34,7 +34,9 @@ void Load_Backgrounds() {
     if (!File_Exists(file)) return;
     try {
         const std::optional<QStringList> lines = platform::readTextLines(file);
-        if (!lines) throw AppError(kFileAccess, QStringLiteral("Load_Backgrounds"), QStringLiteral("Path/File access error"));
+        if (!lines)
+            throw AppError(kFileAccess, QStringLiteral("Load_Backgrounds"),
+                           QStringLiteral("Path/File access error"));
         SettingsScreenModel& screen = Settings_Screen();
         for (const QString& line : *lines) {
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
@@ -59,10 +61,12 @@ bool Save_Backgrounds() {
     try {
         QStringList out;
         for (const QString& game : Background_Games())
-            out << QStringLiteral("   ") + game + QStringLiteral(" : ") + G.Background_Files[size_t(Background_Index(game))];
+            out << QStringLiteral("   ") + game + QStringLiteral(" : ") +
+                       G.Background_Files[size_t(Background_Index(game))];
         const QString temp = platform::programPath(QStringLiteral("Data/Backgrounds.tmp"));
         if (!platform::writeTextLines(temp, out))
-            throw AppError(kFileAccess, QStringLiteral("Save_Backgrounds"), QStringLiteral("Path/File access error"));
+            throw AppError(kFileAccess, QStringLiteral("Save_Backgrounds"),
+                           QStringLiteral("Path/File access error"));
         Replace_File(temp, platform::programPath(QStringLiteral("Data/Backgrounds.txt")));
         return true;
     } catch (const AppError& e) {

@@ -34,6 +34,10 @@ struct Globals {
     double Main_Left = 0;
     bool Startup_Done = false;    // the start screen's first activation has run
 
+    // --- Shell: Games menu switch ---
+    QString Previous_Game;        // Current_Game before the last Games menu choice
+    bool Menu_Busy = false;       // a screen switch from the Games menu is under way
+
     // --- Board hand-off (game screen <-> dartboard input), twips ---
     int Click_X = 0;
     int Click_Y = 0;

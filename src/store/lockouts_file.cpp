@@ -21,13 +21,18 @@ struct LockKey {
 };
 
 constexpr LockKey kLockKeys[] = {
-    {"Player Setup", &Globals::Lock_Player_Setup}, {"Computer Setup", &Globals::Lock_Computer_Setup},
-    {"Settings Setup", &Globals::Lock_Settings_Setup}, {"Image Setup", &Globals::Lock_Image_Setup},
-    {"Ladder", &Globals::Lock_Ladder},             {"Save Load", &Globals::Lock_Save_Load},
+    {"Player Setup", &Globals::Lock_Player_Setup},
+    {"Computer Setup", &Globals::Lock_Computer_Setup},
+    {"Settings Setup", &Globals::Lock_Settings_Setup},
+    {"Image Setup", &Globals::Lock_Image_Setup},
+    {"Ladder", &Globals::Lock_Ladder},
+    {"Save Load", &Globals::Lock_Save_Load},
     {"Welcome", &Globals::Show_Welcome},
 };
 
-QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 } // namespace
 
@@ -36,7 +41,9 @@ void Check_Lockouts() {
     if (!File_Exists(path)) return;
     try {
         const std::optional<QStringList> lines = platform::readTextLines(path);
-        if (!lines) throw AppError(kFileAccess, QStringLiteral("Check_Lockouts"), QStringLiteral("Path/File access error"));
+        if (!lines)
+            throw AppError(kFileAccess, QStringLiteral("Check_Lockouts"),
+                           QStringLiteral("Path/File access error"));
         for (const QString& line : *lines) {
             for (const LockKey& k : kLockKeys) {
                 const QString prefix = QLatin1String(k.key) + QLatin1String(": ");
@@ -68,7 +75,8 @@ bool Write_Lockouts(const Lockout_Flags& flags, const QString& procedure) {
     try {
         const QString temp = platform::programPath(QStringLiteral("Data/LockOut.tmp"));
         if (!platform::writeTextLines(temp, Lockout_Lines(flags)))
-            throw AppError(kFileAccess, QStringLiteral("Save_Lockouts"), QStringLiteral("Path/File access error"));
+            throw AppError(kFileAccess, QStringLiteral("Save_Lockouts"),
+                           QStringLiteral("Path/File access error"));
         Replace_File(temp, platform::programPath(QStringLiteral("Data/LockOut.txt")));
         return true;
     } catch (const AppError& e) {
@@ -79,6 +87,8 @@ bool Write_Lockouts(const Lockout_Flags& flags, const QString& procedure) {
     return false;
 }
 
-bool Save_Lockouts() { return Write_Lockouts(Current_Lockouts(), QStringLiteral("Save_Lockouts in File_IO")); }
+bool Save_Lockouts() {
+    return Write_Lockouts(Current_Lockouts(), QStringLiteral("Save_Lockouts in File_IO"));
+}
 
 } // namespace File_IO

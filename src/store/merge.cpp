@@ -22,12 +22,16 @@ constexpr long kFileAccessError = 75; // "Path/File access error"
 // Blanks only, as the stored files use them (tabs are text).
 QString trimBlanks(const QString& s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
     return s.mid(b, e - b);
 }
 
-bool isBlank(const QString& s) { return trimBlanks(s).isEmpty(); }
+bool isBlank(const QString& s) {
+    return trimBlanks(s).isEmpty();
+}
 
 QString fileNameOf(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -45,8 +49,9 @@ QString tempPathFor(const QString& userPath) {
 
 QStringList readLines(const QString& path) {
     std::optional<QStringList> lines = platform::readTextLines(path);
-    if (!lines) throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
-                               QStringLiteral("Path/File access error (%1)").arg(fileNameOf(path)));
+    if (!lines)
+        throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
+                       QStringLiteral("Path/File access error (%1)").arg(fileNameOf(path)));
     return *std::move(lines);
 }
 
@@ -76,7 +81,7 @@ void copyThroughTemp(const QString& templatePath, const QString& target) {
 
 // One merge: the user's lines, what has been placed, and the output being built.
 class Merger {
-public:
+  public:
     Merger(QChar sep, int keyFields, int keptFields) : sep_(sep), keyFields_(keyFields), kept_(keptFields) {}
 
     void loadUser(const QStringList& lines) {
@@ -148,7 +153,7 @@ public:
 
     const QStringList& output() const { return output_; }
 
-private:
+  private:
     struct Entry {
         QString text;
         QString key;
@@ -184,7 +189,8 @@ private:
             Append_Output_Line(e.text);
             e.used = true;
         }
-        for (int i = 0; i < blanks; ++i) Append_Output_Line(QString());
+        for (int i = 0; i < blanks; ++i)
+            Append_Output_Line(QString());
     }
 
     QChar sep_;
@@ -216,7 +222,8 @@ QString Merge_Key_Of(const QString& line, QChar separator, int keyFields) {
     return trimBlanks(line.left(pos - 1)).toLower();
 }
 
-QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator, int keptFields) {
+QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator,
+                          int keptFields) {
     if (keptFields <= 0) return userLine;
     const int t = Nth_Separator(templateLine, separator, keptFields);
     const int u = Nth_Separator(userLine, separator, keptFields);
@@ -262,8 +269,8 @@ void Merge_All_Defaults() {
         {"Data/Records.txt", "Data/Records.bak", '|'},
     };
     for (const DataFile& f : files) {
-        Merge_Defaults(platform::programPath(QLatin1String(f.file)), platform::programPath(QLatin1String(f.templ)),
-                       QLatin1Char(f.separator), 1, 0);
+        Merge_Defaults(platform::programPath(QLatin1String(f.file)),
+                       platform::programPath(QLatin1String(f.templ)), QLatin1Char(f.separator), 1, 0);
     }
     Merge_Player_Files();
 }
@@ -277,7 +284,8 @@ void Merge_Player_Files() {
         QStringList names = players.entryList({QStringLiteral("*.stats")}, QDir::Files, order);
         names += players.entryList({QStringLiteral("*.Achievements")}, QDir::Files, order);
         const QString statsTemplate = platform::programPath(QStringLiteral("Players/PlayerStats.bak"));
-        const QString achievementsTemplate = platform::programPath(QStringLiteral("Players/BlankAchievements.txt"));
+        const QString achievementsTemplate =
+            platform::programPath(QStringLiteral("Players/BlankAchievements.txt"));
         for (const QString& name : names) {
             const QString file = players.filePath(name);
             if (name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive))

@@ -34,6 +34,7 @@ int Nth_Separator(const QString& text, QChar separator, int n);
 // The merged form of a matched line: with kept fields k > 0 the template line up to and including
 // its k-th separator followed by the user's line after its k-th separator; otherwise (or when either
 // line has fewer than k separators) the user's line unchanged.
-QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator, int keptFields);
+QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator,
+                          int keptFields);
 
 } // namespace File_IO

@@ -19,9 +19,13 @@ namespace {
 
 using namespace store::values;
 
-SettingsScreenModel& screen() { return Settings_Screen(); }
+SettingsScreenModel& screen() {
+    return Settings_Screen();
+}
 
-QString settingsPath() { return platform::programPath(QStringLiteral("Data/Settings.txt")); }
+QString settingsPath() {
+    return platform::programPath(QStringLiteral("Data/Settings.txt"));
+}
 
 // Selects element index of an option array after checking that the screen has it.
 void selectOptionChecked(const QString& name, int index, int first, int last) {
@@ -34,11 +38,14 @@ void selectOptionChecked(const QString& name, int index, int first, int last) {
 // Check boxes take 0 (clear), 1 (ticked) and 2 (grey).
 void setCheckChecked(const QString& name, int value) {
     if (value < 0 || value > 2)
-        throw AppError(kInvalidProperty, QStringLiteral("Load_Settings"), QStringLiteral("Invalid property value"));
+        throw AppError(kInvalidProperty, QStringLiteral("Load_Settings"),
+                       QStringLiteral("Invalid property value"));
     screen().setCheckValue(name, value);
 }
 
-void showColor(const QString& textBox, int colour) { screen().setText(textBox, Color_To_RGB_Hex(colour)); }
+void showColor(const QString& textBox, int colour) {
+    screen().setText(textBox, Color_To_RGB_Hex(colour));
+}
 
 // One key of a section: what the reader does with its value.
 struct Key {
@@ -46,7 +53,9 @@ struct Key {
     std::function<void(const QString& value, const QString& line)> read;
 };
 
-int whole(const QString& v) { return Whole_Number(v); }
+int whole(const QString& v) {
+    return Whole_Number(v);
+}
 
 QList<Key> keys01() {
     return {
@@ -61,12 +70,14 @@ QList<Key> keys01() {
         {"Dart In",
          [](const QString& v, const QString&) {
              G.Dart_In = v;
-             screen().selectOption(v == QLatin1String("D") ? QStringLiteral("optDIn") : QStringLiteral("optSIn"), -1);
+             screen().selectOption(
+                 v == QLatin1String("D") ? QStringLiteral("optDIn") : QStringLiteral("optSIn"), -1);
          }},
         {"Dart Out",
          [](const QString& v, const QString&) {
              G.Dart_Out = v;
-             screen().selectOption(v == QLatin1String("S") ? QStringLiteral("optSOut") : QStringLiteral("optDOut"), -1);
+             screen().selectOption(
+                 v == QLatin1String("S") ? QStringLiteral("optSOut") : QStringLiteral("optDOut"), -1);
          }},
         {"Game Type",
          [](const QString& v, const QString&) {
@@ -96,11 +107,14 @@ QList<Key> keysBaseball() {
         {"Scoreboard Center",
          [](const QString& v, const QString&) {
              G.Scoreboard_Center = Complete_Program_Path(v);
-             const QString path = G.Scoreboard_Center.isEmpty() ? QString() : platform::resolvePath(G.Scoreboard_Center);
+             const QString path =
+                 G.Scoreboard_Center.isEmpty() ? QString() : platform::resolvePath(G.Scoreboard_Center);
              if (!path.isEmpty() && !File_Exists(path))
-                 throw AppError(kFileNotFound, QStringLiteral("Load_Settings"), QStringLiteral("File not found"));
+                 throw AppError(kFileNotFound, QStringLiteral("Load_Settings"),
+                                QStringLiteral("File not found"));
              if (!screen().loadPicture(QStringLiteral("imgCenter"), path))
-                 throw AppError(kInvalidPicture, QStringLiteral("Load_Settings"), QStringLiteral("Invalid picture"));
+                 throw AppError(kInvalidPicture, QStringLiteral("Load_Settings"),
+                                QStringLiteral("Invalid picture"));
          }},
         {"7th Inning",
          [](const QString& v, const QString&) {
@@ -145,7 +159,8 @@ QList<Key> keysKiller() {
         {"Lives", [](const QString& v, const QString&) { G.Killer_Lives = Lenient_Number(v); }},
         {"Target", [](const QString& v, const QString&) { G.Killer_Target = Lenient_Number(v); }},
         {"Hits", [](const QString& v, const QString&) { G.Killer_Hits = Lenient_Number(v); }},
-        {"Friendly Fire", [](const QString& v, const QString&) { G.Killer_Friendly_Fire = Lenient_Number(v); }},
+        {"Friendly Fire",
+         [](const QString& v, const QString&) { G.Killer_Friendly_Fire = Lenient_Number(v); }},
         {"Random", [](const QString& v, const QString&) { G.Killer_Random = Lenient_Number(v); }},
         {"Marks", [](const QString& v, const QString&) { G.Killer_Marks = Lenient_Number(v); }},
         {"Honeymoon", [](const QString& v, const QString&) { G.Killer_Honeymoon = Lenient_Number(v); }},
@@ -223,7 +238,8 @@ QList<Key> keysPractice() {
                  n = 4.0;
              }
              const double index = Round_Half_Even(n);
-             selectOptionChecked(QStringLiteral("optTargetType"), index < -1e6 || index > 1e6 ? -1 : int(index), 1, 7);
+             selectOptionChecked(QStringLiteral("optTargetType"),
+                                 index < -1e6 || index > 1e6 ? -1 : int(index), 1, 7);
          }},
         {"Practice Spec",
          [](const QString& v, const QString&) {
@@ -274,7 +290,8 @@ QList<Key> keysColors() {
          [](const QString& v, const QString&) {
              G.Color_Background = Color_From_Text(v);
              showColor(QStringLiteral("txtBackColorHeader"), G.Color_Background);
-             for (int i = 0; i <= 4; ++i) screen().setBackColor(QStringLiteral("lblPreviewBackground"), i, G.Color_Background);
+             for (int i = 0; i <= 4; ++i)
+                 screen().setBackColor(QStringLiteral("lblPreviewBackground"), i, G.Color_Background);
              screen().setBackColor(QStringLiteral("lblBackColorHeader"), -1, G.Color_Background);
          }},
         {"Text",
@@ -343,13 +360,20 @@ struct Section {
 
 const QList<Section>& sections() {
     static const QList<Section> all{
-        {"['01]", keys01()},          {"[ATC]", {}},
-        {"[Baseball]", keysBaseball()}, {"[Cricket]", keysCricket()},
-        {"[Golf]", keysGolf()},       {"[Killer]", keysKiller()},
-        {"[Pint Battle]", keysPint()}, {"[Shanghai]", keysShanghai()},
-        {"[Practice]", keysPractice()}, {"[Tournament]", keysTournament()},
-        {"[Computer]", keysComputer()}, {"[Colors]", keysColors()},
-        {"[Images]", keysImages()},   {"[Ladder]", keysLadder()},
+        {"['01]", keys01()},
+        {"[ATC]", {}},
+        {"[Baseball]", keysBaseball()},
+        {"[Cricket]", keysCricket()},
+        {"[Golf]", keysGolf()},
+        {"[Killer]", keysKiller()},
+        {"[Pint Battle]", keysPint()},
+        {"[Shanghai]", keysShanghai()},
+        {"[Practice]", keysPractice()},
+        {"[Tournament]", keysTournament()},
+        {"[Computer]", keysComputer()},
+        {"[Colors]", keysColors()},
+        {"[Images]", keysImages()},
+        {"[Ladder]", keysLadder()},
     };
     return all;
 }
@@ -362,7 +386,8 @@ void Load_Settings() {
         if (File_Exists(path)) {
             const std::optional<QStringList> lines = platform::readTextLines(path);
             if (!lines)
-                throw AppError(kFileAccess, QStringLiteral("Load_Settings"), QStringLiteral("Path/File access error"));
+                throw AppError(kFileAccess, QStringLiteral("Load_Settings"),
+                               QStringLiteral("Path/File access error"));
             const Section* current = nullptr;
             for (const QString& line : *lines) {
                 if (line.startsWith(QLatin1Char('['))) {
@@ -425,21 +450,22 @@ bool Save_Settings() {
         << QStringLiteral("7th Inning: ") + n(G.Seventh_Inning) << QString();
     out << QStringLiteral("[Cricket]") << QStringLiteral("Cricket Graph: ") + G.Cricket_Graph << QString();
     out << QStringLiteral("[Golf]") << QStringLiteral("Golf Holes: ") + n(G.Golf_Holes)
-        << QStringLiteral("Golf Color: ") + n(G.Golf_Color) << QStringLiteral("Golf Avatar: ") + n(G.Golf_Avatar)
-        << QString();
+        << QStringLiteral("Golf Color: ") + n(G.Golf_Color)
+        << QStringLiteral("Golf Avatar: ") + n(G.Golf_Avatar) << QString();
     out << QStringLiteral("[Killer]") << QStringLiteral("Lives: ") + n(G.Killer_Lives)
         << QStringLiteral("Target: ") + n(G.Killer_Target) << QStringLiteral("Hits: ") + n(G.Killer_Hits)
         << QStringLiteral("Friendly Fire: ") + n(G.Killer_Friendly_Fire)
         << QStringLiteral("Random: ") + n(G.Killer_Random) << QStringLiteral("Marks: ") + n(G.Killer_Marks)
         << QStringLiteral("Honeymoon: ") + n(G.Killer_Honeymoon) << QString();
     out << QStringLiteral("[Pint Battle]") << QStringLiteral("Pint Miss: ") + n(G.Pint_Miss)
-        << QStringLiteral("Pint Marks: ") + n(G.Pint_Marks) << QStringLiteral("Pint Custom: ") + n(G.Pint_Custom)
-        << QString();
+        << QStringLiteral("Pint Marks: ") + n(G.Pint_Marks)
+        << QStringLiteral("Pint Custom: ") + n(G.Pint_Custom) << QString();
     out << QStringLiteral("[Shanghai]") << QStringLiteral("Start: ") + G.Shanghai_Start
         << QStringLiteral("Stop: ") + G.Shanghai_Stop << QStringLiteral("Random: ") + n(G.Shanghai_Random)
         << QStringLiteral("Multiplier: ") + n(G.Shanghai_Multiplier)
-        << QStringLiteral("Triple: ") + n(G.Shanghai_Triple) << QStringLiteral("TRound: ") + n(G.Shanghai_TRound)
-        << QStringLiteral("Miss: ") + n(G.Shanghai_Miss) << QString();
+        << QStringLiteral("Triple: ") + n(G.Shanghai_Triple)
+        << QStringLiteral("TRound: ") + n(G.Shanghai_TRound) << QStringLiteral("Miss: ") + n(G.Shanghai_Miss)
+        << QString();
     out << QStringLiteral("[Practice]") << QStringLiteral("Practice TType: ") + G.Practice_TType
         << QStringLiteral("Practice Spec: ") + G.Practice_Spec << QString();
     out << QStringLiteral("[Tournament]") << QStringLiteral("Tournament Name: ") + G.Tournament_Name
@@ -451,9 +477,11 @@ bool Save_Settings() {
         << QStringLiteral("Custom S: ") + n(G.Custom_S) << QStringLiteral("Custom T: ") + n(G.Custom_T)
         << QStringLiteral("Custom B: ") + n(G.Custom_B) << QString();
     out << QStringLiteral("[Colors]") << QStringLiteral("Name: ") + screen().themeText()
-        << QStringLiteral("Background: ") + c(G.Color_Background) << QStringLiteral("Text: ") + c(G.Color_Text)
-        << QStringLiteral("GameTime: ") + c(G.Color_GameTime) << QStringLiteral("StartButton: ") + c(G.Color_StartButton)
-        << QStringLiteral("StartText: ") + c(G.Color_StartText) << QStringLiteral("LegsSets: ") + c(G.Color_LegsSets)
+        << QStringLiteral("Background: ") + c(G.Color_Background)
+        << QStringLiteral("Text: ") + c(G.Color_Text) << QStringLiteral("GameTime: ") + c(G.Color_GameTime)
+        << QStringLiteral("StartButton: ") + c(G.Color_StartButton)
+        << QStringLiteral("StartText: ") + c(G.Color_StartText)
+        << QStringLiteral("LegsSets: ") + c(G.Color_LegsSets)
         << QStringLiteral("Disabled: ") + c(G.Color_Disabled) << QString();
     out << QStringLiteral("[Images]") << QStringLiteral("Images Title: ") + G.Images_Title
         << QStringLiteral("Default Image Set: ") + G.Default_Image_Set
@@ -465,7 +493,8 @@ bool Save_Settings() {
         const QString target = settingsPath();
         const QString temp = platform::programPath(QStringLiteral("Data/Settings.tmp"));
         if (!platform::writeTextLines(temp, out))
-            throw AppError(kFileAccess, QStringLiteral("Save_Settings"), QStringLiteral("Path/File access error"));
+            throw AppError(kFileAccess, QStringLiteral("Save_Settings"),
+                           QStringLiteral("Path/File access error"));
         Replace_File(temp, target);
         return true;
     } catch (const AppError& e) {

@@ -16,7 +16,7 @@
 #include <functional>
 
 class SettingsScreenModel {
-public:
+  public:
     virtual ~SettingsScreenModel() = default;
 
     // --- Game defaults and colours ---
@@ -94,13 +94,21 @@ struct SettingsScreenMemory : SettingsScreenModel {
     void selectListEntry(const QString& name, int index) override { listIndex[name] = index; }
     void setEnabled(const QString& name, bool on) override { enabled[name] = on; }
     bool loadPicture(const QString& name, const QString& path) override;
-    void setBackColor(const QString& name, int index, int colour) override { backColors[key(name, index)] = colour; }
-    void setForeColor(const QString& name, int index, int colour) override { foreColors[key(name, index)] = colour; }
+    void setBackColor(const QString& name, int index, int colour) override {
+        backColors[key(name, index)] = colour;
+    }
+    void setForeColor(const QString& name, int index, int colour) override {
+        foreColors[key(name, index)] = colour;
+    }
 
     int soundRowCount(int slot) const override { return kSoundRows.at(slot); }
     QString soundEventCaption(int slot, int row) const override { return soundRows.at(slot).at(row).event; }
-    void setSoundEventCaption(int slot, int row, const QString& c) override { soundRows.at(slot).at(row).event = c; }
-    void setSoundFileCaption(int slot, int row, const QString& c) override { soundRows.at(slot).at(row).file = c; }
+    void setSoundEventCaption(int slot, int row, const QString& c) override {
+        soundRows.at(slot).at(row).event = c;
+    }
+    void setSoundFileCaption(int slot, int row, const QString& c) override {
+        soundRows.at(slot).at(row).file = c;
+    }
     bool soundRowOn(int slot, int row) const override { return soundRows.at(slot).at(row).on; }
     void setSoundRowOn(int slot, int row) override { soundRows.at(slot).at(row).on = true; }
 

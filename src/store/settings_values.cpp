@@ -26,17 +26,26 @@ qsizetype scanNumber(const QString& s, qsizetype from) {
     const qsizetype n = s.size();
     if (i < n && (s.at(i) == '+' || s.at(i) == '-')) ++i;
     qsizetype digits = 0;
-    while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) { ++i; ++digits; }
+    while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) {
+        ++i;
+        ++digits;
+    }
     if (i < n && s.at(i) == '.') {
         ++i;
-        while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) { ++i; ++digits; }
+        while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return 0;
     if (i < n && (s.at(i) == 'e' || s.at(i) == 'E')) {
         qsizetype j = i + 1;
         if (j < n && (s.at(j) == '+' || s.at(j) == '-')) ++j;
         qsizetype expDigits = 0;
-        while (j < n && s.at(j).isDigit() && s.at(j).unicode() < 128) { ++j; ++expDigits; }
+        while (j < n && s.at(j).isDigit() && s.at(j).unicode() < 128) {
+            ++j;
+            ++expDigits;
+        }
         if (expDigits > 0) i = j;
     }
     return i - from;
@@ -44,12 +53,16 @@ qsizetype scanNumber(const QString& s, qsizetype from) {
 
 } // namespace
 
-double Round_Half_Even(double v) { return std::nearbyint(v); }
+double Round_Half_Even(double v) {
+    return std::nearbyint(v);
+}
 
 QString Trim_Blanks(const QString& s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -71,7 +84,9 @@ int Whole_Number(const QString& value) {
     return toInteger16(v);
 }
 
-int Lenient_Number(const QString& value) { return toInteger16(Leading_Number(value)); }
+int Lenient_Number(const QString& value) {
+    return toInteger16(Leading_Number(value));
+}
 
 bool Boolean_Text(const QString& value) {
     const QString t = Trim_Blanks(value);

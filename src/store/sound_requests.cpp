@@ -24,10 +24,14 @@ Sound_Player*& installedPlayer() {
     return p;
 }
 
-bool isWav(const QString& path) { return path.right(4).toLower() == QLatin1String(".wav"); }
+bool isWav(const QString& path) {
+    return path.right(4).toLower() == QLatin1String(".wav");
+}
 
 // Stored paths may use "\" and a different letter case than the file on disk.
-QString resolved(const QString& path) { return platform::resolvePath(path); }
+QString resolved(const QString& path) {
+    return platform::resolvePath(path);
+}
 
 // Score events of '01 are grouped: 120 and more, 100 and more, 50 and more, and exactly 0.
 QString groupPoints(const QString& name) {
@@ -49,8 +53,10 @@ void playRequest(const QString& section, const QString& event, bool wait) {
         const QString& entry = G.Sound_Files[9][1];
         if (!entry.endsWith(QLatin1Char('X'))) return;
         const QString path = entry.chopped(1);
-        if (isWav(path)) out.playWav(resolved(path));
-        else Current_Sound_Player().play_sound_bank(path, false);
+        if (isWav(path))
+            out.playWav(resolved(path));
+        else
+            Current_Sound_Player().play_sound_bank(path, false);
         return;
     }
     QString name = groupPoints(Trim_Blanks(event));
@@ -86,7 +92,9 @@ Sound_Player& Current_Sound_Player() {
     return p ? *p : builtIn;
 }
 
-void Set_Sound_Player(Sound_Player* player) { installedPlayer() = player; }
+void Set_Sound_Player(Sound_Player* player) {
+    installedPlayer() = player;
+}
 
 void Default_Sound_Player::play_sound_bank(const QString& path, bool wait) {
     G.Sound_Playing = false;

@@ -16,7 +16,7 @@ void Play_Sound(const QString& section, const QString& event, bool wait = false)
 // wait keep Sound_Playing set until the play ends or 15 seconds have passed, processing events.
 // A missing file and Mute_Sounds play nothing and return at once with Sound_Playing clear.
 class Sound_Player {
-public:
+  public:
     virtual ~Sound_Player() = default;
     virtual void play_sound_bank(const QString& path, bool wait) = 0;
 };
@@ -30,7 +30,7 @@ void Set_Sound_Player(Sound_Player* player);
 // The built-in sound player: plays on the main channel of platform::sound() and waits with a local
 // event loop that tests Sound_Playing every 10 ms.
 class Default_Sound_Player : public Sound_Player {
-public:
+  public:
     void play_sound_bank(const QString& path, bool wait) override;
     // Longest wait in milliseconds (15 seconds; tests shorten it).
     int waitLimitMs = 15000;

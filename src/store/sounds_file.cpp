@@ -16,7 +16,9 @@ namespace {
 
 using namespace store::values;
 
-QString sep() { return QStringLiteral(": "); }
+QString sep() {
+    return QStringLiteral(": ");
+}
 
 // The path of an entry: without its on-mark "X" when it has one.
 QString entryPath(const QString& entry) {
@@ -31,30 +33,48 @@ QString completeEntry(const QString& entry) {
     return on ? full + QLatin1Char('X') : full;
 }
 
-QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 } // namespace
 
 const QList<Sound_Section>& Sound_Sections() {
     static const QList<Sound_Section> sections{
-        {0, QStringLiteral("'01"), QStringLiteral("['01]"),
+        {0,
+         QStringLiteral("'01"),
+         QStringLiteral("['01]"),
          {"'01 Start", "0 Points", "50 Points", "100 Points", "120 Points", "Bust"}},
         {1, QStringLiteral("ATC"), QStringLiteral("[ATC]"), {"ATC Start", "0 Numbers", "3 Numbers"}},
-        {2, QStringLiteral("Baseball"), QStringLiteral("[Baseball]"),
+        {2,
+         QStringLiteral("Baseball"),
+         QStringLiteral("[Baseball]"),
          {"Baseball Start", "0 Runs", "5 Runs", "6 Runs", "7 Runs", "8 Runs", "9 Runs", "0 in 7th"}},
-        {3, QStringLiteral("Cricket"), QStringLiteral("[Cricket]"),
+        {3,
+         QStringLiteral("Cricket"),
+         QStringLiteral("[Cricket]"),
          {"Cricket Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks", "Point up"}},
-        {4, QStringLiteral("Golf"), QStringLiteral("[Golf]"),
+        {4,
+         QStringLiteral("Golf"),
+         QStringLiteral("[Golf]"),
          {"Golf Start", "Hole in 1", "2 Shots", "3 Shots", "4 Shots", "5 Shots"}},
-        {10, QStringLiteral("Killer"), QStringLiteral("[Killer]"),
+        {10,
+         QStringLiteral("Killer"),
+         QStringLiteral("[Killer]"),
          {"Killer Start", "Become a Killer", "Take a Life", "Kill Someone", "Friendly Fire"}},
-        {5, QStringLiteral("Pint Battle"), QStringLiteral("[Pint Battle]"),
+        {5,
+         QStringLiteral("Pint Battle"),
+         QStringLiteral("[Pint Battle]"),
          {"Pint Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks"}},
-        {6, QStringLiteral("Shanghai"), QStringLiteral("[Shanghai]"),
+        {6,
+         QStringLiteral("Shanghai"),
+         QStringLiteral("[Shanghai]"),
          {"Shanghai Start", "0 Marks", "5 Marks", "7 Marks", "9 Marks", "Mandatory Miss", "Shanghai"}},
         {7, QStringLiteral("Practice"), QStringLiteral("[Practice]"), {"Practice Start"}},
         {8, QStringLiteral("Tournament"), QStringLiteral("[Tournament]"), {"Tourny Start", "Winner"}},
-        {9, QStringLiteral("Other"), QStringLiteral("[Other]"),
+        {9,
+         QStringLiteral("Other"),
+         QStringLiteral("[Other]"),
          {"Start Up", "Dart", "Set Record", "Game Over", "Keyboard"}},
     };
     return sections;
@@ -73,7 +93,8 @@ int Sound_Slot(const QString& sectionName) {
     return -1;
 }
 
-QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files, const QString& eventName) {
+QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files,
+                        const QString& eventName) {
     if (eventName.isEmpty()) return QString();
     for (size_t row = 0; row < events.size(); ++row) {
         if (events[row] == eventName && files[row].endsWith(QLatin1Char('X'))) return files[row].chopped(1);
@@ -108,21 +129,26 @@ void Load_Sounds() {
     if (!File_Exists(path)) return;
     try {
         const std::optional<QStringList> lines = platform::readTextLines(path);
-        if (!lines) throw AppError(kFileAccess, QStringLiteral("Load_Sounds"), QStringLiteral("Path/File access error"));
+        if (!lines)
+            throw AppError(kFileAccess, QStringLiteral("Load_Sounds"),
+                           QStringLiteral("Path/File access error"));
         QString current;
         for (const QString& line : *lines) {
             if (line.startsWith(QLatin1Char('['))) current = line;
             bool inSection = false;
             for (const Sound_Section& s : Sound_Sections()) {
                 if (current != s.header) continue;
-                Parse_Sound_Line(line, s.events, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)]);
+                Parse_Sound_Line(line, s.events, G.Sound_Events[size_t(s.slot)],
+                                 G.Sound_Files[size_t(s.slot)]);
                 inSection = true;
                 break;
             }
             if (inSection || current != QLatin1String("[Sound]")) continue;
             QString value;
-            if (Read_Key_Value(line, QStringLiteral("Mute Sounds"), value)) G.Mute_Sounds = Boolean_Text(value);
-            if (Read_Key_Value(line, QStringLiteral("Play Song"), value)) G.Play_Victory_Song = Boolean_Text(value);
+            if (Read_Key_Value(line, QStringLiteral("Mute Sounds"), value))
+                G.Mute_Sounds = Boolean_Text(value);
+            if (Read_Key_Value(line, QStringLiteral("Play Song"), value))
+                G.Play_Victory_Song = Boolean_Text(value);
         }
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Load_Sounds in File_IO"), e);
@@ -133,10 +159,12 @@ void Load_Sounds() {
     }
     // Every fixed event is shown (ATC has three, one less than the rows of its frame).
     for (const Sound_Section& s : Sound_Sections())
-        Show_Sound_Section(s.slot, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)], int(s.events.size()));
+        Show_Sound_Section(s.slot, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)],
+                           int(s.events.size()));
 }
 
-void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount, const Sound_Row_Array& files) {
+void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount,
+                         const Sound_Row_Array& files) {
     const SettingsScreenModel& screen = Settings_Screen();
     out << header;
     for (int row = 0; row < rowCount && row < int(files.size()); ++row) {
@@ -152,12 +180,14 @@ bool Save_Sounds() {
         QStringList out;
         const SettingsScreenModel& screen = Settings_Screen();
         for (const Sound_Section& s : Sound_Sections())
-            Write_Sound_Section(out, s.slot, s.header, screen.soundRowCount(s.slot), G.Sound_Files[size_t(s.slot)]);
+            Write_Sound_Section(out, s.slot, s.header, screen.soundRowCount(s.slot),
+                                G.Sound_Files[size_t(s.slot)]);
         out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G.Mute_Sounds)
             << QStringLiteral("Play Song: ") + boolText(G.Play_Victory_Song);
         const QString temp = platform::programPath(QStringLiteral("Data/Sounds.tmp"));
         if (!platform::writeTextLines(temp, out))
-            throw AppError(kFileAccess, QStringLiteral("Save_Sounds"), QStringLiteral("Path/File access error"));
+            throw AppError(kFileAccess, QStringLiteral("Save_Sounds"),
+                           QStringLiteral("Path/File access error"));
         Replace_File(temp, platform::programPath(QStringLiteral("Data/Sounds.txt")));
         return true;
     } catch (const AppError& e) {

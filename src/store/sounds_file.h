@@ -31,7 +31,8 @@ int Sound_Slot(const QString& sectionName);
 
 // The path of the first row, from row 0, whose event is the name (exact) and which is switched on;
 // empty when the name is empty or no such row exists.
-QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files, const QString& eventName);
+QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files,
+                        const QString& eventName);
 
 // Reads Data/Sounds.txt (when it exists) into the tables and switches, then shows every section on
 // the settings screen. An unreadable value ends the reading with the error popup "Load_Sounds in
@@ -54,6 +55,7 @@ bool Save_Sounds();
 
 // The lines of one section: the header, one line a row (event caption, ": ", path, "X" when the
 // row's picture is on), then an empty line.
-void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount, const Sound_Row_Array& files);
+void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount,
+                         const Sound_Row_Array& files);
 
 } // namespace File_IO

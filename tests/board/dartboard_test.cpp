@@ -88,14 +88,21 @@ TEST(DartboardNumbers, AxesAndExactEdges) {
         int number;
     };
     const Case cases[] = {
-        {"straight up", 0, -100, 20},  {"centre counts as up", 0, 0, 20},
-        {"straight right", 100, 0, 6}, {"straight down", 0, 100, 3},
-        {"straight left", -100, 0, 11}, // The diagonals fall exactly on sector edges and go to the clockwise neighbour.
-        {"up and right 45 (edge 18|4)", 100, -100, 4}, {"down and right 45 (edge 15|2)", 100, 100, 2},
-        {"down and left 45 (edge 7|16)", -100, 100, 16}, {"up and left 45 (edge 9|12)", -100, -100, 12},
-        {"up and right 30", 50, -86.6, 18}, {"down and left 210", -50, 86.6, 7},
+        {"straight up", 0, -100, 20},
+        {"centre counts as up", 0, 0, 20},
+        {"straight right", 100, 0, 6},
+        {"straight down", 0, 100, 3},
+        {"straight left", -100, 0,
+         11}, // The diagonals fall exactly on sector edges and go to the clockwise neighbour.
+        {"up and right 45 (edge 18|4)", 100, -100, 4},
+        {"down and right 45 (edge 15|2)", 100, 100, 2},
+        {"down and left 45 (edge 7|16)", -100, 100, 16},
+        {"up and left 45 (edge 9|12)", -100, -100, 12},
+        {"up and right 30", 50, -86.6, 18},
+        {"down and left 210", -50, 86.6, 7},
     };
-    for (const Case& c : cases) EXPECT_EQ(Segment_Number(c.dx, c.dy), c.number) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Segment_Number(c.dx, c.dy), c.number) << c.name;
 
     EXPECT_EQ(Angle_Number(9.0f), 1) << "exactly 9 degrees starts the slot of 1";
     EXPECT_EQ(Angle_Number(std::nextafter(9.0f, 0.0f)), 20) << "just below 9 stays on 20";
@@ -144,9 +151,9 @@ TEST(DartboardMarks, MarkTextPerRingAndPrefix) {
         const char* mark;
     };
     const Case cases[] = {
-        {"DB", 20, "S", "DB"}, {"DB", 7, "", "DB"},     {"SB", 3, "S", "SB"},   {"SB", 3, "", "B"},
-        {"T", 20, "S", "T20"}, {"T", 20, "", "T20"},    {"D", 16, "S", "D16"},  {"D", 5, "", "D5"},
-        {"SI", 5, "S", "S5"},  {"SO", 20, "", "20"},    {"SO", 11, "S", "S11"}, {"Miss", 4, "S", "Miss"},
+        {"DB", 20, "S", "DB"},   {"DB", 7, "", "DB"},    {"SB", 3, "S", "SB"},   {"SB", 3, "", "B"},
+        {"T", 20, "S", "T20"},   {"T", 20, "", "T20"},   {"D", 16, "S", "D16"},  {"D", 5, "", "D5"},
+        {"SI", 5, "S", "S5"},    {"SO", 20, "", "20"},   {"SO", 11, "S", "S11"}, {"Miss", 4, "S", "Miss"},
         {"Miss", 4, "", "Miss"}, {"??", 4, "S", "Miss"},
     };
     for (const Case& c : cases)
@@ -160,8 +167,8 @@ TEST(DartboardMarks, HoverColoursByRing) {
         std::uint32_t back, fore;
     };
     const Case cases[] = {
-        {"T", 0xF403FC, 0xFFFFFF},  {"D", 0x00FFFF, 0x000000},  {"DB", 0x00FFFF, 0x000000},
-        {"SI", 0xFFEA00, 0x000000}, {"SO", 0xFFEA00, 0x000000}, {"SB", 0xFFEA00, 0x000000},
+        {"T", 0xF403FC, 0xFFFFFF},    {"D", 0x00FFFF, 0x000000},  {"DB", 0x00FFFF, 0x000000},
+        {"SI", 0xFFEA00, 0x000000},   {"SO", 0xFFEA00, 0x000000}, {"SB", 0xFFEA00, 0x000000},
         {"Miss", 0x123456, 0x654321},
     };
     for (const Case& c : cases) {
@@ -190,9 +197,12 @@ TEST(DartboardMarkers, NumberPositions) {
         bool known;
         float left, top;
     };
-    const Case cases[] = {{1, true, 9120 + 13900, 2940 - 200}, {20, true, 7360 + 13900, 2640 - 200},
-                          {11, true, 1640 + 13900, 8280 - 200}, {3, true, 7370 + 13900, 13920 - 200},
-                          {0, false, -1, -1},                   {21, false, -1, -1}};
+    const Case cases[] = {{1, true, 9120 + 13900, 2940 - 200},
+                          {20, true, 7360 + 13900, 2640 - 200},
+                          {11, true, 1640 + 13900, 8280 - 200},
+                          {3, true, 7370 + 13900, 13920 - 200},
+                          {0, false, -1, -1},
+                          {21, false, -1, -1}};
     for (const Case& c : cases) {
         float left = -1, top = -1;
         EXPECT_EQ(Number_Position(c.number, left, top), c.known) << c.number;
@@ -211,12 +221,26 @@ TEST(DartboardStacking, SecondAndThirdDart) {
     const Case cases[] = {
         // Second dart right of and below the first lies beneath it: dart 1 ends on top.
         {"second beyond, third beyond both", {100, 100}, {200, 200}, {300, 300}, {2, 1}, {3, 2, 1}, 2, 1},
-        {"second level with first counts as beyond", {100, 100}, {100, 100}, {50, 50}, {2, 1}, {2, 1, 3}, 2, 1},
+        {"second level with first counts as beyond",
+         {100, 100},
+         {100, 100},
+         {50, 50},
+         {2, 1},
+         {2, 1, 3},
+         2,
+         1},
         {"second above first lies on top", {200, 200}, {100, 100}, {150, 150}, {1, 2}, {1, 3, 2}, 1, 2},
         {"second left of first lies on top", {200, 200}, {100, 300}, {150, 400}, {1, 2}, {1, 3, 2}, 1, 2},
         {"third beyond upper only goes between", {100, 100}, {200, 200}, {150, 150}, {2, 1}, {2, 3, 1}, 2, 1},
         {"third above upper goes on top", {100, 300}, {200, 400}, {300, 250}, {2, 1}, {2, 1, 3}, 2, 1},
-        {"third level top with upper goes on top", {100, 300}, {200, 400}, {50, 300}, {2, 1}, {2, 1, 3}, 2, 1},
+        {"third level top with upper goes on top",
+         {100, 300},
+         {200, 400},
+         {50, 300},
+         {2, 1},
+         {2, 1, 3},
+         2,
+         1},
         {"third lower but left goes between", {300, 100}, {100, 200}, {50, 400}, {1, 2}, {1, 3, 2}, 1, 2},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,9 @@ using namespace Board_Pictures;
 
 namespace {
 
-QString shipped(const QString& relative) { return QDir(QStringLiteral(VANTOREL_ASSETS_DIR)).filePath(relative); }
+QString shipped(const QString& relative) {
+    return QDir(QStringLiteral(VANTOREL_ASSETS_DIR)).filePath(relative);
+}
 
 bool near(const QColor& a, const QColor& b, int tolerance = 10) {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -28,8 +30,8 @@ void checkBoardAgreesWithLookup(const QImage& board, Board_Look look, int geomet
     ASSERT_EQ(board.width(), Board_Pixels);
     const Dartboard::Ring_Limits& l = Dartboard::Limits_Of(geometry);
     const Board_Colors colors = Colors_Of(look);
-    const double limits[] = {0, l.bull, l.outer_bull, l.inner_single, l.treble, l.outer_single, l.double_ring,
-                             double(l.double_ring) + 400};
+    const double limits[] = {0,        l.bull,         l.outer_bull,  l.inner_single,
+                             l.treble, l.outer_single, l.double_ring, double(l.double_ring) + 400};
     std::vector<double> radii;
     for (std::size_t i = 0; i + 1 < std::size(limits); ++i) {
         const double inner = limits[i], outer = limits[i + 1];
@@ -80,7 +82,8 @@ TEST(BoardPictures, ShippedComputerBoardMatchesThrowGeometry) {
 }
 
 TEST(BoardPictures, DrawnBoardMatchesToo) {
-    checkBoardAgreesWithLookup(Draw_Board(Board_Look::Person), Board_Look::Person, Dartboard::Pointer_Geometry);
+    checkBoardAgreesWithLookup(Draw_Board(Board_Look::Person), Board_Look::Person,
+                               Dartboard::Pointer_Geometry);
 }
 
 TEST(BoardPictures, EveryShippedDartPictureLoadsWithItsSize) {
@@ -98,12 +101,14 @@ TEST(BoardPictures, EveryShippedDartPictureLoadsWithItsSize) {
                 if (k.part == s.part) {
                     EXPECT_EQ(img.size(), QSize(k.size, k.size)) << file.toStdString();
                 }
-            EXPECT_EQ(qAlpha(img.pixel(img.width() - 1, 0)), 0) << "transparent corner " << file.toStdString();
+            EXPECT_EQ(qAlpha(img.pixel(img.width() - 1, 0)), 0)
+                << "transparent corner " << file.toStdString();
         }
     for (const QString& name : Reserved_Names())
         EXPECT_FALSE(QImage(shipped(Reserved_File(name))).isNull()) << name.toStdString();
     // The pictures a new profile names.
-    for (const char* file : {"Darts/Barrels/Assorted/6.gif", "Darts/Shafts/Solid/1.gif", "Darts/Flights/Solid/13.gif"})
+    for (const char* file :
+         {"Darts/Barrels/Assorted/6.gif", "Darts/Shafts/Solid/1.gif", "Darts/Flights/Solid/13.gif"})
         EXPECT_FALSE(QImage(shipped(file)).isNull()) << file;
 }
 
@@ -139,7 +144,8 @@ TEST(BoardPictures, GifRoundTripKeepsEveryPixel) {
     const QImage fewBack = QImage(path).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(fewBack.size(), few.size());
     for (int y = 0; y < few.height(); ++y)
-        for (int x = 0; x < few.width(); ++x) ASSERT_EQ(fewBack.pixel(x, y), few.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < few.width(); ++x)
+            ASSERT_EQ(fewBack.pixel(x, y), few.pixel(x, y)) << x << "," << y;
 }
 
 // Lays out the board and dart pictures in a program folder. Run by hand to refresh assets/:

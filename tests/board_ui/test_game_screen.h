@@ -4,6 +4,8 @@
 #include "board/dartboard.h"
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
+#include "platform/app_error.h"
+#include "store/globals.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,7 +25,7 @@ inline Game_Screen_Info Test_Screen_Info() {
 }
 
 class TestGameScreen : public GameScreen {
-public:
+  public:
     explicit TestGameScreen(Game_Screen_Info info = Test_Screen_Info()) : GameScreen(std::move(info)) {}
 
     struct Landed {
@@ -37,7 +39,10 @@ public:
     int computerTurns = 0;
     bool buttonsDown = false;
 
+    bool failLanding = false;
+
     void Dart_Landed(int& dart, QString& mark) override {
+        if (failLanding) throw AppError(13, QStringLiteral("Dart_Landed"), QStringLiteral("Type mismatch"));
         landed.push_back({dart, mark});
         GameScreen::Dart_Landed(dart, mark);
     }
@@ -60,9 +65,11 @@ public:
 
 // Records what the screen asks of the shell.
 class RecordingShell : public GameShell {
-public:
+  public:
     QStringList calls;
-    void Get_Background_Image(GameScreen&, int slot) override { calls << QStringLiteral("background %1").arg(slot); }
+    void Get_Background_Image(GameScreen&, int slot) override {
+        calls << QStringLiteral("background %1").arg(slot);
+    }
     void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
         calls << QStringLiteral("sound %1/%2/%3").arg(section, event, wait ? "wait" : "nowait");
     }
@@ -75,7 +82,9 @@ public:
     void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
     void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }
     void Show_Header_Start(bool visible) override { calls << QStringLiteral("header start %1").arg(visible); }
-    void Show_CPU_Popup(GameScreen&, int left, int top) override { calls << QStringLiteral("cpu popup %1,%2").arg(left).arg(top); }
+    void Show_CPU_Popup(GameScreen&, int left, int top) override {
+        calls << QStringLiteral("cpu popup %1,%2").arg(left).arg(top);
+    }
 };
 
 // Mouse events as the window system delivers them (positions in the widget's pixels).
@@ -96,4 +105,6 @@ inline void userClick(QWidget* w, QPointF pos, Qt::MouseButton button = Qt::Left
 }
 
 // Pixel of the board picture that shows a board point given in twips.
-inline QPointF boardPixel(float x, float y) { return {x / 15.0, y / 15.0}; }
+inline QPointF boardPixel(float x, float y) {
+    return {x / 15.0, y / 15.0};
+}

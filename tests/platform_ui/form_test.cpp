@@ -16,7 +16,7 @@ namespace {
 
 class Window : public Form {
     Q_OBJECT
-public:
+  public:
     explicit Window(QWidget* owner = nullptr) : Form(owner) {
         title = new QLabel(QStringLiteral("Title"), this);
         title->setGeometry(0, 0, 200, 30);
@@ -27,13 +27,13 @@ public:
     }
     QLabel* title;
     QLineEdit* edit;
-    QStringList keys;      // what the preview saw, in order
+    QStringList keys; // what the preview saw, in order
     bool consumeEnter = true;
     int activations = 0;
     int firstSteps = 0;
     bool firstTimeDuringActivate = false;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent& k) override {
         keys << QKeySequence(k.key()).toString();
         return consumeEnter && k.key() == Qt::Key_Return;
@@ -56,7 +56,7 @@ void key(QWidget* w, int k, const QString& text = {}) {
 }
 
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { G = Globals{}; }
     void TearDown() override { G = Globals{}; }
 };
@@ -67,7 +67,7 @@ TEST_F(FormTest, TitleDragMovesOnlyWhileTheLeftButtonAloneIsHeld) {
     struct Case {
         const char* name;
         Qt::MouseButtons held;
-        QPoint expectedMove;  // pixels
+        QPoint expectedMove; // pixels
     };
     const Case cases[] = {
         {"left alone", Qt::LeftButton, {30, 10}},
@@ -106,9 +106,11 @@ TEST_F(FormTest, FirstTimeIsClearedByTheFirstActivationOnly) {
     EXPECT_TRUE(w.firstTimeDuringActivate) << "the activation step still sees the flag set";
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.activations, 1) << "the platform's activation right after the stand-in is the same one";
+    QApplication::sendEvent(&w, &activate);
     w.ensureActivated();
     EXPECT_EQ(w.firstSteps, 1);
-    EXPECT_EQ(w.activations, 2) << "every real activation runs the activation step";
+    EXPECT_EQ(w.activations, 2) << "every later activation runs the activation step";
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
@@ -119,7 +121,7 @@ TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
     EXPECT_EQ(w.keys, QStringList({"Return"}));
     key(w.edit, Qt::Key_X, QStringLiteral("x"));
     EXPECT_EQ(w.edit->text(), QStringLiteral("abx")) << "a key the preview leaves alone reaches the control";
-    key(w.edit, Qt::Key_F1);  // ignored by the line edit, so it propagates to the window
+    key(w.edit, Qt::Key_F1); // ignored by the line edit, so it propagates to the window
     EXPECT_EQ(w.keys, QStringList({"Return", "X", "F1"})) << "each press reaches the preview once";
     w.KeyPreview = false;
     key(w.edit, Qt::Key_Return);
@@ -148,7 +150,7 @@ TEST_F(FormTest, PlacementInTwipsReadsBackAsSet) {
     EXPECT_EQ(w.Width(), 7456);
     EXPECT_EQ(w.width(), 497);
     EXPECT_EQ(w.Left(), 7);
-    w.move(10, 10);  // moved by other means: read from the pixels
+    w.move(10, 10); // moved by other means: read from the pixels
     EXPECT_EQ(w.Left(), 150);
 }
 

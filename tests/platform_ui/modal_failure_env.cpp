@@ -5,9 +5,10 @@
 
 namespace {
 class ModalFailureEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
-        platform::ui::setModalFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+        platform::ui::setModalFailureHook(
+            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);

@@ -12,13 +12,13 @@ namespace {
 
 class Dialog : public Form {
     Q_OBJECT
-public:
+  public:
     using Form::Form;
     int answer = 0;
     int firstSteps = 0;
     int* firstStepsOut = nullptr;
 
-protected:
+  protected:
     void Form_FirstActivate() override {
         ++firstSteps;
         if (firstStepsOut) ++*firstStepsOut;
@@ -35,19 +35,22 @@ struct FailureCapture {
     ~FailureCapture() { setModalFailureHook(previous); }
 };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
 TEST(ModalScriptTest, HandlersAnswerTheWindowsInOrderAndNothingBlocks) {
     ModalScript script;
-    script.then<Dialog>([](Dialog& d) {
-              EXPECT_TRUE(d.isVisible());
-              EXPECT_FALSE(d.FirstTime) << "the handler sees the window after its first activation";
-              EXPECT_EQ(d.firstSteps, 1);
-              d.answer = 6;
-              d.Unload();
-          })
+    script
+        .then<Dialog>([](Dialog& d) {
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(d.FirstTime) << "the handler sees the window after its first activation";
+            EXPECT_EQ(d.firstSteps, 1);
+            d.answer = 6;
+            d.Unload();
+        })
         .then([](QWidget& w) { w.close(); });
 
     auto* first = new Dialog;
@@ -88,8 +91,8 @@ TEST(ModalScriptTest, AModalShownFromInsideAHandlerTakesTheNextAnswer) {
 TEST(ModalScriptTest, UnansweredWindowsAndLeftoverAnswersAreReportedAndNeverBlock) {
     struct Case {
         const char* name;
-        int handlers;        // answers the script holds
-        bool handlerCloses;  // whether the answer closes its window
+        int handlers;       // answers the script holds
+        bool handlerCloses; // whether the answer closes its window
         const char* expected;
     };
     const Case cases[] = {
@@ -113,7 +116,8 @@ TEST(ModalScriptTest, UnansweredWindowsAndLeftoverAnswersAreReportedAndNeverBloc
             Show_Modal(d);
         }
         ASSERT_EQ(capture.messages.size(), 1) << c.name;
-        EXPECT_TRUE(capture.messages[0].contains(c.expected)) << c.name << ": " << capture.messages[0].toStdString();
+        EXPECT_TRUE(capture.messages[0].contains(c.expected))
+            << c.name << ": " << capture.messages[0].toStdString();
         EXPECT_TRUE(!d || !d->isVisible()) << c.name << ": the window does not stay on screen";
     }
 }
@@ -131,6 +135,7 @@ TEST(ModalScriptTest, TheInteractiveWaitEndsWhenTheWindowClosesAndKeepsItAlive) 
     });
     Show_Modal(d);
     setModalMode(ModalMode::Auto);
+    EXPECT_TRUE(ptr) << "the wait keeps its window until it has returned";
     EXPECT_TRUE(stillThereInsideWait);
     EXPECT_EQ(firstSteps, 1) << "the one-time step runs even where the platform activates nothing";
     flushDeletes();

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 class PopupFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("Sounds"));

@@ -2,9 +2,10 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_input.h"
+#include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
 #include "shell_ui/popup_folder_fixture.h"
+#include "store/globals.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,7 +33,7 @@ using PopupInputTest = PopupFolderTest;
 TEST_F(PopupInputTest, OkAnswersTheTextEveryOtherWayOutCancels) {
     struct Case {
         const char* name;
-        QString typed;  // replaces the default text before answering
+        QString typed; // replaces the default text before answering
         std::function<void(frmInput&)> answer;
         int expectedResult;
         QString expectedText;
@@ -100,4 +101,24 @@ TEST_F(PopupInputTest, PointerOverTheTextBoxHighlightsOkAndTheCloseCrossTurnsRed
         f.lblCancel_Click();
     }};
     Menus::Input_Popup(QStringLiteral("Add Player Name"), QString());
+}
+
+TEST_F(PopupInputTest, KeyboardLabelStartsTheOnScreenKeyboardAndKeepsTheCaretAtTheEnd) {
+    int starts = 0;
+    auto previous =
+        Menus::setKeyboardLauncher({[](const QString&) { return QStringLiteral("/usr/bin/onboard"); },
+                                    [&](const QString&, const QString&) {
+                                        ++starts;
+                                        return true;
+                                    }});
+    ModalScript script{[](QWidget& w) {
+        auto& f = static_cast<frmInput&>(w);
+        f.txtDescription->setCursorPosition(0);
+        emit f.lblKB->clicked();
+        EXPECT_EQ(f.txtDescription->cursorPosition(), 4);
+        f.lblCancel_Click();
+    }};
+    Menus::Input_Popup(QStringLiteral("Add Player Name"), QStringLiteral("Anna"));
+    Menus::setKeyboardLauncher(previous);
+    EXPECT_EQ(starts, 1);
 }

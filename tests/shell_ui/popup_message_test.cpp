@@ -4,8 +4,8 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
 #include "shell_ui/popup_folder_fixture.h"
+#include "store/globals.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,10 +27,12 @@ void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
     QApplication::sendEvent(w, &e);
 }
 
-QColor textColor(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+QColor textColor(QLabel* l) {
+    return l->palette().color(QPalette::WindowText);
+}
 
 class PopupMessageTest : public PopupFolderTest {
-protected:
+  protected:
     void SetUp() override {
         PopupFolderTest::SetUp();
         G.Button_Color = QStringLiteral("&HF5F5F5");
@@ -50,11 +52,11 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
         int expected;
     };
     const Case cases[] = {
-        {"OK: Enter", 1, Action::Enter, 1},      {"OK: Esc", 1, Action::Esc, 1},
-        {"OK: button", 1, Action::ClickOK, 1},   {"Yes/No: Enter", 2, Action::Enter, 6},
-        {"Yes/No: Esc", 2, Action::Esc, 7},      {"Yes/No: Yes", 2, Action::ClickYes, 6},
-        {"Yes/No: No", 2, Action::ClickNo, 7},   {"download: Enter", 3, Action::Enter, 1},
-        {"download: Esc", 3, Action::Esc, 1},    {"download: Cancel", 3, Action::ClickOK, 1},
+        {"OK: Enter", 1, Action::Enter, 1},    {"OK: Esc", 1, Action::Esc, 1},
+        {"OK: button", 1, Action::ClickOK, 1}, {"Yes/No: Enter", 2, Action::Enter, 6},
+        {"Yes/No: Esc", 2, Action::Esc, 7},    {"Yes/No: Yes", 2, Action::ClickYes, 6},
+        {"Yes/No: No", 2, Action::ClickNo, 7}, {"download: Enter", 3, Action::Enter, 1},
+        {"download: Esc", 3, Action::Esc, 1},  {"download: Cancel", 3, Action::ClickOK, 1},
     };
     for (const Case& c : cases) {
         G.Message_Result = 99;
@@ -70,14 +72,25 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
                 progressHiddenOnClose = m.picProgress->isHidden() && m.OK.caption->text() == "OK";
             });
             switch (c.action) {
-            case Action::Enter: key(&m, Qt::Key_Return); break;
-            case Action::Esc: key(&m, Qt::Key_Escape); break;
-            case Action::ClickYes: emit m.Yes.click->clicked(); break;
-            case Action::ClickNo: emit m.No.click->clicked(); break;
-            case Action::ClickOK: emit m.OK.click->clicked(); break;
+            case Action::Enter:
+                key(&m, Qt::Key_Return);
+                break;
+            case Action::Esc:
+                key(&m, Qt::Key_Escape);
+                break;
+            case Action::ClickYes:
+                emit m.Yes.click->clicked();
+                break;
+            case Action::ClickNo:
+                emit m.No.click->clicked();
+                break;
+            case Action::ClickOK:
+                emit m.OK.click->clicked();
+                break;
             }
         });
-        Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"), 14);
+        Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"),
+                             14);
         EXPECT_EQ(G.Message_Result, c.expected) << c.name;
         EXPECT_EQ(G.Popup_Kind, c.kind) << c.name;
         if (c.kind == 3) {
@@ -98,7 +111,8 @@ TEST_F(PopupMessageTest, DownloadKindHandsTheWindowToTheDownloadCode) {
         m.picProgress->show();
     });
     ModalScript script{[](QWidget& w) { static_cast<frmMessage&>(w).lblOK_Click(); }};
-    Menus::Message_Popup(QStringLiteral("Downloading"), QStringLiteral("Update"), 3, QStringLiteral("Blue"), 14);
+    Menus::Message_Popup(QStringLiteral("Downloading"), QStringLiteral("Update"), 3, QStringLiteral("Blue"),
+                         14);
     frmMessage::setDownloadStarter(previous);
     EXPECT_EQ(url, G.Download_Url);
     EXPECT_EQ(file, G.Download_File);
@@ -110,16 +124,16 @@ TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
     struct Case {
         const char* colour;
         const char* title;
-        long band;  // blue-green-red
+        long band; // blue-green-red
         long text;
-        const char* sound;  // under the program folder; empty for none
+        const char* sound; // under the program folder; empty for none
     };
     const Case cases[] = {
         {"Red", "Error", 0x0000FF, 0xFFFFFF, "Sounds/Msg_Critical.mp3"},
         {"Red", "Delete Player", 0x0000FF, 0xFFFFFF, "Sounds/Msg_Red.mp3"},
         {"Yellow", "Error", 0x00FFFF, 0x000000, "Sounds/Msg_Yellow.wav"},
         {"Blue", "Error", 0xC00000, 0xFFFFFF, "Sounds/Msg_Blue.wav"},
-        {"red", "Error", 0xC00000, 0xFFFFFF, ""},  // colour words are compared exactly
+        {"red", "Error", 0xC00000, 0xFFFFFF, ""}, // colour words are compared exactly
     };
     for (const Case& c : cases) {
         sound->clear();
@@ -129,7 +143,8 @@ TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
             EXPECT_EQ(toBgr(textColor(m.lblMessageTitle)), c.text) << c.colour << " " << c.title;
             m.lblOK_Click();
         }};
-        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), 1, QString::fromLatin1(c.colour), 14);
+        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), 1,
+                             QString::fromLatin1(c.colour), 14);
         const QStringList expected =
             *c.sound ? QStringList{path(QString::fromLatin1(c.sound))} : QStringList{};
         EXPECT_EQ(sound->played(), expected) << c.colour << " " << c.title;
@@ -172,8 +187,8 @@ TEST_F(PopupMessageTest, WidthRuleWidensOnlyForBodiesWiderThan7155Twips) {
         EXPECT_EQ(m.lblMessageBody->x(), px(c.window / 2 - c.body / 2)) << c.body << ": body centred";
         EXPECT_EQ(m.lblMessageHeaderBackground->width(), px(c.window)) << c.body;
         EXPECT_EQ(m.lblMessageTitle->width(), px(c.window)) << c.body;
-        EXPECT_NEAR(m.Yes.click->x() + m.No.click->x() + m.No.click->width(), m.width(), 1) << c.body
-            << ": the Yes and No pair stays centred";
+        EXPECT_NEAR(m.Yes.click->x() + m.No.click->x() + m.No.click->width(), m.width(), 1)
+            << c.body << ": the Yes and No pair stays centred";
     }
 }
 
@@ -237,7 +252,11 @@ TEST_F(PopupMessageTest, ErrorPopupAndErrorTrapShowTheRedErrorPopup) {
         const char* expectedText;
     };
     const Case cases[] = {
-        {"AppError", [] { throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), QStringLiteral("Could not save")); },
+        {"AppError",
+         [] {
+             throw AppError(kReplaceFileError, QStringLiteral("Replace_File"),
+                            QStringLiteral("Could not save"));
+         },
          "Error Number:-2147220504\r\nSubroutine: Save_Game in frmCricket\r\nDescription: Could not save"},
         {"std::runtime_error", [] { throw std::runtime_error("disk full"); },
          "Error Number: 0\r\nSubroutine: Save_Game in frmCricket\r\nDescription: disk full"},
@@ -248,7 +267,8 @@ TEST_F(PopupMessageTest, ErrorPopupAndErrorTrapShowTheRedErrorPopup) {
             auto& m = static_cast<frmMessage&>(w);
             EXPECT_EQ(m.lblMessageTitle->text(), "Error") << c.name;
             EXPECT_EQ(m.lblMessageBody->font().pointSize(), 12) << c.name;
-            EXPECT_EQ(m.lblMessageBody->text(), QString::fromLatin1(c.expectedText).replace("\r\n", "\n")) << c.name;
+            EXPECT_EQ(m.lblMessageBody->text(), QString::fromLatin1(c.expectedText).replace("\r\n", "\n"))
+                << c.name;
             EXPECT_TRUE(m.OK.isVisible() && !m.Yes.isVisible()) << c.name;
             key(&m, Qt::Key_Escape);
         }};

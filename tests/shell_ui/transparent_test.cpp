@@ -10,13 +10,13 @@ namespace {
 
 // A window painted black on its left half and white on its right half.
 class HalfBlack : public QWidget {
-public:
+  public:
     HalfBlack() {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         resize(100, 40);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(0, 0, 50, 40, Qt::black);
@@ -83,11 +83,11 @@ TEST(TransparentTest, PicturesShrinkToFitKeepingProportionsAndAreCentred) {
         QRectF expected;
     };
     const Case cases[] = {
-        {{100, 50}, {50, 75, 100, 50}},   // never enlarged
-        {{400, 100}, {0, 75, 200, 50}},   // too wide
-        {{400, 800}, {50, 0, 100, 200}},  // too wide, then still too high
-        {{200, 100}, {0, 50, 200, 100}},  // exactly as wide: not scaled
-        {{150, 300}, {50, 0, 100, 200}},  // too high only
+        {{100, 50}, {50, 75, 100, 50}},  // never enlarged
+        {{400, 100}, {0, 75, 200, 50}},  // too wide
+        {{400, 800}, {50, 0, 100, 200}}, // too wide, then still too high
+        {{200, 100}, {0, 50, 200, 100}}, // exactly as wide: not scaled
+        {{150, 300}, {50, 0, 100, 200}}, // too high only
     };
     for (const Case& c : cases)
         EXPECT_EQ(Transparent::Fit_Rect(c.picture, {200, 200}), c.expected)

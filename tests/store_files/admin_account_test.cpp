@@ -10,7 +10,8 @@
 using AdminAccountTest = StoreFilesTest;
 
 namespace {
-const QRegularExpression kStoredForm(QStringLiteral("^pbkdf2-sha256\\$100000\\$[0-9a-f]{32}\\$[0-9a-f]{64}$"));
+const QRegularExpression
+    kStoredForm(QStringLiteral("^pbkdf2-sha256\\$100000\\$[0-9a-f]{32}\\$[0-9a-f]{64}$"));
 }
 
 TEST_F(AdminAccountTest, SetAndCheckPassword) {
@@ -27,7 +28,7 @@ TEST_F(AdminAccountTest, SetAndCheckPassword) {
 }
 
 TEST_F(AdminAccountTest, EmptyPasswordIsStoredLikeAnyOther) {
-    EXPECT_TRUE(File_IO::Check_Admin_Password(""));   // no account read yet
+    EXPECT_TRUE(File_IO::Check_Admin_Password("")); // no account read yet
     EXPECT_FALSE(File_IO::Check_Admin_Password("x"));
     File_IO::Set_Admin_Password("");
     EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch());

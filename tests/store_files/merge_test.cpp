@@ -10,13 +10,15 @@ namespace {
 
 QByteArray lfBytes(const QStringList& lines) {
     QByteArray out;
-    for (const QString& l : lines) out += l.toLatin1() + '\n';
+    for (const QString& l : lines)
+        out += l.toLatin1() + '\n';
     return out;
 }
 
 QByteArray crlfBytes(const QStringList& lines) {
     QByteArray out;
-    for (const QString& l : lines) out += l.toLatin1() + "\r\n";
+    for (const QString& l : lines)
+        out += l.toLatin1() + "\r\n";
     return out;
 }
 
@@ -32,39 +34,102 @@ struct MergeCase {
 };
 
 const MergeCase kMergeCases[] = {
-    {"equal to the template", {"[A]", "K: 1", "", "[B]", "J: 2"}, {"[A]", "K: 1", "", "[B]", "J: 2"}, ':', 1, 0, false, {}},
+    {"equal to the template",
+     {"[A]", "K: 1", "", "[B]", "J: 2"},
+     {"[A]", "K: 1", "", "[B]", "J: 2"},
+     ':',
+     1,
+     0,
+     false,
+     {}},
     {"same lines in another order",
      {"[A]", "K: 1", "L: 2", "", "[B]", "J: 2"},
-     {"[B]", "J: 5", "[A]", "L: 7", "K: 3"}, ':', 1, 0, false, {}},
+     {"[B]", "J: 5", "[A]", "L: 7", "K: 3"},
+     ':',
+     1,
+     0,
+     false,
+     {}},
     {"extra keys and extra sections",
      {"[A]", "K: 1"},
-     {"; my notes", "[A]", "K: 4", "Mine: x", "", "[Own]", "Z: 9"}, ':', 1, 0, false, {}},
+     {"; my notes", "[A]", "K: 4", "Mine: x", "", "[Own]", "Z: 9"},
+     ':',
+     1,
+     0,
+     false,
+     {}},
     {"new key in a section",
      {"; comment", "[Cricket]", "Graph: Line", "Rounds: 20", "New Key: 5", "  ", "[Golf]", "Holes: 18"},
      {"[Golf]", "Holes: 9", "[Cricket]", "graph : Bar", "Extra: 1", "Rounds: 15", "", "[Mine]", "Own: x"},
-     ':', 1, 0, true,
-     {"; comment", "[Cricket]", "graph : Bar", "Rounds: 15", "New Key: 5", "Extra: 1", "", "[Golf]", "Holes: 9", "",
-      "[Mine]", "Own: x"}},
+     ':',
+     1,
+     0,
+     true,
+     {"; comment", "[Cricket]", "graph : Bar", "Rounds: 15", "New Key: 5", "Extra: 1", "", "[Golf]",
+      "Holes: 9", "", "[Mine]", "Own: x"}},
     {"key twice in the template, once in the file",
-     {"[A]", "K: 1", "K: 2"}, {"[A]", "K: 9"}, ':', 1, 0, true, {"[A]", "K: 9", "K: 2"}},
+     {"[A]", "K: 1", "K: 2"},
+     {"[A]", "K: 9"},
+     ':',
+     1,
+     0,
+     true,
+     {"[A]", "K: 9", "K: 2"}},
     {"lines before the first section pair only there",
      {"Top: 1", "Other: 2", "[S]", "Top: 3"},
-     {"Mine: 7", "Top: 4", "[S]", "Top: 8", "New: z"}, ':', 1, 0, true,
+     {"Mine: 7", "Top: 4", "[S]", "Top: 8", "New: z"},
+     ':',
+     1,
+     0,
+     true,
      {"Top: 4", "Other: 2", "Mine: 7", "[S]", "Top: 8", "New: z"}},
     {"user section after a blank line needs no second one",
-     {"[A]", "K: 1", "N: 2", ""}, {"[A]", "K: 1", "[B]", "J: 2"}, ':', 1, 0, true,
+     {"[A]", "K: 1", "N: 2", ""},
+     {"[A]", "K: 1", "[B]", "J: 2"},
+     ':',
+     1,
+     0,
+     true,
      {"[A]", "K: 1", "N: 2", "", "[B]", "J: 2"}},
     {"user key of an unknown section keeps it",
-     {"[A]", "K: 1", "N: 2"}, {"[Z]", "Q: 1", "[A]", "K: 1"}, ':', 1, 0, true,
+     {"[A]", "K: 1", "N: 2"},
+     {"[Z]", "Q: 1", "[A]", "K: 1"},
+     ':',
+     1,
+     0,
+     true,
      {"[A]", "K: 1", "N: 2", "", "[Z]", "Q: 1"}},
     {"statistics label taken from the template",
      {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"},
-     {"'01|Games|Old Label|12|", "'01|Wins|Legs Won|3|", "Broken|x|"}, '|', 2, 3, true,
+     {"'01|Games|Old Label|12|", "'01|Wins|Legs Won|3|", "Broken|x|"},
+     '|',
+     2,
+     3,
+     true,
      {"'01|Games|Legs Played|12|", "'01|Wins|Legs Won|3|", "Broken|x|"}},
-    {"statistics with the template's labels", {"'01|Games|Legs Played|0|"}, {"'01|Games|Legs Played|12|"}, '|', 2, 3, false, {}},
-    {"statistics line with fewer than three fields", {"'01|Games|Legs Played|0|"}, {"'01|Games|"}, '|', 2, 3, false, {}},
+    {"statistics with the template's labels",
+     {"'01|Games|Legs Played|0|"},
+     {"'01|Games|Legs Played|12|"},
+     '|',
+     2,
+     3,
+     false,
+     {}},
+    {"statistics line with fewer than three fields",
+     {"'01|Games|Legs Played|0|"},
+     {"'01|Games|"},
+     '|',
+     2,
+     3,
+     false,
+     {}},
     {"achievements gain a missing number",
-     {"01: False", "02: False", "03: False"}, {"01: True", "03: True"}, ':', 1, 0, true,
+     {"01: False", "02: False", "03: False"},
+     {"01: True", "03: True"},
+     ':',
+     1,
+     0,
+     true,
      {"01: True", "02: False", "03: True"}},
 };
 
@@ -77,11 +142,13 @@ TEST_F(MergeTest, MergesFileWithTemplate) {
         writeBytes("Data/T.bak", crlfBytes(c.templ));
         const QByteArray userBytes = lfBytes(c.user);
         writeBytes("Data/T.txt", userBytes);
-        const bool rewritten = File_IO::Merge_Defaults(path("Data/T.txt"), path("Data/T.bak"), QLatin1Char(c.separator),
-                                                       c.keyFields, c.keptFields);
+        const bool rewritten = File_IO::Merge_Defaults(path("Data/T.txt"), path("Data/T.bak"),
+                                                       QLatin1Char(c.separator), c.keyFields, c.keptFields);
         EXPECT_EQ(rewritten, c.rewritten) << c.name;
-        if (c.rewritten) EXPECT_EQ(bytes("Data/T.txt"), crlfBytes(c.expected)) << c.name;
-        else EXPECT_EQ(bytes("Data/T.txt"), userBytes) << c.name;
+        if (c.rewritten)
+            EXPECT_EQ(bytes("Data/T.txt"), crlfBytes(c.expected)) << c.name;
+        else
+            EXPECT_EQ(bytes("Data/T.txt"), userBytes) << c.name;
         EXPECT_FALSE(QFileInfo::exists(path("Data/T.tmp"))) << c.name;
         EXPECT_TRUE(errors.isEmpty()) << c.name;
     }
@@ -115,7 +182,9 @@ TEST_F(MergeTest, StartUpMergeCreatesDataFilesAndMergesPlayers) {
     // Shipped program folder: every merged data file is created from its template.
     File_IO::Merge_All_Defaults();
     for (const char* name : {"Settings", "Sounds", "LockOut", "Backgrounds", "Records"})
-        EXPECT_EQ(bytes(QStringLiteral("Data/%1.txt").arg(name)), bytes(QStringLiteral("Data/%1.bak").arg(name))) << name;
+        EXPECT_EQ(bytes(QStringLiteral("Data/%1.txt").arg(name)),
+                  bytes(QStringLiteral("Data/%1.bak").arg(name)))
+            << name;
 
     writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
     writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
@@ -123,9 +192,11 @@ TEST_F(MergeTest, StartUpMergeCreatesDataFilesAndMergesPlayers) {
     writeFile("Players/Ann.Achievements", {"02: True"});
     writeFile("Players/Bob.STATS", {"'01|Games|Legs Played|1|", "'01|Wins|Legs Won|1|"});
     File_IO::Merge_Player_Files();
-    EXPECT_EQ(readFile("Players/Ann.stats"), (QStringList{"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|0|"}));
+    EXPECT_EQ(readFile("Players/Ann.stats"),
+              (QStringList{"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|0|"}));
     EXPECT_EQ(readFile("Players/Ann.Achievements"), (QStringList{"01: False", "02: True"}));
-    EXPECT_EQ(readFile("Players/Bob.STATS"), (QStringList{"'01|Games|Legs Played|1|", "'01|Wins|Legs Won|1|"}));
+    EXPECT_EQ(readFile("Players/Bob.STATS"),
+              (QStringList{"'01|Games|Legs Played|1|", "'01|Wins|Legs Won|1|"}));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -141,12 +212,10 @@ TEST(MergeHelpers, KeysSeparatorsAndMergedLines) {
         const char* key;
     };
     const KeyCase keys[] = {
-        {" [Cricket] ", ':', 1, ""},           // not a section line: no colon, no key
-        {"[Cricket] ", ':', 1, "[cricket]"},   // section line: trimmed, lower case
-        {"Dart In : S", ':', 1, "dart in"},
-        {": value", ':', 1, ""},               // separator in the first column
-        {"no separator", ':', 1, ""},
-        {"'01|Games|Label|3|", '|', 2, "'01|games"},
+        {" [Cricket] ", ':', 1, ""},                                  // not a section line: no colon, no key
+        {"[Cricket] ", ':', 1, "[cricket]"},                          // section line: trimmed, lower case
+        {"Dart In : S", ':', 1, "dart in"},  {": value", ':', 1, ""}, // separator in the first column
+        {"no separator", ':', 1, ""},        {"'01|Games|Label|3|", '|', 2, "'01|games"},
         {"C:\\path: x", ':', 1, "c"},
     };
     for (const KeyCase& k : keys)

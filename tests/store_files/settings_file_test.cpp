@@ -12,7 +12,9 @@ using SettingsFileTest = StoreFilesTest;
 
 namespace {
 // A settings file holding only the given lines under their sections.
-QStringList settings(const QStringList& lines) { return lines; }
+QStringList settings(const QStringList& lines) {
+    return lines;
+}
 } // namespace
 
 TEST_F(SettingsFileTest, ShippedTemplateLoadsAndShows) {
@@ -70,32 +72,40 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
         {"Legs outside its section or under a different header changes nothing",
          {"Legs: 7", "['01] ", "Legs: 7", "[01]", "Legs: 7", "['01]x", "Legs: 7"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(G.Default_Legs, 0); }},
-        {"701 selects the seventh start value", {"['01]", "Default '01: 701"},
+        {"701 selects the seventh start value",
+         {"['01]", "Default '01: 701"},
          [](const SettingsScreenMemory& s) { EXPECT_EQ(s.listIndex.value("cbo01"), 6); }},
-        {"0 selects no start value", {"['01]", "Default '01: 0"},
+        {"0 selects no start value",
+         {"['01]", "Default '01: 0"},
          [](const SettingsScreenMemory& s) { EXPECT_EQ(s.listIndex.value("cbo01"), -1); }},
-        {"555 selects 501", {"['01]", "Default '01: 555"},
+        {"555 selects 501",
+         {"['01]", "Default '01: 555"},
          [](const SettingsScreenMemory& s) {
              EXPECT_EQ(s.listIndex.value("cbo01"), 4);
              EXPECT_EQ(G.Default_01, 555);
          }},
-        {"dart in d selects single, dart out X selects double", {"['01]", "Dart In: d", "Dart Out: X"},
+        {"dart in d selects single, dart out X selects double",
+         {"['01]", "Dart In: d", "Dart Out: X"},
          [](const SettingsScreenMemory& s) {
              EXPECT_TRUE(s.options.contains("optSIn"));
              EXPECT_FALSE(s.options.contains("optDIn"));
              EXPECT_TRUE(s.options.contains("optDOut"));
              EXPECT_EQ(G.Dart_In, "d");
          }},
-        {"any graph but Line selects Bar", {"[Cricket]", "Cricket Graph: Pie"},
+        {"any graph but Line selects Bar",
+         {"[Cricket]", "Cricket Graph: Pie"},
          [](const SettingsScreenMemory& s) { EXPECT_EQ(s.options.value("optTypeGraph"), 1); }},
-        {"empty practice type becomes random numbers", {"[Practice]", "Practice TType: "},
+        {"empty practice type becomes random numbers",
+         {"[Practice]", "Practice TType: "},
          [](const SettingsScreenMemory& s) {
              EXPECT_EQ(G.Practice_TType, "4");
              EXPECT_EQ(s.options.value("optTargetType"), 4);
          }},
-        {"CPU Setting Custom", {"[Computer]", "CPU Setting: Custom"},
+        {"CPU Setting Custom",
+         {"[Computer]", "CPU Setting: Custom"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(G.CPU_Level, 0); }},
-        {"CPU Setting 7 and 10", {"[Computer]", "CPU Setting: 7", "Last Level: 10"},
+        {"CPU Setting 7 and 10",
+         {"[Computer]", "CPU Setting: 7", "Last Level: 10"},
          [](const SettingsScreenMemory&) {
              EXPECT_EQ(G.CPU_Level, 7);
              EXPECT_EQ(G.Last_Level, 10);
@@ -111,7 +121,8 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(s.listIndex.value("cboBecomeKiller"), 1);
              EXPECT_TRUE(s.enabled.value("cboBecomeKiller"));
          }},
-        {"letters for Lives read as 0 without an error", {"[Killer]", "Lives: abc"},
+        {"letters for Lives read as 0 without an error",
+         {"[Killer]", "Lives: abc"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(G.Killer_Lives, 3); }},
         {"colours with and without &H are the same; the screen shows red first",
          {"[Colors]", "Background: &H800000", "Text: 800000", "Disabled: &h0000ff&"},
@@ -121,7 +132,8 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(G.Color_Disabled, 0xFF);
              EXPECT_EQ(s.texts.value("txtBackColorHeader"), "000080");
          }},
-        {"a later line wins", {"['01]", "Legs: 5", "Legs: 9"},
+        {"a later line wins",
+         {"['01]", "Legs: 5", "Legs: 9"},
          [](const SettingsScreenMemory& s) {
              EXPECT_EQ(G.Default_Legs, 9);
              EXPECT_EQ(s.texts.value("cboLegs"), "9");
@@ -147,8 +159,10 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
     const Case cases[] = {
         {"letters for Legs", {"['01]", "Legs: many", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a number out of range", {"['01]", "Legs: 40000", "Sets: 5", "[Killer]", "Lives: 9"}},
-        {"a game type the screen has no option for", {"['01]", "Game Type: 4", "Sets: 5", "[Killer]", "Lives: 9"}},
-        {"a missing scoreboard picture", {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a game type the screen has no option for",
+         {"['01]", "Game Type: 4", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a missing scoreboard picture",
+         {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
     };
     for (const Case& c : cases) {
         G = Globals{};
@@ -157,8 +171,8 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 1) << c.name;
         EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(G.Default_Sets, 0) << c.name;   // lines after the failing one are not read
-        EXPECT_EQ(G.Killer_Lives, 0) << c.name;   // and the Killer ranges are not applied
+        EXPECT_EQ(G.Default_Sets, 0) << c.name; // lines after the failing one are not read
+        EXPECT_EQ(G.Killer_Lives, 0) << c.name; // and the Killer ranges are not applied
     }
 }
 

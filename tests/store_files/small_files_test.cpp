@@ -15,7 +15,8 @@ using BackgroundsTest = StoreFilesTest;
 using ThemesTest = StoreFilesTest;
 
 TEST_F(LockoutsTest, ReadsKeysAnywhereAndLeavesMissingOnesAlone) {
-    writeFile("Data/LockOut.txt", {"Ladder: True", "Player Setup:True", "Save Load: 1", "Computer Setup: False"});
+    writeFile("Data/LockOut.txt",
+              {"Ladder: True", "Player Setup:True", "Save Load: 1", "Computer Setup: False"});
     G.Show_Welcome = true;
     G.Lock_Computer_Setup = true;
     File_IO::Check_Lockouts();
@@ -24,7 +25,7 @@ TEST_F(LockoutsTest, ReadsKeysAnywhereAndLeavesMissingOnesAlone) {
     EXPECT_FALSE(G.Lock_Player_Setup); // no blank after the colon: no match
     EXPECT_TRUE(G.Lock_Save_Load);
     EXPECT_FALSE(G.Lock_Computer_Setup);
-    EXPECT_TRUE(G.Show_Welcome);       // no "Welcome" line
+    EXPECT_TRUE(G.Show_Welcome); // no "Welcome" line
 }
 
 TEST_F(LockoutsTest, BadValueEndsTheReadingKeepingEarlierFlags) {
@@ -44,8 +45,8 @@ TEST_F(LockoutsTest, SaveWritesSevenLinesAndReadsBack) {
     G.Show_Welcome = false;
     ASSERT_TRUE(File_IO::Save_Lockouts());
     EXPECT_EQ(readFile("Data/LockOut.txt"),
-              (QStringList{"Player Setup: False", "Computer Setup: False", "Settings Setup: False", "Image Setup: True",
-                           "Ladder: False", "Save Load: False", "Welcome: False"}));
+              (QStringList{"Player Setup: False", "Computer Setup: False", "Settings Setup: False",
+                           "Image Setup: True", "Ladder: False", "Save Load: False", "Welcome: False"}));
     G = Globals{};
     G.Show_Welcome = true;
     File_IO::Check_Lockouts();
@@ -76,8 +77,9 @@ TEST_F(BackgroundsTest, ShippedTemplateLoadsEveryGame) {
 }
 
 TEST_F(BackgroundsTest, LinesAreReadByGameName) {
-    writeFile("Data/Backgrounds.txt", {": \\Images\\Bg01.jpg", "   Darts : \\Images\\Bg01.jpg",
-                                       "     Killer    : \\Images\\BgKiller.jpg", "   Golf : \\Images\\NotAPicture.jpg"});
+    writeFile("Data/Backgrounds.txt",
+              {": \\Images\\Bg01.jpg", "   Darts : \\Images\\Bg01.jpg",
+               "     Killer    : \\Images\\BgKiller.jpg", "   Golf : \\Images\\NotAPicture.jpg"});
     writeFile("Images/NotAPicture.jpg", {"not a picture"});
     G.Background_Files[0] = "kept";
     screen.backgroundPictures[4] = "old preview";

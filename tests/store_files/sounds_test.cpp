@@ -30,7 +30,7 @@ TEST_F(SoundsFileTest, ShippedTemplateLoadsIntoTablesAndScreen) {
     EXPECT_EQ(screen.soundRows[9][1].event, "Dart");
     EXPECT_EQ(screen.soundRows[9][1].file, "Dart.wav");
     EXPECT_TRUE(screen.soundRows[9][1].on);
-    EXPECT_FALSE(screen.soundRows[9][4].on); // "Keyboard" ships switched off
+    EXPECT_FALSE(screen.soundRows[9][4].on);          // "Keyboard" ships switched off
     EXPECT_EQ(screen.soundRows[1][3].event, "Event"); // the fourth ATC row is not filled
     // Every shipped sound file exists.
     for (const auto& section : G.Sound_Files) {
@@ -42,24 +42,18 @@ TEST_F(SoundsFileTest, ShippedTemplateLoadsIntoTablesAndScreen) {
 }
 
 TEST_F(SoundsFileTest, RowLinesAreMatchedByEventWithinTheirSection) {
-    writeFile("Data/Sounds.txt", {"Bust: \\Sounds\\Stray.wavX",
-                                  "['01]",
-                                  "Bust: \\Sounds\\Bust.wavX",
-                                  "0 Points:\\Sounds\\NoBlank.wavX",
-                                  "'01 Start: /abs/Start.wav",
-                                  "Bust: \\Sounds\\Second.wav",
-                                  "[Golf] ",
-                                  "Golf Start: \\Sounds\\Ignored.wavX",
-                                  "[Sound]",
-                                  "Mute Sounds: 1",
-                                  "Play Song: False"});
+    writeFile("Data/Sounds.txt",
+              {"Bust: \\Sounds\\Stray.wavX", "['01]", "Bust: \\Sounds\\Bust.wavX",
+               "0 Points:\\Sounds\\NoBlank.wavX", "'01 Start: /abs/Start.wav", "Bust: \\Sounds\\Second.wav",
+               "[Golf] ", "Golf Start: \\Sounds\\Ignored.wavX", "[Sound]", "Mute Sounds: 1",
+               "Play Song: False"});
     G.Sound_Files[4][0] = "kept";
     File_IO::Load_Sounds();
     ASSERT_TRUE(errors.isEmpty());
     EXPECT_EQ(G.Sound_Files[0][5], path("Sounds/Second.wav")); // the later line wins, switched off
     EXPECT_EQ(G.Sound_Files[0][1], "");                        // no blank after the colon
     EXPECT_EQ(G.Sound_Files[0][0], "/abs/Start.wav");
-    EXPECT_EQ(G.Sound_Files[4][0], "kept");                    // header with a trailing blank
+    EXPECT_EQ(G.Sound_Files[4][0], "kept"); // header with a trailing blank
     EXPECT_TRUE(G.Mute_Sounds);
     EXPECT_FALSE(G.Play_Victory_Song);
 }
@@ -76,8 +70,8 @@ TEST_F(SoundsFileTest, BadSwitchValueEndsTheReading) {
 TEST_F(SoundsFileTest, SaveTakesEventsAndOnOffFromTheScreen) {
     File_IO::Merge_All_Defaults();
     File_IO::Load_Sounds();
-    screen.soundRows[9][4].on = true;   // "Keyboard" switched on on the screen
-    screen.soundRows[9][1].on = false;  // "Dart" switched off
+    screen.soundRows[9][4].on = true;  // "Keyboard" switched on on the screen
+    screen.soundRows[9][1].on = false; // "Dart" switched off
     G.Mute_Sounds = true;
     ASSERT_TRUE(File_IO::Save_Sounds());
     const QStringList lines = readFile("Data/Sounds.txt");
@@ -120,7 +114,7 @@ struct RecordingPlayer : File_IO::Sound_Player {
 } // namespace
 
 class PlaySoundTest : public StoreFilesTest {
-protected:
+  protected:
     void SetUp() override {
         StoreFilesTest::SetUp();
         // Every row of every section plays its own file "r<slot>_<row>.wav" (on); a few rows differ.
@@ -130,12 +124,14 @@ protected:
                 G.Sound_Files[s.slot][row] = file(s.slot, row) + "X";
             }
         }
-        G.Sound_Files[3][7] = file(3, 7);             // Cricket "Point up" off
+        G.Sound_Files[3][7] = file(3, 7);               // Cricket "Point up" off
         G.Sound_Files[2][7] = path("Sounds/Song.mp3X"); // Baseball "0 in 7th" not a WAV
         QFile::copy(path("Sounds/Dart.wav"), path("Sounds/Song.mp3"));
         QFile::copy(path("Sounds/Dart.wav"), file(9, 3));
     }
-    QString file(int slot, int row) const { return path(QStringLiteral("Sounds/r%1_%2.wav").arg(slot).arg(row)); }
+    QString file(int slot, int row) const {
+        return path(QStringLiteral("Sounds/r%1_%2.wav").arg(slot).arg(row));
+    }
 
     ScopedSoundRecorder rec;
 };
@@ -180,15 +176,17 @@ TEST_F(PlaySoundTest, RoutesEventsToTheirRows) {
 TEST_F(PlaySoundTest, WaitedAndOtherFilesGoThroughTheSoundPlayer) {
     RecordingPlayer player;
     File_IO::Set_Sound_Player(&player);
-    File_IO::Play_Sound("Other", "Game Over", true);         // waited WAV
-    File_IO::Play_Sound("Baseball", "0 in 7th", false);      // not a WAV
-    File_IO::Play_Sound("Other", "Dart", true);              // the dart never waits
+    File_IO::Play_Sound("Other", "Game Over", true);    // waited WAV
+    File_IO::Play_Sound("Baseball", "0 in 7th", false); // not a WAV
+    File_IO::Play_Sound("Other", "Dart", true);         // the dart never waits
     File_IO::Set_Sound_Player(nullptr);
-    EXPECT_EQ(player.calls, (QList<QPair<QString, bool>>{{file(9, 3), true}, {path("Sounds/Song.mp3"), false}}));
+    EXPECT_EQ(player.calls,
+              (QList<QPair<QString, bool>>{{file(9, 3), true}, {path("Sounds/Song.mp3"), false}}));
     // A WAV still playing is stopped before the sound player takes over; the dart WAV plays directly.
-    EXPECT_EQ(rec->requests, (QList<SoundRecorder::Request>{{Kind::StopWav, {}, SoundChannel::Main},
-                                                            {Kind::StopWav, {}, SoundChannel::Main},
-                                                            {Kind::PlayWav, file(9, 1), SoundChannel::Main}}));
+    EXPECT_EQ(rec->requests,
+              (QList<SoundRecorder::Request>{{Kind::StopWav, {}, SoundChannel::Main},
+                                             {Kind::StopWav, {}, SoundChannel::Main},
+                                             {Kind::PlayWav, file(9, 1), SoundChannel::Main}}));
 }
 
 TEST_F(PlaySoundTest, MuteSilencesEverythingAndWaitsForNothing) {
@@ -200,7 +198,8 @@ TEST_F(PlaySoundTest, MuteSilencesEverythingAndWaitsForNothing) {
     File_IO::Play_Sound("Other", "Game Over", true);
     EXPECT_LT(t.elapsed(), 1000);
     EXPECT_FALSE(G.Sound_Playing);
-    for (const SoundRecorder::Request& r : rec->requests) EXPECT_NE(r.kind, Kind::PlayWav);
+    for (const SoundRecorder::Request& r : rec->requests)
+        EXPECT_NE(r.kind, Kind::PlayWav);
     EXPECT_TRUE(rec->played().isEmpty());
 }
 

@@ -16,7 +16,7 @@ struct ReportedError {
 };
 
 class StoreFilesTest : public ProgramFolderTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
         File_IO::Set_Settings_Screen(&screen);
@@ -42,7 +42,8 @@ protected:
     }
     QStringList procedures() const {
         QStringList out;
-        for (const ReportedError& e : errors) out << e.procedure;
+        for (const ReportedError& e : errors)
+            out << e.procedure;
         return out;
     }
 

@@ -17,7 +17,8 @@ std::vector<std::string> shippedChartLines() {
     const auto lines = platform::readTextLines(QStringLiteral(VANTOREL_ASSETS_DIR "/Data/OutChart.txt"));
     std::vector<std::string> out;
     if (lines)
-        for (const QString& l : *lines) out.push_back(l.toStdString());
+        for (const QString& l : *lines)
+            out.push_back(l.toStdString());
     return out;
 }
 
@@ -35,14 +36,15 @@ std::vector<std::string> route(CheckoutEngine& e, int score, int darts) {
     return r.used();
 }
 
-CheckoutInput input(int score, std::vector<std::string> thrown = {}, bool doubleIn = false, bool doubleOut = true,
-                    int start = 501) {
+CheckoutInput input(int score, std::vector<std::string> thrown = {}, bool doubleIn = false,
+                    bool doubleOut = true, int start = 501) {
     CheckoutInput in;
     in.score = score;
     in.startValue = start;
     in.doubleIn = doubleIn;
     in.doubleOut = doubleOut;
-    for (size_t i = 0; i < thrown.size() && i < 3; ++i) in.thrown[i + 1] = thrown[i];
+    for (size_t i = 0; i < thrown.size() && i < 3; ++i)
+        in.thrown[i + 1] = thrown[i];
     return in;
 }
 
@@ -53,16 +55,31 @@ struct RouteCase {
     V three, two, one;
 };
 const RouteCase kRouteExamples[] = {
-    {170, {"T20", "T20", "DB"}, {}, {}}, {167, {"T20", "T19", "DB"}, {}, {}}, {160, {"T20", "T20", "D20"}, {}, {}},
-    {150, {"T20", "DB", "D20"}, {}, {}}, {121, {"T20", "T7", "D20"}, {}, {}},
-    {110, {"T20", "DB"}, {"T20", "DB"}, {}}, {101, {"T17", "DB"}, {"T17", "DB"}, {}},
-    {100, {"T20", "D20"}, {"T20", "D20"}, {}}, {99, {"T20", "7", "D16"}, {}, {}},
-    {81, {"T15", "D18"}, {"T15", "D18"}, {}}, {80, {"D20", "D20"}, {"D20", "D20"}, {}},
-    {61, {"T7", "D20"}, {"T7", "D20"}, {}}, {60, {"20", "D20"}, {"20", "D20"}, {}},
-    {41, {"1", "D20"}, {"1", "D20"}, {}}, {40, {"D20"}, {"D20"}, {"D20"}},
-    {25, {"9", "D8"}, {"9", "D8"}, {}}, {3, {"1", "D1"}, {"1", "D1"}, {}},
-    {159, {}, {}, {}}, {162, {}, {}, {}}, {163, {}, {}, {}}, {165, {}, {}, {}},
-    {166, {}, {}, {}}, {168, {}, {}, {}}, {169, {}, {}, {}}, {1, {}, {}, {}},
+    {170, {"T20", "T20", "DB"}, {}, {}},
+    {167, {"T20", "T19", "DB"}, {}, {}},
+    {160, {"T20", "T20", "D20"}, {}, {}},
+    {150, {"T20", "DB", "D20"}, {}, {}},
+    {121, {"T20", "T7", "D20"}, {}, {}},
+    {110, {"T20", "DB"}, {"T20", "DB"}, {}},
+    {101, {"T17", "DB"}, {"T17", "DB"}, {}},
+    {100, {"T20", "D20"}, {"T20", "D20"}, {}},
+    {99, {"T20", "7", "D16"}, {}, {}},
+    {81, {"T15", "D18"}, {"T15", "D18"}, {}},
+    {80, {"D20", "D20"}, {"D20", "D20"}, {}},
+    {61, {"T7", "D20"}, {"T7", "D20"}, {}},
+    {60, {"20", "D20"}, {"20", "D20"}, {}},
+    {41, {"1", "D20"}, {"1", "D20"}, {}},
+    {40, {"D20"}, {"D20"}, {"D20"}},
+    {25, {"9", "D8"}, {"9", "D8"}, {}},
+    {3, {"1", "D1"}, {"1", "D1"}, {}},
+    {159, {}, {}, {}},
+    {162, {}, {}, {}},
+    {163, {}, {}, {}},
+    {165, {}, {}, {}},
+    {166, {}, {}, {}},
+    {168, {}, {}, {}},
+    {169, {}, {}, {}},
+    {1, {}, {}, {}},
 };
 
 void expectRouteExamples(CheckoutEngine& e, const char* label) {
@@ -76,10 +93,14 @@ void expectRouteExamples(CheckoutEngine& e, const char* label) {
 } // namespace
 
 TEST(CheckoutDarts, ValuesNamesAndColours) {
-    struct Case { const char* text; int value; bool isDouble; };
+    struct Case {
+        const char* text;
+        int value;
+        bool isDouble;
+    };
     const Case cases[] = {
-        {"MISS", 0, false}, {"miss", 0, false}, {"DB", 50, true}, {"SB", 25, false}, {" b ", 25, false},
-        {"D20", 40, true},  {"t19", 57, false}, {"S7", 7, false}, {"7", 7, false},   {"07", 7, false},
+        {"MISS", 0, false}, {"miss", 0, false}, {"DB", 50, true},  {"SB", 25, false}, {" b ", 25, false},
+        {"D20", 40, true},  {"t19", 57, false}, {"S7", 7, false},  {"7", 7, false},   {"07", 7, false},
         {"", -1, false},    {"T25", -1, false}, {"D0", -1, false}, {"X5", -1, false}, {"?", -1, false},
         {"123", -1, false}, {"-", -1, false},
     };
@@ -88,10 +109,15 @@ TEST(CheckoutDarts, ValuesNamesAndColours) {
         EXPECT_EQ(Checkout_Dart_Value(c.text, d), c.value) << c.text;
         EXPECT_EQ(d, c.isDouble) << c.text;
     }
-    struct Name { int v; const char* name; };
-    const Name names[] = {{7, "7"}, {25, "B"}, {24, "T8"}, {30, "T10"}, {36, "T12"}, {22, "D11"}, {32, "D16"},
-                          {40, "D20"}, {50, "DB"}, {57, "T19"}, {41, ""}, {0, ""}, {61, ""}};
-    for (const auto& n : names) EXPECT_EQ(Single_Dart_Name(n.v), n.name) << n.v;
+    struct Name {
+        int v;
+        const char* name;
+    };
+    const Name names[] = {{7, "7"},    {25, "B"},   {24, "T8"},  {30, "T10"}, {36, "T12"},
+                          {22, "D11"}, {32, "D16"}, {40, "D20"}, {50, "DB"},  {57, "T19"},
+                          {41, ""},    {0, ""},     {61, ""}};
+    for (const auto& n : names)
+        EXPECT_EQ(Single_Dart_Name(n.v), n.name) << n.v;
     EXPECT_EQ(Double_Name(50), "DB");
     EXPECT_EQ(Double_Name(32), "D16");
     EXPECT_EQ(Normalise_Target("B"), "SB");
@@ -121,15 +147,24 @@ TEST(CheckoutSearch, ShippedChartKeepsEveryExample) {
 }
 
 TEST(CheckoutSearch, SetupDarts) {
-    struct Case { int score, left; const char* dart; };
-    const Case cases[] = {{81, 1, "T15"}, {61, 1, "T7"}, {3, 1, "1"}, {1, 1, "1"}, {200, 3, "T20"},
-                          {169, 3, "T20"}, {50, 3, "T16"}};
+    struct Case {
+        int score, left;
+        const char* dart;
+    };
+    const Case cases[] = {{81, 1, "T15"},  {61, 1, "T7"},   {3, 1, "1"},   {1, 1, "1"},
+                          {200, 3, "T20"}, {169, 3, "T20"}, {50, 3, "T16"}};
     CheckoutEngine e(chartOf({"50|-|-|-"}));
-    for (const auto& c : cases) EXPECT_EQ(e.Setup_Shot(c.score, c.left), c.dart) << c.score << "/" << c.left;
+    for (const auto& c : cases)
+        EXPECT_EQ(e.Setup_Shot(c.score, c.left), c.dart) << c.score << "/" << c.left;
 }
 
 TEST(OutChartRules, UsableAndUnusableLines) {
-    struct Case { const char* name; V lines; int score, darts; V expected; };
+    struct Case {
+        const char* name;
+        V lines;
+        int score, darts;
+        V expected;
+    };
     const Case cases[] = {
         {"chart route with three darts", {"60|20|20|D10"}, 60, 3, {"20", "20", "D10"}},
         {"chart route too long for two darts", {"60|20|20|D10"}, 60, 2, {"20", "D20"}},
@@ -178,7 +213,8 @@ TEST(CheckoutHint, FollowsTheDartsOfTheTurn) {
         const CheckoutHint h = e.Show_Outs(c.in, c.startOfTurn);
         EXPECT_EQ(h.text, c.shown) << c.name;
         bool any = false;
-        for (const auto& t : c.shown) any = any || !t.empty();
+        for (const auto& t : c.shown)
+            any = any || !t.empty();
         EXPECT_EQ(h.showOutLabel, any) << c.name;
     }
     CheckoutEngine e(noChartFile());
@@ -188,7 +224,12 @@ TEST(CheckoutHint, FollowsTheDartsOfTheTurn) {
 }
 
 TEST(CheckoutComputer, TargetsForEachDart) {
-    struct Case { const char* name; CheckoutInput in; int dart; const char* target; };
+    struct Case {
+        const char* name;
+        CheckoutInput in;
+        int dart;
+        const char* target;
+    };
     const Case cases[] = {
         {"planned first dart", input(100), 1, "T20"},
         {"planned second dart", input(100, {"T20"}), 2, "D20"},
@@ -245,7 +286,8 @@ TEST(ShippedOutChart, EveryRouteIsValid) {
     for (const std::string& line : lines) {
         std::vector<std::string> f;
         size_t start = 0, bar;
-        while ((bar = line.find('|', start)) != std::string::npos) f.push_back(line.substr(start, bar - start)), start = bar + 1;
+        while ((bar = line.find('|', start)) != std::string::npos)
+            f.push_back(line.substr(start, bar - start)), start = bar + 1;
         f.push_back(line.substr(start));
         ASSERT_EQ(f.size(), 4u) << line;
         const int score = std::stoi(f[0]);
@@ -263,12 +305,14 @@ TEST(ShippedOutChart, EveryRouteIsValid) {
             bool d = false;
             const int v = Checkout_Dart_Value(f[count + 1], d);
             EXPECT_GT(v, 0) << line;
-            for (char ch : f[count + 1]) EXPECT_FALSE(ch >= 'a' && ch <= 'z') << "capitals: " << line;
+            for (char ch : f[count + 1])
+                EXPECT_FALSE(ch >= 'a' && ch <= 'z') << "capitals: " << line;
             sum += v;
             lastDouble = d;
             ++count;
         }
-        for (int k = count; k < 3; ++k) EXPECT_EQ(f[k + 1], "-") << line;
+        for (int k = count; k < 3; ++k)
+            EXPECT_EQ(f[k + 1], "-") << line;
         EXPECT_EQ(sum, score) << line;
         EXPECT_TRUE(lastDouble) << "ends on a double: " << line;
         EXPECT_EQ(count, fewest) << "fewest darts: " << line;

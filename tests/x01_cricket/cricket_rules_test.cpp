@@ -29,7 +29,8 @@ CricketGame gameWith(std::array<M, 7> own = {}, std::array<M, 7> opponent = {}, 
 
 CricketTurnResult throwTurn(CricketGame& g, std::initializer_list<const char*> darts) {
     int i = 1;
-    for (const char* d : darts) g.Dart_Landed(i++, d);
+    for (const char* d : darts)
+        g.Dart_Landed(i++, d);
     return g.End_Turn();
 }
 
@@ -49,14 +50,25 @@ std::array<M, 7> allClosed() {
 } // namespace
 
 TEST(CricketMarks, TransitionTable) {
-    struct Case { M before; int marks; M after; int left; };
+    struct Case {
+        M before;
+        int marks;
+        M after;
+        int left;
+    };
     const Case cases[] = {
-        {M::Empty, 1, M::Single, 0},        {M::Empty, 2, M::Double, 0},
-        {M::Empty, 3, M::Closed, 0},        {M::Empty, 9, M::Closed, 6},
-        {M::Single, 1, M::Double, 0},       {M::Single, 2, M::SingleClosed, 0},
-        {M::Single, 3, M::SingleClosed, 1}, {M::Double, 1, M::DoubleClosed, 0},
-        {M::Double, 2, M::DoubleClosed, 1}, {M::Double, 6, M::DoubleClosed, 5},
-        {M::Closed, 2, M::Closed, 2},       {M::SingleClosed, 3, M::SingleClosed, 3},
+        {M::Empty, 1, M::Single, 0},
+        {M::Empty, 2, M::Double, 0},
+        {M::Empty, 3, M::Closed, 0},
+        {M::Empty, 9, M::Closed, 6},
+        {M::Single, 1, M::Double, 0},
+        {M::Single, 2, M::SingleClosed, 0},
+        {M::Single, 3, M::SingleClosed, 1},
+        {M::Double, 1, M::DoubleClosed, 0},
+        {M::Double, 2, M::DoubleClosed, 1},
+        {M::Double, 6, M::DoubleClosed, 5},
+        {M::Closed, 2, M::Closed, 2},
+        {M::SingleClosed, 3, M::SingleClosed, 3},
         {M::DoubleClosed, 1, M::DoubleClosed, 1},
     };
     for (const auto& c : cases)
@@ -69,10 +81,14 @@ TEST(CricketMarks, WordsAndDartTargets) {
         EXPECT_EQ(Cricket_Mark_From_Word(Cricket_Mark_Word(m)), m);
     EXPECT_FALSE(Cricket_Mark_From_Word("empty"));
     EXPECT_FALSE(Cricket_Mark_From_Word(""));
-    struct Case { const char* text; int target; };
-    const Case cases[] = {{"T20", 0}, {"S19", 1}, {"D15", 5}, {"SB", 6}, {"DB", 6}, {"S14", -1},
-                          {"T5", -1}, {"Miss", -1}, {"", -1}};
-    for (const auto& c : cases) EXPECT_EQ(Cricket_Target_Of_Dart(c.text), c.target) << c.text;
+    struct Case {
+        const char* text;
+        int target;
+    };
+    const Case cases[] = {{"T20", 0},  {"S19", 1}, {"D15", 5},   {"SB", 6}, {"DB", 6},
+                          {"S14", -1}, {"T5", -1}, {"Miss", -1}, {"", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Cricket_Target_Of_Dart(c.text), c.target) << c.text;
 }
 
 TEST(CricketScoring, MarksAndLeftOverPoints) {
@@ -101,7 +117,8 @@ TEST(CricketScoring, MarksAndLeftOverPoints) {
         CricketGame g = gameWith(c.own, c.opponent);
         for (const auto& turn : c.turns) {
             int i = 1;
-            for (const char* d : turn) g.Dart_Landed(i++, d);
+            for (const char* d : turn)
+                g.Dart_Landed(i++, d);
             g.End_Turn();
             g.End_Turn(); // player 2: no darts
         }
@@ -125,8 +142,8 @@ TEST(CricketScoring, HistoryLinesAndRounds) {
     EXPECT_EQ(r2.historyLine, "P2> Blanked");
     EXPECT_TRUE(r2.newRound);
     EXPECT_EQ(throwTurn(g, {"SB", "DB"}).historyLine, "P1> SB, DB");
-    EXPECT_EQ(g.state().History,
-              (std::vector<std::string>{"P1> T20, S19, S19", "P2> Blanked", std::string(33, '-'), "P1> SB, DB"}));
+    EXPECT_EQ(g.state().History, (std::vector<std::string>{"P1> T20, S19, S19", "P2> Blanked",
+                                                           std::string(33, '-'), "P1> SB, DB"}));
     EXPECT_EQ(g.state().Round_Number, 2);
     EXPECT_EQ(g.state().Cricket_Round_Marks[1], (std::vector<double>{0, 5, 3}));
     EXPECT_EQ(g.state().Cricket_Round_Marks[2], (std::vector<double>{0, 0}));
@@ -149,7 +166,12 @@ TEST(CricketScoring, EffectsInOrder) {
 }
 
 TEST(CricketScoring, PerTurnAchievements) {
-    struct Case { const char* name; std::array<M, 7> own, opponent; std::vector<const char*> darts; std::vector<int> ids; };
+    struct Case {
+        const char* name;
+        std::array<M, 7> own, opponent;
+        std::vector<const char*> darts;
+        std::vector<int> ids;
+    };
     std::array<M, 7> empty{};
     const Case cases[] = {
         {"T5 T5 T5 counts no marks", empty, empty, {"T5", "T5", "T5"}, {}},
@@ -161,7 +183,8 @@ TEST(CricketScoring, PerTurnAchievements) {
     for (const auto& c : cases) {
         CricketGame g = gameWith(c.own, c.opponent);
         int i = 1;
-        for (const char* d : c.darts) g.Dart_Landed(i++, d);
+        for (const char* d : c.darts)
+            g.Dart_Landed(i++, d);
         EXPECT_EQ(achievements(g.End_Turn()), c.ids) << c.name;
     }
 }
@@ -181,9 +204,13 @@ TEST(CricketScoring, ThirdBlankedTurnInARowTestsAchievement36Once) {
 TEST(CricketWin, ClosingAllWithEnoughPoints) {
     std::array<M, 7> sixClosed = allClosed();
     sixClosed[6] = M::Double; // bull needs one more mark
-    struct Case { const char* name; int own, opponent; bool wins; };
-    const Case cases[] = {{"level scores win", 40, 40, true}, {"ahead wins", 50, 40, true},
-                          {"behind goes on", 30, 40, false}};
+    struct Case {
+        const char* name;
+        int own, opponent;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"level scores win", 40, 40, true}, {"ahead wins", 50, 40, true}, {"behind goes on", 30, 40, false}};
     for (const auto& c : cases) {
         CricketGame g = gameWith(sixClosed, {}, c.own, c.opponent);
         const CricketTurnResult r = throwTurn(g, {"SB"});
@@ -243,7 +270,15 @@ TEST(CricketWin, WinWithoutADartKeepsMarksPerRoundReadable) {
 }
 
 TEST(CricketGameEnd, TableStatisticsAndAchievements) {
-    struct Case { const char* name; std::string p2; int round; bool reserved; int level; std::vector<int> ach, cpu; int writes; };
+    struct Case {
+        const char* name;
+        std::string p2;
+        int round;
+        bool reserved;
+        int level;
+        std::vector<int> ach, cpu;
+        int writes;
+    };
     const Case cases[] = {
         {"round 7", "Bob", 7, false, 8, {12}, {}, 0},
         {"round 8", "Bob", 8, false, 8, {}, {}, 0},
@@ -259,7 +294,8 @@ TEST(CricketGameEnd, TableStatisticsAndAchievements) {
         d.round = c.round;
         d.marks = {0, 20, 5};
         d.throws = {0, 3 * (c.round - 1), 3 * (c.round - 1)};
-        for (int i = 0; i < 7; ++i) d.states[1][i] = Cricket_Mark_Word(nearly[i]);
+        for (int i = 0; i < 7; ++i)
+            d.states[1][i] = Cricket_Mark_Word(nearly[i]);
         CricketGame g;
         g.Restore(d);
         ASSERT_TRUE(throwTurn(g, {"S20"}).won) << c.name;
@@ -286,18 +322,28 @@ TEST(CricketTurn, UndoPaletteAndScoreBox) {
     EXPECT_EQ(throwTurn(g, {}).historyLine, "P1> T20");
 
     // Palette: sets the thrower's state only; nothing else changes and no win is found yet.
-    for (int i = 0; i < 7; ++i) g.Set_Mark(i, M::Closed);
+    for (int i = 0; i < 7; ++i)
+        g.Set_Mark(i, M::Closed);
     EXPECT_EQ(g.state().Cricket_State[2][0], M::Closed);
     EXPECT_EQ(g.state().Cricket_State[1][1], M::Empty);
     EXPECT_EQ(g.state().Current_Player, 2);
     EXPECT_TRUE(g.state().Game_In_Progress);
 
-    struct Case { const char* text; bool taken; const char* shown; };
-    const Case cases[] = {{"999", true, "999"}, {"1000", false, "999"}, {"07", true, "7"},
-                          {"0", true, ""},      {"-3", false, ""},     {"", true, ""}};
+    struct Case {
+        const char* text;
+        bool taken;
+        const char* shown;
+        bool pointUp;
+    };
+    const Case cases[] = {{"999", true, "999", true},  {"1000", false, "999", false},
+                          {"999", true, "999", false}, {"07", true, "7", true},
+                          {"0", true, "", false},      {"-3", false, "", false},
+                          {"", true, "", false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(g.Edit_Score(c.text), c.taken) << c.text;
+        const auto edit = g.Edit_Score(c.text);
+        EXPECT_EQ(edit.taken, c.taken) << c.text;
         EXPECT_EQ(g.Score_Text(2), c.shown) << c.text;
+        EXPECT_EQ(edit.effects.size(), c.pointUp ? 1u : 0u) << c.text; // never an achievement
     }
 }
 

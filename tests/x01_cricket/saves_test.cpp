@@ -34,7 +34,8 @@ X01SaveData annAndBob() {
 
 std::vector<std::string> keysOf(const std::vector<std::string>& lines) {
     std::vector<std::string> keys;
-    for (const auto& l : lines) keys.push_back(l.substr(0, l.find(": ")));
+    for (const auto& l : lines)
+        keys.push_back(l.substr(0, l.find(": ")));
     return keys;
 }
 
@@ -48,11 +49,19 @@ int countPrefix(const std::vector<std::string>& lines, const std::string& prefix
 TEST(X01SaveFormat, WritesTheFortyEightLinesInOrder) {
     const auto lines = Write_X01_Save(annAndBob());
     ASSERT_EQ(lines.size(), 48u);
-    const std::vector<std::string> expectedStart{"Description: Ann vs Bob", "Value: 501", "Dart In: S", "Dart Out: D",
-                                                 "Round: 4", "Current Player: 2", "Number Players: 2",
-                                                 "Player 1 Name: Ann", "Player 2 Name: Bob",
-                                                 "Player 3 Name: Player 3", "Player 4 Name: Player 4",
-                                                 "Player 1 Score: 261", "Player 2 Score: 301"};
+    const std::vector<std::string> expectedStart{"Description: Ann vs Bob",
+                                                 "Value: 501",
+                                                 "Dart In: S",
+                                                 "Dart Out: D",
+                                                 "Round: 4",
+                                                 "Current Player: 2",
+                                                 "Number Players: 2",
+                                                 "Player 1 Name: Ann",
+                                                 "Player 2 Name: Bob",
+                                                 "Player 3 Name: Player 3",
+                                                 "Player 4 Name: Player 4",
+                                                 "Player 1 Score: 261",
+                                                 "Player 2 Score: 301"};
     EXPECT_TRUE(std::equal(expectedStart.begin(), expectedStart.end(), lines.begin()));
     const auto keys = keysOf(lines);
     EXPECT_EQ(keys[27], "Match 1 Points");
@@ -81,7 +90,11 @@ TEST(X01SaveFormat, ReadsBackInAnyOrder) {
 }
 
 TEST(X01SaveFormat, DamagedValues) {
-    struct Case { const char* name; std::string line; bool formatError; };
+    struct Case {
+        const char* name;
+        std::string line;
+        bool formatError;
+    };
     const Case cases[] = {
         {"round not a number", "Round: four", true},
         {"throws not a number", "Player 1 Throws: x", true},
@@ -112,8 +125,11 @@ TEST(X01SaveFormat, DamagedValues) {
 }
 
 TEST(X01SaveGame, RestoresTheStateBetweenTurns) {
+    X01SaveData d = annAndBob();
+    d.names[3] = "Cy"; // names of slots above the number of players are not restored
     X01Game g;
-    g.Restore(annAndBob());
+    const auto report = g.Restore(d);
+    EXPECT_EQ(report.boxes, (std::array<std::string, 5>{"", "Ann", "Bob", "", ""}));
     const X01State& s = g.state();
     EXPECT_TRUE(s.Loaded_Game);
     EXPECT_EQ(s.Round_Number, 4);
@@ -178,13 +194,17 @@ TEST(X01SaveGame, MatchInLegTwoCarriesOn) {
 }
 
 TEST(CricketSaveFormat, LinesByRoundAndThrower) {
-    struct Case { int round, thrower; int total, p1Rows, p2Rows; };
+    struct Case {
+        int round, thrower;
+        int total, p1Rows, p2Rows;
+    };
     const Case cases[] = {{1, 1, 28, 0, 0}, {1, 2, 30, 1, 0}, {3, 2, 40, 3, 2}, {3, 1, 38, 2, 2}};
     for (const auto& c : cases) {
         CricketSaveData d;
         d.round = c.round;
         d.currentPlayer = c.thrower;
-        for (int p = 1; p <= 2; ++p) d.states[p].fill("Empty");
+        for (int p = 1; p <= 2; ++p)
+            d.states[p].fill("Empty");
         const auto lines = Write_Cricket_Save(d);
         EXPECT_EQ(static_cast<int>(lines.size()), c.total) << c.round << "/" << c.thrower;
         EXPECT_EQ(countPrefix(lines, "Player 1 Graph Points R-"), c.p1Rows);
@@ -201,10 +221,14 @@ TEST(CricketSaveFormat, LinesByRoundAndThrower) {
 TEST(CricketSaveGame, RoundTripThroughTheGame) {
     CricketGame g;
     g.Start_New_Game({"", "Ann", "Bob"});
-    const char* turns[][3] = {{"T20", "T20", "S19"}, {"T19", "T19", "Miss"}, {"T18", "S20", "DB"},
-                              {"T19", "T19", "S16"}, {"T20", "", ""}};
+    const char* turns[][3] = {{"T20", "T20", "S19"},
+                              {"T19", "T19", "Miss"},
+                              {"T18", "S20", "DB"},
+                              {"T19", "T19", "S16"},
+                              {"T20", "", ""}};
     for (const auto& t : turns) {
-        for (int i = 0; i < 3; ++i) g.Dart_Landed(i + 1, t[i]);
+        for (int i = 0; i < 3; ++i)
+            g.Dart_Landed(i + 1, t[i]);
         g.End_Turn();
     }
     ASSERT_EQ(g.state().Current_Player, 2);
@@ -241,12 +265,18 @@ TEST(CricketSaveGame, EmptyScoresWordsAndDamage) {
     CricketGame g;
     g.Restore(Read_Cricket_Save(lines));
     EXPECT_EQ(g.Score_Text(1), "");
-    EXPECT_EQ(g.state().Cricket_State[1],
-              (std::array<M, 7>{M::Closed, M::Empty, M::Empty, M::Single, M::DoubleClosed, M::Empty, M::SingleClosed}));
+    EXPECT_EQ(g.state().Cricket_State[1], (std::array<M, 7>{M::Closed, M::Empty, M::Empty, M::Single,
+                                                            M::DoubleClosed, M::Empty, M::SingleClosed}));
 
-    struct Case { const char* line; bool formatError; };
-    const Case cases[] = {{"Player 1 Throws: abc", true}, {"Player Diff--1: 4", true}, {"Round: x", true},
-                          {"Player 1 Graph Marks R-99999: 1", true}, {"Current Player: 3", false},
+    struct Case {
+        const char* line;
+        bool formatError;
+    };
+    const Case cases[] = {{"Player 1 Throws: abc", true},
+                          {"Player Diff--1: 4", true},
+                          {"Round: x", true},
+                          {"Player 1 Graph Marks R-99999: 1", true},
+                          {"Current Player: 3", false},
                           {"Player 2 Score: lots", false}};
     for (const auto& c : cases) {
         auto damaged = lines;
@@ -272,7 +302,11 @@ TEST_F(SaveFiles, WrittenSavesRestoreAndBadOnesAreRefused) {
     EXPECT_EQ(g.state().Current_Player, 2);
     EXPECT_EQ(g.Player_Score(1), 261);
 
-    struct Case { const char* name; QString file; long number; };
+    struct Case {
+        const char* name;
+        QString file;
+        long number;
+    };
     writeFile(QStringLiteral("Saves/01 01-01-26 01-00 AM.save"), {"Round: four"});
     writeFile(QStringLiteral("Saves/01 01-01-26 02-00 AM.save"), {"Game Type: 9"});
     const Case cases[] = {

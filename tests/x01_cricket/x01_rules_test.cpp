@@ -34,7 +34,8 @@ X01Game gameAt(int score, bool doubleIn, bool doubleOut, int start = 501) {
 
 X01TurnResult throwTurn(X01Game& g, std::initializer_list<const char*> darts) {
     int i = 1;
-    for (const char* d : darts) g.Dart_Landed(i++, d);
+    for (const char* d : darts)
+        g.Dart_Landed(i++, d);
     return g.End_Turn();
 }
 
@@ -47,11 +48,17 @@ bool hasAchievement(const X01TurnResult& r, int id) {
 } // namespace
 
 TEST(X01DartValue, ReadsBoardTexts) {
-    struct Case { const char* text; int points; bool isDouble; bool invalid; };
+    struct Case {
+        const char* text;
+        int points;
+        bool isDouble;
+        bool invalid;
+    };
     const Case cases[] = {
-        {"", 0, false, false},    {"SB", 25, false, false}, {"DB", 50, true, false},  {"S7", 7, false, false},
-        {"D16", 32, true, false}, {"T20", 60, false, false}, {"t19", 57, false, false}, {"T21", 0, false, true},
-        {"D0", 0, false, true},   {"X5", 0, false, true},   {"Miss", 0, false, true}, {"TB", 0, false, true},
+        {"", 0, false, false},     {"SB", 25, false, false}, {"DB", 50, true, false},
+        {"S7", 7, false, false},   {"D16", 32, true, false}, {"T20", 60, false, false},
+        {"t19", 57, false, false}, {"T21", 0, false, true},  {"D0", 0, false, true},
+        {"X5", 0, false, true},    {"Miss", 0, false, true}, {"TB", 0, false, true},
     };
     for (const auto& c : cases) {
         const X01DartValue v = X01_Dart_Value(c.text);
@@ -82,18 +89,35 @@ TEST(X01Turn, InOutBustAndFinishRules) {
         {"double out finishes on the bull", 50, false, true, {"DB"}, X01TurnKind::Finish, 0},
         {"double out leaves 2", 3, false, true, {"S1"}, X01TurnKind::Scored, 2},
         {"double out leaving 1 busts", 3, false, true, {"S2"}, X01TurnKind::Bust, 3},
-        {"double in: darts before the double count nothing", 501, true, true, {"S20", "D10", "S5"},
-         X01TurnKind::Scored, 476},
-        {"double in: no double scores nothing", 501, true, true, {"S20", "S5", "S1"}, X01TurnKind::Scoreless, 501},
-        {"double in: a player below the start value is in", 400, true, true, {"S20", "S5", "S1"},
-         X01TurnKind::Scored, 374},
+        {"double in: darts before the double count nothing",
+         501,
+         true,
+         true,
+         {"S20", "D10", "S5"},
+         X01TurnKind::Scored,
+         476},
+        {"double in: no double scores nothing",
+         501,
+         true,
+         true,
+         {"S20", "S5", "S1"},
+         X01TurnKind::Scoreless,
+         501},
+        {"double in: a player below the start value is in",
+         400,
+         true,
+         true,
+         {"S20", "S5", "S1"},
+         X01TurnKind::Scored,
+         374},
         {"double in, single out", 501, true, false, {"DB", "T20"}, X01TurnKind::Scored, 391},
         {"no dart thrown", 100, false, true, {}, X01TurnKind::Scoreless, 100},
     };
     for (const auto& c : cases) {
         X01Game g = gameAt(c.score, c.doubleIn, c.doubleOut);
         int i = 1;
-        for (const char* d : c.darts) g.Dart_Landed(i++, d);
+        for (const char* d : c.darts)
+            g.Dart_Landed(i++, d);
         const X01TurnResult r = g.End_Turn();
         EXPECT_EQ(r.kind, c.kind) << c.name;
         EXPECT_EQ(g.Player_Score(1), c.rest) << c.name;
@@ -139,7 +163,12 @@ TEST(X01Turn, BustMarksTheRowRedUntilTheNextScoringTurn) {
 }
 
 TEST(X01Turn, PerTurnAchievementsOnlyOnPlainTurns) {
-    struct Case { const char* name; int score; std::vector<const char*> darts; std::vector<int> ids; };
+    struct Case {
+        const char* name;
+        int score;
+        std::vector<const char*> darts;
+        std::vector<int> ids;
+    };
     const Case cases[] = {
         {"three doubles", 501, {"D1", "D2", "D3"}, {26}},
         {"three bulls", 501, {"SB", "DB", "SB"}, {22}},
@@ -151,7 +180,8 @@ TEST(X01Turn, PerTurnAchievementsOnlyOnPlainTurns) {
     for (const auto& c : cases) {
         X01Game g = gameAt(c.score, false, true);
         int i = 1;
-        for (const char* d : c.darts) g.Dart_Landed(i++, d);
+        for (const char* d : c.darts)
+            g.Dart_Landed(i++, d);
         const X01TurnResult r = g.End_Turn();
         std::vector<int> ids;
         for (const auto& e : r.effects)
@@ -193,7 +223,8 @@ TEST(X01Turn, TwelfthTurnWrapsTheColumn) {
     const auto& col = g.state().Column[1];
     EXPECT_EQ(col[0].text(), std::to_string(901 - 220 - 180));
     EXPECT_FALSE(col[0].struck);
-    for (int row = 1; row < 12; ++row) EXPECT_FALSE(col[row].hasValue || col[row].struck) << row;
+    for (int row = 1; row < 12; ++row)
+        EXPECT_FALSE(col[row].hasValue || col[row].struck) << row;
     EXPECT_EQ(g.state().Player_Row[1], 0);
     EXPECT_EQ(g.Player_Score(1), 501);
 }
@@ -209,7 +240,8 @@ TEST(X01Turn, FinishFromTheLastRowShowsZeroInRowZero) {
     const X01TurnResult r = throwTurn(g, {"T20", "S20", "S1"});
     ASSERT_EQ(r.kind, X01TurnKind::Finish);
     EXPECT_EQ(g.state().Column[1][0].text(), "0");
-    for (int row = 1; row < 12; ++row) EXPECT_FALSE(g.state().Column[1][row].hasValue) << row;
+    for (int row = 1; row < 12; ++row)
+        EXPECT_FALSE(g.state().Column[1][row].hasValue) << row;
     EXPECT_EQ(r.leg->legPoints[1], 301);
 }
 
@@ -238,7 +270,8 @@ TEST(X01Turn, UndoTakesBackTheLastDart) {
 TEST(X01Turn, PlayerArraysHoldFourPlayers) {
     X01Game g;
     g.Start_New_Game(options(501, true, true), {"", "A", "B", "C", "D"});
-    for (int p = 1; p <= 3; ++p) throwTurn(g, {"S1"});
+    for (int p = 1; p <= 3; ++p)
+        throwTurn(g, {"S1"});
     ASSERT_EQ(g.state().Current_Player, 4);
     const X01TurnResult r = throwTurn(g, {"D20", "S1"});
     EXPECT_EQ(r.total, 41);
@@ -258,9 +291,19 @@ TEST(X01Start, PlayerBoxesGiveNamesAndPlayers) {
         bool twoOnly;
     };
     const Case cases[] = {
-        {"empty first box", 1, {"", "", "Ann", "", ""}, 2, {"", "Player 1", "Ann", "Player 3", "Player 4"}, false},
+        {"empty first box",
+         1,
+         {"", "", "Ann", "", ""},
+         2,
+         {"", "Player 1", "Ann", "Player 3", "Player 4"},
+         false},
         {"only box 4", 1, {"", "", "", "", "Dan"}, 4, {"", "Player 1", "Player 2", "Player 3", "Dan"}, false},
-        {"all empty", 1, {"", "", "", "", ""}, 2, {"", "Player 1", "Player 2", "Player 3", "Player 4"}, false},
+        {"all empty",
+         1,
+         {"", "", "", "", ""},
+         2,
+         {"", "Player 1", "Player 2", "Player 3", "Player 4"},
+         false},
         {"three with legs", 2, {"", "A", "B", "C", ""}, 2, {"", "A", "B", "Player 3", "Player 4"}, true},
     };
     for (const auto& c : cases) {
@@ -268,7 +311,7 @@ TEST(X01Start, PlayerBoxesGiveNamesAndPlayers) {
         const auto report = g.Start_New_Game(options(501, false, true, c.type), c.boxes);
         EXPECT_EQ(g.state().Number_Of_Players, c.players) << c.name;
         EXPECT_EQ(g.state().Game_Player_Names, (std::array<std::string, 6>{c.names[0], c.names[1], c.names[2],
-                                                                         c.names[3], c.names[4], ""}))
+                                                                           c.names[3], c.names[4], ""}))
             << c.name;
         EXPECT_EQ(report.twoPlayersOnly, c.twoOnly) << c.name;
         EXPECT_EQ(report.boxes[1], c.names[1]) << c.name;
@@ -279,7 +322,9 @@ TEST(X01Start, PlayerBoxesGiveNamesAndPlayers) {
 }
 
 TEST(X01Start, FirstThrowerByLegAndSet) {
-    struct Case { int legs, sets, leg, set, first; };
+    struct Case {
+        int legs, sets, leg, set, first;
+    };
     const Case cases[] = {
         {0, 0, 1, 1, 1}, {0, 0, 2, 1, 1}, {3, 0, 1, 1, 1}, {3, 0, 2, 1, 2}, {3, 0, 3, 1, 1},
         {3, 3, 1, 1, 1}, {3, 3, 2, 1, 2}, {3, 3, 3, 2, 2}, {3, 3, 4, 2, 1},
@@ -406,7 +451,14 @@ TEST(X01Leg, EvenBestOfCountAtHalfGoesOn) {
 }
 
 TEST(X01Leg, AwardsForComputerLevelsAndReservedWinners) {
-    struct Case { const char* name; std::string winner; bool reserved; int level; std::vector<int> cpu; int writes; };
+    struct Case {
+        const char* name;
+        std::string winner;
+        bool reserved;
+        int level;
+        std::vector<int> cpu;
+        int writes;
+    };
     const Case cases[] = {
         {"level 8", "Ann", false, 8, {35, 34, 33}, 1},
         {"level 7", "Ann", false, 7, {34, 33}, 1},
@@ -444,10 +496,15 @@ TEST(X01Leg, BestOutStatisticsBy301And501) {
 }
 
 TEST(X01ScoreEdit, TakesOnlyScoresTheGameCanHave) {
-    struct Case { const char* text; bool doubleOut; bool taken; int score; };
+    struct Case {
+        const char* text;
+        bool doubleOut;
+        bool taken;
+        int score;
+    };
     const Case cases[] = {
-        {"37.9", true, true, 37}, {"2", true, true, 2},      {"1", true, false, 0}, {"1", false, true, 1},
-        {"501", true, true, 501}, {"502", true, false, 0},   {"0", false, false, 0}, {"-5", false, false, 0},
+        {"37.9", true, true, 37}, {"2", true, true, 2},    {"1", true, false, 0},  {"1", false, true, 1},
+        {"501", true, true, 501}, {"502", true, false, 0}, {"0", false, false, 0}, {"-5", false, false, 0},
         {"12a", true, false, 0},  {"", true, false, 0},
     };
     for (const auto& c : cases) {
@@ -458,10 +515,10 @@ TEST(X01ScoreEdit, TakesOnlyScoresTheGameCanHave) {
         EXPECT_EQ(g.Player_Score(1), c.taken ? c.score : 500) << c.text;
     }
     X01Game g = gameAt(501, false, true);
-    EXPECT_FALSE(g.Can_Edit_Row(1, 0));       // never row 0
+    EXPECT_FALSE(g.Can_Edit_Row(1, 0)); // never row 0
     throwTurn(g, {"S1"});
-    EXPECT_FALSE(g.Can_Edit_Row(1, 1));       // not the thrower's column
-    EXPECT_FALSE(g.Can_Edit_Row(2, 1));       // no text in that row
+    EXPECT_FALSE(g.Can_Edit_Row(1, 1)); // not the thrower's column
+    EXPECT_FALSE(g.Can_Edit_Row(2, 1)); // no text in that row
 }
 
 TEST(X01Ppd, PointsPerDart) {
@@ -469,4 +526,26 @@ TEST(X01Ppd, PointsPerDart) {
     EXPECT_EQ(g.Player_PPD_Text(1), "0.0");
     throwTurn(g, {"S20", "S20", "S20"});
     EXPECT_EQ(g.Player_PPD_Text(1), "20.0");
+}
+
+TEST(X01Start, MatchLabels) {
+    struct Case {
+        int type;
+        bool in, out;
+        const char* inOut;
+        const char* header;
+        const char* screen;
+    };
+    const Case cases[] = {{1, false, true, "S | D", "", ""},
+                          {2, true, true, "D | D", "Legs: 5", " Legs: 5 "},
+                          {3, false, false, "S | S", "Legs: 5 Sets: 3", " Legs: 5 Sets: 3 "}};
+    for (const auto& c : cases) {
+        X01Game g;
+        g.Start_New_Game(options(501, c.in, c.out, c.type, 5, 3), {"", "Ann", "Bob", "", ""});
+        EXPECT_EQ(g.In_Out_Text(), c.inOut) << c.type;
+        EXPECT_EQ(g.Header_Legs_Sets_Text(), c.header) << c.type;
+        EXPECT_EQ(g.Screen_Legs_Sets_Text(), c.screen) << c.type;
+        EXPECT_EQ(g.state().TotalLegs, c.type == 1 ? 0 : 5) << c.type;
+        EXPECT_EQ(g.state().TotalSets, c.type == 3 ? 3 : 0) << c.type;
+    }
 }

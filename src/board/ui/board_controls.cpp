@@ -15,21 +15,28 @@ using platform::ui::twips;
 
 namespace {
 
-float Twips_Of(double pixels) { return float(pixels * platform::ui::kTwipsPerPixel); }
+float Twips_Of(double pixels) {
+    return float(pixels * platform::ui::kTwipsPerPixel);
+}
 
 } // namespace
 
 int Button_Number(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
 int Shift_Number(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 // ---- Board_Image ------------------------------------------------------------------------------
@@ -90,8 +97,9 @@ void Board_Image::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Board_Image::mouseMoveEvent(QMouseEvent* e) {
-    screen_->imgDartBoard_MouseMove(Button_Number(Qt::MouseButton(int(e->buttons()) & 7)), Shift_Number(e->modifiers()),
-                                    Twips_Of(e->position().x()), Twips_Of(e->position().y()));
+    screen_->imgDartBoard_MouseMove(Button_Number(Qt::MouseButton(int(e->buttons()) & 7)),
+                                    Shift_Number(e->modifiers()), Twips_Of(e->position().x()),
+                                    Twips_Of(e->position().y()));
 }
 
 // ---- Dart_Picture -----------------------------------------------------------------------------
@@ -103,7 +111,9 @@ Dart_Picture::Dart_Picture(GameScreen* screen, Kind kind, int index, QWidget* pa
     hide();
 }
 
-int Dart_Picture::offset() const { return kind_ == Barrel ? 0 : kind_ == Shaft ? 670 : 1010; }
+int Dart_Picture::offset() const {
+    return kind_ == Barrel ? 0 : kind_ == Shaft ? 670 : 1010;
+}
 
 void Dart_Picture::Move(int left, int top) {
     keep(left, top, twips(width()), twips(height()));
@@ -189,7 +199,9 @@ void Mark_Box::setBackColor(std::uint32_t bgr) {
     Cls();
 }
 
-void Mark_Box::setForeColor(std::uint32_t bgr) { fore_ = bgr; }
+void Mark_Box::setForeColor(std::uint32_t bgr) {
+    fore_ = bgr;
+}
 
 void Mark_Box::resizeEvent(QResizeEvent*) {
     // What was drawn stays; a wider box shows its back colour beyond it.
@@ -256,8 +268,8 @@ void Turn_Button::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor fill = !isEnabled() ? QColor(200, 200, 200)
-                        : hot_        ? platform::ui::buttonHoverColor()
-                                      : platform::ui::buttonColor();
+                        : hot_       ? platform::ui::buttonHoverColor()
+                                     : platform::ui::buttonColor();
     p.setPen(QPen(QColor(20, 20, 20), 2));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
@@ -283,7 +295,8 @@ void Turn_Button::mouseReleaseEvent(QMouseEvent* e) {
     const bool was = pressed_;
     pressed_ = false;
     QPointer<Turn_Button> self(this);
-    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
+        onClick();
     if (self && onMouseUp) onMouseUp();
 }
 
@@ -300,16 +313,21 @@ void Focus_Sink::keyPressEvent(QKeyEvent* e) {
 
 // ---- Combo_Player_Box -------------------------------------------------------------------------
 
-QString Combo_Player_Box::text() const { return box_->currentText(); }
+QString Combo_Player_Box::text() const {
+    return box_->currentText();
+}
 
 void Combo_Player_Box::setText(const QString& text) {
-    if (box_->isEditable()) box_->setEditText(text);
-    else box_->setCurrentText(text);
+    if (box_->isEditable())
+        box_->setEditText(text);
+    else
+        box_->setCurrentText(text);
 }
 
 QStringList Combo_Player_Box::items() const {
     QStringList list;
-    for (int i = 0; i < box_->count(); ++i) list << box_->itemText(i);
+    for (int i = 0; i < box_->count(); ++i)
+        list << box_->itemText(i);
     return list;
 }
 
@@ -325,7 +343,9 @@ void Combo_Player_Box::addItem(const QString& item) {
     setText(keep);
 }
 
-int Combo_Player_Box::caret() const { return box_->lineEdit() ? box_->lineEdit()->cursorPosition() : 0; }
+int Combo_Player_Box::caret() const {
+    return box_->lineEdit() ? box_->lineEdit()->cursorPosition() : 0;
+}
 
 void Combo_Player_Box::setCaret(int position) {
     if (box_->lineEdit()) box_->lineEdit()->setCursorPosition(position);

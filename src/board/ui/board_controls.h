@@ -18,13 +18,13 @@ class GameScreen;
 
 // Left, Top, Width and Height of a child control in twips.
 class Twips_Place {
-public:
+  public:
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-protected:
+  protected:
     void keep(int l, int t, int w, int h) {
         left_ = l;
         top_ = t;
@@ -32,29 +32,29 @@ protected:
         height_ = h;
     }
 
-private:
+  private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
-int Button_Number(Qt::MouseButton b);   // 1 left, 2 right, 4 middle, 0 other
+int Button_Number(Qt::MouseButton b);      // 1 left, 2 right, 4 middle, 0 other
 int Shift_Number(Qt::KeyboardModifiers m); // 1 shift, 2 ctrl, 4 alt
 
 // The board picture imgDartBoard.
 class Board_Image : public QLabel, public Twips_Place {
-public:
+  public:
     Board_Image(GameScreen* screen, QWidget* parent);
     void Move(int left, int top);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     GameScreen* screen_;
     QPixmap picture_;
     bool afterDoubleClick_ = false;
@@ -62,7 +62,7 @@ private:
 
 // One picture of a thrown dart: imgBarrel, imgShaft or imgFlight of dart Index.
 class Dart_Picture : public QWidget, public Twips_Place {
-public:
+  public:
     enum Kind { Barrel, Shaft, Flight };
     Dart_Picture(GameScreen* screen, Kind kind, int index, QWidget* parent);
     void Move(int left, int top);
@@ -73,13 +73,13 @@ public:
     // Offset of the picture's corner from its dart's Dot: 0, 670 or 1010 twips.
     int offset() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     GameScreen* screen_;
     Kind kind_;
     int index_;
@@ -89,17 +89,17 @@ private:
 // A dart's Dot: a hidden circle of 150 by 150 twips, white with a blue border, that only keeps the
 // dart's point.
 class Dot_Shape : public QWidget, public Twips_Place {
-public:
+  public:
     explicit Dot_Shape(QWidget* parent);
     void Move(int left, int top);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };
 
 // The hover box picMark: keeps what is drawn on it; colours are BGR colour numbers.
 class Mark_Box : public QWidget, public Twips_Place {
-public:
+  public:
     explicit Mark_Box(QWidget* parent);
     void Move(int left, int top);
     void setWidthTwips(int width);
@@ -113,39 +113,42 @@ public:
     // Called when the pointer reaches the box.
     std::function<void()> onMouseMove;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     std::uint32_t back_ = 0xFFFFFF, fore_ = 0;
     QPixmap buffer_;
 };
 
 // A turn button (End Turn, Undo): a label over a shape, with Enabled and Visible.
 class Turn_Button : public QWidget, public Twips_Place {
-public:
+  public:
     Turn_Button(const QString& caption, QWidget* parent);
     void Move(int left, int top, int width, int height);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     bool Enabled() const { return isEnabled(); }
-    void setEnabledState(bool on) { setEnabled(on); update(); }
+    void setEnabledState(bool on) {
+        setEnabled(on);
+        update();
+    }
     // The button's Click action; MouseUp hands the focus back to the focus sink.
     std::function<void()> onClick;
     std::function<void()> onMouseUp;
     // Clicks it as a user would (tests, keys).
     void click();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     QString caption_;
     bool hot_ = false;
     bool pressed_ = false;
@@ -153,17 +156,17 @@ private:
 
 // The focus sink picDecoy: a small widget outside the visible area that takes the keyboard focus.
 class Focus_Sink : public QWidget {
-public:
+  public:
     explicit Focus_Sink(QWidget* parent);
     std::function<void(QKeyEvent&)> onKeyDown;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A player box as the name rules see it.
 class Combo_Player_Box : public store::Player_Box {
-public:
+  public:
     explicit Combo_Player_Box(QComboBox* box) : box_(box) {}
     QString text() const override;
     void setText(const QString& text) override;
@@ -173,6 +176,6 @@ public:
     int caret() const override;
     void setCaret(int position) override;
 
-private:
+  private:
     QComboBox* box_;
 };

@@ -10,6 +10,7 @@
 #include "store/sound_requests.h"
 
 #include <QFontMetrics>
+#include <QRegion>
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
         box.Move(int(std::lround(G.Board_Left + X + 500)), int(std::lround(G.Board_Top + Y + 400)));
         // The box follows the pointer without lag: what it left and where it is now are painted
         // at once (the screen first, then the box).
-        screen.repaint(before.united(box.geometry()));
+        screen.repaint(QRegion(before) + QRegion(box.geometry()));
         box.repaint();
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
@@ -93,8 +94,10 @@ void Click_Dartboard(GameScreen& screen) {
         screen.imgFlight[i]->show();
 
         std::array<Dot_Point, 4> dots{};
-        for (std::size_t k = 1; k <= 3; ++k) dots[k] = {screen.Dot[k]->Left(), screen.Dot[k]->Top()};
-        for (int k : Stack_Order(n, dots)) Bring_Forward(screen, k);
+        for (std::size_t k = 1; k <= 3; ++k)
+            dots[k] = {screen.Dot[k]->Left(), screen.Dot[k]->Top()};
+        for (int k : Stack_Order(n, dots))
+            Bring_Forward(screen, k);
         // The hover box stays above the darts.
         screen.picMark->raise();
 

@@ -19,10 +19,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QRadialGradient>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +36,9 @@ using platform::ui::twips;
 namespace {
 
 // Whole twips, a half going to the even neighbour.
-int Round_Even(double v) { return int(std::lrint(v)); }
+int Round_Even(double v) {
+    return int(std::lrint(v));
+}
 
 QPixmap Board_Picture(Board_Pictures::Board_Look look) {
     const QString path = platform::programPath(Board_Pictures::Board_File(look));
@@ -125,6 +130,9 @@ void GameScreen::buildControls() {
             *busy = false;
         });
         connect(box, &QComboBox::activated, this, [this, i] { cboPlayer_Click(i); });
+        // Esc in a player box acts as Esc on the screen, also while key preview is off.
+        box->installEventFilter(this);
+        if (box->lineEdit()) box->lineEdit()->installEventFilter(this);
     }
     if (info_.Player_Boxes > 0) {
         auto* title = new QLabel(QStringLiteral("Players"), fraSettings);
@@ -143,7 +151,8 @@ void GameScreen::buildControls() {
     // Now-shooting panel: the thrower's name and darts (or avatar).
     auto* nowPanel = new QFrame(this);
     nowPanel->setObjectName(QStringLiteral("nowPanel"));
-    nowPanel->setStyleSheet(QStringLiteral("#nowPanel { background: rgba(0,0,0,110); border-radius: 12px; }"));
+    nowPanel->setStyleSheet(
+        QStringLiteral("#nowPanel { background: rgba(0,0,0,110); border-radius: 12px; }"));
     placeTwips(nowPanel, 600, 11400, 2800, 4200);
     lblPlayerNow = new QLabel(nowPanel);
     lblPlayerNow->setFont(Sans(32, true));
@@ -158,9 +167,9 @@ void GameScreen::buildControls() {
     imgShaftPlayer = new QLabel(nowPanel);
     imgFlightPlayer = new QLabel(nowPanel);
     // A whole dart, laid out as a thrown one (shaft 670 and flight 1010 twips beyond the barrel).
-    placeTwips(imgBarrelPlayer, 500, 1000, 825, 825);
-    placeTwips(imgShaftPlayer, 500 + 670, 1000 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 500 + 1010, 1000 + 1010, 1320, 1320);
+    placeTwips(imgBarrelPlayer, 240, 1100, 825, 825);
+    placeTwips(imgShaftPlayer, 240 + 670, 1100 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 240 + 1010, 1100 + 1010, 1320, 1320);
     imgBarrelPlayer->raise();
     imgFlightPlayer->raise();
     imgShaftPlayer->raise();
@@ -197,6 +206,28 @@ void GameScreen::buildControls() {
     lblKB->setVisible(info_.Player_Boxes > 0);
     connect(lblKB, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
 
+    // Turn arrow.
+    imgArrow = new QLabel(this);
+    {
+        QPixmap arrow(px(600), px(600));
+        arrow.fill(Qt::transparent);
+        QPainter p(&arrow);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addPolygon(QPolygonF{{13, 2}, {27, 2}, {27, 20}, {37, 20}, {20, 38}, {3, 20}, {13, 20}});
+        path.closeSubpath();
+        p.setPen(QPen(QColor(20, 20, 20), 2));
+        p.setBrush(QColor(255, 214, 64));
+        p.drawPath(path);
+        imgArrow->setPixmap(arrow);
+    }
+    imgArrow->resize(px(600), px(600));
+    imgArrow->move(0, px(1900));
+    imgArrow->setVisible(info_.Has_Turn_Arrow);
+    tmrPointer = new QTimer(this);
+    tmrPointer->setInterval(120);
+    connect(tmrPointer, &QTimer::timeout, this, [this] { tmrPointer_Timer(); });
+
     // Drawing order: board, darts, hover box on top.
     for (std::size_t k = 1; k <= 3; ++k) {
         imgBarrel[k]->raise();
@@ -207,7 +238,9 @@ void GameScreen::buildControls() {
     fraSettings->raise();
 }
 
-store::Player_Box& GameScreen::playerBox(int i) { return *boxes_.at(std::size_t(i - 1)); }
+store::Player_Box& GameScreen::playerBox(int i) {
+    return *boxes_.at(std::size_t(i - 1));
+}
 
 void GameScreen::Load() {
     if (loaded_) return;
@@ -217,7 +250,8 @@ void GameScreen::Load() {
     shell.Play_Startup_Sound(info_.Sound_Section, info_.Start_Event, false);
     if (info_.Loads_Player_Names && info_.Player_Boxes > 0) {
         std::vector<store::Player_Box*> boxes;
-        for (auto& b : boxes_) boxes.push_back(b.get());
+        for (auto& b : boxes_)
+            boxes.push_back(b.get());
         int count = info_.Player_Boxes;
         File_IO::Get_Player_Names(Name(), boxes, count, true);
     }
@@ -260,7 +294,8 @@ void GameScreen::paintEvent(QPaintEvent*) {
 
 bool GameScreen::Check_Duplicate_Players(int boxes) {
     for (int i = 1; i < boxes && i <= 12; ++i) {
-        const QString name = cboPlayer[std::size_t(i)] ? cboPlayer[std::size_t(i)]->currentText().trimmed() : QString();
+        const QString name =
+            cboPlayer[std::size_t(i)] ? cboPlayer[std::size_t(i)]->currentText().trimmed() : QString();
         if (name.isEmpty() || name.toUpper() == QLatin1String("COMPUTER")) continue;
         for (int j = i + 1; j <= boxes && j <= 12; ++j) {
             if (!cboPlayer[std::size_t(j)]) continue;
@@ -269,7 +304,8 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
                              QStringLiteral("Each player can only play once.\r\n") +
                              QStringLiteral("(The Computer can play more than once.)");
             QPointer<GameScreen> self(this);
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), 1, QStringLiteral("Yellow"), 14);
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), 1,
+                                 QStringLiteral("Yellow"), 14);
             gameShell().Show_Header_Start(true);
             if (self) fraSettings->show();
             return true;
@@ -326,7 +362,8 @@ void GameScreen::lblStart_Click() {
     }
     if (info_.Has_Board) {
         Load_Thrown_Darts(G.Current_Player);
-        for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+        for (std::size_t k = 1; k <= 3; ++k)
+            lblDartValue[k]->clear();
     }
     Start_Game();
     if (!self) return;
@@ -336,7 +373,8 @@ void GameScreen::lblStart_Click() {
     }
     G.Loading_Save = false;
     G.Game_In_Progress = true;
-    const bool computer = G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))] == QLatin1String("Computer");
+    const bool computer =
+        G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))] == QLatin1String("Computer");
     if (info_.Has_Board) {
         Show_Board_For(computer);
         Dartboard::Reset_Mark(*this);
@@ -346,7 +384,9 @@ void GameScreen::lblStart_Click() {
     if (self) Set_Focus(picDecoy);
 }
 
-void GameScreen::Show_Board_For(bool computer) { imgDartBoard->setPicture(computer ? imgCPU : imgRegular); }
+void GameScreen::Show_Board_For(bool computer) {
+    imgDartBoard->setPicture(computer ? imgCPU : imgRegular);
+}
 
 void GameScreen::Load_Thrown_Darts(int player) {
     const store::Dart_Seat& seat = store::frmPlayersDarts().seat(player);
@@ -386,7 +426,8 @@ void GameScreen::cmdNext_Click() {
     G.Current_Player = G.Number_Of_Players > 0 ? G.Current_Player % G.Number_Of_Players + 1 : 1;
     G.Dart_Number = 1;
     Load_Thrown_Darts(G.Current_Player);
-    for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    for (std::size_t k = 1; k <= 3; ++k)
+        lblDartValue[k]->clear();
     const QString name = G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))];
     if (info_.Has_Now_Shooting) {
         Set_Dart_Image(G.Current_Player);
@@ -421,12 +462,17 @@ void GameScreen::imgDartBoard_MouseDown(int button, int, float X, float Y) {
 }
 
 void GameScreen::imgDartBoard_Click() {
-    if (Right_Down) Undo_If_Enabled();
-    else if (Middle_Down) return;
-    else Dartboard::Click_Dartboard(*this);
+    if (Right_Down)
+        Undo_If_Enabled();
+    else if (Middle_Down)
+        return;
+    else
+        Dartboard::Click_Dartboard(*this);
 }
 
-void GameScreen::imgDartBoard_DblClick() { imgDartBoard_Click(); }
+void GameScreen::imgDartBoard_DblClick() {
+    imgDartBoard_Click();
+}
 
 void GameScreen::imgDartBoard_MouseUp(int button, int, float, float) {
     if (button == 4) End_Turn_If_Enabled();
@@ -469,6 +515,49 @@ void GameScreen::End_Turn_If_Enabled() {
     if (self) Middle_Down = true;
 }
 
+bool GameScreen::Game_Running() const {
+    return G.Game_In_Progress;
+}
+
+void GameScreen::Focus_Back_On_Release(QWidget* control) {
+    control->setProperty("focusBackOnRelease", true);
+    control->installEventFilter(this);
+}
+
+bool GameScreen::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && obj->property("focusBackOnRelease").toBool()) {
+        QTimer::singleShot(0, this, [self = QPointer<GameScreen>(this)] {
+            if (self) Set_Focus(self->picDecoy);
+        });
+    }
+    if (e->type() == QEvent::KeyPress && !KeyPreview) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        for (QComboBox* box : cboPlayer)
+            if (box && key->key() == Qt::Key_Escape && (obj == box || obj == box->lineEdit())) {
+                QKeyEvent plain(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                Form_KeyDown(plain);
+                return true;
+            }
+    }
+    return Form::eventFilter(obj, e);
+}
+
+void GameScreen::tmrPointer_Timer() {
+    Arrow_Offset += 15;
+    Arrow_Top += 15;
+    if (Arrow_Offset >= 200) {
+        Arrow_Offset = 0;
+        Arrow_Top = 1900;
+    }
+    imgArrow->move(imgArrow->x(), px(Arrow_Top));
+}
+
+void GameScreen::Reset_Arrow(int centreX) {
+    Arrow_Offset = 0;
+    Arrow_Top = 1900;
+    imgArrow->move(px(centreX) - imgArrow->width() / 2, px(Arrow_Top));
+}
+
 bool GameScreen::Pointer_Buttons_Down() const {
     return (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton)) != 0;
 }
@@ -506,9 +595,10 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
 }
 
 void GameScreen::Form_Unload(bool& cancel) {
-    if (info_.Asks_To_Quit && G.Game_In_Progress) {
+    if (info_.Asks_To_Quit && Game_Running()) {
         QPointer<GameScreen> self(this);
-        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title, 2, QStringLiteral("Blue"), 14);
+        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title, 2,
+                             QStringLiteral("Blue"), 14);
         if (!self) return;
         if (G.Message_Result == 7) {
             cancel = true;

@@ -16,15 +16,16 @@
 
 class QComboBox;
 class QLabel;
+class QTimer;
 
 // What tells one game screen from another as far as the shared contract goes.
 struct Game_Screen_Info {
-    QString Form_Name;        // "frm01", "frmCricket", ...
-    QString Game_Title;       // quit title after "Exit ": "'01", "ATC", "Cricket", ...
-    int Background_Slot = 0;  // slot of Background_Files
-    QString Sound_Section;    // start sound: section and event
+    QString Form_Name;       // "frm01", "frmCricket", ...
+    QString Game_Title;      // quit title after "Exit ": "'01", "ATC", "Cricket", ...
+    int Background_Slot = 0; // slot of Background_Files
+    QString Sound_Section;   // start sound: section and event
     QString Start_Event;
-    int Player_Boxes = 2;     // cboPlayer 1..n (0 on Practice)
+    int Player_Boxes = 2;           // cboPlayer 1..n (0 on Practice)
     bool Fixed_Two_Players = false; // Cricket and Pint Battle always play two
     bool Loads_Defaults = true;
     bool Has_Board = true;
@@ -33,12 +34,13 @@ struct Game_Screen_Info {
     bool Has_Dart_Values = true;          // lblDartValue 1..3
     bool Asks_To_Quit = true;             // Practice never asks
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
-    bool Loads_Player_Names = true;       // not on Practice
+    bool Loads_Player_Names = true; // not on Practice
+    bool Has_Turn_Arrow = false;    // imgArrow bouncing over the thrower's column ('01, Cricket)
 };
 
 class GameScreen : public platform::ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit GameScreen(Game_Screen_Info info, QWidget* owner = nullptr);
     ~GameScreen() override;
 
@@ -79,6 +81,9 @@ public:
     void Dart_Picture_MouseUp(Dart_Picture& picture, int button, int shift, float X, float Y);
     void Undo_If_Enabled();
     void End_Turn_If_Enabled();
+    // A name chosen in player box index: "Computer" opens the computer-level popup beside the
+    // settings panel.
+    virtual void cboPlayer_Click(int index);
     bool Right_Down = false;
     bool Middle_Down = false;
 
@@ -96,12 +101,28 @@ public:
     void setPicture(const QPixmap& picture);
     // Whether the left or right mouse button is down now (the hover hides the box then).
     virtual bool Pointer_Buttons_Down() const;
+    // The quit question is asked while this holds (a running game; Baseball also its extra
+    // innings, the tournament its bracket).
+    virtual bool Game_Running() const;
+    // Hands the focus back to picDecoy whenever the mouse button is released over the control
+    // (option buttons, check boxes and lists of the settings panel).
+    void Focus_Back_On_Release(QWidget* control);
+
+    // Turn arrow: bounces down 15 twips every 120 ms and jumps back to its rest Top 1900 after
+    // 13 steps; the screen puts it back at every End Turn.
+    QLabel* imgArrow = nullptr;
+    QTimer* tmrPointer = nullptr;
+    int Arrow_Offset = 0;
+    int Arrow_Top = 1900; // twips
+    void tmrPointer_Timer();
+    // Puts the arrow back to rest over a column centred on centreX (twips).
+    void Reset_Arrow(int centreX);
 
     // ---- Controls -----------------------------------------------------------------------------
     QFrame* fraSettings = nullptr;
     Focus_Sink* picDecoy = nullptr;
-    std::array<QComboBox*, 13> cboPlayer{};     // 1..Player_Boxes
-    std::array<QLabel*, 13> lblPlayer{};        // player names, 1..12
+    std::array<QComboBox*, 13> cboPlayer{}; // 1..Player_Boxes
+    std::array<QLabel*, 13> lblPlayer{};    // player names, 1..12
     platform::ui::ClickLabel* lblStart = nullptr;
     platform::ui::ClickLabel* lblKB = nullptr;
     QLabel* lblPlayerNow = nullptr;
@@ -112,25 +133,25 @@ public:
     Board_Image* imgDartBoard = nullptr;
     Mark_Box* picMark = nullptr;
     QLabel* lblMark = nullptr;
-    std::array<Dot_Shape*, 4> Dot{};             // 1..3
+    std::array<Dot_Shape*, 4> Dot{}; // 1..3
     std::array<Dart_Picture*, 4> imgBarrel{};
     std::array<Dart_Picture*, 4> imgShaft{};
     std::array<Dart_Picture*, 4> imgFlight{};
     std::array<QLabel*, 4> lblDartValue{};
-    QLabel* lblShooting = nullptr;               // Shanghai's marker label, when a screen has one
-    QPixmap imgRegular;                          // board picture for a human thrower
-    QPixmap imgCPU;                              // board picture for the computer
-    Turn_Button* cmdNext = nullptr;              // "End Turn"
-    Turn_Button* cmdErase = nullptr;             // "Undo"
+    QLabel* lblShooting = nullptr;   // Shanghai's marker label, when a screen has one
+    QPixmap imgRegular;              // board picture for a human thrower
+    QPixmap imgCPU;                  // board picture for the computer
+    Turn_Button* cmdNext = nullptr;  // "End Turn"
+    Turn_Button* cmdErase = nullptr; // "Undo"
 
     // Player boxes as the name rules see them (index 1..Player_Boxes).
     store::Player_Box& playerBox(int i);
 
-signals:
+  signals:
     // START has run its shared steps and the game is running.
     void started();
 
-protected:
+  protected:
     // ---- Game hooks (defaults do nothing) ----------------------------------------------------
     // Lays out what the defaults need before they are applied (Killer's lives labels).
     virtual void Before_Defaults() {}
@@ -149,14 +170,14 @@ protected:
     void Form_Unload(bool& cancel) override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
 
     // Standard places of the board and its pictures (twips); screens may move them.
     static constexpr int Board_Left_Twips = 14040;
     static constexpr int Board_Top_Twips = 960;
 
-private:
+  private:
     void buildControls();
-    void cboPlayer_Click(int index);
 
     Game_Screen_Info info_;
     bool loaded_ = false;

@@ -9,7 +9,7 @@
 class GameScreen;
 
 class GameShell {
-public:
+  public:
     virtual ~GameShell() = default;
 
     // Menus.Get_Background_Image: the screen's background picture from slot of Background_Files.

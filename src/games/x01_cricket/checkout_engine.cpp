@@ -39,10 +39,15 @@ int Checkout_Dart_Value(const std::string& text, bool& isDouble) {
     const int n = dartNumber(t.substr(1));
     if (n < 0) return -1;
     switch (t[0]) {
-    case 'D': isDouble = true; return 2 * n;
-    case 'T': return 3 * n;
-    case 'S': return n;
-    default: return -1;
+    case 'D':
+        isDouble = true;
+        return 2 * n;
+    case 'T':
+        return 3 * n;
+    case 'S':
+        return n;
+    default:
+        return -1;
     }
 }
 
@@ -60,7 +65,9 @@ std::string Single_Dart_Name(int v) {
     return {};
 }
 
-std::string Double_Name(int v) { return v == 50 ? std::string("DB") : "D" + std::to_string(v / 2); }
+std::string Double_Name(int v) {
+    return v == 50 ? std::string("DB") : "D" + std::to_string(v / 2);
+}
 
 std::string Normalise_Target(const std::string& text) {
     if (text == "B") return "SB";
@@ -80,7 +87,7 @@ int Target_Colour(const std::string& text) {
 }
 
 const std::vector<int>& Preferred_Doubles() {
-    static const std::vector<int> list{40, 32, 16, 8, 36, 24, 20, 12, 50, 38, 34,
+    static const std::vector<int> list{40, 32, 16, 8,  36, 24, 20, 12, 50, 38, 34,
                                        30, 28, 26, 22, 18, 14, 10, 6,  4,  2};
     return list;
 }
@@ -96,7 +103,8 @@ const std::vector<std::string>& Setup_Darts() {
 // --- Out chart ---
 
 void OutChart::clear() {
-    for (auto& c : cells_) c = {"?", "?", "?"};
+    for (auto& c : cells_)
+        c = {"?", "?", "?"};
 }
 
 void OutChart::parse(const std::vector<std::string>& lines) {
@@ -110,11 +118,13 @@ void OutChart::parse(const std::vector<std::string>& lines) {
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
-        const long long score = number_text::roundHalfEven(number_text::leadingNumber(fields[0].substr(0, 4)));
+        const long long score =
+            number_text::roundHalfEven(number_text::leadingNumber(fields[0].substr(0, 4)));
         if (score < Lowest || score > Highest) continue;
         auto& cell = cells_[score - Lowest];
         for (int k = 0; k < 3; ++k)
-            cell[k] = (static_cast<size_t>(k + 1) < fields.size()) ? trimmed(fields[k + 1]) : std::string("?");
+            cell[k] =
+                (static_cast<size_t>(k + 1) < fields.size()) ? trimmed(fields[k + 1]) : std::string("?");
     }
 }
 
@@ -124,7 +134,8 @@ int OutChart::lookup(int score, CheckoutRoute& route) const {
     const auto& cell = entry(score);
     if (cell[0] == "-") return 0;
     int count = 0;
-    while (count < 3 && cell[count] != "-") ++count;
+    while (count < 3 && cell[count] != "-")
+        ++count;
     for (int k = count; k < 3; ++k)
         if (cell[k] != "-") return -1;
     int sum = 0;
@@ -137,7 +148,8 @@ int OutChart::lookup(int score, CheckoutRoute& route) const {
         lastDouble = isDouble;
     }
     if (sum != score || !lastDouble) return -1;
-    for (int k = 0; k < count; ++k) route.darts[k] = cell[k];
+    for (int k = 0; k < count; ++k)
+        route.darts[k] = cell[k];
     route.count = count;
     return count;
 }
@@ -204,7 +216,8 @@ int CheckoutEngine::Find_Checkout(int s, int a, CheckoutRoute& route) {
         const int found = Find_Checkout(s - g, 2, rest);
         if (found > 0) {
             route.darts[0] = t;
-            for (int j = 0; j < found; ++j) route.darts[j + 1] = rest.darts[j];
+            for (int j = 0; j < found; ++j)
+                route.darts[j + 1] = rest.darts[j];
             route.count = found + 1;
             return route.count;
         }
@@ -236,10 +249,12 @@ CheckoutPlan CheckoutEngine::Compute_Plan(const CheckoutInput& in, int n) {
     plan.in = true;
     if (in.doubleIn) plan.in = in.startValue > plan.remaining;
     auto fill = [&](int from, int darts) {
-        for (int j = from; j <= 3; ++j) plan.darts[j].clear();
+        for (int j = from; j <= 3; ++j)
+            plan.darts[j].clear();
         CheckoutRoute route;
         const int k = Find_Checkout(plan.remaining, darts, route);
-        for (int j = 0; j < k && from + j <= 3; ++j) plan.darts[from + j] = route.darts[j];
+        for (int j = 0; j < k && from + j <= 3; ++j)
+            plan.darts[from + j] = route.darts[j];
     };
     if (in.doubleOut && plan.in) fill(1, 3);
     for (int b = 1; b <= n && b <= 3; ++b) {
@@ -253,7 +268,7 @@ CheckoutPlan CheckoutEngine::Compute_Plan(const CheckoutInput& in, int n) {
         plan.remaining -= v;
         const int r = plan.remaining;
         if (in.doubleOut ? (r < 0 || r == 1 || (r == 0 && !isDouble)) : r < 0) return plan; // bust
-        if (r == 0) return plan;                                                           // checked out
+        if (r == 0) return plan;                                                            // checked out
         if (in.doubleOut && b <= 2) {
             const bool keep = !plan.darts[b + 1].empty() && Same_Dart(plan.darts[b], in.thrown[b]);
             if (!keep) fill(b + 1, 3 - b);

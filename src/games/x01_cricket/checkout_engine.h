@@ -40,7 +40,7 @@ const std::vector<std::string>& Setup_Darts();
 // The out chart: per score 40..170 the three positions as written in the file ("?" before reading
 // and where a line has no such field).
 class OutChart {
-public:
+  public:
     static constexpr int Lowest = 40;
     static constexpr int Highest = 170;
     OutChart() { clear(); }
@@ -52,7 +52,7 @@ public:
     // -1 not usable (or outside 40..170), 0 no checkout, 1..3 the count of a usable route.
     int lookup(int score, CheckoutRoute& route) const;
 
-private:
+  private:
     std::array<std::array<std::string, 3>, Highest - Lowest + 1> cells_{};
 };
 
@@ -80,7 +80,7 @@ struct CheckoutHint {
 };
 
 class CheckoutEngine {
-public:
+  public:
     using ChartReader = std::function<std::optional<std::vector<std::string>>()>;
     // The reader gives the chart file's lines, or nothing when the file does not exist. It is asked
     // once, by the first lookup that needs the chart. Without a reader every route is searched.
@@ -100,7 +100,7 @@ public:
     bool Out_Chart_Loaded() const { return loaded_; }
     const OutChart& chart() const { return chart_; }
 
-private:
+  private:
     void readChart();
     ChartReader reader_;
     OutChart chart_;

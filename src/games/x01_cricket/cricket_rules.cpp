@@ -10,12 +10,18 @@ using number_text::roundHalfEven;
 
 std::string Cricket_Mark_Word(CricketMark mark) {
     switch (mark) {
-    case CricketMark::Empty: return "Empty";
-    case CricketMark::Single: return "Single";
-    case CricketMark::Double: return "Double";
-    case CricketMark::Closed: return "Closed";
-    case CricketMark::SingleClosed: return "SingleClosed";
-    case CricketMark::DoubleClosed: return "DoubleClosed";
+    case CricketMark::Empty:
+        return "Empty";
+    case CricketMark::Single:
+        return "Single";
+    case CricketMark::Double:
+        return "Double";
+    case CricketMark::Closed:
+        return "Closed";
+    case CricketMark::SingleClosed:
+        return "SingleClosed";
+    case CricketMark::DoubleClosed:
+        return "DoubleClosed";
     }
     return "Empty";
 }
@@ -37,12 +43,16 @@ CricketTransition Cricket_Advance(CricketMark before, int m) {
     case CricketMark::Single:
         if (m == 1) return {CricketMark::Double, 0};
         return {CricketMark::SingleClosed, m - 2};
-    case CricketMark::Double: return {CricketMark::DoubleClosed, m - 1};
-    default: return {before, m};
+    case CricketMark::Double:
+        return {CricketMark::DoubleClosed, m - 1};
+    default:
+        return {before, m};
     }
 }
 
-int Cricket_Target_Points(int target) { return target == 6 ? 25 : 20 - target; }
+int Cricket_Target_Points(int target) {
+    return target == 6 ? 25 : 20 - target;
+}
 
 int Cricket_Target_Of_Dart(const std::string& text) {
     if (text.empty()) return -1;
@@ -122,7 +132,7 @@ void CricketGame::Restore(const CricketSaveData& d) {
         s_.Score[p] = scores[p];
         s_.Cricket_Marks[p] = d.marks[p];
         s_.Cricket_Darts[p] = d.throws[p];
-        s_.MPR_Text[p] = d.mprs[p];
+        if (!d.mprs[p].empty()) s_.MPR_Text[p] = d.mprs[p];
         for (int i = 0; i < Cricket_Targets; ++i)
             if (auto m = Cricket_Mark_From_Word(d.states[p][i])) s_.Cricket_State[p][i] = *m;
         if (d.graphPoints[p].size() > 1) s_.Cricket_Round_Points[p] = d.graphPoints[p];
@@ -144,7 +154,8 @@ CricketSaveData CricketGame::Save_Data() const {
         d.marks[p] = s_.Cricket_Marks[p];
         d.throws[p] = s_.Cricket_Darts[p];
         d.mprs[p] = s_.MPR_Text[p];
-        for (int i = 0; i < Cricket_Targets; ++i) d.states[p][i] = Cricket_Mark_Word(s_.Cricket_State[p][i]);
+        for (int i = 0; i < Cricket_Targets; ++i)
+            d.states[p][i] = Cricket_Mark_Word(s_.Cricket_State[p][i]);
         d.graphPoints[p] = s_.Cricket_Round_Points[p];
         d.graphMarks[p] = s_.Cricket_Round_Marks[p];
     }
@@ -178,12 +189,18 @@ bool CricketGame::Set_Mark(int target, CricketMark mark) {
     return true;
 }
 
-bool CricketGame::Edit_Score(const std::string& text) {
-    if (!s_.Game_In_Progress) return false;
+CricketGame::ScoreEdit CricketGame::Edit_Score(const std::string& text) {
+    ScoreEdit edit;
+    if (!s_.Game_In_Progress) return edit;
     const double v = leadingNumber(text);
-    if (v < 0 || v > 999) return false;
-    s_.Score[s_.Current_Player == 1 ? 1 : 2] = static_cast<int>(number_text::wholePart(v));
-    return true;
+    if (v < 0 || v > 999) return edit;
+    const int p = s_.Current_Player == 1 ? 1 : 2;
+    const std::string before = Score_Text(p);
+    s_.Score[p] = static_cast<int>(number_text::wholePart(v));
+    edit.taken = true;
+    const std::string after = Score_Text(p);
+    if (!after.empty() && after != before) edit.effects.push_back(TurnEffect::Sound("Point up", true));
+    return edit;
 }
 
 CricketTurnResult CricketGame::End_Turn() {
@@ -272,12 +289,14 @@ void CricketGame::scoreTurn(int p, CricketTurnResult& result) {
     if (dv[1] == dv[2] && dv[2] == dv[3] && !dv[1].empty() && dv[1][0] == 'T' && turnMarks == 9)
         result.effects.push_back(TurnEffect::Achievement(23, name));
     bool allDoubles = true;
-    for (int d = 1; d <= 3; ++d) allDoubles = allDoubles && !dv[d].empty() && dv[d][0] == 'D';
+    for (int d = 1; d <= 3; ++d)
+        allDoubles = allDoubles && !dv[d].empty() && dv[d][0] == 'D';
     if (allDoubles) result.effects.push_back(TurnEffect::Achievement(26, name));
     if (turnMarks == 9) result.effects.push_back(TurnEffect::Achievement(11, name));
 
     std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
     if (text.empty()) text = "Blanked";
     result.historyLine = "P" + std::to_string(p) + "> " + text;
     s_.History.push_back(result.historyLine);
@@ -321,7 +340,7 @@ std::vector<GameOverRow> CricketGame::Game_Over_Rows() const {
         rows[k].name = s_.Game_Player_Names[k];
         rows[k].wins = s_.Cricket_Wins[k];
         rows[k].losses = s_.Cricket_Losses[k];
-        rows[k].average = static_cast<float>(leadingNumber(s_.MPR_Text[k]));
+        rows[k].average = leadingNumber(s_.MPR_Text[k]);
         rows[k].statsOn = true;
     }
     return rows;

@@ -41,11 +41,11 @@ int Cricket_Target_Of_Dart(const std::string& text);
 std::string Cricket_MPR_Text(double marks, int darts);
 
 struct CricketTurnResult {
-    bool scored = false;             // false when no game runs
-    int player = 0;                  // the thrower
-    int marks = 0;                   // marks that counted (0..9)
-    int points = 0;                  // points scored in the turn
-    std::string historyLine;         // "P1> T20, T20, S19" or "P2> Blanked"
+    bool scored = false;     // false when no game runs
+    int player = 0;          // the thrower
+    int marks = 0;           // marks that counted (0..9)
+    int points = 0;          // points scored in the turn
+    std::string historyLine; // "P1> T20, T20, S19" or "P2> Blanked"
     bool won = false;
     bool newRound = false;           // player 2 threw and the round went up
     std::vector<TurnEffect> effects; // sounds and achievement tests, in order
@@ -60,8 +60,8 @@ struct CricketState {
     std::array<std::string, 3> Game_Player_Names{};
     std::array<std::string, 3> Previous_Player_Names{};
     std::array<std::array<CricketMark, Cricket_Targets>, 3> Cricket_State{}; // [player][target]
-    std::array<int, 3> Score{};                   // 0 shows as an empty caption
-    std::array<std::string, 3> MPR_Text{};        // marks per round as shown
+    std::array<int, 3> Score{};                                              // 0 shows as an empty caption
+    std::array<std::string, 3> MPR_Text{};                                   // marks per round as shown
     std::array<int, 3> Cricket_Darts{};
     std::array<double, 3> Cricket_Marks{};
     std::array<int, 3> Cricket_Winner_Flag{};
@@ -73,7 +73,7 @@ struct CricketState {
     std::array<std::vector<double>, 3> Cricket_Round_Marks{};
     std::vector<double> Cricket_Round_Diff;
     std::vector<std::string> History;
-    std::array<std::string, 4> Dart_Value{};      // mark texts of darts 1..3 of the turn
+    std::array<std::string, 4> Dart_Value{}; // mark texts of darts 1..3 of the turn
 };
 
 // One column of the end-of-game chart and table.
@@ -83,12 +83,12 @@ struct CricketChartColumn {
     double p2Points = 0;
     int p1Marks = 0;
     int p2Marks = 0;
-    double diff = 0;        // player 1's score minus player 2's after the round
-    bool p2Thrown = true;   // false for the final round when player 1 won
+    double diff = 0;      // player 1's score minus player 2's after the round
+    bool p2Thrown = true; // false for the final round when player 1 won
 };
 
 class CricketGame {
-public:
+  public:
     const CricketState& state() const { return s_; }
 
     // START of a new game with the texts of the two player boxes (index 1 and 2).
@@ -105,17 +105,23 @@ public:
     // Mark palette: sets the thrower's state of a target; nothing else changes.
     bool Set_Mark(int target, CricketMark mark);
     // Score box: a number from 0 to 999 (fractions rounded down) becomes the thrower's score; anything
-    // else is refused (the screen shows "Value must be between 0 - 999.").
-    bool Edit_Score(const std::string& text);
+    // else is refused (the screen shows "Value must be between 0 - 999."). A taken value that changes
+    // the caption to a non-empty one asks for the "Point up" sound (never an achievement).
+    struct ScoreEdit {
+        bool taken = false;
+        std::vector<TurnEffect> effects;
+    };
+    ScoreEdit Edit_Score(const std::string& text);
     std::string Score_Text(int player) const;
 
     // The end-of-game table (index = player, 0 unused) and the statistics and achievements after the
     // end-of-game window, with its ticks and whether the winner's name is reserved.
     std::vector<GameOverRow> Game_Over_Rows() const;
-    GameEndAwards Game_End_Awards(const std::array<bool, 3>& statsOn, bool winnerReserved, int cpuLevel) const;
+    GameEndAwards Game_End_Awards(const std::array<bool, 3>& statsOn, bool winnerReserved,
+                                  int cpuLevel) const;
     std::vector<CricketChartColumn> Chart() const;
 
-private:
+  private:
     void reset();
     void takeNames(const std::array<std::string, 3>& boxes);
     void scoreTurn(int p, CricketTurnResult& result);

@@ -10,7 +10,9 @@ namespace {
 const char* const kTargetKeys[7] = {"20", "19", "18", "17", "16", "15", "B"};
 constexpr int kMaxRound = 10000;
 
-double rowValue(const std::vector<double>& v, int r) { return r < static_cast<int>(v.size()) ? v[r] : 0.0; }
+double rowValue(const std::vector<double>& v, int r) {
+    return r < static_cast<int>(v.size()) ? v[r] : 0.0;
+}
 
 } // namespace
 
@@ -22,17 +24,24 @@ std::vector<std::string> Write_Cricket_Save(const CricketSaveData& d) {
     add("Round", std::to_string(d.round));
     add("Current Player", std::to_string(d.currentPlayer));
     add("Number Players", std::to_string(d.numberPlayers));
-    for (int p = 1; p <= 2; ++p) add("Player " + std::to_string(p) + " Name", d.names[p]);
-    for (int p = 1; p <= 2; ++p) add("Player " + std::to_string(p) + " Score", d.scores[p]);
-    for (int p = 1; p <= 2; ++p) add("Player " + std::to_string(p) + " Marks", shortestReal(d.marks[p]));
-    for (int p = 1; p <= 2; ++p) add("Player " + std::to_string(p) + " Throws", std::to_string(d.throws[p]));
-    for (int p = 1; p <= 2; ++p) add("Player " + std::to_string(p) + " MPR", d.mprs[p]);
     for (int p = 1; p <= 2; ++p)
-        for (int i = 0; i < 7; ++i) add("Player " + std::to_string(p) + " " + kTargetKeys[i], d.states[p][i]);
+        add("Player " + std::to_string(p) + " Name", d.names[p]);
+    for (int p = 1; p <= 2; ++p)
+        add("Player " + std::to_string(p) + " Score", d.scores[p]);
+    for (int p = 1; p <= 2; ++p)
+        add("Player " + std::to_string(p) + " Marks", shortestReal(d.marks[p]));
+    for (int p = 1; p <= 2; ++p)
+        add("Player " + std::to_string(p) + " Throws", std::to_string(d.throws[p]));
+    for (int p = 1; p <= 2; ++p)
+        add("Player " + std::to_string(p) + " MPR", d.mprs[p]);
+    for (int p = 1; p <= 2; ++p)
+        for (int i = 0; i < 7; ++i)
+            add("Player " + std::to_string(p) + " " + kTargetKeys[i], d.states[p][i]);
     const int r1 = d.currentPlayer == 2 ? d.round : d.round - 1;
     const int r2 = d.round - 1;
     auto rows = [&](const std::string& prefix, const std::vector<double>& v, int last) {
-        for (int r = 1; r <= last; ++r) add(prefix + std::to_string(r), shortestReal(rowValue(v, r)));
+        for (int r = 1; r <= last; ++r)
+            add(prefix + std::to_string(r), shortestReal(rowValue(v, r)));
     };
     rows("Player 1 Graph Points R-", d.graphPoints[1], r1);
     rows("Player 2 Graph Points R-", d.graphPoints[2], r2);
@@ -44,10 +53,13 @@ std::vector<std::string> Write_Cricket_Save(const CricketSaveData& d) {
 
 CricketSaveData Read_Cricket_Save(const std::vector<std::string>& lines) {
     CricketSaveData d;
-    for (int p = 1; p <= 2; ++p) d.states[p].fill(std::string());
+    for (int p = 1; p <= 2; ++p)
+        d.states[p].fill(std::string());
     const std::pair<const char*, std::vector<double>*> chartRows[] = {
-        {"Player 1 Graph Points R-", &d.graphPoints[1]}, {"Player 2 Graph Points R-", &d.graphPoints[2]},
-        {"Player 1 Graph Marks R-", &d.graphMarks[1]},   {"Player 2 Graph Marks R-", &d.graphMarks[2]},
+        {"Player 1 Graph Points R-", &d.graphPoints[1]},
+        {"Player 2 Graph Points R-", &d.graphPoints[2]},
+        {"Player 1 Graph Marks R-", &d.graphMarks[1]},
+        {"Player 2 Graph Marks R-", &d.graphMarks[2]},
         {"Player Diff-", &d.diff},
     };
     for (const std::string& line : lines) {

@@ -60,7 +60,7 @@ struct StatsHandOff {
 // players 1..n (index 0 unused), then `achievements`, then one computer-level record for the winner
 // per computer box (`cpuLevelWrites`), then `cpuAchievements`.
 struct GameEndAwards {
-    std::vector<StatsHandOff> stats;     // index = player number
+    std::vector<StatsHandOff> stats; // index = player number
     std::string winnerName;
     std::vector<int> achievements;
     int cpuLevelWrites = 0;
@@ -71,4 +71,6 @@ struct GameEndAwards {
 std::vector<int> computerLevelAchievements(int cpuLevel);
 
 // The exact, case-sensitive name by which a screen recognises the computer player.
-inline bool isComputerName(const std::string& name) { return name == "Computer"; }
+inline bool isComputerName(const std::string& name) {
+    return name == "Computer";
+}

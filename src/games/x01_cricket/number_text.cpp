@@ -8,25 +8,32 @@ namespace number_text {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the number starting at pos (0 when none), following the leading-number rule.
 size_t numberLength(const std::string& t, size_t pos) {
     size_t i = pos;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    while (i < t.size() && isDigit(t[i]))
+        ++i, ++digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+        while (i < t.size() && isDigit(t[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         size_t j = i + 1;
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
         size_t expDigits = 0;
-        while (j < t.size() && isDigit(t[j])) ++j, ++expDigits;
+        while (j < t.size() && isDigit(t[j]))
+            ++j, ++expDigits;
         if (expDigits > 0) i = j;
     }
     return i - pos;
@@ -36,7 +43,8 @@ size_t numberLength(const std::string& t, size_t pos) {
 
 double leadingNumber(const std::string& text) {
     size_t pos = 0;
-    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
     const size_t len = numberLength(text, pos);
     if (len == 0) return 0.0;
     return std::strtod(text.substr(pos, len).c_str(), nullptr);
@@ -57,7 +65,9 @@ long long roundHalfEven(double value) {
     return (whole % 2 == 0) ? whole : whole + 1;
 }
 
-long long wholePart(double value) { return static_cast<long long>(std::floor(value)); }
+long long wholePart(double value) {
+    return static_cast<long long>(std::floor(value));
+}
 
 std::string formatAverage(double value) {
     // Hundredths, a half (within the noise of binary fractions) going away from zero.
@@ -85,8 +95,10 @@ std::string upper(std::string text) {
 
 std::string trimmed(const std::string& text) {
     size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
     return text.substr(b, e - b);
 }
 

@@ -11,6 +11,7 @@ std::optional<std::vector<std::string>> Read_Out_Chart_File() {
     if (!lines) return std::nullopt;
     std::vector<std::string> out;
     out.reserve(lines->size());
-    for (const QString& line : *lines) out.push_back(line.toStdString());
+    for (const QString& line : *lines)
+        out.push_back(line.toStdString());
     return out;
 }

@@ -10,4 +10,6 @@
 std::optional<std::vector<std::string>> Read_Out_Chart_File();
 
 // A checkout engine reading the program folder's chart at its first lookup.
-inline CheckoutEngine Make_Checkout_Engine() { return CheckoutEngine(&Read_Out_Chart_File); }
+inline CheckoutEngine Make_Checkout_Engine() {
+    return CheckoutEngine(&Read_Out_Chart_File);
+}

@@ -10,7 +10,8 @@ namespace {
 QStringList gameLines(const std::vector<std::string>& lines) {
     QStringList out;
     // The first line is the description, which the shared save steps write themselves.
-    for (size_t i = 1; i < lines.size(); ++i) out << QString::fromStdString(lines[i]);
+    for (size_t i = 1; i < lines.size(); ++i)
+        out << QString::fromStdString(lines[i]);
     return out;
 }
 
@@ -22,12 +23,12 @@ std::vector<std::string> readSave(const QString& fileName, const QString& proced
     if (!lines) throw AppError(57, procedure, QStringLiteral("Saved game could not be read: ") + fileName);
     std::vector<std::string> out;
     out.reserve(lines->size());
-    for (const QString& line : *lines) out.push_back(line.toStdString());
+    for (const QString& line : *lines)
+        out.push_back(line.toStdString());
     return out;
 }
 
-template <typename Reader>
-auto parse(const QString& fileName, const QString& procedure, Reader reader) {
+template <typename Reader> auto parse(const QString& fileName, const QString& procedure, Reader reader) {
     const auto lines = readSave(fileName, procedure);
     try {
         return reader(lines);
@@ -39,9 +40,13 @@ auto parse(const QString& fileName, const QString& procedure, Reader reader) {
 
 } // namespace
 
-QStringList X01_Save_Game_Lines(const X01SaveData& data) { return gameLines(Write_X01_Save(data)); }
+QStringList X01_Save_Game_Lines(const X01SaveData& data) {
+    return gameLines(Write_X01_Save(data));
+}
 
-QStringList Cricket_Save_Game_Lines(const CricketSaveData& data) { return gameLines(Write_Cricket_Save(data)); }
+QStringList Cricket_Save_Game_Lines(const CricketSaveData& data) {
+    return gameLines(Write_Cricket_Save(data));
+}
 
 X01SaveData Load_X01_Save_File(const QString& fileName, const QString& procedure) {
     return parse(fileName, procedure, Read_X01_Save);
@@ -60,7 +65,8 @@ void Restore_X01_Game(X01Game& game, const QString& fileName) {
     try {
         game.Restore(data);
     } catch (const std::invalid_argument& e) {
-        throw AppError(13, procedure, QStringLiteral("Saved game is damaged (") + QString::fromStdString(e.what()) + ")");
+        throw AppError(13, procedure,
+                       QStringLiteral("Saved game is damaged (") + QString::fromStdString(e.what()) + ")");
     }
 }
 
@@ -70,6 +76,7 @@ void Restore_Cricket_Game(CricketGame& game, const QString& fileName) {
     try {
         game.Restore(data);
     } catch (const std::invalid_argument& e) {
-        throw AppError(13, procedure, QStringLiteral("Saved game is damaged (") + QString::fromStdString(e.what()) + ")");
+        throw AppError(13, procedure,
+                       QStringLiteral("Saved game is damaged (") + QString::fromStdString(e.what()) + ")");
     }
 }

@@ -102,14 +102,17 @@ X01Game::StartReport X01Game::takeNames(const std::array<std::string, 5>& boxes)
             s_.Player_Sets[i] = 0;
         }
     }
-    for (int i = 1; i <= s_.Number_Of_Players; ++i) report.boxes[i] = s_.Game_Player_Names[i];
+    for (int i = 1; i <= s_.Number_Of_Players; ++i)
+        report.boxes[i] = s_.Game_Player_Names[i];
     return report;
 }
 
-X01Game::StartReport X01Game::Start_New_Game(const X01Options& options, const std::array<std::string, 5>& boxes) {
+X01Game::StartReport X01Game::Start_New_Game(const X01Options& options,
+                                             const std::array<std::string, 5>& boxes) {
     s_.options = options;
     resetForStart(StartKind::Fresh);
-    for (int p = 1; p <= 4; ++p) s_.Column[p][0] = ScoreCell{true, options.startValue, false, false};
+    for (int p = 1; p <= 4; ++p)
+        s_.Column[p][0] = ScoreCell{true, options.startValue, false, false};
     StartReport report = takeNames(boxes);
     s_.TotalLegs = 0;
     s_.TotalSets = 0;
@@ -128,7 +131,8 @@ X01Game::StartReport X01Game::Start_New_Game(const X01Options& options, const st
 
 void X01Game::Start_Next_Leg() {
     resetForStart(StartKind::NextLeg);
-    for (int p = 1; p <= 4; ++p) s_.Column[p][0] = ScoreCell{true, s_.options.startValue, false, false};
+    for (int p = 1; p <= 4; ++p)
+        s_.Column[p][0] = ScoreCell{true, s_.options.startValue, false, false};
     s_.Current_Player = First_Thrower(s_.TotalLegs, s_.TotalSets, s_.LegNumber, s_.SetNumber);
     s_.Game_In_Progress = true;
 }
@@ -152,7 +156,8 @@ X01Game::StartReport X01Game::Restore(const X01SaveData& d) {
     if (d.round < 1 || d.legNumber < 1 || d.setNumber < 1) refuse("round, leg or set number");
     const int lowest = o.doubleOut ? 2 : 1;
     for (int n = 1; n <= d.numberPlayers; ++n)
-        if (d.scores[n] < lowest || d.scores[n] > o.startValue) refuse("score of player " + std::to_string(n));
+        if (d.scores[n] < lowest || d.scores[n] > o.startValue)
+            refuse("score of player " + std::to_string(n));
     for (int n = 1; n <= 4; ++n)
         if (d.throws[n] < 0 || d.matchThrows[n] < 0 || d.wins[n] < 0 || d.losses[n] < 0) refuse("counts");
     for (int n = 1; n <= 2; ++n)
@@ -230,6 +235,7 @@ void X01Game::Dart_Landed(int dart, const std::string& markText) {
 }
 
 int X01Game::Undo() {
+    if (!s_.Game_In_Progress) return 0;
     for (int d = 3; d >= 1; --d) {
         if (!s_.Dart_Value[d].empty()) {
             s_.Dart_Value[d].clear();
@@ -243,6 +249,16 @@ int X01Game::Darts_Thrown() const {
     for (int d = 3; d >= 1; --d)
         if (!s_.Dart_Value[d].empty()) return d;
     return 0;
+}
+
+CheckoutInput X01Game::Checkout_Input() const {
+    CheckoutInput in;
+    in.score = Player_Score(s_.Current_Player);
+    in.startValue = s_.options.startValue;
+    in.doubleIn = s_.options.doubleIn;
+    in.doubleOut = s_.options.doubleOut;
+    in.thrown = s_.Dart_Value;
+    return in;
 }
 
 int X01Game::Player_Score(int player) const {
@@ -259,7 +275,9 @@ float X01Game::Player_PPD(int player) const {
     return static_cast<float>(points / darts);
 }
 
-std::string X01Game::Player_PPD_Text(int player) const { return formatAverage(Player_PPD(player)); }
+std::string X01Game::Player_PPD_Text(int player) const {
+    return formatAverage(Player_PPD(player));
+}
 
 bool X01Game::Can_Edit_Row(int player, int row) const {
     if (!s_.Game_In_Progress || player != s_.Current_Player || player < 1 || player > 4) return false;
@@ -276,6 +294,22 @@ bool X01Game::Edit_Score(const std::string& text) {
     if (v < Lowest_Score() || v > s_.options.startValue) return false;
     s_.Column[p][row].value = static_cast<int>(v);
     return true;
+}
+
+std::string X01Game::In_Out_Text() const {
+    return std::string(s_.options.doubleIn ? "D" : "S") + " | " + (s_.options.doubleOut ? "D" : "S");
+}
+
+std::string X01Game::Header_Legs_Sets_Text() const {
+    if (s_.options.gameType == 2) return "Legs: " + std::to_string(s_.options.legs);
+    if (s_.options.gameType == 3)
+        return "Legs: " + std::to_string(s_.options.legs) + " Sets: " + std::to_string(s_.options.sets);
+    return {};
+}
+
+std::string X01Game::Screen_Legs_Sets_Text() const {
+    const std::string header = Header_Legs_Sets_Text();
+    return header.empty() ? header : " " + header + " ";
 }
 
 std::string X01Game::Legs_Text() const {
@@ -321,7 +355,8 @@ X01TurnResult X01Game::End_Turn() {
     }
     const bool threeTriples = !cap[1].empty() && cap[1][0] == 'T' && cap[1] == cap[2] && cap[2] == cap[3];
     bool threeDoubles = true;
-    for (int i = 1; i <= 3; ++i) threeDoubles = threeDoubles && !cap[i].empty() && cap[i][0] == 'D';
+    for (int i = 1; i <= 3; ++i)
+        threeDoubles = threeDoubles && !cap[i].empty() && cap[i][0] == 'D';
     for (int i = 3; i >= 1; --i) {
         if (!cap[i].empty() && cap[i] != "Miss") {
             s_.Last_Dart_Count = i;
@@ -418,7 +453,8 @@ X01LegResult X01Game::finishLeg(int winner) {
         }
     }
     const int n = s_.Number_Of_Players;
-    for (int i = 1; i <= n; ++i) s_.Player_Points[i] = s_.options.startValue - Player_Score(i);
+    for (int i = 1; i <= n; ++i)
+        s_.Player_Points[i] = s_.options.startValue - Player_Score(i);
     s_.Player_Darts[winner] = s_.Player_Darts[winner] - 3 + s_.Last_Dart_Count;
     leg.rows.assign(n + 1, GameOverRow{});
     for (int i = 1; i <= n; ++i) {
@@ -462,7 +498,8 @@ X01LegResult X01Game::finishLeg(int winner) {
         leg.setsTextAtMessage = Sets_Text();
         s_.Player_Sets[winner] += 1;
         s_.SetNumber += 1;
-        for (int i = 1; i <= 4; ++i) s_.Player_Legs[i] = 0;
+        for (int i = 1; i <= 4; ++i)
+            s_.Player_Legs[i] = 0;
         if (s_.Player_Sets[winner] <= s_.TotalSets / 2.0) {
             leg.legCase = X01LegCase::SetOver;
             leg.nextLeg = true;
@@ -485,8 +522,8 @@ X01LegResult X01Game::finishLeg(int winner) {
     return leg;
 }
 
-GameEndAwards X01Game::Leg_Awards(const X01LegResult& leg, const std::array<bool, 5>& statsOn, bool winnerReserved,
-                                  int cpuLevel) const {
+GameEndAwards X01Game::Leg_Awards(const X01LegResult& leg, const std::array<bool, 5>& statsOn,
+                                  bool winnerReserved, int cpuLevel) const {
     GameEndAwards a;
     const int n = static_cast<int>(leg.rows.size()) - 1;
     a.stats.assign(std::max(n, 0) + 1, StatsHandOff{});

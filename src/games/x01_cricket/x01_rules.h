@@ -4,6 +4,7 @@
 // The class keeps the whole game state (score columns, counters, the darts of the turn); the screen
 // shows it and calls the operations. Plain C++, no Qt: the screen copies the shared values to the
 // program's shared state (x01_shared_state.h).
+#include "games/x01_cricket/checkout_engine.h"
 #include "games/x01_cricket/game_results.h"
 
 #include <array>
@@ -15,12 +16,12 @@ struct X01SaveData;
 
 // Options that decide the scoring; taken at START and fixed for the running game.
 struct X01Options {
-    int startValue = 501;  // 101 .. 901
+    int startValue = 501; // 101 .. 901
     bool doubleIn = false;
     bool doubleOut = true;
-    int gameType = 1;      // 1 "One Game Only", 2 "Legs Only", 3 "Legs and Sets"
-    int legs = 3;          // "best of" legs (odd)
-    int sets = 3;          // "best of" sets (odd)
+    int gameType = 1; // 1 "One Game Only", 2 "Legs Only", 3 "Legs and Sets"
+    int legs = 3;     // "best of" legs (odd)
+    int sets = 3;     // "best of" sets (odd)
     bool operator==(const X01Options&) const = default;
 };
 
@@ -51,22 +52,22 @@ struct X01LegResult {
     int winner = 0;
     X01LegCase legCase = X01LegCase::OneGame;
     bool matchOver = false;
-    bool nextLeg = false;           // START the next leg after the message (and its statistics)
-    std::string message;            // "<name> wins the Leg." etc.; empty for one game
-    std::string title;              // "Leg Over", "Set Over", "Game Over"
-    std::string legsTextAtMessage;  // counters while the message shows
+    bool nextLeg = false;          // START the next leg after the message (and its statistics)
+    std::string message;           // "<name> wins the Leg." etc.; empty for one game
+    std::string title;             // "Leg Over", "Set Over", "Game Over"
+    std::string legsTextAtMessage; // counters while the message shows
     std::string setsTextAtMessage;
-    bool checkRecords = false;      // the winner is not "Computer"
+    bool checkRecords = false; // the winner is not "Computer"
     std::array<double, 5> legPoints{};
     std::array<int, 5> legDarts{};
-    std::vector<GameOverRow> rows;  // index = player number, 0 unused
+    std::vector<GameOverRow> rows; // index = player number, 0 unused
     std::string statCaption = "PPD";
-    int roundNumber = 0;            // round in which the leg was finished
+    int roundNumber = 0; // round in which the leg was finished
 };
 
 struct X01TurnResult {
     X01TurnKind kind = X01TurnKind::Scored;
-    int player = 0;                  // the thrower
+    int player = 0; // the thrower
     int total = 0;
     bool columnWrapped = false;
     bool newRound = false;           // the turn passed to player 1 of the next round
@@ -95,8 +96,8 @@ struct X01State {
     std::array<int, 6> Player_Legs{};
     std::array<int, 6> Player_Sets{};
     std::array<bool, 6> Player_Is_In{};
-    std::array<int, 6> Scoreless_Turns{};   // consecutive turns without points
-    std::array<double, 6> Match_Points{};   // finished legs of the match
+    std::array<int, 6> Scoreless_Turns{}; // consecutive turns without points
+    std::array<double, 6> Match_Points{}; // finished legs of the match
     std::array<int, 6> Match_Darts{};
     bool Last_Dart_Double = false;
     int Last_Dart_Count = 0;
@@ -108,7 +109,7 @@ struct X01State {
 };
 
 class X01Game {
-public:
+  public:
     static constexpr int Rows = 12;
 
     const X01State& state() const { return s_; }
@@ -138,6 +139,10 @@ public:
     int Darts_Thrown() const; // highest dart with a text
     X01TurnResult End_Turn();
 
+    // What the checkout engine needs for the thrower's hint and the computer's aim: the score at the
+    // start of the turn, the options of the game and the darts thrown so far.
+    CheckoutInput Checkout_Input() const;
+
     // Score of a player: the number in the current row of the column; 0 outside players 1..4.
     int Player_Score(int player) const;
     // Points per dart over the match (finished legs plus the running one); 0 with no dart.
@@ -155,13 +160,18 @@ public:
     GameEndAwards Leg_Awards(const X01LegResult& leg, const std::array<bool, 5>& statsOn, bool winnerReserved,
                              int cpuLevel) const;
 
+    // In and out letters "D | S"; the header's "Legs: 5 Sets: 3" and the screen's " Legs: 5 Sets: 3 "
+    // (empty for one game: the labels are hidden).
+    std::string In_Out_Text() const;
+    std::string Header_Legs_Sets_Text() const;
+    std::string Screen_Legs_Sets_Text() const;
     // Counter captions: "1 Legs 0", "0 Sets 0".
     std::string Legs_Text() const;
     std::string Sets_Text() const;
     // First thrower of a leg by game type, leg and set number.
     static int First_Thrower(int totalLegs, int totalSets, int legNumber, int setNumber);
 
-private:
+  private:
     enum class StartKind { Fresh, NextLeg, Loaded };
     void resetForStart(StartKind kind);
     StartReport takeNames(const std::array<std::string, 5>& boxes);

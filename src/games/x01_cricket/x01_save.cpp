@@ -31,7 +31,9 @@ int Save_Integer(const std::string& key, const std::string& value) {
 
 namespace {
 
-std::string whole(double v) { return std::to_string(roundHalfEven(v)); }
+std::string whole(double v) {
+    return std::to_string(roundHalfEven(v));
+}
 
 int leadingInt(const std::string& value) {
     const double v = leadingNumber(value);
@@ -51,12 +53,18 @@ std::vector<std::string> Write_X01_Save(const X01SaveData& d) {
     add("Round", std::to_string(d.round));
     add("Current Player", std::to_string(d.currentPlayer));
     add("Number Players", std::to_string(d.numberPlayers));
-    for (int n = 1; n <= 4; ++n) add("Player " + std::to_string(n) + " Name", d.names[n]);
-    for (int n = 1; n <= 4; ++n) add("Player " + std::to_string(n) + " Score", std::to_string(d.scores[n]));
-    for (int n = 1; n <= 2; ++n) add("Player " + std::to_string(n) + " Legs", std::to_string(d.legs[n]));
-    for (int n = 1; n <= 2; ++n) add("Player " + std::to_string(n) + " Sets", std::to_string(d.sets[n]));
-    for (int n = 1; n <= 4; ++n) add("Player " + std::to_string(n) + " Points", whole(d.points[n]));
-    for (int n = 1; n <= 4; ++n) add("Player " + std::to_string(n) + " Throws", std::to_string(d.throws[n]));
+    for (int n = 1; n <= 4; ++n)
+        add("Player " + std::to_string(n) + " Name", d.names[n]);
+    for (int n = 1; n <= 4; ++n)
+        add("Player " + std::to_string(n) + " Score", std::to_string(d.scores[n]));
+    for (int n = 1; n <= 2; ++n)
+        add("Player " + std::to_string(n) + " Legs", std::to_string(d.legs[n]));
+    for (int n = 1; n <= 2; ++n)
+        add("Player " + std::to_string(n) + " Sets", std::to_string(d.sets[n]));
+    for (int n = 1; n <= 4; ++n)
+        add("Player " + std::to_string(n) + " Points", whole(d.points[n]));
+    for (int n = 1; n <= 4; ++n)
+        add("Player " + std::to_string(n) + " Throws", std::to_string(d.throws[n]));
     for (int i = 1; i <= 4; ++i) {
         const std::string n = std::to_string(i);
         add("Match " + n + " Points", whole(d.matchPoints[i]));

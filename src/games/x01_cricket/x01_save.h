@@ -14,9 +14,9 @@ struct X01SaveData {
     int round = 1;
     int currentPlayer = 1;
     int numberPlayers = 2;
-    std::array<std::string, 5> names{};  // players 1..4
+    std::array<std::string, 5> names{}; // players 1..4
     std::array<int, 5> scores{};
-    std::array<int, 3> legs{};           // players 1 and 2
+    std::array<int, 3> legs{}; // players 1 and 2
     std::array<int, 3> sets{};
     std::array<double, 5> points{};
     std::array<int, 5> throws{};
@@ -24,7 +24,7 @@ struct X01SaveData {
     std::array<int, 5> matchThrows{};
     std::array<int, 5> wins{};
     std::array<int, 5> losses{};
-    int gameType = 1;                    // 0 when no line named it
+    int gameType = 1; // 0 when no line named it
     std::string legsText = "3";
     std::string setsText = "3";
     int legNumber = 1;

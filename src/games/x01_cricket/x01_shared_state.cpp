@@ -50,8 +50,8 @@ void Publish_Cricket(const CricketGame& game, Globals& g) {
     g.Cricket_Round_Diff = s.Cricket_Round_Diff;
 }
 
-void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount, const QString& caption,
-                       Globals& g) {
+void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
+                       const QString& caption, Globals& g) {
     const int n = static_cast<int>(rows.size()) - 1;
     for (int i = 1; i <= n && i < static_cast<int>(g.GameOver_Names.size()); ++i) {
         g.GameOver_Names[i] = QString::fromStdString(rows[i].name);

@@ -12,7 +12,7 @@ void Publish_Cricket(const CricketGame& game, Globals& g = G);
 
 // End-of-game table rows 1..n; the '01 game also sets the count and the caption of the average
 // column, the Cricket window has its own (pass an empty caption and setCount false).
-void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount, const QString& caption,
-                       Globals& g = G);
+void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
+                       const QString& caption, Globals& g = G);
 // The statistics hand-off of one player before File_IO::Update_Stats.
 void Publish_Stats(const StatsHandOff& stats, Globals& g = G);

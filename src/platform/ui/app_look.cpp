@@ -35,7 +35,7 @@ QImage drawCursorPicture() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(1.5, 1.5);
-    p.rotate(-45);  // the dart lies along the diagonal, tip at the origin, pointing up-left
+    p.rotate(-45); // the dart lies along the diagonal, tip at the origin, pointing up-left
     const QColor outline(20, 20, 20);
     // Point: a fine steel needle.
     QPainterPath point;
@@ -51,7 +51,8 @@ QImage drawCursorPicture() {
     p.setBrush(QColor(110, 112, 120));
     p.drawRoundedRect(barrel, 1.2, 1.2);
     p.setPen(QPen(QColor(60, 60, 66), 0.8));
-    for (qreal y = 11; y < 19.5; y += 2) p.drawLine(QPointF(-2.4, y), QPointF(2.4, y));
+    for (qreal y = 11; y < 19.5; y += 2)
+        p.drawLine(QPointF(-2.4, y), QPointF(2.4, y));
     // Shaft.
     p.setPen(QPen(outline, 1));
     p.setBrush(QColor(30, 30, 30));

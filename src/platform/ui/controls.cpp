@@ -7,7 +7,9 @@
 
 namespace platform::ui {
 
-Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+Shape::Shape(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Shape::setFillColor(const QColor& c) {
     if (fill_ == c) return;
@@ -27,8 +29,12 @@ void Shape::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setMouseTracking(true); }
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setMouseTracking(true);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
@@ -47,7 +53,9 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* e) {
     QLabel::mouseMoveEvent(e);
 }
 
-CloseCross::CloseCross(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+CloseCross::CloseCross(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void CloseCross::setTextColor(const QColor& c) {
     text_ = c;
@@ -72,10 +80,16 @@ void CloseCross::paintEvent(QPaintEvent*) {
     p.drawLine(c + QPointF(-side / 2, side / 2), c + QPointF(side / 2, -side / 2));
 }
 
-void CloseCross::enterEvent(QEnterEvent*) { setHot(true); }
-void CloseCross::leaveEvent(QEvent*) { setHot(false); }
+void CloseCross::enterEvent(QEnterEvent*) {
+    setHot(true);
+}
+void CloseCross::leaveEvent(QEvent*) {
+    setHot(false);
+}
 
-void CloseCross::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+void CloseCross::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+}
 
 void CloseCross::mouseReleaseEvent(QMouseEvent* e) {
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
@@ -89,14 +103,18 @@ void ShapeButton::setVisible(bool v) const {
     click->setVisible(v);
 }
 
-bool ShapeButton::isVisible() const { return !click->isHidden(); }
+bool ShapeButton::isVisible() const {
+    return !click->isHidden();
+}
 
-void ShapeButton::setCaption(const QString& text) const { caption->setText(text); }
+void ShapeButton::setCaption(const QString& text) const {
+    caption->setText(text);
+}
 
 void ShapeButton::moveTo(int leftTwips, int topTwips) const {
     const QPoint d = QPoint(px(leftTwips), px(topTwips)) - click->pos();
-    for (QWidget* w : {static_cast<QWidget*>(shape), static_cast<QWidget*>(caption),
-                       static_cast<QWidget*>(click)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(shape), static_cast<QWidget*>(caption), static_cast<QWidget*>(click)})
         w->move(w->pos() + d);
 }
 

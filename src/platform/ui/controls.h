@@ -10,16 +10,16 @@ namespace platform::ui {
 // A filled rectangle with a thin border (the shape under a button's caption).
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Shape(QWidget* parent = nullptr);
     void setFillColor(const QColor& c);
     QColor fillColor() const { return fill_; }
     void setBorderColor(const QColor& c);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QColor fill_{Qt::white};
     QColor border_{Qt::black};
 };
@@ -27,20 +27,20 @@ private:
 // A label that reports clicks (left button pressed and released over it) and pointer moves.
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget* parent = nullptr);
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
-signals:
+  signals:
     void clicked();
     void mouseMoved();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
@@ -48,24 +48,24 @@ private:
 // it is white on red.
 class CloseCross : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CloseCross(QWidget* parent = nullptr);
     void setTextColor(const QColor& c);
     QColor textColor() const { return text_; }
     void setHot(bool hot);
     bool isHot() const { return hot_; }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     QColor text_{Qt::white};
     bool hot_ = false;
     bool pressed_ = false;

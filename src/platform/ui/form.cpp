@@ -25,18 +25,20 @@ struct SeenKey {
 };
 SeenKey g_seen;
 
-int readBack(int twipsValue, int pixels) { return px(twipsValue) == pixels ? twipsValue : twips(pixels); }
+int readBack(int twipsValue, int pixels) {
+    return px(twipsValue) == pixels ? twipsValue : twips(pixels);
+}
 } // namespace
 
 // Sees every key press of the application and hands those meant for its window to the preview.
 class KeyPreviewFilter : public QObject {
-public:
+  public:
     explicit KeyPreviewFilter(Form* f) : QObject(f), form_(f) {}
     bool eventFilter(QObject* obj, QEvent* e) override {
         return e->type() == QEvent::KeyPress && form_->previewKey(obj, e);
     }
 
-private:
+  private:
     Form* form_;
 };
 
@@ -50,7 +52,9 @@ Form::~Form() {
     if (g_seen.target && g_seen.target->window() == this) g_seen = {};
 }
 
-void Form::Unload() { close(); }
+void Form::Unload() {
+    close();
+}
 
 void Form::closeEvent(QCloseEvent* e) {
     if (unloaded_) {
@@ -66,17 +70,31 @@ void Form::closeEvent(QCloseEvent* e) {
     e->accept();
     unloaded_ = true;
     emit unloaded();
-    deleteLater();
+    // A window that a modal wait is watching is deleted by that wait once it has ended.
+    if (property(kInModalWait).toBool())
+        setProperty(kDeleteAfterWait, true);
+    else
+        deleteLater();
 }
 
 void Form::Form_Unload(bool&) {}
 
-bool Form::Form_KeyDown(QKeyEvent&) { return false; }
+bool Form::Form_KeyDown(QKeyEvent&) {
+    return false;
+}
 
-int Form::Left() const { return readBack(twLeft_, x()); }
-int Form::Top() const { return readBack(twTop_, y()); }
-int Form::Width() const { return readBack(twWidth_, width()); }
-int Form::Height() const { return readBack(twHeight_, height()); }
+int Form::Left() const {
+    return readBack(twLeft_, x());
+}
+int Form::Top() const {
+    return readBack(twTop_, y());
+}
+int Form::Width() const {
+    return readBack(twWidth_, width());
+}
+int Form::Height() const {
+    return readBack(twHeight_, height());
+}
 
 void Form::Move(int left, int top) {
     twLeft_ = left;
@@ -166,7 +184,13 @@ bool Form::eventFilter(QObject* obj, QEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && !unloaded_) runActivation();
+    if (e->type() == QEvent::WindowActivate && !unloaded_) {
+        // The platform's first activation after a stand-in one (see ensureActivated) is the same
+        // activation arriving late; later ones are new activations.
+        const bool sameAsStandIn = standInActivation_;
+        standInActivation_ = false;
+        if (!sameAsStandIn) runActivation();
+    }
     if (e->type() == QEvent::MouseMove) {
         auto it = moveHandlers_.find(this);
         if (it != moveHandlers_.end() && it->second) it->second();
@@ -185,7 +209,9 @@ void Form::showEvent(QShowEvent* e) {
 }
 
 void Form::ensureActivated() {
-    if (!activatedOnce_ && !unloaded_ && isVisible()) runActivation();
+    if (activatedOnce_ || unloaded_ || !isVisible()) return;
+    standInActivation_ = true;
+    runActivation();
 }
 
 void Form::runActivation() {

@@ -16,9 +16,13 @@ namespace platform::ui {
 
 class CloseCross;
 
+// Properties through which the modal runner keeps a window alive for the length of its wait.
+inline constexpr char kInModalWait[] = "vantorel_in_modal_wait";
+inline constexpr char kDeleteAfterWait[] = "vantorel_delete_after_wait";
+
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The owner keeps the window above itself; the window is deleted with its owner at the latest.
     explicit Form(QWidget* owner = nullptr, Qt::WindowFlags extraFlags = {});
     ~Form() override;
@@ -42,7 +46,7 @@ public:
     void setWidth(int width);
     void setHeight(int height);
     void centerOnScreen();
-    void centerOnOwner();  // on the screen when there is no owner
+    void centerOnOwner(); // on the screen when there is no owner
 
     // Makes a label the window's drag handle: the press stores the pointer position inside it in
     // Drag_X, Drag_Y (twips); moves with the left button alone held move the window by the pointer's
@@ -53,15 +57,17 @@ public:
     void onMouseMove(QWidget* w, std::function<void()> fn);
 
     // Runs the activation step now unless the window has been activated before. The modal runner
-    // calls it after showing a window, so the one-time step also runs where the platform activates
-    // nothing (off-screen tests, a display without window manager).
+    // calls it after showing a window, and every shown window calls it once the event loop is back,
+    // so the one-time step also runs where the platform activates nothing (off-screen tests, a
+    // display without window manager). The platform's own activation arriving after it counts as
+    // the same activation.
     void ensureActivated();
 
-signals:
+  signals:
     // Emitted once, when the window closes (before its deferred deletion).
     void unloaded();
 
-protected:
+  protected:
     // Every activation of the window.
     virtual void Form_Activate() {}
     // The one-time step of the first activation (FirstTime is already cleared when it runs).
@@ -76,15 +82,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void runActivation();
 
     friend class KeyPreviewFilter;
     bool previewKey(QObject* obj, QEvent* e);
 
-    QObject* keyFilter_ = nullptr;  // on the application, for the key preview
+    QObject* keyFilter_ = nullptr; // on the application, for the key preview
     bool unloaded_ = false;
     bool activatedOnce_ = false;
+    bool standInActivation_ = false; // ensureActivated ran the first activation; the platform's is due
     int twLeft_ = 0, twTop_ = 0, twWidth_ = 0, twHeight_ = 0;
     std::map<QObject*, std::function<void()>> moveHandlers_;
     std::map<QObject*, bool> dragHandles_;

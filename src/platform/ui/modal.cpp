@@ -32,24 +32,27 @@ bool isOpen(const QPointer<QWidget>& w) {
 
 void closeLeftOver(const QPointer<QWidget>& w) {
     if (isOpen(w)) w->close();
-    if (isOpen(w)) w->hide();  // a window that refused to close
+    if (isOpen(w)) w->hide(); // a window that refused to close
 }
 
 // Quits the nested loop when the watched window hides, closes for good or is deleted.
 class CloseWatcher : public QObject {
-public:
+  public:
     CloseWatcher(QWidget* w, QEventLoop* loop) : w_(w), loop_(loop) { w->installEventFilter(this); }
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (obj == w_ && (e->type() == QEvent::Hide || e->type() == QEvent::Close)) {
             QPointer<QWidget> w(w_);
-            QMetaObject::invokeMethod(loop_, [w, loop = loop_] {
-                if (!isOpen(w)) loop->quit();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                loop_,
+                [w, loop = loop_] {
+                    if (!isOpen(w)) loop->quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
-private:
+  private:
     QPointer<QWidget> w_;
     QEventLoop* loop_;
 };
@@ -61,13 +64,18 @@ ModalFailureHook setModalFailureHook(ModalFailureHook hook) {
     return old;
 }
 
-void setModalMode(ModalMode mode) { g_mode = mode; }
+void setModalMode(ModalMode mode) {
+    g_mode = mode;
+}
 
 bool modalIsScripted() {
     switch (g_mode) {
-    case ModalMode::Test: return true;
-    case ModalMode::Interactive: return false;
-    case ModalMode::Auto: break;
+    case ModalMode::Test:
+        return true;
+    case ModalMode::Interactive:
+        return false;
+    case ModalMode::Auto:
+        break;
     }
     return g_script || QGuiApplication::platformName() == QLatin1String("offscreen");
 }
@@ -82,10 +90,13 @@ void ModalScript::reportModalFailure(const QString& message) {
     std::abort();
 }
 
-ModalScript::ModalScript() : outer_(g_script) { g_script = this; }
+ModalScript::ModalScript() : outer_(g_script) {
+    g_script = this;
+}
 
 ModalScript::ModalScript(std::initializer_list<ModalHandler> handlers) : ModalScript() {
-    for (const auto& h : handlers) handlers_.push_back(h);
+    for (const auto& h : handlers)
+        handlers_.push_back(h);
 }
 
 ModalScript::~ModalScript() {
@@ -101,9 +112,30 @@ ModalScript& ModalScript::then(ModalHandler handler) {
     return *this;
 }
 
+namespace {
+// Marks a window as watched by a modal wait for the wait's lifetime; a window unloaded meanwhile is
+// deleted (later) only once the wait has ended.
+class WaitScope {
+  public:
+    explicit WaitScope(QWidget* w) : w_(w), outer_(w->property(kInModalWait).toBool()) {
+        w->setProperty(kInModalWait, true);
+    }
+    ~WaitScope() {
+        if (!w_ || outer_) return;
+        w_->setProperty(kInModalWait, QVariant());
+        if (w_->property(kDeleteAfterWait).toBool()) w_->deleteLater();
+    }
+
+  private:
+    QPointer<QWidget> w_;
+    bool outer_;
+};
+} // namespace
+
 void Show_Modal(QWidget* window) {
     if (!window) return;
     QPointer<QWidget> w(window);
+    WaitScope scope(window);
     w->setWindowModality(Qt::ApplicationModal);
 
     if (modalIsScripted()) {
@@ -120,7 +152,7 @@ void Show_Modal(QWidget* window) {
         script->handlers_.pop_front();
         w->show();
         if (auto* f = qobject_cast<Form*>(w.data())) f->ensureActivated();
-        if (!isOpen(w)) return;  // the activation step closed it
+        if (!isOpen(w)) return; // the activation step closed it
         handler(*w);
         if (isOpen(w)) {
             ModalScript::reportModalFailure(

@@ -41,7 +41,7 @@ bool modalIsScripted();
 // A script of answers for the modal windows shown while it lives. Scripts nest: an inner script
 // takes the windows shown during its lifetime.
 class ModalScript {
-public:
+  public:
     ModalScript();
     ModalScript(std::initializer_list<ModalHandler> handlers);
     ~ModalScript();
@@ -52,10 +52,12 @@ public:
     ModalScript& then(ModalHandler handler);
     template <class W> ModalScript& then(std::function<void(W&)> handler) {
         return then(ModalHandler([handler](QWidget& w) {
-            if (auto* typed = qobject_cast<W*>(&w)) handler(*typed);
-            else reportModalFailure(QStringLiteral("modal script expected a %1 but %2 was shown")
-                                        .arg(QString::fromLatin1(W::staticMetaObject.className()),
-                                             QString::fromLatin1(w.metaObject()->className())));
+            if (auto* typed = qobject_cast<W*>(&w))
+                handler(*typed);
+            else
+                reportModalFailure(QStringLiteral("modal script expected a %1 but %2 was shown")
+                                       .arg(QString::fromLatin1(W::staticMetaObject.className()),
+                                            QString::fromLatin1(w.metaObject()->className())));
         }));
     }
 
@@ -65,7 +67,7 @@ public:
 
     static void reportModalFailure(const QString& message);
 
-private:
+  private:
     friend void Show_Modal(QWidget*);
     std::deque<ModalHandler> handlers_;
     QStringList shown_;

@@ -5,10 +5,12 @@
 namespace platform::ui {
 
 QColor fromBgr(long bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return platform::colorFromNumber(int32_t(bgr));
 }
 
-long toBgr(const QColor& c) { return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16); }
+long toBgr(const QColor& c) {
+    return platform::colorToNumber(c);
+}
 
 QColor fromHexText(const QString& text, const QColor& fallback) {
     QString t = text.trimmed();
@@ -20,8 +22,14 @@ QColor fromHexText(const QString& text, const QColor& fallback) {
     return fromBgr(v);
 }
 
-QColor buttonColor() { return fromHexText(G.Button_Color, fromBgr(0xF5F5F5)); }
-QColor buttonHoverColor() { return fromHexText(G.Button_Hover_Color, fromBgr(0xC0FFC0)); }
-QColor dangerHoverColor() { return fromHexText(G.Danger_Hover_Color, fromBgr(0x7878FF)); }
+QColor buttonColor() {
+    return fromHexText(G.Button_Color, fromBgr(0xF5F5F5));
+}
+QColor buttonHoverColor() {
+    return fromHexText(G.Button_Hover_Color, fromBgr(0xC0FFC0));
+}
+QColor dangerHoverColor() {
+    return fromHexText(G.Danger_Hover_Color, fromBgr(0x7878FF));
+}
 
 } // namespace platform::ui

@@ -1,17 +1,26 @@
 #pragma once
 // Screen units and colours of the window layer: places and sizes are given in twips (15 to a pixel)
-// and colours as blue-green-red numbers or "&H" hexadecimal texts.
+// and colours as blue-green-red numbers or "&H" hexadecimal texts. Short names over the program's
+// one set of converters in platform/units.h.
+#include "platform/units.h"
+
 #include <QColor>
 #include <QString>
 
 namespace platform::ui {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
-// Twips to whole pixels (nearest) and back.
-inline int px(double twips) { return static_cast<int>(twips >= 0 ? twips / kTwipsPerPixel + 0.5
-                                                                 : twips / kTwipsPerPixel - 0.5); }
-inline int twips(int pixels) { return pixels * kTwipsPerPixel; }
+// Twips to whole pixels (nearest, halves away from zero) and back.
+inline int px(int twips) {
+    return platform::twipsToPixels(twips);
+}
+inline int px(double twips) {
+    return platform::twipsToPixels(twips);
+}
+inline int twips(int pixels) {
+    return platform::pixelsToTwips(pixels);
+}
 
 // A colour number in blue-green-red order (&HBBGGRR) as a QColor.
 QColor fromBgr(long bgr);
@@ -22,8 +31,8 @@ long toBgr(const QColor& c);
 QColor fromHexText(const QString& text, const QColor& fallback = QColor(Qt::black));
 
 // The button colours of the shared state, with the standard values while they are not set yet.
-QColor buttonColor();       // at rest
-QColor buttonHoverColor();  // under the pointer
-QColor dangerHoverColor();  // delete or reset button under the pointer
+QColor buttonColor();      // at rest
+QColor buttonHoverColor(); // under the pointer
+QColor dangerHoverColor(); // delete or reset button under the pointer
 
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
+#include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
 #include "store/globals.h"
 
@@ -11,20 +12,12 @@
 using namespace platform::ui;
 
 namespace {
-frmInput::KeyboardOpener g_keyboardOpener;
-
 void setTextColor(QWidget* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
 }
 } // namespace
-
-frmInput::KeyboardOpener frmInput::setKeyboardOpener(KeyboardOpener opener) {
-    KeyboardOpener old = std::move(g_keyboardOpener);
-    g_keyboardOpener = std::move(opener);
-    return old;
-}
 
 frmInput::frmInput(QWidget* owner) : Form(owner, Qt::Dialog) {
     setObjectName(QStringLiteral("frmInput"));
@@ -151,10 +144,12 @@ void frmInput::lblCancel_Click() {
     Unload();
 }
 
-void frmInput::lblClose_Click() { lblCancel_Click(); }
+void frmInput::lblClose_Click() {
+    lblCancel_Click();
+}
 
 void frmInput::lblKB_Click() {
-    if (g_keyboardOpener) g_keyboardOpener(this);
+    Menus::Show_Keyboard(this);
     caretToEnd();
 }
 

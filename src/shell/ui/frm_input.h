@@ -8,11 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <functional>
-
 class frmInput : public platform::ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit frmInput(QWidget* owner = nullptr);
 
     static constexpr int kDesignWidth = 7125;
@@ -23,27 +21,22 @@ public:
     void lblClose_Click();
     void lblKB_Click();
 
-    // Opens the on-screen keyboard for a window. Installed by the shell's keyboard service; without
-    // it the keyboard label only gives the text box the focus.
-    using KeyboardOpener = std::function<void(QWidget* owner)>;
-    static KeyboardOpener setKeyboardOpener(KeyboardOpener opener);
-
     platform::ui::Shape* lblTitleBack;
     QLabel* lblTitleText;
     platform::ui::ClickLabel* lblKB;
     platform::ui::CloseCross* lblClose;
     QLineEdit* txtDescription;
-    platform::ui::ShapeButton Save;    // shpSave, lblSavetext, lblSave
-    platform::ui::ShapeButton Cancel;  // shpCancel, lblCancelText, lblCancel
+    platform::ui::ShapeButton Save;   // shpSave, lblSavetext, lblSave
+    platform::ui::ShapeButton Cancel; // shpCancel, lblCancelText, lblCancel
 
-protected:
+  protected:
     void Form_Activate() override;
     void Form_FirstActivate() override;
     bool Form_KeyDown(QKeyEvent& key) override;
     void Form_Unload(bool& cancel) override;
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     void caretToEnd();
     bool answered_ = false;
 };

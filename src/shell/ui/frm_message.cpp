@@ -60,7 +60,8 @@ frmMessage::frmMessage(QWidget* owner) : Form(owner, Qt::Dialog) {
     Yes = makeShapeButton(this, 1680, 2640, 1575, 735, QStringLiteral("Yes"));
     OK = makeShapeButton(this, 2760, 2640, 1575, 735, QStringLiteral("OK"));
     No = makeShapeButton(this, 3840, 2640, 1575, 735, QStringLiteral("No"));
-    for (const ShapeButton& b : {Yes, OK, No}) b.setVisible(false);
+    for (const ShapeButton& b : {Yes, OK, No})
+        b.setVisible(false);
 
     picProgress = new QFrame(this);
     picProgress->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -79,7 +80,8 @@ frmMessage::frmMessage(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblPercentage->setFont(arial(15.75, false));
     lblPercentage->setAlignment(Qt::AlignCenter);
     lblPercentage->adjustSize();
-    lblPercentage->move(px(2500) - lblPercentage->width() / 2, (picProgress->height() - lblPercentage->height()) / 2);
+    lblPercentage->move(px(2500) - lblPercentage->width() / 2,
+                        (picProgress->height() - lblPercentage->height()) / 2);
     lblPercentage->raise();
     picProgress->hide();
 
@@ -111,7 +113,8 @@ void frmMessage::paintEvent(QPaintEvent*) {
 }
 
 void frmMessage::restButtons() {
-    for (const ShapeButton& b : {Yes, OK, No}) b.shape->setFillColor(buttonColor());
+    for (const ShapeButton& b : {Yes, OK, No})
+        b.shape->setFillColor(buttonColor());
 }
 
 void frmMessage::Set_Title_Colors(const QColor& band, const QColor& text) {
@@ -150,27 +153,34 @@ void frmMessage::Form_FirstActivate() {
         lblPercentage->adjustSize();
         lblPercentage->move(px(2500) - lblPercentage->width() / 2, lblPercentage->y());
         lblProgress->resize(0, lblProgress->height());
-        if (g_downloadStarter) g_downloadStarter(*this, G.Download_Url, G.Download_File);
-        else picProgress->show();
+        if (g_downloadStarter)
+            g_downloadStarter(*this, G.Download_Url, G.Download_File);
+        else
+            picProgress->show();
     }
     // The body's middle lies 1635 twips below the top, between the band and the buttons.
     const int bodyHeight = twips(lblMessageBody->height());
     int bodyTop = 1020 + 615 - bodyHeight / 2;
     // The download box sits below the middle: keep the body clear of it.
-    if (G.Popup_Kind == 3 && bodyTop + bodyHeight > 1680 - 90) bodyTop = qMax(615 + 30, 1680 - 90 - bodyHeight);
+    if (G.Popup_Kind == 3 && bodyTop + bodyHeight > 1680 - 90)
+        bodyTop = qMax(615 + 30, 1680 - 90 - bodyHeight);
     lblMessageBody->move(lblMessageBody->x(), px(bodyTop));
     Menus::Play_Popup_Sound(G.Popup_Sound_File);
 }
 
 bool frmMessage::Form_KeyDown(QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape) {
-        if (OK.isVisible()) lblOK_Click();
-        else lblNo_Click();
+        if (OK.isVisible())
+            lblOK_Click();
+        else
+            lblNo_Click();
         return true;
     }
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (Yes.isVisible()) lblYes_Click();
-        else lblOK_Click();
+        if (Yes.isVisible())
+            lblYes_Click();
+        else
+            lblOK_Click();
         return true;
     }
     return false;

@@ -13,7 +13,7 @@
 
 class frmMessage : public platform::ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit frmMessage(QWidget* owner = nullptr);
 
     // Design size of the window (twips).
@@ -40,20 +40,20 @@ public:
     platform::ui::Shape* lblMessageHeaderBackground;
     QLabel* lblMessageTitle;
     QLabel* lblMessageBody;
-    platform::ui::ShapeButton Yes;  // shpYes, lblYesText, lblYes
-    platform::ui::ShapeButton OK;   // shpOK, lblOKtext, lblOK
-    platform::ui::ShapeButton No;   // shpNo, lblNoText, lblNo
+    platform::ui::ShapeButton Yes; // shpYes, lblYesText, lblYes
+    platform::ui::ShapeButton OK;  // shpOK, lblOKtext, lblOK
+    platform::ui::ShapeButton No;  // shpNo, lblNoText, lblNo
     QFrame* picProgress;
     QLabel* lblPercentage;
     QLabel* lblProgress;
-    QObject* ucAsyncDLHost;  // download jobs live under it and end with the window
+    QObject* ucAsyncDLHost; // download jobs live under it and end with the window
     QTimer* tmrDownloadDone;
 
-protected:
+  protected:
     void Form_FirstActivate() override;
     bool Form_KeyDown(QKeyEvent& key) override;
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     void restButtons();
 };

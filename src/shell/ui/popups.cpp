@@ -2,12 +2,12 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/sound.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_input.h"
 #include "shell/ui/frm_message.h"
 #include "store/globals.h"
+#include "store/sound_requests.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -21,29 +21,18 @@ using namespace platform::ui;
 namespace Menus {
 
 namespace {
-PopupSoundPlayer g_soundPlayer;
-
-void defaultPopupSound(const QString& path) {
-    if (G.Mute_Sounds) return;
-    platform::sound().play(path);
-}
-
 // The owner of a popup: the main screen when there is one.
-QWidget* popupOwner() { return G.Current_Form; }
-} // namespace
-
-PopupSoundPlayer setPopupSoundPlayer(PopupSoundPlayer player) {
-    PopupSoundPlayer old = std::move(g_soundPlayer);
-    g_soundPlayer = std::move(player);
-    return old;
+QWidget* popupOwner() {
+    return G.Current_Form;
 }
+} // namespace
 
 void Play_Popup_Sound(const QString& path) {
     if (path.isEmpty()) return;
     const QString resolved = platform::resolvePath(path);
     if (!QFileInfo(resolved).isFile()) return;
-    if (g_soundPlayer) g_soundPlayer(resolved);
-    else defaultPopupSound(resolved);
+    // The sound player checks Mute_Sounds itself.
+    File_IO::Current_Sound_Player().play_sound_bank(resolved, false);
 }
 
 QString Format_Error_Text(const QString& procedure, long number, const QString& description) {
@@ -52,8 +41,9 @@ QString Format_Error_Text(const QString& procedure, long number, const QString& 
            procedure + QStringLiteral("\r\n") + QStringLiteral("Description: ") + description;
 }
 
-void Message_Popup(const QString& bodyIn, const QString& title, int kind, const QString& colour, int fontSize) {
-    const QString body = bodyIn;  // the caller may pass Message_Text, which the failure path rewrites
+void Message_Popup(const QString& bodyIn, const QString& title, int kind, const QString& colour,
+                   int fontSize) {
+    const QString body = bodyIn; // the caller may pass Message_Text, which the failure path rewrites
     G.Message_Result = 7;
     QPointer<frmMessage> form;
     try {
@@ -85,7 +75,8 @@ void Message_Popup(const QString& bodyIn, const QString& title, int kind, const 
         form->lblMessageBody->setFont(f);
         form->lblMessageBody->adjustSize();
         const int bodyWidth = twips(form->lblMessageBody->width());
-        form->lblMessageBody->move(px(frmMessage::kDesignWidth / 2 - bodyWidth / 2), form->lblMessageBody->y());
+        form->lblMessageBody->move(px(frmMessage::kDesignWidth / 2 - bodyWidth / 2),
+                                   form->lblMessageBody->y());
 
         if (kind == 1 || kind == 2 || kind == 3) G.Popup_Kind = kind;
         form->Apply_Width_Rule(bodyWidth);
@@ -102,7 +93,8 @@ void Message_Popup(const QString& bodyIn, const QString& title, int kind, const 
         }
         G.Message_Text = Format_Error_Text(QStringLiteral("Message_Popup in Menus"), number, text);
         if (form) form->Unload();
-        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"), G.Message_Text, QMessageBox::Ok);
+        auto* box =
+            new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"), G.Message_Text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         Show_Modal(box);
     }

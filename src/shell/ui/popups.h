@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 namespace Menus {
 
@@ -31,10 +30,8 @@ void Error_Popup(const QString& procedure, long number, const QString& descripti
 void Error_Trap(const QString& procedure, const QString& component);
 void Error_Trap(const QString& procedure, const QString& component, const std::exception& e);
 
-// Plays a popup's own sound when the file exists, without waiting; silent while Mute_Sounds is set.
+// Plays a popup's own sound through the sound player without waiting, when the file exists;
+// silent while Mute_Sounds is set.
 void Play_Popup_Sound(const QString& path);
-// Replaces how popup sounds are played (the sound player installs its own); returns the previous.
-using PopupSoundPlayer = std::function<void(const QString& path)>;
-PopupSoundPlayer setPopupSoundPlayer(PopupSoundPlayer player);
 
 } // namespace Menus

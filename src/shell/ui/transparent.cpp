@@ -18,7 +18,7 @@ namespace {
 // Lives on a layered window: holds its attributes and renews the see-through mask whenever the
 // window is shown or resized.
 class Layer : public QObject {
-public:
+  public:
     explicit Layer(QWidget* w) : QObject(w), window_(w) {
         setObjectName(QStringLiteral("TransparentLayer"));
         w->installEventFilter(this);
@@ -36,7 +36,7 @@ public:
         return false;
     }
 
-private:
+  private:
     void scheduleMask() {
         if (pending_) return;
         pending_ = true;
@@ -77,7 +77,7 @@ bool Set_Layered(QWidget* window, long colourKey, int alpha, bool useAlpha) {
     try {
         if (!window || !window->isWindow() || alpha < 0 || alpha > 255) return false;
         Layer* layer = layerOf(window);
-        if (!layer) layer = new Layer(window);  // the layered style is given once
+        if (!layer) layer = new Layer(window); // the layered style is given once
         layer->attributes = {colourKey & 0xFFFFFF, alpha, useAlpha ? 3 : 1};
         layer->apply();
         return true;
@@ -89,12 +89,17 @@ bool Set_Layered(QWidget* window, long colourKey, int alpha, bool useAlpha) {
 void Make_Transparent(QWidget* window, bool transparent, bool useColour, int alpha, long colour) {
     if (alpha < 0 || alpha > 255)
         throw AppError(6, QStringLiteral("Make_Transparent"), QStringLiteral("Overflow"));
-    if (transparent && useColour) Set_Layered(window, colour, alpha, false);
-    else if (transparent) Set_Layered(window, 0, alpha, true);
-    else Set_Layered(window, 0, 255, true);
+    if (transparent && useColour)
+        Set_Layered(window, colour, alpha, false);
+    else if (transparent)
+        Set_Layered(window, 0, alpha, true);
+    else
+        Set_Layered(window, 0, 255, true);
 }
 
-bool Is_Layered(const QWidget* window) { return layerOf(window) != nullptr; }
+bool Is_Layered(const QWidget* window) {
+    return layerOf(window) != nullptr;
+}
 
 Layer_Attributes Attributes(const QWidget* window) {
     const Layer* layer = layerOf(window);
@@ -118,7 +123,8 @@ QRectF Fit_Rect(const QSizeF& picture, const QSizeF& inner) {
 void Fit_Picture(QLabel* box, const QImage& picture) {
     if (!box) throw AppError(91, QStringLiteral("Fit_Picture"), QStringLiteral("Object variable not set"));
     box->clear();
-    if (picture.isNull()) throw AppError(481, QStringLiteral("Fit_Picture"), QStringLiteral("Invalid picture"));
+    if (picture.isNull())
+        throw AppError(481, QStringLiteral("Fit_Picture"), QStringLiteral("Invalid picture"));
     const QSize inner = box->contentsRect().size();
     if (inner.isEmpty()) return;
     QImage canvas(inner, QImage::Format_ARGB32_Premultiplied);

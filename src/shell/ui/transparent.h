@@ -13,9 +13,9 @@ namespace Transparent {
 
 // What a layered window currently carries.
 struct Layer_Attributes {
-    long colourKey = 0;  // blue-green-red; pixels of this colour are see-through
-    int alpha = 255;     // 0 transparent to 255 opaque; used only with flags 3
-    int flags = 0;       // 1 colour key only, 3 colour key and alpha
+    long colourKey = 0; // blue-green-red; pixels of this colour are see-through
+    int alpha = 255;    // 0 transparent to 255 opaque; used only with flags 3
+    int flags = 0;      // 1 colour key only, 3 colour key and alpha
 };
 
 // Makes the window layered (once) and sets its attributes: the pixels of the colour key become

@@ -1,0 +1,163 @@
+#include "computer/ui/frm_cpu_popup.h"
+
+#include "computer/cpu_skill.h"
+#include "computer/ui/cpu_pictures.h"
+#include "computer/ui/frm_cpu.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/themes.h"
+#include "store/globals.h"
+
+#include <QPainter>
+#include <QPointer>
+
+using namespace platform::ui;
+
+namespace {
+
+QPointer<frmCPU_PopUp>& instance() {
+    static QPointer<frmCPU_PopUp> p;
+    return p;
+}
+
+QFont face(double points, bool bold) {
+    QFont f(sansFamily());
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+const QColor kPopupGrey(0xE4, 0xE6, 0xEA);
+
+} // namespace
+
+QPoint frmCPU_PopUp::Place_Beside(int screenLeft, int screenTop, int panelLeft, int panelTop, int panelHeight) {
+    return {screenLeft + panelLeft - kDesignWidth, screenTop + panelTop + 350 + panelHeight / 2 - 1440};
+}
+
+frmCPU_PopUp* frmCPU_PopUp::Show_Beside(Form& screen, QWidget& settingsPanel) {
+    const QPoint at = Place_Beside(screen.Left(), screen.Top(), twips(settingsPanel.x()), twips(settingsPanel.y()),
+                                   twips(settingsPanel.height()));
+    return Show_At(&screen, at.x(), at.y());
+}
+
+frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips) {
+    QPointer<frmCPU_PopUp>& p = instance();
+    if (p && p->isUnloaded()) p = nullptr;
+    if (!p) {
+        p = new frmCPU_PopUp(owner);
+    } else if (p->parentWidget() != owner) {
+        const bool wasVisible = p->isVisible();
+        p->setParent(owner, p->windowFlags());
+        if (wasVisible) p->hide();
+    }
+    p->Move(leftTwips, topTwips);
+    p->Refresh();
+    p->show();
+    p->raise();
+    return p;
+}
+
+void frmCPU_PopUp::Hide_Popup() {
+    if (frmCPU_PopUp* p = Instance()) p->hide();
+}
+
+frmCPU_PopUp* frmCPU_PopUp::Instance() {
+    QPointer<frmCPU_PopUp>& p = instance();
+    return p && !p->isUnloaded() ? p.data() : nullptr;
+}
+
+frmCPU_PopUp::frmCPU_PopUp(QWidget* owner) : Form(owner, Qt::Tool) {
+    setObjectName(QStringLiteral("frmCPU_PopUp"));
+    // A modeless box beside the game screen: the player box keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    KeyPreview = false;
+    setWidth(kDesignWidth);
+    setHeight(kDesignHeight);
+    setCursor(programCursor());
+
+    lblHeading = new QLabel(QStringLiteral("Computer Skill"), this);
+    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    lblHeading->setFont(face(11, true));
+    lblHeading->setAlignment(Qt::AlignCenter);
+    lblHeading->setAutoFillBackground(true);
+    placeTwips(lblHeading, 15, 15, kDesignWidth - 30, 480);
+
+    imgEmblem = new QLabel(this);
+    imgEmblem->setObjectName(QStringLiteral("imgEmblem"));
+    imgEmblem->setAlignment(Qt::AlignCenter);
+    imgEmblem->setPixmap(QPixmap::fromImage(
+        CPU_Pictures::Load(CPU_Pictures::Picture::Emblem, CPU_Pictures::Size_Of(CPU_Pictures::Picture::Emblem))));
+    imgEmblem->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTwips(imgEmblem, 0, 600, kDesignWidth, 690);
+
+    lblLevel = new QLabel(this);
+    lblLevel->setObjectName(QStringLiteral("lblLevel"));
+    lblLevel->setFont(face(18, true));
+    lblLevel->setAlignment(Qt::AlignCenter);
+    lblLevel->setMouseTracking(true);
+    QPalette lp = lblLevel->palette();
+    lp.setColor(QPalette::WindowText, QColor(24, 34, 60));
+    lblLevel->setPalette(lp);
+    placeTwips(lblLevel, 0, 1305, kDesignWidth, 570);
+
+    Change = makeShapeButton(this, 420, 1965, kDesignWidth - 840, 540, QStringLiteral("Change"), 13);
+    Change.shape->setObjectName(QStringLiteral("shpChange"));
+    Change.click->setObjectName(QStringLiteral("lblChange"));
+    shpChange->setFillColor(Qt::white);
+
+    connect(Change.click, &ClickLabel::clicked, this, &frmCPU_PopUp::lblChange_Click);
+    onMouseMove(Change.click, [this] {
+        if (!G.Lock_Computer_Setup) shpChange->setFillColor(buttonHoverColor());
+    });
+    onMouseMove(this, [this] {
+        if (!G.Lock_Computer_Setup) shpChange->setFillColor(Qt::white);
+    });
+    onMouseMove(lblLevel, [this] {
+        if (!G.Lock_Computer_Setup) shpChange->setFillColor(Qt::white);
+    });
+    Refresh();
+}
+
+void frmCPU_PopUp::Refresh() {
+    lblLevel->setText(CPU_Player::Level_Caption(G.CPU_Level));
+
+    QPalette hp = lblHeading->palette();
+    hp.setColor(QPalette::Window, Menus::Theme_Color(G.Color_Background));
+    hp.setColor(QPalette::WindowText, Menus::Theme_Color(G.Color_Text));
+    lblHeading->setPalette(hp);
+
+    // A locked computer setup: "Change" in the disabled colour, as the Setup menu shows the item.
+    const bool locked = G.Lock_Computer_Setup;
+    const QColor caption = locked ? Menus::Theme_Color(G.Color_Disabled) : QColor(Qt::black);
+    Change.caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(caption.name()));
+    shpChange->setFillColor(locked ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
+    Change.click->setToolTip(locked ? QStringLiteral("The computer setup is locked by the administrator.")
+                                    : QStringLiteral("Change the computer's skill"));
+    Change.click->setCursor(locked ? programCursor() : QCursor(Qt::PointingHandCursor));
+}
+
+void frmCPU_PopUp::Form_Activate() { Refresh(); }
+
+void frmCPU_PopUp::showEvent(QShowEvent* e) {
+    Refresh();
+    Form::showEvent(e);
+}
+
+void frmCPU_PopUp::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kPopupGrey);
+    p.setPen(QColor(70, 78, 96));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmCPU_PopUp::lblChange_Click() {
+    // The setup screen is locked for the popup as it is for the Setup menu.
+    if (G.Lock_Computer_Setup) {
+        Refresh();
+        return;
+    }
+    shpChange->setFillColor(Qt::white);
+    hide();
+    frmCPU::Show();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The computer-level popup: a small box beside a game screen's settings panel, shown when a player
+// box is set to "Computer". It shows the level in force and offers "Change", which opens the
+// computer setup screen (unless the administrator has locked it). Created on first use, then only
+// shown and hidden; it belongs to the game screen it was last shown beside.
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <QLabel>
+#include <QPoint>
+
+class frmCPU_PopUp : public platform::ui::Form {
+    Q_OBJECT
+public:
+    static constexpr int kDesignWidth = 2700;
+    static constexpr int kDesignHeight = 2685;
+
+    // Where the popup goes beside a settings panel (all twips): its right edge on the panel's left
+    // edge, Left = screen Left + panel Left - 2700; Top = screen Top + panel Top + 350 + panel
+    // Height / 2 - 1440.
+    static QPoint Place_Beside(int screenLeft, int screenTop, int panelLeft, int panelTop, int panelHeight);
+
+    // What a game screen calls when one of its player boxes becomes "Computer": the popup is placed
+    // beside the screen's settings panel and shown, not modal. The screen is a window of the program
+    // (its Left and Top in twips), the panel one of its controls.
+    static frmCPU_PopUp* Show_Beside(platform::ui::Form& screen, QWidget& settingsPanel);
+    // Shows the popup at a place already worked out (twips), over the given owner window.
+    static frmCPU_PopUp* Show_At(QWidget* owner, int leftTwips, int topTwips);
+    // Hides the popup when it is loaded (START, Exit, a change of game screen).
+    static void Hide_Popup();
+    // The popup while it exists (nullptr before first use or after its owner has closed).
+    static frmCPU_PopUp* Instance();
+
+    // "Change": the box turns white again; unless the computer setup is locked, the popup hides and
+    // the setup screen opens modally. While it is locked the click does nothing.
+    void lblChange_Click();
+    // lblLevel takes "Level " and CPU_Level, or "Custom"; "Change" shows whether it may be used.
+    void Refresh();
+
+    QLabel* lblHeading;
+    QLabel* imgEmblem;
+    QLabel* lblLevel;
+    platform::ui::ShapeButton Change;  // shpChange, "Change", lblChange
+    platform::ui::Shape*& shpChange = Change.shape;
+
+protected:
+    void Form_Activate() override;
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    explicit frmCPU_PopUp(QWidget* owner);
+};

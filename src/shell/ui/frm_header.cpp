@@ -1,0 +1,400 @@
+#include "shell/ui/frm_header.h"
+
+#include "board/ui/game_screen.h"
+#include "platform/clock_source.h"
+#include "platform/do_events.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_menu.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/themes.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/saves.h"
+#include "store/validation.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+
+int frmHeader::Picture_Show_Minutes = 0;
+
+namespace {
+QFont Face(double points, bool bold = false) {
+    QFont f(platform::ui::sansFamily());
+    f.setPixelSize(int(points * 4.0 / 3.0 + 0.5));
+    f.setBold(bold);
+    return f;
+}
+
+ClickLabel* Menu_Label(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    auto* l = new ClickLabel(caption, parent);
+    l->setFont(Face(20.25));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeTwips(l, left, top, width, height);
+    l->setCursor(platform::ui::programCursor());
+    return l;
+}
+
+QString Two(qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+} // namespace
+
+// ---- Small drawn controls -----------------------------------------------------------------------
+
+Arrow_Label::Arrow_Label(QWidget* parent) : QLabel(QStringLiteral("6"), parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Arrow_Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::WindowText));
+    const double w = width(), h = height();
+    const double side = std::min(w, h) * 0.5;
+    const QPointF c(w / 2, h / 2);
+    QPainterPath path;
+    if (text() == QLatin1String("5")) {  // open: pointing up
+        path.moveTo(c.x() - side / 2, c.y() + side / 3);
+        path.lineTo(c.x() + side / 2, c.y() + side / 3);
+        path.lineTo(c.x(), c.y() - side / 2.4);
+    } else {  // closed: pointing down
+        path.moveTo(c.x() - side / 2, c.y() - side / 3);
+        path.lineTo(c.x() + side / 2, c.y() - side / 3);
+        path.lineTo(c.x(), c.y() + side / 2.4);
+    }
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+Line_Shape::Line_Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line_Shape::setLineColor(const QColor& c) {
+    color_ = c;
+    update();
+}
+
+void Line_Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(color_, 1));
+    if (height() >= width()) p.drawLine(width() / 2, 0, width() / 2, height());
+    else p.drawLine(0, height() / 2, width(), height() / 2);
+}
+
+Keyboard_Label::Keyboard_Label(QWidget* parent) : ClickLabel(QStringLiteral("7"), parent) {}
+
+void Keyboard_Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = palette().color(QPalette::WindowText);
+    const QRectF body = QRectF(rect()).adjusted(2, height() * 0.25, -2, -height() * 0.2);
+    p.setPen(QPen(c, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(body, 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const double kw = body.width() / 8, kh = body.height() / 5;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 6; ++col)
+            p.drawRect(QRectF(body.left() + kw * (col + 1) - kw * 0.3, body.top() + kh * (row + 0.7), kw * 0.6, kh * 0.55));
+    p.drawRect(QRectF(body.left() + kw * 2, body.top() + kh * 3.8, kw * 4, kh * 0.55));
+}
+
+// ---- The header ---------------------------------------------------------------------------------
+
+frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
+    setObjectName(QStringLiteral("frmHeader"));
+    setWindowTitle(QStringLiteral("Vantorel"));
+    Move(int(G.Main_Left) - 10, int(G.Main_Top), kWidth, kHeight);
+
+    fraHeader = new QFrame(this);
+    fraHeader->setObjectName(QStringLiteral("fraHeader"));
+    placeTwips(fraHeader, 0, -100, 28830, 855);
+    fraHeader->setAutoFillBackground(true);
+
+    lblMenu_Games = Menu_Label(fraHeader, QStringLiteral("  Games"), 120, 210, 2175, 615);
+    lblMenu_Setup = Menu_Label(fraHeader, QStringLiteral("  Setup"), 2520, 210, 2055, 615);
+    lblSettings = Menu_Label(fraHeader, QStringLiteral("  Settings"), 4800, 210, 2295, 615);
+    lblMenu_View = Menu_Label(fraHeader, QStringLiteral(" View"), 23880, 210, 1575, 615);
+    lblMenu_Help = Menu_Label(fraHeader, QStringLiteral(" Help"), 25800, 210, 1515, 615);
+    lblMenu_Exit = Menu_Label(fraHeader, QStringLiteral(" Exit"), 27600, 210, 975, 615);
+
+    const int arrowLeft[5] = {1800, 4005, 6720, 25035, 26880};
+    for (int i = 0; i < 5; ++i) {
+        lblArrow[std::size_t(i)] = new Arrow_Label(fraHeader);
+        lblArrow[std::size_t(i)]->setObjectName(QStringLiteral("lblArrow(%1)").arg(i));
+        placeTwips(lblArrow[std::size_t(i)], arrowLeft[i], 280, 375, 375);
+    }
+    const int divX[6] = {2365, 4650, 7200, 23640, 25560, 27360};
+    for (int i = 0; i < 6; ++i) {
+        MenuDiv[std::size_t(i)] = new Line_Shape(fraHeader);
+        MenuDiv[std::size_t(i)]->setObjectName(QStringLiteral("MenuDiv(%1)").arg(i));
+        placeTwips(MenuDiv[std::size_t(i)], divX[i] - 30, i < 3 ? 200 : 195, 60, 520);
+    }
+
+    lblStart = new ClickLabel(QStringLiteral("START"), fraHeader);
+    lblStart->setObjectName(QStringLiteral("lblStart"));
+    lblStart->setFont(Face(20.25, true));
+    lblStart->setAlignment(Qt::AlignCenter);
+    lblStart->setFrameShape(QFrame::Box);
+    lblStart->setLineWidth(1);
+    placeTwips(lblStart, 7440, 220, 1575, 495);
+    Menus::Set_Back_Color(lblStart, QColor(0, 255, 0));
+    Menus::Set_Text_Color(lblStart, Qt::black);
+
+    lblRound = new QLabel(QStringLiteral("Round: 1"), fraHeader);
+    lblRound->setFont(Face(18));
+    placeTwips(lblRound, 7440, 270, 1485, 405);
+    lblRound->hide();
+
+    lblKB = new Keyboard_Label(fraHeader);
+    lblKB->setObjectName(QStringLiteral("lblKB"));
+    placeTwips(lblKB, 7440, 180, 570, 570);
+    lblKB->setCursor(platform::ui::programCursor());
+    lblKB->hide();
+
+    lblHeaderName = new ClickLabel(QStringLiteral("H"), fraHeader);
+    lblHeaderName->setObjectName(QStringLiteral("lblHeaderName"));
+    lblHeaderName->setFont(Face(30, true));
+    lblHeaderName->setAlignment(Qt::AlignCenter);
+    lblHeaderName->move(platform::ui::px(13740), platform::ui::px(90));
+    lblHeaderName->adjustSize();
+
+    lblLegsSets = new QLabel(QStringLiteral("Legs: 3"), fraHeader);
+    lblLegsSets->setFont(Face(20.25));
+    placeTwips(lblLegsSets, 14520, 225, 1350, 480);
+    lblLegsSets->hide();
+
+    lblGameTime = new QLabel(QStringLiteral("Game Time: 00:00"), fraHeader);
+    lblGameTime->setObjectName(QStringLiteral("lblGameTime"));
+    lblGameTime->setFont(Face(18));
+    placeTwips(lblGameTime, 20400, 270, 2955, 405);
+    lblGameTime->hide();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMenu_Games, lblMenu_Setup, lblSettings, lblMenu_View,
+                                                      lblMenu_Help, lblMenu_Exit, lblHeaderName, lblRound,
+                                                      lblLegsSets, lblGameTime, lblKB})
+        Menus::Set_Text_Color(w, Qt::white);
+
+    tmrGame = new QTimer(this);
+    tmrGame->setInterval(1000);
+    tmrImage = new QTimer(this);
+    tmrImage->setInterval(60000);
+
+    connect(lblMenu_Games, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::Games); });
+    connect(lblMenu_Setup, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::Setup); });
+    connect(lblMenu_View, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::View); });
+    connect(lblMenu_Help, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::Help); });
+    connect(lblMenu_Exit, &ClickLabel::clicked, this, [this] { lblMenu_Exit_Click(); });
+    connect(lblSettings, &ClickLabel::clicked, this, [this] { lblSettings_Click(); });
+    connect(lblStart, &ClickLabel::clicked, this, [this] { lblStart_Click(); });
+    connect(lblHeaderName, &ClickLabel::clicked, this, [this] { lblHeaderName_Click(); });
+    connect(lblKB, &ClickLabel::clicked, this, [this] { lblKB_Click(); });
+    connect(tmrGame, &QTimer::timeout, this, [this] { tmrGame_Timer(); });
+    connect(tmrImage, &QTimer::timeout, this, [this] { tmrImage_Timer(); });
+    tmrImage->start();
+}
+
+frmHeader::~frmHeader() = default;
+
+void frmHeader::Form_Load() {
+    KeyPreview = true;
+    try {
+        setCursor(platform::ui::programCursor());
+        Close_Arrows();
+        Menus::Set_Header_Colors();
+        Menus::Set_Form_Colors();
+        Menus::Header_Name();
+        Menus::Main_Form_Check();
+        Center_Header_Name();
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_Load"), QStringLiteral("frmHeader"), e);
+    }
+}
+
+void frmHeader::Close_Arrows() {
+    for (auto* a : lblArrow) {
+        a->setText(QStringLiteral("6"));
+        a->update();
+    }
+}
+
+void frmHeader::Center_Header_Name() {
+    lblHeaderName->adjustSize();
+    const int width = platform::ui::twips(lblHeaderName->width());
+    lblHeaderName->move(platform::ui::px(kNameCentre - width / 2), lblHeaderName->y());
+}
+
+bool frmHeader::Form_KeyDown(QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape) {
+        lblMenu_Exit_Click();
+        return true;
+    }
+    return false;
+}
+
+void frmHeader::lblMenu_Click(Menus::Menu_Kind kind) {
+    Close_Arrows();
+    frmMenu& menu = Menus::Menu_Window(kind);
+    if (menu.isVisible()) {
+        menu.hide();
+        return;
+    }
+    for (auto other : {Menus::Menu_Kind::Games, Menus::Menu_Kind::Setup, Menus::Menu_Kind::View, Menus::Menu_Kind::Help})
+        if (other != kind)
+            if (frmMenu* m = Menus::Loaded_Menu(other); m && m->isVisible()) m->hide();
+    if (GameScreen* screen = Menus::Current_Game_Screen(); screen && screen->fraSettings && screen->fraSettings->isVisible())
+        screen->fraSettings->hide();
+    lblStart->hide();
+    menu.Open();
+    const int arrow = kind == Menus::Menu_Kind::Games ? 0 : kind == Menus::Menu_Kind::Setup ? 1
+                    : kind == Menus::Menu_Kind::View  ? 3
+                                                      : 4;
+    lblArrow[std::size_t(arrow)]->setText(QStringLiteral("5"));
+    lblArrow[std::size_t(arrow)]->update();
+}
+
+void frmHeader::lblMenu_Exit_Click() {
+    if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
+    Menus::Close_Music();
+    G.Sound_Playing = false;
+    if (!G.Current_Form || Menus::Is_Start_Screen(G.Current_Form)) {
+        Menus::Shutdown();
+        return;
+    }
+    G.Message_Result = -1;
+    QPointer<QWidget> current(G.Current_Form);
+    current->close();
+    if (G.Message_Result == 7 || !G.Tournament_In_Progress) return;
+
+    // A match of a running tournament was closed: back to the tournament screen.
+    QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));
+    if (!tournament) return;
+    G.Current_Form = tournament;
+    G.Current_Game = QStringLiteral("  Tournament");
+    QPointer<frmHeader> header(Menus::Reload_Header(tournament));
+    platform::doEvents();
+    if (!header) return;
+    QFont f = Face(26, true);
+    header->lblHeaderName->setFont(f);
+    header->lblHeaderName->move(header->lblHeaderName->x(), platform::ui::px(150));
+    auto* name = tournament->findChild<QLineEdit*>(QStringLiteral("txtTournName"));
+    header->lblHeaderName->setText(name ? name->text() : QString());
+    header->Center_Header_Name();
+}
+
+void frmHeader::lblSettings_Click() {
+    Close_Arrows();
+    Menus::Hide_Menus();
+    GameScreen* screen = Menus::Current_Game_Screen();
+    if (!screen || !screen->fraSettings) return;
+    if (screen->fraSettings->isVisible()) {
+        screen->fraSettings->hide();
+        lblStart->hide();
+        lblKB->hide();
+        lblArrow[2]->setText(QStringLiteral("6"));
+        KeyPreview = true;
+    } else {
+        if (screen->Name() != QLatin1String("frmPractice") && screen->info().Player_Boxes > 0) {
+            std::vector<store::Player_Box*> boxes;
+            for (int i = 1; i <= screen->info().Player_Boxes; ++i) boxes.push_back(&screen->playerBox(i));
+            int count = screen->info().Player_Boxes;
+            QPointer<GameScreen> guard(screen);
+            File_IO::Get_Player_Names(screen->Name(), boxes, count, true);
+            if (!guard) return;
+            Validation::Restore_Player_Names(screen->Name(), boxes);
+            if (!guard) return;
+        }
+        screen->fraSettings->show();
+        lblStart->show();
+        lblArrow[2]->setText(QStringLiteral("5"));
+        KeyPreview = false;
+    }
+    lblArrow[2]->update();
+    Menus::Set_Focus(screen->picDecoy);
+}
+
+void frmHeader::lblStart_Click() {
+    QPointer<frmHeader> self(this);
+    try {
+        if (frmMenu* m = Menus::Loaded_Menu(Menus::Menu_Kind::Games)) m->hide();
+        if (frmMenu* m = Menus::Loaded_Menu(Menus::Menu_Kind::Setup)) m->hide();
+        GameScreen* screen = Menus::Current_Game_Screen();
+        if (screen && screen->fraSettings) screen->fraSettings->hide();
+        if (frmMenu* m = Menus::Loaded_Menu(Menus::Menu_Kind::View)) m->hide();
+        if (frmMenu* m = Menus::Loaded_Menu(Menus::Menu_Kind::Help)) m->hide();
+        if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
+        lblStart->hide();
+        const bool tournament = G.Current_Form && G.Current_Form->objectName() == QLatin1String("frmTournament");
+        if (!tournament) Start_Game_Clock();
+        else lblKB->show();
+        File_IO::Forget_Save_Files();
+        if (screen) {
+            QPointer<GameScreen> guard(screen);
+            screen->lblStart_Click();
+            if (!guard) return;
+        }
+        Menus::Update_Settings_Arrow();
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), QStringLiteral("frmHeader"), e);
+    }
+}
+
+void frmHeader::Start_Game_Clock() {
+    G.Game_Start_Time = platform::now().time().msecsSinceStartOfDay() / 1000;
+    clockStartMs_ = platform::monotonicMs();
+    lblGameTime->setText(Game_Time_Caption(0));
+    tmrGame->start();
+    lblGameTime->show();
+}
+
+QString frmHeader::Game_Time_Caption(qint64 elapsed) {
+    if (elapsed < 0) elapsed = 0;
+    const qint64 hours = elapsed / 3600, minutes = (elapsed % 3600) / 60, seconds = elapsed % 60;
+    if (hours > 0)
+        return QStringLiteral("Game Time: %1:%2:%3").arg(hours).arg(Two(minutes), Two(seconds));
+    return QStringLiteral("Game Time: %1:%2").arg(Two(minutes), Two(seconds));
+}
+
+void frmHeader::tmrGame_Timer() {
+    qint64 elapsed;
+    if (clockStartMs_ >= 0) {
+        elapsed = (platform::monotonicMs() - clockStartMs_) / 1000;
+    } else {
+        // Started from outside (Game_Start_Time only): a time of day that passed midnight wraps.
+        const qint64 now = platform::now().time().msecsSinceStartOfDay() / 1000;
+        elapsed = ((now - G.Game_Start_Time) % 86400 + 86400) % 86400;
+    }
+    lblGameTime->setText(Game_Time_Caption(elapsed));
+    // A clock with hours grows to the left, keeping its right edge.
+    const int right = lblGameTime->x() + lblGameTime->width();
+    const int needed = lblGameTime->fontMetrics().horizontalAdvance(lblGameTime->text()) + 4;
+    if (needed > lblGameTime->width()) lblGameTime->setGeometry(right - needed, lblGameTime->y(), needed, lblGameTime->height());
+}
+
+void frmHeader::tmrImage_Timer() {
+    try {
+        ++Picture_Show_Minutes;
+        if (Picture_Show_Minutes == G.Display_Interval) {
+            Picture_Show_Minutes = 0;
+            if (auto& show = Menus::Windows().Show_Picture_Show) show();
+        }
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("tmrImage_Timer"), QStringLiteral("frmHeader"), e);
+    }
+}
+
+void frmHeader::lblHeaderName_Click() {
+    if (G.Play_Victory_Song) Menus::Close_Music();
+}
+
+void frmHeader::lblKB_Click() {
+    QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));
+    if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(tournament ? tournament : G.Current_Form);
+}

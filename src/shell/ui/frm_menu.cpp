@@ -1,0 +1,157 @@
+#include "shell/ui/frm_menu.h"
+
+#include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_menu_games.h"
+#include "shell/ui/frm_menu_help.h"
+#include "shell/ui/frm_menu_setup.h"
+#include "shell/ui/frm_menu_view.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/themes.h"
+#include "store/globals.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <array>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+
+namespace {
+// The white border drawn over the window's edge; it lets the pointer through to the items.
+class Border_Shape : public QWidget {
+public:
+    explicit Border_Shape(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+std::array<QPointer<frmMenu>, 4>& menus() {
+    static std::array<QPointer<frmMenu>, 4> m;
+    return m;
+}
+
+bool Same(const QColor& a, int bgr) { return a.rgb() == Menus::Theme_Color(bgr).rgb(); }
+} // namespace
+
+frmMenu::frmMenu(QWidget* owner, const QString& formName, const QString& itemName, Menus::Menu_Kind kind,
+                 int widthTwips, int heightTwips, int leftEdgeTwips, const QList<Item>& items)
+    : Form(owner, Qt::Tool), kind_(kind), leftEdge_(leftEdgeTwips) {
+    setObjectName(formName);
+    setWindowTitle(QStringLiteral("Vantorel"));
+    Move(leftEdgeTwips, 720, widthTwips, heightTwips);
+    setCursor(platform::ui::programCursor());
+    QFont face(platform::ui::sansFamily());
+    face.setPixelSize(24);  // 18 pt
+    for (int i = 0; i < items.size(); ++i) {
+        auto* label = new ClickLabel(items[i].caption, this);
+        label->setObjectName(QStringLiteral("%1(%2)").arg(itemName).arg(i));
+        label->setFont(face);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAutoFillBackground(true);
+        label->setMouseTracking(true);
+        placeTwips(label, 0, items[i].top, widthTwips, 390);
+        connect(label, &ClickLabel::clicked, this, [this, i] { Item_Click(i); });
+        connect(label, &ClickLabel::mouseMoved, this, [this, i] { Item_MouseMove(i); });
+        items_.push_back(label);
+    }
+    shpBoarder_ = new Border_Shape(this);
+    shpBoarder_->setGeometry(rect());
+    shpBoarder_->raise();
+    Menus::Set_Back_Color(this, Menus::Theme_Color(G.Color_Background));
+}
+
+QString frmMenu::Item_Caption(int index) const { return item(index)->text().trimmed(); }
+
+void frmMenu::Paint_Rest(int index) {
+    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G.Color_Background));
+    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G.Color_Text));
+}
+
+void frmMenu::Paint_Disabled(int index) {
+    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G.Color_Background));
+    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G.Color_Disabled));
+}
+
+void frmMenu::Highlight(int index) {
+    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G.Color_Text));
+    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G.Color_Background));
+}
+
+bool frmMenu::Is_Highlighted(int index) const { return Same(Menus::Text_Color(item(index)), G.Color_Background); }
+bool frmMenu::Is_Disabled(int index) const { return Same(Menus::Text_Color(item(index)), G.Color_Disabled); }
+bool frmMenu::Has_Highlight_Back(int index) const { return Same(Menus::Back_Color(item(index)), G.Color_Text); }
+
+void frmMenu::Open() {
+    QWidget* owner = G.Current_Form;
+    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
+    Menus::Set_Back_Color(this, Menus::Theme_Color(G.Color_Background));
+    Paint_Menu();
+    Move(int(G.Main_Left) + leftEdge_, int(G.Main_Top) + 720);
+    show();
+    raise();
+}
+
+void frmMenu::Form_Click() {
+    for (int i = 0; i < Item_Count(); ++i)
+        if (Has_Highlight_Back(i)) {
+            Item_Click(i);
+            return;
+        }
+}
+
+void frmMenu::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Form_Click();
+}
+
+void frmMenu::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Menus::Back_Color(this));
+}
+
+namespace Menus {
+
+frmMenu& Menu_Window(Menu_Kind kind) {
+    QPointer<frmMenu>& m = menus().at(std::size_t(kind));
+    if (!m) {
+        frmMenu* w = nullptr;
+        switch (kind) {
+        case Menu_Kind::Games: w = new frmMenuGames(G.Current_Form); break;
+        case Menu_Kind::Setup: w = new frmMenuSetup(G.Current_Form); break;
+        case Menu_Kind::View: w = new frmMenuView(G.Current_Form); break;
+        case Menu_Kind::Help: w = new frmMenuHelp(G.Current_Form); break;
+        }
+        m = w;
+    }
+    return *m;
+}
+
+frmMenu* Loaded_Menu(Menu_Kind kind) {
+    frmMenu* m = menus().at(std::size_t(kind));
+    return m && !m->isUnloaded() ? m : nullptr;
+}
+
+void Hide_Menus() {
+    for (auto& m : menus())
+        if (m && m->isVisible()) m->hide();
+}
+
+void Adopt_Menus(QWidget* owner) {
+    for (auto& m : menus())
+        if (m && !m->isUnloaded() && m->parentWidget() != owner) {
+            m->hide();
+            m->setParent(owner, m->windowFlags());
+        }
+}
+
+} // namespace Menus

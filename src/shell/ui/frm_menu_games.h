@@ -1,0 +1,32 @@
+#pragma once
+// The Games menu: makes another game the main screen, and offers Load Game and Save Game.
+#include "shell/ui/frm_header.h"
+#include "shell/ui/frm_menu.h"
+
+class frmMenuGames : public frmMenu {
+    Q_OBJECT
+public:
+    explicit frmMenuGames(QWidget* owner);
+
+    // The first item, from index 0 up, whose caption without blanks is the text (case counts); -1.
+    int Game_Item(const QString& caption) const;
+    // Whether the item may be chosen now.
+    bool Item_Available(int index) const;
+    // Paints every item at rest, or disabled where it is not available.
+    void Show_Item_Colors();
+    // Chooses an item (also called by the saved-game list with an index from Game_Item).
+    void lblGameSelect_Click(int index);
+
+    void Item_MouseMove(int index) override;
+    void Item_Click(int index) override { lblGameSelect_Click(index); }
+    void Form_Click() override;
+
+    Line_Shape* LineMenuDiv;
+
+protected:
+    void Paint_Menu() override;
+
+private:
+    // The item of Current_Form's game, -1 for any other window (the start screen among them).
+    int Current_Game_Item() const;
+};

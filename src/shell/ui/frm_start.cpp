@@ -1,0 +1,410 @@
+#include "shell/ui/frm_start.h"
+
+#include "board/board_pictures.h"
+#include "platform/do_events.h"
+#include "platform/program_folder.h"
+#include "platform/random_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/frm_loading.h"
+#include "shell/ui/frm_music.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "shell/ui/themes.h"
+#include "shell/update_check.h"
+#include "store/backgrounds_file.h"
+#include "store/globals.h"
+#include "store/image_sets.h"
+#include "store/lockouts_file.h"
+#include "store/merge.h"
+#include "store/players.h"
+#include "store/records_file.h"
+#include "store/settings_file.h"
+#include "store/settings_screen_model.h"
+#include "store/sound_requests.h"
+#include "store/sounds_file.h"
+#include "store/themes_file.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <functional>
+
+using platform::ui::placeTwips;
+using platform::ui::px;
+
+namespace {
+QFont Logo_Face(int pixels, bool bold) {
+    QFont f(platform::ui::sansFamily());
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Runs one loader; a loader that fails in a way it does not report itself is reported here, and
+// the loading goes on.
+void Run_Loader(const std::function<void()>& loader) {
+    try {
+        loader();
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_Load"), QStringLiteral("frmStart"), e);
+    }
+}
+} // namespace
+
+// ---- Logo box -----------------------------------------------------------------------------------
+
+Logo_Box::Logo_Box(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Logo_Box::Cls_And_Print(const QString& text) {
+    if (canvas_.size() != size()) canvas_ = QPixmap(size());
+    canvas_.fill(Qt::black);
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(ForeColor);
+    const QFontMetrics fm(font());
+    p.drawText(QPointF(0, fm.ascent() - fm.descent() / 2.0), text);
+    printed_ = ForeColor;
+    update();
+}
+
+void Logo_Box::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (canvas_.isNull()) p.fillRect(rect(), Qt::black);
+    else p.drawPixmap(0, 0, canvas_);
+}
+
+// ---- Start screen -------------------------------------------------------------------------------
+
+frmStart::frmStart() : Form(nullptr) {
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("Vantorel"));
+    const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
+    if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+    setWidth(kWidth);
+    setHeight(kHeight);
+    centerOnScreen();
+    KeyPreview = false;
+
+    tmrSlide = new QTimer(this);
+    tmrSlide->setInterval(40);
+    connect(tmrSlide, &QTimer::timeout, this, [this] { tmrSlide_Timer(); });
+
+    picLogo = new Logo_Box(this);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    placeTwips(picLogo, 19680, 2640, 8775, 1815);
+    picLogo->setFont(Logo_Face(120, true));
+    picLogo->Cls_And_Print(QString());
+
+    lblCRL = new QLabel(QStringLiteral("by Copperell Studio"), this);
+    lblCRL->setObjectName(QStringLiteral("lblCRL"));
+    lblCRL->setFont(Logo_Face(27, false));
+    lblCRL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblCRL->adjustSize();
+    // Right-aligned and sized to its text: the right edge stays where the design puts it.
+    lblCRL->move(px(23205 + 4365) - lblCRL->width(), px(4440));
+    Menus::Set_Text_Color(lblCRL, platform::ui::fromBgr(kMakerColor));
+
+    const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
+    if (!background_.load(picture)) background_ = QPixmap::fromImage(Draw_Background());
+}
+
+frmStart::~frmStart() {
+    if (Menus::Start_Screen() == this) Menus::Set_Start_Screen(nullptr);
+}
+
+void frmStart::Loading_Step(const QString& caption) {
+    Steps_Shown << caption;
+    if (loading_) {
+        loading_->lblLoading->setText(caption);
+        loading_->lblLoading->adjustSize();
+    }
+    platform::doEvents();
+}
+
+bool frmStart::Form_Load() {
+    QPointer<frmStart> self(this);
+    CRL_Design_Color = kMakerColor;
+    Menus::Set_Text_Color(lblCRL, Qt::black);
+    platform::Randomize();
+    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G.Button_Color = QStringLiteral("&HF5F5F5");
+    G.Danger_Hover_Color = QStringLiteral("&H7878FF");
+
+    loading_ = new frmLoading();
+    loading_->show();
+    loading_->raise();
+    platform::doEvents();
+    if (!self) return false;
+
+    const QFileInfo data(platform::programPath(QStringLiteral("Data")));
+    if (!data.isDir()) {
+        if (loading_) loading_->Unload();
+        G.Message_Text = QStringLiteral("The Data folder is missing from\r\n") + platform::appPath() +
+                         QStringLiteral("\r\n\r\nVantorel can't start without it.\r\n") +
+                         QStringLiteral("Reinstalling Vantorel will put it back.");
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Data Folder Not Found"), 1, QStringLiteral("Red"), 14);
+        Menus::Shutdown();
+        return false;
+    }
+
+    Run_Loader([] { File_IO::Merge_All_Defaults(); });
+    Run_Loader([] { Update::Start_Startup_Update_Check(); });
+
+    struct Step {
+        const char* caption;
+        std::function<void()> load;
+    };
+    const Step steps[] = {
+        {"Settings", [] { File_IO::Load_Settings(); }},
+        {"Backgrounds", [] { File_IO::Load_Backgrounds(); }},
+        {"Image Sets", [] { File_IO::Load_Image_Set(); }},
+        {"Records", [] { File_IO::Load_Records(); }},
+        {"Sounds", [] { File_IO::Load_Sounds(); }},
+        {"Color Themes",
+         [] {
+             File_IO::Get_Color_Themes();
+             try {
+                 File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G.Color_Theme_Name);
+             } catch (...) {
+                 // A name the theme list does not hold leaves the box as it was.
+             }
+         }},
+        {"Creating Reserved Players", [] { File_IO::Create_Reserved_Players(); }},
+    };
+    for (const Step& step : steps) {
+        Loading_Step(QString::fromLatin1(step.caption));
+        if (!self || Menus::Program_Ended()) return false;
+        if (QLatin1String(step.caption) == QLatin1String("Settings")) KeyPreview = true;
+        Run_Loader(step.load);
+        if (!self || Menus::Program_Ended()) return false;
+    }
+    G.Main_Top = Top();
+    G.Main_Left = Left();
+    return true;
+}
+
+void frmStart::Form_Activate() {
+    // An activation that arrives while the first one waits (the welcome screen) returns at once.
+    if (G.Startup_Done || activating_) return;
+    activating_ = true;
+    QPointer<frmStart> self(this);
+    First_Activation();
+    if (self) activating_ = false;
+}
+
+void frmStart::First_Activation() {
+    QPointer<frmStart> self(this);
+    frmMusic::Get().MMControl1_Close();
+    G.Current_Form = this;
+    KeyPreview = true;
+
+    if (!(G.Main_Top > 0 || G.Main_Left > 0)) {
+        G.Main_Left = Left();
+        G.Main_Top = Top();
+    }
+    Menus::Reload_Header(this);
+    platform::doEvents();
+    if (!self || Menus::Program_Ended()) return;
+    setCursor(platform::ui::programCursor());
+
+    Loading_Step(QStringLiteral("Checking Lockouts"));
+    if (!self || Menus::Program_Ended()) return;
+    Run_Loader([] { File_IO::Check_Lockouts(); });
+    if (!self) return;
+    if (loading_) loading_->Unload();
+    G.Main_Top = Top();
+    G.Main_Left = Left();
+
+    if (G.Show_Welcome)
+        if (auto& welcome = Menus::Windows().Show_Welcome) welcome();
+    if (!self || Menus::Program_Ended()) return;
+    if (G.Startup_Done) return;
+
+    if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Start Up"), false);
+    if (!self || Menus::Program_Ended()) return;
+    G.Startup_Done = true;
+    Color_Change();
+}
+
+void frmStart::Color_Change() {
+    Step_Count = 0;
+    Poll_Ticks = 0;
+    Update_Finished = false;
+    tmrSlide->setInterval(40);
+    tmrSlide->start();
+    if (qEnvironmentVariableIsSet("VANTOREL_STARTUP_PROBE")) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); // PROBE
+}
+
+void frmStart::tmrSlide_Timer() {
+    if (Step_Count < 100) {
+        ++Step_Count;
+        picLogo->Cls_And_Print(QStringLiteral("Vantorel"));
+        const int red = int(std::lrint(Step_Count * 2.55));
+        const int green = int(std::lrint(Step_Count * 1.28));
+        picLogo->ForeColor = QColor(red, green, 0);
+        if (Step_Count == 100) lblCRL->hide();
+        else
+            Menus::Set_Text_Color(lblCRL,
+                                  platform::ui::fromBgr(Fade_Color(CRL_Design_Color, float(Step_Count) / 100.0f)));
+    }
+    if (!Update_Finished) {
+        ++Poll_Ticks;
+        if (Poll_Ticks % 6 == 0 && Update::Poll_Startup_Update_Check()) Update_Finished = true;
+    }
+    if (Step_Count == 100 && Update_Finished) {
+        tmrSlide->stop();
+        lblCRL->hide();
+    }
+}
+
+int frmStart::Fade_Color(int colour, float factor) {
+    const long red = colour % 256;
+    const long green = (colour / 256) % 256;
+    const long blue = (colour / 65536) % 256;
+    const auto scale = [factor](long part) { return std::lrint(double(part) * double(factor)); };
+    return int(scale(red) + scale(green) * 256 + scale(blue) * 65536);
+}
+
+bool frmStart::Form_KeyDown(QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape) {
+        Menus::Shutdown();
+        return true;
+    }
+    if (key.key() == Qt::Key_F1) {
+        if (auto& help = Menus::Windows().Show_Help) help(this);
+        return true;
+    }
+    return false;
+}
+
+void frmStart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+}
+
+QImage frmStart::Draw_Background() {
+    const int w = px(kWidth), h = px(kHeight);
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // Night-black room with a warm light on the board at the left.
+    p.fillRect(img.rect(), Qt::black);
+    const QPointF boardCentre(w * 0.25, h * 0.54);
+    const double boardRadius = h * 0.36;
+    QRadialGradient light(boardCentre, boardRadius * 1.9);
+    light.setColorAt(0, QColor(90, 70, 40, 150));
+    light.setColorAt(0.45, QColor(40, 32, 22, 90));
+    light.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(img.rect(), light);
+
+    // Cabinet behind the board.
+    const QRectF cabinet(boardCentre.x() - boardRadius * 1.2, boardCentre.y() - boardRadius * 1.2,
+                         boardRadius * 2.4, boardRadius * 2.4);
+    QLinearGradient wood(cabinet.topLeft(), cabinet.bottomRight());
+    wood.setColorAt(0, QColor(58, 34, 20));
+    wood.setColorAt(1, QColor(30, 16, 9));
+    p.setPen(QPen(QColor(90, 60, 36), 3));
+    p.setBrush(wood);
+    p.drawRoundedRect(cabinet, 14, 14);
+
+    // Shadow and board.
+    QRadialGradient shadow(boardCentre + QPointF(14, 18), boardRadius * 1.08);
+    shadow.setColorAt(0.85, QColor(0, 0, 0, 160));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(boardCentre + QPointF(14, 18), boardRadius * 1.08, boardRadius * 1.08);
+    const QImage board = Board_Pictures::Draw_Board(Board_Pictures::Board_Look::Person);
+    const QRectF boardRect(boardCentre.x() - boardRadius, boardCentre.y() - boardRadius, boardRadius * 2,
+                           boardRadius * 2);
+    p.drawImage(boardRect, board);
+
+    // Three darts in the treble twenty and the bull.
+    const auto dart = [&p](QPointF tip, double angle, QColor flight) {
+        p.save();
+        p.translate(tip);
+        p.rotate(angle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 20, 20, 90));
+        p.drawEllipse(QPointF(0, 0), 5, 3);
+        QLinearGradient barrel(0, -7, 0, 7);
+        barrel.setColorAt(0, QColor(230, 230, 235));
+        barrel.setColorAt(0.5, QColor(140, 140, 150));
+        barrel.setColorAt(1, QColor(60, 60, 70));
+        p.setBrush(QColor(200, 200, 205));
+        p.drawRect(QRectF(-28, -1.5, 28, 3));
+        p.setBrush(barrel);
+        p.drawRoundedRect(QRectF(-92, -7, 64, 14), 5, 5);
+        p.setBrush(QColor(30, 30, 34));
+        p.drawRect(QRectF(-140, -3, 48, 6));
+        QPainterPath fl;
+        fl.moveTo(-130, 0);
+        fl.lineTo(-175, -30);
+        fl.lineTo(-200, -30);
+        fl.lineTo(-185, 0);
+        fl.lineTo(-200, 30);
+        fl.lineTo(-175, 30);
+        fl.closeSubpath();
+        p.setBrush(flight);
+        p.setPen(QPen(flight.darker(160), 1.5));
+        p.drawPath(fl);
+        p.restore();
+    };
+    const double scale = boardRadius / 7200.0;  // board twips to pixels
+    const QColor flight(235, 120, 20);
+    dart(boardCentre + QPointF(-260 * scale, -4020 * scale), 200, flight);
+    dart(boardCentre + QPointF(1250 * scale, -3820 * scale), 222, flight);
+    dart(boardCentre + QPointF(40 * scale, -60 * scale), 210, flight);
+
+    // Accent line and the games on the right.
+    const double right = px(19680 + 8775);
+    QLinearGradient accent(px(19680), 0, right, 0);
+    accent.setColorAt(0, QColor(252, 127, 0, 0));
+    accent.setColorAt(1, QColor(252, 127, 0, 230));
+    p.fillRect(QRectF(px(19680), px(4440 + 600), right - px(19680), 3), accent);
+
+    QFont tag(platform::ui::sansFamily());
+    tag.setPixelSize(30);
+    p.setFont(tag);
+    p.setPen(QColor(215, 215, 220));
+    const QRectF tagRect(px(15000), px(5400), right - px(15000), 44);
+    p.drawText(tagRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Darts scoring for the home and the pub"));
+
+    QFont list(platform::ui::sansFamily());
+    list.setPixelSize(34);
+    list.setBold(true);
+    p.setFont(list);
+    const char* games[] = {"'01", "Cricket", "Around The Clock", "Golf", "Baseball",
+                           "Shanghai", "Killer", "Pint Battle", "Practice", "Tournament"};
+    double y = h * 0.43;
+    for (const char* g : games) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(252, 127, 0));
+        p.drawEllipse(QPointF(right - 8, y + 21), 5, 5);
+        p.setPen(QColor(236, 236, 240));
+        p.drawText(QRectF(px(15000), y, right - px(15000) - 26, 42), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromLatin1(g));
+        y += 50;
+    }
+    QFont small(platform::ui::sansFamily());
+    small.setPixelSize(20);
+    p.setFont(small);
+    p.setPen(QColor(130, 130, 140));
+    p.drawText(QRectF(px(15000), h - 60, right - px(15000), 30), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Press Games to play  \u2022  Esc to quit"));
+    return img;
+}

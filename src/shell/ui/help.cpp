@@ -1,0 +1,100 @@
+#include "shell/ui/help.h"
+
+#include "platform/app_error.h"
+#include "platform/program_folder.h"
+#include "shell/ui/frm_about.h"
+#include "shell/ui/frm_credits.h"
+#include "shell/ui/frm_picture_show.h"
+#include "shell/ui/frm_welcome.h"
+#include "shell/ui/keyboard.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/globals.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <exception>
+
+namespace Menus {
+
+namespace {
+
+HelpOpener& opener() {
+    static HelpOpener o;
+    return o;
+}
+
+struct Page {
+    const char* window;
+    const char* page;
+};
+
+// Window names compare exactly (letter case included).
+constexpr Page kPages[] = {
+    {"frmStart", "Help/Help_QuickStart.htm"},
+    {"frm01", "Help/Help_01.htm"},
+    {"frmATC", "Help/Help_ATC.htm"},
+    {"frmBaseBall", "Help/Help_Baseball.htm"},
+    {"frmCricket", "Help/Help_Cricket.htm"},
+    {"frmGolf", "Help/Help_Golf.htm"},
+    {"frmKiller", "Help/Help_Killer.htm"},
+    {"frmPintBattle", "Help/Help_Pintbattle.htm"},
+    {"frmShanghai", "Help/Help_Shanghai.htm"},
+    {"frmPractice", "Help/Help_Practice.htm"},
+    {"frmTournament", "Help/Help_Tournament.htm"},
+    {"frmLadder", "Help/Help_Ladder.htm"},
+    {"frmSetupPlayer", "Help/Help_SetupPlayer.htm"},
+    {"frmCPU", "Help/Help_Computer.htm"},
+    {"frmSetupSound", "Help/Help_SetupSound.htm"},
+    {"frmImageSetup", "Help/Help_Images.htm"},
+    {"frmAdmin", "Help/Help_Admin.htm"},
+    {"frmStats", "Help/Help_Stats.htm"},
+    {"frmRecords", "Help/Help_Records.htm"},
+    {"frmAchievements", "Help/Help_Achievements.htm"},
+    {"frmAbout", "Help/Help_About.htm"},
+};
+
+} // namespace
+
+QString Help_Page(const QString& windowName) {
+    for (const Page& p : kPages)
+        if (windowName == QLatin1String(p.window)) return QString::fromLatin1(p.page);
+    return {};
+}
+
+HelpOpener setHelpOpener(HelpOpener o) {
+    HelpOpener old = std::move(opener());
+    opener() = std::move(o);
+    return old;
+}
+
+void Show_Help(QWidget* form) {
+    try {
+        if (!form) return;
+        const QString page = Help_Page(form->objectName());
+        if (page.isEmpty()) return;
+        // Page names match case-insensitively, like every file of the program folder.
+        const QString file = platform::programPath(page);
+        if (!QFileInfo(file).isFile()) return;  // a missing page is passed over, as the browser would
+        const QUrl url = QUrl::fromLocalFile(file);
+        if (opener()) opener()(url);
+        else QDesktopServices::openUrl(url);  // the result of the start is not looked at
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Show_Help"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Install_Help_Menu() {
+    Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("Help"), [] { Show_Help(G.Current_Form); });
+    Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("Credits"), [] { frmCredits::Show(); });
+    Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("About"), [] { frmAbout::Show(); });
+    Shell_Windows& w = Windows();
+    w.Show_Help = [](QWidget* window) { Show_Help(window); };
+    w.Show_Keyboard = [](QWidget* window) { Show_Keyboard(window); };
+    w.Show_Welcome = [] { frmWelcome::Show(); };
+    w.Show_Picture_Show = [] { frmImageDisplay::Show(); };
+}
+
+} // namespace Menus

@@ -1,0 +1,452 @@
+#include "shell/ui/menus_navigation.h"
+
+#include "board/ui/game_screen.h"
+#include "board/ui/game_shell.h"
+#include "platform/app_error.h"
+#include "platform/do_events.h"
+#include "platform/program_folder.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
+#include "platform/vb_runtime.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/frm_menu.h"
+#include "shell/ui/frm_music.h"
+#include "shell/ui/frm_loading.h"
+#include "shell/ui/frm_start.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/sound_requests.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <vector>
+
+namespace Menus {
+
+namespace {
+QPointer<frmStart> g_start;
+QPointer<frmHeader> g_header;
+bool g_ended = false;
+Program_End g_end;
+
+// Every window in the order it was first shown.
+class Window_Tracker : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<QPointer<QWidget>> windows;
+    void add(QWidget* w) {
+        for (const auto& p : windows)
+            if (p == w) return;
+        windows.emplace_back(w);
+    }
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::Show && obj->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(obj);
+            if (w->isWindow()) add(w);
+        }
+        return false;
+    }
+};
+QPointer<Window_Tracker> g_tracker;
+
+bool Is_Unloaded(const QWidget* w) {
+    auto* f = qobject_cast<const platform::ui::Form*>(w);
+    return f && f->isUnloaded();
+}
+
+QString Indexed(const QString& name, int index) {
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+// A face of the program for a display font name the screens ask for.
+QFont Display_Face(const QString& name, bool bold, double points) {
+    static const QHash<QString, QString> faces{
+        {QStringLiteral("Dosis"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("Harrington"), QStringLiteral("DejaVu Serif")},
+        {QStringLiteral("Digital-7 Mono"), QStringLiteral("DejaVu Sans Mono")},
+        {QStringLiteral("Aspergit"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Righteous"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("Impact"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("Stencil"), QStringLiteral("DejaVu Serif")},
+        {QStringLiteral("Brook 23"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("NEOTERIC"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("Caviar Dreams"), QStringLiteral("DejaVu Sans")},
+    };
+    QString family = faces.value(name, platform::ui::sansFamily());
+    if (!QFontDatabase::hasFamily(family)) family = platform::ui::sansFamily();
+    QFont f(family);
+    f.setPixelSize(int(points * 4.0 / 3.0 + 0.5));
+    f.setBold(bold || name == QLatin1String("Impact"));
+    return f;
+}
+
+template <class T> T* Typed(QWidget& screen, const QString& name, int index = -1) {
+    QWidget* w = Named_Control(screen, name, index);
+    auto* typed = qobject_cast<T*>(w);
+    if (!typed)
+        throw AppError(438, QStringLiteral("Get_Defaults"),
+                       QStringLiteral("Object doesn't support this property or method (%1)").arg(Indexed(name, index)));
+    return typed;
+}
+
+void Choose(QWidget& screen, const QString& name, int index = -1) {
+    Typed<QAbstractButton>(screen, name, index)->setChecked(true);
+}
+
+void Check(QWidget& screen, const QString& name, int value) {
+    auto* box = Typed<QCheckBox>(screen, name);
+    if (value < 0 || value > 2) throw AppError(380, QStringLiteral("Get_Defaults"), QStringLiteral("Invalid property value"));
+    box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void Set_Text(QWidget& screen, const QString& name, const QString& text) {
+    QWidget* w = Named_Control(screen, name);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->isEditable()) combo->setEditText(text);
+        else if (int i = combo->findText(text); i >= 0) combo->setCurrentIndex(i);
+        else throw AppError(383, QStringLiteral("Get_Defaults"), QStringLiteral("'Text' property is read-only"));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+    } else {
+        throw AppError(438, QStringLiteral("Get_Defaults"),
+                       QStringLiteral("Object doesn't support this property or method (%1)").arg(name));
+    }
+}
+
+void Select_Entry(QWidget& screen, const QString& name, int position) {
+    auto* combo = Typed<QComboBox>(screen, name);
+    if (position < -1 || position >= combo->count())
+        throw AppError(380, QStringLiteral("Get_Defaults"), QStringLiteral("Invalid property value"));
+    combo->setCurrentIndex(position);
+}
+
+// The shell as the game screens see it.
+class Shell_Game_Hooks : public GameShell {
+public:
+    void Get_Background_Image(GameScreen& s, int slot) override { Menus::Get_Background_Image(s, slot); }
+    void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
+        Menus::Play_Startup_Sound(section, event, wait);
+    }
+    void Get_Defaults(GameScreen& s) override { Menus::Get_Defaults(s); }
+    void Load_Header(GameScreen& s) override { Menus::Load_Header(s); }
+    void Return_To_Start() override { Menus::Return_To_Start(); }
+    void Show_Help(GameScreen& s) override {
+        if (auto& help = Windows().Show_Help) help(&s);
+    }
+    void Show_Keyboard(GameScreen& s) override {
+        if (auto& keyboard = Windows().Show_Keyboard) keyboard(&s);
+    }
+    void Stop_Victory_Song() override { Close_Music(); }
+    void Show_Header_Start(bool visible) override {
+        if (frmHeader* h = Header()) h->lblStart->setVisible(visible);
+    }
+    void Show_CPU_Popup(GameScreen& s, int left, int top) override {
+        if (auto& show = Windows().Show_CPU_Popup) show(s, left, top);
+    }
+};
+} // namespace
+
+// ---- Main screens ------------------------------------------------------------------------------
+
+frmStart* Start_Screen() { return g_start; }
+void Set_Start_Screen(frmStart* screen) { g_start = screen; }
+bool Is_Start_Screen(const QWidget* w) { return w && w == g_start.data(); }
+
+GameScreen* Current_Game_Screen() { return qobject_cast<GameScreen*>(G.Current_Form); }
+
+QWidget* Loaded_Window(const QString& formName) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == formName && !Is_Unloaded(w)) return w;
+    return nullptr;
+}
+
+// ---- Header --------------------------------------------------------------------------------------
+
+frmHeader* Header() { return g_header && !g_header->isUnloaded() ? g_header.data() : nullptr; }
+
+frmHeader* Reload_Header(QWidget* owner) {
+    if (g_ended) return nullptr;
+    if (frmHeader* old = Header()) old->Unload();
+    g_header = nullptr;
+    QPointer<frmHeader> h(new frmHeader(owner));
+    g_header = h;
+    Adopt_Menus(owner);
+    h->Move(int(G.Main_Left) - 10, int(G.Main_Top));
+    h->Form_Load();
+    if (!h) return nullptr;
+    h->show();
+    h->raise();
+    return h;
+}
+
+void Load_Header(QWidget& screen) {
+    try {
+        QPointer<QWidget> guard(&screen);
+        Reload_Header(&screen);
+        if (guard) guard->setCursor(platform::ui::programCursor());
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Load_Header"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Header_Name() {
+    struct Name_Look {
+        const char* game;
+        const char* font;
+        bool bold;
+        double size;
+        int top;
+        const char* caption;
+    };
+    static const Name_Look looks[] = {
+        {"  '01", "Dosis", true, 30, 80, "'01"},
+        {"  ATC", "Harrington", true, 28, 120, "Around The Clock"},
+        {"  Baseball", "Digital-7 Mono", false, 36, 100, "Baseball"},
+        {"  Cricket", "Aspergit", true, 32, 120, "Cricket"},
+        {"  Golf", "Righteous", false, 30, 90, "GOLF"},
+        {"  Killer", "Impact", false, 32, 100, "Killer"},
+        {"  Pint Battle", "Stencil", false, 30, 140, "Pint Battle"},
+        {"  Shanghai", "Brook 23", false, 30, 120, "Shanghai"},
+        {"  Practice", "NEOTERIC", true, 30, 90, "Practice"},
+        {"  Tournament", "Caviar Dreams", true, 26, 150, "Tournament"},
+    };
+    try {
+        frmHeader* h = Header();
+        if (!h) return;
+        for (const Name_Look& look : looks) {
+            if (G.Current_Game != QLatin1String(look.game)) continue;
+            h->lblHeaderName->setFont(Display_Face(QString::fromLatin1(look.font), look.bold, look.size));
+            h->lblHeaderName->move(h->lblHeaderName->x(), platform::ui::px(look.top));
+            h->lblHeaderName->setText(QString::fromLatin1(look.caption));
+            h->lblHeaderName->adjustSize();
+            return;
+        }
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Header_Name"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Main_Form_Check() {
+    try {
+        frmHeader* h = Header();
+        if (!h) return;
+        const bool onStart = !G.Current_Form || Is_Start_Screen(G.Current_Form);
+        h->lblStart->setVisible(!onStart);
+        h->lblSettings->setVisible(!onStart);
+        h->MenuDiv[2]->setVisible(!onStart);
+        h->lblArrow[2]->setVisible(!onStart);
+        if (onStart) h->lblHeaderName->setText(QString());
+        if (G.Current_Form && G.Current_Form->objectName() == QLatin1String("frmTournament") &&
+            G.Tournament_In_Progress) {
+            auto* panel = G.Current_Form->findChild<QWidget*>(QStringLiteral("fraSettings"));
+            if (!panel || !panel->isVisible()) h->lblStart->hide();
+        }
+        Update_Settings_Arrow();
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Main_Form_Check"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Update_Settings_Arrow() {
+    frmHeader* h = Header();
+    if (!h) return;
+    bool open = false;
+    if (G.Current_Form && !Is_Start_Screen(G.Current_Form)) {
+        auto* panel = G.Current_Form->findChild<QWidget*>(QStringLiteral("fraSettings"));
+        if (!G.Current_Form->isVisible()) open = true;
+        else open = panel && panel->isVisible();
+    }
+    h->lblArrow[2]->setText(open ? QStringLiteral("5") : QStringLiteral("6"));
+    h->lblArrow[2]->update();
+}
+
+void Return_To_Start() {
+    if (g_ended) return;
+    G.Current_Form = g_start;
+    Reload_Header(g_start);
+    platform::doEvents();
+}
+
+// ---- Game screen load ---------------------------------------------------------------------------
+
+void Get_Background_Image(GameScreen& screen, int slot) {
+    try {
+        if (slot < 0 || slot >= int(G.Background_Files.size()))
+            throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
+        const QString path = G.Background_Files[std::size_t(slot)];
+        if (File_IO::File_Exists(path)) {
+            QPixmap picture;
+            if (!picture.load(platform::resolvePath(path)))
+                throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
+            screen.setPicture(picture);
+        } else {
+            G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
+            Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
+        }
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Get_Background_Image"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Play_Startup_Sound(const QString& section, const QString& event, bool wait) {
+    try {
+        if (G.Mute_Sounds) return;
+        File_IO::Play_Sound(section, event, wait);
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Play_Startup_Sound"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Get_Defaults(QWidget& s) {
+    try {
+        for (std::size_t i = 1; i <= 15 && i < G.Game_Player_Names.size(); ++i) G.Game_Player_Names[i].clear();
+        G.Number_Of_Players = 2;
+        const QString form = s.objectName();
+        if (form == QLatin1String("frm01")) {
+            const QString start = QString::number(G.Default_01);
+            Select_Entry(s, QStringLiteral("cbo01"), start.left(1).toInt() - 1);
+            if (G.Dart_In == QLatin1String("D")) Choose(s, QStringLiteral("optDIn"));
+            else Choose(s, QStringLiteral("optSIn"));
+            if (G.Dart_Out == QLatin1String("S")) Choose(s, QStringLiteral("optSOut"));
+            else Choose(s, QStringLiteral("optDOut"));
+            Choose(s, QStringLiteral("optGameType"), G.Game_Type_01);
+            Set_Text(s, QStringLiteral("cboLegs"), QString::number(G.Default_Legs));
+            Set_Text(s, QStringLiteral("cboSets"), QString::number(G.Default_Sets));
+        } else if (form == QLatin1String("frmBaseBall")) {
+            Set_Text(s, QStringLiteral("lblScoreboardName"), G.Scoreboard_Title);
+            Typed<QLabel>(s, QStringLiteral("imgCenter"))->setPixmap(QPixmap(platform::resolvePath(G.Scoreboard_Center)));
+            Check(s, QStringLiteral("chk7thInning"), G.Seventh_Inning);
+        } else if (form == QLatin1String("frmGolf")) {
+            Choose(s, QStringLiteral("optHoles"), G.Golf_Holes);
+            Check(s, QStringLiteral("chkColor"), G.Golf_Color);
+            Check(s, QStringLiteral("chkShowAvatar"), G.Golf_Avatar);
+        } else if (form == QLatin1String("frmKiller")) {
+            for (int i = 0; i <= 3; ++i) {
+                auto* opt = Typed<QAbstractButton>(s, QStringLiteral("optLives"), i);
+                if (vb::Val(opt->text()) == G.Killer_Lives) opt->setChecked(true);
+            }
+            Choose(s, QStringLiteral("optTargetType"), G.Killer_Target);
+            auto* hits = Typed<QComboBox>(s, QStringLiteral("cboBecomeKiller"));
+            for (int i = 0; i < hits->count(); ++i)
+                if (vb::Val(hits->itemText(i)) == G.Killer_Hits) hits->setCurrentIndex(i);
+            Check(s, QStringLiteral("chkBecomeKiller"), G.Killer_Marks);
+            hits->setEnabled(G.Killer_Marks == 1);
+            Check(s, QStringLiteral("chkFriendlyFire"), G.Killer_Friendly_Fire);
+            Check(s, QStringLiteral("chkRandomizeStart"), G.Killer_Random);
+            Check(s, QStringLiteral("chkHoneymoonLife"), G.Killer_Honeymoon);
+        } else if (form == QLatin1String("frmPintBattle")) {
+            Choose(s, QStringLiteral("optMiss"), G.Pint_Miss);
+            Choose(s, QStringLiteral("optCount"), G.Pint_Marks);
+            Set_Text(s, QStringLiteral("txtMarks"), QString::number(G.Pint_Custom));
+        } else if (form == QLatin1String("frmShanghai")) {
+            Set_Text(s, QStringLiteral("cboStartRounds"), G.Shanghai_Start);
+            Set_Text(s, QStringLiteral("cboStopRounds"), G.Shanghai_Stop);
+            Check(s, QStringLiteral("chkRandom"), G.Shanghai_Random);
+            Check(s, QStringLiteral("chkMultiplier"), G.Shanghai_Multiplier);
+            Check(s, QStringLiteral("chkTripleRound"), G.Shanghai_Triple);
+            Set_Text(s, QStringLiteral("cboTriple"), QString::number(G.Shanghai_TRound));
+            Choose(s, QStringLiteral("optTripleMiss"), G.Shanghai_Miss);
+        } else if (form == QLatin1String("frmPractice")) {
+            G.Practice_Default_Type = int(vb::Val(G.Practice_TType));
+            if (G.Practice_Default_Type == 0) G.Practice_Default_Type = 4;
+            Choose(s, QStringLiteral("optTargetType"), G.Practice_Default_Type);
+            Set_Text(s, QStringLiteral("cboSpecific"), G.Practice_Spec);
+        } else if (form == QLatin1String("frmTournament")) {
+            Set_Text(s, QStringLiteral("txtTournName"), G.Tournament_Name);
+            Check(s, QStringLiteral("chkRandom"), G.Tournament_Random);
+        }
+    } catch (const std::exception& e) {
+        Error_Trap(QStringLiteral("Get_Defaults"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Redraw_Form(QWidget& screen) {
+    for (QWidget* w : screen.findChildren<QWidget*>()) w->update();
+    screen.repaint();
+}
+
+void Set_Focus(QWidget* control) {
+    if (control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Named_Control(QWidget& screen, const QString& name, int index) {
+    const QString full = Indexed(name, index);
+    if (screen.objectName() == full) return &screen;
+    if (auto* w = screen.findChild<QWidget*>(full)) return w;
+    throw AppError(424, full, QStringLiteral("Object required (%1)").arg(full));
+}
+
+void Close_Music() { frmMusic::Close_Main_Player(); }
+
+// ---- Shut-down ----------------------------------------------------------------------------------
+
+void Track_Loaded_Windows() {
+    if (g_tracker || !qApp) return;
+    g_tracker = new Window_Tracker(qApp);
+    qApp->installEventFilter(g_tracker);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) g_tracker->add(w);
+}
+
+void Shutdown() {
+    try {
+        Close_Music();
+    } catch (...) {
+    }
+    G.Sound_Playing = false;
+    G.Game_In_Progress = false;
+    G.Baseball_Extra_Innings = false;
+    G.Tournament_In_Progress = false;
+    g_ended = true;
+
+    // Last loaded first; windows that were never shown (hidden helpers) follow at the front.
+    std::vector<QPointer<QWidget>> order;
+    if (qApp)
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            bool tracked = false;
+            if (g_tracker)
+                for (const auto& p : g_tracker->windows) tracked = tracked || p == w;
+            if (!tracked) order.emplace_back(w);
+        }
+    if (g_tracker)
+        for (const auto& p : g_tracker->windows) order.push_back(p);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QPointer<QWidget> w = *it;
+        if (!w || Is_Unloaded(w)) continue;
+        try {
+            w->close();
+            if (w && w->isVisible()) w->hide();
+        } catch (...) {
+        }
+    }
+    g_header = nullptr;
+    if (g_end) g_end();
+    else if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+Program_End Set_Program_End(Program_End end) {
+    Program_End old = std::move(g_end);
+    g_end = std::move(end);
+    return old;
+}
+
+bool Program_Ended() { return g_ended; }
+void Reset_Program_Ended() { g_ended = false; }
+
+void Install_Game_Shell() {
+    static Shell_Game_Hooks hooks;
+    setGameShell(&hooks);
+}
+
+} // namespace Menus

@@ -1,0 +1,70 @@
+#pragma once
+// Where the shell finds the screens it opens. The game screens register a factory under their
+// Games menu caption ("'01", "Cricket", ...); the Setup, View and Help items and the Games menu's
+// Load Game have openers registered under their caption. A menu item without an opener does
+// nothing when chosen. The few windows of other parts of the program that the header and the menus
+// only show or hide (the computer-level popup, the picture show) are reached through hooks here.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class GameScreen;
+class QWidget;
+
+namespace Menus {
+
+// ---- Game screens ----------------------------------------------------------------------------
+using Game_Screen_Factory = std::function<GameScreen*()>;
+
+// Registers the screen of a Games menu item (caption without blanks: "'01", "ATC", "Baseball",
+// "Cricket", "Golf", "Killer", "Pint Battle", "Shanghai", "Practice", "Tournament").
+void Register_Game_Screen(const QString& caption, Game_Screen_Factory factory);
+bool Has_Game_Screen(const QString& caption);
+// A new screen for the caption (not shown); nullptr when none is registered.
+GameScreen* Create_Game_Screen(const QString& caption);
+
+// The Games menu caption of a game screen's window name ("frm01" -> "'01"); empty for any other.
+QString Game_Caption_Of_Form(const QString& formName);
+// The window name of a Games menu caption ("'01" -> "frm01"); empty for any other.
+QString Form_Name_Of_Game(const QString& caption);
+
+// ---- Menu items --------------------------------------------------------------------------------
+enum class Menu_Kind { Games, Setup, View, Help };
+// Opens the item's screen; a modal screen returns when it has closed.
+using Menu_Opener = std::function<void()>;
+
+// Registers what a menu item opens (caption without blanks, e.g. Setup "Player", View "Ladder",
+// Games "Load Game"). A later registration replaces an earlier one; an empty opener removes it.
+void Register_Menu_Opener(Menu_Kind menu, const QString& caption, Menu_Opener opener);
+bool Has_Menu_Opener(Menu_Kind menu, const QString& caption);
+// Runs the item's opener; false (and nothing done) when it has none.
+bool Run_Menu_Opener(Menu_Kind menu, const QString& caption);
+
+// ---- Windows of other parts that the shell shows or hides ---------------------------------------
+struct Shell_Windows {
+    // The computer-level popup: shown beside a game screen's settings panel, hidden by START, Exit
+    // and a screen switch.
+    std::function<void(GameScreen& screen, int leftTwips, int topTwips)> Show_CPU_Popup;
+    std::function<void()> Hide_CPU_Popup;
+    // The timed picture show, modal.
+    std::function<void()> Show_Picture_Show;
+    // The welcome screen, modal (start-up, unless switched off).
+    std::function<void()> Show_Welcome;
+    // The help page of a window (F1, Help item).
+    std::function<void(QWidget* window)> Show_Help;
+    // The on-screen keyboard for a window.
+    std::function<void(QWidget* window)> Show_Keyboard;
+};
+Shell_Windows& Windows();
+
+// Forgets every registration (tests).
+void Clear_Screen_Registry();
+
+} // namespace Menus
+
+namespace Menus {
+// Registers the screens of the shell's own neighbours that exist in this build (help pages,
+// credits, about, welcome, ...). Called once by the program at start-up.
+void Install_Standard_Screens();
+} // namespace Menus

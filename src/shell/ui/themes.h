@@ -1,0 +1,29 @@
+#pragma once
+// Theme colours on the two places every game shares: the header bar (Set_Header_Colors) and the
+// settings panel of the main screen now shown (Set_Form_Colors). The panel controls are found by
+// object name on the screen (array elements "name(index)", see Menus::Named_Control).
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace Menus {
+
+// Paints the header bar (loading it over Current_Form when it is not loaded), then lets pending
+// events run once. Errors: the error popup "Set_Header_Colors in Menus".
+void Set_Header_Colors();
+// Paints the settings panel controls of Current_Form when it is one of the game screens; any other
+// window is left alone. Errors (a missing control): "Set_Form_Colors in Menus"; the controls painted
+// before it keep their new colours.
+void Set_Form_Colors();
+
+// Theme colours (Globals holds blue-green-red numbers).
+QColor Theme_Color(int bgr);
+
+// Text and back colour of a control, as the theme painters and the menus set and read them.
+void Set_Text_Color(QWidget* w, const QColor& c);
+void Set_Back_Color(QWidget* w, const QColor& c);
+QColor Text_Color(const QWidget* w);
+QColor Back_Color(const QWidget* w);
+
+} // namespace Menus

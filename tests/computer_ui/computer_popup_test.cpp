@@ -1,0 +1,177 @@
+// The computer-level popup: its place beside a settings panel, the level it shows, "Change" (and
+// the administrator's lock on it), and how the shell reaches both screens.
+#include "computer_ui/computer_fixture.h"
+
+#include "board/ui/game_screen.h"
+#include "board/ui/game_shell.h"
+#include "computer/ui/computer_screens.h"
+#include "computer/ui/frm_cpu.h"
+#include "computer/ui/frm_cpu_popup.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/screens.h"
+#include "store/globals.h"
+
+#include <QComboBox>
+#include <QFrame>
+
+using platform::ui::ModalScript;
+
+namespace {
+
+// A plain window with a settings panel, standing in for a game screen.
+struct Screen_With_Panel {
+    platform::ui::Form screen;
+    QFrame* panel = new QFrame(&screen);
+    Screen_With_Panel(int left, int top, int panelLeft, int panelTop, int panelHeight) {
+        screen.Move(left, top, 19200, 14400);
+        platform::ui::placeTwips(panel, panelLeft, panelTop, 6000, panelHeight);
+    }
+};
+
+} // namespace
+
+TEST_F(ComputerScreenTest, PopupSitsLeftOfTheSettingsPanel) {
+    struct Case {
+        const char* name;
+        int screenLeft, screenTop, panelLeft, panelTop, panelHeight;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"screen at the origin", 0, 0, 9000, 1500, 9000, 6300, 4910},
+        {"screen moved", 1500, 750, 9000, 1500, 9000, 7800, 5660},
+        {"short panel high up", 0, 0, 3000, 300, 1200, 300, -190},
+        {"odd panel height rounds down", 0, 0, 6000, 0, 1215, 3300, -483},
+    };
+    for (const Case& c : cases) {
+        const QPoint at =
+            frmCPU_PopUp::Place_Beside(c.screenLeft, c.screenTop, c.panelLeft, c.panelTop, c.panelHeight);
+        EXPECT_EQ(at, QPoint(c.left, c.top)) << c.name;
+        // The right edge lies on the panel's left edge.
+        EXPECT_EQ(at.x() + frmCPU_PopUp::kDesignWidth, c.screenLeft + c.panelLeft) << c.name;
+    }
+
+    // Shown beside a window's panel (places on whole pixels so that twips read back exactly).
+    Screen_With_Panel s(1500, 750, 9000, 1500, 9000);
+    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Left(), 7800);
+    EXPECT_EQ(p->Top(), 5660);
+    EXPECT_EQ(p->Width(), 2700);
+    EXPECT_EQ(p->Height(), 2685);
+    frmCPU_PopUp::Hide_Popup();
+    EXPECT_FALSE(p->isVisible());
+    // The same popup serves every later showing.
+    EXPECT_EQ(frmCPU_PopUp::Show_Beside(s.screen, *s.panel), p);
+}
+
+TEST_F(ComputerScreenTest, PopupShowsTheLevelInForce) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* shown;
+    };
+    const Case cases[] = {{"a level", 5, "Level 5"}, {"level 10", 10, "Level 10"}, {"custom", 0, "Custom"}};
+    Screen_With_Panel s(0, 0, 9000, 1500, 9000);
+    for (const Case& c : cases) {
+        G.CPU_Level = c.level;
+        // Shown for a first and then a second "Computer" box: the same level both times.
+        for (int box = 1; box <= 2; ++box) {
+            frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+            EXPECT_EQ(p->lblLevel->text(), QString::fromLatin1(c.shown)) << c.name << " box " << box;
+        }
+        frmCPU_PopUp::Hide_Popup();
+    }
+}
+
+TEST_F(ComputerScreenTest, ChangeOpensTheSetupScreenAndThePopupShowsTheNewLevel) {
+    setComputer(5, 3000, 3000, 3000, 3000, 5, 3000, 3000, 3000, 3000);
+    Screen_With_Panel s(0, 0, 9000, 1500, 9000);
+    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    ASSERT_EQ(p->lblLevel->text(), QStringLiteral("Level 5"));
+
+    bool popupHiddenDuringSetup = false;
+    ModalScript script;
+    script.then<frmCPU>([&](frmCPU& w) {
+        popupHiddenDuringSetup = !p->isVisible();
+        w.imgPlus_MouseDown();
+        w.imgPlus_MouseDown();
+        w.lblSave_Click();
+    });
+    p->lblChange_Click();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_TRUE(popupHiddenDuringSetup);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(G.CPU_Level, 7);
+
+    frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    EXPECT_EQ(p->lblLevel->text(), QStringLiteral("Level 7"));
+}
+
+TEST_F(ComputerScreenTest, LockedComputerSetupCannotBeOpened) {
+    CPU_Player::Install_Computer_Screens();
+    G.Lock_Computer_Setup = true;
+    G.CPU_Level = 5;
+    Screen_With_Panel s(0, 0, 9000, 1500, 9000);
+    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+
+    {
+        ModalScript noWindow;  // any modal window shown here fails the test
+        p->lblChange_Click();
+        EXPECT_TRUE(p->isVisible()) << "the popup stays, showing the level";
+        EXPECT_TRUE(Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Computer")));
+        EXPECT_FALSE(frmCPU::Show());
+        EXPECT_TRUE(noWindow.shown().isEmpty());
+    }
+    EXPECT_EQ(G.CPU_Level, 5);
+
+    // Unlocked again, the same "Change" opens the setup screen.
+    G.Lock_Computer_Setup = false;
+    ModalScript script;
+    script.then<frmCPU>([](frmCPU& w) { w.lblClose_Click(); });
+    p->lblChange_Click();
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("frmCPU")});
+    Menus::Clear_Screen_Registry();
+}
+
+TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
+    CPU_Player::Install_Computer_Screens();
+    ASSERT_TRUE(Menus::Has_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Computer")));
+    ASSERT_TRUE(Menus::Windows().Show_CPU_Popup);
+    ASSERT_TRUE(Menus::Windows().Hide_CPU_Popup);
+    {
+        ModalScript script;
+        script.then<frmCPU>([](frmCPU& w) { w.lblClose_Click(); });
+        EXPECT_TRUE(Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("  Computer")));
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("frmCPU")});
+    }
+
+    // A game screen whose player box becomes "Computer" shows the popup beside its settings panel.
+    struct Forwarding_Shell : GameShell {
+        void Show_CPU_Popup(GameScreen& s, int left, int top) override { Menus::Windows().Show_CPU_Popup(s, left, top); }
+    } shell;
+    GameShell* previous = setGameShell(&shell);
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmTestGame");
+    info.Player_Boxes = 2;
+    GameScreen screen(info);
+    screen.Move(1500, 1500);
+    screen.cboPlayer[2]->addItem(QStringLiteral("Computer"));
+    screen.cboPlayer[2]->setCurrentIndex(0);
+    G.CPU_Level = 3;
+    emit screen.cboPlayer[2]->activated(0);  // the user picks "Computer" in box 2
+    frmCPU_PopUp* p = frmCPU_PopUp::Instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->lblLevel->text(), QStringLiteral("Level 3"));
+    const QPoint expected = frmCPU_PopUp::Place_Beside(
+        screen.Left(), screen.Top(), platform::ui::twips(screen.fraSettings->x()),
+        platform::ui::twips(screen.fraSettings->y()), platform::ui::twips(screen.fraSettings->height()));
+    EXPECT_EQ(QPoint(p->Left(), p->Top()), expected);
+
+    Menus::Windows().Hide_CPU_Popup();
+    EXPECT_FALSE(p->isVisible());
+    setGameShell(previous);
+    Menus::Clear_Screen_Registry();
+}

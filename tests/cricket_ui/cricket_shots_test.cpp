@@ -1,0 +1,87 @@
+// Pictures of the Cricket screen for looking at by eye: the screen in the middle of a game and the
+// end-of-game window with both chart kinds. Runs only when VANTOREL_SHOTS_DIR names a folder.
+#include "cricket_ui/cricket_fixture.h"
+
+#include "games/x01_cricket/ui/frm_game_over_cricket.h"
+#include "platform/ui/modal.h"
+#include "store/globals.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+
+using namespace platform::ui;
+
+namespace {
+
+class CricketShots : public CricketScreenTest {
+protected:
+    void SetUp() override {
+        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
+        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
+        CricketScreenTest::SetUp();
+        QDir().mkpath(dir_);
+        for (const auto& [name, barrel, flight] :
+             {std::tuple{"Anna", "Torpedo/2.gif", "Solid/3.gif"}, std::tuple{"Bob", "Torpedo/4.gif", "Pattern/1.gif"}}) {
+            givePlayer(QLatin1String(name));
+            writeFile(QStringLiteral("Players/%1.info").arg(QLatin1String(name)),
+                      {QStringLiteral("P_Name: ") + QLatin1String(name),
+                       QStringLiteral("Dart Barrel: \\Darts\\Barrels\\") + QLatin1String(barrel).replace('/', '\\'),
+                       QStringLiteral("Dart Shaft: \\Darts\\Shafts\\Solid\\2.gif"),
+                       QStringLiteral("Dart Flight: \\Darts\\Flights\\") + QLatin1String(flight).replace('/', '\\'),
+                       QStringLiteral("Avatar: "), QStringLiteral("Use Avatar: 0")});
+        }
+    }
+    void save(QWidget& w, const QString& name) {
+        w.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
+    }
+    QString dir_;
+};
+
+} // namespace
+
+TEST_F(CricketShots, MidGameAndBothCharts) {
+    frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
+    s.setPicture(QPixmap(path(QStringLiteral("Images/BgCricket.jpg"))));
+    start();
+    const QStringList turns[] = {
+        {"T20", "S20", "S19"}, {"T19", "S19", "Miss"}, {"T18", "D18", "S20"}, {"S20", "S20", "S17"},
+        {"T17", "Miss", "S16"}, {"S18", "S18", "T18"}, {"D16", "SB", "S20"},
+    };
+    for (const QStringList& t : turns) {
+        throwDarts(t);
+        endTurn();
+    }
+    throwDarts({"T15", "S15"});
+    s.lblPlayer[1]->show();
+    save(s, QStringLiteral("cricket_midgame.png"));
+
+    // The palette open over the board.
+    s.picPlayer_MouseDown(2, 4, 2);
+    s.Palette_Select(4);
+    save(s, QStringLiteral("cricket_palette.png"));
+    s.Palette_Close();
+
+    // Play on to the end and look at the window with both kinds of chart.
+    ModalScript script;
+    script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
+        w.optType[0]->click();
+        save(w, QStringLiteral("cricket_chart_line.png"));
+        w.optType[1]->click();
+        save(w, QStringLiteral("cricket_chart_bar.png"));
+        w.lblClose_Click();
+    });
+    script.then([](QWidget& w) { w.close(); }); // the record announcement
+    throwDart(QStringLiteral("S15"));
+    endTurn();
+    const QStringList rest[] = {{"T20", "T19", "S17"}, {"D17", "T16", "DB"}, {"S15", "T15", "S16"}, {"T20", "T19", "DB"},
+                                {"Miss", "Miss", "Miss"}, {"SB", "T20", "T20"}};
+    for (const QStringList& t : rest) {
+        if (!G.Game_In_Progress) break;
+        throwDarts(t);
+        endTurn();
+    }
+    settle();
+}

@@ -1,0 +1,329 @@
+// The header bar over the main screens, the drop-down menus, screen switches and theme colours.
+#include "shell_fixture.h"
+
+#include "platform/clock_source.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/frm_menu_games.h"
+#include "shell/ui/frm_menu_help.h"
+#include "shell/ui/frm_menu_setup.h"
+#include "shell/ui/frm_menu_view.h"
+#include "shell/ui/themes.h"
+#include "store/globals.h"
+
+using platform::ui::ModalScript;
+
+namespace {
+frmMenuGames& GamesMenu() { return static_cast<frmMenuGames&>(Menus::Menu_Window(Menus::Menu_Kind::Games)); }
+frmMenuSetup& SetupMenu() { return static_cast<frmMenuSetup&>(Menus::Menu_Window(Menus::Menu_Kind::Setup)); }
+frmMenuView& ViewMenu() { return static_cast<frmMenuView&>(Menus::Menu_Window(Menus::Menu_Kind::View)); }
+} // namespace
+
+class HeaderTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Register(QStringLiteral("'01"), QStringLiteral("frm01"), QStringLiteral("'01"), 0);
+        Register(QStringLiteral("Cricket"), QStringLiteral("frmCricket"), QStringLiteral("Cricket"), 3);
+        ASSERT_NE(Start_Program(), nullptr);
+        start->tmrSlide->stop();
+    }
+    frmHeader& header() { return *Menus::Header(); }
+    // Opens a game from the Games menu and returns its screen.
+    Named_Test_Screen* Open(const QString& caption) {
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        GamesMenu().lblGameSelect_Click(GamesMenu().Game_Item(caption));
+        return made.empty() ? nullptr : made.back().data();
+    }
+};
+
+TEST(GameClockCaption, CountsHoursAndNeverGoesNegative) {
+    struct Case {
+        qint64 seconds;
+        const char* caption;
+    } const cases[] = {
+        {0, "Game Time: 00:00"},     {59, "Game Time: 00:59"},      {75, "Game Time: 01:15"},
+        {3599, "Game Time: 59:59"},  {3600, "Game Time: 1:00:00"},  {3675, "Game Time: 1:01:15"},
+        {36000, "Game Time: 10:00:00"}, {-30, "Game Time: 00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmHeader::Game_Time_Caption(c.seconds), QString::fromLatin1(c.caption)) << c.seconds;
+}
+
+TEST_F(HeaderTest, StartScreenHeaderShowsNoStartSettingsOrName) {
+    EXPECT_TRUE(header().lblStart->isHidden());
+    EXPECT_TRUE(header().lblSettings->isHidden());
+    EXPECT_TRUE(header().MenuDiv[2]->isHidden());
+    EXPECT_TRUE(header().lblArrow[2]->isHidden());
+    EXPECT_TRUE(header().lblHeaderName->text().isEmpty());
+    EXPECT_TRUE(header().lblGameTime->isHidden());
+}
+
+TEST_F(HeaderTest, GameClockRunsOnTheMonotonicClockAcrossMidnight) {
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    platform::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 17), QTime(23, 59, 30)));
+    header().lblStart_Click();
+    EXPECT_EQ(game->starts, 1);
+    EXPECT_FALSE(header().lblGameTime->isHidden());
+    EXPECT_EQ(G.Game_Start_Time, 23 * 3600 + 59 * 60 + 30);
+    clock->advanceMs(75000);
+    header().tmrGame_Timer();
+    EXPECT_EQ(header().lblGameTime->text(), QStringLiteral("Game Time: 01:15"));
+    clock->advanceMs(3600000);
+    header().tmrGame_Timer();
+    EXPECT_EQ(header().lblGameTime->text(), QStringLiteral("Game Time: 1:01:15"));
+}
+
+TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    EXPECT_TRUE(GamesMenu().isVisible());
+    EXPECT_EQ(header().lblArrow[0]->text(), QStringLiteral("5"));
+    EXPECT_TRUE(GamesMenu().Is_Highlighted(GamesMenu().Game_Item(QStringLiteral("'01"))));
+
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    QPointer<Named_Test_Screen> old(x01);
+    EXPECT_EQ(G.Current_Form, x01);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(header().parentWidget(), x01);
+    EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("'01"));
+    EXPECT_FALSE(header().lblStart->isHidden());
+    EXPECT_FALSE(header().lblSettings->isHidden());
+    EXPECT_FALSE(GamesMenu().isVisible());
+
+    // On the '01 screen '01 is disabled, ATC highlighted; choosing '01 again does nothing.
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    const int item01 = GamesMenu().Game_Item(QStringLiteral("'01"));
+    EXPECT_TRUE(GamesMenu().Is_Disabled(item01));
+    EXPECT_TRUE(GamesMenu().Is_Highlighted(GamesMenu().Game_Item(QStringLiteral("ATC"))));
+    GamesMenu().lblGameSelect_Click(item01);
+    EXPECT_EQ(made.size(), 1u);
+    // ATC has no screen in this build: the item does nothing.
+    GamesMenu().lblGameSelect_Click(GamesMenu().Game_Item(QStringLiteral("ATC")));
+    EXPECT_EQ(G.Current_Form, x01);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+
+    // Cricket replaces '01 without passing through the start screen.
+    Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
+    ASSERT_NE(cricket, x01);
+    EXPECT_EQ(G.Current_Form, cricket);
+    EXPECT_EQ(G.Previous_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Cricket"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_FALSE(G.Menu_Busy);
+    EXPECT_NE(Menus::Loaded_Menu(Menus::Menu_Kind::Games), nullptr);  // the menus outlive the old screen
+}
+
+TEST_F(HeaderTest, ExitAsksDuringAGameAndReturnsToTheStartScreen) {
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    header().lblStart_Click();
+    ASSERT_TRUE(G.Game_In_Progress);
+    {
+        ModalScript script{Answer(QStringLiteral("Exit '01"), 7)};
+        header().lblMenu_Exit_Click();
+    }
+    EXPECT_EQ(G.Current_Form, game);
+    EXPECT_TRUE(G.Game_In_Progress);
+    {
+        ModalScript script{Answer(QStringLiteral("Exit '01"), 6)};
+        header().lblMenu_Exit_Click();
+    }
+    EXPECT_EQ(G.Current_Form, start.data());
+    ASSERT_NE(Menus::Header(), nullptr);
+    EXPECT_EQ(header().parentWidget(), start.data());
+    EXPECT_TRUE(header().lblStart->isHidden());
+    EXPECT_TRUE(header().lblHeaderName->text().isEmpty());
+    EXPECT_EQ(programEnds, 0);
+    // Exit on the start screen ends the program without asking.
+    header().lblMenu_Exit_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(HeaderTest, SaveAndLoadGameItemsFollowLocksAndTheRunningGame) {
+    int loads = 0;
+    Menus::Register_Menu_Opener(Menus::Menu_Kind::Games, QStringLiteral("Load Game"), [&] { ++loads; });
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    const int load = GamesMenu().Game_Item(QStringLiteral("Load Game"));
+    const int save = GamesMenu().Game_Item(QStringLiteral("Save Game"));
+
+    struct Case {
+        const char* name;
+        bool running, locked;
+        const char* game;
+        bool loadOk, saveOk;
+    } const cases[] = {
+        {"idle", false, false, "  '01", true, false},
+        {"running", true, false, "  '01", true, true},
+        {"practice", true, false, "  Practice", true, false},
+        {"locked", true, true, "  '01", false, false},
+    };
+    for (const Case& c : cases) {
+        G.Game_In_Progress = c.running;
+        G.Lock_Save_Load = c.locked;
+        G.Current_Game = QString::fromLatin1(c.game);
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        if (!GamesMenu().isVisible()) header().lblMenu_Click(Menus::Menu_Kind::Games);
+        EXPECT_EQ(!GamesMenu().Is_Disabled(load), c.loadOk) << c.name;
+        EXPECT_EQ(!GamesMenu().Is_Disabled(save), c.saveOk) << c.name;
+        const int loadsBefore = loads, savesBefore = game->saves;
+        GamesMenu().lblGameSelect_Click(save);
+        GamesMenu().lblGameSelect_Click(load);
+        EXPECT_EQ(game->saves - savesBefore, c.saveOk ? 1 : 0) << c.name;
+        EXPECT_EQ(loads - loadsBefore, c.loadOk ? 1 : 0) << c.name;
+        EXPECT_EQ(G.Current_Game, QString::fromLatin1(c.game)) << c.name;  // back as before the item
+    }
+}
+
+TEST_F(HeaderTest, ClickBetweenItemsChoosesTheHighlightedGameButNeverLoadOrSave) {
+    int loads = 0;
+    Menus::Register_Menu_Opener(Menus::Menu_Kind::Games, QStringLiteral("Load Game"), [&] { ++loads; });
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    GamesMenu().Item_MouseMove(GamesMenu().Game_Item(QStringLiteral("Load Game")));
+    GamesMenu().Form_Click();
+    EXPECT_EQ(loads, 0);
+    GamesMenu().Item_MouseMove(GamesMenu().Game_Item(QStringLiteral("Cricket")));
+    EXPECT_TRUE(GamesMenu().Is_Highlighted(GamesMenu().Game_Item(QStringLiteral("Cricket"))));
+    GamesMenu().Form_Click();
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(G.Current_Form, made.back().data());
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  Cricket"));
+}
+
+TEST_F(HeaderTest, LockedSetupItemsArePaintedDisabledAndIgnoreClicksAndHover) {
+    QStringList opened;
+    for (const char* item : {"Player", "Computer", "Settings", "Images", "Admin"})
+        Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QString::fromLatin1(item),
+                                    [&, item] { opened << QString::fromLatin1(item); });
+    G.Lock_Player_Setup = G.Lock_Computer_Setup = G.Lock_Settings_Setup = G.Lock_Image_Setup = true;
+    header().lblMenu_Click(Menus::Menu_Kind::Setup);
+    EXPECT_EQ(header().lblArrow[1]->text(), QStringLiteral("5"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(SetupMenu().Is_Disabled(i)) << i;
+        EXPECT_EQ(Menus::Text_Color(SetupMenu().item(i)), Menus::Theme_Color(G.Color_Disabled)) << i;
+    }
+    EXPECT_TRUE(SetupMenu().Is_Highlighted(4));
+    SetupMenu().Item_MouseMove(1);
+    EXPECT_FALSE(SetupMenu().Is_Highlighted(1));
+    EXPECT_TRUE(SetupMenu().Is_Disabled(1));
+    for (int i = 0; i < 4; ++i) SetupMenu().lblSetupSelect_Click(i);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(SetupMenu().isVisible());
+    SetupMenu().lblSetupSelect_Click(4);
+    EXPECT_EQ(opened, QStringList{"Admin"});
+    EXPECT_FALSE(SetupMenu().isVisible());
+    EXPECT_EQ(header().lblArrow[1]->text(), QStringLiteral("6"));
+
+    // Unlocked: Player is highlighted first and opens.
+    G.Lock_Player_Setup = false;
+    header().lblMenu_Click(Menus::Menu_Kind::Setup);
+    EXPECT_TRUE(SetupMenu().Is_Highlighted(0));
+    EXPECT_FALSE(SetupMenu().Is_Highlighted(4));
+    SetupMenu().lblSetupSelect_Click(0);
+    EXPECT_EQ(opened, (QStringList{"Admin", "Player"}));
+}
+
+TEST_F(HeaderTest, LockedLadderAndMenusWithoutOpeners) {
+    int ladders = 0;
+    Menus::Register_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Ladder"), [&] { ++ladders; });
+    G.Lock_Ladder = true;
+    header().lblMenu_Click(Menus::Menu_Kind::View);
+    EXPECT_TRUE(ViewMenu().Is_Disabled(frmMenuView::kLadder));
+    EXPECT_TRUE(ViewMenu().Is_Highlighted(0));
+    ViewMenu().Item_MouseMove(frmMenuView::kLadder);
+    EXPECT_FALSE(ViewMenu().Is_Highlighted(frmMenuView::kLadder));
+    ViewMenu().lblViewSelect_Click(frmMenuView::kLadder);
+    EXPECT_EQ(ladders, 0);
+    ViewMenu().lblViewSelect_Click(0);  // Records has no screen in this build: nothing happens
+    EXPECT_FALSE(ViewMenu().isVisible());
+
+    // Opening one menu closes the others; clicking an open menu's label closes it.
+    header().lblMenu_Click(Menus::Menu_Kind::View);
+    header().lblMenu_Click(Menus::Menu_Kind::Help);
+    EXPECT_FALSE(ViewMenu().isVisible());
+    ASSERT_NE(Menus::Loaded_Menu(Menus::Menu_Kind::Help), nullptr);
+    EXPECT_TRUE(Menus::Loaded_Menu(Menus::Menu_Kind::Help)->isVisible());
+    header().lblMenu_Click(Menus::Menu_Kind::Help);
+    EXPECT_FALSE(Menus::Loaded_Menu(Menus::Menu_Kind::Help)->isVisible());
+    for (auto* arrow : header().lblArrow) EXPECT_EQ(arrow->text(), QStringLiteral("6"));
+}
+
+TEST_F(HeaderTest, SettingsLabelShowsAndHidesThePanel) {
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    game->cboPlayer[1]->setEditText(QStringLiteral("Player 1"));
+    game->fraSettings->hide();
+    header().lblSettings_Click();
+    EXPECT_TRUE(game->fraSettings->isVisible());
+    EXPECT_FALSE(header().lblStart->isHidden());
+    EXPECT_EQ(header().lblArrow[2]->text(), QStringLiteral("5"));
+    EXPECT_FALSE(header().KeyPreview);
+    header().lblSettings_Click();
+    EXPECT_FALSE(game->fraSettings->isVisible());
+    EXPECT_TRUE(header().lblStart->isHidden());
+    EXPECT_EQ(header().lblArrow[2]->text(), QStringLiteral("6"));
+    EXPECT_TRUE(header().KeyPreview);
+}
+
+TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
+    G.Color_Background = 0x00102030;
+    G.Color_Text = 0x0000FFFF;
+    G.Color_GameTime = 0x00FF0000;
+    G.Color_StartButton = 0x00008000;
+    G.Color_StartText = 0x00FFFFFF;
+    G.Color_LegsSets = 0x000000FF;
+    // On the start screen the panel painter changes nothing.
+    Menus::Set_Form_Colors();
+    Menus::Set_Header_Colors();
+    EXPECT_EQ(Menus::Back_Color(header().fraHeader), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(Menus::Text_Color(header().lblMenu_Games), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(Menus::Text_Color(header().lblGameTime), QColor(0x00, 0x00, 0xFF));
+    EXPECT_EQ(Menus::Text_Color(header().lblLegsSets), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(Menus::Back_Color(header().lblStart), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(header().MenuDiv[4]->lineColor(), QColor(0xFF, 0xFF, 0x00));
+
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    for (const char* name : {"lblKB(1)", "lblKB(2)", "lblNum(4)", "optSIn", "frmGameType"})
+        EXPECT_EQ(Menus::Text_Color(Menus::Named_Control(*game, QString::fromLatin1(name))), QColor(0xFF, 0xFF, 0x00))
+            << name;
+    EXPECT_EQ(Menus::Back_Color(Menus::Named_Control(*game, QStringLiteral("optDOut"))), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(Menus::Back_Color(game->fraSettings), QColor(0x30, 0x20, 0x10));
+    // A new theme saved while the screen is open recolours it at once.
+    G.Color_Text = 0x00FF00FF;
+    Menus::Set_Form_Colors();
+    Menus::Set_Header_Colors();
+    EXPECT_EQ(Menus::Text_Color(Menus::Named_Control(*game, QStringLiteral("lblKB(2)"))), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(Menus::Text_Color(header().lblHeaderName), QColor(0xFF, 0x00, 0xFF));
+
+    // A listed control that the screen lacks ends in the error popup.
+    delete Menus::Named_Control(*game, QStringLiteral("lblNum(3)"));
+    ModalScript script{Answer(QStringLiteral("Error"), 1)};
+    Menus::Set_Form_Colors();
+}
+
+TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPicture) {
+    G.Default_01 = 501;
+    G.Dart_In = QStringLiteral("D");
+    G.Dart_Out = QStringLiteral("S");
+    G.Game_Type_01 = 3;
+    G.Default_Legs = 5;
+    G.Default_Sets = 7;
+    G.Background_Files[0] = path(QStringLiteral("Images/Missing.jpg"));
+    Named_Test_Screen* game = nullptr;
+    {
+        ModalScript script{Answer(QStringLiteral("File Not Found"), 1)};
+        game = Open(QStringLiteral("'01"));
+    }
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isVisible());
+    auto& s = *game;
+    EXPECT_EQ(qobject_cast<QComboBox*>(Menus::Named_Control(s, QStringLiteral("cbo01")))->currentIndex(), 4);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Menus::Named_Control(s, QStringLiteral("optDIn")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Menus::Named_Control(s, QStringLiteral("optSOut")))->isChecked());
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Menus::Named_Control(s, QStringLiteral("optGameType"), 3))->isChecked());
+    EXPECT_EQ(qobject_cast<QComboBox*>(Menus::Named_Control(s, QStringLiteral("cboLegs")))->currentText(), "5");
+    EXPECT_EQ(G.Number_Of_Players, 2);
+}

@@ -1,0 +1,176 @@
+// Start-up, the start screen's animation and update polling, and the end of the program.
+#include "shell_fixture.h"
+
+#include "platform/program_folder.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/frm_loading.h"
+#include "store/globals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+using platform::ui::ModalScript;
+
+TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
+    QString themeAtCheckStart = QStringLiteral("unset");
+    check->onStart = [&] { themeAtCheckStart = G.Color_Theme_Name; };
+    ASSERT_NE(Start_Program(), nullptr);
+
+    EXPECT_EQ(start->Steps_Shown, (QStringList{"Settings", "Backgrounds", "Image Sets", "Records", "Sounds",
+                                               "Color Themes", "Creating Reserved Players", "Checking Lockouts"}));
+    // The update check starts once, after the merge and before the settings are read.
+    EXPECT_EQ(check->starts, 1);
+    EXPECT_EQ(themeAtCheckStart, QString());
+    EXPECT_TRUE(QFileInfo::exists(path("Data/Settings.txt")));
+    EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("Midnight"));
+    EXPECT_TRUE(QFileInfo::exists(path("Players/Player 1.info")));
+    EXPECT_EQ(G.Button_Color, QStringLiteral("&HF5F5F5"));
+    EXPECT_EQ(G.Button_Hover_Color, QStringLiteral("&HC0FFC0"));
+    EXPECT_EQ(G.Danger_Hover_Color, QStringLiteral("&H7878FF"));
+
+    // First activation: header over the start screen, loading window gone, welcome, sound, animation.
+    EXPECT_EQ(G.Current_Form, start.data());
+    ASSERT_NE(Menus::Header(), nullptr);
+    EXPECT_EQ(Menus::Header()->parentWidget(), start.data());
+    EXPECT_EQ(start->Loading(), nullptr);
+    EXPECT_EQ(welcomes, 1);
+    EXPECT_TRUE(G.Startup_Done);
+    EXPECT_EQ(sound->playedWavs().size(), 1);
+    EXPECT_TRUE(sound->playedWavs().value(0).endsWith(QStringLiteral("Sounds/Start.wav"), Qt::CaseInsensitive));
+    EXPECT_TRUE(start->tmrSlide->isActive());
+
+    // A later activation neither re-reads the lockouts nor replays the sound.
+    writeFile(QStringLiteral("Data/LockOut.txt"),
+              {"Player Setup: True", "Computer Setup: False", "Settings Setup: False", "Image Setup: False",
+               "Ladder: False", "Save Load: False", "Welcome: True"});
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(start, &activate);
+    EXPECT_FALSE(G.Lock_Player_Setup);
+    EXPECT_EQ(sound->playedWavs().size(), 1);
+    EXPECT_EQ(welcomes, 1);
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(ShellTest, WelcomeAndStartSoundFollowTheirSwitches) {
+    writeFile(QStringLiteral("Data/LockOut.txt"),
+              {"Player Setup: False", "Computer Setup: False", "Settings Setup: False", "Image Setup: False",
+               "Ladder: False", "Save Load: False", "Welcome: False"});
+    QStringList sounds = readFile(QStringLiteral("Data/Sounds.bak"));
+    for (QString& line : sounds)
+        if (line.startsWith(QStringLiteral("Mute Sounds:"))) line = QStringLiteral("Mute Sounds: True");
+    ASSERT_TRUE(sounds.join('\n').contains(QStringLiteral("Mute Sounds: True")));
+    writeFile(QStringLiteral("Data/Sounds.txt"), sounds);
+    ASSERT_NE(Start_Program(), nullptr);
+    EXPECT_EQ(welcomes, 0);
+    EXPECT_TRUE(sound->playedWavs().isEmpty());
+    EXPECT_TRUE(start->tmrSlide->isActive());  // the animation starts in both cases
+}
+
+TEST_F(ShellTest, MissingDataFolderShowsTheRedPopupAndEnds) {
+    ASSERT_TRUE(QDir(path(QStringLiteral("Data"))).removeRecursively());
+    QString body;
+    {
+        ModalScript script{Answer(QStringLiteral("Data Folder Not Found"), 1, &body)};
+        EXPECT_EQ(Start_Program(), nullptr);
+    }
+    EXPECT_TRUE(body.contains(QStringLiteral("The Data folder is missing from")));
+    EXPECT_TRUE(body.contains(dir.path()));
+    EXPECT_TRUE(body.contains(QStringLiteral("Reinstalling Vantorel will put it back.")));
+    EXPECT_TRUE(Menus::Program_Ended());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(check->starts, 0);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Data"))));  // nothing merged or created
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Players/Player 1.info"))));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(ShellTest, FadeColorScalesEachPart) {
+    struct Case {
+        int colour;
+        float factor;
+        int expected;
+    } const cases[] = {
+        {0x00FFFF00, 0.0f, 0},
+        {0x00FFFF00, 1.0f, 0x00FFFF00},
+        {0x00FFFF00, 0.5f, 0x00808000},    // 127.5 rounds to the even 128
+        {0x00102030, 0.25f, 0x00040800 | 12},
+        {0x000000FF, 0.01f, 0x00000003},   // 2.55
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmStart::Fade_Color(c.colour, c.factor), c.expected) << std::hex << c.colour << " x " << c.factor;
+}
+
+TEST_F(ShellTest, LogoFadesInOverHundredStepsAndPollsEverySixthTick) {
+    ASSERT_NE(Start_Program(), nullptr);
+    start->tmrSlide->stop();  // ticks are driven by hand
+    check->finishAtPoll = 0;  // never answered
+    start->Color_Change();
+    start->tmrSlide->stop();
+
+    start->tmrSlide_Timer();
+    EXPECT_EQ(start->picLogo->Printed_Color(), QColor(Qt::black));  // the first step prints in black
+    for (int i = 2; i <= 99; ++i) start->tmrSlide_Timer();
+    EXPECT_FALSE(start->lblCRL->isHidden());
+    start->tmrSlide_Timer();
+    EXPECT_EQ(start->Step_Count, 100);
+    EXPECT_EQ(start->picLogo->Printed_Color(), QColor(252, 127, 0));
+    EXPECT_TRUE(start->lblCRL->isHidden());
+    EXPECT_EQ(check->polls, 16);  // ticks 6, 12, ..., 96
+
+    // An unanswered check keeps the timer going after the hundredth step.
+    start->tmrSlide->start();
+    for (int i = 0; i < 12; ++i) start->tmrSlide_Timer();
+    EXPECT_EQ(check->polls, 18);
+    EXPECT_TRUE(start->tmrSlide->isActive());
+    check->finishAtPoll = 19;
+    for (int i = 0; i < 6; ++i) start->tmrSlide_Timer();
+    EXPECT_TRUE(start->Update_Finished);
+    EXPECT_FALSE(start->tmrSlide->isActive());
+    EXPECT_EQ(start->Step_Count, 100);
+}
+
+TEST_F(ShellTest, EarlyFinishedCheckLeavesTheAnimationRunning) {
+    ASSERT_NE(Start_Program(), nullptr);
+    check->finishAtPoll = 1;
+    start->Color_Change();
+    for (int i = 0; i < 6; ++i) start->tmrSlide_Timer();
+    EXPECT_TRUE(start->Update_Finished);
+    EXPECT_TRUE(start->tmrSlide->isActive());
+    for (int i = 6; i < 100; ++i) start->tmrSlide_Timer();
+    EXPECT_FALSE(start->tmrSlide->isActive());
+    EXPECT_EQ(check->polls, 1);
+}
+
+TEST_F(ShellTest, EscOnTheStartScreenShutsEverythingDown) {
+    ASSERT_NE(Start_Program(), nullptr);
+    QPointer<frmHeader> header(Menus::Header());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(start, &esc);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(Menus::Program_Ended());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(start.isNull());
+    EXPECT_TRUE(header.isNull());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(ShellTest, ShutdownClosesARunningGameWithoutAsking) {
+    Register(QStringLiteral("'01"), QStringLiteral("frm01"), QStringLiteral("'01"));
+    ASSERT_NE(Start_Program(), nullptr);
+    auto& games = static_cast<frmMenuGames&>(Menus::Menu_Window(Menus::Menu_Kind::Games));
+    games.lblGameSelect_Click(games.Game_Item(QStringLiteral("'01")));
+    ASSERT_EQ(made.size(), 1u);
+    QPointer<Named_Test_Screen> game = made[0];
+    G.Game_In_Progress = true;
+    G.Tournament_In_Progress = true;
+    G.Baseball_Extra_Innings = true;
+    G.Sound_Playing = true;
+    Menus::Shutdown();  // a quit question would fail here: no answer is scripted
+    EXPECT_FALSE(G.Game_In_Progress || G.Tournament_In_Progress || G.Baseball_Extra_Innings || G.Sound_Playing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(game.isNull());
+    EXPECT_EQ(programEnds, 1);
+    // Nothing comes back to life after the end: no header over the start screen.
+    EXPECT_EQ(Menus::Header(), nullptr);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// A temporary program folder with the '01 screen open on it: players with profiles, the shipped
+// sounds and records, recorded sounds and achievement awards, and an answerer for every modal
+// window (message popups, the end-of-game screen, the new-record popup) that logs what it saw.
+#include "board/dartboard.h"
+#include "board/ui/game_screen.h"
+#include "games/x01_cricket/ui/frm_01.h"
+#include "platform/sound_recorder.h"
+#include "platform/ui/modal.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_message.h"
+#include "shell/ui/frm_new_record.h"
+#include "store/globals.h"
+#include "store/sound_requests.h"
+#include "support/program_folder_fixture.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Answers every modal window as a user would and logs it: "Message|title|body", "GameOver",
+// "NewRecord", or the class name of any other window (which is closed).
+class Modal_Answerer {
+public:
+    Modal_Answerer();
+    ~Modal_Answerer();
+    QStringList log;
+    int yesNoAnswer = 6;                              // answer to a Yes/No message popup
+    std::function<void(frmGameOver&)> onGameOver;     // runs before the screen is closed
+    std::function<void(QWidget&)> onMessage;          // runs before a message popup is answered
+    // Entries of the log that start with prefix.
+    QStringList entries(const QString& prefix) const;
+
+private:
+    void push();
+    void answer(QWidget& w);
+    bool stopping_ = false;
+    platform::ui::ModalScript script_;
+};
+
+// Waited sounds through the sound player: their file names in order.
+class Recording_Sound_Player : public File_IO::Sound_Player {
+public:
+    QStringList played;
+    std::function<void()> duringWait; // runs inside a waited sound, as events would
+    void play_sound_bank(const QString& path, bool wait) override;
+};
+
+class X01ScreenTest : public ProgramFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates profiles (list entry, statistics and achievements files) for the names.
+    void addPlayers(const QStringList& names);
+    // Opens a fresh '01 screen (the previous one is closed without a question).
+    void openScreen();
+    // Chooses the options and names on the settings panel and presses START.
+    void start(const QStringList& names, int value = 501, bool doubleIn = false, bool doubleOut = true,
+               int gameType = 1, int legs = 3);
+    // A dart thrown by clicking the board where the mark lies ("T20", "D16", "S5", "SB", "DB", "Miss").
+    void throwDart(const QString& mark);
+    // The darts of one turn, then End Turn.
+    void turn(const QStringList& marks);
+    // Score, text of the current row, of a player.
+    int score(int player) const;
+    QString dartValues() const;  // the three dart value labels joined by ","
+    QString hint() const;        // the three checkout hint labels joined by ","
+    // The '01 lines of a player's statistics file, as "key=value".
+    QStringList stats01(const QString& name) const;
+    QString recordLine(const QString& label) const;
+
+    QPointer<frm01> screen;
+    platform::ScopedSoundRecorder wavs;
+    Recording_Sound_Player sounds;
+    std::vector<std::pair<QString, int>> awarded; // achievement popups: player, number
+};
+
+// A board point (twips on the board picture) inside the segment of a mark.
+QPointF Board_Point_Of(const QString& mark);
