@@ -2,15 +2,12 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/player_files.h"
 #include "store/records_support.h"
 #include "store/validation.h"
-
-#include <QFile>
 
 #include <cmath>
 
@@ -49,9 +46,8 @@ bool AchievementUnlocked() {
     try {
         const auto path = store::Player_File_Path(G.Achievement_Player, store::Player_File::Achievements);
         if (!path || !File_Exists(*path)) return true;
-        const auto lines = platform::readTextLines(*path);
-        if (!lines) throw AppError(75, source, QStringLiteral("Path/File access error"));
-        for (const QString& line : *lines) {
+        const QStringList lines = Read_Whole_File(*path, source);
+        for (const QString& line : lines) {
             if (line.trimmed().isEmpty()) continue;
             if (lineNumber(line, source) == G.Achievement_Id) answer = toFlag(line.mid(4), source);
         }
@@ -71,13 +67,8 @@ void Load_Achievement_List() {
     G.Achievement_Texts = QStringList{QString()};
     try {
         const QString path = platform::programPath(QStringLiteral("Data/AchievementList.txt"));
-        if (!File_Exists(path))
-            throw AppError(53, QStringLiteral("Load_Achievement_List"), QStringLiteral("File not found"));
-        const auto lines = platform::readTextLines(path);
-        if (!lines)
-            throw AppError(75, QStringLiteral("Load_Achievement_List"),
-                           QStringLiteral("Path/File access error"));
-        for (const QString& line : *lines) {
+        const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Achievement_List"));
+        for (const QString& line : lines) {
             const QStringList parts = line.split(QLatin1Char('|'));
             if (parts.size() < 4) continue;
             ++G.Achievement_Count;
@@ -101,23 +92,17 @@ int Find_Achievement(int number) {
 void Update_Achievements(const QString& player, int number) {
     const QString source = QStringLiteral("Update_Achievements");
     const auto path = store::Player_File_Path(player, store::Player_File::Achievements);
-    const auto temp = store::Player_File_Path(player, store::Player_File::Temp);
-    if (!path || !temp || !File_Exists(*path)) return;
-    const auto lines = platform::readTextLines(*path);
-    if (!lines) throw AppError(75, source, QStringLiteral("Path/File access error"));
+    if (!path || !File_Exists(*path)) return;
+    const QStringList lines = Read_Whole_File(*path, source);
     QStringList out;
-    out.reserve(lines->size());
-    for (const QString& line : *lines) {
+    out.reserve(lines.size());
+    for (const QString& line : lines) {
         if (!line.trimmed().isEmpty() && lineNumber(line, source) == number)
             out.append(QStringLiteral("%1: True").arg(number, 2, 10, QLatin1Char('0')));
         else
             out.append(line);
     }
-    if (!platform::writeTextLines(*temp, out)) {
-        QFile::remove(*temp);
-        throw AppError(75, source, QStringLiteral("Path/File access error"));
-    }
-    Replace_File(*temp, *path);
+    Write_Whole_File(*path, out, source);
 }
 
 void Award_Achievement(const QString& player, int number) {

@@ -2,10 +2,9 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/settings_values.h"
 
 #include <QByteArray>
@@ -84,12 +83,9 @@ void Get_Email_Pass() {
     const QString path = platform::programPath(QStringLiteral("Data/User.Data"));
     if (!File_Exists(path)) return;
     try {
-        const std::optional<QStringList> lines = platform::readTextLines(path);
-        if (!lines)
-            throw AppError(kFileAccess, QStringLiteral("Get_Email_Pass"),
-                           QStringLiteral("Path/File access error"));
+        const QStringList lines = Read_Whole_File(path, QStringLiteral("Get_Email_Pass"));
         QString password;
-        for (const QString& line : *lines) {
+        for (const QString& line : lines) {
             if (line.startsWith(QLatin1Char('E')))
                 G.Admin_Email = line.mid(2);
             else if (line.startsWith(QLatin1Char('P')))
@@ -111,13 +107,10 @@ void Get_Email_Pass() {
 
 bool Save_Email_Pass() {
     try {
-        const QString temp = platform::programPath(QStringLiteral("Data/User.tmp"));
         const QStringList lines{QStringLiteral("E=") + G.Admin_Email,
                                 QStringLiteral("P=") + G.Admin_Password};
-        if (!platform::writeTextLines(temp, lines))
-            throw AppError(kFileAccess, QStringLiteral("Save_Email_Pass"),
-                           QStringLiteral("Path/File access error"));
-        Replace_File(temp, platform::programPath(QStringLiteral("Data/User.Data")));
+        Write_Whole_File(platform::programPath(QStringLiteral("Data/User.Data")), lines,
+                         QStringLiteral("Save_Email_Pass"));
         return true;
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Save_Email_Pass in File_IO"), e);

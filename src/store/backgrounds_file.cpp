@@ -2,10 +2,9 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -33,12 +32,9 @@ void Load_Backgrounds() {
     const QString file = platform::programPath(QStringLiteral("Data/Backgrounds.txt"));
     if (!File_Exists(file)) return;
     try {
-        const std::optional<QStringList> lines = platform::readTextLines(file);
-        if (!lines)
-            throw AppError(kFileAccess, QStringLiteral("Load_Backgrounds"),
-                           QStringLiteral("Path/File access error"));
+        const QStringList lines = Read_Whole_File(file, QStringLiteral("Load_Backgrounds"));
         SettingsScreenModel& screen = Settings_Screen();
-        for (const QString& line : *lines) {
+        for (const QString& line : lines) {
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
             if (colon <= 0) continue;
             const int slot = Background_Index(line.left(colon));
@@ -63,11 +59,8 @@ bool Save_Backgrounds() {
         for (const QString& game : Background_Games())
             out << QStringLiteral("   ") + game + QStringLiteral(" : ") +
                        G.Background_Files[size_t(Background_Index(game))];
-        const QString temp = platform::programPath(QStringLiteral("Data/Backgrounds.tmp"));
-        if (!platform::writeTextLines(temp, out))
-            throw AppError(kFileAccess, QStringLiteral("Save_Backgrounds"),
-                           QStringLiteral("Path/File access error"));
-        Replace_File(temp, platform::programPath(QStringLiteral("Data/Backgrounds.txt")));
+        Write_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
+                         QStringLiteral("Save_Backgrounds"));
         return true;
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Save_Backgrounds in File_IO"), e);

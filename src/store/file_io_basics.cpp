@@ -1,18 +1,37 @@
 #include "store/file_io_basics.h"
 
+#include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/user_locale.h"
 #include "platform/vb_runtime.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cfloat>
+#include <optional>
 
 namespace File_IO {
+namespace {
+
+constexpr long kFileNotFound = 53; // "File not found"
+constexpr long kFileAccess = 75;   // "Path/File access error"
+
+QString nameOf(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+AppError accessError(const QString& source, const QString& path) {
+    return AppError(kFileAccess, source, QStringLiteral("Path/File access error (%1)").arg(nameOf(path)));
+}
+
+} // namespace
 
 bool File_Exists(const QString& path) {
     if (path.isEmpty() || path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'))) return false;
@@ -29,6 +48,58 @@ bool Read_Key_Value(const QString& line, const QString& key, QString& value) {
 
 void Replace_File(const QString& tempPath, const QString& targetPath) {
     platform::replaceFile(platform::resolvePath(tempPath), platform::resolvePath(targetPath));
+}
+
+QString Temp_File_Path(const QString& targetPath) {
+    const QString name = nameOf(targetPath);
+    const QString folder = targetPath.left(targetPath.size() - name.size());
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return folder + name + QStringLiteral(".tmp");
+    return folder + name.left(dot + 1) + QStringLiteral("tmp");
+}
+
+QStringList Read_Whole_File(const QString& path, const QString& source) {
+    const QString resolved = platform::resolvePath(path);
+    std::optional<QStringList> lines = platform::readTextLines(resolved);
+    if (lines) return *std::move(lines);
+    if (!File_Exists(path))
+        throw AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(nameOf(path)));
+    throw accessError(source, path);
+}
+
+void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source) {
+    const QString target = platform::resolvePath(targetPath);
+    const QString temp = Temp_File_Path(target);
+    if (!platform::writeTextLines(temp, lines)) {
+        QFile::remove(temp);
+        throw accessError(source, temp);
+    }
+    Replace_File(temp, target);
+}
+
+void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const QString& source) {
+    QFile from(platform::resolvePath(sourcePath));
+    if (!from.open(QIODevice::ReadOnly)) {
+        if (!File_Exists(sourcePath))
+            throw AppError(kFileNotFound, source,
+                           QStringLiteral("File not found (%1)").arg(nameOf(sourcePath)));
+        throw accessError(source, sourcePath);
+    }
+    const QByteArray bytes = from.readAll();
+    const bool readOk = from.error() == QFileDevice::NoError;
+    from.close();
+    if (!readOk) throw accessError(source, sourcePath);
+    const QString target = platform::resolvePath(targetPath);
+    const QString temp = Temp_File_Path(target);
+    QFile to(temp);
+    if (!to.open(QIODevice::WriteOnly | QIODevice::Truncate) || to.write(bytes) != bytes.size() ||
+        !to.flush()) {
+        to.close();
+        QFile::remove(temp);
+        throw accessError(source, temp);
+    }
+    to.close();
+    Replace_File(temp, target);
 }
 
 QString Number_To_Text(float value, const QString& format) {

@@ -1,9 +1,10 @@
 #pragma once
 // The foundation every data file of the program stands on: whether a file exists, one key-value
-// line, replacing a rewritten file by its freshly written temporary file, and the text forms of
-// stored numbers, dates and colours. Stored forms never depend on the user's locale; only the
+// line, reading a whole file, writing or copying a whole file through its temporary file, and the
+// text forms of stored numbers, dates and colours. Stored forms never depend on the user's locale; only the
 // forms shown on screen do (see platform/user_locale.h).
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -24,6 +25,27 @@ bool Read_Key_Value(const QString& line, const QString& key, QString& value);
 // "Could not save <name> (system error <n>). The previous file was kept."
 // Both paths may use "\" and match existing names case-insensitively.
 void Replace_File(const QString& tempPath, const QString& targetPath);
+
+// The temporary file a whole-file write goes through: the target's folder and name with the
+// extension ".tmp" ("Data/Settings.txt" -> "Data/Settings.tmp"); a name without an extension gains
+// ".tmp".
+QString Temp_File_Path(const QString& targetPath);
+
+// Every line of a text file (resolved as File_Exists does). Throws AppError with the given source:
+// 53 "File not found (<name>)" when there is no such file, 75 "Path/File access error (<name>)"
+// when it cannot be read.
+QStringList Read_Whole_File(const QString& path, const QString& source);
+
+// Writes the lines to the target's temporary file and moves it over the target, so the target is
+// wholly old or wholly new. When the temporary file cannot be written it is removed, the target
+// keeps its content and AppError 75 "Path/File access error (<temporary name>)" is thrown with the
+// given source; a failed move throws as Replace_File does. The caller's error trap reports.
+void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source);
+
+// Copies a file byte for byte over the target through the target's temporary file, with the same
+// guarantees and errors as Write_Whole_File; a source that cannot be read throws as
+// Read_Whole_File does.
+void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const QString& source);
 
 // Stored number text: "." as decimal sign, "0" before a bare point, at most seven significant
 // digits (exponent form "1.234568E+07" for very large or small values). With a format ("0.0#")

@@ -3,8 +3,8 @@
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
+#include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/players_file_basics.h"
 #include "store/players_hooks.h"
 #include "store/safe_names.h"
 
@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace File_IO {
-namespace io = store::players_io;
 namespace {
 
 int& imageIndex() {
@@ -40,8 +39,8 @@ QStringList Read_Image_Set_List() {
 void Load_Image_Set() {
     try {
         const auto path = Image_Set_Path(G.Default_Image_Set);
-        if (!path || !io::File_Exists(*path)) return;
-        const QStringList lines = io::Read_Lines(*path, QStringLiteral("Load_Image_Set"));
+        if (!path || !File_Exists(*path)) return;
+        const QStringList lines = Read_Whole_File(*path, QStringLiteral("Load_Image_Set"));
         const int count = std::min<int>(lines.size(), kMaxImageSetPictures);
         for (int n = 1; n <= count; ++n)
             G.Image_Set_Files[n] = Expand_Image_Line(lines.at(n - 1));
@@ -96,7 +95,7 @@ std::optional<QString> Next_Image_Path() {
     if (index > count) index = 1;
     if (count == 0) return std::nullopt;
     const QString& path = G.Image_Set_Files[index];
-    if (io::File_Exists(path)) return platform::resolvePath(path);
+    if (File_Exists(path)) return platform::resolvePath(path);
     return platform::programPath(QStringLiteral("Images/ImageNotFound.jpg"));
 }
 

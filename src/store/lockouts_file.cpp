@@ -2,10 +2,9 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/settings_values.h"
 
 #include <QFileInfo>
@@ -40,11 +39,8 @@ void Check_Lockouts() {
     const QString path = platform::programPath(QStringLiteral("Data/LockOut.txt"));
     if (!File_Exists(path)) return;
     try {
-        const std::optional<QStringList> lines = platform::readTextLines(path);
-        if (!lines)
-            throw AppError(kFileAccess, QStringLiteral("Check_Lockouts"),
-                           QStringLiteral("Path/File access error"));
-        for (const QString& line : *lines) {
+        const QStringList lines = Read_Whole_File(path, QStringLiteral("Check_Lockouts"));
+        for (const QString& line : lines) {
             for (const LockKey& k : kLockKeys) {
                 const QString prefix = QLatin1String(k.key) + QLatin1String(": ");
                 if (line.startsWith(prefix)) G.*(k.flag) = Boolean_Text(line.mid(prefix.size()));
@@ -73,11 +69,8 @@ QStringList Lockout_Lines(const Lockout_Flags& f) {
 
 bool Write_Lockouts(const Lockout_Flags& flags, const QString& procedure) {
     try {
-        const QString temp = platform::programPath(QStringLiteral("Data/LockOut.tmp"));
-        if (!platform::writeTextLines(temp, Lockout_Lines(flags)))
-            throw AppError(kFileAccess, QStringLiteral("Save_Lockouts"),
-                           QStringLiteral("Path/File access error"));
-        Replace_File(temp, platform::programPath(QStringLiteral("Data/LockOut.txt")));
+        Write_Whole_File(platform::programPath(QStringLiteral("Data/LockOut.txt")), Lockout_Lines(flags),
+                         QStringLiteral("Save_Lockouts"));
         return true;
     } catch (const AppError& e) {
         Report_Error(procedure, e);

@@ -2,13 +2,10 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/merge_error_report.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -16,8 +13,6 @@
 
 namespace File_IO {
 namespace {
-
-constexpr long kFileAccessError = 75; // "Path/File access error"
 
 // Blanks only, as the stored files use them (tabs are text).
 QString trimBlanks(const QString& s) {
@@ -36,47 +31,6 @@ bool isBlank(const QString& s) {
 QString fileNameOf(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return path.mid(cut + 1);
-}
-
-// Data/Settings.txt -> Data/Settings.tmp; a name without an extension gains ".tmp".
-QString tempPathFor(const QString& userPath) {
-    const QString name = fileNameOf(userPath);
-    const QString folder = userPath.left(userPath.size() - name.size());
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) return folder + name + QStringLiteral(".tmp");
-    return folder + name.left(dot + 1) + QStringLiteral("tmp");
-}
-
-QStringList readLines(const QString& path) {
-    std::optional<QStringList> lines = platform::readTextLines(path);
-    if (!lines)
-        throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
-                       QStringLiteral("Path/File access error (%1)").arg(fileNameOf(path)));
-    return *std::move(lines);
-}
-
-void writeThroughTemp(const QString& target, const QStringList& lines) {
-    const QString temp = tempPathFor(target);
-    if (!platform::writeTextLines(temp, lines)) {
-        QFile::remove(temp);
-        throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
-                       QStringLiteral("Path/File access error (%1)").arg(fileNameOf(temp)));
-    }
-    Replace_File(temp, target);
-}
-
-// A byte-for-byte copy of the template, placed through a temporary file so that an interrupted copy
-// never leaves half a data file behind.
-void copyThroughTemp(const QString& templatePath, const QString& target) {
-    const QString temp = tempPathFor(target);
-    QFile::remove(temp);
-    if (!QFile::copy(templatePath, temp)) {
-        QFile::remove(temp);
-        throw AppError(kFileAccessError, QStringLiteral("Merge_Defaults"),
-                       QStringLiteral("Path/File access error (%1)").arg(fileNameOf(templatePath)));
-    }
-    QFile::setPermissions(temp, QFile::permissions(temp) | QFile::WriteOwner | QFile::ReadOwner);
-    Replace_File(temp, target);
 }
 
 // One merge: the user's lines, what has been placed, and the output being built.
@@ -236,15 +190,15 @@ bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar 
     try {
         if (!File_Exists(templatePath)) return false;
         if (!File_Exists(userPath)) {
-            copyThroughTemp(templatePath, userPath);
+            Copy_Whole_File(templatePath, userPath, QStringLiteral("Merge_Defaults"));
             return true;
         }
         Merger merger(separator, keyFields, keptFields);
-        merger.loadUser(readLines(userPath));
-        merger.mergeTemplate(readLines(templatePath));
+        merger.loadUser(Read_Whole_File(userPath, QStringLiteral("Merge_Defaults")));
+        merger.mergeTemplate(Read_Whole_File(templatePath, QStringLiteral("Merge_Defaults")));
         if (!merger.changed()) return false;
         merger.appendUserSections();
-        writeThroughTemp(userPath, merger.output());
+        Write_Whole_File(userPath, merger.output(), QStringLiteral("Merge_Defaults"));
         return true;
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(fileNameOf(userPath)), e);

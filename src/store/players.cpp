@@ -2,10 +2,10 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
+#include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players_darts.h"
-#include "store/players_file_basics.h"
 #include "store/players_hooks.h"
 #include "store/validation.h"
 
@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace File_IO {
-namespace io = store::players_io;
 namespace {
 
 // Error 52 ("Bad file name"): a name that may not become a file name.
@@ -125,7 +124,7 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
             if (boxes[i]) boxes[i]->clearItems();
 
         const QString listPath = store::Player_List_Path();
-        if (!io::File_Exists(listPath)) {
+        if (!File_Exists(listPath)) {
             store::Players_Tell(QStringLiteral("Player List File Not Found\n") + platform::appPath() +
                                     QStringLiteral("\n/Players/Players.lst"),
                                 QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
@@ -133,7 +132,7 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
         }
         static const QStringList computerLeftOut{"frmAchievements", "frmTournament", "frmAdmin", "frmStats"};
         const bool computerReserved = computerLeftOut.contains(formName);
-        const QStringList lines = io::Read_Lines(listPath, QStringLiteral("Get_Player_Names"));
+        const QStringList lines = Read_Whole_File(listPath, QStringLiteral("Get_Player_Names"));
         G.Player_Count = 0;
         G.Player_Names = QStringList{QString()};
         for (const QString& line : lines) {
@@ -161,14 +160,14 @@ void Get_Dart_Style(int slot, const QString& name) {
         bool avatarMissing = false, usesAvatar = false;
 
         const auto profile = store::Player_File_Path(name, store::Player_File::Info);
-        if (!profile || !io::File_Exists(*profile)) {
+        if (!profile || !File_Exists(*profile)) {
             seat.Barrel = generic.Barrel;
             seat.Shaft = generic.Shaft;
             seat.Flight = generic.Flight;
             return;
         }
         const QString source = QStringLiteral("Get_Dart_Style");
-        const QStringList lines = io::Read_Lines(*profile, source);
+        const QStringList lines = Read_Whole_File(*profile, source);
         for (const QString& line : lines) {
             QString value;
             struct Dart_Key {
@@ -180,22 +179,22 @@ void Get_Dart_Style(int slot, const QString& name) {
                                      {"Dart Shaft", &seat.Shaft, &shaftMissing},
                                      {"Dart Flight", &seat.Flight, &flightMissing}};
             for (const Dart_Key& k : keys) {
-                if (io::Read_Key_Value(line, QLatin1String(k.key), value)) {
+                if (Read_Key_Value(line, QLatin1String(k.key), value)) {
                     const QString path = profilePicturePath(value);
-                    if (io::File_Exists(path))
+                    if (File_Exists(path))
                         *k.image = loadPicture(path, source);
                     else
                         *k.missing = true;
                 }
             }
-            if (io::Read_Key_Value(line, QStringLiteral("Avatar"), value) && !value.isEmpty()) {
+            if (Read_Key_Value(line, QStringLiteral("Avatar"), value) && !value.isEmpty()) {
                 const QString path = profilePicturePath(value);
-                if (io::File_Exists(path))
+                if (File_Exists(path))
                     seat.Avatar = loadPicture(path, source);
                 else
                     avatarMissing = true;
             }
-            if (io::Read_Key_Value(line, QStringLiteral("Use Avatar"), value)) {
+            if (Read_Key_Value(line, QStringLiteral("Use Avatar"), value)) {
                 seat.Avatar_Tag = value;
                 if (store::Loose_Number(value) == 1.0) usesAvatar = true;
             }
@@ -242,7 +241,7 @@ void Offer_New_Profile(const QString& typed) {
     const QString source = QStringLiteral("Offer_New_Profile");
     try {
         const QString info = requirePath(name, store::Player_File::Info, source);
-        if (io::File_Exists(info)) return;
+        if (File_Exists(info)) return;
         if (declinedNames().contains(QLatin1Char('|') + name + QLatin1Char('|'), Qt::CaseInsensitive)) return;
 
         const int answer = store::Players_Ask(
@@ -253,28 +252,26 @@ void Offer_New_Profile(const QString& typed) {
             return;
         }
 
-        io::Write_Whole_File(requirePath(name, store::Player_File::Temp, source), info,
-                             Profile_Lines(name, Default_Barrel_Path(), Default_Shaft_Path(),
-                                           Default_Flight_Path(), QStringLiteral("0")));
+        Write_Whole_File(info,
+                         Profile_Lines(name, Default_Barrel_Path(), Default_Shaft_Path(),
+                                       Default_Flight_Path(), QStringLiteral("0")),
+                         source);
 
         // The list gains the name only when it does not hold it yet (any capitals, blanks around).
         const QString listPath = store::Player_List_Path();
         QStringList list;
-        if (io::File_Exists(listPath)) list = io::Read_Lines(listPath, source);
+        if (File_Exists(listPath)) list = Read_Whole_File(listPath, source);
         if (!listHolds(list, name)) {
             list.append(name);
-            io::Write_Whole_File(store::Player_List_Temp_Path(), listPath, list);
+            Write_Whole_File(listPath, list, source);
         }
 
         // A player whose profile went missing keeps their statistics and achievements.
         const QString stats = requirePath(name, store::Player_File::Stats, source);
-        if (!io::File_Exists(stats))
-            io::Copy_Whole_File(store::Player_Stats_Template_Path(),
-                                requirePath(name, store::Player_File::Temp, source), stats);
+        if (!File_Exists(stats)) Copy_Whole_File(store::Player_Stats_Template_Path(), stats, source);
         const QString achievements = requirePath(name, store::Player_File::Achievements, source);
-        if (!io::File_Exists(achievements))
-            io::Copy_Whole_File(store::Blank_Achievements_Template_Path(),
-                                requirePath(name, store::Player_File::Temp, source), achievements);
+        if (!File_Exists(achievements))
+            Copy_Whole_File(store::Blank_Achievements_Template_Path(), achievements, source);
 
         store::Players_Tell(
             QStringLiteral("A profile has been created for ") + name +
@@ -291,9 +288,9 @@ void Create_INFO_File(const QString& name, const QString& barrelPath, const QStr
     const QString source = QStringLiteral("Create_INFO_File");
     try {
         const QString info = requirePath(name, store::Player_File::Info, source);
-        io::Write_Whole_File(
-            requirePath(name, store::Player_File::Temp, source), info,
-            Profile_Lines(store::Player_File_Name(name), barrelPath, shaftPath, flightPath, QString()));
+        Write_Whole_File(
+            info, Profile_Lines(store::Player_File_Name(name), barrelPath, shaftPath, flightPath, QString()),
+            source);
     } catch (const std::exception& e) {
         reportError(QStringLiteral("Create_INFO_File in File_IO"), e);
     }
@@ -303,8 +300,7 @@ bool Create_STATS_File(const QString& name) {
     const QString source = QStringLiteral("Create_STATS_File");
     try {
         const QString stats = requirePath(name, store::Player_File::Stats, source);
-        io::Copy_Whole_File(store::Player_Stats_Template_Path(),
-                            requirePath(name, store::Player_File::Temp, source), stats);
+        Copy_Whole_File(store::Player_Stats_Template_Path(), stats, source);
         const QFileInfo info(platform::resolvePath(stats));
         return info.exists() && info.isFile() && !info.isHidden();
     } catch (const std::exception& e) {
@@ -319,20 +315,22 @@ void Create_Reserved_Players() {
         for (int n = 1; n <= 12; ++n) {
             const QString name = QStringLiteral("Player %1").arg(n);
             const QString info = requirePath(name, store::Player_File::Info, source);
-            if (io::File_Exists(info)) continue;
-            io::Write_Whole_File(requirePath(name, store::Player_File::Temp, source), info,
-                                 Profile_Lines(name, darts(QStringLiteral("Reserved/PlayerBarrel.gif")),
-                                               darts(QStringLiteral("Reserved/PlayerShaft.gif")),
-                                               darts(QStringLiteral("Reserved/P%1.gif").arg(n)), QString()));
+            if (File_Exists(info)) continue;
+            Write_Whole_File(info,
+                             Profile_Lines(name, darts(QStringLiteral("Reserved/PlayerBarrel.gif")),
+                                           darts(QStringLiteral("Reserved/PlayerShaft.gif")),
+                                           darts(QStringLiteral("Reserved/P%1.gif").arg(n)), QString()),
+                             source);
         }
         const QString computer = QStringLiteral("Computer");
         const QString info = requirePath(computer, store::Player_File::Info, source);
-        if (!io::File_Exists(info))
-            io::Write_Whole_File(requirePath(computer, store::Player_File::Temp, source), info,
-                                 Profile_Lines(computer, darts(QStringLiteral("Reserved/CompBarrel.gif")),
-                                               darts(QStringLiteral("Reserved/CompShaft.gif")),
-                                               darts(QStringLiteral("Reserved/CompFlight.gif")), QString(),
-                                               false));
+        if (!File_Exists(info))
+            Write_Whole_File(info,
+                             Profile_Lines(computer, darts(QStringLiteral("Reserved/CompBarrel.gif")),
+                                           darts(QStringLiteral("Reserved/CompShaft.gif")),
+                                           darts(QStringLiteral("Reserved/CompFlight.gif")), QString(),
+                                           false),
+                             source);
     } catch (const std::exception& e) {
         reportError(QStringLiteral("Create_Reserved_Players in File_IO"), e);
     }
@@ -358,7 +356,7 @@ void Del_Player(const QString& typed) {
         const QString listPath = store::Player_List_Path();
         const auto info = store::Player_File_Path(name, store::Player_File::Info);
         QStringList list;
-        if (io::File_Exists(listPath)) list = io::Read_Lines(listPath, QStringLiteral("Del_Player"));
+        if (File_Exists(listPath)) list = Read_Whole_File(listPath, QStringLiteral("Del_Player"));
         const bool listed = listHolds(list, name);
         if (!info || !listed || !QFileInfo(platform::resolvePath(*info)).isFile()) {
             store::Players_Tell(QStringLiteral("The Player ") + upper + QStringLiteral("\ndoes not exist."),
@@ -373,7 +371,7 @@ void Del_Player(const QString& typed) {
         QStringList kept;
         for (const QString& line : list)
             if (!sameName(line, name)) kept.append(line);
-        io::Write_Whole_File(store::Player_List_Temp_Path(), listPath, kept);
+        Write_Whole_File(listPath, kept, QStringLiteral("Del_Player"));
 
         for (store::Player_File kind : {store::Player_File::Info, store::Player_File::Achievements,
                                         store::Player_File::Stats, store::Player_File::Avatar}) {

@@ -1,8 +1,8 @@
 #include "store/players_hooks.h"
 
 #include "store/achievements_file.h"
+#include "store/error_report.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/records_support.h"
 
 namespace store {

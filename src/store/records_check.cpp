@@ -1,9 +1,9 @@
 #include "store/records_check.h"
 
 #include "platform/app_error.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/validation.h"

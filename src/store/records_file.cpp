@@ -2,13 +2,10 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/records_support.h"
-
-#include <QFile>
 
 namespace File_IO {
 namespace {
@@ -30,15 +27,13 @@ void Load_Records() {
     try {
         const QString path = platform::programPath(QStringLiteral("Data/Records.txt"));
         if (!File_Exists(path)) return;
-        const auto lines = platform::readTextLines(path);
-        if (!lines)
-            throw AppError(75, QStringLiteral("Load_Records"), QStringLiteral("Path/File access error"));
+        const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Records"));
         for (int k = 1; k <= kRecordSlots; ++k) {
             G.Record_Names[static_cast<size_t>(k)].clear();
             clearSlot(k);
         }
-        for (int k = 1; k <= kRecordSlots && k <= lines->size(); ++k) {
-            const QStringList parts = (*lines)[k - 1].split(QLatin1Char('|'));
+        for (int k = 1; k <= kRecordSlots && k <= lines.size(); ++k) {
+            const QStringList parts = lines[k - 1].split(QLatin1Char('|'));
             const auto s = static_cast<size_t>(k);
             G.Record_Names[s] = field(parts, 0);
             G.Record_Values[s] = Text_To_Number(field(parts, 1));
@@ -65,7 +60,6 @@ bool Save_Records() {
             return false;
         }
     }
-    const QString temp = platform::programPath(QStringLiteral("Data/Records.tmp"));
     try {
         QStringList lines;
         for (int k = 1; k <= kRecordSlots; ++k) {
@@ -77,11 +71,8 @@ bool Save_Records() {
             else
                 lines << G.Record_Names[s] + QStringLiteral("||||");
         }
-        if (!platform::writeTextLines(temp, lines)) {
-            QFile::remove(temp);
-            throw AppError(75, QStringLiteral("Save_Records"), QStringLiteral("Path/File access error"));
-        }
-        Replace_File(temp, platform::programPath(QStringLiteral("Data/Records.txt")));
+        Write_Whole_File(platform::programPath(QStringLiteral("Data/Records.txt")), lines,
+                         QStringLiteral("Save_Records"));
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Save_Records in File_IO"), e);
         return false;

@@ -5,8 +5,8 @@
 #include "platform/user_locale.h"
 #include "platform/vb_runtime.h"
 #include "store/achievements_file.h"
+#include "store/error_report.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 
 #include <QDebug>
 

@@ -2,8 +2,8 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
+#include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/players_file_basics.h"
 #include "store/players_hooks.h"
 #include "store/safe_names.h"
 
@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace File_IO {
-namespace io = store::players_io;
 namespace {
 
 QString twoDigits(int n) {
@@ -72,16 +71,14 @@ void Write_Save_File(const QString& path, const QString& description, const QStr
                        QStringLiteral("Path not found: ") + target.absolutePath());
     QStringList lines{QStringLiteral("Description: ") + oneLine(description)};
     lines += gameLines;
-    io::Write_Whole_File(target.absolutePath() + QLatin1Char('/') + target.completeBaseName() +
-                             QStringLiteral(".tmp"),
-                         path, lines);
+    Write_Whole_File(path, lines, QStringLiteral("Write_Save_File"));
 }
 
 QString Read_Save_Description(const QString& path) {
-    const auto lines = io::Read_Lines(path, QStringLiteral("Read_Save_Description"));
+    const auto lines = Read_Whole_File(path, QStringLiteral("Read_Save_Description"));
     QString value;
     for (const QString& line : lines)
-        if (io::Read_Key_Value(line, QStringLiteral("Description"), value)) return value;
+        if (Read_Key_Value(line, QStringLiteral("Description"), value)) return value;
     return QString();
 }
 
@@ -94,7 +91,7 @@ bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, 
         const QString name = Save_File_Name(gameWord, when);
         const auto path = Saved_Game_Path(name);
         if (!path) throw AppError(52, procedure, QStringLiteral("Bad file name: ") + gameWord);
-        if (io::File_Exists(*path)) {
+        if (File_Exists(*path)) {
             const int answer = store::Players_Ask(
                 store::Popup_Request{QStringLiteral("Do you want to overwrite this save?"),
                                      QStringLiteral("File Already Exists"), 2, QStringLiteral("Yellow"), 14});

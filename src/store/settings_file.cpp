@@ -2,10 +2,9 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -384,12 +383,9 @@ void Load_Settings() {
     try {
         const QString path = settingsPath();
         if (File_Exists(path)) {
-            const std::optional<QStringList> lines = platform::readTextLines(path);
-            if (!lines)
-                throw AppError(kFileAccess, QStringLiteral("Load_Settings"),
-                               QStringLiteral("Path/File access error"));
+            const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Settings"));
             const Section* current = nullptr;
-            for (const QString& line : *lines) {
+            for (const QString& line : lines) {
                 if (line.startsWith(QLatin1Char('['))) {
                     current = nullptr;
                     for (const Section& s : sections())
@@ -491,11 +487,7 @@ bool Save_Settings() {
 
     try {
         const QString target = settingsPath();
-        const QString temp = platform::programPath(QStringLiteral("Data/Settings.tmp"));
-        if (!platform::writeTextLines(temp, out))
-            throw AppError(kFileAccess, QStringLiteral("Save_Settings"),
-                           QStringLiteral("Path/File access error"));
-        Replace_File(temp, target);
+        Write_Whole_File(target, out, QStringLiteral("Save_Settings"));
         return true;
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Save_Settings in File_IO"), e);

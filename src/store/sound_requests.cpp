@@ -3,9 +3,9 @@
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/sound.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/settings_values.h"
 #include "store/sounds_file.h"
 

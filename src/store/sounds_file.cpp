@@ -2,10 +2,9 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -128,12 +127,9 @@ void Load_Sounds() {
     const QString path = platform::programPath(QStringLiteral("Data/Sounds.txt"));
     if (!File_Exists(path)) return;
     try {
-        const std::optional<QStringList> lines = platform::readTextLines(path);
-        if (!lines)
-            throw AppError(kFileAccess, QStringLiteral("Load_Sounds"),
-                           QStringLiteral("Path/File access error"));
+        const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Sounds"));
         QString current;
-        for (const QString& line : *lines) {
+        for (const QString& line : lines) {
             if (line.startsWith(QLatin1Char('['))) current = line;
             bool inSection = false;
             for (const Sound_Section& s : Sound_Sections()) {
@@ -184,11 +180,8 @@ bool Save_Sounds() {
                                 G.Sound_Files[size_t(s.slot)]);
         out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G.Mute_Sounds)
             << QStringLiteral("Play Song: ") + boolText(G.Play_Victory_Song);
-        const QString temp = platform::programPath(QStringLiteral("Data/Sounds.tmp"));
-        if (!platform::writeTextLines(temp, out))
-            throw AppError(kFileAccess, QStringLiteral("Save_Sounds"),
-                           QStringLiteral("Path/File access error"));
-        Replace_File(temp, platform::programPath(QStringLiteral("Data/Sounds.txt")));
+        Write_Whole_File(platform::programPath(QStringLiteral("Data/Sounds.txt")), out,
+                         QStringLiteral("Save_Sounds"));
         return true;
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Save_Sounds in File_IO"), e);

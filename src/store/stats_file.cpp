@@ -3,15 +3,13 @@
 #include "platform/app_error.h"
 #include "platform/text_file.h"
 #include "store/achievements_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/records_support.h"
 #include "store/validation.h"
-
-#include <QFile>
 
 namespace File_IO {
 namespace {
@@ -26,15 +24,6 @@ bool isListedPlayer(const QString& name) {
     for (const QString& line : *lines)
         if (line.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
-}
-
-void writeThroughTemp(const QString& temp, const QString& target, const QStringList& lines,
-                      const QString& source) {
-    if (!platform::writeTextLines(temp, lines)) {
-        QFile::remove(temp);
-        throw AppError(75, source, QStringLiteral("Path/File access error"));
-    }
-    Replace_File(temp, target);
 }
 
 // Win-count awards of the "Overall" wins line.
@@ -117,8 +106,7 @@ void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
     try {
         if (Validation::Is_Reserved_Name(Name, true)) return;
         const auto path = store::Player_File_Path(Name, store::Player_File::Stats);
-        const auto temp = store::Player_File_Path(Name, store::Player_File::Temp);
-        if (!path || !temp) return;
+        if (!path) return;
         if (!File_Exists(*path)) {
             if (!mayCreate || !isListedPlayer(Name)) return;
             Records_Message(QStringLiteral("Can't find Stats file for ") + Name +
@@ -127,12 +115,11 @@ void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
             if (Create_STATS_File(Name)) updateStats(Name, Game, false);
             return;
         }
-        const auto lines = platform::readTextLines(*path);
-        if (!lines) throw AppError(75, kSource, QStringLiteral("Path/File access error"));
+        const QStringList lines = Read_Whole_File(*path, kSource);
         Stats_Run run{Name, Game};
         QStringList out;
-        out.reserve(lines->size());
-        for (const QString& line : *lines) {
+        out.reserve(lines.size());
+        for (const QString& line : lines) {
             const QStringList parts = line.split(QLatin1Char('|'));
             if (parts.size() < 4) {
                 // Not a statistics line: an empty line is dropped, anything else kept as it stands.
@@ -145,7 +132,7 @@ void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
             out << parts[0] + QLatin1Char('|') + parts[1] + QLatin1Char('|') + parts[2] + QLatin1Char('|') +
                        value + QLatin1Char('|');
         }
-        writeThroughTemp(*temp, *path, out, kSource);
+        Write_Whole_File(*path, out, kSource);
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
     } catch (const std::exception& e) {
@@ -166,20 +153,17 @@ void Update_Stats(const QString& Name, int, const QString& Game) {
 void Update_CPU_Level(const QString& Name) {
     try {
         const auto path = store::Player_File_Path(Name, store::Player_File::Stats);
-        const auto temp = store::Player_File_Path(Name, store::Player_File::Temp);
-        if (!path || !temp || !File_Exists(*path)) return;
-        const auto lines = platform::readTextLines(*path);
-        if (!lines)
-            throw AppError(75, QStringLiteral("Update_CPU_Level"), QStringLiteral("Path/File access error"));
+        if (!path || !File_Exists(*path)) return;
+        const QStringList lines = Read_Whole_File(*path, QStringLiteral("Update_CPU_Level"));
         QStringList out;
-        out.reserve(lines->size());
-        for (const QString& line : *lines) {
+        out.reserve(lines.size());
+        for (const QString& line : lines) {
             if (line.startsWith(QLatin1String("Overall|CPU|")))
                 out << QStringLiteral("Overall|CPU|CPU Level|%1|").arg(G.CPU_Level);
             else
                 out << line;
         }
-        writeThroughTemp(*temp, *path, out, QStringLiteral("Update_CPU_Level"));
+        Write_Whole_File(*path, out, QStringLiteral("Update_CPU_Level"));
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Update_CPU_Level in File_IO"), e);
     }

@@ -2,9 +2,8 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
+#include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/merge_error_report.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -17,12 +16,9 @@ void Get_Color_Themes() {
     const QString path = platform::programPath(QStringLiteral("Data/ColorThemes.txt"));
     try {
         if (File_Exists(path)) {
-            const std::optional<QStringList> lines = platform::readTextLines(path);
-            if (!lines)
-                throw AppError(store::values::kFileAccess, QStringLiteral("Get_Color_Themes"),
-                               QStringLiteral("Path/File access error"));
+            const QStringList lines = Read_Whole_File(path, QStringLiteral("Get_Color_Themes"));
             screen.clearThemes();
-            for (const QString& line : *lines) {
+            for (const QString& line : lines) {
                 if (!line.startsWith(QLatin1Char('['))) continue;
                 if (line.size() < 2)
                     throw AppError(5, QStringLiteral("Get_Color_Themes"),

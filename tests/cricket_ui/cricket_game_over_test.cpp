@@ -45,7 +45,9 @@ protected:
         CricketScreenTest::SetUp();
         G.Play_Victory_Song = false;
         Endgame::Reset_Services();
-        Endgame::Set_Services({.showPictureShow = [this] { pictureShows << QStringLiteral("shown"); }});
+        Endgame::Services services;
+        services.showPictureShow = [this] { pictureShows << QStringLiteral("shown"); };
+        Endgame::Set_Services(services);
     }
     void TearDown() override {
         Endgame::Reset_Services();

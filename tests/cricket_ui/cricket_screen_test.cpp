@@ -11,9 +11,15 @@
 #include "store/players_hooks.h"
 #include "store/saves.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QListWidget>
+#include <QTimer>
+
+#include <functional>
 
 using namespace platform::ui;
 
@@ -302,6 +308,14 @@ TEST_F(CricketGameTest, KeysDoNothingWhileTheSettingsPanelShows) {
     key(Qt::Key_Escape);
     key(Qt::Key_F1);
     EXPECT_FALSE(s.isUnloaded());
+    // Typing still reaches the player boxes.
+    s.cboPlayer[2]->setEditText(QString());
+    s.cboPlayer[2]->setFocus();
+    for (int k : {Qt::Key_B, Qt::Key_O, Qt::Key_B}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(k).toLower()));
+        QApplication::sendEvent(s.cboPlayer[2]->lineEdit(), &e);
+    }
+    EXPECT_EQ(s.cboPlayer[2]->currentText(), "bob");
     // Same player twice: START stops.
     s.cboPlayer[2]->setEditText(QStringLiteral(" anna "));
     ModalScript script;
@@ -385,4 +399,70 @@ TEST_F(CricketGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
     EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
     EXPECT_TRUE(s.fraSettings->isVisible());
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
+}
+
+TEST_F(CricketGameTest, NoEndTurnOrHumanDartBetweenTheComputersDarts) {
+    frmCricket& s = openScreen(QStringLiteral("Computer"), QStringLiteral("Anna"));
+    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    // The computer's throw lets events run after each dart: whatever arrives then is refused.
+    int attempts = 0;
+    int ticks = 0;
+    std::function<void()> meddle = [&] {
+        if (++ticks > 1000) return;
+        const bool between = s.game().state().Game_In_Progress && G.Dart_Number >= 2 && G.Dart_Number <= 3;
+        if (between) {
+            ++attempts;
+            s.cmdNext_Click();
+            throwDart(QStringLiteral("T19"));
+            key(Qt::Key_Backspace);
+        }
+        if (G.Dart_Number <= 3) QTimer::singleShot(0, meddle);
+    };
+    QTimer::singleShot(0, meddle);
+    start();
+    settle();
+    EXPECT_GT(attempts, 0);
+    EXPECT_TRUE(s.game().state().History.empty());
+    for (int d = 1; d <= 3; ++d) EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), "S20") << "dart " << d;
+}
+
+TEST_F(CricketGameTest, BeatingTheComputerAtLevel8) {
+    frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Computer"));
+    G.CPU_Level = 8;
+    start();
+    for (int i = 0; i <= 6; ++i) {
+        s.picPlayer_MouseDown(1, i, 2);
+        s.Palette_Apply(5);
+    }
+    ModalScript script;
+    script.then<frmGameOverCricket>([](frmGameOverCricket& w) {
+        EXPECT_FALSE(w.imgGameOverCheck[2]->isEnabled());
+        w.lblClose_Click();
+    });
+    script.then<frmNewRecord>([](frmNewRecord& r) { emit r.lblClose->clicked(); });
+    throwDart(QStringLiteral("S1"));
+    endTurn();
+    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_EQ(awards, (QStringList{"Anna:35", "Anna:34", "Anna:33"}));
+    EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));
+    EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "1");
+}
+
+TEST_F(CricketGameTest, ComputerWinnerGetsNoRecordAndNoAwards) {
+    frmCricket& s = openScreen(QStringLiteral("Computer"), QStringLiteral("Anna"));
+    G.CPU_Level = 8;
+    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    start(); // the computer throws S20 three times
+    for (int i = 1; i <= 6; ++i) {
+        s.picPlayer_MouseDown(1, i, 2);
+        s.Palette_Apply(5);
+    }
+    ModalScript script;
+    script.then<frmGameOverCricket>([](frmGameOverCricket& w) { w.lblClose_Click(); });
+    endTurn();
+    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_TRUE(awards.isEmpty());
+    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Loses")), "1") << "the human loser's statistics";
+    EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "0");
 }

@@ -7,6 +7,7 @@
 #include "store/globals.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRadioButton>
 
@@ -21,15 +22,17 @@ protected:
         if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         CricketScreenTest::SetUp();
         QDir().mkpath(dir_);
-        for (const auto& [name, barrel, flight] :
-             {std::tuple{"Anna", "Torpedo/2.gif", "Solid/3.gif"}, std::tuple{"Bob", "Torpedo/4.gif", "Pattern/1.gif"}}) {
-            givePlayer(QLatin1String(name));
-            writeFile(QStringLiteral("Players/%1.info").arg(QLatin1String(name)),
-                      {QStringLiteral("P_Name: ") + QLatin1String(name),
-                       QStringLiteral("Dart Barrel: \\Darts\\Barrels\\") + QLatin1String(barrel).replace('/', '\\'),
-                       QStringLiteral("Dart Shaft: \\Darts\\Shafts\\Solid\\2.gif"),
-                       QStringLiteral("Dart Flight: \\Darts\\Flights\\") + QLatin1String(flight).replace('/', '\\'),
-                       QStringLiteral("Avatar: "), QStringLiteral("Use Avatar: 0")});
+        struct Darts {
+            QString name, barrel, flight;
+        };
+        for (const Darts& d : {Darts{"Anna", "Torpedo\\2.gif", "Solid\\3.gif"}, Darts{"Bob", "Torpedo\\4.gif", "Pattern\\1.gif"}}) {
+            givePlayer(d.name);
+            writeFile(QStringLiteral("Players/") + d.name + QStringLiteral(".info"),
+                      QStringList{QStringLiteral("P_Name: ") + d.name,
+                                  QStringLiteral("Dart Barrel: \\Darts\\Barrels\\") + d.barrel,
+                                  QStringLiteral("Dart Shaft: \\Darts\\Shafts\\Solid\\2.gif"),
+                                  QStringLiteral("Dart Flight: \\Darts\\Flights\\") + d.flight,
+                                  QStringLiteral("Avatar: "), QStringLiteral("Use Avatar: 0")});
         }
     }
     void save(QWidget& w, const QString& name) {
@@ -81,6 +84,14 @@ TEST_F(CricketShots, MidGameAndBothCharts) {
     for (const QStringList& t : rest) {
         if (!G.Game_In_Progress) break;
         throwDarts(t);
+        endTurn();
+    }
+    for (int guard = 0; guard < 10 && G.Game_In_Progress; ++guard) {
+        for (int i = 0; i <= 6; ++i) {
+            s.picPlayer_MouseDown(G.Current_Player, i, 2);
+            s.Palette_Apply(5);
+        }
+        throwDarts({"T20", "T20", "T20"});
         endTurn();
     }
     settle();

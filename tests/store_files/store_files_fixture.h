@@ -1,6 +1,6 @@
 #pragma once
 // A temporary program folder with an in-memory settings screen and a recorder for the error popups.
-#include "store/merge_error_report.h"
+#include "store/error_report.h"
 #include "store/settings_screen_model.h"
 #include "support/program_folder_fixture.h"
 

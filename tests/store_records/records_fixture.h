@@ -7,8 +7,8 @@
 #include "platform/clock_source.h"
 #include "platform/user_locale.h"
 #include "store/achievements_file.h"
+#include "store/error_report.h"
 #include "store/globals.h"
-#include "store/merge_error_report.h"
 #include "store/records_support.h"
 
 #include <QFile>

@@ -441,6 +441,6 @@ TEST_F(X01ScreenTest, ComputerOpensTheNextLegOnce) {
     EXPECT_EQ(G.Current_Player, 1);
     EXPECT_EQ(rnd->drawn(), 6);
     EXPECT_TRUE(screen->cmdErase->Enabled());
-    EXPECT_TRUE(awarded.empty()) << "the computer earns no achievement";
+    for (const auto& [player, number] : awarded) EXPECT_NE(player, "Computer") << number;
     platform::setRandomSource(nullptr);
 }

@@ -5,6 +5,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+using platform::ui::px;
+
 namespace {
 QFont Arial(double points) {
     QFont f(platform::ui::sansFamily());
@@ -36,9 +40,17 @@ frmLoading::frmLoading() : Form(nullptr) {
     centerOnScreen();
 }
 
+void frmLoading::Set_Progress(int steps) {
+    steps_ = std::clamp(steps, 0, kSteps);
+    repaint();
+}
+
 void frmLoading::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0x80, 0xFF, 0x80));  // &H0080FF80
+    const QRect track(px(360), height() - 14, width() - 2 * px(360), 5);
+    p.fillRect(track, QColor(60, 150, 60, 90));
+    p.fillRect(QRect(track.left(), track.top(), track.width() * steps_ / kSteps, track.height()), QColor(30, 110, 30));
     p.setPen(QPen(QColor(40, 90, 40), 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

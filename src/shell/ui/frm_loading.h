@@ -12,9 +12,16 @@ public:
     static constexpr int kWidth = 5925;
     static constexpr int kHeight = 1755;
 
+    // Steps done so far, shown as a thin bar along the bottom edge.
+    static constexpr int kSteps = 8;
+    void Set_Progress(int steps);
+
     QLabel* lblVantorel;
     QLabel* lblLoading;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    int steps_ = 0;
 };

@@ -91,7 +91,7 @@ frmStart::frmStart() : Form(nullptr) {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Vantorel"));
     const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
-    if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
+    setWindowIcon(QFileInfo::exists(icon) ? QIcon(icon) : QIcon(QPixmap::fromImage(Draw_Icon(64))));
     setWidth(kWidth);
     setHeight(kHeight);
     centerOnScreen();
@@ -127,6 +127,7 @@ frmStart::~frmStart() {
 void frmStart::Loading_Step(const QString& caption) {
     Steps_Shown << caption;
     if (loading_) {
+        loading_->Set_Progress(int(Steps_Shown.size()));
         loading_->lblLoading->setText(caption);
         loading_->lblLoading->adjustSize();
     }
@@ -406,5 +407,36 @@ QImage frmStart::Draw_Background() {
     p.setPen(QColor(130, 130, 140));
     p.drawText(QRectF(px(15000), h - 60, right - px(15000), 30), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Press Games to play  \u2022  Esc to quit"));
+    return img;
+}
+
+QImage frmStart::Draw_Icon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF tile(0, 0, size, size);
+    QLinearGradient back(0, 0, 0, size);
+    back.setColorAt(0, QColor(40, 44, 56));
+    back.setColorAt(1, QColor(12, 12, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(back);
+    p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), size * 0.18, size * 0.18);
+    const QImage board = Board_Pictures::Draw_Board(Board_Pictures::Board_Look::Person);
+    const double r = size * 0.44;
+    // Only the playing area: the numbers ring would be unreadable this small.
+    const double playing = 5500.0 / 7200.0;
+    const QRectF source(board.width() * (1 - playing) / 2, board.height() * (1 - playing) / 2, board.width() * playing,
+                        board.height() * playing);
+    QPainterPath round;
+    round.addEllipse(QPointF(size / 2.0, size / 2.0), r, r);
+    p.save();
+    p.setClipPath(round);
+    p.drawImage(QRectF(size / 2.0 - r, size / 2.0 - r, 2 * r, 2 * r), board, source);
+    p.restore();
+    p.setPen(QPen(QColor(252, 127, 0), size * 0.035));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(size / 2.0, size / 2.0), r, r);
     return img;
 }

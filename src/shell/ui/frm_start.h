@@ -54,6 +54,8 @@ public:
 
     // The start screen's picture: Images/StartBackground.png, or drawn when it is missing.
     static QImage Draw_Background();
+    // The program icon (Images/Icon.png): a small board on a dark tile.
+    static QImage Draw_Icon(int size);
 
     QTimer* tmrSlide;
     Logo_Box* picLogo;

@@ -210,11 +210,14 @@ QPixmap Board_Picture(const Board_Plan& plan) {
         Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesTop + 4),
                    QPointF(col.right() + lw * 2, plan.scoresBottom - 4), lw, faint, seed++);
     }
+    // Rules between the rows, across the three columns only.
+    const double rowsLeft = plan.player1Column.left() - lw * 6;
+    const double rowsRight = plan.player2Column.right() + lw * 6;
     for (std::size_t i = 1; i < plan.numberCells.size(); ++i) {
         const double y = (plan.numberCells[i - 1].bottom() + plan.numberCells[i].top()) / 2.0;
         QColor rule = line;
         rule.setAlpha(70);
-        Chalk_Line(p, QPointF(left + frame, y), QPointF(right - frame, y), lw * 0.7, rule, seed++);
+        Chalk_Line(p, QPointF(rowsLeft, y), QPointF(rowsRight, y), lw * 0.7, rule, seed++);
     }
 
     // The numbers and "Bull".

@@ -447,7 +447,7 @@ void frm01::buildEditAndChart() {
     title->setFont(Sans(30, true));
     placeTwips(title, 300, 120, 6000, 600);
     lblOutChartBody = new QLabel(picOutChart);
-    lblOutChartBody->setFont(Sans(14));
+    lblOutChartBody->setFont(Sans(19));
     lblOutChartBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOutChartBody->setTextFormat(Qt::RichText);
     placeTwips(lblOutChartBody, 300, 800, 11700, 12800);
@@ -821,7 +821,7 @@ void frm01::Show_Out_Chart(bool show) {
     if (show && lblOutChartBody->text().isEmpty()) {
         // Every checkout of the chart and the search, three darts available.
         QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
-        const int perColumn = 22;
+        const int perColumn = 27;
         std::vector<QString> cells;
         for (int s = 170; s >= 40; --s) {
             CheckoutRoute route;

@@ -226,6 +226,7 @@ void frmCricket::buildBoard() {
     lstHistory->setFocusPolicy(Qt::NoFocus);
     lstHistory->setSelectionMode(QAbstractItemView::NoSelection);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstHistory->setTextElideMode(Qt::ElideNone);
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: #f2f0e6; }"));
     placeTwips(lstHistory, 600, 3315, 2380, 9800);
@@ -280,9 +281,9 @@ void frmCricket::buildTurnPanel() {
     heading(QStringLiteral("Now Shooting"), 150);
     placeTwips(lblPlayerNow, 0, 600, 2790, 700);
     placeTwips(picAvatar, 445, 1450, 1900, 1900);
-    placeTwips(imgBarrelPlayer, 500, 1500, 825, 825);
-    placeTwips(imgShaftPlayer, 500 + 670, 1500 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 500 + 1010, 1500 + 1010, 1320, 1320);
+    placeTwips(imgBarrelPlayer, 280, 1450, 825, 825);
+    placeTwips(imgShaftPlayer, 280 + 670, 1450 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 280 + 1010, 1450 + 1010, 1320, 1320);
 
     heading(QStringLiteral("MPR"), 4150);
     for (int p = 1; p <= 2; ++p) {
@@ -862,7 +863,8 @@ void frmCricket::Score_Edit_Enter() {
 
 bool frmCricket::Form_KeyDown(QKeyEvent& key) {
     try {
-        if (fraSettings->isVisible()) return true;
+        // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
+        if (fraSettings->isVisible()) return false;
         const bool palette = picNewMark->isVisible();
         switch (key.key()) {
         case Qt::Key_F1:

@@ -1,4 +1,4 @@
-#include "store/merge_error_report.h"
+#include "store/error_report.h"
 
 #include "platform/app_error.h"
 
