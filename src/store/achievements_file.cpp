@@ -51,10 +51,8 @@ bool AchievementUnlocked() {
             if (line.trimmed().isEmpty()) continue;
             if (lineNumber(line, source) == G.Achievement_Id) answer = toFlag(line.mid(4), source);
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("AchievementUnlocked in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("AchievementUnlocked in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("AchievementUnlocked in File_IO"), e);
     }
     return answer;
 }

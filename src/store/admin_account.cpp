@@ -98,26 +98,15 @@ void Get_Email_Pass() {
             Set_Admin_Password(password);
             Save_Email_Pass();
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Get_Email_Pass in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Get_Email_Pass in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Get_Email_Pass in File_IO"), e);
     }
 }
 
 bool Save_Email_Pass() {
-    try {
-        const QStringList lines{QStringLiteral("E=") + G.Admin_Email,
-                                QStringLiteral("P=") + G.Admin_Password};
-        Write_Whole_File(platform::programPath(QStringLiteral("Data/User.Data")), lines,
-                         QStringLiteral("Save_Email_Pass"));
-        return true;
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Save_Email_Pass in File_IO"), e);
-    } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Save_Email_Pass in File_IO"), 0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    const QStringList lines{QStringLiteral("E=") + G.Admin_Email, QStringLiteral("P=") + G.Admin_Password};
+    return Save_Whole_File(platform::programPath(QStringLiteral("Data/User.Data")), lines,
+                           QStringLiteral("Save_Email_Pass"), QStringLiteral("Save_Email_Pass in File_IO"));
 }
 
 } // namespace File_IO

@@ -46,28 +46,18 @@ void Load_Backgrounds() {
             screen.setBackgroundName(slot, hasFolder ? File_Name_Of(line) : QString());
             screen.showBackground(slot, platform::resolvePath(path));
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Load_Backgrounds in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Load_Backgrounds in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Load_Backgrounds in File_IO"), e);
     }
 }
 
 bool Save_Backgrounds() {
-    try {
-        QStringList out;
-        for (const QString& game : Background_Games())
-            out << QStringLiteral("   ") + game + QStringLiteral(" : ") +
-                       G.Background_Files[size_t(Background_Index(game))];
-        Write_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
-                         QStringLiteral("Save_Backgrounds"));
-        return true;
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Save_Backgrounds in File_IO"), e);
-    } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Save_Backgrounds in File_IO"), 0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    QStringList out;
+    for (const QString& game : Background_Games())
+        out << QStringLiteral("   ") + game + QStringLiteral(" : ") +
+                   G.Background_Files[size_t(Background_Index(game))];
+    return Save_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
+                           QStringLiteral("Save_Backgrounds"), QStringLiteral("Save_Backgrounds in File_IO"));
 }
 
 } // namespace File_IO

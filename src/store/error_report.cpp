@@ -30,4 +30,12 @@ void Report_Error(const QString& procedure, const AppError& error) {
     Report_Error(procedure, error.number, error.description);
 }
 
+void Report_Error(const QString& procedure, const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error)) {
+        Report_Error(procedure, *app);
+        return;
+    }
+    Report_Error(procedure, 0, QString::fromLocal8Bit(error.what()));
+}
+
 } // namespace File_IO

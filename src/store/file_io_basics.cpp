@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "platform/user_locale.h"
 #include "platform/vb_runtime.h"
+#include "store/error_report.h"
 
 #include <QDate>
 #include <QFile>
@@ -22,13 +23,9 @@ namespace {
 constexpr long kFileNotFound = 53; // "File not found"
 constexpr long kFileAccess = 75;   // "Path/File access error"
 
-QString nameOf(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
-}
-
 AppError accessError(const QString& source, const QString& path) {
-    return AppError(kFileAccess, source, QStringLiteral("Path/File access error (%1)").arg(nameOf(path)));
+    return AppError(kFileAccess, source,
+                    QStringLiteral("Path/File access error (%1)").arg(File_Name_Of(path)));
 }
 
 } // namespace
@@ -46,12 +43,26 @@ bool Read_Key_Value(const QString& line, const QString& key, QString& value) {
     return true;
 }
 
+QString Trim_Blanks(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString File_Name_Of(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return path.mid(cut + 1);
+}
+
 void Replace_File(const QString& tempPath, const QString& targetPath) {
     platform::replaceFile(platform::resolvePath(tempPath), platform::resolvePath(targetPath));
 }
 
 QString Temp_File_Path(const QString& targetPath) {
-    const QString name = nameOf(targetPath);
+    const QString name = File_Name_Of(targetPath);
     const QString folder = targetPath.left(targetPath.size() - name.size());
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) return folder + name + QStringLiteral(".tmp");
@@ -63,7 +74,7 @@ QStringList Read_Whole_File(const QString& path, const QString& source) {
     std::optional<QStringList> lines = platform::readTextLines(resolved);
     if (lines) return *std::move(lines);
     if (!File_Exists(path))
-        throw AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(nameOf(path)));
+        throw AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(File_Name_Of(path)));
     throw accessError(source, path);
 }
 
@@ -77,12 +88,23 @@ void Write_Whole_File(const QString& targetPath, const QStringList& lines, const
     Replace_File(temp, target);
 }
 
+bool Save_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source,
+                     const QString& procedure) {
+    try {
+        Write_Whole_File(targetPath, lines, source);
+        return true;
+    } catch (const std::exception& e) {
+        Report_Error(procedure, e);
+    }
+    return false;
+}
+
 void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const QString& source) {
     QFile from(platform::resolvePath(sourcePath));
     if (!from.open(QIODevice::ReadOnly)) {
         if (!File_Exists(sourcePath))
             throw AppError(kFileNotFound, source,
-                           QStringLiteral("File not found (%1)").arg(nameOf(sourcePath)));
+                           QStringLiteral("File not found (%1)").arg(File_Name_Of(sourcePath)));
         throw accessError(source, sourcePath);
     }
     const QByteArray bytes = from.readAll();

@@ -19,6 +19,12 @@ bool File_Exists(const QString& path);
 // rest of the line unchanged and the answer is true. Otherwise false and value stays untouched.
 bool Read_Key_Value(const QString& line, const QString& key, QString& value);
 
+// Blanks (only) removed at both ends; tabs and other white space are text in the stored files.
+QString Trim_Blanks(const QString& s);
+
+// The text after the last "\" or "/"; the whole text when it has neither.
+QString File_Name_Of(const QString& path);
+
 // Moves the temporary file over the target (wholly old or wholly new, on disk when this returns).
 // On failure the temporary file is deleted, the target keeps its content, and AppError
 // kReplaceFileError is thrown with source "Replace_File" and the description
@@ -41,6 +47,12 @@ QStringList Read_Whole_File(const QString& path, const QString& source);
 // keeps its content and AppError 75 "Path/File access error (<temporary name>)" is thrown with the
 // given source; a failed move throws as Replace_File does. The caller's error trap reports.
 void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source);
+
+// Write_Whole_File inside an error trap, for the Save_ procedures: true when the file was written;
+// otherwise the error is reported under the procedure ("Save_Settings in File_IO") and the answer
+// is false.
+bool Save_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source,
+                     const QString& procedure);
 
 // Copies a file byte for byte over the target through the target's temporary file, with the same
 // guarantees and errors as Write_Whole_File; a source that cannot be read throws as

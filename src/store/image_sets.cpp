@@ -51,11 +51,8 @@ void Load_Image_Set() {
                                .arg(G.Default_Image_Set)
                                .arg(lines.size())
                                .arg(kMaxImageSetPictures));
-    } catch (const AppError& e) {
-        store::Players_Error(QStringLiteral("Load_Image_Set in File_IO"), e.number, e.description);
     } catch (const std::exception& e) {
-        store::Players_Error(QStringLiteral("Load_Image_Set in File_IO"), 51,
-                             QString::fromLocal8Bit(e.what()));
+        store::Players_Error(QStringLiteral("Load_Image_Set in File_IO"), e);
     }
 }
 

@@ -46,10 +46,8 @@ void Check_Lockouts() {
                 if (line.startsWith(prefix)) G.*(k.flag) = Boolean_Text(line.mid(prefix.size()));
             }
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Check_Lockouts in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Check_Lockouts in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Check_Lockouts in File_IO"), e);
     }
 }
 
@@ -68,16 +66,8 @@ QStringList Lockout_Lines(const Lockout_Flags& f) {
 }
 
 bool Write_Lockouts(const Lockout_Flags& flags, const QString& procedure) {
-    try {
-        Write_Whole_File(platform::programPath(QStringLiteral("Data/LockOut.txt")), Lockout_Lines(flags),
-                         QStringLiteral("Save_Lockouts"));
-        return true;
-    } catch (const AppError& e) {
-        Report_Error(procedure, e);
-    } catch (const std::exception& e) {
-        Report_Error(procedure, 0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return Save_Whole_File(platform::programPath(QStringLiteral("Data/LockOut.txt")), Lockout_Lines(flags),
+                           QStringLiteral("Save_Lockouts"), procedure);
 }
 
 bool Save_Lockouts() {

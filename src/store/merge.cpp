@@ -14,23 +14,8 @@
 namespace File_IO {
 namespace {
 
-// Blanks only, as the stored files use them (tabs are text).
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 bool isBlank(const QString& s) {
-    return trimBlanks(s).isEmpty();
-}
-
-QString fileNameOf(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    return Trim_Blanks(s).isEmpty();
 }
 
 // One merge: the user's lines, what has been placed, and the output being built.
@@ -170,10 +155,10 @@ int Nth_Separator(const QString& text, QChar separator, int n) {
 }
 
 QString Merge_Key_Of(const QString& line, QChar separator, int keyFields) {
-    if (line.startsWith(QLatin1Char('['))) return trimBlanks(line).toLower();
+    if (line.startsWith(QLatin1Char('['))) return Trim_Blanks(line).toLower();
     const int pos = Nth_Separator(line, separator, keyFields);
     if (pos <= 1) return QString();
-    return trimBlanks(line.left(pos - 1)).toLower();
+    return Trim_Blanks(line.left(pos - 1)).toLower();
 }
 
 QString Merge_Line_Values(const QString& templateLine, const QString& userLine, QChar separator,
@@ -200,11 +185,8 @@ bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar 
         merger.appendUserSections();
         Write_Whole_File(userPath, merger.output(), QStringLiteral("Merge_Defaults"));
         return true;
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(fileNameOf(userPath)), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(fileNameOf(userPath)), 0,
-                     QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
     }
     return false;
 }
@@ -247,10 +229,8 @@ void Merge_Player_Files() {
             else
                 Merge_Defaults(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
     }
 }
 

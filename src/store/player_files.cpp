@@ -1,30 +1,27 @@
 #include "store/player_files.h"
 
 #include "platform/program_folder.h"
+#include "store/file_io_basics.h"
 #include "store/safe_names.h"
 
 namespace store {
 
 QString Player_File_Name(const QString& name) {
     // Only blanks are trimmed, as the player list compares names; other white space is refused.
-    qsizetype start = 0;
-    qsizetype end = name.size();
-    while (start < end && name.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && name.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return name.mid(start, end - start);
+    return File_IO::Trim_Blanks(name);
+}
+
+bool Is_Player_Name_Char(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' ||
+           u == '_' || u == '-';
 }
 
 bool Is_Safe_Player_Name(const QString& name) {
     const QString n = Player_File_Name(name);
     if (n.isEmpty()) return false;
-    for (const QChar c : n) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                        u == ' ' || u == '_' || u == '-';
-        if (!ok) return false;
-    }
+    for (const QChar c : n)
+        if (!Is_Player_Name_Char(c)) return false;
     return Is_Safe_Name_Part(n);
 }
 

@@ -18,6 +18,9 @@ enum class Player_File {
 // The name as it names files: the blanks at both ends removed.
 QString Player_File_Name(const QString& name);
 
+// The characters a player's name may hold: the letters A-Z and a-z, digits, blank, "_" and "-".
+bool Is_Player_Name_Char(QChar c);
+
 // True when the name (blanks at both ends ignored) may name a player's files: at least one
 // character, and only the letters A-Z and a-z, digits, blank, "_" and "-". That rule already keeps
 // out separators, "..", "|" and control characters; the generic check of safe_names.h is applied

@@ -25,13 +25,6 @@ QString& declinedNames() {
     return declined;
 }
 
-void reportError(const QString& procedure, const std::exception& e) {
-    if (const auto* app = dynamic_cast<const AppError*>(&e))
-        store::Players_Error(procedure, app->number, app->description);
-    else
-        store::Players_Error(procedure, 51, QString::fromLocal8Bit(e.what()));
-}
-
 QString darts(const QString& relative) {
     return platform::programPath(QStringLiteral("Darts/") + relative);
 }
@@ -145,7 +138,7 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
             }
         }
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Get_Player_Names in File_IO"), e);
+        store::Players_Error(QStringLiteral("Get_Player_Names in File_IO"), e);
     }
 }
 
@@ -225,7 +218,7 @@ void Get_Dart_Style(int slot, const QString& name) {
                 QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
         }
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Get_Dart_Style in File_IO"), e);
+        store::Players_Error(QStringLiteral("Get_Dart_Style in File_IO"), e);
     }
 }
 
@@ -279,7 +272,7 @@ void Offer_New_Profile(const QString& typed) {
             QStringLiteral("New Player"), QStringLiteral("Blue"));
         store::Players_Award(name, 1);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Offer_New_Profile in File_IO"), e);
+        store::Players_Error(QStringLiteral("Offer_New_Profile in File_IO"), e);
     }
 }
 
@@ -292,7 +285,7 @@ void Create_INFO_File(const QString& name, const QString& barrelPath, const QStr
             info, Profile_Lines(store::Player_File_Name(name), barrelPath, shaftPath, flightPath, QString()),
             source);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Create_INFO_File in File_IO"), e);
+        store::Players_Error(QStringLiteral("Create_INFO_File in File_IO"), e);
     }
 }
 
@@ -304,7 +297,7 @@ bool Create_STATS_File(const QString& name) {
         const QFileInfo info(platform::resolvePath(stats));
         return info.exists() && info.isFile() && !info.isHidden();
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Create_STATS_File in File_IO"), e);
+        store::Players_Error(QStringLiteral("Create_STATS_File in File_IO"), e);
         return false;
     }
 }
@@ -332,7 +325,7 @@ void Create_Reserved_Players() {
                                            false),
                              source);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Create_Reserved_Players in File_IO"), e);
+        store::Players_Error(QStringLiteral("Create_Reserved_Players in File_IO"), e);
     }
 }
 
@@ -379,7 +372,7 @@ void Del_Player(const QString& typed) {
             if (QFileInfo(path).isFile()) QFile::remove(path);
         }
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Del_Player in File_IO"), e);
+        store::Players_Error(QStringLiteral("Del_Player in File_IO"), e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "store/players_hooks.h"
 
+#include "platform/app_error.h"
 #include "store/achievements_file.h"
 #include "store/error_report.h"
 #include "store/globals.h"
@@ -44,6 +45,13 @@ void Players_Error(const QString& procedure, long number, const QString& descrip
         Players_Error_Hook()(procedure, number, description);
     else
         File_IO::Report_Error(procedure, number, description);
+}
+
+void Players_Error(const QString& procedure, const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        Players_Error(procedure, app->number, app->description);
+    else
+        Players_Error(procedure, 51, QString::fromLocal8Bit(error.what()));
 }
 
 std::optional<QString> Players_Input(const QString& title, const QString& defaultText) {

@@ -6,6 +6,7 @@
 // error reporter), and an award asks File_IO::AchievementUnlocked and shows the achievement popup
 // hook when the award is new.
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -44,6 +45,9 @@ Open_Setup_Function& Players_Open_Setup_Hook();
 int Players_Ask(const Popup_Request& request);
 void Players_Tell(const QString& body, const QString& title, const QString& colour, int fontSize = 14);
 void Players_Error(const QString& procedure, long number, const QString& description);
+// A caught exception: an AppError with its number and description, anything else as error 51
+// ("Internal error") with its message.
+void Players_Error(const QString& procedure, const std::exception& error);
 std::optional<QString> Players_Input(const QString& title, const QString& defaultText);
 void Players_Award(const QString& player, int achievementId);
 

@@ -152,13 +152,9 @@ void CheckRecords(int Index, const QString& Game, const Record_Screen& screen) {
         }
         G.New_Record_Count = count;
         if (count > 0) File_IO::Save_Records();
-    } catch (const AppError& e) {
-        G.New_Record_Count = 0;
-        File_IO::Report_Error(QStringLiteral("CheckRecords in Validation"), e);
     } catch (const std::exception& e) {
         G.New_Record_Count = 0;
-        File_IO::Report_Error(QStringLiteral("CheckRecords in Validation"), 0,
-                              QString::fromLocal8Bit(e.what()));
+        File_IO::Report_Error(QStringLiteral("CheckRecords in Validation"), e);
     }
 }
 

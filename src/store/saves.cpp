@@ -100,10 +100,8 @@ bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, 
         Write_Save_File(*path, *description, gameLines);
         Remember_Save_File(*path);
         return true;
-    } catch (const AppError& e) {
-        store::Players_Error(procedure, e.number, e.description);
     } catch (const std::exception& e) {
-        store::Players_Error(procedure, 51, QString::fromLocal8Bit(e.what()));
+        store::Players_Error(procedure, e);
     }
     return false;
 }

@@ -399,11 +399,8 @@ void Load_Settings() {
                 }
             }
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Load_Settings in File_IO"), e);
-        return;
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Load_Settings in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Load_Settings in File_IO"), e);
         return;
     }
     Apply_Killer_Settings();
@@ -485,16 +482,8 @@ bool Save_Settings() {
         << QStringLiteral("Close Delay: ") + n(G.Close_Delay) << QString();
     out << QStringLiteral("[Ladder]") << QStringLiteral("Ladder Swap: ") + n(G.Ladder_Swap);
 
-    try {
-        const QString target = settingsPath();
-        Write_Whole_File(target, out, QStringLiteral("Save_Settings"));
-        return true;
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Save_Settings in File_IO"), e);
-    } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Save_Settings in File_IO"), 0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return Save_Whole_File(settingsPath(), out, QStringLiteral("Save_Settings"),
+                           QStringLiteral("Save_Settings in File_IO"));
 }
 
 } // namespace File_IO

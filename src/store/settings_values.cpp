@@ -57,15 +57,6 @@ double Round_Half_Even(double v) {
     return std::nearbyint(v);
 }
 
-QString Trim_Blanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 double Leading_Number(const QString& value) {
     const QString t = Trim_Blanks(value);
     const qsizetype len = scanNumber(t, 0);
@@ -94,11 +85,6 @@ bool Boolean_Text(const QString& value) {
     if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
     if (!t.isEmpty() && scanNumber(t, 0) == t.size()) return t.toDouble() != 0.0;
     throw typeMismatch(value);
-}
-
-QString File_Name_Of(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return path.mid(cut + 1);
 }
 
 QString Complete_Program_Path(const QString& path) {

@@ -2,6 +2,8 @@
 // How the settings-like files (settings, sounds, lockouts) read their values: whole numbers, the
 // lenient number reading, Boolean texts. A value that cannot be read raises AppError with the
 // runtime's numbers (13 type mismatch, 6 overflow) for the caller's error trap.
+#include "store/file_io_basics.h"
+
 #include <QString>
 
 namespace store::values {
@@ -32,11 +34,9 @@ bool Boolean_Text(const QString& value);
 // Rounds half to even, as whole-number conversions of stored values do.
 double Round_Half_Even(double v);
 
-// Blanks (only) removed at both ends.
-QString Trim_Blanks(const QString& s);
-
-// The text after the last "\" or "/"; the whole text when it has neither.
-QString File_Name_Of(const QString& path);
+// Blanks (only) removed at both ends; the text after the last "\" or "/" (store/file_io_basics.h).
+using File_IO::File_Name_Of;
+using File_IO::Trim_Blanks;
 
 // A path stored relative to the program folder (it begins with "\") made full; other paths as they
 // are.

@@ -79,10 +79,8 @@ void playRequest(const QString& section, const QString& event, bool wait) {
 void Play_Sound(const QString& section, const QString& event, bool wait) {
     try {
         playRequest(section, event, wait);
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Play_Sound in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Play_Sound in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Play_Sound in File_IO"), e);
     }
 }
 

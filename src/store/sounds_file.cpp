@@ -146,11 +146,8 @@ void Load_Sounds() {
             if (Read_Key_Value(line, QStringLiteral("Play Song"), value))
                 G.Play_Victory_Song = Boolean_Text(value);
         }
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Load_Sounds in File_IO"), e);
-        return;
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Load_Sounds in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Load_Sounds in File_IO"), e);
         return;
     }
     // Every fixed event is shown (ATC has three, one less than the rows of its frame).
@@ -172,23 +169,15 @@ void Write_Sound_Section(QStringList& out, int slot, const QString& header, int 
 }
 
 bool Save_Sounds() {
-    try {
-        QStringList out;
-        const SettingsScreenModel& screen = Settings_Screen();
-        for (const Sound_Section& s : Sound_Sections())
-            Write_Sound_Section(out, s.slot, s.header, screen.soundRowCount(s.slot),
-                                G.Sound_Files[size_t(s.slot)]);
-        out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G.Mute_Sounds)
-            << QStringLiteral("Play Song: ") + boolText(G.Play_Victory_Song);
-        Write_Whole_File(platform::programPath(QStringLiteral("Data/Sounds.txt")), out,
-                         QStringLiteral("Save_Sounds"));
-        return true;
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Save_Sounds in File_IO"), e);
-    } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Save_Sounds in File_IO"), 0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    QStringList out;
+    const SettingsScreenModel& screen = Settings_Screen();
+    for (const Sound_Section& s : Sound_Sections())
+        Write_Sound_Section(out, s.slot, s.header, screen.soundRowCount(s.slot),
+                            G.Sound_Files[size_t(s.slot)]);
+    out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G.Mute_Sounds)
+        << QStringLiteral("Play Song: ") + boolText(G.Play_Victory_Song);
+    return Save_Whole_File(platform::programPath(QStringLiteral("Data/Sounds.txt")), out,
+                           QStringLiteral("Save_Sounds"), QStringLiteral("Save_Sounds in File_IO"));
 }
 
 } // namespace File_IO

@@ -133,10 +133,8 @@ void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
                        value + QLatin1Char('|');
         }
         Write_Whole_File(*path, out, kSource);
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Update_Stats in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
     }
 }
 

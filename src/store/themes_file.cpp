@@ -27,10 +27,8 @@ void Get_Color_Themes() {
             }
         }
         if (screen.themeCount() > 0) screen.enableDeleteTheme();
-    } catch (const AppError& e) {
-        Report_Error(QStringLiteral("Get_Color_Themes in File_IO"), e);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Get_Color_Themes in File_IO"), 0, QString::fromLocal8Bit(e.what()));
+        Report_Error(QStringLiteral("Get_Color_Themes in File_IO"), e);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "store/validation.h"
 
+#include "store/file_io_basics.h"
 #include "store/globals.h"
+#include "store/player_files.h"
 #include "store/players_hooks.h"
 
 #include <QRegularExpression>
@@ -8,22 +10,6 @@
 
 namespace Validation {
 namespace {
-
-QString trimBlanks(const QString& s) {
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return s.mid(start, end - start);
-}
-
-bool isNameChar(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' ||
-           u == '_' || u == '-';
-}
 
 const QStringList& gameScreensWithBoxes() {
     static const QStringList names{"frm01",     "frmATC",        "frmBaseBall", "frmCricket",   "frmGolf",
@@ -34,7 +20,7 @@ const QStringList& gameScreensWithBoxes() {
 } // namespace
 
 bool Is_Reserved_Name(const QString& name, bool includeComputer) {
-    const QString n = trimBlanks(name).toUpper();
+    const QString n = File_IO::Trim_Blanks(name).toUpper();
     if (n == QLatin1String("PRACTICE")) return true;
     for (int i = 1; i <= 12; ++i)
         if (n == QStringLiteral("PLAYER %1").arg(i)) return true;
@@ -52,7 +38,7 @@ Clean_Result Clean_Player_Text(const QString& text, const QStringList& entries, 
     int position = caret;
     for (qsizetype k = 1; k <= text.size(); ++k) {
         const QChar c = text.at(k - 1);
-        if (isNameChar(c))
+        if (store::Is_Player_Name_Char(c))
             kept.append(c);
         else if (k <= caret)
             --position;

@@ -466,3 +466,14 @@ TEST_F(CricketGameTest, ComputerWinnerGetsNoRecordAndNoAwards) {
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Loses")), "1") << "the human loser's statistics";
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "0");
 }
+
+TEST_F(CricketGameTest, LongNamesShrinkToTheirColumnAndEmptyBoxesArePlayerOneAndTwo) {
+    frmCricket& s = openScreen(QStringLiteral("WWWWWWWWWWW"), QString());
+    start();
+    QLabel* name = s.lblPlayer[1];
+    EXPECT_LT(name->font().pointSizeF(), 24);
+    EXPECT_LE(twips(name->width()), 2500 + 20 + 60);
+    EXPECT_NEAR(twips(name->x() + name->width() / 2), 3740, 20);
+    EXPECT_EQ(s.lblPlayer[2]->text(), "Player 2");
+    EXPECT_EQ(s.lblPlayer[2]->font().pointSizeF(), 24);
+}

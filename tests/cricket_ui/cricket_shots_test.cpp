@@ -48,6 +48,7 @@ protected:
 TEST_F(CricketShots, MidGameAndBothCharts) {
     frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgCricket.jpg"))));
+    save(s, QStringLiteral("cricket_settings.png"));
     start();
     const QStringList turns[] = {
         {"T20", "S20", "S19"}, {"T19", "S19", "Miss"}, {"T18", "D18", "S20"}, {"S20", "S20", "S17"},

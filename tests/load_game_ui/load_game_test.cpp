@@ -5,6 +5,7 @@
 #include "games/x01_cricket/x01_cricket_files.h"
 #include "games/x01_cricket/x01_save.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
 #include "players/saved_game_table.h"
 #include "players/ui/frm_load_game.h"
 #include "shell/ui/frm_message.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -266,4 +269,34 @@ TEST(SavedGameTable, KindsOfTheGameWords) {
     }
     EXPECT_FALSE(store::Saved_Game_Kind_Of(QStringLiteral("cricket")));
     EXPECT_EQ(store::Shown_Description(QStringLiteral("  ")), "No Description Found");
+}
+
+// Open and Delete light up only while a save is chosen (Delete in the danger colour); Cancel always.
+TEST_F(LoadGameTest, ButtonsLightUpOnlyForAChosenSave) {
+    auto hover = [this](QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        return std::array<QColor, 3>{list->Open.shape->fillColor(), list->Cancel.shape->fillColor(),
+                                     list->Delete.shape->fillColor()};
+    };
+    const QColor white(Qt::white);
+    open();
+    EXPECT_EQ(hover(list->Open.click)[0], white) << "no save: Open stays white";
+    EXPECT_EQ(hover(list->Delete.click)[2], white);
+    EXPECT_EQ(hover(list->Cancel.click)[1], platform::ui::buttonHoverColor());
+    delete list.data();
+
+    save(QStringLiteral("Golf 01-01-26 01-00 PM.save"));
+    open();
+    const auto onOpen = hover(list->Open.click);
+    EXPECT_EQ(onOpen[0], platform::ui::buttonHoverColor());
+    EXPECT_EQ(onOpen[1], white);
+    EXPECT_EQ(hover(list->Delete.click)[2], platform::ui::dangerHoverColor());
+    EXPECT_EQ(hover(list->grdGameSaves->viewport())[2], white) << "the list puts them back";
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(list->grdGameSaves, &esc);
+    EXPECT_TRUE(!list || list->isUnloaded()) << "Esc closes the list";
+    EXPECT_EQ(G.Selected_Save, "Golf 01-01-26 01-00 PM.save") << "the choice stays after closing";
 }

@@ -327,3 +327,47 @@ TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPictur
     EXPECT_EQ(qobject_cast<QComboBox*>(Menus::Named_Control(s, QStringLiteral("cboLegs")))->currentText(), "5");
     EXPECT_EQ(G.Number_Of_Players, 2);
 }
+
+TEST_F(HeaderTest, ExitFromATournamentMatchReturnsToTheTournament) {
+    Register(QStringLiteral("Tournament"), QStringLiteral("frmTournament"), QStringLiteral("Tournament"), 8);
+    G.Tournament_Name = QStringLiteral("Friday Cup");
+    Named_Test_Screen* tournament = Open(QStringLiteral("Tournament"));
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament"));
+    G.Tournament_In_Progress = true;
+    tournament->fraSettings->hide();
+    Menus::Main_Form_Check();
+    EXPECT_TRUE(header().lblStart->isHidden());  // no START over a running bracket
+
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    EXPECT_TRUE(GamesMenu().Is_Disabled(GamesMenu().Game_Item(QStringLiteral("Tournament"))));
+    Named_Test_Screen* match = Open(QStringLiteral("'01"));
+    ASSERT_NE(match, tournament);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(made[made.size() - 2].isNull());  // the running tournament stays loaded beneath
+
+    header().lblMenu_Exit_Click();
+    EXPECT_EQ(G.Current_Form, tournament);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  Tournament"));
+    ASSERT_NE(Menus::Header(), nullptr);
+    EXPECT_EQ(header().parentWidget(), tournament);
+    EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Friday Cup"));
+}
+
+TEST_F(HeaderTest, PictureShowComesEveryIntervalAcrossHeaderReloads) {
+    int shows = 0;
+    Menus::Windows().Show_Picture_Show = [&] { ++shows; };
+    frmHeader::Picture_Show_Minutes = 0;
+    G.Display_Interval = 3;
+    header().tmrImage_Timer();
+    Menus::Return_To_Start();  // a fresh header keeps the count
+    header().tmrImage_Timer();
+    EXPECT_EQ(shows, 0);
+    header().tmrImage_Timer();
+    EXPECT_EQ(shows, 1);
+    for (int i = 0; i < 3; ++i) header().tmrImage_Timer();
+    EXPECT_EQ(shows, 2);
+    G.Display_Interval = 0;  // never from the header
+    for (int i = 0; i < 10; ++i) header().tmrImage_Timer();
+    EXPECT_EQ(shows, 2);
+}

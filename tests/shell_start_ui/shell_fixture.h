@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -64,6 +65,13 @@ public:
                                int slot = 0, bool defaults = true)
         : GameScreen(Info(form, title, slot, defaults)) {
         if (form == QLatin1String("frm01")) Build_01_Panel();
+        if (form == QLatin1String("frmTournament")) {
+            add<QLineEdit>(QStringLiteral("txtTournName"));
+            add<QCheckBox>(QStringLiteral("chkRandom"));
+            for (const char* n : {"lblPlayersTourn(0)", "lblPlayersTourn(1)", "lblKB", "lblTourName"})
+                add<QLabel>(QString::fromLatin1(n));
+            for (int i = 1; i <= 8; ++i) add<QLabel>(QStringLiteral("lblNum(%1)").arg(i));
+        }
         if (form == QLatin1String("frmCricket"))
             for (const char* n : {"lblPlayersName", "lblNum(1)", "lblNum(2)", "lblKB(1)", "lblKB(2)"})
                 add<QLabel>(QString::fromLatin1(n));
@@ -149,7 +157,8 @@ protected:
     // Registers a game screen factory under a Games menu caption; the screens made are kept.
     void Register(const QString& caption, const QString& form, const QString& title, int slot = 0) {
         Menus::Register_Game_Screen(caption, [=, this]() -> GameScreen* {
-            auto* s = new Named_Test_Screen(form, title, slot, form == QLatin1String("frm01"));
+            const bool defaults = form == QLatin1String("frm01") || form == QLatin1String("frmTournament");
+            auto* s = new Named_Test_Screen(form, title, slot, defaults);
             made.push_back(s);
             return s;
         });

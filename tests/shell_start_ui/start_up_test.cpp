@@ -5,6 +5,7 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_loading.h"
 #include "store/globals.h"
+#include "store/settings_screen_model.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     EXPECT_EQ(themeAtCheckStart, QString());
     EXPECT_TRUE(QFileInfo::exists(path("Data/Settings.txt")));
     EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("Midnight"));
+    EXPECT_EQ(File_IO::Settings_Screen().themeText(), QStringLiteral("Midnight"));  // the settings writer reads it
     EXPECT_TRUE(QFileInfo::exists(path("Players/Player 1.info")));
     EXPECT_EQ(G.Button_Color, QStringLiteral("&HF5F5F5"));
     EXPECT_EQ(G.Button_Hover_Color, QStringLiteral("&HC0FFC0"));

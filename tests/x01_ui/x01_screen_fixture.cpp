@@ -1,7 +1,6 @@
 #include "x01_ui/x01_screen_fixture.h"
 
 #include "board/ui/board_controls.h"
-#include "board_ui/test_game_screen.h"
 #include "platform/text_file.h"
 #include "store/achievements_file.h"
 #include "store/merge.h"
@@ -14,6 +13,7 @@
 #include "store/sounds_file.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QtMath>
@@ -185,9 +185,23 @@ QPointF Board_Point_Of(const QString& mark) {
     return {L.centre_x + r * std::sin(a), L.centre_y - r * std::cos(a)};
 }
 
+namespace {
+// Mouse events as the window system delivers them (positions in the widget's pixels).
+void sendMouse(QWidget* w, QEvent::Type type, QPointF pos) {
+    const bool move = type == QEvent::MouseMove;
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), move ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(Qt::NoButton),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
 void X01ScreenTest::throwDart(const QString& mark) {
-    const QPointF p = Board_Point_Of(mark);
-    userClick(screen->imgDartBoard, boardPixel(float(p.x()), float(p.y())));
+    // The pointer moves there (naming the segment), the left button goes down and comes up.
+    const QPointF pos = Board_Point_Of(mark) / 15.0;
+    sendMouse(screen->imgDartBoard, QEvent::MouseMove, pos);
+    sendMouse(screen->imgDartBoard, QEvent::MouseButtonPress, pos);
+    sendMouse(screen->imgDartBoard, QEvent::MouseButtonRelease, pos);
 }
 
 void X01ScreenTest::turn(const QStringList& marks) {

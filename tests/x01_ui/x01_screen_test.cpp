@@ -4,7 +4,6 @@
 #include "x01_ui/x01_screen_fixture.h"
 
 #include "board/ui/board_controls.h"
-#include "board_ui/test_game_screen.h"
 #include "games/x01_cricket/x01_cricket_files.h"
 #include "games/x01_cricket/x01_save.h"
 #include "players/ui/frm_load_game.h"
@@ -12,13 +11,16 @@
 #include "store/records_file.h"
 #include "store/saves.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include "platform/random_source.h"
+#include "platform/ui/twips.h"
 
 namespace {
 
@@ -443,4 +445,95 @@ TEST_F(X01ScreenTest, ComputerOpensTheNextLegOnce) {
     EXPECT_TRUE(screen->cmdErase->Enabled());
     for (const auto& [player, number] : awarded) EXPECT_NE(player, "Computer") << number;
     platform::setRandomSource(nullptr);
+}
+
+// START takes the names of the boxes in throwing order and writes back what the game uses.
+TEST_F(X01ScreenTest, StartTakesTheNamesOfTheBoxes) {
+    addPlayers({"Ann", "Bob", "Cy"});
+    struct Case {
+        const char* name;
+        QStringList boxes;
+        int gameType;
+        QStringList players; // names of the columns
+        QStringList after;   // the four boxes afterwards
+        bool twoPlayersOnly;
+    };
+    const Case cases[] = {
+        {"empty box before a name", {"", "Ann"}, 1, {"Player 1", "Ann"}, {"Player 1", "Ann", "", ""}, false},
+        {"every box empty", {}, 1, {"Player 1", "Player 2"}, {"Player 1", "Player 2", "", ""}, false},
+        {"only box 4", {"", "", "", "Ann"}, 1, {"Player 1", "Player 2", "Player 3", "Ann"},
+         {"Player 1", "Player 2", "Player 3", "Ann"}, false},
+        {"three names with legs", {"Ann", "Bob", "Cy"}, 2, {"Ann", "Bob"}, {"Ann", "Bob", "", ""}, true},
+    };
+    for (const Case& c : cases) {
+        Modal_Answerer answers;
+        openScreen();
+        start(c.boxes, 501, false, true, c.gameType);
+        ASSERT_TRUE(G.Game_In_Progress) << c.name;
+        EXPECT_EQ(G.Number_Of_Players, c.players.size()) << c.name;
+        for (int i = 1; i <= c.players.size(); ++i) {
+            EXPECT_EQ(screen->lblPlayer[std::size_t(i)]->text(), c.players[i - 1]) << c.name;
+            EXPECT_TRUE(screen->lblPOut[std::size_t(i)][0]->isVisible()) << c.name;
+        }
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(screen->cboPlayer[std::size_t(i)]->currentText(), c.after[i - 1]) << c.name << " box " << i;
+        EXPECT_EQ(answers.entries("Message|2 Players Only").size(), c.twoPlayersOnly ? 1 : 0) << c.name;
+    }
+}
+
+// What decides the scoring is fixed when the game starts: changing the panel during the game does
+// not change the rules of the running game.
+TEST_F(X01ScreenTest, OptionsAreFixedAtStart) {
+    addPlayers({"Ann", "Bob"});
+    Modal_Answerer answers;
+    openScreen();
+    G.Selected_Save = writeSave(40, true);
+    G.Loading_Save = true;
+    screen->lblStart_Click();
+    ASSERT_TRUE(G.Game_In_Progress);
+    screen->fraSettings->show();
+    screen->optSOut->setChecked(true);
+    screen->cbo01->setCurrentIndex(screen->cbo01->findText("301"));
+    screen->fraSettings->hide();
+    EXPECT_EQ(hint(), "D20,,") << "still a double-out hint";
+    turn({"S20", "S20"});
+    EXPECT_EQ(score(1), 40) << "a single to zero still busts";
+    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_EQ(screen->lblMarksAve[1]->text(), "38.42") << "461 points in 12 darts, from the game's own start value";
+}
+
+// The keys of the screen: Enter ends the turn, Backspace takes a dart back, Page Up and Page Down
+// show and hide the out chart.
+TEST_F(X01ScreenTest, KeysDriveTheTurnAndTheOutChart) {
+    addPlayers({"Ann", "Bob"});
+    Modal_Answerer answers;
+    start({"Ann", "Bob"});
+    auto key = [this](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(screen->picDecoy, &e);
+    };
+    throwDart("S20");
+    throwDart("S19");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(dartValues(), "S20,,");
+    key(Qt::Key_Return);
+    EXPECT_EQ(score(1), 481);
+    EXPECT_EQ(G.Current_Player, 2);
+    key(Qt::Key_PageUp);
+    EXPECT_TRUE(screen->picOutChart->isVisible());
+    EXPECT_EQ(platform::ui::twips(screen->picOutChart->x()), 1237 / 15 * 15);
+    EXPECT_TRUE(screen->lblOutChartBody->text().contains("T20")) << "the chart lists the checkouts";
+    key(Qt::Key_PageDown);
+    EXPECT_FALSE(screen->picOutChart->isVisible());
+    // While the score edit box has the keys, Enter belongs to it.
+    turn({"S1"});
+    screen->Score_Row_MouseDown(1, 1, 2);
+    ASSERT_TRUE(screen->picNewScore->isVisible());
+    EXPECT_FALSE(screen->KeyPreview);
+    screen->txtNewScore->setText("400");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(screen->txtNewScore, &enter);
+    EXPECT_EQ(score(1), 400);
+    EXPECT_EQ(G.Current_Player, 1) << "Enter in the box ended no turn";
+    EXPECT_TRUE(screen->KeyPreview);
 }

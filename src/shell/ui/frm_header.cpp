@@ -14,11 +14,14 @@
 #include "store/saves.h"
 #include "store/validation.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+
+#include <functional>
 
 using platform::ui::ClickLabel;
 using platform::ui::placeTwips;
@@ -187,21 +190,43 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
     tmrImage = new QTimer(this);
     tmrImage->setInterval(60000);
 
-    connect(lblMenu_Games, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::Games); });
-    connect(lblMenu_Setup, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::Setup); });
-    connect(lblMenu_View, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::View); });
-    connect(lblMenu_Help, &ClickLabel::clicked, this, [this] { lblMenu_Click(Menus::Menu_Kind::Help); });
-    connect(lblMenu_Exit, &ClickLabel::clicked, this, [this] { lblMenu_Exit_Click(); });
-    connect(lblSettings, &ClickLabel::clicked, this, [this] { lblSettings_Click(); });
-    connect(lblStart, &ClickLabel::clicked, this, [this] { lblStart_Click(); });
-    connect(lblHeaderName, &ClickLabel::clicked, this, [this] { lblHeaderName_Click(); });
-    connect(lblKB, &ClickLabel::clicked, this, [this] { lblKB_Click(); });
+    // A click runs once the label's own mouse event is over: what it starts may reload the header
+    // (a screen that closes puts a fresh header over the start screen), and the label must not be
+    // deleted while it is still handling the click.
+    const auto on = [this](ClickLabel* label, std::function<void(frmHeader&)> action) {
+        connect(label, &ClickLabel::clicked, this, [this, action] {
+            QPointer<frmHeader> self(this);
+            QTimer::singleShot(0, qApp, [self, action] {
+                if (self && !self->isUnloaded()) action(*self);
+            });
+        });
+    };
+    on(lblMenu_Games, [](frmHeader& h) { h.lblMenu_Click(Menus::Menu_Kind::Games); });
+    on(lblMenu_Setup, [](frmHeader& h) { h.lblMenu_Click(Menus::Menu_Kind::Setup); });
+    on(lblMenu_View, [](frmHeader& h) { h.lblMenu_Click(Menus::Menu_Kind::View); });
+    on(lblMenu_Help, [](frmHeader& h) { h.lblMenu_Click(Menus::Menu_Kind::Help); });
+    on(lblMenu_Exit, [](frmHeader& h) { h.lblMenu_Exit_Click(); });
+    on(lblSettings, [](frmHeader& h) { h.lblSettings_Click(); });
+    on(lblStart, [](frmHeader& h) { h.lblStart_Click(); });
+    on(lblHeaderName, [](frmHeader& h) { h.lblHeaderName_Click(); });
+    on(lblKB, [](frmHeader& h) { h.lblKB_Click(); });
     connect(tmrGame, &QTimer::timeout, this, [this] { tmrGame_Timer(); });
     connect(tmrImage, &QTimer::timeout, this, [this] { tmrImage_Timer(); });
     tmrImage->start();
+    if (owner) owner->installEventFilter(this);
 }
 
 frmHeader::~frmHeader() = default;
+
+bool frmHeader::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == parentWidget() && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
+        QPointer<frmHeader> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->isVisible() && !self->isUnloaded()) self->raise();
+        });
+    }
+    return Form::eventFilter(obj, e);
+}
 
 void frmHeader::Form_Load() {
     KeyPreview = true;
@@ -233,7 +258,11 @@ void frmHeader::Center_Header_Name() {
 
 bool frmHeader::Form_KeyDown(QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape) {
-        lblMenu_Exit_Click();
+        // As the Exit label: after the key's own event is over.
+        QPointer<frmHeader> self(this);
+        QTimer::singleShot(0, qApp, [self] {
+            if (self && !self->isUnloaded()) self->lblMenu_Exit_Click();
+        });
         return true;
     }
     return false;

@@ -106,6 +106,9 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent& key) override;
+    // Keeps the bar above its main screen when that screen is shown or activated (also where no
+    // window manager keeps owned windows on top).
+    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     qint64 clockStartMs_ = -1;  // monotonic start of the game clock; -1 until START starts it

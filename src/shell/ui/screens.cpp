@@ -1,6 +1,4 @@
 #include "shell/ui/screens.h"
-#include "games/x01_cricket/ui/frm_01.h"
-#include "players/ui/frm_load_game.h"
 
 #include "shell/ui/help.h"
 
@@ -91,8 +89,5 @@ namespace Menus {
 void Install_Standard_Screens() {
     // Help pages, credits, about, the welcome window, the keyboard and the picture show.
     Install_Help_Menu();
-    // The '01 game and the saved-game list of the Games menu.
-    Register_X01_Screen();
-    Register_Load_Game();
 }
 } // namespace Menus

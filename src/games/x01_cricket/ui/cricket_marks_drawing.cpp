@@ -205,10 +205,10 @@ QPixmap Board_Picture(const Board_Plan& plan) {
     Chalk_Line(p, QPointF(left, plan.namesBottom), QPointF(right, plan.namesBottom), lw, faint, seed++);
     Chalk_Line(p, QPointF(left, plan.scoresTop), QPointF(right, plan.scoresTop), lw, faint, seed++);
     for (const QRect& col : {plan.player1Column, plan.player2Column}) {
-        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesTop + 4), QPointF(col.left() - lw * 2, plan.scoresBottom - 4),
+        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesTop + 4), QPointF(col.left() - lw * 2, plan.scoresTop),
                    lw, faint, seed++);
-        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesTop + 4),
-                   QPointF(col.right() + lw * 2, plan.scoresBottom - 4), lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesTop + 4), QPointF(col.right() + lw * 2, plan.scoresTop),
+                   lw, faint, seed++);
     }
     // Rules between the rows, across the three columns only.
     const double rowsLeft = plan.player1Column.left() - lw * 6;

@@ -458,8 +458,6 @@ void frm01::buildEditAndChart() {
     picOutChart->hide();
 }
 
-void frm01::resizeEvent(QResizeEvent* e) { GameScreen::resizeEvent(e); }
-
 // ---- Settings panel -----------------------------------------------------------------------------
 
 void frm01::Apply_Defaults() {
@@ -541,7 +539,6 @@ bool frm01::Restore_From_Save() {
         for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
         return true;
     } catch (const AppError& e) {
-        QPointer<frm01> self(this);
         Menus::Message_Popup(QStringLiteral("The saved game \"") + G.Selected_Save +
                                  QStringLiteral("\" could not be opened.\r\n") + e.description +
                                  QStringLiteral("\r\nNo game was started."),
@@ -598,7 +595,7 @@ void frm01::lblStart_Click() {
             if (!name.isEmpty()) File_IO::Offer_New_Profile(name);
             if (!self) return;
         }
-        Show_Start(!nextLeg);
+        Show_Start();
         if (!self) return;
         G.Loading_Save = false;
         emit started();
@@ -618,7 +615,7 @@ void frm01::lblStart_Click() {
     }
 }
 
-void frm01::Show_Start(bool) {
+void frm01::Show_Start() {
     const X01State& s = game_.state();
     const QString value = QString::number(s.options.startValue);
     Header_Title(value);
@@ -1007,7 +1004,6 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
             screen.Start_Value = QString::number(game_.state().options.startValue);
             Validation::CheckRecords(winner, QStringLiteral("'01"), screen);
         }
-        const QString name = lblPlayer[std::size_t(winner)]->text();
         auto message = [&](const std::string& text, const std::string& title) {
             Menus::Message_Popup(Q(text), Q(title), 1, QStringLiteral("Blue"), 18);
         };
@@ -1018,7 +1014,6 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
             if (!self) return;
             Save_Leg_Stats(leg);
         };
-        Q_UNUSED(name);
         switch (leg.legCase) {
         case X01LegCase::OneGame:
             endMatch();

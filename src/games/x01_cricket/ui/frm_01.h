@@ -131,7 +131,6 @@ protected:
     bool Form_KeyDown(QKeyEvent& key) override;
     void Clear_Results() override;
     void Before_Defaults() override { Apply_Defaults(); }
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
@@ -142,7 +141,7 @@ private:
     X01Options Options_From_Panel() const;
     void Show_Options(const X01Options& o);
     bool Restore_From_Save();
-    void Show_Start(bool fresh);
+    void Show_Start();
     void Show_Columns();
     void Place_Name(int player);
     void Place_Arrow();

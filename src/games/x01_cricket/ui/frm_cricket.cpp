@@ -162,6 +162,9 @@ frmCricket::frmCricket(QWidget* owner) : GameScreen(Cricket_Info(), owner) {
     buildPalette();
     buildScoreBox();
     Show_Board();
+    // Nothing to end or take back before the first START.
+    cmdNext->setEnabledState(false);
+    cmdErase->setEnabledState(false);
     lblHide->raise();
     picNewMark->raise();
     picNewScore->raise();
@@ -207,10 +210,10 @@ void frmCricket::buildBoard() {
     for (int p = 1; p <= 2; ++p) {
         lblPlayer[size_t(p)]->setStyleSheet(Chalk_Style(QStringLiteral("#f2f0e6")));
         auto* score = new QLabel(this);
-        score->setFont(Sans_Points(50));
+        score->setFont(Sans_Points(52));
         score->setAlignment(Qt::AlignCenter);
         score->setStyleSheet(Chalk_Style(QStringLiteral("#f7f3d8")));
-        placeTwips(score, kNameCentre[size_t(p)] - 1700, 13200, 3400, 1650);
+        placeTwips(score, kNameCentre[size_t(p)] - 1900, 13180, 3800, 1850);
         score->installEventFilter(this);
         (p == 1 ? lblP1Score : lblP2Score) = score;
     }
@@ -322,7 +325,7 @@ void frmCricket::buildTurnPanel() {
 }
 
 void frmCricket::buildSettings() {
-    placeTwips(fraSettings, 900, 2400, 6000, 4200);
+    placeTwips(fraSettings, kBoardLeft + kBoardWidth / 2 - 3000, 4200, 6000, 4200);
     auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
     title->setFont(Sans(24, true));
     placeTwips(title, 800, 300, 4500, 600);

@@ -1,0 +1,26 @@
+#include "games/atc_golf_shanghai/game_end_plan.h"
+
+#include "games/x01_cricket/number_text.h"
+
+#include <cmath>
+
+namespace atc_golf_shanghai {
+
+bool isReservedName(const std::string& name) {
+    const std::string n = number_text::upper(number_text::trimmed(name));
+    if (n == "PRACTICE" || n == "COMPUTER") return true;
+    for (int i = 1; i <= 12; ++i)
+        if (n == "PLAYER " + std::to_string(i)) return true;
+    return false;
+}
+
+int dartNumber(const std::string& markText) {
+    const std::string piece = markText.size() > 2 ? markText.substr(markText.size() - 2)
+                              : markText.empty()  ? std::string()
+                                                  : markText.substr(markText.size() - 1);
+    const double v = number_text::leadingNumber(piece);
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(number_text::wholePart(v));
+}
+
+} // namespace atc_golf_shanghai

@@ -1,0 +1,114 @@
+// Whole-file reads, writes and copies through the target's temporary file, shared by every data file.
+#include "store_files_fixture.h"
+
+#include "platform/app_error.h"
+#include "store/file_io_basics.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+using WholeFileTest = StoreFilesTest;
+
+namespace {
+
+// Runs the call and returns the AppError it throws (number -1 when it throws none).
+template <class F> AppError thrownBy(F call) {
+    try {
+        call();
+    } catch (const AppError& e) {
+        return e;
+    }
+    return AppError(-1, QString(), QString());
+}
+
+} // namespace
+
+TEST(TempFilePath, SitsBesideTheTargetWithTheExtensionTmp) {
+    struct Case {
+        const char* target;
+        const char* temp;
+    };
+    const Case cases[] = {
+        {"/p/Data/Settings.txt", "/p/Data/Settings.tmp"},
+        {"/p/Data/User.Data", "/p/Data/User.tmp"},
+        {"/p/Saves/Cricket 03-15-21 10-42 PM.save", "/p/Saves/Cricket 03-15-21 10-42 PM.tmp"},
+        {"/p/Players/Players", "/p/Players/Players.tmp"},
+        {"/p/my.folder/NoExtension", "/p/my.folder/NoExtension.tmp"},
+        {"Data\\LockOut.txt", "Data\\LockOut.tmp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(File_IO::Temp_File_Path(QString::fromUtf8(c.target)), QString::fromUtf8(c.temp))
+            << c.target;
+}
+
+TEST_F(WholeFileTest, WriteReplacesTheTargetAndLeavesNoTemporaryFile) {
+    writeFile("Data/Records.txt", {"old"});
+    File_IO::Write_Whole_File(path("Data/Records.txt"), {"new 1", "new 2"}, "Save_Records");
+    EXPECT_EQ(readFile("Data/Records.txt"), (QStringList{"new 1", "new 2"}));
+    EXPECT_EQ(bytes("Data/Records.txt"), QByteArray("new 1\r\nnew 2\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("Data/Records.tmp")));
+
+    // A target written with "\" and other capitals is the existing file.
+    File_IO::Write_Whole_File(path("data\\RECORDS.txt"), {"third"}, "Save_Records");
+    EXPECT_EQ(readFile("Data/Records.txt"), QStringList{"third"});
+    EXPECT_FALSE(QFileInfo::exists(path("Data/Records.tmp")));
+}
+
+TEST_F(WholeFileTest, FailedWriteKeepsTheTargetAndNamesTheCaller) {
+    writeFile("Data/Records.txt", {"old"});
+    QDir().mkpath(path("Data/Records.tmp")); // the temporary file cannot be written
+    const AppError e =
+        thrownBy([&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); });
+    EXPECT_EQ(e.number, 75);
+    EXPECT_EQ(e.source, "Save_Records");
+    EXPECT_EQ(e.description, "Path/File access error (Records.tmp)");
+    EXPECT_EQ(readFile("Data/Records.txt"), QStringList{"old"});
+
+    // A target that is a folder: the move fails, the temporary file is gone.
+    QDir(path("Data/Records.tmp")).removeRecursively();
+    QDir().mkpath(path("Data/Folder.txt"));
+    EXPECT_EQ(thrownBy([&] { File_IO::Write_Whole_File(path("Data/Folder.txt"), {"x"}, "S"); }).number,
+              kReplaceFileError);
+    EXPECT_FALSE(QFileInfo::exists(path("Data/Folder.tmp")));
+    EXPECT_TRUE(QFileInfo(path("Data/Folder.txt")).isDir());
+}
+
+TEST_F(WholeFileTest, CopyIsByteForByteAndWritable) {
+    const QByteArray content("no line end\xE9\r\nsecond\n", 22);
+    writeBytes("Players/PlayerStats.bak", content);
+    QFile::setPermissions(path("Players/PlayerStats.bak"), QFile::ReadOwner);
+    File_IO::Copy_Whole_File(path("Players/PlayerStats.bak"), path("Players/Ann.stats"), "Create_STATS_File");
+    EXPECT_EQ(bytes("Players/Ann.stats"), content);
+    EXPECT_TRUE(QFileInfo(path("Players/Ann.stats")).isWritable());
+    EXPECT_FALSE(QFileInfo::exists(path("Players/Ann.tmp")));
+    QFile::setPermissions(path("Players/PlayerStats.bak"), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(WholeFileTest, ReadAndCopyErrorsNameTheFile) {
+    writeFile("Players/Ann.stats", {"kept"});
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        long number;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"read of a missing file", [&] { File_IO::Read_Whole_File(path("Data/Gone.txt"), "Load_X"); }, 53,
+         "File not found (Gone.txt)"},
+        {"read of a folder, which is no file", [&] { File_IO::Read_Whole_File(path("Data"), "Load_X"); }, 53,
+         "File not found (Data)"},
+        {"copy of a missing file",
+         [&] { File_IO::Copy_Whole_File(path("Players/None.bak"), path("Players/Ann.stats"), "Load_X"); }, 53,
+         "File not found (None.bak)"},
+    };
+    for (const Case& c : cases) {
+        const AppError e = thrownBy(c.call);
+        EXPECT_EQ(e.number, c.number) << c.name;
+        EXPECT_EQ(e.source, "Load_X") << c.name;
+        EXPECT_EQ(e.description, QString::fromUtf8(c.description)) << c.name;
+    }
+    EXPECT_EQ(readFile("Players/Ann.stats"), QStringList{"kept"});
+    EXPECT_EQ(File_IO::Read_Whole_File(path("players/ann.STATS"), "Load_X"), QStringList{"kept"});
+}
