@@ -251,7 +251,6 @@ void frmStart::Color_Change() {
     Update_Finished = false;
     tmrSlide->setInterval(40);
     tmrSlide->start();
-    if (qEnvironmentVariableIsSet("VANTOREL_STARTUP_PROBE")) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); // PROBE
 }
 
 void frmStart::tmrSlide_Timer() {
