@@ -1,8 +1,8 @@
 #pragma once
 // The foundation every data file of the program stands on: whether a file exists, one key-value
 // line, reading a whole file, writing or copying a whole file through its temporary file, and the
-// text forms of stored numbers, dates and colours. Stored forms never depend on the user's locale; only the
-// forms shown on screen do (see platform/user_locale.h).
+// text forms of stored numbers, dates and colours. Stored forms never depend on the user's locale;
+// only the forms shown on screen do (see platform/user_locale.h).
 #include <QString>
 #include <QStringList>
 

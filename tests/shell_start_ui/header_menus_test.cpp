@@ -371,3 +371,24 @@ TEST_F(HeaderTest, PictureShowComesEveryIntervalAcrossHeaderReloads) {
     for (int i = 0; i < 10; ++i) header().tmrImage_Timer();
     EXPECT_EQ(shows, 2);
 }
+
+TEST_F(HeaderTest, LabelClicksActOnceTheirOwnEventIsOver) {
+    emit header().lblMenu_Games->clicked();
+    EXPECT_FALSE(GamesMenu().isVisible());  // not inside the label's own event
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(GamesMenu().isVisible());
+    emit GamesMenu().item(GamesMenu().Game_Item(QStringLiteral("'01")))->clicked();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(G.Current_Form, made.back().data());
+
+    // Exit from the game screen replaces the header whose label was clicked; nothing is left dangling.
+    QPointer<frmHeader> clicked(Menus::Header());
+    emit clicked->lblMenu_Exit->clicked();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(clicked.isNull());
+    EXPECT_EQ(G.Current_Form, start.data());
+    ASSERT_NE(Menus::Header(), nullptr);
+    EXPECT_EQ(header().parentWidget(), start.data());
+}

@@ -176,3 +176,12 @@ TEST_F(ShellTest, ShutdownClosesARunningGameWithoutAsking) {
     // Nothing comes back to life after the end: no header over the start screen.
     EXPECT_EQ(Menus::Header(), nullptr);
 }
+
+TEST_F(ShellTest, ClosingTheStartScreenFromOutsideEndsTheProgram) {
+    ASSERT_NE(Start_Program(), nullptr);
+    start->close();  // as the window manager's close
+    EXPECT_TRUE(start->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(Menus::Program_Ended());
+}

@@ -20,7 +20,6 @@ class PlayerListTest : public PlayersTest {
         writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
         QFile::remove(path("Players/Players.lst")); // each test lays out its own list
     }
-    bool exists(const QString& relative) const { return QFile::exists(path(relative)); }
     std::vector<store::Player_Box*> ptrs(std::vector<store::Plain_Player_Box>& boxes) {
         std::vector<store::Player_Box*> p;
         for (auto& b : boxes)

@@ -4,6 +4,7 @@
 #include "store/players_hooks.h"
 #include "support/program_folder_fixture.h"
 
+#include <QFile>
 #include <QStringList>
 #include <deque>
 #include <vector>
@@ -38,6 +39,7 @@ class PlayersTest : public ProgramFolderTest {
         store::Reset_Players_Hooks();
         ProgramFolderTest::TearDown();
     }
+    bool exists(const QString& relative) const { return QFile::exists(path(relative)); }
     QStringList titles() const {
         QStringList t;
         for (const auto& p : popups)

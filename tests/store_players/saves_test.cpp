@@ -24,7 +24,6 @@ class SavesTest : public PlayersTest {
         File_IO::Current_Form_Name_Hook() = nullptr;
         PlayersTest::TearDown();
     }
-    bool exists(const QString& relative) const { return QFile::exists(path(relative)); }
     QString form = "frmCricket";
     std::optional<QString> description = QString("Ann vs Bob");
     QStringList inputs;

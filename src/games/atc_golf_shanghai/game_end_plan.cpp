@@ -23,4 +23,10 @@ int dartNumber(const std::string& markText) {
     return static_cast<int>(number_text::wholePart(v));
 }
 
+std::string numericEntry(std::string text) {
+    while (!text.empty() && !number_text::isNumeric(text))
+        text.pop_back();
+    return text;
+}
+
 } // namespace atc_golf_shanghai

@@ -44,4 +44,8 @@ inline std::vector<EndStep> levelAwards(int cpuLevel, const std::string& winner)
 // read as a leading number ("T20" 20, "S5" 5, "SB" 0, "Miss" 0).
 int dartNumber(const std::string& markText);
 
+// What a score correction box keeps of a typed or pasted text: characters go from its end until the
+// rest reads as a number or nothing is left ("12a" 12, "ab" empty).
+std::string numericEntry(std::string text);
+
 } // namespace atc_golf_shanghai

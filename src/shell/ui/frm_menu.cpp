@@ -10,9 +10,11 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 
@@ -61,7 +63,14 @@ frmMenu::frmMenu(QWidget* owner, const QString& formName, const QString& itemNam
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);
         placeTwips(label, 0, items[i].top, widthTwips, 390);
-        connect(label, &ClickLabel::clicked, this, [this, i] { Item_Click(i); });
+        // The choice runs once the item's own mouse event is over: it may open a modal screen or
+        // switch the main screen, and the item must not be moved or deleted while handling it.
+        connect(label, &ClickLabel::clicked, this, [this, i] {
+            QPointer<frmMenu> self(this);
+            QTimer::singleShot(0, qApp, [self, i] {
+                if (self && !self->isUnloaded()) self->Item_Click(i);
+            });
+        });
         connect(label, &ClickLabel::mouseMoved, this, [this, i] { Item_MouseMove(i); });
         items_.push_back(label);
     }
@@ -111,7 +120,11 @@ void frmMenu::Form_Click() {
 }
 
 void frmMenu::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Form_Click();
+    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
+    QPointer<frmMenu> self(this);
+    QTimer::singleShot(0, qApp, [self] {
+        if (self && !self->isUnloaded()) self->Form_Click();
+    });
 }
 
 void frmMenu::paintEvent(QPaintEvent*) {

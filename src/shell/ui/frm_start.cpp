@@ -295,6 +295,14 @@ bool frmStart::Form_KeyDown(QKeyEvent& key) {
     return false;
 }
 
+void frmStart::Form_Unload(bool& cancel) {
+    if (Menus::Program_Ended()) return;
+    cancel = true;
+    QTimer::singleShot(0, qApp, [] {
+        if (!Menus::Program_Ended()) Menus::Shutdown();
+    });
+}
+
 void frmStart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), background_);

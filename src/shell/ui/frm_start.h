@@ -76,6 +76,9 @@ public:
 protected:
     void Form_Activate() override;
     bool Form_KeyDown(QKeyEvent& key) override;
+    // Only the shut-down closes the start screen; a close from outside (the window manager) ends the
+    // program the same way.
+    void Form_Unload(bool& cancel) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
