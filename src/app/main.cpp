@@ -2,6 +2,7 @@
 #include "computer/ui/computer_screens.h"
 #include "games/x01_cricket/ui/frm_01.h"
 #include "games/x01_cricket/ui/frm_cricket.h"
+#include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "players/ui/frm_load_game.h"
 #include "shell/ui/frm_music.h"
@@ -12,6 +13,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 
 int main(int argc, char** argv) {
@@ -19,6 +23,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::applyApplicationFont();
+    // Every window of the program shows the program's icon and, over its own screens, its pointer.
+    const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
+    QApplication::setWindowIcon(QFileInfo::exists(icon) ? QIcon(icon) : QIcon(QPixmap::fromImage(frmStart::Draw_Icon(64))));
 
     Install_Sound_Player();
     Menus::Install_Game_Shell();

@@ -162,13 +162,22 @@ TEST(AtcTurn, MarkersForPersonAndComputer) {
         std::vector<AtcMarker> expected;
     };
     const Case cases[] = {
-        {19, false, {{1, 19, 13920 + 5600, -50 + 13630}, {2, 20, 13920 + 7340, -50 + 2560}, {3, 21, 13920 + 7330, -50 + 8210}}},
+        {19,
+         false,
+         {{1, 19, 13920 + 5600, -50 + 13630},
+          {2, 20, 13920 + 7340, -50 + 2560},
+          {3, 21, 13920 + 7330, -50 + 8210}}},
         {20, false, {{1, 20, 13920 + 7340, -50 + 2560}, {2, 21, 13920 + 7330, -50 + 8210}}},
         {21, false, {{1, 21, 13920 + 7330, -50 + 8210}}},
-        {1, true, {{1, 1, 13900 + 9080, 10 + 2880}, {2, 2, 13900 + 10680, 10 + 12800}, {3, 3, 13900 + 7330, 10 + 13880}}},
+        {1,
+         true,
+         {{1, 1, 13900 + 9080, 10 + 2880},
+          {2, 2, 13900 + 10680, 10 + 12800},
+          {3, 3, 13900 + 7330, 10 + 13880}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ATC_Markers(c.target, c.computer), c.expected) << c.target << (c.computer ? " computer" : "");
+        EXPECT_EQ(ATC_Markers(c.target, c.computer), c.expected)
+            << c.target << (c.computer ? " computer" : "");
 }
 
 TEST(AtcEditor, CorrectionOfTheThrowersNumber) {
@@ -180,9 +189,9 @@ TEST(AtcEditor, CorrectionOfTheThrowersNumber) {
     };
     // The thrower needed 5 and has hit 5 and 6 with the first two darts.
     const Case cases[] = {
-        {"5", AtcEdit::Taken, "5", "7"},     {"9.", AtcEdit::Taken, "9", "9"},
-        {"21", AtcEdit::Taken, "B", "B"},    {"0", AtcEdit::Invalid, "5", "7"},
-        {"22", AtcEdit::Invalid, "5", "7"},  {"", AtcEdit::Closed, "5", "7"},
+        {"5", AtcEdit::Taken, "5", "7"},    {"9.", AtcEdit::Taken, "9", "9"},
+        {"21", AtcEdit::Taken, "B", "B"},   {"0", AtcEdit::Invalid, "5", "7"},
+        {"22", AtcEdit::Invalid, "5", "7"}, {"", AtcEdit::Closed, "5", "7"},
         {"20", AtcEdit::Taken, "20", "20"},
     };
     for (const auto& c : cases) {
@@ -211,6 +220,10 @@ TEST(AtcStart, PlayersFromTheBoxes) {
     g.Start_New_Game(boxes({{1, "Ann"}}));
     EXPECT_EQ(g.state().Number_Of_Players, 2);
     EXPECT_EQ(g.state().Game_Player_Names[2], "Player 2");
+    g.Start_New_Game(boxes({{1, "Ann"}, {2, "Computer"}}));
+    EXPECT_TRUE(g.End_Turn().computerNext);
+    EXPECT_EQ(g.Markers()[0].left, 13900 + 9080); // the computer's markers
+    EXPECT_FALSE(g.End_Turn().computerNext);
     g.Start_New_Game(boxes({{12, "Zed"}}));
     EXPECT_EQ(g.state().Number_Of_Players, 12);
     EXPECT_EQ(g.Markers().size(), 3u);
@@ -264,8 +277,13 @@ TEST(AtcGameEnd, PerfectGameComputerLevelsAndReservedWinners) {
     };
     const Case cases[] = {
         {"perfect game", "Ann", "Bob", 7, 8, {EndStep::Award(6, "Ann")}},
-        {"against the computer at 8", "Ann", "Computer", 9, 8,
-         {EndStep::Level("Ann"), EndStep::Award(35, "Ann"), EndStep::Award(34, "Ann"), EndStep::Award(33, "Ann")}},
+        {"against the computer at 8",
+         "Ann",
+         "Computer",
+         9,
+         8,
+         {EndStep::Level("Ann"), EndStep::Award(35, "Ann"), EndStep::Award(34, "Ann"),
+          EndStep::Award(33, "Ann")}},
         {"against the computer at 9", "Ann", "Computer", 9, 9, {EndStep::Level("Ann")}},
         {"computer wins", "Computer", "Ann", 7, 8, {}},
         {"reserved winner", "Player 1", "Computer", 7, 8, {}},
@@ -302,6 +320,10 @@ TEST(AtcGameEnd, PlayerWithoutDartsAndRunningTallies) {
 
     g.Start_New_Game(boxes({{1, "Ann"}, {2, "Bob"}}));
     EXPECT_EQ(g.state().ATC_Wins[1], 1); // the tallies carry on while the screen stays open
+    EXPECT_EQ(g.state().ATC_Losses[2], 1);
+    g.Start_New_Game(boxes({{1, "Ann"}, {2, "Cy"}}));
+    EXPECT_EQ(g.state().ATC_Wins[1], 1);
+    EXPECT_EQ(g.state().ATC_Losses[2], 0); // another player at position 2 starts afresh
     g.Unload();
     EXPECT_EQ(g.state().ATC_Wins[1], 0);
 }

@@ -47,8 +47,9 @@ TEST(GolfInput, StrokeColoursAndGraphicalBands) {
         bool coded;
         GolfColour colour;
     };
-    const Case colours[] = {{1, true, GolfColour::Green}, {3, true, GolfColour::Green}, {4, true, GolfColour::Black},
-                            {5, true, GolfColour::Red},   {5, false, GolfColour::Black}, {1, false, GolfColour::Black}};
+    const Case colours[] = {{1, true, GolfColour::Green},  {3, true, GolfColour::Green},
+                            {4, true, GolfColour::Black},  {5, true, GolfColour::Red},
+                            {5, false, GolfColour::Black}, {1, false, GolfColour::Black}};
     for (const auto& c : colours)
         EXPECT_EQ(Golf_Stroke_Colour(c.stroke, c.coded), c.colour) << c.stroke << c.coded;
 
@@ -56,8 +57,8 @@ TEST(GolfInput, StrokeColoursAndGraphicalBands) {
         double y;
         int stroke;
     };
-    const Band bands[] = {{0, 5},    {1649, 5}, {1650, 1}, {2000, 1}, {2400, 4}, {3000, 4},
-                          {3700, 2}, {4000, 2}, {4425, 3}, {6000, 3}};
+    const Band bands[] = {{0, 5},    {1649, 5}, {1650, 1}, {2000, 1}, {2400, 4},
+                          {3000, 4}, {3700, 2}, {4000, 2}, {4425, 3}, {6000, 3}};
     for (const auto& b : bands)
         EXPECT_EQ(Golf_Graphical_Stroke(b.y), b.stroke) << b.y;
 
@@ -97,9 +98,9 @@ TEST(GolfHole, PickerCellsAndCorrections) {
     }
     EXPECT_TRUE(g.Can_Pick(1, 1));
     EXPECT_TRUE(g.Can_Pick(1, 3));
-    EXPECT_FALSE(g.Can_Pick(1, 4));  // beyond the current hole
-    EXPECT_FALSE(g.Can_Pick(2, 1));  // another player's row
-    EXPECT_FALSE(g.Can_Pick(3, 1));  // a slot that does not play
+    EXPECT_FALSE(g.Can_Pick(1, 4)); // beyond the current hole
+    EXPECT_FALSE(g.Can_Pick(2, 1)); // another player's row
+    EXPECT_FALSE(g.Can_Pick(3, 1)); // a slot that does not play
     const GolfHoleResult corrected = g.Pick(1, 1, 2);
     EXPECT_FALSE(corrected.scored); // an earlier hole only changes the cell and the total
     EXPECT_EQ(g.Total_Text(1), "6");
@@ -191,11 +192,15 @@ TEST(GolfGameEnd, WinnersTiesAndAverages) {
     const Case cases[] = {
         {"lowest wins", GolfHoles::All18, {{3}, {4}}, 1, {1, 0}, {0, 1}, {3.0, 4.0}},
         {"tie on 72", GolfHoles::All18, {{4}, {4}}, -1, {0, 0}, {0, 0}, {4.0, 4.0}},
-        {"two share the lowest, third loses", GolfHoles::Front9, {{4}, {4}, {5}}, -1, {0, 0, 0}, {0, 0, 1},
+        {"two share the lowest, third loses",
+         GolfHoles::Front9,
+         {{4}, {4}, {5}},
+         -1,
+         {0, 0, 0},
+         {0, 0, 1},
          {4.0, 4.0, 5.0}},
         {"81 strokes average 4.5", GolfHoles::All18, {{4, 5}, {5}}, 1, {1, 0}, {0, 1}, {4.5, 5.0}},
-        {"78 strokes average 4.33", GolfHoles::All18, {{4, 4, 5}, {5}}, 1, {1, 0}, {0, 1},
-         {4.33, 5.0}},
+        {"78 strokes average 4.33", GolfHoles::All18, {{4, 4, 5}, {5}}, 1, {1, 0}, {0, 1}, {4.33, 5.0}},
     };
     for (const auto& c : cases) {
         std::array<std::string, 5> names{"", "Ann", "Bob", "", ""};
@@ -244,8 +249,11 @@ TEST(GolfGameEnd, TableStatisticsAndAwards) {
         std::vector<EndStep> steps;
     };
     const Case cases[] = {
-        {"55 is not going pro", GolfHoles::All18, {{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4}, {5}},
-         {1, 0, 55, 18, 27, 28, 55, 0, true}, {}},
+        {"55 is not going pro",
+         GolfHoles::All18,
+         {{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4}, {5}},
+         {1, 0, 55, 18, 27, 28, 55, 0, true},
+         {}},
         {"front nine only", GolfHoles::Front9, {{1, 4}, {5}}, {1, 0, 21, 9, 21, 999, 999, 5, true}, {}},
         {"back nine only", GolfHoles::Back9, {{2}, {5}}, {1, 0, 18, 9, 999, 18, 999, 0, true}, {}},
         {"tie earns nothing", GolfHoles::All18, {{3}, {3}}, {0, 0, 54, 18, 27, 27, 54, 0, true}, {}},
@@ -264,6 +272,10 @@ TEST(GolfGameEnd, TableStatisticsAndAwards) {
 
 TEST(GolfGameEnd, ComputerWinnerAndTallies) {
     GolfGame g = started(GolfHoles::Front9, {"", "Computer", "Ann", "", ""});
+    g.Key_Stroke(3);
+    EXPECT_FALSE(g.Finish_Hole().computerNext);
+    g.Key_Stroke(4);
+    EXPECT_TRUE(g.Finish_Hole().computerNext); // the computer opens the next hole at once
     playOut(g, {{3}, {4}});
     EXPECT_EQ(g.state().Winner, 1);
     EXPECT_TRUE(g.Game_End({false, true, true, false, false}, 8).steps.empty());

@@ -53,11 +53,11 @@ TEST(AtcSaveFormat, LinesPerPlayerAndRoundTrip) {
     d.description = "Ann vs Bob";
     const auto lines = Write_ATC_Save(d);
     ASSERT_EQ(lines.size(), 14u); // 5 + 3 x 3
-    EXPECT_EQ(keysOf(lines), (std::vector<std::string>{"Description", "Leader Score", "Round", "Current Player",
-                                                        "Number Players", "Player 1 Name", "Player 2 Name",
-                                                        "Player 3 Name", "Player 1 Score", "Player 2 Score",
-                                                        "Player 3 Score", "Player 1 Throws", "Player 2 Throws",
-                                                        "Player 3 Throws"}));
+    EXPECT_EQ(keysOf(lines),
+              (std::vector<std::string>{"Description", "Leader Score", "Round", "Current Player",
+                                        "Number Players", "Player 1 Name", "Player 2 Name", "Player 3 Name",
+                                        "Player 1 Score", "Player 2 Score", "Player 3 Score",
+                                        "Player 1 Throws", "Player 2 Throws", "Player 3 Throws"}));
     EXPECT_TRUE(contains(lines, "Player 1 Score: 3"));
     EXPECT_TRUE(contains(lines, "Player 2 Score: 1")); // Bob's turn restarts from its first dart
     EXPECT_TRUE(contains(lines, "Leader Score: 3"));
@@ -140,8 +140,9 @@ TEST(GolfSaveFormat, LinesOfPlayedHolesAndRoundTrip) {
     const auto lines = Write_Golf_Save(d);
     ASSERT_EQ(lines.size(), 7u + 3 * 2 + 2 * 3);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
-              (std::vector<std::string>{"Description: Ann vs Bob", "Golf Holes: 3", "Golf Color: 1", "Current Hole: 12",
-                                        "Start Hole: 10", "Current Player: 1", "Number Players: 2"}));
+              (std::vector<std::string>{"Description: Ann vs Bob", "Golf Holes: 3", "Golf Color: 1",
+                                        "Current Hole: 12", "Start Hole: 10", "Current Player: 1",
+                                        "Number Players: 2"}));
     EXPECT_TRUE(contains(lines, "Player 1 Hole 12: 3"));
     EXPECT_TRUE(contains(lines, "Player 2 Hole 12: "));
     EXPECT_TRUE(contains(lines, "Player 1 Score: 2"));
@@ -198,9 +199,10 @@ TEST(GolfSaveFormat, SlotsThreeAndFourAndKeyBoundaries) {
         const char* name;
         std::string line;
     };
-    const Case damaged[] = {{"no such hole option", "Golf Holes: 4"}, {"a stroke of 7", "Player 1 Hole 1: 7"},
-                            {"start hole 5", "Start Hole: 5"},         {"current hole 19", "Current Hole: 19"},
-                            {"five players", "Number Players: 5"},     {"current player 3", "Current Player: 3"}};
+    const Case damaged[] = {
+        {"no such hole option", "Golf Holes: 4"}, {"a stroke of 7", "Player 1 Hole 1: 7"},
+        {"start hole 5", "Start Hole: 5"},        {"current hole 19", "Current Hole: 19"},
+        {"five players", "Number Players: 5"},    {"current player 3", "Current Player: 3"}};
     for (const auto& c : damaged) {
         auto bad = Write_Golf_Save(d);
         bad.push_back(c.line);
@@ -233,8 +235,8 @@ TEST(ShanghaiSaveFormat, LinesAndRoundTrip) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13),
               (std::vector<std::string>{"Description: Ann vs Bob", "Random: 0", "D&T: 1", "Madantory: 1",
                                         "Mandatory Round: 5", "Miss: False", "Start: 7", "Stop: 15",
-                                        "Current Number: 10", "Leader Score: 72", "Round: 4", "Current Player: 1",
-                                        "Number Players: 2"}));
+                                        "Current Number: 10", "Leader Score: 72", "Round: 4",
+                                        "Current Player: 1", "Number Players: 2"}));
     EXPECT_TRUE(contains(lines, "Player 2 Throws: 9"));
     EXPECT_TRUE(contains(lines, "Player 2 Marks: 3"));
     auto reversed = lines;
@@ -255,7 +257,8 @@ TEST(ShanghaiSaveFormat, LinesAndRoundTrip) {
     EXPECT_EQ(again, d);
 
     ShanghaiGame twelve;
-    twelve.Start_New_Game(ShanghaiOptions{}, names12({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    twelve.Start_New_Game(ShanghaiOptions{},
+                          names12({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
     EXPECT_EQ(Write_Shanghai_Save(twelve.Save_Data()).size(), 61u);
 }
 
@@ -277,9 +280,9 @@ TEST(ShanghaiSaveFormat, KeysAndDamagedValues) {
         std::string line;
     };
     const Case damaged[] = {
-        {"start 20", "Start: 20"},          {"stop below the start", "Stop: 1"},
+        {"start 20", "Start: 20"},           {"stop below the start", "Stop: 1"},
         {"round 21", "Mandatory Round: 21"}, {"tick value 3", "D&T: 3"},
-        {"number 0", "Current Number: 0"},  {"round beyond the stop", "Round: 21"},
+        {"number 0", "Current Number: 0"},   {"round beyond the stop", "Round: 21"},
         {"one player", "Number Players: 1"}, {"negative darts", "Player 1 Throws: -3"},
     };
     for (const auto& c : damaged) {
@@ -295,7 +298,8 @@ class SaveFilesTest : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         QDir().mkpath(path("Saves"));
-        store::Players_Input_Hook() = [this](const QString& title, const QString& def) -> std::optional<QString> {
+        store::Players_Input_Hook() = [this](const QString& title,
+                                             const QString& def) -> std::optional<QString> {
             asked << title + "|" + def;
             return def;
         };
@@ -360,7 +364,10 @@ TEST_F(SaveFilesTest, MissingDamagedAndUnsafeFilesAreErrors) {
         {"missing", "ATC 01-01-24 01-00 AM.save", {}, 53},
         {"outside the folder", "../Data/Settings.txt", {}, 53},
         {"not a number", "ATC 01-01-24 02-00 AM.save", {"Description: x", "Round: two"}, 13},
-        {"a game no one can have", "ATC 01-01-24 03-00 AM.save", {"Description: x", "Number Players: 40"}, 13},
+        {"a game no one can have",
+         "ATC 01-01-24 03-00 AM.save",
+         {"Description: x", "Number Players: 40"},
+         13},
     };
     for (const auto& c : cases) {
         if (!c.lines.isEmpty()) writeFile("Saves/" + c.file, c.lines);

@@ -72,8 +72,8 @@ TEST(ShanghaiTurn, DartJudging) {
         int target;
         int marks;
     };
-    const Case cases[] = {{"S7", 7, 1}, {"D7", 7, 2}, {"T7", 7, 3}, {"S17", 7, 0}, {"T7", 17, 0},
-                          {"SB", 7, 0}, {"DB", 7, 0}, {"Miss", 7, 0}, {"", 7, 0},  {"D20", 20, 2}};
+    const Case cases[] = {{"S7", 7, 1}, {"D7", 7, 2}, {"T7", 7, 3},   {"S17", 7, 0}, {"T7", 17, 0},
+                          {"SB", 7, 0}, {"DB", 7, 0}, {"Miss", 7, 0}, {"", 7, 0},    {"D20", 20, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(Shanghai_Dart_Marks(c.text, c.target), c.marks) << c.text << " at " << c.target;
 }
@@ -145,7 +145,8 @@ TEST(ShanghaiTurn, MandatoryTrebleRound) {
 }
 
 TEST(ShanghaiTurn, ShanghaiWinsAtOnce) {
-    for (const auto& darts : {std::vector<const char*>{"D5", "T5", "S5"}, {"S5", "D5", "T5"}, {"T5", "S5", "D5"}}) {
+    for (const auto& darts :
+         {std::vector<const char*>{"D5", "T5", "S5"}, {"S5", "D5", "T5"}, {"T5", "S5", "D5"}}) {
         // Player 2 throws it with the lower score and wins all the same.
         ShanghaiGame h = gameAt(withStart(5, true), 1, {200, 0, 50}, 2, {"Ann", "Bob", "Cy"});
         const ShanghaiTurnResult r = turn(h, darts);
@@ -245,7 +246,8 @@ TEST(ShanghaiGameEnd, HighestScoreTiesAndAverages) {
         double mpr;
         int marks;
     };
-    const Average averages[] = {{7, 21, 1.0, 7}, {10, 9, 3.33, 10}, {10, 10, 3.33, 10}, {5, 0, 0.0, 0}, {0, 30, 0.0, 0}};
+    const Average averages[] = {
+        {7, 21, 1.0, 7}, {10, 9, 3.33, 10}, {10, 10, 3.33, 10}, {5, 0, 0.0, 0}, {0, 30, 0.0, 0}};
     for (const auto& a : averages) {
         ShanghaiSaveData d;
         d.startText = "19";
@@ -274,10 +276,16 @@ TEST(ShanghaiGameEnd, StatisticsAndAwards) {
         std::vector<EndStep> steps;
     };
     const Case cases[] = {
-        {"high scores", {"Ann", "Bob"}, {500, 300}, 0,
+        {"high scores",
+         {"Ann", "Bob"},
+         {500, 300},
+         0,
          {EndStep::Award(18, "Ann"), EndStep::Award(19, "Ann"), EndStep::Award(18, "Bob")}},
         {"299 earns nothing", {"Ann", "Bob"}, {299, 10}, 0, {}},
-        {"beating the computer at 7", {"Ann", "Computer"}, {100, 50}, 7,
+        {"beating the computer at 7",
+         {"Ann", "Computer"},
+         {100, 50},
+         7,
          {EndStep::Level("Ann"), EndStep::Award(34, "Ann"), EndStep::Award(33, "Ann")}},
         {"beating the computer at 9", {"Ann", "Computer"}, {100, 50}, 9, {EndStep::Level("Ann")}},
         {"the computer wins", {"Ann", "Computer"}, {10, 350}, 8, {EndStep::Level("Computer")}},
@@ -288,7 +296,8 @@ TEST(ShanghaiGameEnd, StatisticsAndAwards) {
         ShanghaiGame g = gameAt(withStart(19), 2, c.scores, 2, c.names);
         const ShanghaiTurnResult r = turn(g, {"Miss"});
         ASSERT_TRUE(r.gameOver) << c.name;
-        EXPECT_EQ(r.over.checkRecords, c.names[static_cast<size_t>(r.over.winner - 1)] != "Computer") << c.name;
+        EXPECT_EQ(r.over.checkRecords, c.names[static_cast<size_t>(r.over.winner - 1)] != "Computer")
+            << c.name;
         const GameEndPlan plan = g.Game_End({false, true, false}, c.level);
         EXPECT_EQ(plan.steps, c.steps) << c.name;
         ASSERT_EQ(plan.stats.size(), 3u) << c.name;
@@ -319,8 +328,8 @@ TEST(ShanghaiAids, ScoreCorrectionAndLeaderMarks) {
         ShanghaiEdit result;
         int score;
     };
-    const Case cases[] = {{"45.7", ShanghaiEdit::Taken, 45}, {"-2.5", ShanghaiEdit::Taken, -3},
-                          {"", ShanghaiEdit::Closed, 30},    {"12a", ShanghaiEdit::Refused, 30},
+    const Case cases[] = {{"45.7", ShanghaiEdit::Taken, 45},  {"-2.5", ShanghaiEdit::Taken, -3},
+                          {"", ShanghaiEdit::Closed, 30},     {"12a", ShanghaiEdit::Refused, 30},
                           {"1e9", ShanghaiEdit::Refused, 30}, {"9999", ShanghaiEdit::Taken, 9999}};
     for (const auto& c : cases) {
         ShanghaiGame g = gameAt(withStart(1), 2, {30, 40});

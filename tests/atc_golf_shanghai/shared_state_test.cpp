@@ -1,8 +1,8 @@
 // The game state reaches the program's shared state, the record check reads it, and a game's end plan
 // lands in the players' statistics files.
 #include "games/atc_golf_shanghai/atc_golf_shanghai_state.h"
-#include "store/records_support.h"
 #include "store/records_check.h"
+#include "store/records_support.h"
 #include "support/program_folder_fixture.h"
 
 #include <QFile>
@@ -33,7 +33,8 @@ class SharedStateTest : public ProgramFolderTest {
     // A player with a statistics file made from the template and a place in the player list.
     void addPlayer(const QString& name) {
         ASSERT_TRUE(QFile::copy(path("Players/PlayerStats.bak"), path("Players/" + name + ".stats")));
-        ASSERT_TRUE(QFile::copy(path("Players/BlankAchievements.txt"), path("Players/" + name + ".Achievements")));
+        ASSERT_TRUE(
+            QFile::copy(path("Players/BlankAchievements.txt"), path("Players/" + name + ".Achievements")));
         QStringList list = readFile("Players/Players.lst");
         list << name;
         writeFile("Players/Players.lst", list);
@@ -51,7 +52,8 @@ class SharedStateTest : public ProgramFolderTest {
 TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     addPlayer("Ann");
     AtcGame g;
-    g.Start_New_Game(names12({"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jo", "Kim", "Lu"}));
+    g.Start_New_Game(
+        names12({"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jo", "Kim", "Lu"}));
     for (int p = 1; p <= 12; ++p) { // everyone takes 1 and 2
         g.Dart_Landed(1, "S1");
         g.Dart_Landed(2, "S2");
@@ -77,9 +79,10 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     std::array<bool, 16> ticks{};
     ticks.fill(true);
     const GameEndPlan plan = g.Game_End(ticks, 0);
-    Run_Game_End_Plan(plan, std::vector<std::string>(g.state().Game_Player_Names.begin(),
-                                                     g.state().Game_Player_Names.end()),
-                      "ATC");
+    Run_Game_End_Plan(
+        plan,
+        std::vector<std::string>(g.state().Game_Player_Names.begin(), g.state().Game_Player_Names.end()),
+        "ATC");
     EXPECT_EQ(statLine("Ann", "ATC|Games|"), QStringLiteral("ATC|Games|Games Played|1|"));
     EXPECT_EQ(statLine("Ann", "ATC|TotalA|"), QStringLiteral("ATC|TotalA|Targets Reached|21|"));
     EXPECT_EQ(statLine("Ann", "ATC|BestA|"), QStringLiteral("ATC|BestA|Best Game (Darts)|4|"));

@@ -108,7 +108,8 @@ TEST(BaseballCommit, TotalCellsShowTheLastTwoDigits) {
         const char* tens;
         const char* units;
     };
-    const Case cases[] = {{0, "", "0"}, {7, "", "7"}, {23, "2", "3"}, {99, "9", "9"}, {104, "0", "4"}, {187, "8", "7"}};
+    const Case cases[] = {{0, "", "0"},   {7, "", "7"},    {23, "2", "3"},
+                          {99, "9", "9"}, {104, "0", "4"}, {187, "8", "7"}};
     for (const Case& c : cases) {
         const auto cells = BaseballGame::Total_Cells(c.total);
         EXPECT_EQ(cells.first, c.tens) << c.total;

@@ -194,7 +194,14 @@ TEST(KillerTurn, SoundOfTheTurn) {
         {"honeymoon save counts as out", false, true, {0, 3, 1, 3}, true, {"D17"}, {"Kill Someone"}, {}},
         {"takes a life", false, false, {0, 3, 3, 3}, true, {"D17"}, {"Take a Life"}, {}},
         {"friendly fire", true, false, {0, 3, 3, 3}, true, {"D5"}, {"Friendly Fire"}, {}},
-        {"takes a life and loses the last", true, false, {0, 1, 3, 3}, true, {"D17", "D5"}, {"Take a Life"}, {41}},
+        {"takes a life and loses the last",
+         true,
+         false,
+         {0, 1, 3, 3},
+         true,
+         {"D17", "D5"},
+         {"Take a Life"},
+         {41}},
         {"becomes a Killer", false, false, {0, 3, 3, 3}, false, {"S1", "D5"}, {"Become a Killer"}, {}},
         {"nothing", false, false, {0, 3, 3, 3}, false, {"S5"}, {}, {}},
         {"two put out", false, false, {0, 3, 1, 1}, true, {"D17", "D20"}, {"Kill Someone"}, {38}},
@@ -384,13 +391,22 @@ TEST(KillerSetup, PlayerCountAndNumberChecks) {
     };
     const Case cases[] = {
         {"all fine", {"", "1", "2", "3", "4", "20"}, 0, ""},
-        {"empty box", {"", "1", "2", "", "4", "5"}, 3,
-         "Player 3 needs a number from 1 to 20.\r\n\r\nType one in the box beside the name,\r\nor use Create Random "
+        {"empty box",
+         {"", "1", "2", "", "4", "5"},
+         3,
+         "Player 3 needs a number from 1 to 20.\r\n\r\nType one in the box beside the name,\r\nor use Create "
+         "Random "
          "Numbers."},
-        {"too high", {"", "21", "2", "3", "4", "5"}, 1,
-         "Ann needs a number from 1 to 20.\r\n\r\nType one in the box beside the name,\r\nor use Create Random "
+        {"too high",
+         {"", "21", "2", "3", "4", "5"},
+         1,
+         "Ann needs a number from 1 to 20.\r\n\r\nType one in the box beside the name,\r\nor use Create "
+         "Random "
          "Numbers."},
-        {"7 and 07", {"", "7", "2", "3", "4", "07"}, 5, "Ann and Eve both have 7.\r\n\r\nEach player needs a different number."},
+        {"7 and 07",
+         {"", "7", "2", "3", "4", "07"},
+         5,
+         "Ann and Eve both have 7.\r\n\r\nEach player needs a different number."},
     };
     for (const Case& c : cases) {
         Texts numbers{};

@@ -19,8 +19,8 @@ std::function<float()> draws(std::vector<int> numbers) {
 }
 
 // A game of Ann and Bob at the start of a turn: marks, darts counted, player to throw.
-PintGame make(double ann, double bob, int current, int miss = 1, int count = 1, std::vector<int> chalk = {7, 12, 20},
-              std::array<std::string, 3> names = {"", "Ann", "Bob"}) {
+PintGame make(double ann, double bob, int current, int miss = 1, int count = 1,
+              std::vector<int> chalk = {7, 12, 20}, std::array<std::string, 3> names = {"", "Ann", "Bob"}) {
     PintSaveData d;
     d.options.miss = miss;
     d.options.count = count;
@@ -58,8 +58,8 @@ TEST(PintStart, GlassSizesAndNames) {
         int markCount; // 0: refused
     };
     const Case cases[] = {
-        {"21", 1, "", 21},           {"30", 2, "", 30},          {"45", 3, "", 45},
-        {"custom 9", 4, "9", 9},     {"custom 8", 4, "8", 0},    {"custom 999", 4, "999", 999},
+        {"21", 1, "", 21},           {"30", 2, "", 30},           {"45", 3, "", 45},
+        {"custom 9", 4, "9", 9},     {"custom 8", 4, "8", 0},     {"custom 999", 4, "999", 999},
         {"custom text", 4, "ab", 0}, {"custom 1e9", 4, "1e9", 0}, {"no option", 5, "", 0},
     };
     for (const Case& c : cases) {
@@ -88,8 +88,9 @@ TEST(PintDarts, HitsAgainstTheChalkBoard) {
         PintDart result; // against 7
     };
     const Case cases[] = {
-        {"S7", 7, PintDart::X1}, {"D7", 7, PintDart::X2}, {"T7", 7, PintDart::X3}, {"T17", 17, PintDart::Miss},
-        {"S20", 20, PintDart::Miss}, {"SB", 0, PintDart::Miss}, {"DB", 0, PintDart::Miss}, {"Miss", 0, PintDart::Miss},
+        {"S7", 7, PintDart::X1},     {"D7", 7, PintDart::X2},     {"T7", 7, PintDart::X3},
+        {"T17", 17, PintDart::Miss}, {"S20", 20, PintDart::Miss}, {"SB", 0, PintDart::Miss},
+        {"DB", 0, PintDart::Miss},   {"Miss", 0, PintDart::Miss},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PintGame::Number_Hit(c.text), c.number) << c.text;
@@ -182,8 +183,11 @@ TEST(PintTurn, PlayerOneFillsAndTheLastChance) {
         EXPECT_EQ(g.state().LastChance, c.lastChance) << c.name;
         EXPECT_EQ(r.gameOver, !c.lastChance) << c.name;
         EXPECT_EQ(sounds(r), std::vector<std::string>{"3 Marks"}) << c.name;
-        if (c.lastChance) EXPECT_EQ(g.state().Current_Player, 2) << c.name;
-        if (!c.lastChance) EXPECT_EQ(r.end.winner, 1) << c.name;
+        if (c.lastChance) {
+            EXPECT_EQ(g.state().Current_Player, 2) << c.name;
+        } else {
+            EXPECT_EQ(r.end.winner, 1) << c.name;
+        }
     }
 }
 
@@ -352,4 +356,26 @@ TEST(PintComputer, AimsAtEachDartsSingle) {
     EXPECT_EQ(g.CPU_Aim(3), "S20");
     const auto r = g.End_Turn(draws({1}));
     EXPECT_FALSE(r.computerToThrow);
+}
+
+TEST(PintBoard, MarkerPositionsAndCustomText) {
+    struct Case {
+        const char* text;
+        bool placed;
+        int left;
+        int top;
+    };
+    const Case cases[] = {{"20", true, 7295, 2600}, {"1", true, 8975, 2900}, {"6", true, 12855, 8320},
+                          {"11", true, 1535, 8240}, {"?", false, 0, 0},      {"0", false, 0, 0},
+                          {"21", false, 0, 0},      {"3.5", false, 0, 0}};
+    for (const Case& c : cases) {
+        const auto pos = PintGame::Marker_Position(c.text);
+        ASSERT_EQ(pos.has_value(), c.placed) << c.text;
+        if (pos) {
+            EXPECT_EQ(*pos, std::make_pair(c.left, c.top)) << c.text;
+        }
+    }
+    EXPECT_EQ(PintGame::Clean_Marks_Text("12a"), "12");
+    EXPECT_EQ(PintGame::Clean_Marks_Text("a"), "");
+    EXPECT_EQ(PintGame::Clean_Marks_Text("45"), "45");
 }

@@ -3,8 +3,10 @@
 #include "games/baseball_killer_pint/bkp_files.h"
 #include "games/x01_cricket/x01_save.h"
 #include "platform/app_error.h"
+#include "store/players.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
+#include "store/records_support.h"
 #include "store/saves.h"
 #include "support/program_folder_fixture.h"
 
@@ -61,12 +63,12 @@ TEST(BaseballSaveFormat, LinesOfATwoPlayerGameInInningFive) {
     BaseballSaveData d = g.Save_Data();
     d.description = "Ann vs Bob";
     const auto lines = Write_Baseball_Save(d);
-    const std::vector<std::string> head{"Description: Ann vs Bob", "7th Inning: 1", "Current Inning: 5", "Round: 5",
-                                        "Hold Innings: 0", "Extra Innings: False", "Current Player: 2",
-                                        "Number Players: 2", "Player 1 Name: Ann", "Player 2 Name: Bob",
-                                        "Player 1 Score: 15", "Player 2 Score: 4", "Player 1 HoldPTotal: 0",
-                                        "Player 2 HoldPTotal: 0", "Player 1 Total Innings: 5", "Player 1 Tag: ",
-                                        "Player 1 Playing: True", "Player 1 Inning 1: 2"};
+    const std::vector<std::string> head{
+        "Description: Ann vs Bob", "7th Inning: 1",          "Current Inning: 5",         "Round: 5",
+        "Hold Innings: 0",         "Extra Innings: False",   "Current Player: 2",         "Number Players: 2",
+        "Player 1 Name: Ann",      "Player 2 Name: Bob",     "Player 1 Score: 15",        "Player 2 Score: 4",
+        "Player 1 HoldPTotal: 0",  "Player 2 HoldPTotal: 0", "Player 1 Total Innings: 5", "Player 1 Tag: ",
+        "Player 1 Playing: True",  "Player 1 Inning 1: 2"};
     ASSERT_GE(lines.size(), head.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(head.size())), head);
     const auto keys = keysOf(lines);
@@ -131,8 +133,8 @@ TEST(BaseballSaveFormat, DamagedValuesAndImpossibleGames) {
     struct Case {
         const char* line;
     };
-    const Case damaged[] = {{"Extra Innings: maybe"}, {"Player 2 Playing: yes"}, {"Current Inning: x"},
-                            {"Hold Innings: 99999"}};
+    const Case damaged[] = {
+        {"Extra Innings: maybe"}, {"Player 2 Playing: yes"}, {"Current Inning: x"}, {"Hold Innings: 99999"}};
     for (const Case& c : damaged)
         EXPECT_THROW(Read_Baseball_Save({"Number Players: 2", c.line}), SaveFormatError) << c.line;
     // A line without the blank after the colon is not recognised.
@@ -149,7 +151,12 @@ TEST(BaseballSaveFormat, DamagedValuesAndImpossibleGames) {
     const Bad bad[] = {
         {"five players", [](BaseballSaveData& d) { d.numberPlayers = 5; }},
         {"inning 10", [](BaseballSaveData& d) { d.currentInning = 10; }},
-        {"inning 4 on page 3", [](BaseballSaveData& d) { d.holdInnings = 18; d.extraInnings = true; d.currentInning = 4; }},
+        {"inning 4 on page 3",
+         [](BaseballSaveData& d) {
+             d.holdInnings = 18;
+             d.extraInnings = true;
+             d.currentInning = 4;
+         }},
         {"hold innings 5", [](BaseballSaveData& d) { d.holdInnings = 5; }},
         {"current player 3", [](BaseballSaveData& d) { d.currentPlayer = 3; }},
         {"nobody plays", [](BaseballSaveData& d) { d.playing = {}; }},
@@ -178,15 +185,27 @@ TEST(KillerSaveFormat, LinesAndKeys) {
     d.killer = {false, true, false, false};
     d.taken = {0, 3, 0, 0};
     const auto lines = Write_Killer_Save(d);
-    const std::vector<std::string> expected{
-        "Description: Ann vs Bob +1", "Round: 4", "Current Player: 2", "Number Players: 3", "Lives: 4",
-        "Target: T", "Marks: 1", "Hits: 5", "Friendly Fire: 1", "Honeymoon: 1", "Honeymoon Used: 1",
-        "First Out: 3", "Player 1: Ann|5|4|5|1|3", "Player 2: Bob|17|2|3|0|0", "Player 3: Player 3|20|1|0|0|0"};
+    const std::vector<std::string> expected{"Description: Ann vs Bob +1",
+                                            "Round: 4",
+                                            "Current Player: 2",
+                                            "Number Players: 3",
+                                            "Lives: 4",
+                                            "Target: T",
+                                            "Marks: 1",
+                                            "Hits: 5",
+                                            "Friendly Fire: 1",
+                                            "Honeymoon: 1",
+                                            "Honeymoon Used: 1",
+                                            "First Out: 3",
+                                            "Player 1: Ann|5|4|5|1|3",
+                                            "Player 2: Bob|17|2|3|0|0",
+                                            "Player 3: Player 3|20|1|0|0|0"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(Read_Killer_Save(lines), d);
     // Keys are told apart by the colon and blank; a short player line is passed over.
-    const KillerSaveData r = Read_Killer_Save({"Honeymoon Used: 1", "Honeymoon: 0", "Player 10: Zed|9|1|0|0|0",
-                                               "Player 1: Ann|5|3", "Number Players: 10"});
+    const KillerSaveData r =
+        Read_Killer_Save({"Honeymoon Used: 1", "Honeymoon: 0", "Player 10: Zed|9|1|0|0|0",
+                          "Player 1: Ann|5|3", "Number Players: 10"});
     EXPECT_TRUE(r.honeymoonUsed);
     EXPECT_FALSE(r.options.honeymoon);
     EXPECT_EQ(r.names[1], "");
@@ -289,11 +308,12 @@ TEST(PintSaveFormat, LinesRoundTripAndLastChance) {
     d.marks = {0, 25, 17};
     d.throws = {0, 17, 15};
     const auto lines = Write_Pint_Save(d);
-    const std::vector<std::string> expected{"Description: Ann vs Bob", "Pint Miss: 2", "Pint Marks: 4",
-                                            "Pint Custom: 25",         "Round: 6",     "Current Player: 2",
-                                            "Number Players: 2",       "Player 1 Name: Ann", "Player 2 Name: Bob",
-                                            "Player 1 Marks: 25",      "Player 2 Marks: 17", "Player 1 Throws: 17",
-                                            "Player 2 Throws: 15"};
+    const std::vector<std::string> expected{
+        "Description: Ann vs Bob", "Pint Miss: 2",       "Pint Marks: 4",
+        "Pint Custom: 25",         "Round: 6",           "Current Player: 2",
+        "Number Players: 2",       "Player 1 Name: Ann", "Player 2 Name: Bob",
+        "Player 1 Marks: 25",      "Player 2 Marks: 17", "Player 1 Throws: 17",
+        "Player 2 Throws: 15"};
     EXPECT_EQ(lines, expected);
     std::vector<std::string> reversed(lines.rbegin(), lines.rend());
     EXPECT_EQ(Read_Pint_Save(reversed), d);
@@ -319,8 +339,14 @@ TEST(PintSaveFormat, ImpossibleGamesAreRefused) {
     };
     const Bad bad[] = {
         // A custom glass of 0 marks would divide by zero when the glass is drawn.
-        {"custom glass empty", [](PintSaveData& s) { s.options = {1, 4, ""}; }},
-        {"custom glass 8", [](PintSaveData& s) { s.options = {1, 4, "8"}; }},
+        {"custom glass empty",
+         [](PintSaveData& s) {
+             s.options = {1, 4, ""};
+         }},
+        {"custom glass 8",
+         [](PintSaveData& s) {
+             s.options = {1, 4, "8"};
+         }},
         {"marks above the glass", [](PintSaveData& s) { s.marks[1] = 22; }},
         {"negative marks", [](PintSaveData& s) { s.marks[2] = -1; }},
         {"player 3", [](PintSaveData& s) { s.currentPlayer = 3; }},
@@ -339,8 +365,11 @@ class BkpFilesTest : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         QDir().mkpath(path("Saves"));
+        writeFile("Data/Records.txt", readFile("Data/Records.bak"));
+        File_IO::Load_Records();
         File_IO::Current_Form_Name_Hook() = [] { return QStringLiteral("frmKiller"); };
-        store::Players_Input_Hook() = [this](const QString& title, const QString& def) -> std::optional<QString> {
+        store::Players_Input_Hook() = [this](const QString& title,
+                                             const QString& def) -> std::optional<QString> {
             inputs << title + "|" + def;
             return def;
         };
@@ -419,15 +448,14 @@ TEST_F(BkpFilesTest, MissingOrDamagedSavesAreErrors) {
     }
     BaseballGame b;
     EXPECT_THROW(Restore_Baseball_Game(b, "Baseball 01-01-26 01-00 AM.save"), AppError);
-    writeFile("Saves/PintBattle 01-01-26 01-00 AM.save", {"Description: x", "Pint Marks: 4", "Pint Custom: 0"});
+    writeFile("Saves/PintBattle 01-01-26 01-00 AM.save",
+              {"Description: x", "Pint Marks: 4", "Pint Custom: 0"});
     PintGame p;
     EXPECT_THROW(Restore_Pint_Game(p, "PintBattle 01-01-26 01-00 AM.save", draws({1})), AppError);
     EXPECT_FALSE(p.state().Game_In_Progress);
 }
 
 TEST_F(BkpFilesTest, SharedStateAndRecords) {
-    writeFile("Data/Records.txt", readFile("Data/Records.bak"));
-    File_IO::Load_Records();
     // Pint Battle: a tie tests no record, a win offers the winner's marks per dart.
     PintSaveData d;
     d.names = {"", "Ann", "Bob"};
@@ -486,4 +514,38 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     EXPECT_EQ(G.Baseball_Hold_Total[1], 18);
     EXPECT_FALSE(G.Baseball_Playing[3]);
     EXPECT_EQ(G.Game_Player_Names[3], "Cid");
+}
+
+TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
+    for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Bob")}) {
+        ASSERT_TRUE(File_IO::Create_STATS_File(name));
+        writeFile("Players/" + name + ".Achievements", readFile("Players/BlankAchievements.txt"));
+    }
+    std::vector<std::pair<QString, int>> popups;
+    File_IO::Unlocked_Popup_Hook() = [&] { popups.emplace_back(G.Achievement_Player, G.Achievement_Id); };
+    BaseballGame g;
+    g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, false);
+    BaseballCommitResult r;
+    for (int i = 1; i <= 9; ++i)
+        for (int p = 1; p <= 3; ++p)
+            r = commit(g, p == 1 ? (i <= 3 ? 4 : 3) : 1);
+    ASSERT_TRUE(r.gameOver);
+    Baseball_Game_End_Records(g, r.end);
+    EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
+    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.33);
+    G.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window
+    G.CPU_Level = 7;
+    Hand_Over_Game_End(g.Game_End_Awards(r.end, Stats_Ticks<5>(), G.CPU_Level), r.end.rows, "Baseball");
+    File_IO::Unlocked_Popup_Hook() = nullptr;
+
+    const QStringList ann = readFile("Players/Ann.stats");
+    EXPECT_TRUE(ann.contains("Baseball|Wins|Games Won|1|"));
+    EXPECT_TRUE(ann.contains("Baseball|TotalA|Runs Scored|30|"));
+    EXPECT_TRUE(ann.contains("Baseball|TotalB|Innings Played|9|"));
+    EXPECT_TRUE(ann.contains("Baseball|MostA|Most Runs|30|"));
+    EXPECT_TRUE(ann.contains("Overall|CPU|CPU Level|7|"));
+    EXPECT_TRUE(readFile("Players/Bob.stats").contains("Baseball|Games|Games Played|0|"))
+        << "Bob was unticked";
+    const std::vector<std::pair<QString, int>> expected{{"Ann", 7}, {"Ann", 34}, {"Ann", 33}};
+    EXPECT_EQ(popups, expected);
 }

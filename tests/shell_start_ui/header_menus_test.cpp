@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "platform/clock_source.h"
+#include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
 #include "shell/ui/frm_menu_help.h"
@@ -113,6 +114,13 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     EXPECT_TRUE(old.isNull());
     EXPECT_FALSE(G.Menu_Busy);
     EXPECT_NE(Menus::Loaded_Menu(Menus::Menu_Kind::Games), nullptr);  // the menus outlive the old screen
+
+    // The saved-game list opens '01 through the closed menu, whose '01 item still wears the
+    // disabled colour of its last opening on the '01 screen.
+    ASSERT_TRUE(GamesMenu().Is_Disabled(item01));
+    GamesMenu().lblGameSelect_Click(item01);
+    EXPECT_EQ(G.Current_Form, made.back().data());
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
 }
 
 TEST_F(HeaderTest, ExitAsksDuringAGameAndReturnsToTheStartScreen) {
@@ -391,4 +399,39 @@ TEST_F(HeaderTest, LabelClicksActOnceTheirOwnEventIsOver) {
     EXPECT_EQ(G.Current_Form, start.data());
     ASSERT_NE(Menus::Header(), nullptr);
     EXPECT_EQ(header().parentWidget(), start.data());
+}
+
+TEST_F(HeaderTest, GameNameFollowsCurrentGame) {
+    struct Case {
+        const char* game;
+        const char* caption;
+    } const cases[] = {
+        {"  '01", "'01"},          {"  ATC", "Around The Clock"}, {"  Baseball", "Baseball"},
+        {"  Cricket", "Cricket"},  {"  Golf", "GOLF"},            {"  Killer", "Killer"},
+        {"  Pint Battle", "Pint Battle"}, {"  Shanghai", "Shanghai"}, {"  Practice", "Practice"},
+        {"  Tournament", "Tournament"},
+    };
+    for (const Case& c : cases) {
+        G.Current_Game = QString::fromLatin1(c.game);
+        Menus::Header_Name();
+        header().Center_Header_Name();
+        EXPECT_EQ(header().lblHeaderName->text(), QString::fromLatin1(c.caption)) << c.game;
+        const int centre = platform::ui::twips(header().lblHeaderName->x() + header().lblHeaderName->width() / 2);
+        EXPECT_NEAR(centre, frmHeader::kNameCentre, 30) << c.game;
+    }
+    G.Current_Game = QStringLiteral("Unknown");
+    Menus::Header_Name();
+    EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament"));  // left as it was
+}
+
+TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    QString body;
+    {
+        ModalScript script{Answer(QStringLiteral("Error"), 1, &body)};
+        Menus::Get_Background_Image(*game, 11);
+    }
+    EXPECT_TRUE(body.contains(QStringLiteral("Get_Background_Image in Menus"))) << body.toStdString();
+    EXPECT_TRUE(game->isVisible());
 }

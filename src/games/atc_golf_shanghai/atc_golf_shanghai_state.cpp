@@ -7,7 +7,8 @@
 namespace {
 
 template <size_t N> void copyNames(const std::array<std::string, N>& names, int count, Globals& g) {
-    for (int i = 1; i <= count && static_cast<size_t>(i) < N && static_cast<size_t>(i) < g.Game_Player_Names.size(); ++i)
+    for (int i = 1;
+         i <= count && static_cast<size_t>(i) < N && static_cast<size_t>(i) < g.Game_Player_Names.size(); ++i)
         g.Game_Player_Names[static_cast<size_t>(i)] = QString::fromStdString(names[static_cast<size_t>(i)]);
 }
 
@@ -74,7 +75,8 @@ void Publish_Shanghai(const ShanghaiGame& game, Globals& g) {
     g.Shanghai_Losses = s.Shanghai_Losses;
 }
 
-void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption, Globals& g) {
+void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
+                        Globals& g) {
     Publish_Game_Over(rows, winner, true, caption, g);
 }
 
@@ -86,7 +88,8 @@ Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& nam
     return screenOf(names);
 }
 
-void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names, const QString& category) {
+void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names,
+                       const QString& category) {
     auto nameOf = [&](size_t i) { return i < names.size() ? QString::fromStdString(names[i]) : QString(); };
     for (size_t i = 1; i < plan.stats.size(); ++i) {
         Publish_Stats(plan.stats[i]);

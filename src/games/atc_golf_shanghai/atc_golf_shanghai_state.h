@@ -25,4 +25,5 @@ Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& nam
 
 // The end of a game after the end-of-game window: the statistics of every ticked player under the
 // category ("ATC", "Golf", "Shanghai"), then the plan's computer-level entries and achievement tests.
-void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names, const QString& category);
+void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names,
+                       const QString& category);

@@ -15,10 +15,10 @@ struct Offset {
     int dx, dy;
 };
 constexpr Offset kMarkerOffsets[22] = {
-    {0, 0},         {9080, 2880},  {10680, 12800}, {7330, 13880}, {11940, 4940}, {5620, 2840},
-    {13000, 8280},  {4040, 12840}, {1960, 10020},  {2740, 4900},  {12720, 9960}, {1660, 8260},
-    {4040, 3620},   {12720, 6560}, {1960, 6480},   {11920, 11580}, {2770, 11550}, {9100, 13600},
-    {10690, 3690},  {5600, 13630}, {7340, 2560},   {7330, 8210},
+    {0, 0},        {9080, 2880},  {10680, 12800}, {7330, 13880},  {11940, 4940}, {5620, 2840},
+    {13000, 8280}, {4040, 12840}, {1960, 10020},  {2740, 4900},   {12720, 9960}, {1660, 8260},
+    {4040, 3620},  {12720, 6560}, {1960, 6480},   {11920, 11580}, {2770, 11550}, {9100, 13600},
+    {10690, 3690}, {5600, 13630}, {7340, 2560},   {7330, 8210},
 };
 
 bool isBull(const std::string& text) {
@@ -74,6 +74,14 @@ void AtcGame::takeNames(const std::array<std::string, 13>& boxes) {
         }
     }
     if (s_.Number_Of_Players < 2) s_.Number_Of_Players = 2;
+    // The running tallies of a position start again when another player takes it.
+    for (int i = 1; i <= ATC_Max_Players; ++i) {
+        if (s_.Game_Player_Names[i] != s_.Previous_Player_Names[i]) {
+            s_.ATC_Wins[i] = 0;
+            s_.ATC_Losses[i] = 0;
+        }
+        s_.Previous_Player_Names[i] = s_.Game_Player_Names[i];
+    }
     // START shows the leader mark of every player on at least the leader's target.
     for (int i = 1; i <= s_.Number_Of_Players; ++i)
         s_.Leader_Mark[i] = s_.ATC_Target[i] >= s_.Leader_Score;
@@ -143,11 +151,12 @@ std::string AtcGame::Shooting_Text() const {
 }
 
 std::vector<AtcMarker> AtcGame::Markers() const {
-    return ATC_Markers(s_.ATC_Target[s_.Current_Player], s_.Game_Player_Names[s_.Current_Player] == "Computer");
+    return ATC_Markers(s_.ATC_Target[s_.Current_Player],
+                       s_.Game_Player_Names[s_.Current_Player] == "Computer");
 }
 
 void AtcGame::Dart_Landed(int dart, const std::string& markText) {
-    if (dart < 1 || dart > 3) return;
+    if (dart < 1 || dart > 3 || !s_.Game_In_Progress) return;
     s_.Dart_Value[dart] = markText;
     int& target = s_.ATC_Target[s_.Current_Player];
     if (dartNumber(markText) == target) target = std::min(target + 1, ATC_Bull);
@@ -247,8 +256,8 @@ AtcTurnResult AtcGame::End_Turn() {
     if (gained == 3 && !isReservedName(name)) r.effects.push_back(TurnEffect::Achievement(5, name));
 
     s_.Score_Label[p] = std::min(s_.ATC_Target[p], ATC_Bull);
-    r.historyLine = "P" + std::to_string(p) + "> " + s_.Dart_Value[1] + ", " + s_.Dart_Value[2] + ", " +
-                    s_.Dart_Value[3];
+    r.historyLine =
+        "P" + std::to_string(p) + "> " + s_.Dart_Value[1] + ", " + s_.Dart_Value[2] + ", " + s_.Dart_Value[3];
     s_.History.push_back(r.historyLine);
     s_.ATC_Darts[p] += 3;
     for (int i = 1; i <= s_.Number_Of_Players; ++i)

@@ -66,16 +66,17 @@ struct AtcState {
     int Winner = 0;
     // Per player, index 1..12 (0 unused, spare room up to 15 like the shared arrays).
     std::array<std::string, 16> Game_Player_Names{};
-    std::array<int, 16> Score_Label{};   // target at the start of the player's turn (1..21)
-    std::array<int, 16> ATC_Target{};    // live target (1..21)
+    std::array<std::string, 16> Previous_Player_Names{}; // names of the last START on this screen
+    std::array<int, 16> Score_Label{};                   // target at the start of the player's turn (1..21)
+    std::array<int, 16> ATC_Target{};                    // live target (1..21)
     std::array<int, 16> ATC_Darts{};
     std::array<int, 16> ATC_Won_Game{};
     std::array<int, 16> ATC_Lost_Game{};
-    std::array<int, 16> ATC_Wins{};      // since the screen was opened
+    std::array<int, 16> ATC_Wins{}; // since the screen was opened, by the player at the position
     std::array<int, 16> ATC_Losses{};
     std::array<int, 16> Scoreless_Turns{}; // ended turns in a row without a number
     std::array<bool, 16> Leader_Mark{};
-    std::array<float, 16> MPR{};         // after the game: standing / darts x 3
+    std::array<float, 16> MPR{}; // after the game: standing / darts x 3
     std::vector<std::string> History;
     std::array<std::string, 4> Dart_Value{}; // mark texts of darts 1..3 of the turn
 };

@@ -17,7 +17,9 @@ struct EndStep {
     std::string player;
 
     static EndStep Level(std::string name) { return {Kind::CpuLevel, 0, std::move(name)}; }
-    static EndStep Award(int number, std::string name) { return {Kind::Achievement, number, std::move(name)}; }
+    static EndStep Award(int number, std::string name) {
+        return {Kind::Achievement, number, std::move(name)};
+    }
     bool operator==(const EndStep&) const = default;
 };
 

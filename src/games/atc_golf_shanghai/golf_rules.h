@@ -37,9 +37,9 @@ int Golf_Graphical_Stroke(double y);
 bool Golf_Computer_Throws_Again(int dart, int lastStroke);
 
 struct GolfGameOver {
-    int winner = 0;               // first slot of the lowest total
-    bool tie = false;             // GameOver_Winner -1
-    int recordSlot = 0;           // the slot handed to the record check
+    int winner = 0;                // first slot of the lowest total
+    bool tie = false;              // GameOver_Winner -1
+    int recordSlot = 0;            // the slot handed to the record check
     std::vector<GameOverRow> rows; // index = slot, 0 unused
     std::string statCaption = "SPH";
 };
@@ -68,8 +68,8 @@ struct GolfState {
     std::array<std::string, 6> Previous_Player_Names{};
     std::array<std::array<int, 19>, 6> Cell{}; // [slot][hole]: 0 empty, else the stroke 1..5
     std::array<int, 6> Total{};
-    std::array<bool, 6> Has_Total{};            // the total label shows a number
-    std::array<int, 6> Five_Run{};              // holes of 5 in a row
+    std::array<bool, 6> Has_Total{}; // the total label shows a number
+    std::array<int, 6> Five_Run{};   // holes of 5 in a row
     std::array<int, 6> Golf_Holes_Played{};
     std::array<int, 6> Golf_Holes_In_One{};
     std::array<int, 6> Golf_Score_18{};
@@ -100,7 +100,8 @@ class GolfGame {
     // hole or of holes played in this game (never holes 1 to 9 with "Back 9").
     bool Can_Pick(int slot, int hole) const;
     // A stroke picked for a cell: the cell and the current player's total change; a pick on the
-    // current hole finishes it (the result is then that of Finish_Hole).
+    // current hole finishes it (the result is then that of Finish_Hole); on an earlier hole `scored`
+    // stays false.
     GolfHoleResult Pick(int slot, int hole, int stroke);
     // Enter: finishes the current player's current hole.
     GolfHoleResult Finish_Hole();

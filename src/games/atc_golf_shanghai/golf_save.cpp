@@ -44,8 +44,10 @@ GolfSaveData Read_Golf_Save(const std::vector<std::string>& lines) {
             const std::string k = "Player " + std::to_string(n);
             if (Read_Key_Value(line, k + " Name", v)) d.names[n] = v;
             if (Read_Key_Value(line, k + " Score", v)) d.scores[n] = Save_Integer(k + " Score", v);
-            if (Read_Key_Value(line, k + " Holes in 1", v)) d.holesInOne[n] = Save_Integer(k + " Holes in 1", v);
-            const bool slotPlays = n <= 2 || (n == 3 && d.numberPlayers > 2) || (n == 4 && d.numberPlayers >= 4);
+            if (Read_Key_Value(line, k + " Holes in 1", v))
+                d.holesInOne[n] = Save_Integer(k + " Holes in 1", v);
+            const bool slotPlays =
+                n <= 2 || (n == 3 && d.numberPlayers > 2) || (n == 4 && d.numberPlayers >= 4);
             if (!slotPlays) continue;
             for (int h = 1; h <= 18; ++h)
                 if (Read_Key_Value(line, k + " Hole " + std::to_string(h), v)) d.cells[n][h] = v;

@@ -129,6 +129,10 @@ void ShanghaiGame::takeNames(const std::array<std::string, 13>& boxes, bool shuf
         s_.Leader_Mark[i] = s_.Player_Score[i] >= s_.Leader_Score;
 }
 
+void ShanghaiGame::Set_Options(const ShanghaiOptions& options) {
+    s_.options = normalised(options);
+}
+
 void ShanghaiGame::Start_New_Game(const ShanghaiOptions& options, const std::array<std::string, 13>& boxes) {
     s_.options = normalised(options);
     reset();

@@ -38,10 +38,10 @@ std::vector<int> Shanghai_Shuffle(int n);
 int Shanghai_Dart_Marks(const std::string& markText, int target);
 
 struct ShanghaiGameOver {
-    int winner = 0;     // the Shanghai thrower, else the first player on the top score
-    bool tie = false;   // GameOver_Winner -1
+    int winner = 0;   // the Shanghai thrower, else the first player on the top score
+    bool tie = false; // GameOver_Winner -1
     bool shanghai = false;
-    bool checkRecords = false; // the winner position's name is not exactly "Computer"
+    bool checkRecords = false;     // the winner position's name is not exactly "Computer"
     std::vector<GameOverRow> rows; // index = player, 0 unused
     std::string statCaption = "MPR";
 };
@@ -51,7 +51,7 @@ struct ShanghaiTurnResult {
     int player = 0;
     int hits = 0;
     int marks = 0;
-    int points = 0;      // target x hits (or marks), also in a missed mandatory round
+    int points = 0; // target x hits (or marks), also in a missed mandatory round
     bool mandatoryMiss = false;
     std::string historyLine; // "3) 1,0,3 = 14"
     bool newRound = false;
@@ -98,7 +98,8 @@ class ShanghaiGame {
     static constexpr int Max_Players = 12;
 
     const ShanghaiState& state() const { return s_; }
-    void Set_Options(const ShanghaiOptions& options) { s_.options = options; }
+    // Options changed in the settings panel during a game (start and stop are kept within their lists).
+    void Set_Options(const ShanghaiOptions& options);
 
     // START of a new game with the texts of the twelve player boxes (index 1..12); with the random
     // option the playing order is shuffled (the boxes keep their order).

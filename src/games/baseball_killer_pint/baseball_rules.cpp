@@ -94,8 +94,10 @@ void BaseballGame::Restore(const BaseballSaveData& d) {
         throw std::invalid_argument("innings of earlier pages out of range");
     const int page = d.holdInnings / 9 + 1;
     const int lastColumn = page == 3 ? 3 : Baseball_Columns;
-    if (d.currentInning < 1 || d.currentInning > lastColumn) throw std::invalid_argument("inning out of range");
-    if (d.currentPlayer < 1 || d.currentPlayer > n) throw std::invalid_argument("current player out of range");
+    if (d.currentInning < 1 || d.currentInning > lastColumn)
+        throw std::invalid_argument("inning out of range");
+    if (d.currentPlayer < 1 || d.currentPlayer > n)
+        throw std::invalid_argument("current player out of range");
     if (d.round < 1 || d.round > 22) throw std::invalid_argument("round out of range");
     if (page > 1 && !d.extraInnings) throw std::invalid_argument("later page without extra innings");
     bool anyPlaying = false;
@@ -443,8 +445,10 @@ bool BaseballGame::pageEnd(BaseballCommitResult& r) {
         r.extraInningsMessage = true;
         for (int k = 1; k <= s_.Number_Of_Players; ++k) {
             if (bkp::Earns_No_Achievements(s_.Names[k])) continue;
-            if (pageTotals_[k] > 26) r.afterMessage.push_back(TurnEffect::Achievement(kAchMoreThan26, s_.Names[k]));
-            if (pageTotals_[k] > 35) r.afterMessage.push_back(TurnEffect::Achievement(kAchMoreThan35, s_.Names[k]));
+            if (pageTotals_[k] > 26)
+                r.afterMessage.push_back(TurnEffect::Achievement(kAchMoreThan26, s_.Names[k]));
+            if (pageTotals_[k] > 35)
+                r.afterMessage.push_back(TurnEffect::Achievement(kAchMoreThan35, s_.Names[k]));
         }
     }
     s_.Page = endedPage + 1;

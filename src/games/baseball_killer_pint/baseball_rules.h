@@ -119,12 +119,15 @@ class BaseballGame {
     // Row background: red for a player out of the game (within the player count).
     bool Shows_Out(int player) const;
     // Runs and cells the computer aims at: the heading of the current column.
-    std::string Current_Target() const { return Inning_Labels()[static_cast<size_t>(s_.Baseball_Inning - 1)]; }
+    std::string Current_Target() const {
+        return Inning_Labels()[static_cast<size_t>(s_.Baseball_Inning - 1)];
+    }
     bool Current_Is_Computer() const;
 
     // Statistics and achievements after the end-of-game window, with its ticks (index = player) and
     // the computer level.
-    GameEndAwards Game_End_Awards(const BaseballEnd& end, const std::array<bool, 5>& statsOn, int cpuLevel) const;
+    GameEndAwards Game_End_Awards(const BaseballEnd& end, const std::array<bool, 5>& statsOn,
+                                  int cpuLevel) const;
 
     // The leading number of a cell text, rounded; 0 when it holds none.
     static int Runs_Of(const std::string& text);

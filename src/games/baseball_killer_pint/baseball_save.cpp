@@ -72,7 +72,8 @@ BaseballSaveData Read_Baseball_Save(const std::vector<std::string>& lines) {
             if (Read_Key_Value(line, playerKey(k, "Total Innings"), v))
                 d.totalInnings[k] = Save_Integer(playerKey(k, "Total Innings"), v);
             if (Read_Key_Value(line, playerKey(k, "Tag"), v)) d.tags[k] = v;
-            if (Read_Key_Value(line, playerKey(k, "Playing"), v)) d.playing[k] = readFlag(playerKey(k, "Playing"), v);
+            if (Read_Key_Value(line, playerKey(k, "Playing"), v))
+                d.playing[k] = readFlag(playerKey(k, "Playing"), v);
             for (int j = 1; j <= 9; ++j)
                 if (Read_Key_Value(line, playerKey(k, "Inning ") + std::to_string(j), v)) d.innings[k][j] = v;
         }

@@ -16,7 +16,7 @@ struct BaseballSaveData {
     int numberPlayers = 2;
     // Players 1..4 (0 unused).
     std::array<std::string, 5> names{};
-    std::array<int, 5> scores{};      // the row total as shown
+    std::array<int, 5> scores{}; // the row total as shown
     std::array<int, 5> holdTotals{};
     std::array<int, 5> totalInnings{};
     std::array<std::string, 5> tags{}; // "" or "Out"

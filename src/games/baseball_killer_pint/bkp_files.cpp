@@ -89,18 +89,21 @@ QString Pint_Save_Description(const PintGame& game) {
 }
 
 bool Save_Game_Baseball(const BaseballGame& game, const QDateTime& when) {
+    if (!game.state().Game_In_Progress) return false;
     return File_IO::Save_Game_File(QStringLiteral("Baseball"), Baseball_Save_Description(game),
                                    Baseball_Save_Game_Lines(game.Save_Data()),
                                    QStringLiteral("Save_Game_Baseball in frmBaseBall"), when);
 }
 
 bool Save_Game_Killer(const KillerGame& game, const QDateTime& when) {
+    if (!game.state().Game_In_Progress) return false;
     return File_IO::Save_Game_File(QStringLiteral("Killer"), Killer_Save_Description(game),
                                    Killer_Save_Game_Lines(game.Save_Data()),
                                    QStringLiteral("Save_Game_Killer in frmKiller"), when);
 }
 
 bool Save_Game_PintBattle(const PintGame& game, const QDateTime& when) {
+    if (!game.state().Game_In_Progress) return false;
     return File_IO::Save_Game_File(QStringLiteral("PintBattle"), Pint_Save_Description(game),
                                    Pint_Save_Game_Lines(game.Save_Data()),
                                    QStringLiteral("Save_Game_PintBattle in frmPintBattle"), when);
@@ -210,7 +213,8 @@ void Baseball_Game_End_Records(const BaseballGame& game, const BaseballEnd& end,
     Publish_Baseball(game, g);
     Publish_End_Table(end.rows, end.winner, q(end.statCaption), g);
     g.New_Record_Count = 0;
-    if (end.checkRecords) Validation::CheckRecords(end.winner, QStringLiteral("Baseball"), Record_Screen_Of(end.rows));
+    if (end.checkRecords)
+        Validation::CheckRecords(end.winner, QStringLiteral("Baseball"), Record_Screen_Of(end.rows));
 }
 
 void Killer_Game_End_Records(const KillerGame& game, const KillerEnd& end, Globals& g) {
@@ -228,7 +232,8 @@ void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g)
         Validation::CheckRecords(end.winner, QStringLiteral("PintBattle"), Record_Screen_Of(end.rows));
 }
 
-void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows, const QString& category) {
+void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,
+                        const QString& category) {
     for (size_t k = 1; k < awards.stats.size() && k < rows.size(); ++k) {
         Publish_Stats(awards.stats[k]);
         if (awards.stats[k].write) File_IO::Update_Stats(q(rows[k].name), static_cast<int>(k), category);

@@ -30,7 +30,8 @@ QString Killer_Save_Description(const KillerGame& game);
 QString Pint_Save_Description(const PintGame& game);
 
 // Save Game of the Games menu: asks for the description, writes the file under Saves ("Baseball",
-// "Killer", "PintBattle" and the date and time) and remembers it. Answers true when it was written.
+// "Killer", "PintBattle" and the date and time) and remembers it. Answers true when it was written;
+// without a running game nothing is saved.
 bool Save_Game_Baseball(const BaseballGame& game, const QDateTime& when = QDateTime::currentDateTime());
 bool Save_Game_Killer(const KillerGame& game, const QDateTime& when = QDateTime::currentDateTime());
 bool Save_Game_PintBattle(const PintGame& game, const QDateTime& when = QDateTime::currentDateTime());
@@ -54,7 +55,8 @@ void Publish_Killer(const KillerGame& game, Globals& g = G);
 void Publish_Pint(const PintGame& game, Globals& g = G);
 
 // The end-of-game table: count, winner (-1 for none), caption and rows 1..n.
-void Publish_End_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption, Globals& g = G);
+void Publish_End_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
+                       Globals& g = G);
 
 // The player captions the record check writes as holders.
 Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows);
@@ -76,4 +78,5 @@ template <size_t N> std::array<bool, N> Stats_Ticks(const Globals& g = G) {
 
 // After the end-of-game window: the statistics of every ticked player (category "Baseball",
 // "Killer", "PintBattle"), the winner's achievements, the computer level and its achievements.
-void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows, const QString& category);
+void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,
+                        const QString& category);

@@ -22,7 +22,8 @@ int boxNumber(const std::string& text) {
 }
 
 bool allDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 int ringValue(char ring) {
@@ -364,8 +365,8 @@ KillerTurnResult KillerGame::End_Turn() {
     const int cp = s_.Current_Player;
     r.ended = true;
     r.player = cp;
-    r.historyLine = "P" + std::to_string(cp) + "> " + s_.Turn_Dart_Text[1] + ", " + s_.Turn_Dart_Text[2] + ", " +
-                    s_.Turn_Dart_Text[3];
+    r.historyLine = "P" + std::to_string(cp) + "> " + s_.Turn_Dart_Text[1] + ", " + s_.Turn_Dart_Text[2] +
+                    ", " + s_.Turn_Dart_Text[3];
     s_.History.push_back(r.historyLine);
     const std::string sound = turnSound();
     if (!sound.empty()) r.effects.push_back(TurnEffect::Sound(sound, true));
@@ -440,7 +441,8 @@ GameEndAwards KillerGame::Game_End_Awards(const KillerEnd& end, const std::array
     a.winnerName = s_.Names[w];
     if (bkp::Earns_No_Achievements(a.winnerName)) return a;
     if (s_.Lives_Left[w] == s_.options.lives) a.achievements.push_back(kAchNoLifeLost);
-    if (s_.options.honeymoon && s_.Honeymoon_Used && s_.First_Out == w) a.achievements.push_back(kAchHoneymoonWin);
+    if (s_.options.honeymoon && s_.Honeymoon_Used && s_.First_Out == w)
+        a.achievements.push_back(kAchHoneymoonWin);
     return a;
 }
 
@@ -476,7 +478,9 @@ KillerRowView KillerGame::Row_View(int i) const {
     KillerRowView v;
     if (i < 1 || i > Killer_Max_Players) return v;
     const bool alive = s_.Lives_Left[i] > 0;
-    v.box = !alive ? KillerRowView::Box::Grey : s_.Is_Killer[i] ? KillerRowView::Box::Red : KillerRowView::Box::White;
+    v.box = !alive            ? KillerRowView::Box::Grey
+            : s_.Is_Killer[i] ? KillerRowView::Box::Red
+                              : KillerRowView::Box::White;
     v.nameGreen = alive && i == s_.Current_Player;
     v.killerMark = alive && s_.Is_Killer[i];
     if (!alive)

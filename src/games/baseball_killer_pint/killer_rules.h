@@ -20,10 +20,10 @@ struct KillerSaveData;
 constexpr int Killer_Max_Players = 12;
 
 struct KillerOptions {
-    int lives = 3;            // 2..5
-    char target = 'D';        // 'D' doubles, 'T' trebles
-    bool marksMode = false;   // hits on the own number count 1, 2, 3 towards becoming a Killer
-    int hitsNeeded = 3;       // 2..9 with marksMode (raised to 2 when lower); 1 without
+    int lives = 3;          // 2..5
+    char target = 'D';      // 'D' doubles, 'T' trebles
+    bool marksMode = false; // hits on the own number count 1, 2, 3 towards becoming a Killer
+    int hitsNeeded = 3;     // 2..9 with marksMode (raised to 2 when lower); 1 without
     bool friendlyFire = false;
     bool honeymoon = false;
     bool operator==(const KillerOptions&) const = default;
@@ -70,7 +70,7 @@ struct KillerTurnResult {
     bool ended = false; // false when no game runs
     int player = 0;
     std::string historyLine;
-    bool newRound = false; // the separator line was added and the round went up
+    bool newRound = false;           // the separator line was added and the round went up
     std::vector<TurnEffect> effects; // the turn's sound (waited for), then achievements 37, 38, 41
     bool gameOver = false;
     KillerEnd end;

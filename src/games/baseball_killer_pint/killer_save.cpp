@@ -39,7 +39,8 @@ std::vector<std::string> Write_Killer_Save(const KillerSaveData& d) {
     for (int i = 1; i <= n; ++i)
         add("Player " + std::to_string(i), d.names[i] + "|" + std::to_string(d.numbers[i]) + "|" +
                                                std::to_string(d.lives[i]) + "|" + std::to_string(d.marks[i]) +
-                                               "|" + (d.killer[i] ? "1" : "0") + "|" + std::to_string(d.taken[i]));
+                                               "|" + (d.killer[i] ? "1" : "0") + "|" +
+                                               std::to_string(d.taken[i]));
     return out;
 }
 
@@ -57,9 +58,11 @@ KillerSaveData Read_Killer_Save(const std::vector<std::string>& lines) {
         if (Read_Key_Value(line, "Target", v)) d.options.target = v == "T" ? 'T' : 'D';
         if (Read_Key_Value(line, "Marks", v)) marks = Save_Integer("Marks", v);
         if (Read_Key_Value(line, "Hits", v)) hits = Save_Integer("Hits", v);
-        if (Read_Key_Value(line, "Friendly Fire", v)) d.options.friendlyFire = Save_Integer("Friendly Fire", v) == 1;
+        if (Read_Key_Value(line, "Friendly Fire", v))
+            d.options.friendlyFire = Save_Integer("Friendly Fire", v) == 1;
         if (Read_Key_Value(line, "Honeymoon", v)) d.options.honeymoon = Save_Integer("Honeymoon", v) == 1;
-        if (Read_Key_Value(line, "Honeymoon Used", v)) d.honeymoonUsed = Save_Integer("Honeymoon Used", v) == 1;
+        if (Read_Key_Value(line, "Honeymoon Used", v))
+            d.honeymoonUsed = Save_Integer("Honeymoon Used", v) == 1;
         if (Read_Key_Value(line, "First Out", v)) d.firstOut = Save_Integer("First Out", v);
         for (int i = 1; i <= Killer_Max_Players; ++i) {
             const std::string key = "Player " + std::to_string(i);

@@ -42,8 +42,8 @@ int PintGame::Mark_Count_Of(const PintOptions& o) {
 }
 
 int PintGame::Number_Hit(const std::string& text) {
-    const std::string tail = text.size() < 3 ? text.substr(text.empty() ? 0 : text.size() - 1)
-                                             : text.substr(text.size() - 2);
+    const std::string tail =
+        text.size() < 3 ? text.substr(text.empty() ? 0 : text.size() - 1) : text.substr(text.size() - 2);
     return bkp::Leading_Whole(tail);
 }
 
@@ -99,7 +99,8 @@ void PintGame::Restore(const PintSaveData& d, const std::function<float()>& rand
     if (d.options.miss < 0 || d.options.miss > 3) throw std::invalid_argument("miss penalty out of range");
     const int count = Mark_Count_Of(d.options);
     if (count == 0) throw std::invalid_argument("glass size out of range");
-    if (d.currentPlayer < 1 || d.currentPlayer > 2) throw std::invalid_argument("current player out of range");
+    if (d.currentPlayer < 1 || d.currentPlayer > 2)
+        throw std::invalid_argument("current player out of range");
     if (d.round < 1) throw std::invalid_argument("round out of range");
     for (int i = 1; i <= 2; ++i) {
         if (!(d.marks[i] >= 0 && d.marks[i] <= count)) throw std::invalid_argument("marks out of range");
@@ -361,6 +362,24 @@ int PintGame::Marker_At(const std::string& type, int cycle) {
     return c;
 }
 
+std::optional<std::pair<int, int>> PintGame::Marker_Position(const std::string& numberText) {
+    static constexpr std::array<std::pair<int, int>, 21> kPositions{
+        {{0, 0},        {8975, 2900},  {10535, 12800}, {7225, 13880},  {11815, 4960}, {5495, 2840},
+         {12855, 8320}, {3935, 12800}, {1855, 10000},  {2635, 4900},   {12575, 9920}, {1535, 8240},
+         {3935, 3640},  {12575, 6560}, {1815, 6480},   {11775, 11540}, {2655, 11560}, {8975, 13640},
+         {10545, 3710}, {5495, 13630}, {7295, 2600}}};
+    if (!number_text::isNumeric(numberText)) return std::nullopt;
+    const double v = number_text::leadingNumber(numberText);
+    if (v != std::floor(v) || v < 1 || v > 20) return std::nullopt;
+    return kPositions[static_cast<size_t>(v)];
+}
+
+std::string PintGame::Clean_Marks_Text(std::string text) {
+    while (!text.empty() && !number_text::isNumeric(text))
+        text.pop_back();
+    return text;
+}
+
 bool PintGame::Current_Is_Computer() const {
     const int p = s_.Current_Player;
     return s_.Game_In_Progress && p >= 1 && p <= 2 && isComputerName(s_.Names[p]);
@@ -371,7 +390,8 @@ std::string PintGame::CPU_Aim(int dart) const {
     return "S" + std::to_string(s_.Chalk_Number[dart]);
 }
 
-GameEndAwards PintGame::Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn, int cpuLevel) const {
+GameEndAwards PintGame::Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn,
+                                        int cpuLevel) const {
     GameEndAwards a;
     a.stats.assign(3, StatsHandOff{});
     for (int j = 1; j <= 2; ++j) {

@@ -29,7 +29,8 @@ PintSaveData Read_Pint_Save(const std::vector<std::string>& lines) {
         if (Read_Key_Value(line, "Description", v)) d.description = v;
         if (Read_Key_Value(line, "Pint Miss", v)) {
             d.options.miss = Save_Integer("Pint Miss", v);
-            if (d.options.miss < 0 || d.options.miss > 3) throw SaveFormatError("\"Pint Miss\" is out of range: " + v);
+            if (d.options.miss < 0 || d.options.miss > 3)
+                throw SaveFormatError("\"Pint Miss\" is out of range: " + v);
         }
         if (Read_Key_Value(line, "Pint Marks", v)) {
             d.options.count = Save_Integer("Pint Marks", v);

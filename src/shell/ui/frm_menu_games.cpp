@@ -89,7 +89,9 @@ void frmMenuGames::Form_Click() {
 
 void frmMenuGames::lblGameSelect_Click(int index) {
     if (index < 0 || index >= Item_Count()) return;
-    if (G.Menu_Busy || Is_Disabled(index) || !Item_Available(index)) return;
+    // The painted state decides while the menu is open; a call from elsewhere (the saved-game list)
+    // asks the rules, since the colours may still be those of an earlier opening.
+    if (G.Menu_Busy || (isVisible() && Is_Disabled(index)) || !Item_Available(index)) return;
     const QString caption = Item_Caption(index);
     GameScreen* current = Menus::Current_Game_Screen();
     // An item whose screen is not part of the program yet does nothing.

@@ -1,0 +1,120 @@
+#include "online/http.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+namespace Online {
+
+namespace {
+bool g_allowPlainLoopback = false;
+
+std::unique_ptr<Http>& installed() {
+    static std::unique_ptr<Http> http;
+    return http;
+}
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+} // namespace
+
+// ---- Http_Request ---------------------------------------------------------------------------------
+
+Http_Request::Http_Request(QNetworkReply* reply) : reply_(reply) {}
+
+Http_Request::~Http_Request() {
+    if (reply_) {
+        reply_->disconnect();
+        if (!reply_->isFinished()) reply_->abort();
+        reply_->deleteLater();
+    }
+}
+
+bool Http_Request::Is_Complete() const { return !reply_ || reply_->isFinished(); }
+
+int Http_Request::Status() const {
+    if (!reply_ || !reply_->isFinished()) return 0;
+    return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+QByteArray Http_Request::Body() {
+    if (!bodyTaken_ && reply_ && reply_->isFinished()) {
+        body_ = reply_->readAll();
+        bodyTaken_ = true;
+    }
+    return body_;
+}
+
+bool Http_Request::Transport_Failed() const { return !reply_ || (reply_->isFinished() && Status() == 0); }
+
+void Http_Request::Abort() {
+    if (reply_ && !reply_->isFinished()) reply_->abort();
+}
+
+// ---- address rule -----------------------------------------------------------------------------------
+
+bool Is_Allowed_Address(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https")) return true;
+    return scheme == QLatin1String("http") && g_allowPlainLoopback && isLoopbackHost(url.host());
+}
+
+void Set_Allow_Plain_Loopback(bool allow) { g_allowPlainLoopback = allow; }
+
+// ---- the installed Http -----------------------------------------------------------------------------
+
+Http& Current_Http() {
+    auto& http = installed();
+    if (!http) http = std::make_unique<Qt_Http>();
+    return *http;
+}
+
+std::unique_ptr<Http> Set_Http(std::unique_ptr<Http> http) {
+    std::unique_ptr<Http> previous = std::move(installed());
+    installed() = std::move(http);
+    return previous;
+}
+
+std::unique_ptr<Http_Request> Send_Request(const QByteArray& verb, const QString& url, const QByteArray& body,
+                                           const Header_List& headers, int receiveTimeoutMs) {
+    QNetworkReply* reply = Current_Http().Send(verb, url, body, headers, receiveTimeoutMs, true);
+    if (!reply) return nullptr;
+    return std::make_unique<Http_Request>(reply);
+}
+
+// ---- Qt_Http ----------------------------------------------------------------------------------------
+
+Qt_Http::Qt_Http() : manager_(new QNetworkAccessManager) {
+    manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+Qt_Http::~Qt_Http() { delete manager_; }
+
+QNetworkReply* Qt_Http::Send(const QByteArray& verb, const QString& url, const QByteArray& body,
+                             const Header_List& headers, int receiveTimeoutMs, bool freshCopy) {
+    const QUrl address(url, QUrl::StrictMode);
+    if (!Is_Allowed_Address(address)) return nullptr;
+    QNetworkRequest request(address);
+    if (address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+        // Certificate and host-name checks stay as Qt sets them (verify peer); only old protocols go.
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setProtocol(QSsl::TlsV1_2OrLater);
+        request.setSslConfiguration(ssl);
+    }
+    if (receiveTimeoutMs > 0) request.setTransferTimeout(receiveTimeoutMs);
+    if (freshCopy) {
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setRawHeader("Cache-Control", "no-cache");
+    }
+    for (const auto& h : headers) request.setRawHeader(h.first, h.second);
+    if (verb == "GET") return manager_->get(request);
+    if (verb == "POST") return manager_->post(request, body);
+    return manager_->sendCustomRequest(request, verb, body);
+}
+
+} // namespace Online

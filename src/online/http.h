@@ -1,0 +1,85 @@
+#pragma once
+// The program's web access: every request to the maker's web server goes through one Http object
+// over QNetworkAccessManager on the UI thread. Answers arrive through the event loop, so callers
+// either poll Http_Request::Is_Complete between short waits that let events run, or connect to the
+// reply's signals. Secure addresses only: https with the normal certificate checks (verification
+// is never switched off); plain http is refused unless loopback access was allowed (tests use a
+// server on 127.0.0.1).
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace Online {
+
+using Header_List = QList<QPair<QByteArray, QByteArray>>;
+
+// One request sent: completion, status and body, polled without blocking.
+class Http_Request {
+  public:
+    explicit Http_Request(QNetworkReply* reply);
+    ~Http_Request(); // aborts a request still running
+    Http_Request(const Http_Request&) = delete;
+    Http_Request& operator=(const Http_Request&) = delete;
+
+    // True once the whole answer (or a failure) is in; never waits.
+    bool Is_Complete() const;
+    // HTTP status of a complete answer; 0 when no answer arrived (connection failure, abort).
+    int Status() const;
+    // The body of a complete answer (also of an error status).
+    QByteArray Body();
+    // True when the request failed before any HTTP answer arrived.
+    bool Transport_Failed() const;
+    void Abort();
+
+  private:
+    QPointer<QNetworkReply> reply_;
+    QByteArray body_;
+    bool bodyTaken_ = false;
+};
+
+class Http {
+  public:
+    virtual ~Http() = default;
+    // Sends a request (verb "GET" or "POST"). nullptr when the address is refused or cannot be
+    // sent. receiveTimeoutMs ends a transfer that stays silent that long. freshCopy asks caches and
+    // proxies for a fresh copy.
+    virtual QNetworkReply* Send(const QByteArray& verb, const QString& url, const QByteArray& body,
+                                const Header_List& headers, int receiveTimeoutMs, bool freshCopy) = 0;
+};
+
+// The address rule: https always; http only to a loopback host and only while allowed.
+bool Is_Allowed_Address(const QUrl& url);
+// Allows plain http to 127.0.0.1, ::1 and localhost (test servers). Off by default.
+void Set_Allow_Plain_Loopback(bool allow);
+
+// The Http used by the program (a QNetworkAccessManager-based one unless another is installed).
+Http& Current_Http();
+// Installs another Http (nullptr goes back to the built-in one); returns the previous one.
+std::unique_ptr<Http> Set_Http(std::unique_ptr<Http> http);
+
+// Convenience: a request through Current_Http, wrapped for polling; nullptr when not sent.
+std::unique_ptr<Http_Request> Send_Request(const QByteArray& verb, const QString& url,
+                                           const QByteArray& body = {}, const Header_List& headers = {},
+                                           int receiveTimeoutMs = 15000);
+
+// The QNetworkAccessManager-based Http.
+class Qt_Http : public Http {
+  public:
+    Qt_Http();
+    ~Qt_Http() override;
+    QNetworkReply* Send(const QByteArray& verb, const QString& url, const QByteArray& body,
+                        const Header_List& headers, int receiveTimeoutMs, bool freshCopy) override;
+
+  private:
+    QNetworkAccessManager* manager_;
+};
+
+} // namespace Online

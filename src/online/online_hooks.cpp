@@ -1,0 +1,39 @@
+#include "online/online_hooks.h"
+
+#include "store/globals.h"
+
+#include <QDebug>
+#include <QProcess>
+
+namespace Online {
+
+Ui_Hooks& Hooks() {
+    static Ui_Hooks hooks;
+    return hooks;
+}
+
+void Show_Message(const QString& body, const QString& title, int kind, const QString& colour, int fontSize) {
+    G.Message_Result = 7;
+    if (Hooks().Message_Popup)
+        Hooks().Message_Popup(body, title, kind, colour, fontSize);
+    else
+        qDebug().noquote() << "Message:" << title << "-" << body;
+}
+
+void Show_Error(const QString& procedure, long number, const QString& description) {
+    if (Hooks().Error_Popup)
+        Hooks().Error_Popup(procedure, number, description);
+    else
+        qWarning().noquote() << "Error" << number << "in" << procedure << ":" << description;
+}
+
+bool Start_Program(const QString& program, const QString& workingFolder) {
+    if (Hooks().Start_Program) return Hooks().Start_Program(program, workingFolder);
+    return QProcess::startDetached(program, {}, workingFolder);
+}
+
+void Shutdown() {
+    if (Hooks().Shutdown) Hooks().Shutdown();
+}
+
+} // namespace Online

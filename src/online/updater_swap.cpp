@@ -1,0 +1,339 @@
+#include "online/updater_swap.h"
+
+#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace updater {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the close's own error (0 when fine).
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Removes the temporary file unless it was renamed into place.
+class Temp_File {
+  public:
+    explicit Temp_File(fs::path p) : path_(std::move(p)) {}
+    ~Temp_File() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    Temp_File(const Temp_File&) = delete;
+    Temp_File& operator=(const Temp_File&) = delete;
+    const fs::path& path() const { return path_; }
+    void release() { path_.clear(); }
+
+  private:
+    fs::path path_;
+};
+
+int write_all(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return 0;
+}
+
+// Copies every byte of in to out; 0 or the errno of the failing call.
+int copy_bytes(int in, int out) {
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return 0;
+        if (int e = write_all(out, buf.data(), size_t(n))) return e;
+    }
+}
+
+// Flushes the folder entry of a rename to disk. Filesystems that cannot flush a folder say EINVAL;
+// that is not a failure of the copy.
+int sync_folder(const fs::path& folder) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return errno;
+    if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;
+    return 0;
+}
+
+std::optional<long long> file_length(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<long long>(st.st_size);
+}
+
+const char* const kWrongSize = "The copied file is the wrong size.";
+
+} // namespace
+
+Swap_Paths Swap_Paths::In(const fs::path& folder) {
+    Swap_Paths p;
+    p.Folder = folder;
+    p.New_File = folder / "Vantorel.New";
+    p.Program_File = folder / "Vantorel";
+    p.Backup_File = folder / "VantorelOld";
+    return p;
+}
+
+bool File_Exists(const fs::path& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool IsFileLocked(const fs::path& path) {
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) return false;
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return false;
+    bool found = false;
+    while (const dirent* e = ::readdir(proc)) {
+        const char* name = e->d_name;
+        if (*name < '0' || *name > '9') continue;
+        // The exe entry leads to the file the process runs, even once that file has been replaced.
+        const std::string exe = std::string("/proc/") + name + "/exe";
+        struct stat st {};
+        if (::stat(exe.c_str(), &st) == 0 && st.st_dev == target.st_dev && st.st_ino == target.st_ino) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return found;
+}
+
+bool Clear_Read_Only(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if ((st.st_mode & S_IWUSR) == 0) {
+        if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) return false;
+        if (::stat(path.c_str(), &st) != 0) return false;
+    }
+    return (st.st_mode & S_IWUSR) != 0;
+}
+
+std::string Error_Text(int number, const std::string& description) {
+    return std::string("Error") + (number >= 0 ? " " : "") + std::to_string(number) + ": " + description;
+}
+
+bool Copy_File_Checked(const fs::path& source, const fs::path& target, std::string& error,
+                       const Copy_Fault& fault) {
+    error.clear();
+    const auto failed = [&error](int e) {
+        error = Error_Text(e, std::strerror(e));
+        return false;
+    };
+    const auto injected = [&](Copy_Stage stage) { return fault ? fault(stage, target) : 0; };
+
+    Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) return failed(errno);
+    struct stat src {};
+    if (::fstat(in.get(), &src) != 0) return failed(errno);
+    if (S_ISDIR(src.st_mode)) return failed(EISDIR);
+
+    struct stat old {};
+    const bool targetExists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = (targetExists ? old.st_mode : src.st_mode) & 07777;
+
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    if (int e = injected(Copy_Stage::Open_Temp)) return failed(e);
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    Fd out(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (out.get() < 0) return failed(errno);
+    Temp_File temp(pattern);
+
+    if (int e = injected(Copy_Stage::Write)) return failed(e);
+    if (int e = copy_bytes(in.get(), out.get())) return failed(e);
+    if (::fchmod(out.get(), mode) != 0) return failed(errno);
+    if (targetExists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+        // Keep the owner of the installed file when running with the rights to do so.
+        [[maybe_unused]] const int ignored = ::fchown(out.get(), old.st_uid, old.st_gid);
+    }
+    if (int e = injected(Copy_Stage::Sync)) return failed(e);
+    if (::fsync(out.get()) != 0) return failed(errno);
+    struct stat written {};
+    if (::fstat(out.get(), &written) != 0) return failed(errno);
+    if (int e = out.close()) return failed(e);
+    if (written.st_size != src.st_size) {
+        error = kWrongSize;
+        return false;
+    }
+
+    if (int e = injected(Copy_Stage::Rename)) return failed(e);
+    if (::rename(temp.path().c_str(), target.c_str()) != 0) return failed(errno);
+    temp.release();
+
+    if (int e = injected(Copy_Stage::After_Rename)) return failed(e);
+    if (int e = sync_folder(folder)) return failed(e);
+    const auto a = file_length(source);
+    const auto b = file_length(target);
+    if (!a || !b || *a != *b) {
+        error = kWrongSize;
+        return false;
+    }
+    return true;
+}
+
+bool Same_Content(const fs::path& a, const fs::path& b) {
+    std::ifstream fa(a, std::ios::binary);
+    std::ifstream fb(b, std::ios::binary);
+    if (!fa || !fb) return false;
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    for (;;) {
+        fa.read(ba.data(), std::streamsize(ba.size()));
+        fb.read(bb.data(), std::streamsize(bb.size()));
+        const auto na = fa.gcount(), nb = fb.gcount();
+        if (na != nb || std::memcmp(ba.data(), bb.data(), size_t(na)) != 0) return false;
+        if (na == 0 || fa.eof() || fb.eof()) return fa.eof() == fb.eof() && fa.bad() == fb.bad() && !fa.bad();
+    }
+}
+
+double Elapsed_Seconds(double waitStart, double now) {
+    double d = now - waitStart;
+    if (d < 0) d += 86400;
+    return d;
+}
+
+double Time_Of_Day() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local {};
+    ::localtime_r(&t, &local);
+    const double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+Swap::Swap(Swap_Paths paths, Swap_Hooks hooks) : paths_(std::move(paths)), hooks_(std::move(hooks)) {}
+
+bool Swap::locked(const fs::path& p) const {
+    return hooks_.Is_File_Locked ? hooks_.Is_File_Locked(p) : IsFileLocked(p);
+}
+
+double Swap::now() const {
+    return hooks_.Time_Of_Day ? hooks_.Time_Of_Day() : Time_Of_Day();
+}
+
+Wait_Result Swap::fail(std::string title, std::string body, int fontSize) {
+    failure_ = Swap_Message{std::move(title), std::move(body), fontSize};
+    return Wait_Result::Failed;
+}
+
+std::optional<Swap_Message> Swap::Check_New_File() {
+    if (File_Exists(paths_.New_File)) return std::nullopt;
+    fail("File Not Found",
+         std::string("The latest version could not be found.") + kCrLf + kCrLf + "Please try to download again" +
+             kCrLf + "using the Vantorel app.",
+         14);
+    return failure_;
+}
+
+std::optional<Swap_Message> Swap::Make_Backup() {
+    if (!File_Exists(paths_.Program_File)) {
+        fail("Vantorel Not Found",
+             std::string("Vantorel was not found.") + kCrLf + kCrLf + "Updater must be in the same" + kCrLf +
+                 "folder as Vantorel." + kCrLf + kCrLf + "Nothing was changed.",
+             14);
+        return failure_;
+    }
+    // Both run, so that a second update does not stop on the backup's protection either.
+    const bool programWritable = Clear_Read_Only(paths_.Program_File);
+    const bool backupWritable = Clear_Read_Only(paths_.Backup_File);
+    if (!programWritable || !backupWritable) {
+        fail("Update Failed",
+             std::string("Vantorel is marked Read-only and the") + kCrLf + "updater could not change that." + kCrLf +
+                 kCrLf + "Untick Read-only in its Properties," + kCrLf + "then start Vantorel to retry the update." +
+                 kCrLf + kCrLf + "Vantorel was not changed.",
+             12);
+        return failure_;
+    }
+    if (!Copy_File_Checked(paths_.Program_File, paths_.Backup_File, copyError_, hooks_.Fault)) {
+        fail("Update Failed",
+             std::string("A backup of Vantorel could not be made,") + kCrLf + "so the update was not installed." +
+                 kCrLf + kCrLf + "Vantorel was not changed." + kCrLf + kCrLf + copyError_,
+             12);
+        return failure_;
+    }
+    return std::nullopt;
+}
+
+void Swap::Start_Program_Wait() {
+    waitStart_ = now();
+}
+
+Wait_Result Swap::Program_Wait_Tick() {
+    if (locked(paths_.Program_File)) {
+        if (Elapsed_Seconds(waitStart_, now()) <= kProgramWaitSeconds) return Wait_Result::Waiting;
+        return fail("Update Failed",
+                    std::string("Vantorel is still in use,") + kCrLf + "so it could not be updated." + kCrLf +
+                        kCrLf + "Close Vantorel, then start it" + kCrLf + "again to retry the update.",
+                    14);
+    }
+    if (Copy_File_Checked(paths_.New_File, paths_.Program_File, copyError_, hooks_.Fault)) {
+        waitStart_ = now();
+        return Wait_Result::Finished;
+    }
+    const std::string installError = copyError_;
+    // A replacement that failed before its rename left the installed file whole; only a program
+    // file that differs from the backup is copied back.
+    const bool restored = Same_Content(paths_.Program_File, paths_.Backup_File) ||
+                          Copy_File_Checked(paths_.Backup_File, paths_.Program_File, copyError_, hooks_.Fault);
+    if (restored)
+        return fail("Update Failed",
+                    std::string("The update could not be installed.") + kCrLf + kCrLf +
+                        "Your previous version was restored." + kCrLf + kCrLf + installError,
+                    12);
+    return fail("Update Failed",
+                std::string("The update could not be installed and the") + kCrLf +
+                    "previous version could not be restored." + kCrLf + kCrLf + "To fix this, rename VantorelOld to" +
+                    kCrLf + "Vantorel in the Vantorel folder." + kCrLf + kCrLf + installError,
+                12);
+}
+
+Wait_Result Swap::New_File_Wait_Tick() {
+    const bool inUse = locked(paths_.New_File);
+    if (inUse && Elapsed_Seconds(waitStart_, now()) < kNewFileWaitSeconds) return Wait_Result::Waiting;
+    // A new file still in use after the wait stays where it is.
+    if (!inUse && File_Exists(paths_.New_File)) {
+        std::error_code ignored;
+        newFileDeleted_ = fs::remove(paths_.New_File, ignored);
+    }
+    return Wait_Result::Finished;
+}
+
+} // namespace updater
