@@ -381,7 +381,8 @@ void BaseballGame::finishGame(BaseballCommitResult& r, const std::array<int, 6>&
 }
 
 void BaseballGame::advance(BaseballCommitResult& r) {
-    // Each pass moves at least one player on; a full inning cannot pass twice without a page end.
+    // Every complete inning keeps at least one player in the game, so the search ends within a few
+    // passes; the bound only guards against a damaged state.
     for (int guard = 0; guard < 64; ++guard) {
         ++s_.Current_Player;
         if (s_.Current_Player <= s_.Number_Of_Players) {
