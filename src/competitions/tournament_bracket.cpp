@@ -5,11 +5,14 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 int digits(const char* s, int from, int count) {
     int v = 0;
-    for (int i = 0; i < count; ++i) v = v * 10 + (s[from + i] - '0');
+    for (int i = 0; i < count; ++i)
+        v = v * 10 + (s[from + i] - '0');
     return v;
 }
 
@@ -55,6 +58,11 @@ int TournamentBracket::Box_Left(int box) {
     static const int lefts[] = {3720, 8160, 12600, 17040, 21480};
     const int c = Tag(box).column;
     return c >= 1 && c <= 5 ? lefts[c - 1] : 0;
+}
+
+int TournamentBracket::Own_Colour(int box) {
+    if (!inRange(box)) return 0;
+    return Layout()[static_cast<size_t>(box)].winnersSide ? 0x00C0FFC0 : 0x00C0FFFF;
 }
 
 int TournamentBracket::Next_Box(int box) {
@@ -140,17 +148,24 @@ TournamentBracket::StartResult TournamentBracket::Start(const std::array<std::st
 
     if (randomOrder && random) {
         std::vector<int> order;
-        while (static_cast<int>(order.size()) < n) {
+        int draws = 0;
+        while (static_cast<int>(order.size()) < n && ++draws <= 100000) {
             const float x = static_cast<float>(n) * random();
             int pick = static_cast<int>(x) + 1;
             if (pick > n) pick = n; // a generator at the very top of its range
             bool seen = false;
-            for (int o : order) seen = seen || o == pick;
+            for (int o : order)
+                seen = seen || o == pick;
             if (!seen) order.push_back(pick);
         }
-        for (int j = 1; j <= n; ++j) r.seedEntry[static_cast<size_t>(j)] = order[static_cast<size_t>(j - 1)];
+        // A generator that never yields some seed (only a broken one) must not hang START.
+        for (int j = 1; static_cast<int>(order.size()) < n; ++j)
+            if (std::find(order.begin(), order.end(), j) == order.end()) order.push_back(j);
+        for (int j = 1; j <= n; ++j)
+            r.seedEntry[static_cast<size_t>(j)] = order[static_cast<size_t>(j - 1)];
     } else {
-        for (int j = 1; j <= n; ++j) r.seedEntry[static_cast<size_t>(j)] = j;
+        for (int j = 1; j <= n; ++j)
+            r.seedEntry[static_cast<size_t>(j)] = j;
     }
 
     boxes_.fill(std::string());
@@ -251,7 +266,8 @@ void Publish_Tournament(const TournamentBracket& bracket, Globals& g) {
 void Publish_Tournament_Start(const TournamentBracket& bracket, Globals& g) {
     const auto& s = bracket.Last_Start();
     for (int k = 1; k <= 8; ++k)
-        g.Game_Player_Names[static_cast<size_t>(k)] = QString::fromStdString(s.playerNames[static_cast<size_t>(k)]);
+        g.Game_Player_Names[static_cast<size_t>(k)] =
+            QString::fromStdString(s.playerNames[static_cast<size_t>(k)]);
     g.Number_Of_Players = s.numberOfPlayers;
     Publish_Tournament(bracket, g);
 }

@@ -15,18 +15,18 @@
 
 // One box's wiring, read from its 14-character tag "C-RR-M-PP-X-YZ".
 struct BracketTag {
-    int column = 0;   // 1..5, left to right
-    int row = 0;      // row within the column, 1 at the top
-    int match = 0;    // match the box plays in its column; 0 for the two boxes of column 5
-    int feed = 0;     // twice the number of the column C-1 match whose winner this box receives; 0 none
-    int back = 0;     // the Left key goes to the column C-1 box whose feed is 2 x back; 0 none
+    int column = 0;      // 1..5, left to right
+    int row = 0;         // row within the column, 1 at the top
+    int match = 0;       // match the box plays in its column; 0 for the two boxes of column 5
+    int feed = 0;        // twice the number of the column C-1 match whose winner this box receives; 0 none
+    int back = 0;        // the Left key goes to the column C-1 box whose feed is 2 x back; 0 none
     char linkKind = 0;   // 'w' the loser goes on, 'l' this box receives a loser, 0 neither
     char linkLetter = 0; // pairs a 'w' box with its 'l' box
 };
 
 struct BracketBoxLayout {
     const char* tag;
-    int top;        // twips
+    int top;          // twips
     bool winnersSide; // own colour: light green (winners' side) or light yellow (losers' side)
 };
 
@@ -35,14 +35,17 @@ class TournamentBracket {
     static constexpr int Box_Count = 30;
     static constexpr int Champion_Box = 28;
     static constexpr int Losers_Champion_Box = 29;
-    static constexpr int Losers_Final_Copy_Box = 25; // grand-final place of the losers'-side champion
-    static constexpr int Achievement_Unbeaten = 24;      // won the tournament without losing
-    static constexpr int Achievement_From_Losers = 25;   // won it from the losers' side
+    static constexpr int Losers_Final_Copy_Box = 25;   // grand-final place of the losers'-side champion
+    static constexpr int Achievement_Unbeaten = 24;    // won the tournament without losing
+    static constexpr int Achievement_From_Losers = 25; // won it from the losers' side
 
     // The fixed tags, tops and colours of boxes 0..29.
     static const std::array<BracketBoxLayout, Box_Count>& Layout();
     static BracketTag Tag(int box);
     static int Box_Left(int box); // twips, by column
+    // The box's own colour as a colour number (blue-green-red): &H00C0FFC0 light green on the
+    // winners' side, &H00C0FFFF light yellow on the losers' side.
+    static int Own_Colour(int box);
 
     // Relations computed from the tags; -1 when no box satisfies the rule.
     static int Next_Box(int box);    // where the winner of the box's match goes
@@ -76,13 +79,13 @@ class TournamentBracket {
     // What a drop or F4 asks of the screen after the boxes have changed, in order.
     struct MoveResult {
         bool accepted = false;
-        std::vector<int> changedBoxes;    // boxes whose text changed (for redrawing)
-        int winnerBox = -1;               // box that received the winner
-        int loserBox = -1;                // box that received the loser (-1: the loser leaves)
-        bool championDecided = false;     // show the champion screen, then the trophy
-        std::vector<TurnEffect> effects;  // the champion's achievement (after the champion screen)
-        std::string songOf;               // the winner whose song plays when victory songs are on
-        int focusBox = -1;                // F4: the box that takes the focus
+        std::vector<int> changedBoxes;   // boxes whose text changed (for redrawing)
+        int winnerBox = -1;              // box that received the winner
+        int loserBox = -1;               // box that received the loser (-1: the loser leaves)
+        bool championDecided = false;    // show the champion screen, then the trophy
+        std::vector<TurnEffect> effects; // the champion's achievement (after the champion screen)
+        std::string songOf;              // the winner whose song plays when victory songs are on
+        int focusBox = -1;               // F4: the box that takes the focus
     };
     // A drop of the trimmed text of `source` on `target`. Ignored (accepted false) when the bracket
     // is locked or the target is not the source's next box.
