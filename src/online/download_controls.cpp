@@ -43,7 +43,6 @@ void ucAsyncDLStripe::DownloadFile(const QString& url, const QString& localFileN
     temp_ = temp;
     reply_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, &ucAsyncDLStripe::onReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, &ucAsyncDLStripe::onProgress);
     connect(reply, &QNetworkReply::finished, this, &ucAsyncDLStripe::onFinished);
 }
 
@@ -74,8 +73,11 @@ void ucAsyncDLStripe::onReadyRead() {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray chunk = reply_->readAll();
     if (status != 200) return;
+    if (chunk.isEmpty()) return;
     if (temp_->write(chunk) != chunk.size()) writeFailed_ = true;
     written_ += chunk.size();
+    // Progress follows every arrival (Qt's own progress signal is throttled).
+    onProgress(written_, reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong());
 }
 
 void ucAsyncDLStripe::onProgress(qint64 received, qint64 total) {

@@ -7,11 +7,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class QNetworkReply;
 
 class ucAsyncDLHost;
 
@@ -45,6 +45,8 @@ class ucAsyncDLStripe : public QObject {
     double Progress_Fraction() const { return progressFraction_; }
     QString Button_Caption() const { return buttonCaption_; }
     bool Is_Running() const { return reply_ != nullptr; }
+    // The temporary file of the running read; empty when none is open.
+    QString Temp_File_Name() const { return temp_ ? temp_->fileName() : QString(); }
 
     // The Stop/Resume button: Stop cancels the read, Resume restarts it from the beginning.
     void lblCancelResume_Click();

@@ -3,18 +3,18 @@
 // button, the download display over the start screen, starting a program and shutting down. The
 // code itself needs no widgets; online/ui/online_install.h wires these to the real screens and tests
 // replace them with recorders.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
-
-class QObject;
 
 namespace Online {
 
 // The screen a check or a download runs for: the start screen or the About screen.
 struct Caller {
     bool is_about = false;
-    QObject* screen = nullptr;
+    QPointer<QObject> screen; // null once the screen has been closed
 };
 
 struct Ui_Hooks {

@@ -49,11 +49,12 @@ std::unique_ptr<Online::Http_Request> Open_Update_List_Request();
 // a time-out or Update_Cancel.
 bool Fetch_Update_List(QString& text);
 
-// The start-up check.
-void Start_Startup_Update_Check();
+// The start-up check as this program runs it. The start screen reaches it through
+// Update::Start_Startup_Update_Check and Update::Poll_Startup_Update_Check (shell/update_check.h)
+// once Install_Startup_Update_Check has installed it.
+void Startup_Check_Start();
 // True when the check is finished (the caller stops polling).
-bool Poll_Startup_Update_Check();
-// Installs this check as the one the start screen drives (shell/update_check.h).
+bool Startup_Check_Poll();
 void Install_Startup_Update_Check();
 
 // The manual check of the About screen (or any caller).

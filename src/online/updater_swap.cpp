@@ -1,7 +1,7 @@
 #include "online/updater_swap.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -219,7 +219,8 @@ bool Same_Content(const fs::path& a, const fs::path& b) {
         fb.read(bb.data(), std::streamsize(bb.size()));
         const auto na = fa.gcount(), nb = fb.gcount();
         if (na != nb || std::memcmp(ba.data(), bb.data(), size_t(na)) != 0) return false;
-        if (na == 0 || fa.eof() || fb.eof()) return fa.eof() == fb.eof() && fa.bad() == fb.bad() && !fa.bad();
+        // Equal short reads: both files ended here.
+        if (na < std::streamsize(ba.size())) return !fa.bad() && !fb.bad();
     }
 }
 
@@ -233,7 +234,7 @@ double Time_Of_Day() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&t, &local);
     const double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
@@ -257,8 +258,8 @@ Wait_Result Swap::fail(std::string title, std::string body, int fontSize) {
 std::optional<Swap_Message> Swap::Check_New_File() {
     if (File_Exists(paths_.New_File)) return std::nullopt;
     fail("File Not Found",
-         std::string("The latest version could not be found.") + kCrLf + kCrLf + "Please try to download again" +
-             kCrLf + "using the Vantorel app.",
+         std::string("The latest version could not be found.") + kCrLf + kCrLf +
+             "Please try to download again" + kCrLf + "using the Vantorel app.",
          14);
     return failure_;
 }
@@ -276,16 +277,17 @@ std::optional<Swap_Message> Swap::Make_Backup() {
     const bool backupWritable = Clear_Read_Only(paths_.Backup_File);
     if (!programWritable || !backupWritable) {
         fail("Update Failed",
-             std::string("Vantorel is marked Read-only and the") + kCrLf + "updater could not change that." + kCrLf +
-                 kCrLf + "Untick Read-only in its Properties," + kCrLf + "then start Vantorel to retry the update." +
-                 kCrLf + kCrLf + "Vantorel was not changed.",
+             std::string("Vantorel is marked Read-only and the") + kCrLf + "updater could not change that." +
+                 kCrLf + kCrLf + "Untick Read-only in its Properties," + kCrLf +
+                 "then start Vantorel to retry the update." + kCrLf + kCrLf + "Vantorel was not changed.",
              12);
         return failure_;
     }
     if (!Copy_File_Checked(paths_.Program_File, paths_.Backup_File, copyError_, hooks_.Fault)) {
         fail("Update Failed",
-             std::string("A backup of Vantorel could not be made,") + kCrLf + "so the update was not installed." +
-                 kCrLf + kCrLf + "Vantorel was not changed." + kCrLf + kCrLf + copyError_,
+             std::string("A backup of Vantorel could not be made,") + kCrLf +
+                 "so the update was not installed." + kCrLf + kCrLf + "Vantorel was not changed." + kCrLf +
+                 kCrLf + copyError_,
              12);
         return failure_;
     }
@@ -311,8 +313,9 @@ Wait_Result Swap::Program_Wait_Tick() {
     const std::string installError = copyError_;
     // A replacement that failed before its rename left the installed file whole; only a program
     // file that differs from the backup is copied back.
-    const bool restored = Same_Content(paths_.Program_File, paths_.Backup_File) ||
-                          Copy_File_Checked(paths_.Backup_File, paths_.Program_File, copyError_, hooks_.Fault);
+    const bool restored =
+        Same_Content(paths_.Program_File, paths_.Backup_File) ||
+        Copy_File_Checked(paths_.Backup_File, paths_.Program_File, copyError_, hooks_.Fault);
     if (restored)
         return fail("Update Failed",
                     std::string("The update could not be installed.") + kCrLf + kCrLf +
@@ -320,8 +323,9 @@ Wait_Result Swap::Program_Wait_Tick() {
                     12);
     return fail("Update Failed",
                 std::string("The update could not be installed and the") + kCrLf +
-                    "previous version could not be restored." + kCrLf + kCrLf + "To fix this, rename VantorelOld to" +
-                    kCrLf + "Vantorel in the Vantorel folder." + kCrLf + kCrLf + installError,
+                    "previous version could not be restored." + kCrLf + kCrLf +
+                    "To fix this, rename VantorelOld to" + kCrLf + "Vantorel in the Vantorel folder." +
+                    kCrLf + kCrLf + installError,
                 12);
 }
 

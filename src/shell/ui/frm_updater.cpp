@@ -1,0 +1,273 @@
+#include "shell/ui/frm_updater.h"
+
+#include "platform/app_error.h"
+#include "platform/do_events.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/popups.h"
+#include "store/globals.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProcess>
+
+using namespace platform::ui;
+
+namespace {
+
+frmUpdater::Launcher& launcher() {
+    static frmUpdater::Launcher l;
+    return l;
+}
+
+bool startDetached(const QString& program, const QString& folder) {
+    return QProcess::startDetached(program, QStringList(), folder);
+}
+
+QFont arial(double points, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+std::filesystem::path fs_path_of(const QString& folder) {
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+}
+
+const QColor kStepPending = fromBgr(0xC0C0C0);
+const QColor kBand = fromBgr(0x80FF80);
+
+} // namespace
+
+frmUpdater::Launcher frmUpdater::setLauncher(Launcher l) {
+    Launcher old = std::move(launcher());
+    launcher() = std::move(l);
+    return old;
+}
+
+QPixmap frmUpdater::Draw_Check_Mark(int size) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(fromBgr(0x00C000), size * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    QPainterPath tick;
+    tick.moveTo(size * 0.14, size * 0.52);
+    tick.lineTo(size * 0.40, size * 0.78);
+    tick.lineTo(size * 0.88, size * 0.20);
+    p.drawPath(tick);
+    return pm;
+}
+
+frmUpdater::frmUpdater(const QString& folder, updater::Swap_Hooks hooks)
+    : Form(nullptr), folder_(folder),
+      swap_(std::make_unique<updater::Swap>(updater::Swap_Paths::In(fs_path_of(folder)), std::move(hooks))) {
+    setObjectName(QStringLiteral("frmUpdater"));
+    setWindowTitle(QStringLiteral("Vantorel Updater"));
+    setWidth(kDesignWidth);
+    setHeight(kDesignHeight);
+
+    lblMessageHeaderBackground = new QLabel(this);
+    lblMessageHeaderBackground->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblMessageHeaderBackground->setAutoFillBackground(true);
+    QPalette band = lblMessageHeaderBackground->palette();
+    band.setColor(QPalette::Window, kBand);
+    band.setColor(QPalette::WindowText, Qt::black);
+    lblMessageHeaderBackground->setPalette(band);
+    placeTwips(lblMessageHeaderBackground, 0, 0, 6000, 615);
+
+    lblMessageTitle = new QLabel(QStringLiteral("Vantorel Updater"), this);
+    lblMessageTitle->setFont(arial(18, true));
+    lblMessageTitle->setAlignment(Qt::AlignCenter);
+    setTextColor(lblMessageTitle, Qt::black);
+    placeTwips(lblMessageTitle, 0, 60, kDesignWidth, 495);
+    makeDragHandle(lblMessageTitle);
+
+    lblClose = new CloseCross(this);
+    lblClose->setObjectName(QStringLiteral("lblClose"));
+    lblClose->setTextColor(Qt::black);
+    placeTwips(lblClose, kDesignWidth - 600, 30, 555, 555);
+
+    const QString steps[3] = {QStringLiteral("1) Checking for New Version."),
+                              QStringLiteral("2) Making Backup."), QStringLiteral("3) Update Complete.")};
+    const QPixmap check = Draw_Check_Mark(px(450));
+    for (int i = 0; i < 3; ++i) {
+        lblSteps[i] = new QLabel(steps[i], this);
+        lblSteps[i]->setFont(arial(15.75, false));
+        setTextColor(lblSteps[i], kStepPending);
+        placeTwips(lblSteps[i], 1020, 930 + i * 600, 4800, 480);
+        lblCheck[i] = new QLabel(this);
+        lblCheck[i]->setPixmap(check);
+        placeTwips(lblCheck[i], 420, 945 + i * 600, 450, 450);
+        lblCheck[i]->hide();
+    }
+
+    cmdStart = new QPushButton(QStringLiteral("Launch Vantorel"), this);
+    cmdStart->setFont(arial(15.75, false));
+    cmdStart->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                           " border: 1px solid #404040; border-radius: 2px; }"
+                                           "QPushButton:pressed { background-color: %2; }")
+                                .arg(kBand.name(), kBand.darker(115).name()));
+    cmdStart->setCursor(Qt::PointingHandCursor);
+    placeTwips(cmdStart, (kDesignWidth - 3300) / 2, 2895, 3300, 690);
+    cmdStart->hide();
+
+    picDecoy = new QWidget(this);
+    picDecoy->setFocusPolicy(Qt::StrongFocus);
+    placeTwips(picDecoy, -1500, -1500, 300, 300);
+
+    tmrFileLocked = new QTimer(this);
+    tmrFileLocked->setInterval(20);
+    tmrFileLocked2 = new QTimer(this);
+    tmrFileLocked2->setInterval(20);
+    connect(tmrFileLocked, &QTimer::timeout, this, &frmUpdater::tmrFileLocked_Timer);
+    connect(tmrFileLocked2, &QTimer::timeout, this, &frmUpdater::tmrFileLocked2_Timer);
+    connect(cmdStart, &QPushButton::clicked, this, &frmUpdater::cmdStart_Click);
+    connect(lblClose, &CloseCross::clicked, this, &frmUpdater::lblClose_Click);
+    centerOnScreen();
+}
+
+frmUpdater::~frmUpdater() = default;
+
+void frmUpdater::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(240, 240, 240));
+    p.setPen(QColor(100, 100, 100));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmUpdater::Step_Done(int index) {
+    setTextColor(lblSteps[size_t(index)], Qt::black);
+    lblCheck[size_t(index)]->show();
+    stepsDone_ = index + 1;
+}
+
+void frmUpdater::Form_Load() {
+    try {
+        G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+        G.Button_Color = QStringLiteral("&HF5F5F5");
+        show();
+        raise();
+        activateWindow();
+        if (auto failure = swap_->Check_New_File()) return Fail(*failure);
+        Step_Done(0);
+        if (auto failure = swap_->Make_Backup()) return Fail(*failure);
+        Step_Done(1);
+        // Let the window show the two ticks before the wait; a close meanwhile ends everything.
+        QPointer<frmUpdater> self(this);
+        platform::doEvents();
+        if (!self || ended_) return;
+        swap_->Start_Program_Wait();
+        tmrFileLocked->start();
+    } catch (const std::exception& e) {
+        Error_Text(QStringLiteral("Form_Load"), &e);
+    } catch (...) {
+        Error_Text(QStringLiteral("Form_Load"), nullptr);
+    }
+}
+
+void frmUpdater::tmrFileLocked_Timer() {
+    if (ended_) return;
+    try {
+        const updater::Wait_Result r = swap_->Program_Wait_Tick();
+        if (r == updater::Wait_Result::Waiting) return;
+        tmrFileLocked->stop();
+        if (r == updater::Wait_Result::Failed) return Fail(swap_->Failure());
+        tmrFileLocked2->start();
+    } catch (const std::exception& e) {
+        Error_Text(QStringLiteral("tmrFileLocked_Timer"), &e);
+    } catch (...) {
+        Error_Text(QStringLiteral("tmrFileLocked_Timer"), nullptr);
+    }
+}
+
+void frmUpdater::tmrFileLocked2_Timer() {
+    if (ended_) return;
+    try {
+        if (swap_->New_File_Wait_Tick() == updater::Wait_Result::Waiting) return;
+        tmrFileLocked2->stop();
+        Step_Done(2);
+        cmdStart->show();
+        picDecoy->setFocus();
+    } catch (const std::exception& e) {
+        Error_Text(QStringLiteral("tmrFileLocked2_Timer"), &e);
+    } catch (...) {
+        Error_Text(QStringLiteral("tmrFileLocked2_Timer"), nullptr);
+    }
+}
+
+void frmUpdater::cmdStart_Click() {
+    const QString program =
+        QFile::decodeName(QByteArray::fromStdString(swap_->Paths().Program_File.string()));
+    const bool started = launcher() ? launcher()(program, folder_) : startDetached(program, folder_);
+    if (!started)
+        Message_Popup(QStringLiteral("Vantorel could not be started.\r\n\r\n"
+                                     "Please start it from the Vantorel folder."),
+                      QStringLiteral("Launch Failed"), 1, QStringLiteral("Red"), 14);
+    End();
+}
+
+void frmUpdater::lblClose_Click() {
+    End();
+}
+
+void frmUpdater::Form_Unload(bool& cancel) {
+    Form::Form_Unload(cancel);
+    if (cancel) return;
+    // Closing abandons any running wait; the files stay as the step reached left them.
+    ended_ = true;
+    tmrFileLocked->stop();
+    tmrFileLocked2->stop();
+}
+
+void frmUpdater::End() {
+    ended_ = true;
+    tmrFileLocked->stop();
+    tmrFileLocked2->stop();
+    Unload();
+}
+
+void frmUpdater::Fail(const updater::Swap_Message& message) {
+    tmrFileLocked->stop();
+    tmrFileLocked2->stop();
+    Message_Popup(QString::fromStdString(message.Body), QString::fromStdString(message.Title), 1,
+                  QStringLiteral("Red"), message.Font_Size);
+    End();
+}
+
+void frmUpdater::Error_Text(const QString& procedure, const std::exception* e) {
+    tmrFileLocked->stop();
+    tmrFileLocked2->stop();
+    long number = 0;
+    QString description = QStringLiteral("Unknown error");
+    if (const auto* app = dynamic_cast<const AppError*>(e)) {
+        number = app->number;
+        description = app->description;
+    } else if (e) {
+        description = QString::fromLocal8Bit(e->what());
+    }
+    G.Message_Text =
+        Menus::Format_Error_Text(procedure + QStringLiteral(" in frmUpdater"), number, description);
+    Message_Popup(G.Message_Text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
+}
+
+void frmUpdater::Message_Popup(const QString& message, const QString& title, int style, const QString& color,
+                               int fSize) {
+    // The popup stays above this window and makes no sound.
+    const bool mute = G.Mute_Sounds;
+    QWidget* const owner = G.Current_Form;
+    G.Mute_Sounds = true;
+    G.Current_Form = this;
+    Menus::Message_Popup(message, title, style == 1 ? 1 : 2, color, fSize);
+    G.Mute_Sounds = mute;
+    G.Current_Form = owner;
+}

@@ -1,0 +1,210 @@
+// The start-up and manual update checks and the program download against a loopback server.
+#include "online_fixture.h"
+#include "online/program_download.h"
+#include "platform/program_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+QByteArray elfProgram(int extra = 100) {
+    return QByteArray("\x7F" "ELF", 4) + QByteArray(1000000 + extra, 'x');
+}
+
+class UpdateCheckTest : public OnlineTest {
+  protected:
+    void serveList(const QString& version, const QByteArray& program, qint64 size = -1, bool withHash = true) {
+        server->set("/files/Vantorel", 200, program);
+        QByteArray list = "version=" + version.toLatin1() + "\r\nurl=" + server->base().toLatin1() +
+                          "/files/Vantorel\r\nsize=" + QByteArray::number(size < 0 ? program.size() : size) + "\r\n";
+        if (withHash) list += "sha256=" + sha256(program).toLatin1() + "\r\n";
+        server->set("/update/VN_Update.txt", 200, list);
+    }
+    bool pollUntilFinished() {
+        return waitFor([] { return Update::Poll_Startup_Update_Check(); });
+    }
+    // Runs the download popup as frmMessage does: the job, then the end of the download.
+    void runDownloadsInPopup() {
+        onDownloadPopup = [this] {
+            Update::Program_Download download;
+            download.Start(G.Download_Url, G.Download_File);
+            ASSERT_TRUE(waitFor([&] { return download.Has_Ended(); }));
+            Update::Download_Done(download.Outcome());
+        };
+    }
+    void writeUpdater() { writeFile(QStringLiteral("Updater"), {QStringLiteral("#")}); }
+};
+
+TEST_F(UpdateCheckTest, StartupOffersANewerVersion) {
+    serveList(QStringLiteral("1.5"), elfProgram());
+    answerYes = false;
+    Update::Start_Startup_Update_Check();
+    ASSERT_TRUE(pollUntilFinished());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Update Vantorel"));
+    EXPECT_EQ(shown[0].kind, 2);
+    EXPECT_EQ(shown[0].body, QStringLiteral("Version 1.5 is available.\r\nDo you want to update now?"));
+    EXPECT_EQ(shown[0].fontSize, 14);
+}
+
+TEST_F(UpdateCheckTest, StartupOffersNothingForTheSameVersionOrAnErrorStatus) {
+    for (const char* version : {"1.4.2", "1.4.2.0", "1.3"}) {
+        serveList(QString::fromLatin1(version), elfProgram());
+        Update::Start_Startup_Update_Check();
+        ASSERT_TRUE(pollUntilFinished()) << version;
+    }
+    server->set("/update/VN_Update.txt", 404, "version=9.0\nurl=https://h/V\nsize=5\n");
+    Update::Start_Startup_Update_Check();
+    ASSERT_TRUE(pollUntilFinished());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Update::Startup_Update_Found);
+}
+
+TEST_F(UpdateCheckTest, StartupOfferWaitsForTheStartScreenToBeActive) {
+    serveList(QStringLiteral("2.0"), elfProgram());
+    answerYes = false;
+    QString active = QStringLiteral("frmAbout");
+    Online::Hooks().Active_Window_Name = [&] { return active; };
+    Update::Start_Startup_Update_Check();
+    ASSERT_TRUE(waitFor([] {
+        Update::Poll_Startup_Update_Check();
+        return Update::Startup_Update_Found;
+    }));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Update::Poll_Startup_Update_Check());
+    EXPECT_TRUE(shown.empty());
+    active = QStringLiteral("frmHeader");
+    EXPECT_TRUE(Update::Poll_Startup_Update_Check());
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Update Vantorel")});
+}
+
+TEST_F(UpdateCheckTest, StartupGivesUpAfter240UnansweredPolls) {
+    LoopbackServer::Route silent;
+    silent.noAnswer = true;
+    server->set("/update/VN_Update.txt", silent);
+    Update::Start_Startup_Update_Check();
+    int polls = 0;
+    while (!Update::Poll_Startup_Update_Check()) ++polls;
+    EXPECT_EQ(polls, 240);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(UpdateCheckTest, ManualCheckReportsAnErrorStatusAsFailure) {
+    server->set("/update/VN_Update.txt", 500, "version=9.0\nurl=https://h/V\nsize=5\n");
+    int rests = 0;
+    Online::Hooks().Rest_Update_Button = [&](const Online::Caller&) { ++rests; };
+    Update::Check_For_Update({true, nullptr});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].body, QStringLiteral("Could not check for updates.\r\nPlease try again later."));
+    EXPECT_EQ(rests, 1);
+    EXPECT_FALSE(Update::Update_Check_Busy);
+}
+
+TEST_F(UpdateCheckTest, ManualCheckSaysUpToDate) {
+    serveList(QStringLiteral("1.4.2"), elfProgram());
+    QStringList statuses;
+    Online::Hooks().Set_Status = [&](const Online::Caller&, const QString& s) { statuses << s; };
+    Update::Check_For_Update({true, nullptr});
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Checking..."), QStringLiteral("Done.")}));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Check for Update")});
+    EXPECT_EQ(shown[0].body, QStringLiteral("You are up to date."));
+}
+
+TEST_F(UpdateCheckTest, ClosingTheAboutScreenDuringTheFetchEndsSilently) {
+    LoopbackServer::Route silent;
+    silent.noAnswer = true;
+    server->set("/update/VN_Update.txt", silent);
+    QTimer::singleShot(150, [] { G.Update_Cancel = true; });
+    Update::Check_For_Update({true, nullptr});
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Update::Update_Check_Busy);
+}
+
+TEST_F(UpdateCheckTest, AcceptedDownloadStartsTheUpdater) {
+    const QByteArray program = elfProgram();
+    serveList(QStringLiteral("1.5"), program);
+    writeUpdater();
+    runDownloadsInPopup();
+    Update::Check_For_Update({true, nullptr});
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Update Vantorel"), QStringLiteral("Update Vantorel"),
+                                     QStringLiteral("Download Complete")}));
+    EXPECT_TRUE(shown[0].body.endsWith(QStringLiteral("\r\n\r\nWarning: Vantorel will close.")));
+    EXPECT_EQ(shown[1].kind, 3);
+    QFile file(path(QStringLiteral("Vantorel.New")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), program);
+    EXPECT_EQ(started, QStringList{platform::programPath(QStringLiteral("Updater"))});
+    EXPECT_EQ(shutdowns, 1);
+}
+
+TEST_F(UpdateCheckTest, RefusedProgramFilesAreDeleted) {
+    struct Case {
+        const char* name;
+        QByteArray served;
+        qint64 listedSize;
+        bool withHash;
+        int status;
+    };
+    const QByteArray good = elfProgram();
+    const Case cases[] = {
+        {"Windows header", QByteArray("MZ") + QByteArray(1000100, 'x'), -1, true, 200},
+        {"other length than listed", good, good.size() + 1, true, 200},
+        {"below 1,000,000 bytes", QByteArray("\x7F" "ELF", 4) + QByteArray(1000, 'x'), -1, true, 200},
+        {"no sha256 in the list", good, -1, false, 200},
+        {"error status", good, -1, true, 500},
+    };
+    writeUpdater();
+    runDownloadsInPopup();
+    for (const Case& c : cases) {
+        shown.clear();
+        serveList(QStringLiteral("1.5"), c.served, c.listedSize, c.withHash);
+        if (c.status != 200) server->set("/files/Vantorel", c.status, c.served);
+        Update::Check_For_Update({false, nullptr});
+        ASSERT_FALSE(shown.empty()) << c.name;
+        EXPECT_EQ(shown.back().title, QStringLiteral("Update Failed")) << c.name;
+        EXPECT_EQ(shown.back().colour, QStringLiteral("Red")) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Vantorel.New")))) << c.name;
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(shutdowns, 0);
+}
+
+TEST_F(UpdateCheckTest, WrongDigestIsRefused) {
+    const QByteArray program = elfProgram();
+    const QString file = path(QStringLiteral("candidate"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(program);
+    f.close();
+    Update::Update_Program_Hash = sha256(program);
+    EXPECT_TRUE(Update::Is_Valid_Program_File(file, program.size()));
+    EXPECT_TRUE(Update::Is_Valid_Program_File(file, 0));
+    Update::Update_Program_Hash = sha256(program + "y");
+    EXPECT_FALSE(Update::Is_Valid_Program_File(file, program.size()));
+}
+
+TEST_F(UpdateCheckTest, UpdaterMissingOrNotStartedKeepsTheProgramRunning) {
+    Update::Start_Updater();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].body, QStringLiteral("Updater was not found in the Vantorel folder.\r\nVantorel has not been changed."));
+    writeUpdater();
+    startSucceeds = false;
+    Update::Start_Updater();
+    EXPECT_EQ(shown.back().title, QStringLiteral("Update Failed"));
+    EXPECT_TRUE(shown.back().body.startsWith(QStringLiteral("The updater could not be started (code ")));
+    EXPECT_EQ(shutdowns, 0);
+}
+
+TEST_F(UpdateCheckTest, ReadOnlyProgramFolderTakesTheFailurePath) {
+    writeUpdater();
+    QFile::setPermissions(platform::appPath(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool readOnly = !QFileInfo(platform::appPath()).isWritable(); // root may write anyway
+    Update::Start_Updater();
+    QFile::setPermissions(platform::appPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!readOnly) GTEST_SKIP() << "the folder stays writable for this user";
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(shown.back().body, QStringLiteral("The updater could not be started (code 5).\r\nVantorel has not been changed."));
+}
+
+} // namespace

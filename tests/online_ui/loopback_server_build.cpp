@@ -1,0 +1,2 @@
+// The loopback server of the on-line tests, built into this test program too.
+#include "online/loopback_server.cpp"
