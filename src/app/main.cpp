@@ -2,14 +2,18 @@
 #include "computer/ui/computer_screens.h"
 #include "games/x01_cricket/ui/frm_01.h"
 #include "games/x01_cricket/ui/frm_cricket.h"
+#include "online/ui/online_install.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "players/ui/frm_load_game.h"
+#include "players/ui/frm_setup_player.h"
+#include "settings/ui/frm_setup_sound.h"
 #include "shell/ui/frm_music.h"
 #include "shell/ui/frm_start.h"
 #include "shell/ui/frm_unlocked.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/store_hooks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,11 +35,15 @@ int main(int argc, char** argv) {
     Menus::Install_Game_Shell();
     Menus::Install_Standard_Screens();
     Install_Unlocked_Popup();
+    Install_Store_Hooks();
     // The screens the menus open, each registered by its own part of the program.
     Register_X01_Screen();
     Register_Cricket_Screen();
     Register_Load_Game();
     CPU_Player::Install_Computer_Screens();
+    Install_Player_Screens();
+    Settings_Screen_UI::Install_Settings_Screen();
+    Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();
 
     QPointer<frmStart> start(new frmStart());

@@ -1,9 +1,9 @@
 #include "store/players_darts.h"
 
+#include "board/board_pictures.h"
 #include "platform/vb_runtime.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <memory>
 
 namespace store {
@@ -14,63 +14,20 @@ std::unique_ptr<Players_Darts_Store>& storeInstance() {
     return s;
 }
 
-QImage blank(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 } // namespace
 
+// The generic pictures are shipped pictures, so that they lie on the same diagonal as every other
+// dart picture (the screens place shaft and flight along it).
 QImage Players_Darts_Store::Generic_Barrel() {
-    QImage img = blank(55, 55);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 20, 0, 35);
-    g.setColorAt(0, QColor(200, 200, 210));
-    g.setColorAt(0.5, QColor(120, 120, 130));
-    g.setColorAt(1, QColor(70, 70, 80));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.drawRoundedRect(QRectF(8, 21, 44, 13), 5, 5);
-    p.setPen(QPen(QColor(50, 50, 50), 1));
-    for (int x = 18; x <= 42; x += 4)
-        p.drawLine(x, 23, x, 32);
-    p.setPen(QPen(QColor(160, 160, 160), 2));
-    p.drawLine(0, 27, 8, 27); // point
-    return img;
+    return Board_Pictures::Draw_Dart_Part(Board_Pictures::Dart_Part::Barrel, QStringLiteral("Assorted"), 6);
 }
 
 QImage Players_Darts_Store::Generic_Shaft() {
-    QImage img = blank(33, 33);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(30, 30, 30));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 13, 33, 7), 3, 3);
-    p.setBrush(QColor(90, 90, 90));
-    p.drawRect(QRectF(0, 14, 4, 5));
-    return img;
+    return Board_Pictures::Draw_Dart_Part(Board_Pictures::Dart_Part::Shaft, QStringLiteral("Solid"), 1);
 }
 
 QImage Players_Darts_Store::Generic_Flight() {
-    QImage img = blank(88, 88);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath wing;
-    wing.moveTo(4, 44);
-    wing.lineTo(40, 8);
-    wing.lineTo(84, 8);
-    wing.lineTo(60, 44);
-    wing.lineTo(84, 80);
-    wing.lineTo(40, 80);
-    wing.closeSubpath();
-    p.setBrush(QColor(30, 90, 200));
-    p.setPen(QPen(QColor(10, 30, 80), 2));
-    p.drawPath(wing);
-    p.setPen(QPen(QColor(240, 240, 240), 2));
-    p.drawLine(4, 44, 60, 44);
-    return img;
+    return Board_Pictures::Draw_Dart_Part(Board_Pictures::Dart_Part::Flight, QStringLiteral("Solid"), 13);
 }
 
 QImage Players_Darts_Store::Missing_Avatar() {

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QScreen>
 
 using platform::ui::ModalScript;
 
@@ -64,6 +65,33 @@ TEST_F(ComputerScreenTest, PopupSitsLeftOfTheSettingsPanel) {
     EXPECT_FALSE(p->isVisible());
     // The same popup serves every later showing.
     EXPECT_EQ(frmCPU_PopUp::Show_Beside(s.screen, *s.panel), p);
+}
+
+TEST_F(ComputerScreenTest, PopupStaysWhollyOnTheScreen) {
+    // A 1920 x 1040 desktop area (pixels) below a 40-pixel panel; the popup is 180 x 179 pixels.
+    const QRect area(0, 40, 1920, 1040);
+    struct Case {
+        const char* name;
+        QPoint wanted;   // twips
+        QPoint expected; // twips
+    };
+    const Case cases[] = {
+        {"inside: kept to the twip", {7805, 5663}, {7805, 5663}},
+        {"window at the left edge", {-2700 + 1500, 6000}, {0, 6000}},
+        {"far left and above the area", {-9000, -300}, {0, 600}},
+        {"past the right edge", {28500, 3000}, {(1920 - 180) * 15, 3000}},
+        {"past the bottom", {3000, 16000}, {3000, (1080 - 179) * 15}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(frmCPU_PopUp::Keep_On_Screen(c.wanted, area), c.expected) << c.name;
+
+    // Shown beside a screen at the left edge of the desktop: the whole popup is on the screen.
+    Screen_With_Panel s(0, 0, 1500, 1500, 9000);
+    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    ASSERT_NE(p, nullptr);
+    const QRect available = p->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(p->frameGeometry())) << "popup at " << p->x() << "," << p->y();
+    EXPECT_EQ(p->Left(), platform::ui::twips(available.left()));
+    frmCPU_PopUp::Hide_Popup();
 }
 
 TEST_F(ComputerScreenTest, PopupShowsTheLevelInForce) {
@@ -168,7 +196,8 @@ TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
     const QPoint expected = frmCPU_PopUp::Place_Beside(
         screen.Left(), screen.Top(), platform::ui::twips(screen.fraSettings->x()),
         platform::ui::twips(screen.fraSettings->y()), platform::ui::twips(screen.fraSettings->height()));
-    EXPECT_EQ(QPoint(p->Left(), p->Top()), expected);
+    // Beside the panel, as far as the screen allows.
+    EXPECT_EQ(QPoint(p->Left(), p->Top()), frmCPU_PopUp::Keep_On_Screen(expected, p->screen()->availableGeometry()));
 
     Menus::Windows().Hide_CPU_Popup();
     EXPECT_FALSE(p->isVisible());

@@ -2,9 +2,12 @@
 #include "info_fixture.h"
 
 #include "platform/program_folder.h"
+#include "platform/ui/modal.h"
+#include "shell/ui/frm_message.h"
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/wheel.h"
+#include "store/globals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +94,27 @@ TEST_F(HelpTest, WindowsWithoutAPageAndMissingPagesOpenNothing) {
     helpFor("frmPintBattle");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QFileInfo(opened.first().toLocalFile()).fileName(), QStringLiteral("HELP_PINTBATTLE.HTM"));
+}
+
+TEST_F(HelpTest, APageNoBrowserOpensIsReportedInAYellowMessage) {
+    Menus::setHelpOpener([this](const QUrl& url) {
+        opened << url;
+        return false; // no browser could start
+    });
+    QString title, body;
+    platform::ui::ModalScript script;
+    script.then<frmMessage>([&](frmMessage& m) {
+        title = m.lblMessageTitle->text();
+        body = m.lblMessageBody->text();
+        m.lblOK_Click();
+    });
+    helpFor("frmCricket");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(script.remaining(), 0) << "the failure is told";
+    EXPECT_EQ(title, "Help");
+    EXPECT_TRUE(body.contains(QStringLiteral("could not be opened"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("Help_Cricket.htm"))) << body.toStdString();
+    EXPECT_TRUE(G.Popup_Sound_File.endsWith(QStringLiteral("Msg_Yellow.wav"))) << "the yellow message";
 }
 
 class KeyboardTest : public ::testing::Test {

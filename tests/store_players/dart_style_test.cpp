@@ -3,6 +3,7 @@
 #include "store/players_darts.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,33 @@ TEST_F(DartStyleTest, GenericPicturesHaveTheirSizes) {
     EXPECT_EQ(generic().Flight.size(), QSize(88, 88));
     EXPECT_EQ(darts().imgMissing.size(), QSize(170, 202));
     EXPECT_EQ(darts().seat(5).Barrel, generic().Barrel);
+}
+
+// A player without a profile gets pictures that lie on the top-left to bottom-right diagonal, like
+// every shipped dart picture: the screens place shaft and flight along that diagonal.
+TEST_F(DartStyleTest, GenericPicturesLieOnTheDiagonal) {
+    struct Case {
+        const char* part;
+        QImage picture;
+    } const cases[] = {{"barrel", generic().Barrel}, {"shaft", generic().Shaft}, {"flight", generic().Flight}};
+    for (const Case& c : cases) {
+        const QImage& img = c.picture;
+        const auto solid = [&img](int x, int y) { return qAlpha(img.pixel(x, y)) > 128; };
+        // Mirrored in the diagonal, a picture along it covers itself.
+        int opaque = 0, mirrored = 0, minX = img.width(), maxX = -1, minY = img.height(), maxY = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (solid(x, y)) {
+                    ++opaque;
+                    if (x < img.height() && y < img.width() && solid(y, x)) ++mirrored;
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+        ASSERT_GT(opaque, 0) << c.part;
+        EXPECT_GT(double(mirrored) / opaque, 0.8) << c.part << ": the picture does not lie along the diagonal";
+        EXPECT_GT(maxY - minY, img.height() / 2) << c.part << ": the picture is flat";
+        EXPECT_GT(maxX - minX, img.width() / 2) << c.part;
+    }
 }
 
 TEST_F(DartStyleTest, LoadsAProfilesPictures) {

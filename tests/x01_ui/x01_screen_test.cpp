@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "platform/random_source.h"
@@ -536,4 +537,18 @@ TEST_F(X01ScreenTest, KeysDriveTheTurnAndTheOutChart) {
     EXPECT_EQ(score(1), 400);
     EXPECT_EQ(G.Current_Player, 1) << "Enter in the box ended no turn";
     EXPECT_TRUE(screen->KeyPreview);
+}
+
+TEST_F(X01ScreenTest, RoundCaptionReadsAsTwoWordsOnOneLine) {
+    addPlayers({"Ann", "Bob"});
+    Modal_Answerer answers;
+    start({"Ann", "Bob"});
+    turn({"S1"});
+    turn({"S1"});
+    QTextDocument shown;
+    shown.setDefaultFont(screen->lblRoundNow->font());
+    shown.setDocumentMargin(0);
+    shown.setHtml(screen->lblRoundNow->text());
+    EXPECT_EQ(shown.toPlainText(), "Round 2");
+    EXPECT_LE(shown.size().height(), screen->lblRoundNow->height() + 4) << "the caption fits its label";
 }

@@ -8,8 +8,10 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 
 using namespace platform::ui;
 
@@ -35,6 +37,17 @@ QPoint frmCPU_PopUp::Place_Beside(int screenLeft, int screenTop, int panelLeft, 
     return {screenLeft + panelLeft - kDesignWidth, screenTop + panelTop + 350 + panelHeight / 2 - 1440};
 }
 
+QPoint frmCPU_PopUp::Keep_On_Screen(QPoint at, const QRect& available) {
+    if (available.isEmpty()) return at;
+    const QRect popup(px(at.x()), px(at.y()), px(kDesignWidth), px(kDesignHeight));
+    int x = popup.x(), y = popup.y();
+    if (popup.right() > available.right()) x = available.right() - popup.width() + 1;
+    if (x < available.left()) x = available.left();
+    if (popup.bottom() > available.bottom()) y = available.bottom() - popup.height() + 1;
+    if (y < available.top()) y = available.top();
+    return {x == popup.x() ? at.x() : twips(x), y == popup.y() ? at.y() : twips(y)};
+}
+
 frmCPU_PopUp* frmCPU_PopUp::Show_Beside(Form& screen, QWidget& settingsPanel) {
     const QPoint at = Place_Beside(screen.Left(), screen.Top(), twips(settingsPanel.x()), twips(settingsPanel.y()),
                                    twips(settingsPanel.height()));
@@ -51,7 +64,14 @@ frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips)
         p->setParent(owner, p->windowFlags());
         if (wasVisible) p->hide();
     }
-    p->Move(leftTwips, topTwips);
+    // Beside a window at the screen's edge the place can lie off the screen: the popup stays whole.
+    const QPoint wanted(leftTwips, topTwips);
+    const QPoint centre(px(leftTwips + kDesignWidth / 2), px(topTwips + kDesignHeight / 2));
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen && owner) screen = owner->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QPoint at = screen ? Keep_On_Screen(wanted, screen->availableGeometry()) : wanted;
+    p->Move(at.x(), at.y());
     p->Refresh();
     p->show();
     p->raise();

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPoint>
+#include <QRect>
 
 class frmCPU_PopUp : public platform::ui::Form {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
     // edge, Left = screen Left + panel Left - 2700; Top = screen Top + panel Top + 350 + panel
     // Height / 2 - 1440.
     static QPoint Place_Beside(int screenLeft, int screenTop, int panelLeft, int panelTop, int panelHeight);
+    // A place (twips) moved just as far as needed for the whole popup to lie inside the available
+    // screen area (pixels); a place already inside is kept as it is.
+    static QPoint Keep_On_Screen(QPoint atTwips, const QRect& availablePixels);
 
     // What a game screen calls when one of its player boxes becomes "Computer": the popup is placed
     // beside the screen's settings panel and shown, not modal. The screen is a window of the program

@@ -155,6 +155,9 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
     lblRound->setFont(Face(18));
     placeTwips(lblRound, 7440, 270, 1485, 405);
     lblRound->hide();
+    // START shares its place with the round caption: whenever START shows it comes to the top, so
+    // the caption left from a finished game neither covers it nor takes its clicks.
+    lblStart->installEventFilter(this);
 
     lblKB = new Keyboard_Label(fraHeader);
     lblKB->setObjectName(QStringLiteral("lblKB"));
@@ -219,6 +222,7 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
 frmHeader::~frmHeader() = default;
 
 bool frmHeader::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == lblStart && e->type() == QEvent::Show) lblStart->raise();
     if (obj == parentWidget() && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
         QPointer<frmHeader> self(this);
         QTimer::singleShot(0, this, [self] {

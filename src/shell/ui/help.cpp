@@ -12,6 +12,7 @@
 #include "store/globals.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -79,8 +80,12 @@ void Show_Help(QWidget* form) {
         const QString file = platform::programPath(page);
         if (!QFileInfo(file).isFile()) return;  // a missing page is passed over, as the browser would
         const QUrl url = QUrl::fromLocalFile(file);
-        if (opener()) opener()(url);
-        else QDesktopServices::openUrl(url);  // the result of the start is not looked at
+        const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
+        if (!opened)
+            Message_Popup(QStringLiteral("The help page could not be opened.\r\n\r\nNo web browser opened ") +
+                              QDir::toNativeSeparators(file) +
+                              QStringLiteral(".\r\nYou can open this file with any web browser."),
+                          QStringLiteral("Help"), 1, QStringLiteral("Yellow"), 12);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Show_Help"), QStringLiteral("Menus"), e);
     }

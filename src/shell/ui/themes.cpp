@@ -46,8 +46,16 @@ void Style_Rule(QWidget* w, const char* property, const QColor& c) {
     const QString selector = name.isEmpty()                      ? QString::fromLatin1(w->metaObject()->className())
                              : identifier.match(name).hasMatch() ? QLatin1Char('#') + name
                                                                  : QStringLiteral("*[objectName=\"%1\"]").arg(name);
-    w->setStyleSheet(w->property("baseStyleSheet").toString() + QLatin1Char('\n') + selector +
-                     QStringLiteral(" { ") + body + QStringLiteral("}"));
+    QString base = w->property("baseStyleSheet").toString();
+    // A design sheet of bare declarations ("color: #202020;") cannot stand beside a rule (Qt refuses
+    // the whole sheet): it opens the theme's rule instead, whose own declarations follow and win.
+    if (!base.contains(QLatin1Char('{'))) {
+        QString own = base.trimmed();
+        if (!own.isEmpty() && !own.endsWith(QLatin1Char(';'))) own += QLatin1Char(';');
+        body = own.isEmpty() ? body : own + QLatin1Char(' ') + body;
+        base.clear();
+    }
+    w->setStyleSheet(base + QLatin1Char('\n') + selector + QStringLiteral(" { ") + body + QStringLiteral("}"));
 }
 } // namespace
 

@@ -721,7 +721,8 @@ void frm01::Show_Columns() {
         }
     }
     if (lblRoundNow)
-        lblRoundNow->setText(QStringLiteral("<div style='font-size:20px;color:#c8d8dc'>Round</div>%1")
+        // "Round" small and the number large, on one line with a gap between them.
+        lblRoundNow->setText(QStringLiteral("<span style='font-size:20px;color:#c8d8dc'>Round&nbsp;</span>%1")
                                  .arg(s.Round_Number));
 }
 

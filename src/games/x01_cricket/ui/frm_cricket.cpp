@@ -224,7 +224,6 @@ void frmCricket::buildBoard() {
     historyTitle->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
     placeTwips(historyTitle, 600, 2550, 2300, 500);
     lstHistory = new QListWidget(this);
-    lstHistory->setFont(Sans(15, true));
     lstHistory->setFrameShape(QFrame::NoFrame);
     lstHistory->setFocusPolicy(Qt::NoFocus);
     lstHistory->setSelectionMode(QAbstractItemView::NoSelection);
@@ -233,6 +232,15 @@ void frmCricket::buildBoard() {
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: #f2f0e6; }"));
     placeTwips(lstHistory, 600, 3315, 2380, 9800);
+    // The largest text (20 px down to 15 px, about 11 points) at which the widest turn line fits the
+    // chalk column.
+    {
+        const QString widest = QStringLiteral("P2> D20, D20, D20");
+        const int room = px(2380) - 6;
+        int size = 20;
+        while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > room) --size;
+        lstHistory->setFont(Sans(size, true));
+    }
 
     auto* roundTitle = new QLabel(QStringLiteral("Round"), this);
     roundTitle->setFont(Sans(20, true));
@@ -326,11 +334,14 @@ void frmCricket::buildTurnPanel() {
 
 void frmCricket::buildSettings() {
     placeTwips(fraSettings, kBoardLeft + kBoardWidth / 2 - 3000, 4200, 6000, 4200);
+    // The panel's labels carry the names the theme colouring looks them up by.
     auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
+    title->setObjectName(QStringLiteral("lblPlayersName"));
     title->setFont(Sans(24, true));
     placeTwips(title, 800, 300, 4500, 600);
     for (int i = 1; i <= 2; ++i) {
         auto* num = new QLabel(QString::number(i), fraSettings);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
         num->setFont(Sans(26, true));
         num->setAlignment(Qt::AlignCenter);
         placeTwips(num, 200, 1050 + (i - 1) * 1100, 450, 600);
@@ -343,7 +354,8 @@ void frmCricket::buildSettings() {
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
     lblKB->setParent(fraSettings);
-    lblKB->setStyleSheet(QStringLiteral("color: #202020;"));
+    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
+    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
     placeTwips(lblKB, 800, 3250, 800, 700);
     lblKB->show();
 }
@@ -400,6 +412,7 @@ void frmCricket::buildScoreBox() {
     cmdScoreOK->Move(700, 1700, 1600, 720);
     cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
     lblKB2 = new ClickLabel(QString(QChar(0x2328)), picNewScore);
+    lblKB2->setObjectName(QStringLiteral("lblKB(2)"));
     lblKB2->setFont(Sans(30));
     placeTwips(lblKB2, 2400, 1750, 500, 600);
     connect(lblKB2, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
@@ -734,6 +747,9 @@ void frmCricket::Game_Over() {
         tmrPointer->stop();
         lblHide->show();
         lblHide->raise();
+        // The cover goes over the scoreboard only: the settings panel, shown again after the game,
+        // stays above it so that its player boxes take clicks.
+        fraSettings->raise();
         picNewMark->hide();
         picNewScore->hide();
         cmdErase->setEnabledState(false);

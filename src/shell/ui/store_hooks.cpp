@@ -1,0 +1,34 @@
+#include "shell/ui/store_hooks.h"
+
+#include "shell/ui/popups.h"
+#include "store/error_report.h"
+#include "store/globals.h"
+#include "store/players_hooks.h"
+#include "store/records_support.h"
+#include "store/saves.h"
+
+#include <QWidget>
+
+QString Store_Form_Name(const QWidget* form) {
+    if (!form) return {};
+    if (!form->objectName().isEmpty()) return form->objectName();
+    return QString::fromLatin1(form->metaObject()->className());
+}
+
+void Install_Store_Hooks() {
+    store::Players_Ask_Hook() = [](const store::Popup_Request& r) {
+        Menus::Message_Popup(r.body, r.title, r.kind, r.colour, r.font_size);
+        return G.Message_Result;
+    };
+    store::Players_Input_Hook() = [](const QString& title, const QString& defaultText) -> std::optional<QString> {
+        Menus::Input_Popup(title, defaultText);
+        if (G.Message_Result != 1) return std::nullopt;
+        return G.Input_Text;
+    };
+    File_IO::Set_Error_Reporter([](const QString& procedure, long number, const QString& description) {
+        Menus::Error_Popup(procedure, number, description);
+    });
+    File_IO::Records_Message_Hook() = [](const QString& body, const QString& title, int kind, const QString& colour,
+                                         int fontSize) { Menus::Message_Popup(body, title, kind, colour, fontSize); };
+    File_IO::Current_Form_Name_Hook() = [] { return Store_Form_Name(G.Current_Form); };
+}

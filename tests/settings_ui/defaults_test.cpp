@@ -1,0 +1,244 @@
+// Game defaults: the stored values shown per game, user changes stored at once, "Save Defaults"
+// writing the settings file, and the custom Pint Battle marks check.
+#include "settings_ui/settings_fixture.h"
+
+using platform::ui::ModalScript;
+
+TEST_F(SettingsScreenTest, StoredDefaultsAreShownPerGame) {
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cbo01"))->currentText(), QStringLiteral("501"));
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optSIn"))->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optDOut"))->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optGameType"), G.Game_Type_01)->isChecked());
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboLegs"))->currentText(), QString::number(G.Default_Legs));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtScoreboaredTitle"))->text(), G.Scoreboard_Title);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), G.Killer_Lives - 2)->isChecked());
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboBecomeKiller"))->currentText(),
+              QString::number(G.Killer_Hits));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboBecomeKiller"))->isEnabled(), G.Killer_Marks == 1);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtMarks"))->text(), QString::number(G.Pint_Custom));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStartRounds"))->currentText(), G.Shanghai_Start);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), G.Shanghai_Stop);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtTournName"))->text(), G.Tournament_Name);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtBackColorHeader"))->text(), QStringLiteral("1F2A44"));
+    EXPECT_EQ(screen->themeText(), QStringLiteral("Midnight"));
+}
+
+TEST_F(SettingsScreenTest, StoredValuesOutsideTheListsAreShownAsTheReaderRules) {
+    QStringList lines = readFile(QStringLiteral("Data/Settings.txt"));
+    for (QString& line : lines) {
+        if (line.startsWith(QLatin1String("Default '01:"))) line = QStringLiteral("Default '01: 170");
+        if (line.startsWith(QLatin1String("Dart In:"))) line = QStringLiteral("Dart In: X");
+        if (line.startsWith(QLatin1String("Dart Out:"))) line = QStringLiteral("Dart Out: X");
+        if (line.startsWith(QLatin1String("Lives:"))) line = QStringLiteral("Lives: 7");
+        if (line.startsWith(QLatin1String("Practice TType:"))) line = QStringLiteral("Practice TType: 0");
+    }
+    writeFile(QStringLiteral("Data/Settings.txt"), lines);
+    File_IO::Load_Settings();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cbo01"))->currentText(), QStringLiteral("101"));
+    EXPECT_EQ(G.Default_01, 101);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optSIn"))->isChecked());
+    EXPECT_EQ(G.Dart_In, QStringLiteral("X"));
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optDOut"))->isChecked());
+    EXPECT_EQ(G.Dart_Out, QStringLiteral("X"));
+    EXPECT_EQ(G.Killer_Lives, 3);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), 1)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optTargetType"), 4)->isChecked());
+    EXPECT_EQ(G.Practice_TType, QStringLiteral("4"));
+    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("A random mix of ALL possible targets."));
+}
+
+TEST_F(SettingsScreenTest, UserChoicesAreInForceAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"start value 701", [&] { pick(QStringLiteral("cbo01"), QStringLiteral("701")); },
+         [] { return G.Default_01 == 701; }},
+        {"legs 7", [&] { pick(QStringLiteral("cboLegs"), QStringLiteral("7")); },
+         [] { return G.Default_Legs == 7; }},
+        {"double in", [&] { control<QRadioButton>(QStringLiteral("optDIn"))->click(); },
+         [] { return G.Dart_In == "D"; }},
+        {"legs and sets", [&] { control<QRadioButton>(QStringLiteral("optGameType"), 3)->click(); },
+         [] { return G.Game_Type_01 == 3; }},
+        {"bar chart", [&] { control<QRadioButton>(QStringLiteral("optTypeGraph"), 1)->click(); },
+         [] { return G.Cricket_Graph == "Bar"; }},
+        {"front nine", [&] { control<QRadioButton>(QStringLiteral("optHoles"), 2)->click(); },
+         [] { return G.Golf_Holes == 2; }},
+        {"killer lives 4 (index 2)", [&] { control<QRadioButton>(QStringLiteral("optLives"), 2)->click(); },
+         [] { return G.Killer_Lives == 4; }},
+        {"pint miss 3", [&] { control<QRadioButton>(QStringLiteral("optMiss"), 3)->click(); },
+         [] { return G.Pint_Miss == 3; }},
+        {"cricket numbers", [&] { control<QRadioButton>(QStringLiteral("optTargetType"), 5)->click(); },
+         [] { return G.Practice_TType == "5"; }},
+        {"tournament name",
+         [&] { control<QLineEdit>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Cup")); },
+         [] { return G.Tournament_Name == "Cup"; }},
+        {"scoreboard title",
+         [&] { control<QLineEdit>(QStringLiteral("txtScoreboaredTitle"))->setText(QStringLiteral("Park")); },
+         [] { return G.Scoreboard_Title == "Park"; }},
+    };
+    for (const Case& c : cases) {
+        screen->lblSounds_Click();
+        c.act();
+        EXPECT_TRUE(c.stored()) << c.name;
+        EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults")) << c.name;
+    }
+    // A typed start value that is not in the list is shown but not stored.
+    auto* start = control<QComboBox>(QStringLiteral("cbo01"));
+    start->setEditText(QStringLiteral("750"));
+    emit start->activated(-1);
+    EXPECT_EQ(G.Default_01, 701);
+}
+
+TEST_F(SettingsScreenTest, KillerMarksBoxSwitchesItsList) {
+    auto* marks = control<QCheckBox>(QStringLiteral("chkBecomeKiller"));
+    auto* list = control<QComboBox>(QStringLiteral("cboBecomeKiller"));
+    if (!marks->isChecked()) marks->click();
+    EXPECT_TRUE(list->isEnabled());
+    marks->click();
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(G.Killer_Marks, 0);
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("2"));
+}
+
+TEST_F(SettingsScreenTest, ShanghaiStopListFollowsTheStart) {
+    pick(QStringLiteral("cboStopRounds"), QStringLiteral("12"));
+    pick(QStringLiteral("cboStartRounds"), QStringLiteral("5"));
+    EXPECT_EQ(G.Shanghai_Stop, QStringLiteral("12"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), QStringLiteral("12"));
+    pick(QStringLiteral("cboStartRounds"), QStringLiteral("15"));
+    auto* stop = control<QComboBox>(QStringLiteral("cboStopRounds"));
+    EXPECT_EQ(stop->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(G.Shanghai_Stop, QStringLiteral("16"));
+    EXPECT_EQ(G.Shanghai_Start, QStringLiteral("15"));
+    EXPECT_EQ(stop->count(), 5);
+}
+
+TEST_F(SettingsScreenTest, PracticeSpecificTargetShowsItsList) {
+    screen->show();
+    control<QRadioButton>(QStringLiteral("optTargetType"), 7)->click();
+    auto* targetList = control<QComboBox>(QStringLiteral("cboSpecific"));
+    EXPECT_FALSE(targetList->isHidden());
+    pick(QStringLiteral("cboSpecific"), QStringLiteral("T20"));
+    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be T20."));
+    pick(QStringLiteral("cboSpecific"), QStringLiteral("D5"));
+    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be D5."));
+    EXPECT_EQ(G.Practice_Spec, QStringLiteral("D5"));
+    control<QRadioButton>(QStringLiteral("optTargetType"), 1)->click();
+    EXPECT_TRUE(targetList->isHidden());
+}
+
+TEST_F(SettingsScreenTest, SaveDefaultsWritesTheFileAndShowsSaved) {
+    screen->lblDefaults_Click();
+    pick(QStringLiteral("cbo01"), QStringLiteral("701"));
+    control<QRadioButton>(QStringLiteral("optHoles"), 3)->click();
+    screen->lblSave_Click();
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
+    EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("['01]"))
+                    .contains(QStringLiteral("Default '01: 701")));
+    EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Golf]"))
+                    .contains(QStringLiteral("Golf Holes: 3")));
+    EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"))
+                    .contains(QStringLiteral("Name: Midnight")));
+
+    // A second click while it reads "Saved" writes nothing.
+    QFile::remove(path(QStringLiteral("Data/Settings.txt")));
+    screen->lblSave_Click();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Data/Settings.txt"))));
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
+}
+
+TEST_F(SettingsScreenTest, ClosingWithoutSavingKeepsTheValueForTheRunOnly) {
+    const QStringList before = readFile(QStringLiteral("Data/Settings.txt"));
+    pick(QStringLiteral("cbo01"), QStringLiteral("701"));
+    screen->show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(screen->picDecoy, &esc);
+    EXPECT_TRUE(screen->isHidden());
+    EXPECT_FALSE(screen->isUnloaded());
+    EXPECT_EQ(G.Default_01, 701);
+    EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), before);
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+}
+
+TEST_F(SettingsScreenTest, CustomPintMarksBelowNineAreRefused) {
+    screen->lblDefaults_Click();
+    screen->Choose_Category(QStringLiteral("Pint Battle"));
+    control<QRadioButton>(QStringLiteral("optCount"), 4)->click();
+    auto* box = control<QLineEdit>(QStringLiteral("txtMarks"));
+    box->setText(QStringLiteral("1a"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    box->setText(QStringLiteral("5"));
+    const QStringList before = readFile(QStringLiteral("Data/Settings.txt"));
+    {
+        ModalScript script;
+        script.then<frmMessage>([](frmMessage& m) {
+            EXPECT_EQ(m.lblMessageTitle->text(), QStringLiteral("Invalid Value"));
+            EXPECT_EQ(m.lblMessageBody->text(),
+                      QStringLiteral("Pint Battle's Custom marks value needs to be between 9 - 999."));
+            m.lblOK_Click();
+        });
+        screen->lblSave_Click();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), before);
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+
+    box->setText(QStringLiteral("12"));
+    screen->show();
+    screen->txtMarks_LostFocus();
+    EXPECT_EQ(G.Pint_Custom, 12);
+    screen->lblSave_Click();
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
+    const QStringList pint = section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Pint Battle]"));
+    EXPECT_TRUE(pint.contains(QStringLiteral("Pint Marks: 4")));
+    EXPECT_TRUE(pint.contains(QStringLiteral("Pint Custom: 12")));
+}
+
+TEST_F(SettingsScreenTest, FailedSaveIsNeverShownAsSaved) {
+    // A folder where the temporary file must go makes every write fail.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Settings.tmp"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Sounds.tmp"))));
+    const QStringList before = readFile(QStringLiteral("Data/Settings.txt"));
+    pick(QStringLiteral("cbo01"), QStringLiteral("701"));
+    struct Case {
+        const char* name;
+        void (frmSetupSound::*tab)();
+        const char* caption;
+    };
+    const Case cases[] = {{"defaults", &frmSetupSound::lblDefaults_Click, "Save Defaults"},
+                          {"sounds", &frmSetupSound::lblSounds_Click, "Save Sounds"}};
+    for (const Case& c : cases) {
+        errors.clear();
+        (screen->*c.tab)();
+        screen->lblSave_Click();
+        EXPECT_EQ(screen->Save_Caption(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_FALSE(errors.isEmpty()) << c.name;
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), before);
+    // The old file is not read back over the choices in force.
+    EXPECT_EQ(G.Default_01, 701);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cbo01"))->currentText(), QStringLiteral("701"));
+}
+
+TEST_F(SettingsScreenTest, ScoreboardPictureChooser) {
+    const QString old = G.Scoreboard_Center;
+    frmSetupSound::File_Chooser = [](QWidget*, const QString& title, const QString&, const QString&) {
+        EXPECT_EQ(title, QStringLiteral("Select Image File"));
+        return QString();
+    };
+    screen->cmdChangeCenter_Click();
+    EXPECT_EQ(G.Scoreboard_Center, old);
+    const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
+    frmSetupSound::File_Chooser = [picture](QWidget*, const QString&, const QString&, const QString&) {
+        return picture;
+    };
+    screen->cmdChangeCenter_Click();
+    EXPECT_EQ(G.Scoreboard_Center, picture);
+    EXPECT_FALSE(screen->imgCenter->pixmap().isNull());
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+}

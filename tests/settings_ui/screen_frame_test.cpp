@@ -1,0 +1,104 @@
+// The frame of the settings screen: categories and tabs, the save caption, keys, and the Setup
+// menu item that shows the screen.
+#include "settings_ui/settings_fixture.h"
+
+using platform::ui::ModalScript;
+
+TEST_F(SettingsScreenTest, CategoryShowsItsThreeFrames) {
+    screen->Choose_Category(QStringLiteral("Killer"));
+    EXPECT_EQ(G.Sound_Category, 10);
+    EXPECT_EQ(G.Background_Category, 10);
+    for (int k = 0; k < 11; ++k) {
+        EXPECT_EQ(!screen->fraGame[k]->isHidden(), k == 10) << k;
+        EXPECT_EQ(!screen->fraBackground[k]->isHidden(), k == 10) << k;
+        EXPECT_EQ(!screen->fraDefault[k]->isHidden(), k == 10) << k;
+    }
+}
+
+TEST_F(SettingsScreenTest, CategoryChoiceNamesTheShowingTab) {
+    struct Case {
+        void (frmSetupSound::*tab)();
+        const char* caption;
+    };
+    const Case cases[] = {{&frmSetupSound::lblDefaults_Click, "Save Defaults"},
+                          {&frmSetupSound::lblBackground_Click, "Save Images"},
+                          {&frmSetupSound::lblSounds_Click, "Save Sounds"}};
+    for (const Case& c : cases) {
+        (screen->*c.tab)();
+        screen->Save.setCaption(QStringLiteral("Saved"));
+        screen->Choose_Category(QStringLiteral("Golf"));
+        EXPECT_EQ(screen->Save_Caption(), QString::fromLatin1(c.caption));
+    }
+    // Defaults hides the sound controls and the Change button.
+    screen->show();
+    screen->lblDefaults_Click();
+    EXPECT_FALSE(screen->mmcSound->isVisible());
+    EXPECT_FALSE(screen->Change.isVisible());
+    screen->lblBackground_Click();
+    EXPECT_TRUE(screen->Change.isVisible());
+    EXPECT_FALSE(screen->chkMute->isVisible());
+}
+
+TEST_F(SettingsScreenTest, EnterRunsUpdateChangesOnlyOnTheColourPanel) {
+    screen->show();
+    auto enter = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(screen->picDecoy, &e);
+    };
+    screen->txtColor[0]->setText(QStringLiteral("00ff00"));
+    screen->lblSounds_Click();
+    enter();
+    EXPECT_TRUE(screen->cmdPreview->isEnabled());
+    screen->lblDefaults_Click();
+    screen->Choose_Category(QStringLiteral("Other"));
+    screen->txtColor[0]->setText(QStringLiteral("00FF00"));
+    ASSERT_TRUE(screen->cmdPreview->isEnabled());
+    enter();
+    EXPECT_FALSE(screen->cmdPreview->isEnabled());
+    EXPECT_EQ(Menus::Back_Color(screen->Control(QStringLiteral("lblPreviewBackground"), 0)),
+              QColor(0, 255, 0));
+}
+
+TEST_F(SettingsScreenTest, SetupMenuShowsTheSameScreenUnlessLocked) {
+    ASSERT_TRUE(Menus::Has_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Settings")));
+    int shown = 0;
+    {
+        ModalScript script;
+        script.then<frmSetupSound>([&](frmSetupSound& w) {
+            ++shown;
+            EXPECT_EQ(&w, screen);
+            w.lblClose_Click();
+        });
+        Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("  Settings"));
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(screen->isHidden());
+    EXPECT_EQ(Settings_Screen_UI::Settings_Window(), screen);
+
+    G.Lock_Settings_Setup = true;
+    Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Settings"));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SettingsScreenTest, FirstShowingSelectsTheFirstCategoryAgain) {
+    screen->Save.setCaption(QStringLiteral("Save Defaults"));
+    G.Sound_Category = 0;
+    G.Mute_Sounds = true;
+    screen->chkMute->setChecked(false);
+    screen->show();
+    screen->ensureActivated();
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Sounds"));
+    EXPECT_TRUE(screen->chkMute->isChecked());
+}
+
+TEST_F(SettingsScreenTest, F1OpensTheSettingsHelpPage) {
+    QList<QUrl> pages;
+    const Menus::HelpOpener previous = Menus::setHelpOpener([&](const QUrl& page) { pages << page; });
+    screen->show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(screen->picDecoy, &f1);
+    Menus::setHelpOpener(previous);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().toLocalFile().endsWith(QStringLiteral("Help/Help_SetupSound.htm")));
+}

@@ -1,0 +1,164 @@
+// The colour panel: box checks, the colour chooser, loading, saving and deleting themes, and the
+// colours reaching the settings file through "Save Defaults".
+#include "settings_ui/settings_fixture.h"
+
+using platform::ui::ModalScript;
+
+namespace {
+int themeLine(const QStringList& lines, const QString& header) {
+    return int(lines.indexOf(header));
+}
+} // namespace
+
+TEST_F(SettingsScreenTest, LeavingAColourBoxChecksIt) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool invalid;
+    };
+    const Case cases[] = {{"ff8000", "FF8000", false}, {"12AB", "12AB", true}, {"12345G", "12345G", true}};
+    for (const Case& c : cases) {
+        const QColor swatchBefore = Menus::Back_Color(screen->lblColorSwatch[1]);
+        screen->txtColor[1]->setText(QString::fromLatin1(c.typed));
+        screen->Color_LostFocus(1);
+        EXPECT_EQ(screen->txtColor[1]->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(screen->Color_Invalid(1), c.invalid) << c.typed;
+        if (c.invalid)
+            EXPECT_EQ(Menus::Back_Color(screen->lblColorSwatch[1]), swatchBefore) << c.typed;
+        else
+            EXPECT_EQ(Menus::Back_Color(screen->lblColorSwatch[1]), QColor(255, 128, 0)) << c.typed;
+    }
+}
+
+TEST_F(SettingsScreenTest, UpdateChangesStopsAtTheFirstInvalidBox) {
+    screen->txtColor[1]->setText(QStringLiteral("12"));
+    screen->Color_LostFocus(1);
+    screen->txtColor[6]->setText(QStringLiteral("zz"));
+    screen->Color_LostFocus(6);
+    ModalScript script;
+    script.then<frmMessage>([](frmMessage& m) {
+        EXPECT_EQ(m.lblMessageTitle->text(), QStringLiteral("MENU TEXT COLOR"));
+        m.lblOK_Click();
+    });
+    screen->cmdPreview_Click();
+    EXPECT_TRUE(G.Color_Error);
+    EXPECT_EQ(script.remaining(), 0);
+}
+
+TEST_F(SettingsScreenTest, ColourChooserWritesTheBox) {
+    frmSetupSound::Color_Chooser = [](QWidget*, int) { return -1; };
+    const QString before = screen->txtColor[2]->text();
+    screen->Pick_Color(2);
+    EXPECT_EQ(screen->txtColor[2]->text(), before);
+    int initial = 0;
+    frmSetupSound::Color_Chooser = [&](QWidget*, int init) {
+        initial = init;
+        return 0x0000FF; // pure red
+    };
+    screen->Pick_Color(2);
+    EXPECT_EQ(initial, G.Color_StartButton);
+    EXPECT_EQ(screen->txtColor[2]->text(), QStringLiteral("FF0000"));
+    EXPECT_EQ(Menus::Back_Color(screen->lblColorSwatch[2]), QColor(255, 0, 0));
+    EXPECT_TRUE(screen->cmdPreview->isEnabled());
+}
+
+TEST_F(SettingsScreenTest, ChoosingAThemeLoadsItsColours) {
+    pick(QStringLiteral("cboColorThemes"), QStringLiteral("Pub Classic"));
+    EXPECT_EQ(screen->Color_Texts(), (Color_Themes::Theme_Values{"3B2314", "F5DEB3", "B22222", "FFFFFF",
+                                                                 "FFD700", "F0E68C", "8B7D6B"}));
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+    // Nothing reaches the program before "Save Defaults".
+    EXPECT_EQ(G.Color_Background, File_IO::Color_From_RGB_Hex(QStringLiteral("1F2A44")));
+    screen->lblSave_Click();
+    EXPECT_EQ(G.Color_Background, File_IO::Color_From_RGB_Hex(QStringLiteral("3B2314")));
+    const QStringList colours = section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"));
+    EXPECT_TRUE(colours.contains(QStringLiteral("Name: Pub Classic")));
+    EXPECT_TRUE(colours.contains(QStringLiteral("Background: &H14233B")));
+}
+
+TEST_F(SettingsScreenTest, ColoursThatNoLongerMatchTheThemeSaveWithoutAName) {
+    screen->txtColor[0]->setText(QStringLiteral("000000"));
+    screen->Color_LostFocus(0);
+    screen->lblSave_Click();
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
+    EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"))
+                    .contains(QStringLiteral("Name: ")));
+    EXPECT_EQ(G.Color_Background, 0);
+}
+
+TEST_F(SettingsScreenTest, SaveThemeAppendsThenOverwritesThenDeletes) {
+    const QStringList before = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    const int themesBefore = screen->themeCount();
+    // A new name (typed with blanks) is appended as one block of ten lines and becomes the current
+    // theme at once, since the boxes hold the colours in force.
+    {
+        ModalScript script;
+        script.then<frmInput>([](frmInput& w) {
+            w.txtDescription->setText(QStringLiteral("  My Theme  "));
+            w.lblSave_Click();
+        });
+        screen->cmdSaveTheme_Click();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    QStringList lines = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    ASSERT_EQ(lines.size(), before.size() + 10);
+    EXPECT_EQ(lines.at(before.size() + 1), QStringLiteral("[My Theme]"));
+    EXPECT_EQ(screen->themeText(), QStringLiteral("My Theme"));
+    EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("My Theme"));
+    EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"))
+                    .contains(QStringLiteral("Name: My Theme")));
+
+    // The same name in other letters asks first, and on Yes keeps the header and replaces the values.
+    frmSetupSound::Color_Chooser = [](QWidget*, int) { return 0x0000FF; };
+    screen->Pick_Color(0);
+    {
+        ModalScript script;
+        script.then<frmInput>([](frmInput& w) {
+            w.txtDescription->setText(QStringLiteral("my theme"));
+            w.lblSave_Click();
+        });
+        script.then<frmMessage>([](frmMessage& m) {
+            EXPECT_EQ(G.Message_Text,
+                      QStringLiteral("'My Theme' already exits.\r\nDo you wish to overwrite?"));
+            m.lblYes_Click();
+        });
+        screen->cmdSaveTheme_Click();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    lines = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    ASSERT_EQ(lines.size(), before.size() + 10);
+    const int at = themeLine(lines, QStringLiteral("[My Theme]"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.at(at + 1), QStringLiteral("FF0000"));
+    // The colours in force differ from the boxes now: the settings file keeps the old name.
+    EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("My Theme"));
+
+    // Delete: No keeps it, Yes removes nine lines.
+    {
+        ModalScript script;
+        script.then<frmMessage>([](frmMessage& m) { m.lblNo_Click(); });
+        screen->cmdDeleteTheme_Click();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/ColorThemes.txt")).size(), before.size() + 10);
+    {
+        ModalScript script;
+        script.then<frmMessage>([](frmMessage& m) {
+            EXPECT_EQ(m.lblMessageTitle->text(), QStringLiteral("Delete Color Theme"));
+            m.lblYes_Click();
+        });
+        screen->cmdDeleteTheme_Click();
+    }
+    lines = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    EXPECT_EQ(lines.size(), before.size() + 1);
+    EXPECT_EQ(themeLine(lines, QStringLiteral("[My Theme]")), -1);
+    EXPECT_EQ(screen->themeCount(), themesBefore);
+    EXPECT_EQ(screen->themeText(), QString());
+}
+
+TEST_F(SettingsScreenTest, CancelledThemeNameWritesNothing) {
+    const QStringList before = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    ModalScript script;
+    script.then<frmInput>([](frmInput& w) { w.lblCancel_Click(); });
+    screen->cmdSaveTheme_Click();
+    EXPECT_EQ(readFile(QStringLiteral("Data/ColorThemes.txt")), before);
+}
