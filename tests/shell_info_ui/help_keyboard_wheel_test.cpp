@@ -106,6 +106,7 @@ TEST_F(HelpTest, APageNoBrowserOpensIsReportedInAYellowMessage) {
     script.then<frmMessage>([&](frmMessage& m) {
         title = m.lblMessageTitle->text();
         body = m.lblMessageBody->text();
+        helpFor("frmCricket"); // asked again while the message is up: no second message
         m.lblOK_Click();
     });
     helpFor("frmCricket");
@@ -115,6 +116,11 @@ TEST_F(HelpTest, APageNoBrowserOpensIsReportedInAYellowMessage) {
     EXPECT_TRUE(body.contains(QStringLiteral("could not be opened"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("Help_Cricket.htm"))) << body.toStdString();
     EXPECT_TRUE(G.Popup_Sound_File.endsWith(QStringLiteral("Msg_Yellow.wav"))) << "the yellow message";
+    // Once it is answered, the next request tries the browser again.
+    script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
+    helpFor("frmCricket");
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(script.remaining(), 0);
 }
 
 class KeyboardTest : public ::testing::Test {

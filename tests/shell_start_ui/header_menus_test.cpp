@@ -11,6 +11,9 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 using platform::ui::ModalScript;
 
 namespace {
@@ -434,4 +437,22 @@ TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {
     }
     EXPECT_TRUE(body.contains(QStringLiteral("Get_Background_Image in Menus"))) << body.toStdString();
     EXPECT_TRUE(game->isVisible());
+}
+
+TEST_F(HeaderTest, AMouseClickOnAnItemRunsItOnce) {
+    int opened = 0;
+    Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Player"), [&] { ++opened; });
+    header().lblMenu_Click(Menus::Menu_Kind::Setup);
+    ASSERT_TRUE(SetupMenu().Is_Highlighted(0));
+    QWidget* item = SetupMenu().item(0);
+    const QPointF inside(item->width() / 2.0, item->height() / 2.0);
+    // Qt hands a release the label does not accept on to the menu window as well.
+    QMouseEvent press(QEvent::MouseButtonPress, inside, item->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, item->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(item, &press);
+    QApplication::sendEvent(item, &release);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(opened, 1);
 }

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 using platform::ui::ClickLabel;
@@ -121,6 +122,9 @@ void frmMenu::Form_Click() {
 
 void frmMenu::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
+    // A release over an item reaches the window too; the item has already run its own click.
+    QWidget* under = childAt(e->position().toPoint());
+    if (std::find(items_.begin(), items_.end(), under) != items_.end()) return;
     QPointer<frmMenu> self(this);
     QTimer::singleShot(0, qApp, [self] {
         if (self && !self->isUnloaded()) self->Form_Click();

@@ -79,13 +79,21 @@ void Show_Help(QWidget* form) {
         // Page names match case-insensitively, like every file of the program folder.
         const QString file = platform::programPath(page);
         if (!QFileInfo(file).isFile()) return;  // a missing page is passed over, as the browser would
+        // While the message about a page that did not open is up, a second request (a click that
+        // reaches the menu twice) adds no second message.
+        static bool telling = false;
+        if (telling) return;
         const QUrl url = QUrl::fromLocalFile(file);
         const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
-        if (!opened)
-            Message_Popup(QStringLiteral("The help page could not be opened.\r\n\r\nNo web browser opened ") +
-                              QDir::toNativeSeparators(file) +
-                              QStringLiteral(".\r\nYou can open this file with any web browser."),
-                          QStringLiteral("Help"), 1, QStringLiteral("Yellow"), 12);
+        if (opened) return;
+        telling = true;
+        struct Done {
+            ~Done() { telling = false; }
+        } done;
+        Message_Popup(QStringLiteral("The help page could not be opened.\r\n\r\nNo web browser opened ") +
+                          QDir::toNativeSeparators(file) +
+                          QStringLiteral(".\r\nYou can open this file with any web browser."),
+                      QStringLiteral("Help"), 1, QStringLiteral("Yellow"), 12);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Show_Help"), QStringLiteral("Menus"), e);
     }
