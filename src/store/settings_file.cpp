@@ -352,6 +352,13 @@ QList<Key> keysLadder() {
     return {{"Ladder Swap", [](const QString& v, const QString&) { G.Ladder_Swap = whole(v); }}};
 }
 
+QList<Key> keysOnline() {
+    return {
+        {"Update Server", [](const QString& v, const QString&) { G.Update_Server = v; }},
+        {"Support Address", [](const QString& v, const QString&) { G.Support_Address = v; }},
+    };
+}
+
 struct Section {
     const char* header;
     QList<Key> keys;
@@ -373,6 +380,7 @@ const QList<Section>& sections() {
         {"[Colors]", keysColors()},
         {"[Images]", keysImages()},
         {"[Ladder]", keysLadder()},
+        {"[Online]", keysOnline()},
     };
     return all;
 }
@@ -480,7 +488,9 @@ bool Save_Settings() {
         << QStringLiteral("Default Image Set: ") + G.Default_Image_Set
         << QStringLiteral("Display Interval: ") + n(G.Display_Interval)
         << QStringLiteral("Close Delay: ") + n(G.Close_Delay) << QString();
-    out << QStringLiteral("[Ladder]") << QStringLiteral("Ladder Swap: ") + n(G.Ladder_Swap);
+    out << QStringLiteral("[Ladder]") << QStringLiteral("Ladder Swap: ") + n(G.Ladder_Swap) << QString();
+    out << QStringLiteral("[Online]") << QStringLiteral("Update Server: ") + G.Update_Server
+        << QStringLiteral("Support Address: ") + G.Support_Address;
 
     return Save_Whole_File(settingsPath(), out, QStringLiteral("Save_Settings"),
                            QStringLiteral("Save_Settings in File_IO"));

@@ -187,11 +187,14 @@ TEST_F(SettingsFileTest, SaveCreatesAMissingFile) {
     // Saving from the settings screen must not claim "Saved" while writing nothing.
     G.Default_01 = 301;
     G.CPU_Level = 0;
+    G.Update_Server = "https://updates.example.org";
     ASSERT_TRUE(File_IO::Save_Settings());
     const QStringList lines = readFile("Data/Settings.txt");
     EXPECT_TRUE(lines.contains("Default '01: 301"));
     EXPECT_TRUE(lines.contains("CPU Setting: 0"));
-    EXPECT_EQ(lines.last(), "Ladder Swap: 0");
+    EXPECT_TRUE(lines.contains("Ladder Swap: 0"));
+    // The on-line section is carried over, not dropped by the writer.
+    EXPECT_TRUE(lines.contains("Update Server: https://updates.example.org"));
 }
 
 TEST_F(SettingsFileTest, FailedSaveKeepsFileAndSaysSo) {
