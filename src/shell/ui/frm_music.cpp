@@ -1,5 +1,7 @@
 #include "shell/ui/frm_music.h"
 
+#include "shell/endgame_services.h"
+
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
@@ -194,4 +196,10 @@ public:
 void Install_Sound_Player() {
     static Window_Sound_Player forwarder;
     File_IO::Set_Sound_Player(&forwarder);  // popup sounds go through it as well
+    // The end-of-game screens and the achievement popup play their songs and fanfare here too.
+    Endgame::Services services;
+    services.playWinningSong = [](const QString& player) { frmMusic::Get().play_winning_song(player); };
+    services.stopMainPlayer = [] { frmMusic::Close_Main_Player(); };
+    services.playUnlocked = [](const QString& path) { frmMusic::Get().play_unlocked(path); };
+    Endgame::Set_Services(services);
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/help.h"
 
+#include "shell/endgame_services.h"
+
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "shell/ui/frm_about.h"
@@ -108,6 +110,9 @@ void Install_Help_Menu() {
     w.Show_Keyboard = [](QWidget* window) { Show_Keyboard(window); };
     w.Show_Welcome = [] { frmWelcome::Show(); };
     w.Show_Picture_Show = [] { frmImageDisplay::Show(); };
+    Endgame::Services services;
+    services.showPictureShow = [] { frmImageDisplay::Show(); };
+    Endgame::Set_Services(services);
 }
 
 } // namespace Menus
