@@ -1,0 +1,61 @@
+// Pictures of the Practice screen for looking at by eye: the screen as it opens (settings panel
+// up) and in the middle of practice. Runs only when VANTOREL_SHOTS_DIR names a folder.
+#include "practice_ui/practice_fixture.h"
+
+#include "competitions/ui/practice_hit_chart.h"
+#include "shell/ui/themes.h"
+#include "store/globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace {
+
+class PracticeShots : public PracticeScreenTest {
+  protected:
+    void SetUp() override {
+        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
+        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
+        PracticeScreenTest::SetUp();
+        QDir().mkpath(dir_);
+    }
+    void save(QWidget& w, const QString& name) {
+        w.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
+    }
+    QString dir_;
+};
+
+} // namespace
+
+TEST_F(PracticeShots, OpenAndMidPractice) {
+    G.Practice_TType = QStringLiteral("7");
+    G.Practice_Spec = QStringLiteral("D16");
+    frmPractice& s = openScreen();
+    s.setPicture(QPixmap(path(QStringLiteral("Images/BgPractice.jpg"))));
+    save(s, QStringLiteral("practice_settings.png"));
+    // As the shell paints it with the standard theme.
+    G.Color_Background = 0x442A1F;
+    G.Color_Text = 0xFFFFFF;
+    Menus::Set_Form_Colors();
+    save(s, QStringLiteral("practice_settings_theme.png"));
+
+    s.optTargetType[4]->click();
+    rolls(rollsFor({"20", "D20", "T19"}));
+    start();
+    const QStringList rounds[] = {
+        {"20", "1", "T19"}, {"D16", "16", "B"}, {"19", "19", "Miss"}, {"T20", "20", "5"}, {"DB", "B", "17"},
+    };
+    const QStringList next[] = {
+        {"D16", "16", "B"}, {"19", "T19", "3"}, {"T20", "20", "5"}, {"DB", "B", "17"}, {"20", "T20", "18"},
+    };
+    for (int r = 0; r < 5; ++r) {
+        throwDarts(rounds[r]);
+        nextRound(next[r]);
+    }
+    throwDarts({"20", "5"});
+    save(s, QStringLiteral("practice_midgame.png"));
+}
