@@ -1,0 +1,72 @@
+#pragma once
+// A temporary program folder with the Golf screen open on it: players with profiles, statistics and
+// achievements files, the shipped records, every Golf sound switched on and recorded instead of
+// played, the clock fixed, achievement awards recorded, and an answerer for every modal window that
+// logs what it saw. Strokes go in through the screen's keys and its stroke picker.
+#include "games/atc_golf_shanghai/ui/frm_golf.h"
+#include "platform/clock_source.h"
+#include "platform/ui/modal.h"
+#include "shell/ui/frm_game_over.h"
+#include "store/sound_requests.h"
+#include "support/program_folder_fixture.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// Answers every modal window as a user would and logs it: "Message|title|body", "GameOver",
+// "NewRecord", or the class name of any other window (which is closed).
+class Golf_Modal_Answerer {
+  public:
+    Golf_Modal_Answerer();
+    ~Golf_Modal_Answerer();
+    QStringList log;
+    int yesNoAnswer = 6;
+    std::function<void(frmGameOver&)> onGameOver; // runs before the window is closed
+    QStringList entries(const QString& prefix) const;
+
+  private:
+    void push();
+    void answer(QWidget& w);
+    bool stopping_ = false;
+    platform::ui::ModalScript script_;
+};
+
+// Sounds through the sound player: their file names in order.
+class Golf_Sound_Log : public File_IO::Sound_Player {
+  public:
+    QStringList played;
+    std::function<void()> duringWait; // runs inside a waited sound, as window events would
+    void play_sound_bank(const QString& path, bool wait) override;
+};
+
+class GolfScreenTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void addPlayers(const QStringList& names);
+    // A fresh, loaded Golf screen (a previous one is closed without a question).
+    frmGolf& openScreen();
+    // Names into the boxes 1..4 (missing ones empty), the holes option (1 All 18, 2 Front 9,
+    // 3 Back 9), then START.
+    void start(const QStringList& names, int holes = 1, bool colour = false);
+    // A key press as the keyboard delivers it to the screen.
+    void key(int k, const QString& text = QString());
+    // A stroke typed and the hole finished with Enter (0: Enter alone).
+    void stroke(int strokes);
+    // Every player plays the rest of the current hole with the same stroke.
+    void holeAll(int strokes);
+    // Value of a statistics line "Golf|key|title|value|" of a player.
+    QString stat(const QString& player, const QString& key) const;
+    QString recordLine(const QString& label) const;
+    bool unlocked(const QString& player, int number) const;
+
+    QPointer<frmGolf> screen;
+    Golf_Sound_Log sounds;
+    platform::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(19, 5))};
+    std::vector<std::pair<QString, int>> awarded; // achievement popups: player, number
+};

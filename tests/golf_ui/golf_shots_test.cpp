@@ -1,0 +1,61 @@
+// Pictures of the Golf screen for a look by eye: written only when GOLF_SHOTS_DIR names a folder.
+#include "golf_ui/golf_fixture.h"
+
+#include "store/globals.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace {
+
+class GolfShotsTest : public GolfScreenTest {
+  protected:
+    void SetUp() override {
+        GolfScreenTest::SetUp();
+        folder = qEnvironmentVariable("GOLF_SHOTS_DIR");
+        if (folder.isEmpty()) GTEST_SKIP() << "GOLF_SHOTS_DIR not set";
+        addPlayers({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Christopher")});
+    }
+    void shot(const QString& name) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(screen->grab().save(QDir(folder).filePath(QStringLiteral("golf_%1.png").arg(name))));
+    }
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(GolfShotsTest, Screens) {
+    Golf_Modal_Answerer modal;
+    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 1500;
+    frmGolf& s = openScreen();
+    s.setPicture(QPixmap(path(QStringLiteral("Images/BgGolf.jpg"))));
+    s.cboPlayer[1]->setEditText(QStringLiteral("Anna"));
+    s.cboPlayer[2]->setEditText(QStringLiteral("Christopher"));
+    s.cboPlayer[3]->setEditText(QStringLiteral("Computer"));
+    shot(QStringLiteral("settings"));
+    start({QStringLiteral("Anna"), QStringLiteral("Christopher"), QStringLiteral("Computer"),
+           QStringLiteral("Bob")},
+          1, true);
+    const int plan[] = {3, 4, 1, 2, 5, 3, 4, 2, 3, 1, 4, 5, 2, 3, 3, 4, 2, 5};
+    for (int h = 0; h < 6; ++h)
+        while (G.Golf_Hole == h + 1)
+            stroke(plan[(h + G.Current_Player) % 18]);
+    key(Qt::Key_2, QStringLiteral("2"));
+    shot(QStringLiteral("midgame"));
+    s.Hole_Cell_Click(G.Current_Player, 4);
+    shot(QStringLiteral("picker_graphical"));
+    s.imgVertScore_MouseDown(4000);
+    s.optScoringOptions[2]->setChecked(true);
+    s.Hole_Cell_Click(G.Current_Player, G.Golf_Hole);
+    s.lblInput_MouseMove(2);
+    shot(QStringLiteral("picker_numbers"));
+    s.lblInput_Click(2);
+    for (int h = 7; h <= 18 && G.Game_In_Progress; ++h)
+        while (G.Game_In_Progress && G.Golf_Hole == h)
+            stroke(plan[(h + G.Current_Player) % 18]);
+    shot(QStringLiteral("game_end"));
+}
