@@ -1,5 +1,9 @@
 // Vantorel: the application font and pointer, the shell and the start screen.
+#include "competitions/ui/frm_practice.h"
 #include "computer/ui/computer_screens.h"
+#include "games/atc_golf_shanghai/ui/frm_atc.h"
+#include "games/atc_golf_shanghai/ui/frm_golf.h"
+#include "games/baseball_killer_pint/ui/frm_pint_battle.h"
 #include "games/x01_cricket/ui/frm_01.h"
 #include "games/x01_cricket/ui/frm_cricket.h"
 #include "online/ui/online_install.h"
@@ -39,6 +43,10 @@ int main(int argc, char** argv) {
     // The screens the menus open, each registered by its own part of the program.
     Register_X01_Screen();
     Register_Cricket_Screen();
+    Register_ATC_Screen();
+    Register_Golf_Screen();
+    Register_PintBattle_Screen();
+    Register_Practice_Screen();
     Register_Load_Game();
     CPU_Player::Install_Computer_Screens();
     Install_Player_Screens();
