@@ -1,0 +1,224 @@
+#include "shanghai_ui/shanghai_fixture.h"
+
+#include "board/dartboard.h"
+#include "shell/ui/frm_message.h"
+#include "shell/ui/frm_new_record.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/merge.h"
+#include "store/players.h"
+#include "store/players_darts.h"
+#include "store/players_hooks.h"
+#include "store/records_file.h"
+#include "store/records_support.h"
+#include "store/saves.h"
+#include "store/sounds_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMouseEvent>
+#include <QtMath>
+
+#include <cmath>
+
+// ---- Modal answerer -------------------------------------------------------------------------------
+
+// Two answers always stand ready: a window's activation may open another modal window before the
+// first window's own answer runs.
+Shanghai_Answerer::Shanghai_Answerer() {
+    push();
+    push();
+}
+
+Shanghai_Answerer::~Shanghai_Answerer() {
+    stopping_ = true;
+    for (int k = 0; k < 2; ++k) {
+        QWidget last;
+        platform::ui::Show_Modal(&last);
+    }
+}
+
+void Shanghai_Answerer::push() {
+    if (stopping_) return;
+    script_.then([this](QWidget& w) {
+        push();
+        answer(w);
+    });
+}
+
+QStringList Shanghai_Answerer::entries(const QString& prefix) const {
+    QStringList out;
+    for (const QString& e : log)
+        if (e.startsWith(prefix)) out << e;
+    return out;
+}
+
+void Shanghai_Answerer::answer(QWidget& w) {
+    if (auto* m = qobject_cast<frmMessage*>(&w)) {
+        log << QStringLiteral("Message|%1|%2").arg(m->lblMessageTitle->text(), m->lblMessageBody->text());
+        if (m->Yes.isVisible()) {
+            if (yesNoAnswer == 6)
+                m->lblYes_Click();
+            else
+                m->lblNo_Click();
+        } else {
+            m->lblOK_Click();
+        }
+        return;
+    }
+    if (auto* g = qobject_cast<frmGameOver*>(&w)) {
+        log << QStringLiteral("GameOver");
+        if (onGameOver) onGameOver(*g);
+        g->lblClose_Click();
+        return;
+    }
+    if (auto* r = qobject_cast<frmNewRecord*>(&w)) {
+        log << QStringLiteral("NewRecord");
+        r->Unload();
+        return;
+    }
+    log << QString::fromLatin1(w.metaObject()->className());
+    w.close();
+}
+
+void Shanghai_Sound_Player::play_sound_bank(const QString& path, bool) {
+    played << path.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+}
+
+// ---- Fixture -------------------------------------------------------------------------------------
+
+void ShanghaiScreenTest::SetUp() {
+    ProgramFolderTest::SetUp();
+    platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    File_IO::Current_Form_Name_Hook() = [] {
+        return G.Current_Form ? G.Current_Form->objectName() : QString();
+    };
+    store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 6; };
+    store::Players_Input_Hook() = [](const QString&, const QString& def) {
+        return std::optional<QString>(def);
+    };
+    File_IO::Records_Message_Hook() = [](const QString&, const QString&, int, const QString&, int) {};
+    File_IO::Unlocked_Popup_Hook() = [this] {
+        awarded.emplace_back(G.Achievement_Player, G.Achievement_Id);
+        File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+    };
+    File_IO::Set_Sound_Player(&sounds);
+    File_IO::Merge_All_Defaults();
+    File_IO::Load_Sounds();
+    File_IO::Load_Records();
+    File_IO::Reset_Declined_Profiles();
+    G.Mute_Sounds = false;
+    G.Shanghai_Start = QStringLiteral("1");
+    G.Shanghai_Stop = QStringLiteral("20");
+    G.Current_Game = QStringLiteral("  Shanghai");
+    store::Reset_Players_Darts();
+}
+
+void ShanghaiScreenTest::TearDown() {
+    if (screen) {
+        G.Game_In_Progress = false;
+        delete screen.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    File_IO::Set_Sound_Player(nullptr);
+    File_IO::Current_Form_Name_Hook() = nullptr;
+    File_IO::Records_Message_Hook() = nullptr;
+    File_IO::Unlocked_Popup_Hook() = nullptr;
+    store::Reset_Players_Hooks();
+    platform::ui::setModalFailureHook(nullptr);
+    ProgramFolderTest::TearDown();
+}
+
+void ShanghaiScreenTest::addPlayers(const QStringList& names) {
+    for (const QString& name : names) {
+        File_IO::Create_INFO_File(name, File_IO::Default_Barrel_Path(), File_IO::Default_Shaft_Path(),
+                                  File_IO::Default_Flight_Path());
+        ASSERT_TRUE(File_IO::Create_STATS_File(name));
+        QFile::copy(path(QStringLiteral("Players/BlankAchievements.txt")),
+                    path(QStringLiteral("Players/%1.Achievements").arg(name)));
+    }
+    QStringList list = readFile(QStringLiteral("Players/Players.lst"));
+    for (const QString& name : names)
+        if (!list.contains(name)) list << name;
+    writeFile(QStringLiteral("Players/Players.lst"), list);
+}
+
+frmShanghai& ShanghaiScreenTest::openScreen() {
+    if (screen) {
+        G.Game_In_Progress = false;
+        delete screen.data();
+    }
+    screen = new frmShanghai();
+    G.Current_Form = screen;
+    screen->show();
+    return *screen;
+}
+
+void ShanghaiScreenTest::start(const QStringList& names, int startNumber, int stopNumber, bool multiplier) {
+    if (!screen) openScreen();
+    screen->fraSettings->show();
+    screen->cboStartRounds->setCurrentIndex(screen->cboStartRounds->findText(QString::number(startNumber)));
+    screen->cboStopRounds->setCurrentIndex(screen->cboStopRounds->findText(QString::number(stopNumber)));
+    screen->chkMultiplier->setChecked(multiplier);
+    for (int i = 1; i <= 12; ++i)
+        screen->cboPlayer[std::size_t(i)]->setEditText(i <= names.size() ? names[i - 1] : QString());
+    screen->lblStart_Click();
+}
+
+QPointF Shanghai_Board_Point(const QString& mark) {
+    const auto& L = Dartboard::Pointer_Limits;
+    if (mark == QLatin1String("Miss")) return {300, 300};
+    if (mark == QLatin1String("DB")) return {L.centre_x + 100, L.centre_y};
+    if (mark == QLatin1String("SB")) return {L.centre_x + 600, L.centre_y};
+    const QChar ring = mark.at(0);
+    const int number = mark.mid(1).toInt();
+    double r = (L.outer_bull + L.inner_single) / 2;
+    if (ring == QLatin1Char('T')) r = (L.inner_single + L.treble) / 2;
+    if (ring == QLatin1Char('D')) r = (L.outer_single + L.double_ring) / 2;
+    int place = 0;
+    for (int i = 0; i < 20; ++i)
+        if (Dartboard::Board_Order[std::size_t(i)] == number) place = i;
+    const double a = qDegreesToRadians(place * 18.0);
+    return {L.centre_x + r * std::sin(a), L.centre_y - r * std::cos(a)};
+}
+
+namespace {
+// Mouse events as the window system delivers them (positions in the widget's pixels).
+void sendMouse(QWidget* w, QEvent::Type type, QPointF pos) {
+    const bool move = type == QEvent::MouseMove;
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), move ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton)
+                                                   : Qt::MouseButtons(Qt::NoButton),
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+void ShanghaiScreenTest::throwDart(const QString& mark) {
+    const QPointF pos = Shanghai_Board_Point(mark) / 15.0;
+    sendMouse(screen->imgDartBoard, QEvent::MouseMove, pos);
+    sendMouse(screen->imgDartBoard, QEvent::MouseButtonPress, pos);
+    sendMouse(screen->imgDartBoard, QEvent::MouseButtonRelease, pos);
+}
+
+void ShanghaiScreenTest::turn(const QStringList& marks) {
+    for (const QString& m : marks)
+        throwDart(m);
+    screen->cmdNext->click();
+}
+
+QString ShanghaiScreenTest::dartValues() const {
+    return QStringList{screen->lblDartValue[1]->text(), screen->lblDartValue[2]->text(),
+                       screen->lblDartValue[3]->text()}
+        .join(QLatin1Char(','));
+}
+
+QString ShanghaiScreenTest::stat(const QString& player, const QString& key) const {
+    for (const QString& line : readFile(QStringLiteral("Players/") + player + QStringLiteral(".stats"))) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() >= 4 && f[0] == QLatin1String("Shanghai") && f[1] == key) return f[3];
+    }
+    return QStringLiteral("?");
+}
