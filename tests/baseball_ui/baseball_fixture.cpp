@@ -1,0 +1,230 @@
+#include "baseball_ui/baseball_fixture.h"
+
+#include "games/baseball_killer_pint/ui/baseball_digit.h"
+#include "games/baseball_killer_pint/ui/frm_baseball_winner.h"
+#include "platform/ui/modal.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_message.h"
+#include "shell/ui/frm_new_record.h"
+#include "store/players_hooks.h"
+#include "store/records_check.h"
+#include "store/records_support.h"
+#include "store/saves.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/records_file.h"
+#include "store/sounds_file.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace {
+// A modal window that no script answers fails the running test instead of blocking.
+class ModalFailureEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        platform::ui::setModalFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);
+
+const char* const kEvents[] = {"Baseball Start", "0 Runs", "5 Runs", "6 Runs", "7 Runs", "8 Runs", "9 Runs", "0 in 7th"};
+} // namespace
+
+// Two answers always stand ready: a window's activation may open another modal window before the
+// first window's own answer runs.
+Baseball_Answerer::Baseball_Answerer() {
+    push();
+    push();
+}
+
+Baseball_Answerer::~Baseball_Answerer() {
+    stopping_ = true;
+    for (int k = 0; k < 2; ++k) {
+        QWidget last;
+        platform::ui::Show_Modal(&last);
+    }
+}
+
+void Baseball_Answerer::push() {
+    if (stopping_) return;
+    script_.then([this](QWidget& w) {
+        push();
+        answer(w);
+    });
+}
+
+QStringList Baseball_Answerer::entries(const QString& prefix) const {
+    QStringList out;
+    for (const QString& e : log)
+        if (e.startsWith(prefix)) out << e;
+    return out;
+}
+
+void Baseball_Answerer::answer(QWidget& w) {
+    if (auto* m = qobject_cast<frmMessage*>(&w)) {
+        log << QStringLiteral("Message|%1|%2").arg(m->lblMessageTitle->text(), m->lblMessageBody->text());
+        if (m->Yes.isVisible()) {
+            if (yesNoAnswer == 6) m->lblYes_Click();
+            else m->lblNo_Click();
+        } else {
+            m->lblOK_Click();
+        }
+        return;
+    }
+    if (auto* g = qobject_cast<frmGameOver*>(&w)) {
+        log << QStringLiteral("GameOver");
+        if (onGameOver) onGameOver(*g);
+        g->lblClose_Click();
+        return;
+    }
+    if (auto* r = qobject_cast<frmNewRecord*>(&w)) {
+        log << QStringLiteral("NewRecord");
+        r->Unload();
+        return;
+    }
+    if (auto* b = qobject_cast<frmBaseballWinner*>(&w)) {
+        QStringList enabled;
+        for (int k = 1; k <= 4; ++k)
+            if (b->optPlayer[size_t(k)]->isEnabled()) enabled << b->optPlayer[size_t(k)]->text();
+        log << QStringLiteral("Winner|") + enabled.join(QLatin1Char(','));
+        b->lblOK_Click(); // nothing picked yet: stays open
+        if (winnerPick >= 1) b->optPlayer_Click(winnerPick);
+        b->lblOK_Click();
+        return;
+    }
+    log << QString::fromLatin1(w.metaObject()->className());
+    w.close();
+}
+
+void BaseballScreenTest::Recorder::play_sound_bank(const QString& path, bool) {
+    events << QFileInfo(path).completeBaseName();
+}
+
+void BaseballScreenTest::SetUp() {
+    ProgramFolderTest::SetUp();
+    for (const char* name : {"Records", "Settings"}) {
+        const QString base = QStringLiteral("Data/") + QLatin1String(name);
+        if (readFile(base + QStringLiteral(".txt")).isEmpty())
+            writeFile(base + QStringLiteral(".txt"), readFile(base + QStringLiteral(".bak")));
+    }
+    // Every Baseball event gets a file of its own, named after the event.
+    QStringList lines;
+    bool inBaseball = false;
+    for (const QString& line : readFile(QStringLiteral("Data/Sounds.bak"))) {
+        if (line.startsWith(QLatin1Char('['))) inBaseball = line == QLatin1String("[Baseball]");
+        if (inBaseball && line.contains(QLatin1Char(':'))) continue;
+        lines << line;
+        if (line == QLatin1String("[Baseball]"))
+            for (const char* e : kEvents) {
+                const QString file = QString::fromLatin1(e).remove(QLatin1Char(' ')) + QStringLiteral(".wav");
+                QFile::copy(path(QStringLiteral("Sounds/Start.wav")), path(QStringLiteral("Sounds/") + file));
+                lines << QString::fromLatin1(e) + QStringLiteral(": \\Sounds\\") + file + QStringLiteral("X");
+            }
+    }
+    writeFile(QStringLiteral("Data/Sounds.txt"), lines);
+    File_IO::Load_Sounds();
+    File_IO::Load_Records();
+    File_IO::Load_Achievement_List();
+    File_IO::Reset_Declined_Profiles();
+    File_IO::Set_Sound_Player(&sounds);
+    File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
+    store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 7; };
+    store::Players_Input_Hook() = [](const QString&, const QString& def) { return std::optional<QString>(def); };
+    File_IO::Records_Message_Hook() = [](const QString&, const QString&, int, const QString&, int) {};
+    G.Mute_Sounds = false;
+    File_IO::Unlocked_Popup_Hook() = [this] {
+        awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
+        File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+    };
+}
+
+void BaseballScreenTest::TearDown() {
+    if (screen) {
+        G.Game_In_Progress = false;
+        G.Baseball_Extra_Innings = false;
+        screen->Unload();
+    }
+    settle();
+    delete screen.data();
+    File_IO::Set_Sound_Player(nullptr);
+    store::Reset_Players_Hooks();
+    File_IO::Records_Message_Hook() = nullptr;
+    File_IO::Current_Form_Name_Hook() = nullptr;
+    File_IO::Unlocked_Popup_Hook() = nullptr;
+    ProgramFolderTest::TearDown();
+}
+
+void BaseballScreenTest::givePlayer(const QString& name) {
+    writeFile(QStringLiteral("Players/") + name + QStringLiteral(".info"), {QStringLiteral("P_Name: ") + name});
+    writeFile(QStringLiteral("Players/") + name + QStringLiteral(".stats"),
+              readFile(QStringLiteral("Players/PlayerStats.bak")));
+    writeFile(QStringLiteral("Players/") + name + QStringLiteral(".Achievements"),
+              readFile(QStringLiteral("Players/BlankAchievements.txt")));
+    QStringList list = readFile(QStringLiteral("Players/Players.lst"));
+    if (!list.contains(name)) list << name;
+    writeFile(QStringLiteral("Players/Players.lst"), list);
+}
+
+frmBaseBall& BaseballScreenTest::openScreen(const QStringList& names) {
+    screen = new frmBaseBall();
+    G.Current_Form = screen;
+    screen->Load();
+    screen->show();
+    for (int k = 1; k <= 4; ++k)
+        screen->cboPlayer[size_t(k)]->setEditText(k <= names.size() ? names[k - 1] : QString());
+    return *screen;
+}
+
+void BaseballScreenTest::start() {
+    screen->lblStart_Click();
+}
+
+void BaseballScreenTest::key(int k, Qt::KeyboardModifiers m) {
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(screen->picDecoy, &e);
+}
+
+void BaseballScreenTest::inning(int runs) {
+    key(Qt::Key_0 + runs);
+    key(Qt::Key_Return);
+}
+
+void BaseballScreenTest::innings(std::initializer_list<int> runs) {
+    for (int r : runs)
+        inning(r);
+}
+
+void BaseballScreenTest::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString BaseballScreenTest::stat(const QString& player, const QString& key) const {
+    for (const QString& line : readFile(QStringLiteral("Players/") + player + QStringLiteral(".stats"))) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() >= 4 && f[0] == QLatin1String("Baseball") && f[1] == key) return f[3];
+    }
+    return QStringLiteral("?");
+}
+
+bool BaseballScreenTest::unlocked(const QString& player, int number) const {
+    const QString prefix = QStringLiteral("%1: ").arg(number, 2, 10, QLatin1Char('0'));
+    for (const QString& l : readFile(QStringLiteral("Players/") + player + QStringLiteral(".Achievements")))
+        if (l.startsWith(prefix)) return l.endsWith(QLatin1String("True"));
+    return false;
+}
+
+QString BaseballScreenTest::cell(int row, int column) const {
+    const QLabel* d = screen->lblScoreP[size_t(row)][size_t(column)];
+    return d->isVisible() ? d->text() : QString();
+}
+
+QString BaseballScreenTest::total(int row) const {
+    return screen->lblScoreP[size_t(row)][10]->text() + screen->lblScoreP[size_t(row)][11]->text();
+}

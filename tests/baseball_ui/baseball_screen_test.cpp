@@ -1,0 +1,404 @@
+#include "baseball_ui/baseball_fixture.h"
+
+#include "games/baseball_killer_pint/ui/baseball_digit.h"
+#include "games/baseball_killer_pint/ui/frm_baseball_winner.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "store/globals.h"
+#include "store/saves.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+
+using platform::ui::px;
+using platform::ui::twips;
+
+namespace {
+
+class BaseballGameTest : public BaseballScreenTest {
+  protected:
+    void SetUp() override {
+        BaseballScreenTest::SetUp();
+        for (const char* n : {"Anna", "Bob", "Cleo"})
+            givePlayer(QString::fromLatin1(n));
+    }
+};
+
+} // namespace
+
+// A whole game between two people: runs typed on the keys (a later digit replaces an earlier
+// one), an inning picked on the pad, innings without runs, the sounds and achievements of the
+// commits, and the end after nine innings with the end-of-game window, statistics and record.
+TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    start();
+    ASSERT_TRUE(G.Game_In_Progress);
+    EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
+    EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
+    EXPECT_TRUE(s.lblPlayer[3]->isHidden());
+    EXPECT_EQ(s.lblInning[0]->text(), "1");
+    EXPECT_EQ(s.lblInning[8]->text(), "9");
+    EXPECT_EQ(s.shpCPBox->x(), px(frmBaseBall::Cell_Left(1) - 30));
+    EXPECT_EQ(s.shpCPBox->y(), px(frmBaseBall::Cell_Top(1) - 30));
+    sounds.events.clear();
+
+    key(Qt::Key_5);
+    EXPECT_EQ(cell(1, 1), "5");
+    key(Qt::Key_3, Qt::KeypadModifier); // the numeric pad's digit replaces it
+    EXPECT_EQ(cell(1, 1), "3");
+    EXPECT_EQ(G.Current_Player, 1) << "a digit commits nothing";
+    key(Qt::Key_Return);
+    EXPECT_EQ(total(1), "3");
+    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(s.lblPlayerNow->text(), "Bob");
+    key(Qt::Key_Enter); // no digit: 0 runs
+    EXPECT_EQ(cell(2, 1), "0");
+    EXPECT_EQ(total(2), "0");
+    EXPECT_EQ(G.Round_Number, 2);
+
+    // Inning 2: Anna picks 6 on the pad, which commits at once.
+    s.lblNumP_Click(2, 2); // another player's row: nothing
+    s.lblNumP_Click(1, 3); // a column not yet reached: nothing
+    EXPECT_TRUE(s.fraScore->isHidden());
+    s.lblNumP_Click(1, 2);
+    ASSERT_TRUE(s.fraScore->isVisible());
+    EXPECT_EQ(s.lblScoreInning->text(), "Score");
+    EXPECT_EQ(s.HoldPlayerData, "12");
+    EXPECT_FALSE(s.KeyPreview);
+    EXPECT_NEAR(s.fraScore->y() + s.fraScore->height(), s.shpCPBox->y(), 1) << "the pad stands on the frame";
+    s.lblInput_Click(6);
+    EXPECT_TRUE(s.fraScore->isHidden());
+    EXPECT_TRUE(s.KeyPreview);
+    EXPECT_EQ(cell(1, 2), "6");
+    EXPECT_EQ(total(1), "9");
+    EXPECT_EQ(G.Current_Player, 2);
+    inning(0);
+    // Inning 3: nine runs, and Bob's third inning in a row without a run.
+    inning(9);
+    inning(0);
+    EXPECT_EQ(sounds.events, (QStringList{"0Runs", "6Runs", "0Runs", "9Runs", "0Runs"}));
+    EXPECT_EQ(awards, (QStringList{"Anna:23", "Bob:36"}));
+    inning(1);
+    inning(0); // a fourth scoreless inning awards nothing more
+    EXPECT_EQ(awards.size(), 2);
+
+    Baseball_Answerer answers;
+    answers.onGameOver = [](frmGameOver&) {
+        EXPECT_EQ(G.GameOver_Count, 2);
+        EXPECT_EQ(G.GameOver_Winner, 1);
+        EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
+        EXPECT_EQ(G.GameOver_Names[2], "Bob");
+        EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.78) << "34 runs in 9 innings";
+        EXPECT_EQ(G.GameOver_Wins[1], 1);
+        EXPECT_EQ(G.GameOver_Losses[2], 1);
+        EXPECT_FALSE(G.Game_In_Progress);
+    };
+    for (int i = 5; i <= 9; ++i) {
+        inning(3);
+        inning(2);
+    }
+    EXPECT_EQ(answers.entries("GameOver").size(), 1u);
+    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_EQ(G.Round_Number, 9);
+    EXPECT_EQ(total(1), "34");
+    EXPECT_EQ(cell(2, 9), "2");
+    EXPECT_FALSE(s.KeyPreview) << "the finished game takes no keys until the next START";
+    EXPECT_EQ(stat("Anna", "Wins"), "1");
+    EXPECT_EQ(stat("Anna", "TotalA"), "34");
+    EXPECT_EQ(stat("Anna", "TotalB"), "9");
+    EXPECT_EQ(stat("Bob", "Loses"), "1");
+    bool record = false;
+    for (const QString& line : readFile(QStringLiteral("Data/Records.txt")))
+        record = record || line.startsWith(QStringLiteral("Baseball Most Runs|34|Anna|"));
+    EXPECT_TRUE(record) << readFile(QStringLiteral("Data/Records.txt")).join('\n').toStdString();
+    EXPECT_TRUE(unlocked("Anna", 7)) << "more than 26 runs in nine innings";
+    EXPECT_FALSE(unlocked("Anna", 8));
+
+    // A new START with the same names keeps the series; the board is cleared.
+    start();
+    EXPECT_EQ(s.game().state().Baseball_Wins[1], 1);
+    EXPECT_EQ(total(1), "");
+    EXPECT_EQ(cell(1, 1), "");
+}
+
+TEST_F(BaseballGameTest, SeventhInningStretchHalvesAScorelessSeventh) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    s.chk7thInning->setChecked(true);
+    start();
+    EXPECT_EQ(s.lblInning[6]->styleSheet().contains("background: white"), true) << "the rule's mark";
+    EXPECT_EQ(twips(s.lblInning[6]->width()), 600);
+    for (int r : {3, 2, 2, 2, 2, 2}) innings({r, 1});
+    EXPECT_EQ(total(1), "13");
+    sounds.events.clear();
+    innings({0, 1});
+    EXPECT_EQ(total(1), "7") << "13 halved, rounded up";
+    EXPECT_EQ(total(2), "7") << "runs in the seventh: nothing halved";
+    EXPECT_EQ(sounds.events, QStringList{"0in7th"});
+    innings({2, 0});
+    EXPECT_EQ(total(1), "9") << "the halving holds in the later innings";
+}
+
+// Nine innings level for two of three players: "Extra Innings!", the third player out, page 2;
+// still level after 18 and after the bull inning: the tie-break window picks the winner.
+TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
+    frmBaseBall& s = openScreen({"Anna", "Bob", "Cleo"});
+    start();
+    Baseball_Answerer answers;
+    answers.winnerPick = 2;
+    for (int i = 1; i <= 8; ++i) innings({3, 3, 1});
+    innings({6, 6});
+    inning(4);
+    EXPECT_EQ(answers.entries("Message|Tie|Extra Innings!").size(), 1u);
+    EXPECT_EQ(awards, (QStringList{"Anna:7", "Bob:7"}));
+    EXPECT_EQ(s.lblInning[0]->text(), "10");
+    EXPECT_FALSE(s.lblInning[6]->styleSheet().contains("background: white"));
+    EXPECT_EQ(s.game().state().Player_Status[3], "Out");
+    EXPECT_EQ(s.game().state().Baseball_Innings_Played[3], 9);
+    EXPECT_EQ(cell(1, 1), "") << "the new page starts empty";
+    EXPECT_EQ(total(1), "30") << "totals keep their display";
+    EXPECT_TRUE(G.Baseball_Extra_Innings);
+    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G.Round_Number, 10);
+
+    // Cleo is skipped; level after 18 innings, then the bull inning on page 3.
+    for (int i = 10; i <= 18; ++i) innings({2, 2});
+    EXPECT_EQ(s.lblInning[2]->text(), "B");
+    EXPECT_TRUE(s.lblInning[3]->text().isEmpty());
+    for (int i = 19; i <= 21; ++i) innings({1, 1});
+    EXPECT_EQ(answers.entries("Winner|"), QStringList{"Winner|Anna,Bob"});
+    EXPECT_EQ(answers.entries("GameOver").size(), 1u);
+    EXPECT_EQ(G.GameOver_Winner, 2);
+    EXPECT_EQ(G.Round_Number, 22);
+    EXPECT_EQ(stat("Bob", "TotalB"), "21");
+    EXPECT_EQ(stat("Cleo", "TotalB"), "9");
+    EXPECT_TRUE(unlocked("Bob", 9)) << "won in extra innings";
+    EXPECT_FALSE(G.Game_In_Progress);
+    // Closing the screen after a game decided in extra innings still asks.
+    answers.yesNoAnswer = 7;
+    key(Qt::Key_Escape);
+    EXPECT_EQ(answers.entries("Message|Exit Baseball").size(), 1u);
+    EXPECT_FALSE(s.isUnloaded());
+}
+
+TEST_F(BaseballGameTest, ExtraInningEndsAsSoonAsOnePlayerLeads) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    start();
+    Baseball_Answerer answers;
+    for (int i = 1; i <= 9; ++i) innings({1, 1});
+    EXPECT_EQ(s.lblInning[0]->text(), "10");
+    innings({0, 0}); // still level: on to inning 11
+    EXPECT_TRUE(G.Game_In_Progress);
+    innings({0, 2});
+    EXPECT_EQ(answers.entries("GameOver").size(), 1u);
+    EXPECT_EQ(G.GameOver_Winner, 2);
+    EXPECT_EQ(G.Round_Number, 11);
+    EXPECT_EQ(total(2), "11");
+}
+
+TEST_F(BaseballGameTest, TieBreakWindowNeedsAPickAndCannotBeClosed) {
+    QPointer<frmBaseballWinner> window(new frmBaseballWinner());
+    frmBaseballWinner& w = *window;
+    w.optPlayer[1]->setText("Anna");
+    w.optPlayer[3]->setEnabled(false);
+    w.show();
+    G.Baseball_Winner = 0;
+    w.lblOK_Click();
+    EXPECT_FALSE(w.isUnloaded()) << "OK does nothing before a pick";
+    w.close();
+    EXPECT_FALSE(w.isUnloaded()) << "the user's close is refused";
+    w.optPlayer_Click(3);
+    w.lblOK_Click();
+    EXPECT_FALSE(w.isUnloaded()) << "a player out of the game cannot be picked";
+    w.optPlayer_Click(1);
+    w.lblOK_Click();
+    EXPECT_EQ(G.Baseball_Winner, 1);
+    EXPECT_TRUE(w.isUnloaded());
+    settle();
+    EXPECT_TRUE(window.isNull());
+}
+
+// The computer throws its three darts, types its runs and commits; a computer in every box plays
+// on without the user.
+TEST_F(BaseballGameTest, ComputerCommitsItsOwnInnings) {
+    frmBaseBall& s = openScreen({"Computer", "Anna"});
+    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // a computer that never misses its aim
+    start();
+    // Treble 1 with the first dart, single 1 with the others.
+    EXPECT_EQ(cell(1, 1), "5");
+    EXPECT_EQ(total(1), "5");
+    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
+    inning(2);
+    // Inning 2, then Anna; the 7 is aimed at its single with every dart.
+    EXPECT_EQ(cell(1, 2), "5");
+    EXPECT_EQ(G.Current_Player, 2);
+    for (int i = 2; i <= 6; ++i) inning(0);
+    EXPECT_EQ(cell(1, 7), "3");
+}
+
+TEST_F(BaseballGameTest, FourComputersPlayTheGameThemselves) {
+    openScreen({"Computer", "Computer", "Computer", "Computer"});
+    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    Baseball_Answerer answers;
+    answers.winnerPick = 1;
+    start();
+    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_EQ(answers.entries("GameOver").size(), 1u);
+    EXPECT_TRUE(awards.isEmpty());
+}
+
+// Corrections: the red pad on a played inning, the inning editor, and what they refuse.
+TEST_F(BaseballGameTest, CorrectingAnEarlierInning) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    start();
+    s.lblScoreP_MouseDown(1, 1, 2); // column 1 of a page: nothing yet
+    EXPECT_TRUE(s.fraScore->isHidden());
+    key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(s.fraEdit->isHidden()) << "nothing to edit in the first column";
+    innings({4, 1, 2, 1});
+    // A committed cell shows its digit in front: a click there lands on the digit, not the cell.
+    const QRect c11 = s.lblNumP[1][1]->geometry();
+    EXPECT_EQ(s.childAt(c11.center()), static_cast<QWidget*>(s.lblScoreP[1][1]));
+    EXPECT_EQ(s.childAt(s.lblNumP[1][3]->geometry().center()), static_cast<QWidget*>(s.lblNumP[1][3])) << "the current cell";
+    s.lblScoreP_MouseDown(2, 1, 2); // not Bob's turn
+    EXPECT_TRUE(s.fraScore->isHidden());
+    s.lblScoreP_MouseDown(1, 1, 2);
+    ASSERT_TRUE(s.fraScore->isVisible());
+    EXPECT_EQ(s.lblScoreInning->text(), "Edit Score");
+    EXPECT_TRUE(s.KeyPreview);
+    s.lblInput_MouseMove(5);
+    EXPECT_EQ(s.shpInput[5]->fillColor(), QColor(0x80, 0xFF, 0x80));
+    s.fraScore_MouseMove();
+    EXPECT_EQ(s.shpInput[5]->fillColor(), QColor(0x8F, 0xAB, 0x50));
+    s.lblInput_Click(2);
+    EXPECT_EQ(cell(1, 1), "2");
+    EXPECT_EQ(total(1), "6") << "the total follows at the next commit";
+    EXPECT_EQ(G.Current_Player, 1);
+
+    // The inning editor offers the columns played.
+    key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(s.fraEdit->isVisible());
+    EXPECT_EQ(s.cboInning->count(), 2);
+    EXPECT_EQ(s.cboInning->currentText(), "2");
+    EXPECT_EQ(s.cboNewValue->currentText(), "4");
+    EXPECT_EQ(s.lblEditPlayer->text(), "Anna");
+    s.cboInning->setEditText("x");
+    s.lblChange_Click();
+    EXPECT_TRUE(s.fraEdit->isHidden());
+    EXPECT_EQ(cell(1, 2), "2");
+    key(Qt::Key_E, Qt::ControlModifier);
+    s.cboNewValue->setEditText("7");
+    s.lblChange_Click();
+    EXPECT_EQ(cell(1, 2), "7");
+    key(Qt::Key_E, Qt::ControlModifier);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(s.fraEdit->isHidden());
+    EXPECT_FALSE(s.isUnloaded());
+    inning(1);
+    EXPECT_EQ(total(1), "10");
+}
+
+TEST_F(BaseballGameTest, KeysAndClicksDoNothingWhileTheSettingsPanelShows) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    start();
+    s.fraSettings->show();
+    key(Qt::Key_5);
+    key(Qt::Key_Return);
+    s.lblNumP_Click(1, 1);
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_TRUE(s.fraScore->isHidden());
+    EXPECT_EQ(G.Current_Player, 1);
+    s.fraSettings->hide();
+}
+
+TEST_F(BaseballGameTest, EmptyBoxesPlayAsNumberedPlayers) {
+    struct Case {
+        const char* name;
+        QStringList boxes;
+        int players;
+        QString row2;
+    } const cases[] = {
+        {"all empty", {}, 2, "Player 2"},
+        {"only box 3", {"", "", "Cleo"}, 3, "Player 2"},
+        {"a blank counts as filled", {"Anna", "", "", " "}, 4, "Player 2"},
+    };
+    for (const Case& c : cases) {
+        frmBaseBall& s = openScreen(c.boxes);
+        start();
+        EXPECT_EQ(G.Number_Of_Players, c.players) << c.name;
+        EXPECT_EQ(s.lblPlayer[2]->text(), c.row2) << c.name;
+        EXPECT_EQ(s.game().Shows_Out(c.players), false) << c.name;
+        G.Game_In_Progress = false;
+        s.Unload();
+        settle();
+    }
+}
+
+// Save in the middle of page 2 and resume on a fresh screen: the same board, page and thrower.
+TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
+    QDir().mkpath(path(QStringLiteral("Saves")));
+    frmBaseBall& s = openScreen({"Anna", "Bob", "Cleo"});
+    s.chk7thInning->setChecked(true);
+    start();
+    Baseball_Answerer answers;
+    for (int i = 1; i <= 9; ++i) innings({2, 2, 1});
+    innings({3, 3});
+    inning(4);
+    ASSERT_EQ(G.Current_Player, 2);
+    ASSERT_EQ(G.Round_Number, 11);
+    const BaseballState before = s.game().state();
+    s.Save_Game_Baseball();
+    const QString file = File_IO::Save_File_Name(QStringLiteral("Baseball"), clock->now());
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file)) << file.toStdString();
+
+    G.Game_In_Progress = false;
+    G.Baseball_Extra_Innings = false;
+    s.Unload();
+    settle();
+    frmBaseBall& r = openScreen({});
+    r.chk7thInning->setChecked(false);
+    G.Loading_Save = true;
+    G.Selected_Save = file;
+    start();
+    ASSERT_TRUE(G.Game_In_Progress);
+    EXPECT_FALSE(G.Loading_Save);
+    const BaseballState& after = r.game().state();
+    EXPECT_EQ(after.Current_Player, 2);
+    EXPECT_EQ(after.Baseball_Inning, 2);
+    EXPECT_EQ(after.Round_Number, 11);
+    EXPECT_EQ(after.Player_Status, before.Player_Status);
+    EXPECT_EQ(after.Baseball_Hold_Total, before.Baseball_Hold_Total);
+    EXPECT_TRUE(r.chk7thInning->isChecked());
+    EXPECT_EQ(r.lblInning[0]->text(), "10");
+    EXPECT_FALSE(r.lblInning[6]->styleSheet().contains("background: white")) << "no mark on page 2";
+    EXPECT_EQ(r.cboPlayer[3]->currentText(), "Cleo");
+    EXPECT_EQ(r.lblPlayerNow->text(), "Bob");
+    EXPECT_EQ(cell(1, 2), "4");
+    EXPECT_EQ(total(1), "25");
+    EXPECT_EQ(r.shpCPBox->x(), px(frmBaseBall::Cell_Left(2) - 30));
+    EXPECT_EQ(r.shpCPBox->y(), px(frmBaseBall::Cell_Top(2) - 30));
+    // Bob levels with Anna and the game goes on; Anna then leads alone.
+    inning(4);
+    EXPECT_TRUE(G.Game_In_Progress);
+    innings({1, 0});
+    EXPECT_EQ(answers.entries("GameOver").size(), 1u);
+    EXPECT_EQ(G.GameOver_Winner, 1);
+}
+
+TEST_F(BaseballGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    Baseball_Answerer answers;
+    G.Loading_Save = true;
+    G.Selected_Save = QStringLiteral("Baseball 01-01-26 10-00 AM.save");
+    start();
+    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
+    EXPECT_TRUE(s.fraSettings->isVisible());
+    EXPECT_EQ(answers.entries("Message|Load Game").size(), 1u);
+    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
+    G.Loading_Save = false;
+}
