@@ -5,6 +5,7 @@
 #include "games/atc_golf_shanghai/ui/frm_golf.h"
 #include "games/atc_golf_shanghai/ui/frm_shanghai.h"
 #include "games/baseball_killer_pint/ui/frm_baseball.h"
+#include "games/baseball_killer_pint/ui/frm_killer.h"
 #include "games/baseball_killer_pint/ui/frm_pint_battle.h"
 #include "games/x01_cricket/ui/frm_01.h"
 #include "games/x01_cricket/ui/frm_cricket.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     Register_Golf_Screen();
     Register_Shanghai_Screen();
     Register_Baseball_Screen();
+    Register_Killer_Screen();
     Register_PintBattle_Screen();
     Register_Practice_Screen();
     Register_Load_Game();
