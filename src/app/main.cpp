@@ -14,6 +14,7 @@
 #include "platform/ui/app_look.h"
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
+#include "players/ui/frm_stats.h"
 #include "settings/ui/frm_setup_sound.h"
 #include "shell/ui/frm_music.h"
 #include "shell/ui/frm_start.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     Register_Load_Game();
     CPU_Player::Install_Computer_Screens();
     Install_Player_Screens();
+    Install_View_Screens();
     Settings_Screen_UI::Install_Settings_Screen();
     Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();
