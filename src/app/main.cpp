@@ -1,4 +1,5 @@
 // Vantorel: the application font and pointer, the shell and the start screen.
+#include "competitions/ui/frm_ladder.h"
 #include "competitions/ui/frm_practice.h"
 #include "computer/ui/computer_screens.h"
 #include "games/atc_golf_shanghai/ui/frm_atc.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     CPU_Player::Install_Computer_Screens();
     Install_Player_Screens();
     Install_View_Screens();
+    Install_Ladder_Screen();
     Settings_Screen_UI::Install_Settings_Screen();
     Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();
