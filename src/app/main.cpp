@@ -16,6 +16,7 @@
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
 #include "players/ui/frm_stats.h"
+#include "settings/ui/frm_image_setup.h"
 #include "settings/ui/frm_setup_sound.h"
 #include "shell/ui/frm_music.h"
 #include "shell/ui/frm_start.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     Install_Player_Screens();
     Install_View_Screens();
     Install_Ladder_Screen();
+    Install_Image_Set_Screen();
     Settings_Screen_UI::Install_Settings_Screen();
     Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();

@@ -1,0 +1,115 @@
+#pragma once
+// A program folder with the shipped image set ("Vantorel", four pictures below Images/Sets) as the
+// default set, the file dialog scripted and the message popups answered in turn.
+#include "platform/program_folder.h"
+#include "platform/ui/modal.h"
+#include "settings/ui/frm_image_setup.h"
+#include "shell/ui/frm_message.h"
+#include "shell/ui/screens.h"
+#include "store/globals.h"
+#include "support/program_folder_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPointer>
+
+#include <deque>
+#include <initializer_list>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Answers message popups in turn (6 Yes, 7 No, 1 OK) and keeps "title|body" of each.
+struct Popups {
+    explicit Popups(std::initializer_list<int> answers) {
+        for (int a : answers)
+            script.then([this, a](QWidget& w) {
+                auto* m = qobject_cast<frmMessage*>(&w);
+                if (!m) {
+                    ADD_FAILURE() << "expected a message popup, got " << w.metaObject()->className();
+                    w.close();
+                    return;
+                }
+                texts << m->lblMessageTitle->text() + QLatin1Char('|') + m->lblMessageBody->text();
+                if (a == 6)
+                    m->lblYes_Click();
+                else if (a == 7)
+                    m->lblNo_Click();
+                else
+                    m->lblOK_Click();
+            });
+    }
+    QStringList titles() const {
+        QStringList t;
+        for (const QString& s : texts)
+            t << s.section(QLatin1Char('|'), 0, 0);
+        return t;
+    }
+    bool allAnswered() const { return script.remaining() == 0; }
+    QStringList texts;
+    platform::ui::ModalScript script;
+};
+
+class ImageSetsTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        G.Default_Image_Set = QStringLiteral("Vantorel");
+        G.Display_Interval = 30;
+        G.Close_Delay = 3;
+        G.Images_Title = QStringLiteral("Tonight");
+        frmImageSetup::File_Chooser = [this](QWidget*, const QString& title, const QString& filter,
+                                             const QString& folder) {
+            dialogTitle = title;
+            dialogFilter = filter;
+            dialogFolder = folder;
+            if (chosen.empty()) return QString();
+            const QString f = chosen.front();
+            chosen.pop_front();
+            return f;
+        };
+    }
+    void TearDown() override {
+        frmImageSetup::File_Chooser = nullptr;
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        Menus::Clear_Screen_Registry();
+        ProgramFolderTest::TearDown();
+    }
+
+    // Opens the screen (its load step may show popups: answer them through a script first).
+    frmImageSetup* open() {
+        auto* s = new frmImageSetup();
+        s->show();
+        s->ensureActivated();
+        return s;
+    }
+    QString picture(const QString& name) const { return path(QStringLiteral("Images/Sets/") + name); }
+    static QStringList entries(const frmImageSetup& s) {
+        QStringList out;
+        for (int i = 0; i < s.lstImage->count(); ++i)
+            out << s.lstImage->item(i)->text();
+        return out;
+    }
+    static QStringList setNames(const frmImageSetup& s) {
+        QStringList out;
+        for (int i = 0; i < s.cboImageSet->count(); ++i)
+            out << s.cboImageSet->itemText(i);
+        return out;
+    }
+    QStringList dataFiles() const {
+        return QDir(path(QStringLiteral("Data"))).entryList(QDir::Files, QDir::Name);
+    }
+
+    std::deque<QString> chosen;
+    QString dialogTitle, dialogFilter, dialogFolder;
+};
