@@ -1,6 +1,7 @@
 // Vantorel: the application font and pointer, the shell and the start screen.
 #include "competitions/ui/frm_ladder.h"
 #include "competitions/ui/frm_practice.h"
+#include "competitions/ui/frm_tournament.h"
 #include "computer/ui/computer_screens.h"
 #include "games/atc_golf_shanghai/ui/frm_atc.h"
 #include "games/atc_golf_shanghai/ui/frm_golf.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     Register_Killer_Screen();
     Register_PintBattle_Screen();
     Register_Practice_Screen();
+    Register_Tournament_Screen();
     Register_Load_Game();
     CPU_Player::Install_Computer_Screens();
     Install_Player_Screens();

@@ -1,0 +1,60 @@
+#pragma once
+// A program folder laid out from assets/ with the tournament screen loaded over it: the shell's
+// defaults step runs for real, every other shell request is recorded, modal windows (the quit
+// question, the champion screen, the achievement popup) are answered by a script, the seed draw
+// takes numbers from a list and the victory songs are recorded.
+#include "board/ui/game_shell.h"
+#include "competitions/ui/frm_tournament.h"
+#include "platform/sound_recorder.h"
+#include "support/program_folder_fixture.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class TournamentShell : public GameShell {
+  public:
+    QStringList calls;
+    void Play_Startup_Sound(const QString& section, const QString& event, bool) override {
+        calls << QStringLiteral("sound %1/%2").arg(section, event);
+    }
+    void Get_Defaults(GameScreen& screen) override;
+    void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
+    void Return_To_Start() override;
+    void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
+    void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }
+    void Show_Header_Start(bool visible) override { calls << QStringLiteral("start %1").arg(visible); }
+};
+
+class TournamentScreenTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    frmTournament& openScreen();
+    // Names into player boxes 1..8 (empty entries leave the box empty), then START as the header's.
+    void start(const QStringList& names);
+    // The eight first-round boxes 0..7.
+    QStringList firstRound() const;
+    QString box(int b) const { return screen->txtStart[std::size_t(b)]->text(); }
+    QColor colour(int b) const { return screen->txtStart[std::size_t(b)]->colour(); }
+    // A drag by the pointer: press on box `from`, move over each box of `over` in turn, release on
+    // `to` (-1: release over the background).
+    void drag(int from, int to, const std::vector<int>& over = {});
+    // Focus on a box, then a key as the user types it.
+    void key(int k);
+    void focus(int b) { screen->Focus_Box(b); }
+    void flushEvents();
+
+    TournamentShell shell;
+    GameShell* previousShell = nullptr;
+    platform::ScopedSoundRecorder sound;
+    QPointer<frmTournament> screen;
+    std::shared_ptr<std::vector<float>> draws = std::make_shared<std::vector<float>>();
+    QStringList songs;
+};
