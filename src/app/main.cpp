@@ -17,6 +17,7 @@
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
 #include "players/ui/frm_stats.h"
+#include "settings/ui/admin_screens.h"
 #include "settings/ui/frm_image_setup.h"
 #include "settings/ui/frm_setup_sound.h"
 #include "shell/ui/frm_music.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     Install_View_Screens();
     Install_Ladder_Screen();
     Install_Image_Set_Screen();
+    Menus::Install_Admin_Screens();
     Settings_Screen_UI::Install_Settings_Screen();
     Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();
