@@ -181,5 +181,5 @@ TEST_F(AchievementPicturesTest, TilesFolderWinsOverItsParent) {
     writeFile("Images/Achievements/07 Locked.gif", {"x"});
     EXPECT_EQ(players::Achievement_Picture_Path(7, false), QStringLiteral("Images/Achievements/Tiles/07.gif"));
     EXPECT_EQ(players::Achievement_Picture_Path(7, true), QStringLiteral("Images/Achievements/07 Locked.gif"));
-    EXPECT_EQ(players::Achievement_Picture_Path(8, false), QString());
+    EXPECT_EQ(players::Achievement_Picture_Path(99, false), QString());  // none shipped for 99
 }
