@@ -460,10 +460,7 @@ bool frmBaseBall::Restore_From_Save() {
     try {
         Restore_Baseball_Game(game_, G.Selected_Save);
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
     const BaseballState& s = game_.state();
@@ -484,19 +481,11 @@ void frmBaseBall::lblStart_Click() {
         if (!self) return;
         if (loading && !Restore_From_Save()) {
             // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !G.Game_In_Progress) {
-                fraSettings->show();
-                gameShell().Show_Header_Start(true);
-            }
+            if (self && !G.Game_In_Progress) Show_Settings_Again();
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         fraScore->hide();
         fraEdit->hide();
         if (!loading) {
@@ -642,7 +631,7 @@ bool frmBaseBall::Commit_Once() {
         const size_t k = size_t(r.player);
         for (int c = 1; c <= before.Baseball_Inning; ++c)
             if (BaseballGame::Runs_Of(before.Inning_Runs[k][size_t(c)]) == 0) {
-                shown.Digit_Text[k][size_t(c)] = "0";
+                shown.Digit_Text[k][size_t(c)].assign(1, '0');
                 shown.Digit_Shown[k][size_t(c)] = true;
             }
         shown.Total_Tens[k] = s.Total_Tens[k];
