@@ -3,14 +3,18 @@
 #include "board/board_pictures.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
+#include "games/x01_cricket/game_results.h"
+#include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
+#include "store/achievements_file.h"
 #include "store/globals.h"
 #include "store/players.h"
 #include "store/players_darts.h"
+#include "store/sound_requests.h"
 #include "store/validation.h"
 
 #include <QComboBox>
@@ -324,12 +328,7 @@ void GameScreen::lblStart_Click() {
         Check_Duplicate_Players(info_.Player_Boxes))
         return;
     if (!self) return;
-    if (fraSettings->isVisible()) {
-        fraSettings->hide();
-        gameShell().Show_Header_Start(false);
-        QCoreApplication::processEvents();
-        if (!self) return;
-    }
+    if (!Hide_Settings_For_Start()) return;
     Reset_Results();
     G.Dart_Number = 1;
     G.Current_Player = 1;
@@ -461,7 +460,100 @@ void GameScreen::imgDartBoard_MouseDown(int button, int, float X, float Y) {
     G.Click_Y = Round_Even(double(G.Board_Top) + double(Y) - 75.0);
 }
 
+bool GameScreen::Hide_Settings_For_Start() {
+    if (!fraSettings->isVisible()) return true;
+    QPointer<GameScreen> self(this);
+    fraSettings->hide();
+    gameShell().Show_Header_Start(false);
+    QCoreApplication::processEvents();
+    return !self.isNull();
+}
+
+void GameScreen::Show_Settings_Again() {
+    fraSettings->show();
+    gameShell().Show_Header_Start(true);
+}
+
+bool GameScreen::Begin_First_Turn(bool computer) {
+    QPointer<GameScreen> self(this);
+    Show_Board_For(computer);
+    Dartboard::Reset_Mark(*this);
+    if (computer) {
+        Computers_Turn();
+        if (!self) return false;
+    }
+    Set_Focus(picDecoy);
+    return true;
+}
+
+void GameScreen::Show_Accepted_Dart_Value(int dart, const QString& mark,
+                                          const std::array<std::string, 4>& accepted) {
+    if (dart < 1 || dart > 3) return;
+    if (accepted[std::size_t(dart)] == mark.toStdString()) lblDartValue[std::size_t(dart)]->setText(mark);
+}
+
+void GameScreen::Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section) {
+    QPointer<GameScreen> self(this);
+    for (const TurnEffect& e : effects) {
+        if (!self) return;
+        if (e.kind == TurnEffect::Kind::Sound)
+            File_IO::Play_Sound(section, QString::fromStdString(e.sound), e.wait);
+        else
+            File_IO::Award_Achievement(QString::fromStdString(e.player), e.achievement);
+    }
+}
+
+bool GameScreen::Name_Label_Is_Computer(int player) const {
+    if (player < 1 || player > info_.Player_Boxes || player > 12) return false;
+    const QLabel* label = lblPlayer[std::size_t(player)];
+    return label && label->text() == QLatin1String("Computer");
+}
+
+void Score_Entry_Box::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        if (onKeyDown) onKeyDown(e->key() == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Score_Entry_Box::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    selectAll();
+    if (onFocus) onFocus();
+}
+
+bool GameScreen::Undo_Refused() const {
+    return !G.Game_In_Progress || fraSettings->isVisible() || turnBusy_;
+}
+
+void GameScreen::Take_Back_Dart(int d) {
+    if (d < 1 || d > 3) return;
+    lblDartValue[std::size_t(d)]->clear();
+    --G.Dart_Number;
+    imgBarrel[std::size_t(d)]->hide();
+    imgShaft[std::size_t(d)]->hide();
+    imgFlight[std::size_t(d)]->hide();
+}
+
+void GameScreen::Report_Failed_Restore(const AppError& e) {
+    G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
+                     QStringLiteral("\" could not be opened.\r\n") + e.description +
+                     QStringLiteral("\r\nNo game was started.");
+    Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+}
+
+void GameScreen::Deliver_Computer_Dart(const QString& mark, int x, int y) {
+    lblMark->setText(mark);
+    imgDartBoard_MouseDown(1, 0, float(x), float(y));
+    Busy_Scope delivering(cpuDelivering_);
+    imgDartBoard_Click();
+}
+
 void GameScreen::imgDartBoard_Click() {
+    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
+    if (turnBusy_ && !cpuDelivering_) return;
     if (Right_Down)
         Undo_If_Enabled();
     else if (Middle_Down)

@@ -8,12 +8,17 @@
 #include "platform/ui/form.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+struct AppError;
+struct TurnEffect;
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -36,6 +41,21 @@ struct Game_Screen_Info {
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
     bool Loads_Player_Names = true; // not on Practice
     bool Has_Turn_Arrow = false;    // imgArrow bouncing over the thrower's column ('01, Cricket)
+};
+
+// A score entry box of a game screen: Enter and Esc are reported to the screen (onKeyDown with
+// Qt::Key_Return or Qt::Key_Escape), never typed; taking the focus selects the text and calls
+// onFocus. Each game adds its own filter of what may be typed.
+class Score_Entry_Box : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit Score_Entry_Box(QWidget* parent) : QLineEdit(parent) {}
+    std::function<void(int key)> onKeyDown;
+    std::function<void()> onFocus;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 class GameScreen : public platform::ui::Form {
@@ -165,6 +185,54 @@ class GameScreen : public platform::ui::Form {
     virtual bool Close_Sub_Panel() { return false; }
     // Set by a START that must not check the player boxes again ('01 starting its next leg).
     bool Skip_Duplicate_Check = false;
+
+    // ---- Turn-busy guard and the computer's dart hand-off --------------------------------------
+    // While End Turn or the computer's turn runs (turnBusy_), no board click lands except the
+    // computer's own dart (cpuDelivering_); screens also refuse Undo and End Turn then.
+    bool turnBusy_ = false;
+    bool cpuDelivering_ = false;
+    // Sets a flag for the length of a scope and puts back what it was.
+    class Busy_Scope {
+      public:
+        explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~Busy_Scope() { flag_ = was_; }
+        Busy_Scope(const Busy_Scope&) = delete;
+        Busy_Scope& operator=(const Busy_Scope&) = delete;
+
+      private:
+        bool& flag_;
+        bool was_;
+    };
+    // The computer's dart takes the road of a human one: lblMark takes the mark text, then the
+    // board press (button 1, shift 0) at x, y, then the board click, which only this dart may
+    // pass while the turn is busy. Dartboard screens forward Deliver_Board_Dart here.
+    void Deliver_Computer_Dart(const QString& mark, int x, int y);
+    // A saved game (G.Selected_Save) that could not be read: tells the user why and that no game
+    // was started ("Load Game" popup).
+    void Report_Failed_Restore(const AppError& e);
+    // START goes ahead: an open settings panel and the header's START give way, and pending events
+    // run. False when the screen was closed meanwhile: the caller stops at once.
+    bool Hide_Settings_For_Start();
+    // START started nothing (a saved game that could not be opened): the settings panel and the
+    // header's START come back.
+    void Show_Settings_Again();
+    // The last START step of a dartboard screen: the board picture for the first thrower, the hover
+    // box reset, the computer's turn when it throws first, and the focus back on picDecoy. False
+    // when the screen was closed during the computer's turn: the caller stops at once.
+    bool Begin_First_Turn(bool computer);
+    // The computer's dart value label `dart` (1 to 3) shows `mark` only when it is the dart the game
+    // took (accepted, the game's dart values 1..3); a dart the board refused is never written.
+    void Show_Accepted_Dart_Value(int dart, const QString& mark, const std::array<std::string, 4>& accepted);
+    // Carries out the rules' sounds (of the game's sound section) and achievement tests in their
+    // order; stops when the screen is closed meanwhile.
+    void Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section);
+    // Whether the name label of player (1..Player_Boxes) shows the computer.
+    bool Name_Label_Is_Computer(int player) const;
+    // Undo is refused while no game runs, the settings panel is open or the turn is busy.
+    bool Undo_Refused() const;
+    // Dart d (1..3) was taken back: its value label empties, the dart count steps back and its
+    // thrown-dart pictures go.
+    void Take_Back_Dart(int d);
 
     bool Form_KeyDown(QKeyEvent& key) override;
     void Form_Unload(bool& cancel) override;

@@ -70,19 +70,6 @@ float Twips_Of(double pixels) {
     return float(pixels * platform::kTwipsPerPixel);
 }
 
-// Sets a flag for the length of a scope and puts back what it was.
-class Busy_Scope {
-  public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-  private:
-    bool& flag_;
-    bool was_;
-};
-
 // Name label colours: the thrower green with black text, everyone else dark blue with white text.
 const QString kNameRest = QStringLiteral("background: #0000c0; color: #ffffff;");
 const QString kNameThrower = QStringLiteral("background: #00ff00; color: #000000;");
@@ -126,7 +113,7 @@ void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
                                Twips_Of(e->position().x()), Twips_Of(e->position().y()));
 }
 
-Atc_Score_Box::Atc_Score_Box(QWidget* parent) : QLineEdit(parent) {
+Atc_Score_Box::Atc_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // Typed or pasted characters go from the end until the text is a number or empty.
         const QString kept = Q(atc_golf_shanghai::numericEntry(S(text)));
@@ -134,21 +121,6 @@ Atc_Score_Box::Atc_Score_Box(QWidget* parent) : QLineEdit(parent) {
         setText(kept);
         setCursorPosition(int(kept.size()));
     });
-}
-
-void Atc_Score_Box::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        if (onKeyDown) onKeyDown(e->key() == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
-        e->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void Atc_Score_Box::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    selectAll();
-    if (onFocus) onFocus();
 }
 
 // ---- Construction ---------------------------------------------------------------------------------
@@ -360,8 +332,7 @@ void frmATC::buildScoreBox() {
 // ---- Showing the game -----------------------------------------------------------------------------
 
 bool frmATC::Is_Computer(int player) const {
-    if (player < 1 || player > 12) return false;
-    return lblPlayer[size_t(player)]->text() == QLatin1String("Computer");
+    return Name_Label_Is_Computer(player);
 }
 
 void frmATC::Place_Name(int p) {
@@ -527,10 +498,7 @@ bool frmATC::Restore_From_Save() {
                                                                        : QString());
         return true;
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
 }
@@ -543,19 +511,11 @@ void frmATC::lblStart_Click() {
         if (!self) return;
         if (loading && !Restore_From_Save()) {
             // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !game_.state().Game_In_Progress) {
-                fraSettings->show();
-                gameShell().Show_Header_Start(true);
-            }
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         Close_Score_Box();
 
         if (!loading) {
@@ -586,14 +546,8 @@ void frmATC::lblStart_Click() {
         KeyPreview = true;
         emit started();
         const bool computer = Is_Computer(game_.state().Current_Player);
-        Show_Board_For(computer);
-        Dartboard::Reset_Mark(*this);
-        if (computer) {
-            cmdErase->setEnabledState(false);
-            Computers_Turn();
-            if (!self) return;
-        }
-        Set_Focus(picDecoy);
+        if (computer) cmdErase->setEnabledState(false);
+        if (!Begin_First_Turn(computer)) return;
     } catch (const AppError& e) {
         Menus::Error_Popup(QStringLiteral("lblStart_Click in frmATC"), e.number, e.description);
     } catch (const std::exception& e) {
@@ -611,18 +565,7 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmATC::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    lblMark->setText(mark);
-    imgDartBoard_MouseDown(1, 0, float(x), float(y));
-    // The computer's dart takes the road of a human one; only this dart may pass the busy guard.
-    cpuDelivering_ = true;
-    imgDartBoard_Click();
-    cpuDelivering_ = false;
-}
-
-void frmATC::imgDartBoard_Click() {
-    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
-    if (turnBusy_ && !cpuDelivering_) return;
-    GameScreen::imgDartBoard_Click();
+    Deliver_Computer_Dart(mark, x, y);
 }
 
 void frmATC::Show_Error(const QString& procedure, long number, const QString& description) {
@@ -643,14 +586,10 @@ void frmATC::Computers_Turn() {
 }
 
 void frmATC::cmdErase_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible() || turnBusy_) return;
+    if (Undo_Refused()) return;
     const int d = game_.Undo();
     if (d < 1) return;
-    lblDartValue[size_t(d)]->clear();
-    --G.Dart_Number;
-    imgBarrel[size_t(d)]->hide();
-    imgShaft[size_t(d)]->hide();
-    imgFlight[size_t(d)]->hide();
+    Take_Back_Dart(d);
     lblShootingTaget->setText(Q(game_.Shooting_Text()));
     Publish_ATC(game_);
 }

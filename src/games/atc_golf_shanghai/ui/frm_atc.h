@@ -37,16 +37,10 @@ class Atc_Target_Marker : public QLabel {
 };
 
 // The number editor's text box: Enter and Esc are reported, never typed; only a number stays in it.
-class Atc_Score_Box : public QLineEdit {
+class Atc_Score_Box : public Score_Entry_Box {
     Q_OBJECT
   public:
     explicit Atc_Score_Box(QWidget* parent);
-    std::function<void(int key)> onKeyDown; // Qt::Key_Return or Qt::Key_Escape
-    std::function<void()> onFocus;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
 };
 
 class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
@@ -68,7 +62,6 @@ class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
 
     // The computer's road into the board.
     void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void imgDartBoard_Click() override;
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Target markers -----------------------------------------------------------------------
@@ -144,8 +137,6 @@ class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
 
     AtcGame game_;
     AtcGameOver lastOver_;       // the end-of-game table of the winning turn
-    bool turnBusy_ = false;      // End Turn or the computer's darts are running
-    bool cpuDelivering_ = false; // the computer's dart is on its way through the board
 };
 
 // Registers the Around The Clock screen under its Games menu caption "ATC".

@@ -83,19 +83,6 @@ QFont Sans_Points(double points, bool bold = true) {
     return f;
 }
 
-// Sets a flag for the length of a scope and puts back what it was.
-class Busy_Scope {
-  public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-  private:
-    bool& flag_;
-    bool was_;
-};
-
 QColor Colour_Of(GolfColour c) {
     switch (c) {
     case GolfColour::Green:
@@ -403,8 +390,7 @@ std::array<ClickLabel*, 19> frmGolf::Hole_Labels(int slot) const {
 }
 
 bool frmGolf::Is_Computer(int slot) const {
-    if (slot < 1 || slot > 4) return false;
-    return lblPlayer[size_t(slot)]->text() == QLatin1String("Computer");
+    return Name_Label_Is_Computer(slot);
 }
 
 QColor frmGolf::Cell_Text_Colour(int slot, int hole) const {
@@ -548,10 +534,7 @@ bool frmGolf::Restore_From_Save() {
                 Colour_Cell(p, h, s.options.colorCoded);
         return true;
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
 }
@@ -564,19 +547,11 @@ void frmGolf::lblStart_Click() {
         if (!self) return;
         if (loading && !Restore_From_Save()) {
             // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !game_.state().Game_In_Progress) {
-                fraSettings->show();
-                gameShell().Show_Header_Start(true);
-            }
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         Close_Pickers();
         FinishingHole = false;
         HoldPlayerData.clear();
@@ -767,14 +742,7 @@ void frmGolf::After_Hole(const GolfHoleResult& result, const std::array<int, 19>
 }
 
 void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frmGolf> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound)
-            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        else
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-    }
+    Run_Effects_In_Order(effects, kSection);
 }
 
 // ---- The computer ----------------------------------------------------------------------------------

@@ -73,19 +73,6 @@ QFont Sans_Points(double points, bool bold = true) {
     return f;
 }
 
-// Sets a flag for the length of a scope and puts back what it was.
-class Busy_Scope {
-  public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-  private:
-    bool& flag_;
-    bool was_;
-};
-
 QString Label_Style(const QColor& text, const QColor& back = QColor()) {
     return QStringLiteral("color: %1; background: %2;")
         .arg(text.name(), back.isValid() ? back.name() : QStringLiteral("transparent"));
@@ -116,7 +103,7 @@ QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int wid
 
 // ---- The score correction text ------------------------------------------------------------------
 
-Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : QLineEdit(parent) {
+Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
     setMaxLength(4);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty() || number_text::isNumeric(S(text))) return;
@@ -124,21 +111,6 @@ Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : QLineEdit(parent) {
         setText(kept);
         setCursorPosition(int(kept.size()));
     });
-}
-
-void Shanghai_Score_Box::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        if (onKeyDown) onKeyDown(e->key() == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
-        e->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void Shanghai_Score_Box::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    selectAll();
-    if (onFocus) onFocus();
 }
 
 // ---- Construction -------------------------------------------------------------------------------
@@ -470,8 +442,7 @@ void frmShanghai::Apply_Panel_Options() {
 // ---- Showing the game ---------------------------------------------------------------------------
 
 bool frmShanghai::Is_Computer(int player) const {
-    if (player < 1 || player > 12) return false;
-    return lblPlayer[std::size_t(player)]->text() == QLatin1String("Computer");
+    return Name_Label_Is_Computer(player);
 }
 
 void frmShanghai::Place_Name(int i) {
@@ -607,10 +578,7 @@ bool frmShanghai::Restore_From_Save() {
     try {
         Restore_Shanghai_Game(game_, G.Selected_Save);
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
     const ShanghaiState& s = game_.state();
@@ -630,19 +598,11 @@ void frmShanghai::lblStart_Click() {
         if (!self) return;
         if (loading && !Restore_From_Save()) {
             // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !game_.state().Game_In_Progress) {
-                fraSettings->show();
-                gameShell().Show_Header_Start(true);
-            }
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         Close_Score_Box();
         picHistory->hide();
         if (!loading) {
@@ -687,13 +647,7 @@ void frmShanghai::lblStart_Click() {
         G.Loading_Save = false;
         emit started();
         const bool computer = Is_Computer(s.Current_Player);
-        Show_Board_For(computer);
-        Dartboard::Reset_Mark(*this);
-        if (computer) {
-            Computers_Turn();
-            if (!self) return;
-        }
-        Set_Focus(picDecoy);
+        if (!Begin_First_Turn(computer)) return;
     } catch (const AppError& e) {
         Menus::Error_Popup(QStringLiteral("lblStart_Click in frmShanghai"), e.number, e.description);
     } catch (const std::exception& e) {
@@ -709,25 +663,11 @@ void frmShanghai::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmShanghai::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    lblMark->setText(mark);
-    imgDartBoard_MouseDown(1, 0, float(x), float(y));
-    // The computer's dart takes the road of a human one; only this dart may pass the busy guard.
-    cpuDelivering_ = true;
-    imgDartBoard_Click();
-    cpuDelivering_ = false;
-}
-
-void frmShanghai::imgDartBoard_Click() {
-    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
-    if (turnBusy_ && !cpuDelivering_) return;
-    GameScreen::imgDartBoard_Click();
+    Deliver_Computer_Dart(mark, x, y);
 }
 
 void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
-    // Only a dart the board took is shown.
-    if (dart < 1 || dart > 3) return;
-    if (game_.state().Dart_Value[std::size_t(dart)] == S(mark))
-        lblDartValue[std::size_t(dart)]->setText(mark);
+    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 void frmShanghai::Show_Error(const QString& procedure, long number, const QString& description) {
@@ -747,14 +687,10 @@ void frmShanghai::Computers_Turn() {
 }
 
 void frmShanghai::cmdErase_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible() || turnBusy_) return;
+    if (Undo_Refused()) return;
     const int d = game_.Undo();
     if (d < 1) return;
-    lblDartValue[std::size_t(d)]->clear();
-    --G.Dart_Number;
-    imgBarrel[std::size_t(d)]->hide();
-    imgShaft[std::size_t(d)]->hide();
-    imgFlight[std::size_t(d)]->hide();
+    Take_Back_Dart(d);
 }
 
 void frmShanghai::cmdNext_Click() {

@@ -24,16 +24,10 @@ class ClickLabel;
 
 // The score correction text: at most four characters, and a text that stops reading as a number
 // loses its last characters at once. Enter and Esc are reported, never typed.
-class Shanghai_Score_Box : public QLineEdit {
+class Shanghai_Score_Box : public Score_Entry_Box {
     Q_OBJECT
   public:
     explicit Shanghai_Score_Box(QWidget* parent);
-    std::function<void(int key)> onKeyDown; // Qt::Key_Return or Qt::Key_Escape
-    std::function<void()> onFocus;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
 };
 
 class frmShanghai : public GameScreen, public CPU_Player::Dart_Receiver {
@@ -48,7 +42,6 @@ class frmShanghai : public GameScreen, public CPU_Player::Dart_Receiver {
     void Computers_Turn() override;
     void cmdNext_Click() override;  // End Turn
     void cmdErase_Click() override; // Undo
-    void imgDartBoard_Click() override;
     void Save_Game() override { Save_Game_Shanghai(); }
     void Save_Game_Shanghai();
     // The end of the game: position of the Shanghai thrower, or 0 to decide by score.
@@ -140,8 +133,6 @@ class frmShanghai : public GameScreen, public CPU_Player::Dart_Receiver {
 
     ShanghaiGame game_;
     ShanghaiGameOver over_;      // the result the game's last End Turn decided
-    bool turnBusy_ = false;      // End Turn or the computer's darts are running
-    bool cpuDelivering_ = false; // the computer's dart is on its way through the board
     bool showingOptions_ = false;
 };
 

@@ -604,14 +604,7 @@ void frmBaseBall::Commit_Inning() {
 }
 
 void frmBaseBall::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frmBaseBall> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound)
-            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        else
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-    }
+    Run_Effects_In_Order(effects, kSection);
 }
 
 // One commit: the row's total, the sounds and achievements, a new page, the tie-break or the end of

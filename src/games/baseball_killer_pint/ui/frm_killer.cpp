@@ -88,19 +88,6 @@ QFont Sans_Points(double points, bool bold = true) {
     return f;
 }
 
-// Sets a flag for the length of a scope and puts back what it was.
-class Busy_Scope {
-public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
-
 Game_Screen_Info Killer_Info() {
     Game_Screen_Info info;
     info.Form_Name = QStringLiteral("frmKiller");
@@ -673,10 +660,7 @@ bool frmKiller::Restore_From_Save() {
         Panel_From_Game();
         return true;
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
 }
@@ -730,12 +714,7 @@ void frmKiller::lblStart_Click() {
             }
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         gameShell().Stop_Victory_Song();
         const KillerState& s = game_.state();
         Publish_Killer(game_);
@@ -811,18 +790,7 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmKiller::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    lblMark->setText(mark);
-    imgDartBoard_MouseDown(1, 0, float(x), float(y));
-    // The computer's dart takes the road of a human one; only this dart may pass the busy guard.
-    cpuDelivering_ = true;
-    imgDartBoard_Click();
-    cpuDelivering_ = false;
-}
-
-void frmKiller::imgDartBoard_Click() {
-    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
-    if (turnBusy_ && !cpuDelivering_) return;
-    GameScreen::imgDartBoard_Click();
+    Deliver_Computer_Dart(mark, x, y);
 }
 
 void frmKiller::Show_Error(const QString& procedure, long number, const QString& description) {
@@ -846,14 +814,10 @@ void frmKiller::Computers_Turn() {
 }
 
 void frmKiller::cmdErase_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible() || turnBusy_) return;
+    if (Undo_Refused()) return;
     const int d = game_.Undo();
     if (d < 1) return;
-    lblDartValue[size_t(d)]->clear();
-    --G.Dart_Number;
-    imgBarrel[size_t(d)]->hide();
-    imgShaft[size_t(d)]->hide();
-    imgFlight[size_t(d)]->hide();
+    Take_Back_Dart(d);
     Show_State();
 }
 

@@ -87,7 +87,6 @@ public:
 
     // The computer's road into the board.
     void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void imgDartBoard_Click() override;
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Settings panel -----------------------------------------------------------------------
@@ -169,8 +168,6 @@ private:
 
     KillerGame game_;
     KillerEnd end_;
-    bool turnBusy_ = false;      // End Turn or the computer's darts are running
-    bool cpuDelivering_ = false; // the computer's dart is on its way through the board
 };
 
 // Registers the Killer screen under its Games menu caption "Killer".

@@ -58,19 +58,6 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 
-// Sets a flag for the length of a scope and puts back what it was.
-class Busy_Scope {
-  public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-  private:
-    bool& flag_;
-    bool was_;
-};
-
 QFont Face(const QString& family, double points, bool bold) {
     QFont f(family);
     if (!QFontInfo(f).exactMatch()) f = QFont(platform::ui::sansFamily());
@@ -614,14 +601,7 @@ void frmPintBattle::Show_Turn() {
 }
 
 void frmPintBattle::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frmPintBattle> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound)
-            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        else
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-    }
+    Run_Effects_In_Order(effects, kSection);
 }
 
 // ---- Markers ---------------------------------------------------------------------------------------
@@ -767,10 +747,7 @@ bool frmPintBattle::Restore_From_Save() {
         for (int p = 1; p <= 2; ++p) cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
         return true;
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
 }
@@ -784,10 +761,7 @@ void frmPintBattle::lblStart_Click() {
         if (loading) {
             if (!Restore_From_Save()) {
                 // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-                if (self && !game_.state().Game_In_Progress) {
-                    fraSettings->show();
-                    gameShell().Show_Header_Start(true);
-                }
+                if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
                 return;
             }
         } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
@@ -800,12 +774,7 @@ void frmPintBattle::lblStart_Click() {
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         Close_Adjuster();
         if (!loading) {
             gameShell().Stop_Victory_Song();
@@ -838,14 +807,8 @@ void frmPintBattle::lblStart_Click() {
         G.Loading_Save = false;
         emit started();
         const bool computer = Is_Computer(s.Current_Player);
-        Show_Board_For(computer);
-        Dartboard::Reset_Mark(*this);
-        if (computer) {
-            cmdErase->setEnabledState(false);
-            Computers_Turn();
-            if (!self) return;
-        }
-        Set_Focus(picDecoy);
+        if (computer) cmdErase->setEnabledState(false);
+        if (!Begin_First_Turn(computer)) return;
     } catch (const AppError& e) {
         Menus::Error_Popup(QStringLiteral("lblStart_Click in frmPintBattle"), e.number, e.description);
     } catch (const std::exception& e) {
@@ -872,18 +835,7 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmPintBattle::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    lblMark->setText(mark);
-    imgDartBoard_MouseDown(1, 0, float(x), float(y));
-    // The computer's dart takes the road of a human one; only this dart may pass the busy guard.
-    cpuDelivering_ = true;
-    imgDartBoard_Click();
-    cpuDelivering_ = false;
-}
-
-void frmPintBattle::imgDartBoard_Click() {
-    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
-    if (turnBusy_ && !cpuDelivering_) return;
-    GameScreen::imgDartBoard_Click();
+    Deliver_Computer_Dart(mark, x, y);
 }
 
 void frmPintBattle::Show_Error(const QString& procedure, long number, const QString& description) {
@@ -906,7 +858,7 @@ void frmPintBattle::Computers_Turn() {
 }
 
 void frmPintBattle::cmdErase_Click() {
-    if (turnBusy_ || fraSettings->isVisible() || !G.Game_In_Progress) return;
+    if (Undo_Refused()) return;
     if (G.Dart_Number <= 1) return;
     const int d = game_.Undo();
     if (d < 1) return;

@@ -84,7 +84,6 @@ class frmPintBattle : public GameScreen, public CPU_Player::Dart_Receiver {
     void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_PintBattle(); }
     void Save_Game_PintBattle();
-    void imgDartBoard_Click() override;
 
     // The computer's road into the board.
     void Deliver_Board_Dart(const QString& mark, int x, int y) override;
@@ -192,8 +191,6 @@ class frmPintBattle : public GameScreen, public CPU_Player::Dart_Receiver {
 
     PintGame game_;
     int Arrow_Bounce = 0;
-    bool turnBusy_ = false;
-    bool cpuDelivering_ = false;
     bool editingMarks_ = false;
     QPixmap glassEmpty_;
     QPixmap crossPicture_;

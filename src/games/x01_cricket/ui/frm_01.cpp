@@ -80,17 +80,6 @@ int Leading_Int(const QString& text) {
 }
 
 // Sets the whole-turn busy flag for the length of a scope and restores what it was.
-class Busy_Scope {
-public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 // The turn arrow: a yellow arrow pointing down at the thrower's name.
 QPixmap Arrow_Picture(int w, int h) {
@@ -148,7 +137,7 @@ void Header_Stop_Clock() {
 
 // ---- Score edit box ---------------------------------------------------------------------------
 
-Score_Edit_Box::Score_Edit_Box(QWidget* parent) : QLineEdit(parent) {
+Score_Edit_Box::Score_Edit_Box(QWidget* parent) : Score_Entry_Box(parent) {
     connect(this, &QLineEdit::textChanged, this, &Score_Edit_Box::textChangedCheck);
 }
 
@@ -159,20 +148,6 @@ void Score_Edit_Box::textChangedCheck(const QString& text) {
     cut.chop(1);
     setText(cut);
     setCursorPosition(int(cut.size()));
-}
-
-void Score_Edit_Box::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        if (onKeyDown) onKeyDown(e->key() == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
-        e->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void Score_Edit_Box::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    selectAll();
 }
 
 // ---- Construction -----------------------------------------------------------------------------
@@ -539,10 +514,7 @@ bool frm01::Restore_From_Save() {
         for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
         return true;
     } catch (const AppError& e) {
-        Menus::Message_Popup(QStringLiteral("The saved game \"") + G.Selected_Save +
-                                 QStringLiteral("\" could not be opened.\r\n") + e.description +
-                                 QStringLiteral("\r\nNo game was started."),
-                             QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
 }
@@ -556,19 +528,11 @@ void frm01::lblStart_Click() {
         if (!self) return;
         if (loading && !Restore_From_Save()) {
             // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !G.Game_In_Progress) {
-                fraSettings->show();
-                gameShell().Show_Header_Start(true);
-            }
+            if (self && !G.Game_In_Progress) Show_Settings_Again();
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         picNewScore->hide();
         KeyPreview = true;
 
@@ -743,24 +707,11 @@ void frm01::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frm01::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    lblMark->setText(mark);
-    imgDartBoard_MouseDown(1, 0, float(x), float(y));
-    // The computer's dart takes the road of a human one; only this dart may pass the busy guard.
-    cpuDelivering_ = true;
-    imgDartBoard_Click();
-    cpuDelivering_ = false;
-}
-
-void frm01::imgDartBoard_Click() {
-    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
-    if (turnBusy_ && !cpuDelivering_) return;
-    GameScreen::imgDartBoard_Click();
+    Deliver_Computer_Dart(mark, x, y);
 }
 
 void frm01::Set_Dart_Value(int dart, const QString& mark) {
-    // The board has already shown every dart it took; a dart it refused is never written here.
-    if (dart < 1 || dart > 3) return;
-    if (game_.state().Dart_Value[std::size_t(dart)] == S(mark)) lblDartValue[std::size_t(dart)]->setText(mark);
+    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 void frm01::Show_Error(const QString& procedure, long number, const QString& description) {
@@ -851,14 +802,10 @@ void frm01::Show_Out_Chart(bool show) {
 }
 
 void frm01::cmdErase_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible() || turnBusy_) return;
+    if (Undo_Refused()) return;
     const int d = game_.Undo();
     if (d >= 1) {
-        lblDartValue[std::size_t(d)]->clear();
-        --G.Dart_Number;
-        imgBarrel[std::size_t(d)]->hide();
-        imgShaft[std::size_t(d)]->hide();
-        imgFlight[std::size_t(d)]->hide();
+        Take_Back_Dart(d);
     }
     Show_Outs(false);
 }

@@ -28,15 +28,10 @@ void Register_X01_Screen();
 
 // The score edit box: refuses non-numeric typing, swallows Enter and Esc as characters and reports
 // them to the screen.
-class Score_Edit_Box : public QLineEdit {
+class Score_Edit_Box : public Score_Entry_Box {
     Q_OBJECT
 public:
     explicit Score_Edit_Box(QWidget* parent);
-    std::function<void(int key)> onKeyDown; // Qt::Key_Return / Qt::Key_Escape
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void textChangedCheck(const QString& text);
@@ -61,7 +56,6 @@ public:
 
     // Computer opponent's road into the board.
     void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void imgDartBoard_Click() override;
     void Set_Dart_Value(int dart, const QString& mark) override;
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
@@ -156,6 +150,4 @@ private:
 
     X01Game game_;
     CheckoutEngine engine_;
-    bool turnBusy_ = false;       // End Turn or the computer's darts are running
-    bool cpuDelivering_ = false;  // the computer's dart is on its way through the board
 };

@@ -67,19 +67,6 @@ QFont Sans_Points(double points, bool bold = true) {
     return f;
 }
 
-// Sets a flag for the length of a scope and puts back what it was.
-class Busy_Scope {
-public:
-    explicit Busy_Scope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy_Scope() { flag_ = was_; }
-    Busy_Scope(const Busy_Scope&) = delete;
-    Busy_Scope& operator=(const Busy_Scope&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
-
 QString Chalk_Style(const QString& colour) {
     return QStringLiteral("color: %1; background: transparent;").arg(colour);
 }
@@ -118,7 +105,7 @@ void Cricket_Mark_Box::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-Cricket_Score_Box::Cricket_Score_Box(QWidget* parent) : QLineEdit(parent) {
+Cricket_Score_Box::Cricket_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // Pasted text that is not a number loses its last character, as typing would have refused it.
         if (text.isEmpty() || number_text::isNumeric(S(text))) return;
@@ -130,23 +117,13 @@ Cricket_Score_Box::Cricket_Score_Box(QWidget* parent) : QLineEdit(parent) {
 }
 
 void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        if (onKeyDown) onKeyDown(e->key() == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
-        e->accept();
-        return;
-    }
+    // Printable characters other than digits are refused; Enter and Esc go to the shared box.
     const QString t = e->text();
     if (!t.isEmpty() && t.at(0).unicode() >= 32 && !t.at(0).isDigit()) {
         e->accept();
         return;
     }
-    QLineEdit::keyPressEvent(e);
-}
-
-void Cricket_Score_Box::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    selectAll();
-    if (onFocus) onFocus();
+    Score_Entry_Box::keyPressEvent(e);
 }
 
 // ---- Construction ---------------------------------------------------------------------------------
@@ -422,8 +399,7 @@ void frmCricket::buildScoreBox() {
 // ---- Showing the game -----------------------------------------------------------------------------
 
 bool frmCricket::Is_Computer(int player) const {
-    if (player < 1 || player > 2) return false;
-    return lblPlayer[size_t(player)]->text() == QLatin1String("Computer");
+    return Name_Label_Is_Computer(player);
 }
 
 void frmCricket::Show_Score(int player) {
@@ -543,10 +519,7 @@ bool frmCricket::Restore_From_Save() {
             cboPlayer[size_t(p)]->setEditText(Q(game_.state().Game_Player_Names[size_t(p)]));
         return true;
     } catch (const AppError& e) {
-        G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                         QStringLiteral("\" could not be opened.\r\n") + e.description +
-                         QStringLiteral("\r\nNo game was started.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+        Report_Failed_Restore(e);
         return false;
     }
 }
@@ -559,19 +532,11 @@ void frmCricket::lblStart_Click() {
         if (!self) return;
         if (loading && !Restore_From_Save()) {
             // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !game_.state().Game_In_Progress) {
-                fraSettings->show();
-                gameShell().Show_Header_Start(true);
-            }
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
             return;
         }
         if (!self) return;
-        if (fraSettings->isVisible()) {
-            fraSettings->hide();
-            gameShell().Show_Header_Start(false);
-            QCoreApplication::processEvents();
-            if (!self) return;
-        }
+        if (!Hide_Settings_For_Start()) return;
         picNewScore->hide();
         picNewMark->hide();
         KeyPreview = true;
@@ -607,13 +572,7 @@ void frmCricket::lblStart_Click() {
         G.Loading_Save = false;
         emit started();
         const bool computer = Is_Computer(game_.state().Current_Player);
-        Show_Board_For(computer);
-        Dartboard::Reset_Mark(*this);
-        if (computer) {
-            Computers_Turn();
-            if (!self) return;
-        }
-        Set_Focus(picDecoy);
+        if (!Begin_First_Turn(computer)) return;
     } catch (const AppError& e) {
         Menus::Error_Popup(QStringLiteral("lblStart_Click in frmCricket"), e.number, e.description);
     } catch (const std::exception& e) {
@@ -629,24 +588,11 @@ void frmCricket::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmCricket::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    lblMark->setText(mark);
-    imgDartBoard_MouseDown(1, 0, float(x), float(y));
-    // The computer's dart takes the road of a human one; only this dart may pass the busy guard.
-    cpuDelivering_ = true;
-    imgDartBoard_Click();
-    cpuDelivering_ = false;
-}
-
-void frmCricket::imgDartBoard_Click() {
-    // No dart lands while End Turn runs or between the computer's darts, except the computer's own.
-    if (turnBusy_ && !cpuDelivering_) return;
-    GameScreen::imgDartBoard_Click();
+    Deliver_Computer_Dart(mark, x, y);
 }
 
 void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
-    // The board has already shown every dart it took; a dart it refused is never written here.
-    if (dart < 1 || dart > 3) return;
-    if (game_.state().Dart_Value[size_t(dart)] == S(mark)) lblDartValue[size_t(dart)]->setText(mark);
+    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 void frmCricket::Show_Error(const QString& procedure, long number, const QString& description) {
@@ -675,14 +621,10 @@ void frmCricket::Computers_Turn() {
 }
 
 void frmCricket::cmdErase_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible() || turnBusy_) return;
+    if (Undo_Refused()) return;
     const int d = game_.Undo();
     if (d < 1) return;
-    lblDartValue[size_t(d)]->clear();
-    --G.Dart_Number;
-    imgBarrel[size_t(d)]->hide();
-    imgShaft[size_t(d)]->hide();
-    imgFlight[size_t(d)]->hide();
+    Take_Back_Dart(d);
 }
 
 void frmCricket::cmdNext_Click() {

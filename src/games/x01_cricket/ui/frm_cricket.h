@@ -39,16 +39,13 @@ private:
 };
 
 // The score editor: digits only; Enter and Esc are reported, never typed.
-class Cricket_Score_Box : public QLineEdit {
+class Cricket_Score_Box : public Score_Entry_Box {
     Q_OBJECT
 public:
     explicit Cricket_Score_Box(QWidget* parent);
-    std::function<void(int key)> onKeyDown; // Qt::Key_Return or Qt::Key_Escape
-    std::function<void()> onFocus;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
 };
 
 class frmCricket : public GameScreen, public CPU_Player::Dart_Receiver {
@@ -70,7 +67,6 @@ public:
 
     // The computer's road into the board.
     void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void imgDartBoard_Click() override;
     void Set_Dart_Value(int dart, const QString& mark) override;
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
@@ -155,8 +151,6 @@ private:
     CricketGame game_;
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark
     int paletteSelected_ = 0;
-    bool turnBusy_ = false;      // End Turn or the computer's darts are running
-    bool cpuDelivering_ = false; // the computer's dart is on its way through the board
 };
 
 // Registers the Cricket screen under its Games menu caption "Cricket".
