@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <QGroupBox>
@@ -55,7 +57,19 @@ void Style_Rule(QWidget* w, const char* property, const QColor& c) {
         body = own.isEmpty() ? body : own + QLatin1Char(' ') + body;
         base.clear();
     }
-    w->setStyleSheet(base + QLatin1Char('\n') + selector + QStringLiteral(" { ") + body + QStringLiteral("}"));
+    QString sheet = base + QLatin1Char('\n') + selector + QStringLiteral(" { ") + body + QStringLiteral("}");
+    // A background from a style sheet also fills the round or square mark of an option or check
+    // box, which then vanishes on a dark theme: give the mark its own light face.
+    const bool round = qobject_cast<QRadioButton*>(w) != nullptr;
+    if (rules.contains(QStringLiteral("background-color")) && (round || qobject_cast<QCheckBox*>(w))) {
+        const QString radius = round ? QStringLiteral("7px") : QStringLiteral("2px");
+        sheet += QStringLiteral("\n%1::indicator { width: 12px; height: 12px; border: 1px solid #808080; "
+                                "border-radius: %2; background-color: #FFFFFF; }"
+                                "\n%1::indicator:checked { background-color: #FFFFFF; border: 4px solid #2F6FD0; "
+                                "width: 6px; height: 6px; }")
+                     .arg(selector, radius);
+    }
+    w->setStyleSheet(sheet);
 }
 } // namespace
 
