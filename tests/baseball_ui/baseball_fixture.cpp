@@ -24,82 +24,20 @@
 #include <QRadioButton>
 
 namespace {
-// A modal window that no script answers fails the running test instead of blocking.
-class ModalFailureEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        platform::ui::setModalFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);
-
 const char* const kEvents[] = {"Baseball Start", "0 Runs", "5 Runs", "6 Runs", "7 Runs", "8 Runs", "9 Runs", "0 in 7th"};
 } // namespace
 
-// Two answers always stand ready: a window's activation may open another modal window before the
-// first window's own answer runs.
-Baseball_Answerer::Baseball_Answerer() {
-    push();
-    push();
-}
-
-Baseball_Answerer::~Baseball_Answerer() {
-    stopping_ = true;
-    for (int k = 0; k < 2; ++k) {
-        QWidget last;
-        platform::ui::Show_Modal(&last);
-    }
-}
-
-void Baseball_Answerer::push() {
-    if (stopping_) return;
-    script_.then([this](QWidget& w) {
-        push();
-        answer(w);
-    });
-}
-
-QStringList Baseball_Answerer::entries(const QString& prefix) const {
-    QStringList out;
-    for (const QString& e : log)
-        if (e.startsWith(prefix)) out << e;
-    return out;
-}
-
-void Baseball_Answerer::answer(QWidget& w) {
-    if (auto* m = qobject_cast<frmMessage*>(&w)) {
-        log << QStringLiteral("Message|%1|%2").arg(m->lblMessageTitle->text(), m->lblMessageBody->text());
-        if (m->Yes.isVisible()) {
-            if (yesNoAnswer == 6) m->lblYes_Click();
-            else m->lblNo_Click();
-        } else {
-            m->lblOK_Click();
-        }
-        return;
-    }
-    if (auto* g = qobject_cast<frmGameOver*>(&w)) {
-        log << QStringLiteral("GameOver");
-        if (onGameOver) onGameOver(*g);
-        g->lblClose_Click();
-        return;
-    }
-    if (auto* r = qobject_cast<frmNewRecord*>(&w)) {
-        log << QStringLiteral("NewRecord");
-        r->Unload();
-        return;
-    }
-    if (auto* b = qobject_cast<frmBaseballWinner*>(&w)) {
-        QStringList enabled;
-        for (int k = 1; k <= 4; ++k)
-            if (b->optPlayer[size_t(k)]->isEnabled()) enabled << b->optPlayer[size_t(k)]->text();
-        log << QStringLiteral("Winner|") + enabled.join(QLatin1Char(','));
-        b->lblOK_Click(); // nothing picked yet: stays open
-        if (winnerPick >= 1) b->optPlayer_Click(winnerPick);
-        b->lblOK_Click();
-        return;
-    }
-    log << QString::fromLatin1(w.metaObject()->className());
-    w.close();
+bool Baseball_Answerer::answerOwn(QWidget& w) {
+    auto* b = qobject_cast<frmBaseballWinner*>(&w);
+    if (!b) return false;
+    QStringList enabled;
+    for (int k = 1; k <= 4; ++k)
+        if (b->optPlayer[size_t(k)]->isEnabled()) enabled << b->optPlayer[size_t(k)]->text();
+    log << QStringLiteral("Winner|") + enabled.join(QLatin1Char(','));
+    b->lblOK_Click(); // nothing picked yet: stays open
+    if (winnerPick >= 1) b->optPlayer_Click(winnerPick);
+    b->lblOK_Click();
+    return true;
 }
 
 void BaseballScreenTest::Recorder::play_sound_bank(const QString& path, bool) {
@@ -133,10 +71,7 @@ void BaseballScreenTest::SetUp() {
     File_IO::Load_Achievement_List();
     File_IO::Reset_Declined_Profiles();
     File_IO::Set_Sound_Player(&sounds);
-    File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
-    store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 7; };
-    store::Players_Input_Hook() = [](const QString&, const QString& def) { return std::optional<QString>(def); };
-    File_IO::Records_Message_Hook() = [](const QString&, const QString&, int, const QString&, int) {};
+    game_screen_fixture::installStoreHooks(7);
     G.Mute_Sounds = false;
     File_IO::Unlocked_Popup_Hook() = [this] {
         awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
@@ -153,9 +88,7 @@ void BaseballScreenTest::TearDown() {
     settle();
     delete screen.data();
     File_IO::Set_Sound_Player(nullptr);
-    store::Reset_Players_Hooks();
-    File_IO::Records_Message_Hook() = nullptr;
-    File_IO::Current_Form_Name_Hook() = nullptr;
+    game_screen_fixture::removeStoreHooks();
     File_IO::Unlocked_Popup_Hook() = nullptr;
     ProgramFolderTest::TearDown();
 }

@@ -5,9 +5,7 @@
 #include "games/baseball_killer_pint/ui/frm_baseball.h"
 #include "platform/clock_source.h"
 #include "store/sound_requests.h"
-#include "support/program_folder_fixture.h"
-
-#include "platform/ui/modal.h"
+#include "support/game_screen_fixture.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -15,26 +13,15 @@
 #include <functional>
 #include <initializer_list>
 
-class frmGameOver;
-
 // Answers every modal window: message popups (OK, or the Yes/No answer set), the end-of-game window
 // (closed), the new-record window, and the tie-break window (picks `winnerPick`). Each window shown
 // is logged: "Message|title|body", "GameOver", "NewRecord", "Winner|enabled names".
-class Baseball_Answerer {
+class Baseball_Answerer : public Modal_Answerer {
   public:
-    Baseball_Answerer();
-    ~Baseball_Answerer();
-    QStringList log;
-    int yesNoAnswer = 6;
     int winnerPick = 0;
-    std::function<void(frmGameOver&)> onGameOver;
-    QStringList entries(const QString& prefix) const;
 
-  private:
-    void push();
-    void answer(QWidget& w);
-    bool stopping_ = false;
-    platform::ui::ModalScript script_;
+  protected:
+    bool answerOwn(QWidget& w) override;
 };
 
 class BaseballScreenTest : public ProgramFolderTest {

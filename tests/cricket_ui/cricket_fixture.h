@@ -5,49 +5,21 @@
 // Cricket screen loaded and ready for START. Darts are thrown through the board's own mouse path.
 #include "games/x01_cricket/ui/frm_cricket.h"
 #include "platform/clock_source.h"
-#include "platform/sound_recorder.h"
-#include "support/program_folder_fixture.h"
+#include "support/game_screen_fixture.h"
 
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
-#include <utility>
-#include <vector>
-
-class CricketScreenTest : public ProgramFolderTest {
+class CricketScreenTest : public GameScreenTest<frmCricket> {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // A player with a profile, statistics and achievements file, listed in Players.lst.
-    void givePlayer(const QString& name);
     // A new, loaded screen with the two names typed into the player boxes.
     frmCricket& openScreen(const QString& p1, const QString& p2);
-    // START as the header's START label does it.
-    void start();
-
-    // Board point (twips on the board picture) of a mark text: "T20", "D16", "S19", "SB", "DB",
-    // "S1", "Miss".
-    static std::pair<float, float> boardPoint(const QString& mark);
-    // One dart by the board's mouse path: the pointer moves there, the left button goes down and the
-    // click follows.
-    void throwDart(const QString& mark);
-    void throwDarts(const QStringList& marks);
-    // A right-button press and click on the board (takes back a dart).
-    void rightClickBoard();
-    void endTurn();
-    void key(int k, QWidget* target = nullptr);
-    static void settle();
 
     // Value of a statistics line "Cricket|Key|Title|value|" of a player.
-    QString stat(const QString& player, const QString& key) const;
-    bool unlocked(const QString& player, int number) const;
+    QString stat(const QString& player, const QString& key) const {
+        return statOf(QStringLiteral("Cricket"), player, key);
+    }
 
-    platform::ScopedSoundRecorder sound;
     platform::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(20, 0))};
-    QTimer finisher;
-    QPointer<frmCricket> screen;
-    // Achievements awarded (the popup's place): "name:number".
-    QStringList awards;
 };

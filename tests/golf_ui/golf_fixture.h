@@ -8,7 +8,7 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/sound_requests.h"
-#include "support/program_folder_fixture.h"
+#include "support/game_screen_fixture.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,31 +17,9 @@
 #include <utility>
 #include <vector>
 
-// Answers every modal window as a user would and logs it: "Message|title|body", "GameOver",
-// "NewRecord", or the class name of any other window (which is closed).
-class Golf_Modal_Answerer {
-  public:
-    Golf_Modal_Answerer();
-    ~Golf_Modal_Answerer();
-    QStringList log;
-    int yesNoAnswer = 6;
-    std::function<void(frmGameOver&)> onGameOver; // runs before the window is closed
-    QStringList entries(const QString& prefix) const;
-
-  private:
-    void push();
-    void answer(QWidget& w);
-    bool stopping_ = false;
-    platform::ui::ModalScript script_;
-};
-
-// Sounds through the sound player: their file names in order.
-class Golf_Sound_Log : public File_IO::Sound_Player {
-  public:
-    QStringList played;
-    std::function<void()> duringWait; // runs inside a waited sound, as window events would
-    void play_sound_bank(const QString& path, bool wait) override;
-};
+// The shared modal answerer and sound log, under this folder's names.
+using Golf_Modal_Answerer = Modal_Answerer;
+using Golf_Sound_Log = Recording_Sound_Player;
 
 class GolfScreenTest : public ProgramFolderTest {
   protected:

@@ -4,26 +4,13 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/menus_navigation.h"
 #include "store/globals.h"
+#include "support/game_screen_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
 #include <cmath>
-
-namespace {
-// A modal window that no script answers fails the running test instead of blocking.
-class ModalFailureEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        platform::ui::setModalFailureHook(
-            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);
-
-constexpr int kOrder[20] = {1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5, 20};
-} // namespace
 
 void PracticeShell::Get_Defaults(GameScreen& screen) {
     calls << QStringLiteral("defaults");
@@ -45,8 +32,7 @@ void PracticeScreenTest::SetUp() {
 
 void PracticeScreenTest::TearDown() {
     if (screen) screen->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    game_screen_fixture::settle();
     delete screen.data();
     setGameShell(previousShell);
     ProgramFolderTest::TearDown();
@@ -109,7 +95,7 @@ std::pair<float, float> PracticeScreenTest::boardPoint(const QString& mark) {
     const int number = ring.isDigit() ? mark.toInt() : mark.mid(1).toInt();
     int place = 20;
     for (int k = 0; k < 20; ++k)
-        if (kOrder[k] == number) place = k + 1;
+        if (game_screen_fixture::kBoardOrder[k] == number) place = k + 1;
     const double angle = place * 18.0 * M_PI / 180.0;
     const double r = ring == QLatin1Char('T') ? 2980 : ring == QLatin1Char('D') ? 5040 : 1800;
     return {float(c + r * std::sin(angle)), float(c - r * std::cos(angle))};

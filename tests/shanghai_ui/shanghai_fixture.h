@@ -9,7 +9,7 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/sound_requests.h"
-#include "support/program_folder_fixture.h"
+#include "support/game_screen_fixture.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -18,30 +18,9 @@
 #include <utility>
 #include <vector>
 
-// Answers every modal window as a user would and logs it: "Message|title|body", "GameOver",
-// "NewRecord", or the class name of any other window (which is closed).
-class Shanghai_Answerer {
-  public:
-    Shanghai_Answerer();
-    ~Shanghai_Answerer();
-    QStringList log;
-    int yesNoAnswer = 6;
-    std::function<void(frmGameOver&)> onGameOver; // runs before the window is closed
-    QStringList entries(const QString& prefix) const;
-
-  private:
-    void push();
-    void answer(QWidget& w);
-    bool stopping_ = false;
-    platform::ui::ModalScript script_;
-};
-
-// Waited sounds through the sound player: their event file names in order.
-class Shanghai_Sound_Player : public File_IO::Sound_Player {
-  public:
-    QStringList played;
-    void play_sound_bank(const QString& path, bool wait) override;
-};
+// The shared modal answerer and sound log, under this folder's names.
+using Shanghai_Answerer = Modal_Answerer;
+using Shanghai_Sound_Player = Recording_Sound_Player;
 
 class ShanghaiScreenTest : public ProgramFolderTest {
   protected:

@@ -3,22 +3,12 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/menus_navigation.h"
 #include "store/globals.h"
+#include "support/game_screen_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-namespace {
-class ModalFailureEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        platform::ui::setModalFailureHook(
-            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);
-} // namespace
 
 void TournamentShell::Get_Defaults(GameScreen& screen) {
     calls << QStringLiteral("defaults");
@@ -47,10 +37,7 @@ void TournamentScreenTest::TearDown() {
     ProgramFolderTest::TearDown();
 }
 
-void TournamentScreenTest::flushEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+void TournamentScreenTest::flushEvents() { game_screen_fixture::settle(); }
 
 frmTournament& TournamentScreenTest::openScreen() {
     screen = new frmTournament();

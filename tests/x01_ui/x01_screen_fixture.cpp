@@ -20,84 +20,12 @@
 
 #include <cmath>
 
-// ---- Modal answerer -------------------------------------------------------------------------------
-
-// Two answers always stand ready: a window's activation may open another modal window before the
-// first window's own answer runs.
-Modal_Answerer::Modal_Answerer() {
-    push();
-    push();
-}
-
-Modal_Answerer::~Modal_Answerer() {
-    // Use up the standing answers with windows of our own, so the script ends empty.
-    stopping_ = true;
-    for (int k = 0; k < 2; ++k) {
-        QWidget last;
-        platform::ui::Show_Modal(&last);
-    }
-}
-
-void Modal_Answerer::push() {
-    if (stopping_) return;
-    script_.then([this](QWidget& w) {
-        push();
-        answer(w);
-    });
-}
-
-QStringList Modal_Answerer::entries(const QString& prefix) const {
-    QStringList out;
-    for (const QString& e : log)
-        if (e.startsWith(prefix)) out << e;
-    return out;
-}
-
-void Modal_Answerer::answer(QWidget& w) {
-    if (auto* m = qobject_cast<frmMessage*>(&w)) {
-        log << QStringLiteral("Message|%1|%2").arg(m->lblMessageTitle->text(), m->lblMessageBody->text());
-        if (onMessage) onMessage(w);
-        if (m->Yes.isVisible()) {
-            if (yesNoAnswer == 6) m->lblYes_Click();
-            else m->lblNo_Click();
-        } else {
-            m->lblOK_Click();
-        }
-        return;
-    }
-    if (auto* g = qobject_cast<frmGameOver*>(&w)) {
-        log << QStringLiteral("GameOver");
-        if (onGameOver) onGameOver(*g);
-        g->lblClose_Click();
-        return;
-    }
-    if (auto* r = qobject_cast<frmNewRecord*>(&w)) {
-        log << QStringLiteral("NewRecord");
-        r->Unload();
-        return;
-    }
-    log << QString::fromLatin1(w.metaObject()->className());
-    w.close();
-}
-
-void Recording_Sound_Player::play_sound_bank(const QString& path, bool wait) {
-    played << path.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
-    if (wait && duringWait) {
-        G.Sound_Playing = true;
-        duringWait();
-        G.Sound_Playing = false;
-    }
-}
-
 // ---- Fixture -------------------------------------------------------------------------------------
 
 void X01ScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
     platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-    File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
-    store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 6; };
-    store::Players_Input_Hook() = [](const QString&, const QString& def) { return std::optional<QString>(def); };
-    File_IO::Records_Message_Hook() = [](const QString&, const QString&, int, const QString&, int) {};
+    game_screen_fixture::installStoreHooks(6);
     File_IO::Unlocked_Popup_Hook() = [this] {
         awarded.emplace_back(G.Achievement_Player, G.Achievement_Id);
         File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
@@ -123,10 +51,8 @@ void X01ScreenTest::TearDown() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     File_IO::Set_Sound_Player(nullptr);
-    File_IO::Current_Form_Name_Hook() = nullptr;
-    File_IO::Records_Message_Hook() = nullptr;
     File_IO::Unlocked_Popup_Hook() = nullptr;
-    store::Reset_Players_Hooks();
+    game_screen_fixture::removeStoreHooks();
     platform::ui::setModalFailureHook(nullptr);
     ProgramFolderTest::TearDown();
 }

@@ -12,7 +12,7 @@
 #include "shell/ui/frm_new_record.h"
 #include "store/globals.h"
 #include "store/sound_requests.h"
-#include "support/program_folder_fixture.h"
+#include "support/game_screen_fixture.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -20,34 +20,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-// Answers every modal window as a user would and logs it: "Message|title|body", "GameOver",
-// "NewRecord", or the class name of any other window (which is closed).
-class Modal_Answerer {
-public:
-    Modal_Answerer();
-    ~Modal_Answerer();
-    QStringList log;
-    int yesNoAnswer = 6;                              // answer to a Yes/No message popup
-    std::function<void(frmGameOver&)> onGameOver;     // runs before the screen is closed
-    std::function<void(QWidget&)> onMessage;          // runs before a message popup is answered
-    // Entries of the log that start with prefix.
-    QStringList entries(const QString& prefix) const;
-
-private:
-    void push();
-    void answer(QWidget& w);
-    bool stopping_ = false;
-    platform::ui::ModalScript script_;
-};
-
-// Waited sounds through the sound player: their file names in order.
-class Recording_Sound_Player : public File_IO::Sound_Player {
-public:
-    QStringList played;
-    std::function<void()> duringWait; // runs inside a waited sound, as events would
-    void play_sound_bank(const QString& path, bool wait) override;
-};
 
 class X01ScreenTest : public ProgramFolderTest {
 protected:
