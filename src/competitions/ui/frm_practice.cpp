@@ -1,4 +1,5 @@
 #include "competitions/ui/frm_practice.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -26,13 +27,11 @@
 using platform::ui::placeTwips;
 using platform::ui::px;
 
+using screen_text::Q;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmPractice");
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QFont Sans(int pixelSize, bool bold = false) {
     QFont f(platform::ui::sansFamily());

@@ -1,4 +1,5 @@
 #include "competitions/ui/frm_tournament.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/game_shell.h"
 #include "competitions/ui/frm_winner.h"
@@ -32,11 +33,9 @@
 using platform::ui::placeTwips;
 using platform::ui::px;
 
-namespace {
+using screen_text::Q;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+namespace {
 
 QFont Sans(int pixelSize, bool bold = false) {
     QFont f(platform::ui::sansFamily());

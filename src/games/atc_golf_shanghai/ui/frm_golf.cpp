@@ -1,4 +1,5 @@
 #include "games/atc_golf_shanghai/ui/frm_golf.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
@@ -46,6 +47,11 @@ void Register_Golf_Screen() {
     Menus::Register_Game_Screen(QStringLiteral("Golf"), [] { return new frmGolf(); });
 }
 
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmGolf");
@@ -61,27 +67,6 @@ const QColor kRed = platform::ui::fromBgr(0x0000FF);
 // The numbers picker: its back, the shapes at rest and under the pointer.
 const QColor kPickerBack = platform::ui::fromBgr(0x50AB8F);
 const QColor kPickerHover = platform::ui::fromBgr(0x80FF80);
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
-QFont Sans(double pixelSize, bool bold = false) {
-    QFont f(platform::ui::sansFamily());
-    f.setPixelSize(std::max(1, int(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
-QFont Sans_Points(double points, bool bold = true) {
-    QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QColor Colour_Of(GolfColour c) {
     switch (c) {

@@ -1,4 +1,5 @@
 #include "games/atc_golf_shanghai/ui/frm_shanghai.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -42,6 +43,11 @@ using platform::ui::placeTwips;
 using platform::ui::px;
 using platform::ui::twips;
 
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmShanghai");
@@ -51,27 +57,6 @@ const QColor kArrowYellow(255, 255, 0);
 const QColor kArrowRed(255, 0, 0);
 const QColor kTargetGold(255, 228, 35);
 constexpr int kMarkerGrow = 120; // twips the target marker is larger than its place beside the number
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
-QFont Sans(double pixelSize, bool bold = false) {
-    QFont f(platform::ui::sansFamily());
-    f.setPixelSize(std::max(1, int(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
-QFont Sans_Points(double points, bool bold = true) {
-    QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QString Label_Style(const QColor& text, const QColor& back = QColor()) {
     return QStringLiteral("color: %1; background: %2;")

@@ -1,4 +1,5 @@
 #include "games/baseball_killer_pint/ui/frm_baseball.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
@@ -38,6 +39,10 @@ using platform::ui::placeTwips;
 using platform::ui::px;
 using platform::ui::twips;
 
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans_Points;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmBaseBall");
@@ -62,20 +67,6 @@ const QColor kPad(0x8F, 0xAB, 0x50);   // &H50AB8F
 const QColor kPadHot(0x80, 0xFF, 0x80); // &H80FF80
 const QColor kInColour(0xD9, 0xCA, 0x8E); // &H8ECAD9
 const QColor kOutColour(0xFF, 0x00, 0x00); // &H0000FF
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
-QFont Sans_Points(double points, bool bold = true) {
-    QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 Game_Screen_Info Baseball_Info() {
     Game_Screen_Info info;

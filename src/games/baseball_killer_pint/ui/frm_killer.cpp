@@ -1,4 +1,5 @@
 #include "games/baseball_killer_pint/ui/frm_killer.h"
+#include "board/ui/screen_text.h"
 
 #include "board/dartboard.h"
 #include "board/ui/dartboard_input.h"
@@ -43,6 +44,11 @@ using platform::ui::placeTwips;
 using platform::ui::px;
 using platform::ui::twips;
 
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmKiller");
@@ -71,22 +77,6 @@ int Dot_Place(int number) {
     return -1;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-QFont Sans(double pixelSize, bool bold = false) {
-    QFont f(platform::ui::sansFamily());
-    f.setPixelSize(std::max(1, int(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
-QFont Sans_Points(double points, bool bold = true) {
-    QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 Game_Screen_Info Killer_Info() {
     Game_Screen_Info info;

@@ -1,4 +1,5 @@
 #include "games/baseball_killer_pint/ui/frm_pint_battle.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -45,18 +46,14 @@ using platform::ui::placeTwips;
 using platform::ui::px;
 using platform::ui::twips;
 
+using screen_text::Q;
+using screen_text::S;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmPintBattle");
 const QString kSection = QStringLiteral("Pint Battle");
 constexpr double kGlassEmpty = 10400.0;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
 
 QFont Face(const QString& family, double points, bool bold) {
     QFont f(family);

@@ -1,4 +1,5 @@
 #include "games/x01_cricket/ui/frm_01.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -50,6 +51,10 @@ void Register_X01_Screen() {
     Menus::Register_Game_Screen(QStringLiteral("'01"), [] { return new frm01(); });
 }
 
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frm01");
@@ -65,15 +70,6 @@ constexpr int kArrowRest = 1900;
 const QColor kRowColour = platform::ui::fromBgr(0xFFFF00); // cyan
 const QColor kBustColour = platform::ui::fromBgr(0xFF);    // red
 
-QFont Sans(double pixelSize, bool bold = false) {
-    QFont f(platform::ui::sansFamily());
-    f.setPixelSize(std::max(1, int(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 int Leading_Int(const QString& text) {
     return int(number_text::roundHalfEven(number_text::leadingNumber(S(text))));

@@ -1,4 +1,5 @@
 #include "games/x01_cricket/ui/frm_cricket.h"
+#include "board/ui/screen_text.h"
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -44,28 +45,17 @@ using platform::ui::placeTwips;
 using platform::ui::px;
 using platform::ui::twips;
 
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
 namespace {
 
 const QString kComponent = QStringLiteral("frmCricket");
 const QString kSection = QStringLiteral("Cricket");
 constexpr std::array<int, 6> kPaletteLeft{240, 1845, 3435, 5040, 6645, 8235};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-QFont Sans(double pixelSize, bool bold = false) {
-    QFont f(platform::ui::sansFamily());
-    f.setPixelSize(std::max(1, int(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
-QFont Sans_Points(double points, bool bold = true) {
-    QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QString Chalk_Style(const QString& colour) {
     return QStringLiteral("color: %1; background: transparent;").arg(colour);
