@@ -223,23 +223,28 @@ public:
 
 TEST_F(SoundPlayerTest, AnErrorShowsTheRedErrorPopupAndLeavesTheFlagClear) {
     auto previous = platform::setSound(std::make_unique<ThrowingSound>());
-    QString title, body;
-    {
-        platform::ui::ModalScript script;
-        script.then<frmMessage>([&](frmMessage& m) {
-            title = m.lblMessageTitle->text();
-            body = m.lblMessageBody->text();
-            EXPECT_FALSE(G.Sound_Playing) << "cleared before the popup shows";
-            m.lblOK_Click();
-        });
-        frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
-        EXPECT_EQ(script.remaining(), 0);
+    // The error popup's own chime (shipped in the program folder) fails as well: it stays silent
+    // rather than open a second error popup, whichever sound player the popups use.
+    for (const bool installed : {false, true}) {
+        if (installed) Install_Sound_Player();
+        QString title, body;
+        {
+            platform::ui::ModalScript script;
+            script.then<frmMessage>([&](frmMessage& m) {
+                title = m.lblMessageTitle->text();
+                body = m.lblMessageBody->text();
+                EXPECT_FALSE(G.Sound_Playing) << "cleared before the popup shows";
+                m.lblOK_Click();
+            });
+            frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
+            EXPECT_EQ(script.remaining(), 0);
+        }
+        EXPECT_EQ(title, QStringLiteral("Error")) << installed;
+        EXPECT_TRUE(body.contains(QStringLiteral("play_sound_bank in frmMusic"))) << body.toStdString();
+        EXPECT_TRUE(body.contains(QStringLiteral("Invalid call")));
+        EXPECT_FALSE(G.Sound_Playing);
     }
     platform::setSound(std::move(previous));
-    EXPECT_EQ(title, QStringLiteral("Error"));
-    EXPECT_TRUE(body.contains(QStringLiteral("play_sound_bank in frmMusic"))) << body.toStdString();
-    EXPECT_TRUE(body.contains(QStringLiteral("Invalid call")));
-    EXPECT_FALSE(G.Sound_Playing);
 }
 
 } // namespace

@@ -128,6 +128,8 @@ void frmMusic::play_sound_bank(const QString& path, bool wait) {
         platform::sound().stop(SoundChannel::Main);
     } catch (...) {
     }
+    // A popup's own chime that fails stays silent, like a missing one.
+    if (Menus::Popup_Sound_Starting()) return;
     G.Message_Text = text;
     Menus::Message_Popup(text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
 }

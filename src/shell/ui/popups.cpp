@@ -27,12 +27,27 @@ QWidget* popupOwner() {
 }
 } // namespace
 
+namespace {
+bool popupSoundStarting = false;
+}
+
+bool Popup_Sound_Starting() {
+    return popupSoundStarting;
+}
+
 void Play_Popup_Sound(const QString& path) {
     if (path.isEmpty()) return;
     const QString resolved = platform::resolvePath(path);
     if (!QFileInfo(resolved).isFile()) return;
     // The sound player checks Mute_Sounds itself.
-    File_IO::Current_Sound_Player().play_sound_bank(resolved, false);
+    const bool outer = popupSoundStarting;
+    popupSoundStarting = true;
+    try {
+        File_IO::Current_Sound_Player().play_sound_bank(resolved, false);
+    } catch (const std::exception&) {
+        // The chime is the popup's decoration: the popup shows all the same.
+    }
+    popupSoundStarting = outer;
 }
 
 QString Format_Error_Text(const QString& procedure, long number, const QString& description) {

@@ -33,5 +33,9 @@ void Error_Trap(const QString& procedure, const QString& component, const std::e
 // Plays a popup's own sound through the sound player without waiting, when the file exists;
 // silent while Mute_Sounds is set.
 void Play_Popup_Sound(const QString& path);
+// True while Play_Popup_Sound starts a sound. The sound player then keeps a failure to itself, as
+// for a missing file: the error popup it would show has a sound of its own, so a broken sound
+// output would otherwise open error popups without end.
+bool Popup_Sound_Starting();
 
 } // namespace Menus
