@@ -74,7 +74,9 @@ bool Is_Valid_Player_Name(const QString& name) {
 }
 
 QString Zip_Filter(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    // The whole text must match: "$" alone would let a final line break through.
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?(\\d+\\.?\\d*|\\.\\d+)")));
     QString t = text;
     while (!t.isEmpty() && !number.match(t).hasMatch())
         t.chop(1);

@@ -148,7 +148,9 @@ QStringList Achievement_Lines_With(const QStringList& lines, int number, bool un
 bool Is_Locale_Number(const QString& text, QChar decimalSign, QChar groupSign) {
     const QString d = QRegularExpression::escape(QString(decimalSign));
     const QString g = QRegularExpression::escape(QString(groupSign));
-    const QRegularExpression re(QStringLiteral("^\\s*[+-]?(?=[0-9%1%2]*[0-9])[0-9%2]*(%1[0-9]*)?\\s*$").arg(d, g));
+    // Blanks may stand around the number, never a line break; the whole text must match.
+    const QRegularExpression re(QRegularExpression::anchoredPattern(
+        QStringLiteral("[ \\t]*[+-]?(?=[0-9%1%2]*[0-9])[0-9%2]*(%1[0-9]*)?[ \\t]*").arg(d, g)));
     return re.match(text).hasMatch();
 }
 

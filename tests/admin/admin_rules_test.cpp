@@ -120,9 +120,11 @@ TEST(AdminRules, LocaleNumber) {
         bool ok;
     };
     const Case cases[] = {
-        {"12", '.', ',', true},   {"12.5", '.', ',', true}, {"1,234.5", '.', ',', true}, {"-3", '.', ',', true},
-        {"12,5", ',', '.', true}, {"12.5.", '.', ',', false}, {"12a", '.', ',', false},   {".", '.', ',', false},
-        {"-", '.', ',', false},   {".5", '.', ',', true},   {"5.", '.', ',', true},
+        {"12", '.', ',', true},   {"12.5", '.', ',', true}, {"1,234.5", '.', ',', true},
+        {"-3", '.', ',', true},   {"12,5", ',', '.', true}, {"12.5.", '.', ',', false},
+        {"12a", '.', ',', false}, {".", '.', ',', false},   {"-", '.', ',', false},
+        {".5", '.', ',', true},   {"5.", '.', ',', true},   {" 7 ", '.', ',', true},
+        {"7\n", '.', ',', false}, {"7\r", '.', ',', false}, {"7|7", '.', ',', false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Is_Locale_Number(QString::fromUtf8(c.text), QLatin1Char(c.dec), QLatin1Char(c.grp)), c.ok) << c.text;

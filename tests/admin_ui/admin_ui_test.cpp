@@ -480,6 +480,40 @@ TEST_F(AdminTest, EditingARecord) {
     EXPECT_EQ(a.cboRec->count(), 13);
 }
 
+TEST_F(AdminTest, TypedTextCannotAddAFieldOrALineToTheRecordsOrStatistics) {
+    frmAdmin& a = openAdmin();
+    a.cboRec->setCurrentIndex(1);
+    const QStringList before = readFile("Data/Records.txt");
+    struct Case {
+        const char* holder;
+        const char* says;
+    };
+    const Case refused[] = {
+        {"A|B", "\"|\""}, {"A\nB", "line break"}, {"A\r\nB", "line break"}, {"|", "\"|\""}};
+    for (const Case& c : refused) {
+        Script s{1};
+        a.txtRecord->setText("12");
+        a.txtPlayer->setText(QString::fromLatin1(c.holder));
+        a.txtDate->setText("1/2/2020");
+        a.lblSaveRecs_Click();
+        EXPECT_EQ(s.last().section('|', 0, 0), "Edit Records") << c.holder;
+        EXPECT_TRUE(s.last().contains("The player name can't contain")) << c.holder;
+        EXPECT_TRUE(s.last().contains(QString::fromLatin1(c.says))) << c.holder;
+        EXPECT_EQ(readFile("Data/Records.txt"), before) << c.holder << ": nothing is written";
+    }
+
+    // The value boxes keep only a number, whatever is pasted into them.
+    a.txtRecord->setText("12|3");
+    EXPECT_EQ(a.txtRecord->text(), "12");
+    writeFile("Players/Annie.stats", {"'01|Games|Legs Played|4|"});
+    a.cboGame->setCurrentIndex(indexOf(a.cboGame, "'01"));
+    a.cboPlayer[1]->setCurrentIndex(indexOf(a.cboPlayer[1], "Annie"));
+    for (const char* pasted : {"7|7", "7\n7", "7\r"}) {
+        a.txtStatEdit[0]->setText(QString::fromLatin1(pasted));
+        EXPECT_EQ(a.txtStatEdit[0]->text(), "7") << pasted;
+    }
+}
+
 TEST_F(AdminTest, ChangingAndResettingAchievements) {
     frmAdmin& a = openAdmin();
     EXPECT_FALSE(a.cboAchievements->isEnabled());

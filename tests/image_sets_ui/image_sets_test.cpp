@@ -170,6 +170,16 @@ TEST_F(ImageSetsTest, ClosingStoresTheDefaultSetAndShowSettings) {
     frmImageSetup* s = open();
     QPointer<frmImageSetup> alive(s);
     s->Select_Set(1);
+    // A title pasted over two lines would add a line to the settings file: refused, the screen stays.
+    s->txtImagesTitle->setText(QStringLiteral("Darts\nNight"));
+    {
+        Popups ok{1};
+        s->lblClose_Click();
+        EXPECT_EQ(ok.texts.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Invalid Entry"));
+        EXPECT_TRUE(
+            ok.texts.value(0).contains(QStringLiteral("The picture show title can't contain a line break")));
+    }
+    EXPECT_FALSE(s->isUnloaded());
     s->txtImagesTitle->setText(QStringLiteral("Darts Night"));
     s->cboImageInterval->setCurrentIndex(4); // "End of Game"
     EXPECT_EQ(G.Display_Interval, 99) << "the interval is in force at once";

@@ -103,9 +103,9 @@ TEST(ZipFilter, TakesCharactersOffTheEndUntilTheTextReadsAsANumber) {
         const char* typed;
         const char* kept;
     } const cases[] = {
-        {"12345", "12345"}, {"1234a", "1234"}, {"a", ""},      {"12a45", "12"},
-        {"", ""},           {"-12", "-12"},    {"1.5", "1.5"}, {"1.5.", "1.5"},
-    };
+        {"12345", "12345"}, {"1234a", "1234"}, {"a", ""},       {"12a45", "12"}, {"", ""},
+        {"-12", "-12"},     {"1.5", "1.5"},    {"1.5.", "1.5"}, {"12\n", "12"},  {"12\r\n", "12"},
+    }; // a pasted line break (the last rows) would start a profile line of its own
     for (const Case& c : cases)
         EXPECT_EQ(Zip_Filter(QString::fromLatin1(c.typed)), c.kept) << c.typed;
 }

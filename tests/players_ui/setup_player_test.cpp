@@ -276,6 +276,30 @@ TEST_F(SetupPlayerTest, BadAndReservedNamesAreRefused) {
     EXPECT_TRUE(awards.isEmpty());
 }
 
+TEST_F(SetupPlayerTest, ADetailWithALineBreakIsRefusedBeforeAnythingIsWritten) {
+    frmSetupPlayer& s = open();
+    s.txtPName->setText(QStringLiteral("Dora"));
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {s.txtFName, "The first name"}, {s.txtAddress, "The address"}, {s.txtEMail, "The e-mail address"}};
+    for (const auto& [box, what] : boxes) {
+        box->setText(QStringLiteral("pasted\nP_Name: Other"));
+        Popups popups{1};
+        s.lblAdd_Click();
+        EXPECT_EQ(popups.titles(), QStringList{"Invalid Entry"}) << what;
+        EXPECT_TRUE(popups.texts.value(0).contains(QString::fromLatin1(what) + " can't contain a line break"))
+            << popups.texts.value(0).toStdString();
+        EXPECT_FALSE(QFile::exists(path("Players/Dora.info"))) << what;
+        box->setText(QStringLiteral("one line | with a bar")); // a "|" is plain text in a profile
+    }
+    {
+        Popups popups{1};
+        s.lblAdd_Click();
+        EXPECT_EQ(popups.titles(), QStringList{"Save Player Info"});
+    }
+    EXPECT_EQ(readFile("Players/Dora.info").value(3), "Address: one line | with a bar");
+    EXPECT_EQ(readFile("Players/Players.lst"), (QStringList{"Computer", "zed", "Player 3", "Annie", "Dora"}));
+}
+
 TEST_F(SetupPlayerTest, ReservedPlayerChosenFromTheListKeepsItsFieldsLockedButCanBeSaved) {
     frmSetupPlayer& s = open();
     {

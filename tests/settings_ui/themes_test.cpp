@@ -162,3 +162,41 @@ TEST_F(SettingsScreenTest, CancelledThemeNameWritesNothing) {
     screen->cmdSaveTheme_Click();
     EXPECT_EQ(readFile(QStringLiteral("Data/ColorThemes.txt")), before);
 }
+
+TEST_F(SettingsScreenTest, NamesWithALineBreakAreRefusedBeforeAnyFileIsWritten) {
+    const QStringList themes = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    const QStringList settings = readFile(QStringLiteral("Data/Settings.txt"));
+    {
+        ModalScript script;
+        script.then<frmInput>([](frmInput& w) {
+            w.txtDescription->setText(QStringLiteral("Dark\r\n[Light]")); // pasted over two lines
+            w.lblSave_Click();
+        });
+        script.then<frmMessage>([](frmMessage& m) {
+            EXPECT_EQ(m.lblMessageTitle->text(), QStringLiteral("Save Color Theme"));
+            EXPECT_TRUE(m.lblMessageBody->text().startsWith(
+                QStringLiteral("A theme name can't contain a line break")));
+            m.lblOK_Click();
+        });
+        screen->cmdSaveTheme_Click();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/ColorThemes.txt")), themes);
+
+    screen->lblDefaults_Click();
+    screen->Choose_Category(QStringLiteral("Tournament"));
+    control<QLineEdit>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Cup\nRandom: 1"));
+    {
+        ModalScript script;
+        script.then<frmMessage>([](frmMessage& m) {
+            EXPECT_EQ(m.lblMessageTitle->text(), QStringLiteral("Invalid Value"));
+            EXPECT_TRUE(m.lblMessageBody->text().startsWith(
+                QStringLiteral("The tournament name can't contain a line break")));
+            m.lblOK_Click();
+        });
+        screen->lblSave_Click();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), settings);
+    EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+}

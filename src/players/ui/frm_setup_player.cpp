@@ -17,6 +17,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "shell/ui/transparent.h"
+#include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/player_files.h"
@@ -37,6 +38,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 using namespace platform::ui;
 using Players::Dart_Tab;
@@ -766,6 +768,20 @@ void frmSetupPlayer::lblAdd_Click() {
         Popup(QStringLiteral("Please enter a valid name.") + Crlf() + Crlf() +
                   QStringLiteral("Valid characters are letters, numbers, _ and -"),
               QStringLiteral("Invalid File Name"), 1, QStringLiteral("Yellow"));
+        return;
+    }
+    // Each detail is one "Key: value" line of the profile: a pasted line break would start a line
+    // of its own.
+    const std::pair<QLineEdit*, const char*> details[] = {
+        {txtFName, "The first name"},  {txtLName, "The last name"}, {txtAddress, "The address"},
+        {txtCity, "The city"},         {txtState, "The state"},     {txtEMail, "The e-mail address"},
+        {txtPhone, "The phone number"}};
+    for (const auto& [box, what] : details) {
+        const store::Field_Fault fault = store::Field_Text_Fault(box->text(), false);
+        if (fault == store::Field_Fault::None) continue;
+        Popup(store::Field_Fault_Message(fault, QString::fromLatin1(what)), QStringLiteral("Invalid Entry"),
+              1, QStringLiteral("Yellow"));
+        Decoy();
         return;
     }
     const QString fileName = store::Player_File_Name(name);

@@ -11,6 +11,7 @@
 #include "platform/user_locale.h"
 #include "shell/ui/popups.h"
 #include "store/achievements_file.h"
+#include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/records_file.h"
@@ -255,6 +256,13 @@ void frmAdmin::lblSaveRecs_Click() {
     SaveRecs.parts.shape->setFillColor(buttonColor());
     if (!SaveRecs.enabled) return;
     try {
+        // The holder is one field of a "|"-separated line: a "|" or a line break would shift the date.
+        if (const auto fault = store::Field_Text_Fault(txtPlayer->text(), true);
+            fault != store::Field_Fault::None) {
+            tell(store::Field_Fault_Message(fault, QStringLiteral("The player name")),
+                 QStringLiteral("Edit Records"), QStringLiteral("Yellow"));
+            return;
+        }
         const bool holder = !txtPlayer->text().trimmed().isEmpty();
         if (txtRecord->text().trimmed().isEmpty() && holder) {
             tell(QStringLiteral("Enter the record, or clear the player name\r\nto leave this record not set."),

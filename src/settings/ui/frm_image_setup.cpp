@@ -12,6 +12,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
+#include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/image_sets.h"
@@ -652,6 +653,13 @@ void frmImageSetup::cboCloseDelay_Click() {
 
 void frmImageSetup::lblClose_Click() {
     try {
+        // The title is one line of the settings file.
+        if (const auto fault = store::Field_Text_Fault(txtImagesTitle->text(), false);
+            fault != store::Field_Fault::None) {
+            Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The picture show title")),
+                                 QStringLiteral("Invalid Entry"), 1, QStringLiteral("Yellow"), 14);
+            return;
+        }
         const QString title = QStringLiteral("Image Set Changed");
         if (ImageSetChanged && askYes(QStringLiteral("This image set has changed.") + kCrLf +
                                           QStringLiteral("Do you want to save the changes?"),

@@ -17,6 +17,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "store/backgrounds_file.h"
+#include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/settings_file.h"
@@ -636,6 +637,13 @@ void frmSetupSound::lblSave_Click() {
             Menus::Message_Popup(
                 QStringLiteral("Pint Battle's Custom marks value needs to be between 9 - 999."),
                 QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"), 14);
+            return;
+        }
+        // The name is one line of the settings file.
+        if (const auto fault = store::Field_Text_Fault(G.Tournament_Name, false);
+            fault != store::Field_Fault::None) {
+            Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The tournament name")),
+                                 QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"), 14);
             return;
         }
         Save.setCaption(QStringLiteral("Saving..."));

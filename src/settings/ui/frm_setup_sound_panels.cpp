@@ -18,6 +18,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "store/backgrounds_file.h"
+#include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/settings_file.h"
@@ -396,6 +397,12 @@ void frmSetupSound::cmdSaveTheme_Click() {
         Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G.Input_Text);
         if (!self || G.Message_Result == 7) return;
         const QString name = G.Input_Text.trimmed();
+        // The name heads its section of the themes file and is one line of the settings file.
+        if (const auto fault = store::Field_Text_Fault(name, false); fault != store::Field_Fault::None) {
+            Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("A theme name")),
+                                 QStringLiteral("Save Color Theme"), 1, QStringLiteral("Yellow"), 14);
+            return;
+        }
         QStringList entries;
         for (int i = 0; i < cboColorThemes->count(); ++i)
             entries << cboColorThemes->itemText(i);
