@@ -15,6 +15,7 @@ namespace {
 struct Key_Field {
     const char* key;
     QString Player_Profile::*field;
+    bool path = false; // a picture or song: stored below the program folder where it lies there
 };
 
 // The line order of a profile file.
@@ -31,12 +32,12 @@ const Key_Field kFields[] = {
     {"Fees", &Player_Profile::Fees},
     {"Fees Paid", &Player_Profile::Fees_Paid},
     {"Fees Owed", &Player_Profile::Fees_Owed},
-    {"Dart Barrel", &Player_Profile::Dart_Barrel},
-    {"Dart Shaft", &Player_Profile::Dart_Shaft},
-    {"Dart Flight", &Player_Profile::Dart_Flight},
-    {"Avatar", &Player_Profile::Avatar},
+    {"Dart Barrel", &Player_Profile::Dart_Barrel, true},
+    {"Dart Shaft", &Player_Profile::Dart_Shaft, true},
+    {"Dart Flight", &Player_Profile::Dart_Flight, true},
+    {"Avatar", &Player_Profile::Avatar, true},
     {"Use Avatar", &Player_Profile::Use_Avatar},
-    {"Song", &Player_Profile::Song},
+    {"Song", &Player_Profile::Song, true},
 };
 
 constexpr long kBadFileName = 52;
@@ -51,8 +52,11 @@ QString requirePath(const QString& name, store::Player_File kind, const QString&
 
 QStringList Profile_Text(const Player_Profile& profile) {
     QStringList lines;
-    for (const Key_Field& f : kFields)
-        lines << QString::fromLatin1(f.key) + QStringLiteral(": ") + profile.*(f.field);
+    for (const Key_Field& f : kFields) {
+        const QString& value = profile.*(f.field);
+        lines << QString::fromLatin1(f.key) + QStringLiteral(": ") +
+                     (f.path ? store::Profile_Path_Text(value) : value);
+    }
     return lines;
 }
 
@@ -61,7 +65,8 @@ void Read_Profile(const QStringList& lines, Player_Profile& into) {
         for (const Key_Field& f : kFields) {
             QString value;
             // "Fees" must not take the "Fees Paid" line: the key is followed by ": " exactly.
-            if (File_IO::Read_Key_Value(line, QString::fromLatin1(f.key), value)) into.*(f.field) = value;
+            if (File_IO::Read_Key_Value(line, QString::fromLatin1(f.key), value))
+                into.*(f.field) = f.path ? store::Profile_Path_File(value) : value;
         }
     }
 }

@@ -16,12 +16,14 @@ struct Player_Profile {
     QString Song;                                 // full path of the winning song
 };
 
-// The profile as its file holds it: 18 "Key: value" lines, values exactly as they stand.
+// The profile as its file holds it: 18 "Key: value" lines, values exactly as they stand, except
+// that a picture or song below the program folder is written as its path from there
+// ("\Darts\Barrels\Assorted\6.gif", store::Profile_Path_Text).
 QStringList Profile_Text(const Player_Profile& profile);
 
 // Reads profile lines into a profile: a line that begins with a key, ":" and a blank sets that
 // field (the last such line wins); fields whose key is missing keep their value; other lines are
-// ignored.
+// ignored. Picture and song paths come back as full paths (store::Profile_Path_File).
 void Read_Profile(const QStringList& lines, Player_Profile& into);
 
 // True when the whole name is letters A-Z and a-z, digits, "_", blank and "-" (at least one).

@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
+#include "store/player_files.h"
 #include "store/safe_names.h"
 
 namespace Endgame {
@@ -44,7 +45,7 @@ QString Profile_Song(const QString& player) {
     QString song;
     for (const QString& line : platform::readTextLines(*info).value_or(QStringList{}))
         File_IO::Read_Key_Value(line, QStringLiteral("Song"), song);
-    return song;
+    return song.isEmpty() ? song : store::Profile_Path_File(song);
 }
 
 void Play_Winning_Song(const QString& player) {

@@ -33,7 +33,8 @@ Services Set_Services(const Services& services);
 // Back to the built-in versions.
 void Reset_Services();
 
-// The built-in song lookup: the song path of a player's profile, empty when there is none.
+// The built-in song lookup: the song file a player's profile names (a stored path below the program
+// folder completed there), empty when there is none.
 QString Profile_Song(const QString& player);
 
 } // namespace Endgame

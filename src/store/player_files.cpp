@@ -4,6 +4,9 @@
 #include "store/file_io_basics.h"
 #include "store/safe_names.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace store {
 
 QString Player_File_Name(const QString& name) {
@@ -41,6 +44,25 @@ std::optional<QString> Player_File_Path(const QString& name, Player_File kind) {
         return Safe_Program_File(QStringLiteral("Avatars"), n, QStringLiteral(".bmp"));
     }
     return std::nullopt;
+}
+
+QString Profile_Path_Text(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/'))) return path;
+    const QString folder = QDir::cleanPath(platform::appPath());
+    const QString file = QDir::cleanPath(path);
+    if (!file.startsWith(folder + QLatin1Char('/'))) return path;
+    QString relative = file.mid(folder.size());
+    relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return relative;
+}
+
+QString Profile_Path_File(const QString& value) {
+    if (!value.startsWith(QLatin1Char('\\'))) return platform::resolvePath(value);
+    const QString below = platform::programPath(value.mid(1));
+    if (QFileInfo::exists(below)) return below;
+    // A profile written before may hold an absolute path with "\" separators: it is read as before.
+    const QString absolute = platform::resolvePath(value);
+    return QFileInfo::exists(absolute) ? absolute : below;
 }
 
 QString Player_List_Path() {

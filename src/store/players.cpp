@@ -29,13 +29,6 @@ QString darts(const QString& relative) {
     return platform::programPath(QStringLiteral("Darts/") + relative);
 }
 
-// A picture path stored in a profile: absolute as written, or below the program folder when it
-// begins with "\".
-QString profilePicturePath(const QString& value) {
-    if (value.startsWith(QLatin1Char('\\'))) return platform::programPath(value.mid(1));
-    return platform::resolvePath(value);
-}
-
 bool sameName(const QString& a, const QString& b) {
     return store::Player_File_Name(a).compare(store::Player_File_Name(b), Qt::CaseInsensitive) == 0;
 }
@@ -84,9 +77,9 @@ QStringList Profile_Lines(const QString& name, const QString& barrel, const QStr
                       QStringLiteral("Fees: "),
                       QStringLiteral("Fees Paid: "),
                       QStringLiteral("Fees Owed: "),
-                      QStringLiteral("Dart Barrel: ") + barrel,
-                      QStringLiteral("Dart Shaft: ") + shaft,
-                      QStringLiteral("Dart Flight: ") + flight};
+                      QStringLiteral("Dart Barrel: ") + store::Profile_Path_Text(barrel),
+                      QStringLiteral("Dart Shaft: ") + store::Profile_Path_Text(shaft),
+                      QStringLiteral("Dart Flight: ") + store::Profile_Path_Text(flight)};
     if (avatarLines) {
         lines << QStringLiteral("Avatar: ");
         lines << QStringLiteral("Use Avatar: ") + useAvatar;
@@ -173,7 +166,7 @@ void Get_Dart_Style(int slot, const QString& name) {
                                      {"Dart Flight", &seat.Flight, &flightMissing}};
             for (const Dart_Key& k : keys) {
                 if (Read_Key_Value(line, QLatin1String(k.key), value)) {
-                    const QString path = profilePicturePath(value);
+                    const QString path = store::Profile_Path_File(value);
                     if (File_Exists(path))
                         *k.image = loadPicture(path, source);
                     else
@@ -181,7 +174,7 @@ void Get_Dart_Style(int slot, const QString& name) {
                 }
             }
             if (Read_Key_Value(line, QStringLiteral("Avatar"), value) && !value.isEmpty()) {
-                const QString path = profilePicturePath(value);
+                const QString path = store::Profile_Path_File(value);
                 if (File_Exists(path))
                     seat.Avatar = loadPicture(path, source);
                 else

@@ -169,7 +169,7 @@ TEST_F(ProfileSaveTest, CreatorsAvatarIsRenamedToThePlayerAndAnotherPlayersIsCop
     EXPECT_EQ(p.Avatar, path("Avatars/Annie.bmp"));
     EXPECT_FALSE(QFile::exists(path("Avatars/~NewAvatar.bmp")));
     EXPECT_EQ(QImage(path("Avatars/Annie.bmp")).pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(readFile("Players/Annie.info").value(15), "Avatar: " + path("Avatars/Annie.bmp"));
+    EXPECT_EQ(readFile("Players/Annie.info").value(15), "Avatar: \\Avatars\\Annie.bmp");
     EXPECT_EQ(readFile("Players/Annie.info").value(16), "Use Avatar: 1");
 
     // Saved under a new name: the avatar is copied, the old one stays.

@@ -1,11 +1,13 @@
 // The player setup screen and the avatar creator, driven through their handlers in a temporary
 // program folder: what the user sees and what lands in the files.
+#include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
 #include "players/ui/file_chooser.h"
 #include "players/ui/frm_avatar.h"
 #include "players/ui/frm_setup_player.h"
 #include "players/ui/song_preview.h"
+#include "shell/endgame_services.h"
 #include "shell/ui/frm_menu_setup.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/help.h"
@@ -13,6 +15,7 @@
 #include "shell/ui/screens.h"
 #include "store/globals.h"
 #include "store/players.h"
+#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "support/program_folder_fixture.h"
 
@@ -26,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
 
@@ -179,12 +183,13 @@ TEST_F(SetupPlayerTest, CreatesAProfileWithDartsAndSongThenUpdatesItOnlyAfterYes
     EXPECT_EQ(info[0], "F_Name: Robert");
     EXPECT_EQ(info[2], "P_Name: Bob");
     EXPECT_EQ(info[6], "Zip: 12");
-    EXPECT_EQ(info[12], "Dart Barrel: " + path("Darts/Barrels/Torpedo/2.gif"));
-    EXPECT_EQ(info[13], "Dart Shaft: " + path("Darts/Shafts/Striped/3.gif"));
-    EXPECT_EQ(info[14], "Dart Flight: " + path("Darts/Flights/Solid/13.gif"));
+    // Pictures and songs of the program folder are stored from there, so a moved folder keeps them.
+    EXPECT_EQ(info[12], "Dart Barrel: \\Darts\\Barrels\\Torpedo\\2.gif");
+    EXPECT_EQ(info[13], "Dart Shaft: \\Darts\\Shafts\\Striped\\3.gif");
+    EXPECT_EQ(info[14], "Dart Flight: \\Darts\\Flights\\Solid\\13.gif");
     EXPECT_EQ(info[15], "Avatar: ");
     EXPECT_EQ(info[16], "Use Avatar: 0");
-    EXPECT_EQ(info[17], "Song: " + song);
+    EXPECT_EQ(info[17], "Song: \\Sounds\\Fanfare.wav");
     EXPECT_FALSE(s.chkAvatar->isChecked());
     EXPECT_TRUE(readFile("Players/Players.lst").contains("Bob"));
     EXPECT_TRUE(QFile::exists(path("Players/Bob.stats")));
@@ -322,8 +327,7 @@ TEST_F(SetupPlayerTest, ReservedPlayerChosenFromTheListKeepsItsFieldsLockedButCa
         s.lblAdd_Click();
         EXPECT_EQ(popups.titles(), (QStringList{"File Name Exists", "Save Player Info"}));
     }
-    EXPECT_EQ(readFile("Players/Player 3.info").value(14),
-              "Dart Flight: " + path("Darts/Flights/Pattern/5.gif"));
+    EXPECT_EQ(readFile("Players/Player 3.info").value(14), "Dart Flight: \\Darts\\Flights\\Pattern\\5.gif");
     EXPECT_TRUE(awards.isEmpty());
     s.lblClear_Click();
     EXPECT_TRUE(s.txtFName->isEnabled());
@@ -435,7 +439,7 @@ TEST_F(SetupPlayerTest, AvatarMadeInTheCreatorIsSavedUnderThePlayersName) {
     }
     EXPECT_FALSE(QFile::exists(path("Avatars/~NewAvatar.bmp")));
     EXPECT_EQ(QImage(path("Avatars/Eve.bmp")).size(), QSize(170, 202));
-    EXPECT_EQ(readFile("Players/Eve.info").value(15), "Avatar: " + path("Avatars/Eve.bmp"));
+    EXPECT_EQ(readFile("Players/Eve.info").value(15), "Avatar: \\Avatars\\Eve.bmp");
     EXPECT_EQ(readFile("Players/Eve.info").value(16), "Use Avatar: 1");
     EXPECT_EQ(s.Crp_Pic->Tag, path("Avatars/Eve.bmp"));
     EXPECT_EQ(awards, (QStringList{"Eve:1", "Eve:28"}));
@@ -455,6 +459,65 @@ TEST_F(SetupPlayerTest, AvatarMadeInTheCreatorIsSavedUnderThePlayersName) {
          {"Players/Eve.info", "Players/Eve.stats", "Players/Eve.Achievements", "Avatars/Eve.bmp"})
         EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(f)))) << f;
     EXPECT_FALSE(readFile("Players/Players.lst").contains("Eve"));
+}
+
+TEST_F(SetupPlayerTest, AProfileKeepsItsPicturesAvatarAndSongWhenTheProgramFolderMoves) {
+    frmSetupPlayer& s = open();
+    platform::ScopedSoundRecorder sound;
+    s.txtPName->setText(QStringLiteral("Bob"));
+    s.optDart_Click(0);
+    s.cboStyles[0]->setCurrentIndex(1); // Torpedo
+    s.Slot_Click(Dart_Tab::Barrel, 2);
+    chooseFile(path("Sounds/Fanfare.wav"));
+    s.lblBrowse_Click();
+    picture("Avatars/~NewAvatar.bmp", Qt::darkGreen, QSize(170, 202));
+    s.Crp_Pic->Tag = path("Avatars/~NewAvatar.bmp");
+    {
+        Popups popups{1};
+        s.lblAdd_Click();
+    }
+    delete screen.data();
+
+    // The whole program folder is copied elsewhere and the old pictures and sounds are gone.
+    QTemporaryDir moved;
+    ASSERT_TRUE(copyTree(dir.path(), moved.path()));
+    for (const char* folder : {"Darts", "Sounds", "Avatars"})
+        ASSERT_TRUE(QDir(path(QString::fromLatin1(folder))).removeRecursively());
+    platform::setAppPath(moved.path());
+    const QString there = platform::appPath();
+
+    // The setup screen finds every picture and the song without a "Missing" message.
+    frmSetupPlayer& again = open();
+    {
+        Popups none{};
+        again.cboPlayer_Click(QStringLiteral("Bob"));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(again.PickBarrel->Tag, there + "/Darts/Barrels/Torpedo/2.gif");
+    EXPECT_EQ(again.PickFlight->Tag, there + "/Darts/Flights/Solid/13.gif");
+    EXPECT_EQ(again.Crp_Pic->Tag, there + "/Avatars/Bob.bmp");
+    EXPECT_FALSE(again.Crp_Pic->Picture.isNull());
+    EXPECT_EQ(again.SongHold, there + "/Sounds/Fanfare.wav");
+
+    // The games load the darts without a warning, and the winner's song is found.
+    QStringList told;
+    store::Players_Ask_Hook() = [&told](const store::Popup_Request& r) {
+        told << r.title + QLatin1Char('|') + r.body;
+        return 1;
+    };
+    File_IO::Get_Dart_Style(1, QStringLiteral("Bob"));
+    EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(store::frmPlayersDarts().seat(1).Barrel, QImage(there + "/Darts/Barrels/Torpedo/2.gif"));
+    EXPECT_EQ(Endgame::Profile_Song(QStringLiteral("Bob")), there + "/Sounds/Fanfare.wav");
+
+    // A profile of an earlier release, with absolute paths, still reads as before.
+    {
+        QFile old(there + "/Players/Old.info");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(("Dart Barrel: " + there + "/Darts/Barrels/Torpedo/3.gif\r\n").toUtf8());
+    }
+    File_IO::Get_Dart_Style(2, QStringLiteral("Old"));
+    EXPECT_EQ(store::frmPlayersDarts().seat(2).Barrel, QImage(there + "/Darts/Barrels/Torpedo/3.gif"));
 }
 
 TEST_F(SetupPlayerTest, CancelAndEscLeaveTheAvatarBoxAlone) {

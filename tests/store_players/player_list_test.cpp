@@ -97,7 +97,8 @@ TEST_F(PlayerListTest, OfferCreatesProfileListEntryAndFilesFromTheTrimmedName) {
     const QStringList info = readFile("Players/Bob.info");
     ASSERT_EQ(info.size(), 18);
     EXPECT_EQ(info[2], "P_Name: Bob");
-    EXPECT_EQ(info[12], "Dart Barrel: " + platform::appPath() + "/Darts/Barrels/Assorted/6.gif");
+    EXPECT_EQ(info[12], "Dart Barrel: \\Darts\\Barrels\\Assorted\\6.gif") << "below the program folder";
+    EXPECT_EQ(info[14], "Dart Flight: \\Darts\\Flights\\Solid\\13.gif");
     EXPECT_EQ(info[16], "Use Avatar: 0");
     EXPECT_EQ(info[17], "Song: ");
     EXPECT_EQ(readFile("Players/Players.lst"), (QStringList{"Ann", "Bob"}));
@@ -224,7 +225,7 @@ TEST_F(PlayerListTest, DeletePlayerRefusals) {
 TEST_F(PlayerListTest, ReservedProfilesAreWrittenOnceAndNeverChanged) {
     writeFile("Players/Player 3.info", {"P_Name: Player 3", "Dart Flight: mine"});
     File_IO::Create_Reserved_Players();
-    const QString darts = platform::appPath() + "/Darts/Reserved/";
+    const QString darts = "\\Darts\\Reserved\\"; // below the program folder
     const QStringList p12 = readFile("Players/Player 12.info");
     ASSERT_EQ(p12.size(), 18);
     EXPECT_EQ(p12[2], "P_Name: Player 12");

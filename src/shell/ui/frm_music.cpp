@@ -11,6 +11,7 @@
 #include "shell/ui/popups.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
+#include "store/player_files.h"
 #include "store/safe_names.h"
 
 #include <QFileInfo>
@@ -151,6 +152,7 @@ void frmMusic::play_winning_song(const QString& playerName) {
                     throw AppError(53, QStringLiteral("play_winning_song"),
                                    QStringLiteral("Could not read ") + QFileInfo(*profile).fileName());
                 for (const QString& line : *lines) File_IO::Read_Key_Value(line, QStringLiteral("Song"), song);
+                song = store::Profile_Path_File(song);
             }
             if (!File_IO::File_Exists(song)) return;
             startMain(platform::resolvePath(song));
