@@ -313,6 +313,35 @@ TEST_F(AtcGameTest, EmptyBoxesBelowTheLastNamePlayAsPlayerN) {
     EXPECT_EQ(twips(s.lblPlayer[1]->width()), 3405);
 }
 
+TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
+    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
+    start();
+    throwDarts({QStringLiteral("S1"), QStringLiteral("S2")});
+    endTurn();
+    ASSERT_GT(s.lstHistory->count(), 0);
+
+    // A new game with a name that has no profile yet: what the board shows while it is offered.
+    s.fraSettings->show();
+    s.cboPlayer[2]->setEditText(QStringLiteral("Zed"));
+    QStringList seen;
+    store::Players_Ask_Hook() = [&](const store::Popup_Request& r) {
+        QStringList shown;
+        for (int i = 1; i <= 12; ++i)
+            if (s.lblPlayer[size_t(i)]->isVisible()) shown << s.lblPlayer[size_t(i)]->text();
+        seen << r.title + QStringLiteral(": ") + shown.join(QLatin1Char(',')) + QStringLiteral(" | ") +
+                    s.lblPlayerNow->text() + QStringLiteral(" | ") + QString::number(s.lstHistory->count()) +
+                    (s.imgFlightPlayer->isVisible() || s.picAvatar->isVisible() ? QStringLiteral(" | darts")
+                                                                                : QString());
+        return 7;
+    };
+    start();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("New Player:  |  | 0")})
+        << "no name, thrower or history of the game before";
+    EXPECT_EQ(s.lblPlayer[2]->text(), QStringLiteral("Zed"));
+    EXPECT_TRUE(s.lblPlayer[2]->isVisible()) << "the new game's board follows the offer";
+    EXPECT_EQ(s.lblPlayerNow->text(), QStringLiteral("Anna"));
+}
+
 TEST_F(AtcGameTest, EscAsksBeforeQuittingARunningGame) {
     frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
     start();

@@ -8,6 +8,7 @@
 #include "store/records_support.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
 
@@ -210,4 +211,24 @@ TEST_F(UnlockedTest, FanfarePlaysAlongsideUnlessMuted) {
         EXPECT_TRUE(sound->played(SoundChannel::Main).isEmpty()) << "a victory song plays on";
         EXPECT_EQ(line(11), "11: True");
     }
+}
+
+TEST_F(UnlockedTest, EveryShippedDescriptionFitsThePopup) {
+    File_IO::Load_Achievement_List();
+    ASSERT_GT(G.Achievement_Count, 30);
+    for (int i = 1; i <= G.Achievement_Count; ++i) {
+        G.Achievement_Id = G.Achievement_Numbers[size_t(i)];
+        frmUnlocked u;
+        const QLabel* l = u.lblAText;
+        ASSERT_EQ(l->text(), G.Achievement_Texts[size_t(i)]);
+        const QRect need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000),
+                                                                Qt::TextWordWrap | Qt::AlignLeft, l->text());
+        EXPECT_LE(need.height(), l->height()) << l->text().toStdString() << " at " << l->font().pointSizeF();
+        EXPECT_LE(need.width(), l->width()) << l->text().toStdString();
+        EXPECT_GE(l->font().pointSizeF(), 14) << l->text().toStdString();
+    }
+    // A short description keeps the design size.
+    G.Achievement_Id = 1;
+    frmUnlocked u;
+    EXPECT_DOUBLE_EQ(u.lblAText->font().pointSizeF(), 26.25);
 }

@@ -1,15 +1,16 @@
 // The on-line code in its screens: the program download inside the message popup (progress, the
 // end on the popup's timer, Cancel) and the contact window.
-#include "online/loopback_server.h"
 #include "online/http.h"
+#include "online/loopback_server.h"
 #include "online/online_hooks.h"
-#include "online/update.h"
 #include "online/ui/frm_contact.h"
 #include "online/ui/online_install.h"
+#include "online/update.h"
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
 #include "store/globals.h"
 #include "support/program_folder_fixture.h"
@@ -164,6 +165,29 @@ TEST_F(OnlineScreensTest, ContactWindowKeepsTheTextWhenRefused) {
     EXPECT_EQ(w.txtMessage->toPlainText(), QStringLiteral("Hello"));
     EXPECT_EQ(w.lblSubmitText->text(), QStringLiteral("Submit"));
     EXPECT_TRUE(w.lblSubmit->isEnabled());
+}
+
+TEST_F(OnlineScreensTest, ContactWindowOpensCentredOnItsOwnerWithAVisibleCross) {
+    QWidget owner;
+    owner.setGeometry(300, 200, 1000, 800);
+    owner.show();
+    G.Color_Text = 0xFFFFFF; // a theme with white title text: the light green title bar stays
+    QRect placed;
+    QColor cross;
+    {
+        ModalScript script;
+        script.then<frmContact>([&](frmContact& w) {
+            placed = w.frameGeometry();
+            cross = w.lblClose->textColor();
+            w.lblClose_Click();
+        });
+        frmContact::Show(&owner);
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_NEAR(placed.center().x(), owner.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(placed.center().y(), owner.frameGeometry().center().y(), 2);
+    EXPECT_EQ(cross, platform::ui::fromBgr(0xC00000))
+        << "the cross keeps the title's dark blue on the light green bar";
 }
 
 } // namespace

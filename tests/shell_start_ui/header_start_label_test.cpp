@@ -48,3 +48,27 @@ TEST_F(StartLabelTest, StartTakesClicksOverTheRoundCaptionOfAFinishedGame) {
     header().lblStart->show();
     EXPECT_EQ(underStart(), header().lblStart);
 }
+
+TEST_F(StartLabelTest, TheRoundCaptionHoldsThreeDigitsAndStepsAsideForStart) {
+    frmHeader& h = header();
+    const QRect start = h.lblStart->geometry(), keyboard = h.lblKB->geometry(),
+                name = h.lblHeaderName->geometry();
+    h.lblRound->setText(QStringLiteral("Round: 999"));
+    h.lblRound->show();
+    EXPECT_LE(h.lblRound->sizeHint().width(), h.lblRound->width()) << "no digit is cut off";
+    EXPECT_EQ(h.lblRound->x(), start.x()) << "the caption keeps its place";
+    EXPECT_LT(h.lblRound->geometry().right(), name.left()) << "it stays clear of the game name";
+    EXPECT_EQ(h.lblStart->geometry(), start);
+    EXPECT_EQ(h.lblKB->geometry(), keyboard);
+    EXPECT_EQ(h.lblHeaderName->geometry(), name);
+    if (const QString folder = qEnvironmentVariable("VANTOREL_HEADER_SHOTS"); !folder.isEmpty())
+        h.grab().save(folder + QStringLiteral("/header_round_999.png"));
+
+    // Wider than START, the caption hides while START shows and comes back when START goes.
+    h.lblStart->show();
+    EXPECT_TRUE(h.lblRound->isHidden());
+    EXPECT_EQ(underStart(), h.lblStart);
+    h.lblStart->hide();
+    EXPECT_TRUE(h.lblRound->isVisible());
+    EXPECT_EQ(h.lblRound->text(), QStringLiteral("Round: 999"));
+}

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -267,6 +269,33 @@ TEST_F(ViewsTest, AchievementsShowUnlockedAndLockedTilesOnPages) {
     press(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isUnloaded());
     EXPECT_EQ(Menus::Wheel_Hooked(), nullptr);
+}
+
+TEST_F(ViewsTest, EveryShippedDescriptionFitsItsTile) {
+    QFile::remove(path("Data/AchievementList.txt"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOREL_ASSETS_DIR "/Data/AchievementList.txt"),
+                            path("Data/AchievementList.txt")));
+    frmAchievements w;
+    w.show();
+    w.ensureActivated();
+    ASSERT_GT(G.Achievement_Count, 36) << "the shipped list fills two pages";
+    int checked = 0;
+    for (int page = 1; page <= 2; ++page) {
+        w.Achievements_Page = page;
+        w.Show_Page();
+        for (int t = 1; t <= 36; ++t) {
+            const QLabel* l = w.lblDescription[size_t(t)];
+            if (l->isHidden()) continue;
+            ++checked;
+            const QRect need = QFontMetrics(l->font()).boundingRect(
+                QRect(0, 0, l->width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter, l->text());
+            EXPECT_LE(need.height(), l->height())
+                << l->text().toStdString() << " at " << l->font().pointSizeF();
+            EXPECT_LE(need.width(), l->width()) << l->text().toStdString();
+            EXPECT_GE(l->font().pointSizeF(), 9) << l->text().toStdString();
+        }
+    }
+    EXPECT_EQ(checked, G.Achievement_Count);
 }
 
 TEST_F(ViewsTest, EmptyAchievementListShowsNoTiles) {

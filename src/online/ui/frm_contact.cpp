@@ -59,7 +59,9 @@ frmContact::frmContact(QWidget* owner) : Form(owner, Qt::Dialog) {
 
     lblClose = new CloseCross(this);
     lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->setTextColor(fromBgr(static_cast<long>(G.Color_Text)));
+    // The title bar is always light green: the cross keeps the title's dark blue, whatever the
+    // colour theme's text colour is, so it stays visible on every theme.
+    lblClose->setTextColor(fromBgr(0xC00000));
     placeTwips(lblClose, kDesignWidth - 690, 150, 570, 570);
     connect(lblClose, &CloseCross::clicked, this, &frmContact::lblClose_Click);
 
@@ -99,6 +101,7 @@ frmContact::frmContact(QWidget* owner) : Form(owner, Qt::Dialog) {
 
 void frmContact::Show(QWidget* owner) {
     QPointer<frmContact> w = new frmContact(owner ? owner : G.Current_Form);
+    w->centerOnOwner();
     Show_Modal(w);
 }
 

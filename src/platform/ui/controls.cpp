@@ -2,8 +2,11 @@
 
 #include "platform/ui/twips.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -116,6 +119,22 @@ void ShapeButton::moveTo(int leftTwips, int topTwips) const {
     for (QWidget* w :
          {static_cast<QWidget*>(shape), static_cast<QWidget*>(caption), static_cast<QWidget*>(click)})
         w->move(w->pos() + d);
+}
+
+double fitWrappedText(QLabel* label, double startPoints, double floorPoints) {
+    const QSize room = label->contentsRect().size() - QSize(2 * label->margin(), 2 * label->margin());
+    const int flags = Qt::TextWordWrap | int(label->alignment() & Qt::AlignHorizontal_Mask);
+    QFont f = label->font();
+    double size = startPoints;
+    for (;;) {
+        f.setPointSizeF(size);
+        const QRect need =
+            QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), flags, label->text());
+        if (size <= floorPoints || (need.height() <= room.height() && need.width() <= room.width())) break;
+        size = std::max(floorPoints, size - 0.5);
+    }
+    label->setFont(f);
+    return size;
 }
 
 void placeTwips(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips) {

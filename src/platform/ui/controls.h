@@ -90,6 +90,11 @@ struct ShapeButton {
 ShapeButton makeShapeButton(QWidget* parent, int leftTwips, int topTwips, int widthTwips, int heightTwips,
                             const QString& caption, double pointSize = 18);
 
+// Fits a word-wrapped label's text into the label's present size, as the program's fitted labels
+// do: the font starts at startPoints and shrinks half a point at a time while the wrapped text is
+// taller or wider than the label, stopping at floorPoints. Answers the point size it ended at.
+double fitWrappedText(QLabel* label, double startPoints, double floorPoints);
+
 // Places a widget at a rectangle given in twips.
 void placeTwips(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 

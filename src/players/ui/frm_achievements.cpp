@@ -3,6 +3,7 @@
 #include "board/ui/board_controls.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "players/ui/frm_stats_parts.h"
 #include "shell/ui/help.h"
@@ -24,6 +25,10 @@
 using namespace platform::ui;
 
 namespace {
+
+// A tile's description size, and the smallest it shrinks to when it would not fit its box.
+constexpr double kDescriptionPoints = 14.25;
+constexpr double kSmallestDescriptionPoints = 9;
 
 QFont Arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
@@ -112,7 +117,7 @@ frmAchievements::frmAchievements(QWidget* owner) : Form(owner, Qt::Dialog) {
         name->hide();
         lblName[size_t(t)] = name;
         auto* text = new QLabel(this);
-        text->setFont(Arial(14.25));
+        text->setFont(Arial(kDescriptionPoints));
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         text->setWordWrap(true);
         text->setTextFormat(Qt::PlainText);
@@ -230,6 +235,8 @@ void frmAchievements::Show_Page() {
                     lblName[ti]->move(pic.center().x() - lblName[ti]->width() / 2 + 1, pic.bottom() + 1);
                     lblDescription[ti]->setText(G.Achievement_Texts.value(e));
                     lblDescription[ti]->resize(px(2940), px(810));
+                    // Wrapped in its box; a text of three lines shrinks until its last words fit.
+                    fitWrappedText(lblDescription[ti], kDescriptionPoints, kSmallestDescriptionPoints);
                     lblDescription[ti]->move(pic.center().x() - lblDescription[ti]->width() / 2 + 1,
                                              pic.top() + px(2475));
                 }

@@ -150,7 +150,8 @@ frmStats::frmStats(QWidget* owner) : Form(owner, Qt::Dialog) {
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->verticalHeader()->setMinimumSectionSize(1);
         grid->verticalHeader()->setDefaultSectionSize((px(6450) - 2 * grid->frameWidth()) / kGridRows);
-        placeTwips(grid, 360, k == 4 ? 4080 : 4035, 5190, 6450);
+        // The four grids stand at one height, so their rows line up across the panels.
+        placeTwips(grid, 360, 4035, 5190, 6450);
         grdPlayerStats[size_t(k)] = grid;
 
         connect(game, &QComboBox::currentIndexChanged, this, [this, k](int) { cboGame_Click(k); });
@@ -261,7 +262,8 @@ void frmStats::Load_Stats(const QString& player, int k, const QString& category)
         if (int(rows.size()) > grid->rowCount()) grid->setRowCount(int(rows.size()));
         for (size_t r = 0; r < rows.size(); ++r) {
             auto* label = new QTableWidgetItem(rows[r].Label);
-            label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            // Label and value share the row's middle, so they read as one line.
+            label->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             grid->setItem(int(r), 0, label);
             auto* value = new QTableWidgetItem(rows[r].Value);
             bool number = false;

@@ -15,12 +15,14 @@
 #include "store/validation.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 
 using platform::ui::ClickLabel;
@@ -152,11 +154,17 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
     Menus::Set_Text_Color(lblStart, Qt::black);
 
     lblRound = new QLabel(QStringLiteral("Round: 1"), fraHeader);
+    lblRound->setObjectName(QStringLiteral("lblRound"));
     lblRound->setFont(Face(18));
-    placeTwips(lblRound, 7440, 270, 1485, 405);
+    // The caption grows to the right, into the free space before the game name, far enough for
+    // three-digit rounds; its left edge stays where START and the keyboard label stand.
+    const int roundWidth = platform::ui::twips(
+        QFontMetrics(lblRound->font()).horizontalAdvance(QStringLiteral("Round: 999")) + 4);
+    placeTwips(lblRound, 7440, 270, std::max(1485, roundWidth), 405);
     lblRound->hide();
-    // START shares its place with the round caption: whenever START shows it comes to the top, so
-    // the caption left from a finished game neither covers it nor takes its clicks.
+    // START shares its place with the round caption: whenever START shows it comes to the top and
+    // the caption left from a finished game steps aside, so it neither covers START nor takes its
+    // clicks.
     lblStart->installEventFilter(this);
 
     lblKB = new Keyboard_Label(fraHeader);
@@ -222,7 +230,19 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
 frmHeader::~frmHeader() = default;
 
 bool frmHeader::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == lblStart && e->type() == QEvent::Show) lblStart->raise();
+    if (obj == lblStart && e->type() == QEvent::Show) {
+        lblStart->raise();
+        // The round caption is wider than START: it steps aside while START shows, so no part of it
+        // sticks out beside the button, and comes back when START goes.
+        if (lblRound->isVisibleTo(this)) {
+            lblRound->hide();
+            roundUnderStart_ = true;
+        }
+    }
+    if (obj == lblStart && e->type() == QEvent::Hide && !lblStart->isVisibleTo(this) && roundUnderStart_) {
+        roundUnderStart_ = false;
+        lblRound->show();
+    }
     if (obj == parentWidget() && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
         QPointer<frmHeader> self(this);
         QTimer::singleShot(0, this, [self] {

@@ -112,4 +112,5 @@ protected:
 
 private:
     qint64 clockStartMs_ = -1;  // monotonic start of the game clock; -1 until START starts it
+    bool roundUnderStart_ = false; // the round caption is hidden only while START covers its place
 };

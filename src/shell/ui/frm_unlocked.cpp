@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
@@ -26,6 +27,9 @@ using namespace platform::ui;
 namespace {
 
 const QColor kGreen = fromBgr(0x008000);
+// The description's size, and the smallest it shrinks to when it would not fit its box.
+constexpr double kTextPoints = 26.25;
+constexpr double kSmallestTextPoints = 14;
 
 // A plain painted area: a filled rectangle, or a filled circle (the disc and the banner's end).
 class Painted : public QWidget {
@@ -103,7 +107,7 @@ frmUnlocked::frmUnlocked(QWidget* owner) : Form(owner, Qt::Tool) {
     placeTwips(imgP, 1200, 1110, 540, 525);
     lblAName = whiteText(picText, 26.25, false);
     lblAName->move(px(1800), px(1080));
-    lblAText = whiteText(picText, 26.25, false);
+    lblAText = whiteText(picText, kTextPoints, false);
     lblAText->setWordWrap(true);
     lblAText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAText->hide();
@@ -166,6 +170,8 @@ void frmUnlocked::Read_Achievement(int number) {
         lblAName->setText(QString::number(G.Achievement_Points[size_t(pos)]) + QStringLiteral(" - ") +
                           A_Name);
         lblAText->setText(A_Text);
+        // The description wraps in its box and shrinks until its last words fit.
+        fitWrappedText(lblAText, kTextPoints, kSmallestTextPoints);
     } else {
         A_Name.clear();
         A_Text.clear();

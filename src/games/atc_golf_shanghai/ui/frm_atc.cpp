@@ -362,6 +362,28 @@ void frmATC::Place_Scroll() {
     imgScrollBottom->show();
 }
 
+void frmATC::Clear_Players() {
+    // The board of the game before, put away while START asks about new names: the names and
+    // numbers of the list, the thrower, the darts of the last turn and the history.
+    for (int i = 1; i <= 12; ++i) {
+        lblPlayer[size_t(i)]->hide();
+        lblPlayerScore[size_t(i)]->hide();
+        lblLeader[size_t(i)]->hide();
+    }
+    for (size_t k = 1; k <= 3; ++k) {
+        lblDartValue[k]->clear();
+        lblTarget[k]->hide();
+        imgBarrel[k]->hide();
+        imgShaft[k]->hide();
+        imgFlight[k]->hide();
+    }
+    lblPlayerNow->clear();
+    lblShootingTaget->clear();
+    for (QLabel* picture : {picAvatar, imgBarrelPlayer, imgShaftPlayer, imgFlightPlayer})
+        picture->hide();
+    lstHistory->clear();
+}
+
 void frmATC::Show_Players() {
     const AtcState& s = game_.state();
     for (int i = 1; i <= 12; ++i) {
@@ -513,6 +535,9 @@ void frmATC::lblStart_Click() {
         Publish_ATC(game_);
         G.Dart_Number = 1;
         Set_Round_Caption();
+        // The names go out of the list while their profiles are offered, so no offer stands over
+        // the players and targets of the game before.
+        Clear_Players();
         for (int i = 1; i <= 12; ++i) {
             const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();
             if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);

@@ -123,6 +123,7 @@ class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
 
     bool Restore_From_Save();
     void Place_Name(int player);
+    void Clear_Players();
     void Show_Players();
     void Show_Leaders();
     void Colour_Names();

@@ -169,6 +169,7 @@ frm01::frm01(QWidget* owner) : GameScreen(X01_Info(), owner), engine_(Make_Check
     fraSettings->raise();
     picNewScore->raise();
     picOutChart->raise();
+    fraSettings->installEventFilter(this);
 }
 
 frm01::~frm01() = default;
@@ -1095,6 +1096,8 @@ bool frm01::Form_KeyDown(QKeyEvent& key) {
 }
 
 bool frm01::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == fraSettings && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        Settings_Panel_Shown();
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (obj == picOutChart) {
@@ -1108,6 +1111,25 @@ bool frm01::eventFilter(QObject* obj, QEvent* e) {
         }
     }
     return GameScreen::eventFilter(obj, e);
+}
+
+void frm01::Settings_Panel_Shown() {
+    // The turn arrow and the round caption belong to the board beneath the panel: they step aside
+    // while it is open and come back when it closes. A panel hidden only with the whole window
+    // changes nothing.
+    const bool open = fraSettings->isVisibleTo(this);
+    if (open == Marks_Under_Panel) return;
+    if (open) {
+        Marks_Under_Panel = true;
+        Arrow_Was_Shown = imgArrow->isVisibleTo(this);
+        Round_Was_Shown = lblRoundNow->isVisibleTo(this);
+        imgArrow->hide();
+        lblRoundNow->hide();
+    } else {
+        Marks_Under_Panel = false;
+        if (Arrow_Was_Shown) imgArrow->show();
+        if (Round_Was_Shown) lblRoundNow->show();
+    }
 }
 
 void frm01::Clear_Results() {

@@ -117,6 +117,11 @@ public:
     QLabel* lblPlayerLegs = nullptr;
     QLabel* lblPlayerSets = nullptr;
     QLabel* lblRoundNow = nullptr; // round and start value beside the thrower's panel
+    // Whether the settings panel has the turn arrow and the round caption put aside, and which of
+    // them showed before it opened.
+    bool Marks_Under_Panel = false;
+    bool Arrow_Was_Shown = false;
+    bool Round_Was_Shown = false;
 
     int EditIndex = 0;
     bool Next_Leg = false;
@@ -128,6 +133,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    void Settings_Panel_Shown();
     void buildPlayArea();
     void buildSettings();
     void buildEditAndChart();
