@@ -185,7 +185,9 @@ TEST_F(SettingsScreenTest, NamesWithALineBreakAreRefusedBeforeAnyFileIsWritten) 
 
     screen->lblDefaults_Click();
     screen->Choose_Category(QStringLiteral("Tournament"));
+    const QString inForce = G.Tournament_Name;
     control<QLineEdit>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Cup\nRandom: 1"));
+    EXPECT_EQ(G.Tournament_Name, inForce) << "not in force, so no other save of the settings writes it";
     {
         ModalScript script;
         script.then<frmMessage>([](frmMessage& m) {

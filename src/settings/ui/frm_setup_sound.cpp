@@ -640,7 +640,8 @@ void frmSetupSound::lblSave_Click() {
             return;
         }
         // The name is one line of the settings file.
-        if (const auto fault = store::Field_Text_Fault(G.Tournament_Name, false);
+        if (const auto fault =
+                store::Field_Text_Fault(Control_As<QLineEdit>(QStringLiteral("txtTournName"))->text(), false);
             fault != store::Field_Fault::None) {
             Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The tournament name")),
                                  QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"), 14);

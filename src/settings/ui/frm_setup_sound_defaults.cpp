@@ -18,6 +18,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "store/backgrounds_file.h"
+#include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/settings_file.h"
@@ -368,7 +369,9 @@ void frmSetupSound::Build_Tournament(QFrame* f) {
     name->setText(QStringLiteral("- 1st Annual Cricket Invitational -"));
     Keyboard_Label(f, 2, 7200, 1220);
     connect(name, &QLineEdit::textChanged, this, [this](const QString& t) {
-        G.Tournament_Name = t;
+        // A name pasted over two lines never comes into force: every save of the settings file
+        // writes it as one line. "Save Defaults" then says why.
+        if (store::Field_Text_Fault(t, false) == store::Field_Fault::None) G.Tournament_Name = t;
         Save.setCaption(QStringLiteral("Save Defaults"));
     });
     Check(f, QStringLiteral("cktRandomTournament"),
