@@ -188,7 +188,7 @@ TEST_F(ImageSetsTest, ClosingStoresTheDefaultSetAndShowSettings) {
     EXPECT_EQ(G.Close_Delay, 0);
     s->lblClose_Click(); // nothing changed: no question
     QCoreApplication::processEvents();
-    EXPECT_TRUE(s->isUnloaded());
+    EXPECT_TRUE(!alive || alive->isUnloaded());
     EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Spare"));
     const QStringList settings = readFile(QStringLiteral("Data/Settings.txt"));
     for (const char* line :
