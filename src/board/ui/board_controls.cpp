@@ -4,6 +4,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -65,8 +66,8 @@ void Board_Image::paintEvent(QPaintEvent*) {
 
 void Board_Image::mousePressEvent(QMouseEvent* e) {
     afterDoubleClick_ = false;
-    screen_->imgDartBoard_MouseDown(Button_Number(e->button()), Shift_Number(e->modifiers()),
-                                    Twips_Of(e->position().x()), Twips_Of(e->position().y()));
+    screen_->Board_Press(Button_Number(e->button()), Shift_Number(e->modifiers()), Twips_Of(e->position().x()),
+                         Twips_Of(e->position().y()));
 }
 
 void Board_Image::mouseReleaseEvent(QMouseEvent* e) {
@@ -236,8 +237,38 @@ void Mark_Box::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, buffer_);
 }
 
-void Mark_Box::mouseMoveEvent(QMouseEvent*) {
+void Mark_Box::mouseMoveEvent(QMouseEvent* e) {
     if (onMouseMove) onMouseMove();
+    if (beneath_) forward(e);
+}
+
+void Mark_Box::mousePressEvent(QMouseEvent* e) {
+    forward(e);
+}
+
+void Mark_Box::mouseReleaseEvent(QMouseEvent* e) {
+    forward(e);
+}
+
+void Mark_Box::mouseDoubleClickEvent(QMouseEvent* e) {
+    forward(e);
+}
+
+void Mark_Box::forward(QMouseEvent* e) {
+    QWidget* parent = parentWidget();
+    if (!parent) return;
+    const QPointF inParent = e->position() + QPointF(pos());
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        hide();
+        QWidget* under = parent->childAt(inParent.toPoint());
+        beneath_ = under ? under : parent;
+    }
+    QPointer<QWidget> target = beneath_;
+    if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) beneath_ = nullptr;
+    if (!target) return;
+    QMouseEvent copy(e->type(), target->mapFrom(parent, inParent), e->scenePosition(), e->globalPosition(),
+                     e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(target, &copy);
 }
 
 // ---- Turn_Button ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -116,11 +117,19 @@ class Mark_Box : public QWidget, public Twips_Place {
   protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // A press that lands on the box (the pointer came in one jump, a tap) hides the box and goes,
+    // with the rest of its click, to the control beneath it (the board or a lying dart).
+    void forward(QMouseEvent* e);
+
     std::uint32_t back_ = 0xFFFFFF, fore_ = 0;
     QPixmap buffer_;
+    QPointer<QWidget> beneath_; // receives the click that began on the box
 };
 
 // A turn button (End Turn, Undo): a label over a shape, with Enabled and Visible.

@@ -31,6 +31,26 @@ void Bring_Forward(GameScreen& s, int k) {
     s.imgShaft[std::size_t(k)]->raise();
 }
 
+// The segment under a board point (pointer geometry) becomes the text of lblMark, one blank on each
+// side, and is painted into the hover box when it differs from what the box shows. Returns the ring.
+QString Name_Segment(GameScreen& screen, float X, float Y, const QString& prefix) {
+    Mark_Box& box = *screen.picMark;
+    std::uint32_t back = box.BackColor(), fore = box.ForeColor();
+    int number = 0;
+    const QString ring = Get_Segment(X, Y, Pointer_Geometry, number);
+    Hover_Colors(ring, back, fore);
+    const QString text = QLatin1Char(' ') + Mark_Text(ring, number, prefix) + QLatin1Char(' ');
+    screen.lblMark->setText(text);
+    if (Hover_Changed(screen.Name(), text, back) && ring != QLatin1String("Miss")) {
+        if (box.BackColor() != back) box.setBackColor(back);
+        if (box.ForeColor() != fore) box.setForeColor(fore);
+        box.setWidthTwips(Label_Width(*screen.lblMark));
+        box.Cls();
+        box.Print(text);
+    }
+    return ring;
+}
+
 } // namespace
 
 void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
@@ -44,22 +64,11 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
             }
             return;
         }
-        std::uint32_t back = box.BackColor(), fore = box.ForeColor();
-        int number = 0;
-        const QString ring = Get_Segment(X, Y, Pointer_Geometry, number);
-        Hover_Colors(ring, back, fore);
-        const bool miss = ring == QLatin1String("Miss") || screen.lblMark->text() == QLatin1String("Miss");
-        box.setVisible(!miss);
-
-        const QString text = QLatin1Char(' ') + Mark_Text(ring, number, prefix) + QLatin1Char(' ');
-        screen.lblMark->setText(text);
-        if (Hover_Changed(screen.Name(), text, back) && ring != QLatin1String("Miss")) {
-            if (box.BackColor() != back) box.setBackColor(back);
-            if (box.ForeColor() != fore) box.setForeColor(fore);
-            box.setWidthTwips(Label_Width(*screen.lblMark));
-            box.Cls();
-            box.Print(text);
-        }
+        // lblMark still holds the previous mark here: after a computer's miss ("Miss" without
+        // blanks) the first move keeps the box hidden.
+        const bool previousMiss = screen.lblMark->text() == QLatin1String("Miss");
+        const QString ring = Name_Segment(screen, X, Y, prefix);
+        box.setVisible(ring != QLatin1String("Miss") && !previousMiss);
 
         G.Board_Left = screen.imgDartBoard->Left();
         G.Board_Top = screen.imgDartBoard->Top();
@@ -73,6 +82,16 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
         Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
     } catch (...) {
         Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"));
+    }
+}
+
+void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix) {
+    try {
+        G.Board_Left = screen.imgDartBoard->Left();
+        G.Board_Top = screen.imgDartBoard->Top();
+        Name_Segment(screen, X, Y, prefix);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
     }
 }
 

@@ -12,6 +12,10 @@ namespace Dartboard {
 // Every pointer move over the board or a lying dart: X, Y in board twips; prefix "S" (empty on
 // Practice).
 void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix);
+// A press of a person's pointer on the board or a lying dart, at board point X, Y: lblMark takes the
+// mark of that point itself (the pointer may arrive in one jump, a tap, with no move over the board
+// before it), and the hover box shows it. The computer's darts bring their own mark instead.
+void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix);
 // A click on the board: places dart Dart_Number at (Click_X, Click_Y) with the mark of lblMark.
 void Click_Dartboard(GameScreen& screen);
 // Keeps the board's place in Board_Left, Board_Top and parks the hover box out of sight.

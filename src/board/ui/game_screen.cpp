@@ -319,7 +319,7 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
 }
 
 void GameScreen::Set_Focus(QWidget* control) {
-    if (control && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+    platform::ui::Give_Focus(control);
 }
 
 void GameScreen::lblStart_Click() {
@@ -453,6 +453,11 @@ void GameScreen::cmdErase_Click() {
 
 // ---- Board wiring -----------------------------------------------------------------------------
 
+void GameScreen::Board_Press(int button, int shift, float X, float Y) {
+    if (button == 1 && info_.Has_Board) Dartboard::Mark_Press(*this, X, Y, info_.Prefix);
+    imgDartBoard_MouseDown(button, shift, X, Y);
+}
+
 void GameScreen::imgDartBoard_MouseDown(int button, int, float X, float Y) {
     Right_Down = button == 2;
     Middle_Down = button == 4;
@@ -574,8 +579,12 @@ void GameScreen::imgDartBoard_MouseMove(int, int, float X, float Y) {
     if (info_.Has_Board) Dartboard::Mouse_Move(*this, X, Y, info_.Prefix);
 }
 
-void GameScreen::Dart_Picture_MouseDown(Dart_Picture& picture, int, int, float X, float Y) {
+void GameScreen::Dart_Picture_MouseDown(Dart_Picture& picture, int button, int, float X, float Y) {
     const Dot_Shape* dot = Dot[std::size_t(picture.index())];
+    // The board point under the pointer: a press on a lying dart throws at the board beneath it.
+    const double boardX = double(dot->Left()) + double(X) + picture.offset() + 75.0 - imgDartBoard->Left();
+    const double boardY = double(dot->Top()) + double(Y) + picture.offset() + 75.0 - imgDartBoard->Top();
+    if (button == 1 && info_.Has_Board) Dartboard::Mark_Press(*this, float(boardX), float(boardY), info_.Prefix);
     G.Click_X = Round_Even(double(dot->Left()) + double(X) + picture.offset());
     G.Click_Y = Round_Even(double(dot->Top()) + double(Y) + picture.offset());
 }

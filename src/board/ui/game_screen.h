@@ -93,6 +93,9 @@ class GameScreen : public platform::ui::Form {
     virtual void cmdErase_Click();
 
     // ---- Board wiring -------------------------------------------------------------------------
+    // A person's press on the board picture: a left press names the pressed point in lblMark
+    // (whatever the pointer did before it), then imgDartBoard_MouseDown runs.
+    void Board_Press(int button, int shift, float X, float Y);
     virtual void imgDartBoard_MouseMove(int button, int shift, float X, float Y);
     virtual void imgDartBoard_MouseUp(int button, int shift, float X, float Y);
     virtual void imgDartBoard_DblClick();
@@ -110,7 +113,8 @@ class GameScreen : public platform::ui::Form {
     // ---- Shared steps -------------------------------------------------------------------------
     // Menus.Check_Duplicate_Players: true (and the popup) when two boxes hold the same player.
     bool Check_Duplicate_Players(int boxes);
-    // Menus.Set_Focus: the control takes the keyboard focus; failures are ignored.
+    // Menus.Set_Focus: the control takes the keyboard focus and its window becomes the active
+    // window; failures are ignored.
     static void Set_Focus(QWidget* control);
     // Loads the thrown-dart pictures 1..3 with a player's pictures from the dart-picture store and
     // hides them.

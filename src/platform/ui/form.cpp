@@ -11,13 +11,17 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
 
 namespace {
-// The key press the preview saw last, so that the propagation of an ignored key to the parents of
-// its target does not reach Form_KeyDown a second time.
+// The key press the preview saw last, so that one press reaches Form_KeyDown once: not again while
+// it travels up to the parents of its target, nor when the application's list of event filters
+// changed while Form_KeyDown ran (a modal window opened by the key installs its own preview, and the
+// application then hands the same press to this preview a second time). Every key press is preceded
+// by its shortcut-override event, which ends the record of the press before it.
 struct SeenKey {
     const QEvent* event = nullptr;
     QPointer<QWidget> target;
@@ -35,6 +39,7 @@ class KeyPreviewFilter : public QObject {
   public:
     explicit KeyPreviewFilter(Form* f) : QObject(f), form_(f) {}
     bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) g_seen = {};
         return e->type() == QEvent::KeyPress && form_->previewKey(obj, e);
     }
 
@@ -44,6 +49,11 @@ class KeyPreviewFilter : public QObject {
 
 Form::Form(QWidget* owner, Qt::WindowFlags extraFlags)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | extraFlags) {
+    keyFilter_ = new KeyPreviewFilter(this);
+    qApp->installEventFilter(keyFilter_);
+}
+
+Form::Form(QWidget* owner, Embedded) : QWidget(owner) {
     keyFilter_ = new KeyPreviewFilter(this);
     qApp->installEventFilter(keyFilter_);
 }
@@ -121,7 +131,9 @@ void Form::setHeight(int h) {
 void Form::centerOnScreen() {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // A desktop panel makes the free area smaller than a full-screen window: the window then starts
+    // at the area's top-left corner instead of reaching above or left of it.
+    move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 2));
 }
 
 void Form::centerOnOwner() {
@@ -150,16 +162,24 @@ void Form::onMouseMove(QWidget* w, std::function<void()> fn) {
     }
 }
 
+bool Form::previews(const QWidget* w) const {
+    return isWindow() ? w->window() == this : (w == this || isAncestorOf(w));
+}
+
 bool Form::previewKey(QObject* obj, QEvent* e) {
     if (!obj->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(obj);
-    if (!KeyPreview || unloaded_ || w->window() != this) return false;
+    if (!KeyPreview || unloaded_ || !previews(w)) return false;
     auto* key = static_cast<QKeyEvent*>(e);
-    const bool propagation = g_seen.event == e && g_seen.key == key->key() && g_seen.target &&
-                             g_seen.target != w && w->isAncestorOf(g_seen.target);
-    if (propagation) return false;
-    g_seen = {e, w, key->key()};
-    return Form_KeyDown(*key);
+    const bool seen = g_seen.event == e && g_seen.key == key->key() && g_seen.target &&
+                      (g_seen.target == w || w->isAncestorOf(g_seen.target));
+    if (seen) return false;
+    const SeenKey press{e, w, key->key()};
+    g_seen = press;
+    const bool consumed = Form_KeyDown(*key);
+    // Keys pressed in a window that Form_KeyDown opened have replaced the record meanwhile.
+    g_seen = press;
+    return consumed;
 }
 
 bool Form::eventFilter(QObject* obj, QEvent* e) {
@@ -212,6 +232,15 @@ void Form::ensureActivated() {
     if (activatedOnce_ || unloaded_ || !isVisible()) return;
     standInActivation_ = true;
     runActivation();
+}
+
+void Give_Focus(QWidget* control) {
+    if (!control || !control->isEnabled()) return;
+    control->setFocus(Qt::OtherFocusReason);
+    QWidget* window = control->window();
+    if (!window->isVisible() || window == QApplication::activeWindow()) return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
+    window->activateWindow();
 }
 
 void Form::runActivation() {

@@ -25,6 +25,10 @@ class Form : public QWidget {
   public:
     // The owner keeps the window above itself; the window is deleted with its owner at the latest.
     explicit Form(QWidget* owner = nullptr, Qt::WindowFlags extraFlags = {});
+    // A form laid over its owner as a part of the owner's window (no window of its own): it moves
+    // within the owner, lies above the owner's controls and previews the keys of its own controls.
+    struct Embedded {};
+    Form(QWidget* owner, Embedded);
     ~Form() override;
 
     // True from construction until the first activation, which clears it before the one-time step.
@@ -45,6 +49,8 @@ class Form : public QWidget {
     void Move(int left, int top, int width, int height);
     void setWidth(int width);
     void setHeight(int height);
+    // Centred on the screen's free area (without the panels of the desktop); a window larger than
+    // that area keeps its top-left corner inside it.
     void centerOnScreen();
     void centerOnOwner(); // on the screen when there is no owner
 
@@ -84,6 +90,8 @@ class Form : public QWidget {
 
   private:
     void runActivation();
+    // Whether a key press for w is this form's to preview.
+    bool previews(const QWidget* w) const;
 
     friend class KeyPreviewFilter;
     bool previewKey(QObject* obj, QEvent* e);
@@ -96,5 +104,10 @@ class Form : public QWidget {
     std::map<QObject*, std::function<void()>> moveHandlers_;
     std::map<QObject*, bool> dragHandles_;
 };
+
+// Gives the control the keyboard focus and makes its window the active window, so that typed keys
+// reach it (a click on another window of the program may have taken the activation). A window under
+// an open modal window is left inactive. Hidden or disabled controls are skipped.
+void Give_Focus(QWidget* control);
 
 } // namespace platform::ui

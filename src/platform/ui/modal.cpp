@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -29,6 +30,26 @@ bool isOpen(const QPointer<QWidget>& w) {
     if (auto* f = qobject_cast<Form*>(w.data()); f && f->isUnloaded()) return false;
     return w->isVisible();
 }
+
+// The window that had the keyboard before a modal window opened gets it back when the modal window
+// has closed, with the control that had the focus in it: without a window manager nothing else
+// hands the keyboard back, and some window managers hand it to another window of the program (the
+// one beneath a popup stacked over another popup). A window that closed or hid meanwhile (the modal
+// window switched the main screen) is left alone.
+class FocusKeeper {
+  public:
+    FocusKeeper() : window_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
+    void restore(const QPointer<QWidget>& modal) const {
+        if (!window_ || window_ == modal || !isOpen(window_)) return;
+        if (QWidget* other = QApplication::activeModalWidget(); other && other != window_) return;
+        if (control_ && control_->window() == window_ && control_->isVisible()) control_->setFocus(Qt::OtherFocusReason);
+        if (QApplication::activeWindow() != window_) window_->activateWindow();
+    }
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+};
 
 void closeLeftOver(const QPointer<QWidget>& w) {
     if (isOpen(w)) w->close();
@@ -136,6 +157,7 @@ void Show_Modal(QWidget* window) {
     if (!window) return;
     QPointer<QWidget> w(window);
     WaitScope scope(window);
+    const FocusKeeper keeper;
     w->setWindowModality(Qt::ApplicationModal);
 
     if (modalIsScripted()) {
@@ -159,6 +181,7 @@ void Show_Modal(QWidget* window) {
                 QStringLiteral("scripted answer left modal window %1 open").arg(describe(w)));
             closeLeftOver(w);
         }
+        keeper.restore(w);
         return;
     }
 
@@ -170,6 +193,7 @@ void Show_Modal(QWidget* window) {
     w->activateWindow();
     if (isOpen(w)) loop.exec(QEventLoop::DialogExec);
     // The window may be gone by now (deleted later by its own unload); only touch it through w.
+    keeper.restore(w);
 }
 
 } // namespace platform::ui

@@ -113,10 +113,10 @@ void Keyboard_Label::paintEvent(QPaintEvent*) {
 
 // ---- The header ---------------------------------------------------------------------------------
 
-frmHeader::frmHeader(QWidget* owner) : Form(owner, Qt::Tool) {
+frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     setObjectName(QStringLiteral("frmHeader"));
     setWindowTitle(QStringLiteral("Vantorel"));
-    Move(int(G.Main_Left) - 10, int(G.Main_Top), kWidth, kHeight);
+    Move(kOwnerLeft, 0, kWidth, kHeight);
 
     fraHeader = new QFrame(this);
     fraHeader->setObjectName(QStringLiteral("fraHeader"));
@@ -243,10 +243,11 @@ bool frmHeader::eventFilter(QObject* obj, QEvent* e) {
         roundUnderStart_ = false;
         lblRound->show();
     }
-    if (obj == parentWidget() && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
+    if (obj == parentWidget() && (e->type() == QEvent::Show || e->type() == QEvent::ChildAdded)) {
+        // A control the screen adds later does not cover the bar.
         QPointer<frmHeader> self(this);
         QTimer::singleShot(0, this, [self] {
-            if (self && self->isVisible() && !self->isUnloaded()) self->raise();
+            if (self && !self->isUnloaded()) self->raise();
         });
     }
     return Form::eventFilter(obj, e);

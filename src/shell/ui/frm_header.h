@@ -3,6 +3,10 @@
 // the Settings label of the game's settings panel, START, the game name, the game clock, the round
 // and legs labels the games fill in, the tournament's keyboard label and Exit. It is loaded afresh
 // over every new main screen (Menus::Load_Header, Menus::Return_To_Start).
+//
+// The bar is laid over the top of its main screen as a part of that screen's window, not as a window
+// of its own: so no window manager can stack it beneath the screen, give it the keyboard or list it
+// as a task of its own, and a click on START leaves the keys with the screen.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/ui/screens.h"
@@ -58,6 +62,8 @@ public:
     // Design sizes (twips).
     static constexpr int kWidth = 28845;
     static constexpr int kHeight = 750;
+    // The bar's left within its main screen: 10 twips left of the screen's edge.
+    static constexpr int kOwnerLeft = -10;
     // The game name is centred on this x (twips).
     static constexpr int kNameCentre = 14435;
 
@@ -106,8 +112,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent& key) override;
-    // Keeps the bar above its main screen when that screen is shown or activated (also where no
-    // window manager keeps owned windows on top).
+    // Keeps the bar above the controls of its main screen, also those the screen adds later.
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:

@@ -49,7 +49,9 @@ bool Same(const QColor& a, int bgr) { return a.rgb() == Menus::Theme_Color(bgr).
 
 frmMenu::frmMenu(QWidget* owner, const QString& formName, const QString& itemName, Menus::Menu_Kind kind,
                  int widthTwips, int heightTwips, int leftEdgeTwips, const QList<Item>& items)
-    : Form(owner, Qt::Tool), kind_(kind), leftEdge_(leftEdgeTwips) {
+    : Form(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), kind_(kind), leftEdge_(leftEdgeTwips) {
+    // Only clicked, never typed into: the keys stay with the main screen while a menu is open.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(formName);
     setWindowTitle(QStringLiteral("Vantorel"));
     Move(leftEdgeTwips, 720, widthTwips, heightTwips);

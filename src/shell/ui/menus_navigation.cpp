@@ -6,6 +6,7 @@
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_runtime.h"
 #include "shell/ui/frm_header.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include <vector>
 
@@ -57,6 +59,18 @@ public:
     }
 };
 QPointer<Window_Tracker> g_tracker;
+
+// While another main screen is current the start screen is hidden (it stays loaded beneath it): it
+// is then neither a task of its own on the desktop nor a window that could be brought up without its
+// header, where Esc would end the program past the game's quit question. It is hidden once the new
+// main screen has been shown, so the desktop never shows through between the two.
+void Keep_Start_Screen_Beneath(QWidget* owner) {
+    if (!g_start || owner == g_start.data()) return;
+    QTimer::singleShot(0, g_start, [] {
+        if (g_start && G.Current_Form && G.Current_Form != g_start.data() && G.Current_Form->isVisible())
+            g_start->hide();
+    });
+}
 
 bool Is_Unloaded(const QWidget* w) {
     auto* f = qobject_cast<const platform::ui::Form*>(w);
@@ -182,11 +196,12 @@ frmHeader* Reload_Header(QWidget* owner) {
     QPointer<frmHeader> h(new frmHeader(owner));
     g_header = h;
     Adopt_Menus(owner);
-    h->Move(int(G.Main_Left) - 10, int(G.Main_Top));
+    h->Move(frmHeader::kOwnerLeft, 0);
     h->Form_Load();
     if (!h) return nullptr;
     h->show();
     h->raise();
+    Keep_Start_Screen_Beneath(owner);
     return h;
 }
 
@@ -274,7 +289,10 @@ void Update_Settings_Arrow() {
 void Return_To_Start() {
     if (g_ended) return;
     G.Current_Form = g_start;
+    if (g_start && !g_start->isUnloaded() && !g_start->isVisible()) g_start->show();
     Reload_Header(g_start);
+    // The keys go to the start screen again (no window manager hands them on by itself).
+    if (g_start && g_start->isVisible() && !QApplication::activeModalWidget()) g_start->activateWindow();
     platform::doEvents();
 }
 
@@ -377,7 +395,7 @@ void Redraw_Form(QWidget& screen) {
 }
 
 void Set_Focus(QWidget* control) {
-    if (control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
+    if (control && control->isVisible()) platform::ui::Give_Focus(control);
 }
 
 QWidget* Named_Control(QWidget& screen, const QString& name, int index) {

@@ -51,7 +51,8 @@ void Play_Startup_Sound(const QString& section, const QString& event, bool wait)
 void Get_Defaults(QWidget& screen);
 // Redraw_Form: the screen and all its children repaint at once.
 void Redraw_Form(QWidget& screen);
-// Set_Focus: the control takes the keyboard focus; failures are ignored.
+// Set_Focus: the control takes the keyboard focus and its window becomes the active window;
+// failures are ignored.
 void Set_Focus(QWidget* control);
 
 // A control of a screen by its object name (array elements "name(index)"). Raises AppError 424
