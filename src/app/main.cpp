@@ -26,6 +26,7 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/store_hooks.h"
+#include "shell/ui/test_probe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     Settings_Screen_UI::Install_Settings_Screen();
     Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();
+    Menus::Install_Test_Probe();
 
     QPointer<frmStart> start(new frmStart());
     Menus::Set_Start_Screen(start);

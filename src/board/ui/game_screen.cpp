@@ -120,6 +120,7 @@ void GameScreen::buildControls() {
         "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }"));
     for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
         auto* box = new QComboBox(fraSettings);
+        box->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         const int col = (i - 1) / 6, row = (i - 1) % 6;
@@ -188,6 +189,7 @@ void GameScreen::buildControls() {
                                         "border: 2px solid #202020; border-radius: 8px;"));
         placeTwips(v, 3800, 11400 + int(k - 1) * 1450, 3000, 1150);
         v->setVisible(info_.Has_Dart_Values);
+        v->setObjectName(QStringLiteral("lblDartValue(%1)").arg(k));
         lblDartValue[k] = v;
     }
 

@@ -129,6 +129,12 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     lblMenu_View = Menu_Label(fraHeader, QStringLiteral(" View"), 23880, 210, 1575, 615);
     lblMenu_Help = Menu_Label(fraHeader, QStringLiteral(" Help"), 25800, 210, 1515, 615);
     lblMenu_Exit = Menu_Label(fraHeader, QStringLiteral(" Exit"), 27600, 210, 975, 615);
+    lblMenu_Games->setObjectName(QStringLiteral("lblMenu_Games"));
+    lblMenu_Setup->setObjectName(QStringLiteral("lblMenu_Setup"));
+    lblSettings->setObjectName(QStringLiteral("lblSettings"));
+    lblMenu_View->setObjectName(QStringLiteral("lblMenu_View"));
+    lblMenu_Help->setObjectName(QStringLiteral("lblMenu_Help"));
+    lblMenu_Exit->setObjectName(QStringLiteral("lblMenu_Exit"));
 
     const int arrowLeft[5] = {1800, 4005, 6720, 25035, 26880};
     for (int i = 0; i < 5; ++i) {

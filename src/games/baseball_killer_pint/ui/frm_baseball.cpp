@@ -191,6 +191,7 @@ void frmBaseBall::buildBoard() {
             };
             lblNumP[size_t(k)][size_t(c)] = cell;
             auto* digit = new Baseball_Digit(this);
+            digit->setObjectName(QStringLiteral("lblScoreP%1(%2)").arg(k).arg(c));
             placeTwips(digit, Cell_Left(c), Cell_Top(k), kCellSize, kCellSize);
             digit->onPress = [this, k, c](int button) { lblScoreP_MouseDown(k, c, button); };
             digit->setVisible(c >= 10);

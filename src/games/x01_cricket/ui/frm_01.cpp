@@ -187,6 +187,7 @@ void frm01::buildPlayArea() {
             cell->installEventFilter(this);
             cell->setProperty("x01_player", p);
             cell->setProperty("x01_row", r);
+            cell->setObjectName(QStringLiteral("lblP%1Out(%2)").arg(p).arg(r));
             lblPOut[std::size_t(p)][std::size_t(r)] = cell;
         }
         // Points per dart under the column.
