@@ -1,5 +1,6 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/form.h"
+#include "platform/ui/modal.h"
 #include "store/globals.h"
 
 #include <QApplication>
@@ -126,6 +127,75 @@ TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
     w.KeyPreview = false;
     key(w.edit, Qt::Key_Return);
     EXPECT_EQ(w.keys.size(), 3);
+}
+
+TEST_F(FormTest, AKeyThatOpensAModalWindowActsOnce) {
+    // Enter ends a turn; the turn's end opens a modal popup (an achievement), which is itself a
+    // window with a key preview. The press must reach the screen's preview once, not a second time
+    // once the popup has closed.
+    int popups = 0;
+    struct Screen_With_Popup : Window {
+        int* popups = nullptr;
+        bool Form_KeyDown(QKeyEvent& k) override {
+            Window::Form_KeyDown(k);
+            // (Never more than three popups, so that a press that kept coming back ends the test.)
+            if (k.key() == Qt::Key_Return && *popups < 3) {
+                ++*popups;
+                ModalScript answer{[](QWidget& popup) { static_cast<Form&>(popup).Unload(); }};
+                Show_Modal(new Window(this));
+            }
+            return false;
+        }
+    } game;
+    game.popups = &popups;
+    game.show();
+    key(game.edit, Qt::Key_Return);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(game.keys, QStringList({"Return"}));
+    key(game.edit, Qt::Key_Return);
+    EXPECT_EQ(popups, 2) << "the next press acts again";
+}
+
+TEST_F(FormTest, GiveFocusMakesTheControlsWindowTheActiveWindow) {
+    Window game, other;
+    game.show();
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    Give_Focus(game.edit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &game) << "typed keys reach the control";
+    EXPECT_EQ(QApplication::focusWidget(), game.edit);
+}
+
+TEST_F(FormTest, TheKeyboardComesBackWhenStackedPopupsClose) {
+    Window screen;
+    screen.show();
+    Give_Focus(screen.edit);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), screen.edit);
+    {
+        // A popup over the screen opens a second popup over itself (the picture show over the
+        // new-record popup); both close again.
+        ModalScript script;
+        script.then([](QWidget& first) {
+            first.activateWindow();
+            QCoreApplication::processEvents();
+            Show_Modal(new Window(&first));
+            QCoreApplication::processEvents();
+            static_cast<Form&>(first).Unload();
+        });
+        script.then([](QWidget& second) {
+            second.activateWindow();
+            QCoreApplication::processEvents();
+            static_cast<Form&>(second).Unload();
+        });
+        Show_Modal(new Window(&screen));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &screen);
+    EXPECT_EQ(QApplication::focusWidget(), screen.edit) << "Enter and Esc reach the screen again";
 }
 
 TEST_F(FormTest, UnloadClosesAtOnceAndDeletesLater) {

@@ -259,16 +259,22 @@ void Mark_Box::forward(QMouseEvent* e) {
     if (!parent) return;
     const QPointF inParent = e->position() + QPointF(pos());
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        hide();
+        // What lies beneath the box: the box stays the receiver of this click until its release
+        // (then it hides, as the hover hides it while a button is held).
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
         QWidget* under = parent->childAt(inParent.toPoint());
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
         beneath_ = under ? under : parent;
     }
     QPointer<QWidget> target = beneath_;
-    if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) beneath_ = nullptr;
-    if (!target) return;
-    QMouseEvent copy(e->type(), target->mapFrom(parent, inParent), e->scenePosition(), e->globalPosition(),
-                     e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
-    QCoreApplication::sendEvent(target, &copy);
+    const bool last = e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton;
+    if (last) beneath_ = nullptr;
+    if (target) {
+        QMouseEvent copy(e->type(), target->mapFrom(parent, inParent), e->scenePosition(), e->globalPosition(),
+                         e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+        QCoreApplication::sendEvent(target, &copy);
+    }
+    if (last) hide();
 }
 
 // ---- Turn_Button ------------------------------------------------------------------------------

@@ -123,8 +123,8 @@ class Mark_Box : public QWidget, public Twips_Place {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
-    // A press that lands on the box (the pointer came in one jump, a tap) hides the box and goes,
-    // with the rest of its click, to the control beneath it (the board or a lying dart).
+    // A press that lands on the box (the pointer came in one jump, a tap) goes, with the rest of its
+    // click, to the control beneath it (the board or a lying dart); the box hides at the release.
     void forward(QMouseEvent* e);
 
     std::uint32_t back_ = 0xFFFFFF, fore_ = 0;

@@ -1,0 +1,130 @@
+// A dart scores the point where the pointer was pressed, on every dartboard screen, however the
+// pointer got there: a tap with no move over the board before it, a jump onto the hover box, a press
+// on the hover box while it still shows.
+#include "board/dartboard.h"
+#include "competitions/ui/frm_practice.h"
+#include "games/atc_golf_shanghai/ui/frm_atc.h"
+#include "games/atc_golf_shanghai/ui/frm_shanghai.h"
+#include "games/baseball_killer_pint/ui/frm_killer.h"
+#include "games/baseball_killer_pint/ui/frm_pint_battle.h"
+#include "games/x01_cricket/ui/frm_01.h"
+#include "games/x01_cricket/ui/frm_cricket.h"
+#include "platform/ui/twips.h"
+#include "support/game_screen_fixture.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// A screen that keeps the mark of every dart the board hands it.
+template <class Screen> class Spy : public Screen {
+public:
+    explicit Spy(QStringList* marks) : marks_(marks) {}
+    void Dart_Landed(int& dart, QString& mark) override {
+        *marks_ << mark;
+        Screen::Dart_Landed(dart, mark);
+    }
+
+private:
+    QStringList* marks_;
+};
+
+struct Screen_Row {
+    const char* name;
+    std::function<GameScreen*(QStringList*)> make;
+    std::function<void(GameScreen&)> beforeStart; // what the screen needs before START
+};
+template <class Screen> Screen_Row Row(const char* name, std::function<void(GameScreen&)> beforeStart = {}) {
+    return {name, [](QStringList* marks) -> GameScreen* { return new Spy<Screen>(marks); }, std::move(beforeStart)};
+}
+// Killer's players need their numbers.
+void Killer_Numbers(GameScreen& s) {
+    auto& killer = static_cast<frmKiller&>(s);
+    killer.txtKillNumber[1]->setText(QStringLiteral("1"));
+    killer.txtKillNumber[2]->setText(QStringLiteral("2"));
+}
+
+// Board points (twips on the board picture).
+const QPointF kT20{7200, 4220};
+const QPointF kS18{9900, 5300};
+// Beneath the hover box while it shows the hover over T20 (500 right of and 400 below it): an S1.
+const QPointF kUnderTheBox{8000, 5000};
+
+class PressScoringTest : public GameScreenTest<GameScreen> {
+protected:
+    // The screen's window receives the pointer as the desktop hands it over: it picks the control
+    // under the point itself.
+    void toWindow(QEvent::Type type, const QPointF& boardPoint, Qt::MouseButtons buttons) {
+        QWidget& window = *screen;
+        const QPointF at = screen->imgDartBoard->mapTo(&window, boardPoint / platform::ui::kTwipsPerPixel);
+        QMouseEvent e(type, at, at, window.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &e);
+    }
+    void hover(const QPointF& p) { toWindow(QEvent::MouseMove, p, Qt::NoButton); }
+    void press(const QPointF& p) {
+        toWindow(QEvent::MouseButtonPress, p, Qt::LeftButton);
+        toWindow(QEvent::MouseButtonRelease, p, Qt::NoButton);
+    }
+    QString markAt(const QPointF& p) const {
+        int number = 0;
+        const QString ring = Dartboard::Get_Segment(float(p.x()), float(p.y()), Dartboard::Pointer_Geometry, number);
+        return Dartboard::Mark_Text(ring, number, screen->info().Prefix);
+    }
+
+    QStringList marks;
+};
+
+} // namespace
+
+TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
+    const Screen_Row screens[] = {
+        Row<frm01>("'01"),         Row<frmATC>("Around The Clock"), Row<frmCricket>("Cricket"),
+        Row<frmKiller>("Killer", Killer_Numbers),  Row<frmPintBattle>("Pint Battle"), Row<frmPractice>("Practice"),
+        Row<frmShanghai>("Shanghai"),
+    };
+    struct Press {
+        const char* name;
+        QPointF at;
+        bool moveFirst;   // the pointer's one move arrives before the press (on the hover box here)
+        bool boxUnderneath; // the hover box lies under the pressed point
+    };
+    const Press presses[] = {
+        {"a tap with no move before it", kS18, false, false},
+        {"a jump onto the hover box", kUnderTheBox, true, true},
+        {"a press on the hover box while it shows", kUnderTheBox, false, true},
+    };
+    for (const Screen_Row& row : screens) {
+        screen = row.make(&marks);
+        G.Current_Form = screen;
+        screen->Load();
+        screen->show();
+        if (row.beforeStart) row.beforeStart(*screen);
+        // START as the header's START does it: the settings panel goes first.
+        screen->fraSettings->hide();
+        screen->lblStart_Click();
+        settle();
+        ASSERT_TRUE(G.Game_In_Progress) << row.name;
+        ASSERT_FALSE(screen->fraSettings->isVisible()) << row.name;
+        for (const Press& p : presses) {
+            G.Dart_Number = 1;
+            G.Sound_Playing = false;
+            marks.clear();
+            hover(kT20);
+            ASSERT_TRUE(screen->picMark->isVisible()) << row.name << ", " << p.name;
+            const QPoint inScreen = screen->imgDartBoard->mapTo(screen.data(), (p.at / platform::ui::kTwipsPerPixel).toPoint());
+            ASSERT_EQ(screen->picMark->geometry().contains(inScreen), p.boxUnderneath) << row.name << ", " << p.name;
+            if (p.moveFirst) hover(p.at);
+            press(p.at);
+            EXPECT_EQ(marks, QStringList{markAt(p.at)}) << row.name << ", " << p.name;
+            EXPECT_EQ(screen->lblMark->text().trimmed(), markAt(p.at)) << row.name << ", " << p.name << ": the hover box shows it";
+        }
+        G.Game_In_Progress = false;
+        screen->Unload();
+        settle();
+        delete screen.data();
+    }
+}
