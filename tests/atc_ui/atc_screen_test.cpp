@@ -5,6 +5,7 @@
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
+#include "shell/ui/frm_unlocked.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"
@@ -141,6 +142,26 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
 }
 
 // The order of a turn's darts, undo, the bull only after the 20, and a short turn.
+TEST_F(AtcGameTest, EnterThatUnlocksAnAchievementEndsOneTurn) {
+    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
+    start();
+    // The real achievement popup, a window of its own, closed with Esc.
+    File_IO::Unlocked_Popup_Hook() = [this] {
+        awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
+        ModalScript answer{[](QWidget& popup) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&popup, &esc);
+        }};
+        frmUnlocked::Show_Unlocked(G.Current_Form);
+    };
+    throwDarts({"S1", "S2", "S3"});
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(awards, QStringList{"Anna:5"}) << "Hat Trick";
+    EXPECT_EQ(s.lblPlayerNow->text(), "Bob") << "Bob's turn has not been ended as well";
+    EXPECT_EQ(historyOf(s), QStringList{"P1> S1, S2, S3"});
+}
+
 TEST_F(AtcGameTest, DartsUndoAndTheBull) {
     frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
     start();

@@ -119,8 +119,10 @@ TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
             ASSERT_EQ(screen->picMark->geometry().contains(inScreen), p.boxUnderneath) << row.name << ", " << p.name;
             if (p.moveFirst) hover(p.at);
             press(p.at);
-            EXPECT_EQ(marks, QStringList{markAt(p.at)}) << row.name << ", " << p.name;
-            EXPECT_EQ(screen->lblMark->text().trimmed(), markAt(p.at)) << row.name << ", " << p.name << ": the hover box shows it";
+            const std::string scored = markAt(p.at).toStdString();
+            EXPECT_EQ(marks.join(QLatin1Char(',')).toStdString(), scored) << row.name << ", " << p.name;
+            EXPECT_EQ(screen->lblMark->text().trimmed().toStdString(), scored)
+                << row.name << ", " << p.name << ": the hover box shows what was scored";
         }
         G.Game_In_Progress = false;
         screen->Unload();

@@ -261,6 +261,40 @@ TEST_F(HeaderTest, LockedLadderAndMenusWithoutOpeners) {
     for (auto* arrow : header().lblArrow) EXPECT_EQ(arrow->text(), QStringLiteral("6"));
 }
 
+TEST_F(HeaderTest, TheHeaderIsPartOfTheMainScreensWindowAndTheStartScreenHidesBeneathAGame) {
+    // Part of the main screen's window, so no window manager stacks it beneath the screen, gives it
+    // the keyboard or lists it as a task of its own.
+    EXPECT_FALSE(header().isWindow());
+    EXPECT_EQ(header().window(), start.data());
+    EXPECT_EQ(header().pos(), QPoint(platform::ui::px(frmHeader::kOwnerLeft), 0));
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header().window(), game);
+    EXPECT_FALSE(start->isVisible()) << "no second window of the program to switch to during a game";
+    game->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(G.Current_Form, start.data());
+    EXPECT_EQ(header().window(), start.data());
+    EXPECT_EQ(QApplication::activeWindow(), start.data()) << "Esc reaches the start screen again";
+}
+
+TEST_F(HeaderTest, StartMakesTheGameScreenTheActiveWindow) {
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    // Another window has the keyboard when START is clicked.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    header().lblStart_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), game) << "Golf's strokes and Baseball's runs reach the screen";
+    EXPECT_EQ(QApplication::focusWidget(), game->picDecoy);
+}
+
 TEST_F(HeaderTest, SettingsLabelShowsAndHidesThePanel) {
     Named_Test_Screen* game = Open(QStringLiteral("'01"));
     ASSERT_NE(game, nullptr);

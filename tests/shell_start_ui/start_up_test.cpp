@@ -54,6 +54,16 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     EXPECT_EQ(programEnds, 0);
 }
 
+TEST_F(ShellTest, StartScreenAndHeaderStayInsideTheScreensFreeArea) {
+    // The screen (800 x 600 here) is smaller than the start screen: it starts at the free area's
+    // corner instead of reaching above it, so the header is not cut off at the top.
+    ASSERT_NE(Start_Program(), nullptr);
+    const QRect area = start->screen()->availableGeometry();
+    EXPECT_EQ(start->pos(), area.topLeft());
+    ASSERT_NE(Menus::Header(), nullptr);
+    EXPECT_GE(Menus::Header()->mapToGlobal(QPoint(0, 0)).y(), area.y());
+}
+
 TEST_F(ShellTest, WelcomeAndStartSoundFollowTheirSwitches) {
     writeFile(QStringLiteral("Data/LockOut.txt"),
               {"Player Setup: False", "Computer Setup: False", "Settings Setup: False", "Image Setup: False",
