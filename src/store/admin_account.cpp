@@ -22,9 +22,10 @@ using namespace store::values;
 const QString kMarker = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
-// A stored form asking for more work than this is not one this program made; refusing it keeps a
-// damaged or planted account file from freezing the log-in.
-constexpr qint64 kMaxIterations = 10'000'000;
+// Stored forms are accepted only with a count near the program's own: far less would be a weak
+// key, far more a damaged or planted account file that freezes the log-in for many seconds.
+constexpr qint64 kMinIterations = kAdminPasswordIterations / 10;
+constexpr qint64 kMaxIterations = qint64(kAdminPasswordIterations) * 10;
 
 QByteArray derive(const QString& typed, const QByteArray& salt, quint64 iterations) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, typed.toUtf8(), salt, iterations,
@@ -70,7 +71,7 @@ bool Check_Admin_Password(const QString& typed) {
     for (QChar c : count)
         if (c.unicode() < '0' || c.unicode() > '9') return false;
     const qint64 iterations = count.toLongLong();
-    if (iterations < 1 || iterations > kMaxIterations) return false;
+    if (iterations < kMinIterations || iterations > kMaxIterations) return false;
     if (!isHex(parts[2], kSaltBytes * 2) || !isHex(parts[3], kKeyBytes * 2)) return false;
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray stored = QByteArray::fromHex(parts[3].toLatin1());

@@ -24,7 +24,8 @@ bool Save_Email_Pass();
 void Set_Admin_Password(const QString& typed);
 
 // True when the typed text (letter case included) matches the stored form in Admin_Password. An empty
-// Admin_Password counts as the empty password; a malformed stored form matches nothing.
+// Admin_Password counts as the empty password; a malformed stored form, or one whose iteration count
+// lies outside 10,000 to 1,000,000, matches nothing.
 bool Check_Admin_Password(const QString& typed);
 
 } // namespace File_IO

@@ -100,3 +100,25 @@ TEST_F(AdminAccountTest, MalformedStoredFormsMatchNothing) {
     G.Admin_Password = good;
     EXPECT_TRUE(File_IO::Check_Admin_Password("pw"));
 }
+
+TEST_F(AdminAccountTest, IterationCountsFarFromTheProgramsOwnAreADamagedAccount) {
+    // Keys of the password "pw" with this salt, worked out once for each count: only the count
+    // decides here, so a refused row would otherwise log in.
+    const QString salt = QStringLiteral("00112233445566778899aabbccddeeff");
+    struct Case {
+        const char* count;
+        const char* key;
+        bool logsIn;
+    };
+    const Case cases[] = {
+        {"9999", "6f16292604aed6de645e96cd4415ee4ebcba02dd66d1f3d4907b842f585a1f6b", false},
+        {"10000", "c786832508e2ee205d74743ee3269420fedee9ddb2b5d6440256b0478cd515b4", true},
+        {"1000001", "af1c6bd578d4fbd9936d687fee59e47817cffc87a0d451dcfd30953217838991", false},
+        {"10000000", "af1c6bd578d4fbd9936d687fee59e47817cffc87a0d451dcfd30953217838991", false},
+    };
+    for (const Case& c : cases) {
+        G.Admin_Password = QStringLiteral("pbkdf2-sha256$") + QLatin1String(c.count) + QLatin1Char('$') + salt +
+                           QLatin1Char('$') + QLatin1String(c.key);
+        EXPECT_EQ(File_IO::Check_Admin_Password("pw"), c.logsIn) << c.count;
+    }
+}
