@@ -35,17 +35,21 @@ QString resolvePath(const QString& path) {
         if (exists && part != "." && part != "..") {
             const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
             if (!QFileInfo::exists(dir.filePath(part))) {
-                const QStringList entries =
-                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-                bool found = false;
+                // Several spellings may be present ("Ann.stats" and "ann.stats"): the exact one
+                // wins, else the first in sorted order, so the same file is always read and written.
+                const QStringList entries = dir.entryList(
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+                QString best;
                 for (const QString& e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                        name = e;
-                        found = true;
+                    if (e.compare(part, Qt::CaseInsensitive) != 0) continue;
+                    if (e == part) {
+                        best = e;
                         break;
                     }
+                    if (best.isEmpty() || e < best) best = e;
                 }
-                exists = found;
+                exists = !best.isEmpty();
+                if (exists) name = best;
             }
         }
         if (current.isEmpty()) current = name;

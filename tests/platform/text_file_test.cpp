@@ -46,6 +46,34 @@ TEST_F(FileFolderTest, ProgramPathResolvesExistingNamesCaseInsensitively) {
     EXPECT_EQ(programPath("Data/NewFile.txt"), path("Data/NewFile.txt"));
 }
 
+TEST_F(FileFolderTest, SeveralSpellingsResolveToTheExactOneElseTheFirstInSortedOrder) {
+    // Every spelling of "ann" in upper and lower case, and a folder in two spellings; the folder
+    // listing gives them in the file system's own order.
+    ASSERT_TRUE(QDir().mkpath(path("Players")));
+    for (int mask = 0; mask < 8; ++mask) {
+        QString name = "ann";
+        for (int i = 0; i < 3; ++i)
+            if (mask & (1 << i)) name[i] = name[i].toUpper();
+        ASSERT_TRUE(writeTextLines(path("Players/" + name + ".stats"), {name}));
+    }
+    for (const char* folder : {"sets", "Sets"}) {
+        ASSERT_TRUE(QDir().mkpath(path(folder)));
+        ASSERT_TRUE(writeTextLines(path(QString(folder) + "/a.txt"), {folder}));
+    }
+    struct Case {
+        const char* asked;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"Players/aNn.stats", "Players/aNn.stats"}, // the exact spelling wins
+        {"players\\ann.STATS", "Players/ANN.stats"}, // else the first in sorted order
+        {"Players/ANn.Stats", "Players/ANN.stats"},
+        {"sets/a.txt", "sets/a.txt"},
+        {"SETS/a.txt", "Sets/a.txt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(programPath(c.asked).toStdString(), path(c.found).toStdString());
+}
+
 TEST_F(FileFolderTest, ReplaceFileMovesTempOverTarget) {
     writeTextLines(path("t.txt"), {"old"});
     writeTextLines(path("t.tmp"), {"new"});
