@@ -93,6 +93,8 @@ class ImageSetsTest : public ProgramFolderTest {
         s->ensureActivated();
         return s;
     }
+    // A closed screen deletes itself once events run: test it only through a guarded pointer.
+    static bool isClosed(const QPointer<frmImageSetup>& s) { return !s || s->isUnloaded(); }
     QString picture(const QString& name) const { return path(QStringLiteral("Images/Sets/") + name); }
     static QStringList entries(const frmImageSetup& s) {
         QStringList out;

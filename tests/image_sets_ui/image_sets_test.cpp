@@ -14,7 +14,7 @@ const QStringList kShippedCaptions = {QStringLiteral("Board.jpg"), QStringLitera
 } // namespace
 
 TEST_F(ImageSetsTest, OpensOnTheDefaultSetWithRelativeLinesExpanded) {
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     EXPECT_EQ(setNames(*s), QStringList{QStringLiteral("Vantorel")});
     EXPECT_EQ(s->cboImageSet->currentText(), QStringLiteral("Vantorel"));
     EXPECT_EQ(entries(*s), kShippedCaptions);
@@ -35,7 +35,7 @@ TEST_F(ImageSetsTest, OpensOnTheDefaultSetWithRelativeLinesExpanded) {
 TEST_F(ImageSetsTest, MissingDefaultSetFileWarnsOnceAndLeavesTheListEmpty) {
     QFile::remove(path(QStringLiteral("Data/Vantorel.set")));
     Popups popups{1};
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     EXPECT_TRUE(popups.allAnswered());
     EXPECT_EQ(popups.texts, QStringList{QStringLiteral("File Not Found|Image Set Vantorel Not Found")});
     EXPECT_EQ(s->lstImage->count(), 0);
@@ -43,7 +43,7 @@ TEST_F(ImageSetsTest, MissingDefaultSetFileWarnsOnceAndLeavesTheListEmpty) {
 
 TEST_F(ImageSetsTest, NewSetWithPicturesIsSavedAsFullPathsAndBecomesTheDefault) {
     const QStringList before = readFile(QStringLiteral("Data/Vantorel.set"));
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     s->Type_Set_Name(QStringLiteral("Holiday Pics"));
     EXPECT_TRUE(s->ImageSetNameChanged);
     chosen = {picture(QStringLiteral("Pint.jpg"))};
@@ -99,7 +99,7 @@ TEST_F(ImageSetsTest, SetNamesThatCannotBeFileNamesAreRefused) {
         const char* name;
     };
     const Case cases[] = {{"../Escape"}, {"a/b"}, {"a\\b"}, {"bar|foo"}, {"tab\there"}, {".."}};
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     const QStringList filesBefore = dataFiles();
     const QStringList listBefore = readFile(QStringLiteral("Data/ImageSets.lst"));
     for (const Case& c : cases) {
@@ -121,7 +121,7 @@ TEST_F(ImageSetsTest, DeletingASetRemovesItsFileAndListEntry) {
     writeFile(QStringLiteral("Data/ImageSets.lst"),
               {QStringLiteral("Vantorel"), QStringLiteral("Spare"), QStringLiteral("Gone")});
     G.Default_Image_Set = QStringLiteral("Spare");
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     EXPECT_EQ(s->ImageSetIndex, 1);
     EXPECT_EQ(entries(*s), QStringList{QStringLiteral("Dart.jpg")});
 
@@ -155,7 +155,7 @@ TEST_F(ImageSetsTest, DeletingASetRemovesItsFileAndListEntry) {
 }
 
 TEST_F(ImageSetsTest, DeletingATypedNameRemovesNoOtherListEntry) {
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     s->Type_Set_Name(QStringLiteral("Nowhere"));
     Popups yes{6};
     s->lblDelete_Click();
@@ -167,8 +167,7 @@ TEST_F(ImageSetsTest, ClosingStoresTheDefaultSetAndShowSettings) {
     writeFile(QStringLiteral("Data/Spare.set"),
               {QStringLiteral("\\Images\\Sets\\Dart.jpg"), QStringLiteral("\\Images\\Sets\\Pint.jpg")});
     writeFile(QStringLiteral("Data/ImageSets.lst"), {QStringLiteral("Vantorel"), QStringLiteral("Spare")});
-    frmImageSetup* s = open();
-    QPointer<frmImageSetup> alive(s);
+    QPointer<frmImageSetup> s = open();
     s->Select_Set(1);
     // A title pasted over two lines would add a line to the settings file: refused, the screen stays.
     s->txtImagesTitle->setText(QStringLiteral("Darts\nNight"));
@@ -187,8 +186,8 @@ TEST_F(ImageSetsTest, ClosingStoresTheDefaultSetAndShowSettings) {
     s->cboCloseDelay_Click();
     EXPECT_EQ(G.Close_Delay, 0);
     s->lblClose_Click(); // nothing changed: no question
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(!alive || alive->isUnloaded());
+    QCoreApplication::processEvents(); // the closed screen deletes itself
+    EXPECT_TRUE(isClosed(s));
     EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Spare"));
     const QStringList settings = readFile(QStringLiteral("Data/Settings.txt"));
     for (const char* line :
@@ -212,7 +211,7 @@ TEST_F(ImageSetsTest, IntervalTextsMapToStoredValues) {
                           {45, "15 Minutes", 15}};
     for (const Case& c : cases) {
         G.Display_Interval = c.stored;
-        frmImageSetup* s = open();
+        QPointer<frmImageSetup> s = open();
         EXPECT_EQ(s->cboImageInterval->currentText(), QString::fromLatin1(c.shown)) << c.stored;
         s->lblClose_Click();
         EXPECT_EQ(G.Display_Interval, c.afterClose) << c.stored;
@@ -224,7 +223,7 @@ TEST_F(ImageSetsTest, IntervalTextsMapToStoredValues) {
 }
 
 TEST_F(ImageSetsTest, ClosingAfterEditsSavesOverTheSetWithoutTheOverwriteQuestion) {
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     s->imgDown_Click(); // Board moves below Dart
     EXPECT_TRUE(s->ImageSetChanged);
     Popups yes{6};
@@ -236,24 +235,24 @@ TEST_F(ImageSetsTest, ClosingAfterEditsSavesOverTheSetWithoutTheOverwriteQuestio
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(QFileInfo(lines.at(0)).fileName(), QStringLiteral("Dart.jpg"));
     EXPECT_EQ(QFileInfo(lines.at(1)).fileName(), QStringLiteral("Board.jpg"));
-    EXPECT_TRUE(s->isUnloaded());
+    EXPECT_TRUE(isClosed(s));
 }
 
 TEST_F(ImageSetsTest, EscLeavesFilesAndSettingsUntouched) {
     const QStringList set = readFile(QStringLiteral("Data/Vantorel.set"));
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     s->imgRemove_Click();
     s->Type_Set_Name(QStringLiteral("Other"));
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(s->lstImage, &esc);
-    EXPECT_TRUE(s->isUnloaded());
+    EXPECT_TRUE(isClosed(s));
     EXPECT_EQ(readFile(QStringLiteral("Data/Vantorel.set")), set);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Data/Settings.txt"))));
     EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Vantorel"));
 }
 
 TEST_F(ImageSetsTest, RemovingAndMovingPictures) {
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     // First up and last down change nothing.
     s->imgUp_Click();
     s->Choose_Picture(3);
@@ -275,7 +274,7 @@ TEST_F(ImageSetsTest, RemovingAndMovingPictures) {
 
 TEST_F(ImageSetsTest, EmptyingAnUnchangedOneEntrySetAsksNothingOnClose) {
     writeFile(QStringLiteral("Data/Vantorel.set"), {QStringLiteral("\\Images\\Sets\\Dart.jpg")});
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     s->imgRemove_Click();
     EXPECT_EQ(s->lstImage->count(), 0);
     EXPECT_FALSE(s->Preview_Visible());
@@ -286,11 +285,11 @@ TEST_F(ImageSetsTest, EmptyingAnUnchangedOneEntrySetAsksNothingOnClose) {
     }
     EXPECT_EQ(readFile(QStringLiteral("Data/Vantorel.set")).size(), 1);
     s->lblClose_Click();
-    EXPECT_TRUE(s->isUnloaded());
+    EXPECT_TRUE(isClosed(s));
 }
 
 TEST_F(ImageSetsTest, AddingIsRefusedForNonPicturesAndFullSets) {
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     writeFile(QStringLiteral("notes.jpg"), {QStringLiteral("not a picture")});
     chosen = {path(QStringLiteral("notes.jpg"))};
     {
@@ -340,7 +339,7 @@ TEST_F(ImageSetsTest, PreviewShrinksLargePicturesAndCentresAll) {
         lines << QStringLiteral("\\Images\\%1.bmp").arg(QString::fromLatin1(c.name));
     }
     writeFile(QStringLiteral("Data/Vantorel.set"), lines);
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     for (int i = 0; i < int(std::size(cases)); ++i) {
         s->Choose_Picture(i);
         const QRect r = s->Preview_Rect_Twips();
@@ -382,13 +381,13 @@ TEST_F(ImageSetsTest, ClosingAfterTypingANewNameAsksToRename) {
         QFile::remove(path(QStringLiteral("Data/Renamed.set")));
         writeFile(QStringLiteral("Data/ImageSets.lst"), {QStringLiteral("Vantorel")});
         G.Default_Image_Set = QStringLiteral("Vantorel");
-        frmImageSetup* s = open();
+        QPointer<frmImageSetup> s = open();
         s->Type_Set_Name(QStringLiteral("Renamed"));
         Popups answers{c.answer};
         s->lblClose_Click();
         EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Image Set Changed")}) << c.answer;
         EXPECT_TRUE(answers.texts.value(0).contains(QStringLiteral("NAME has changed"))) << c.answer;
-        EXPECT_TRUE(s->isUnloaded()) << c.answer;
+        EXPECT_TRUE(isClosed(s)) << c.answer;
         EXPECT_EQ(G.Default_Image_Set, QString::fromLatin1(c.defaultAfter)) << c.answer;
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("Data/Renamed.set"))), c.newFile) << c.answer;
         EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Data/Vantorel.set")))) << c.answer;
@@ -404,7 +403,7 @@ TEST_F(ImageSetsTest, AFailedSaveIsReportedListsNoNameAndKeepsTheScreenOpen) {
     // A folder where the set file would go: the write cannot replace it.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Blocked.set"))));
     const QStringList list = readFile(QStringLiteral("Data/ImageSets.lst"));
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     s->imgUp_Click();
     s->Choose_Picture(1);
     s->imgUp_Click(); // changed

@@ -11,7 +11,7 @@ TEST_F(ImageSetsTest, ScreenCanBePictured) {
     QDir().mkpath(target);
     G.Color_Background = 0xFF0000; // blue title bar
     G.Color_Text = 0xFFFFFF;
-    frmImageSetup* s = open();
+    QPointer<frmImageSetup> s = open();
     const auto shoot = [&](const QString& name) {
         QCoreApplication::processEvents();
         const QImage img = s->grab().toImage();

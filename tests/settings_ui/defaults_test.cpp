@@ -207,14 +207,14 @@ TEST_F(SettingsScreenTest, FailedSaveIsNeverShownAsSaved) {
     pick(QStringLiteral("cbo01"), QStringLiteral("701"));
     struct Case {
         const char* name;
-        void (frmSetupSound::*tab)();
+        void (*tab)(frmSetupSound&);
         const char* caption;
     };
-    const Case cases[] = {{"defaults", &frmSetupSound::lblDefaults_Click, "Save Defaults"},
-                          {"sounds", &frmSetupSound::lblSounds_Click, "Save Sounds"}};
+    const Case cases[] = {{"defaults", [](frmSetupSound& s) { s.lblDefaults_Click(); }, "Save Defaults"},
+                          {"sounds", [](frmSetupSound& s) { s.lblSounds_Click(); }, "Save Sounds"}};
     for (const Case& c : cases) {
         errors.clear();
-        (screen->*c.tab)();
+        c.tab(*screen);
         screen->lblSave_Click();
         EXPECT_EQ(screen->Save_Caption(), QString::fromLatin1(c.caption)) << c.name;
         EXPECT_FALSE(errors.isEmpty()) << c.name;

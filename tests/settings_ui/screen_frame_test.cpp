@@ -17,14 +17,14 @@ TEST_F(SettingsScreenTest, CategoryShowsItsThreeFrames) {
 
 TEST_F(SettingsScreenTest, CategoryChoiceNamesTheShowingTab) {
     struct Case {
-        void (frmSetupSound::*tab)();
+        void (*tab)(frmSetupSound&);
         const char* caption;
     };
-    const Case cases[] = {{&frmSetupSound::lblDefaults_Click, "Save Defaults"},
-                          {&frmSetupSound::lblBackground_Click, "Save Images"},
-                          {&frmSetupSound::lblSounds_Click, "Save Sounds"}};
+    const Case cases[] = {{[](frmSetupSound& s) { s.lblDefaults_Click(); }, "Save Defaults"},
+                          {[](frmSetupSound& s) { s.lblBackground_Click(); }, "Save Images"},
+                          {[](frmSetupSound& s) { s.lblSounds_Click(); }, "Save Sounds"}};
     for (const Case& c : cases) {
-        (screen->*c.tab)();
+        c.tab(*screen);
         screen->Save.setCaption(QStringLiteral("Saved"));
         screen->Choose_Category(QStringLiteral("Golf"));
         EXPECT_EQ(screen->Save_Caption(), QString::fromLatin1(c.caption));
