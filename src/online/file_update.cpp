@@ -332,8 +332,8 @@ void Delete_New_Files() {
     for (const QString& path : New_File_Path) {
         const QString target = Target_Path(path);
         if (target.isEmpty()) continue;
-        const QString staging = target + QStringLiteral(".new");
-        if (QFileInfo::exists(staging)) QFile::remove(staging);
+        // A link planted at the name goes too (never what it points to).
+        QFile::remove(target + QStringLiteral(".new"));
     }
 }
 
@@ -361,7 +361,6 @@ void Download_Files(const Online::Caller& caller) {
             }
             const QString staging = target + QStringLiteral(".new");
             Make_Folders(New_File_Path[i]);
-            if (QFileInfo::exists(staging)) QFile::remove(staging);
             QByteArray bytes;
             if (New_File_Size[i] > 0) {
                 if (!Http_Get_Bytes(File_Url(New_File_Path[i]), bytes, 120, false) || bytes.size() != New_File_Size[i] ||
@@ -370,12 +369,10 @@ void Download_Files(const Online::Caller& caller) {
                     break;
                 }
             }
-            QFile file(staging);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-                !file.flush())
+            // Whatever stands at the staging name (a link included) is replaced, never followed.
+            if (!platform::writeFreshFile(staging, bytes))
                 throw AppError(75, QStringLiteral("Download_Files"),
                                QStringLiteral("Path/File access error: ") + staging);
-            file.close();
         }
         int failedMoves = 0;
         bool restart = false;

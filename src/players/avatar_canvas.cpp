@@ -2,11 +2,12 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
+#include "platform/text_file.h"
 #include "players/player_profile.h"
 #include "store/file_io_basics.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -79,8 +80,10 @@ QString Save_New_Avatar(const QImage& picture) {
     const QString target = New_Avatar_Path();
     QDir().mkpath(QFileInfo(target).absolutePath());
     const QString temp = File_IO::Temp_File_Path(target);
-    if (!picture.convertToFormat(QImage::Format_RGB32).save(temp, "BMP")) {
-        QFile::remove(temp);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP") ||
+        !platform::writeFreshFile(temp, bytes)) {
         throw AppError(75, source,
                        QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(temp)));
     }

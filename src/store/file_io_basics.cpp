@@ -81,10 +81,7 @@ QStringList Read_Whole_File(const QString& path, const QString& source) {
 void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source) {
     const QString target = platform::resolvePath(targetPath);
     const QString temp = Temp_File_Path(target);
-    if (!platform::writeTextLines(temp, lines)) {
-        QFile::remove(temp);
-        throw accessError(source, temp);
-    }
+    if (!platform::writeTextLines(temp, lines)) throw accessError(source, temp);
     Replace_File(temp, target);
 }
 
@@ -113,14 +110,7 @@ void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const
     if (!readOk) throw accessError(source, sourcePath);
     const QString target = platform::resolvePath(targetPath);
     const QString temp = Temp_File_Path(target);
-    QFile to(temp);
-    if (!to.open(QIODevice::WriteOnly | QIODevice::Truncate) || to.write(bytes) != bytes.size() ||
-        !to.flush()) {
-        to.close();
-        QFile::remove(temp);
-        throw accessError(source, temp);
-    }
-    to.close();
+    if (!platform::writeFreshFile(temp, bytes)) throw accessError(source, temp);
     Replace_File(temp, target);
 }
 

@@ -154,6 +154,47 @@ TEST_F(FileUpdateTest, AcceptedFilesAreInstalledAndDataRestartsTheProgram) {
     EXPECT_EQ(shutdowns, 1);
 }
 
+TEST_F(FileUpdateTest, WhateverStandsAtAStagingNameIsReplacedNeverFollowed) {
+    QTemporaryDir outside;
+    const QString planted = outside.path() + QStringLiteral("/planted");
+    const QString theirs = outside.path() + QStringLiteral("/theirs");
+    {
+        QFile f(theirs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+    }
+    ASSERT_TRUE(QFile::link(planted, path(QStringLiteral("Data/rules.txt.new"))));
+    ASSERT_TRUE(QFile::link(theirs, path(QStringLiteral("Help/a.htm.new"))));
+    ASSERT_TRUE(QFile::link(planted, path(QStringLiteral("Data/FileSet.txt.tmp"))));
+    writeFile(QStringLiteral("Sounds/b.wav.new"), {QStringLiteral("stale")});
+    const QByteArray list = serve({{QStringLiteral("Data\\rules.txt"), "rules"},
+                                   {QStringLiteral("Help\\a.htm"), "<html>"},
+                                   {QStringLiteral("Sounds\\b.wav"), "wave"}});
+    EXPECT_EQ(FileUpdate::Offer_New_Files(start), 1);
+    EXPECT_EQ(shown.back().title, QStringLiteral("New Files"));
+    for (const char* file : {"Data/rules.txt", "Help/a.htm", "Sounds/b.wav", "Data/FileSet.txt"})
+        EXPECT_FALSE(QFileInfo(path(QLatin1String(file))).isSymLink()) << file;
+    EXPECT_EQ(read(QStringLiteral("Data/rules.txt")), QByteArray("rules"));
+    EXPECT_EQ(read(QStringLiteral("Help/a.htm")), QByteArray("<html>"));
+    EXPECT_EQ(read(QStringLiteral("Sounds/b.wav")), QByteArray("wave"));
+    EXPECT_EQ(readFile(QStringLiteral("Data/FileSet.txt")), QStringList{md5(list)});
+    EXPECT_FALSE(QFileInfo::exists(planted));
+    QFile f(theirs);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("theirs"));
+    EXPECT_TRUE(stagingFiles().isEmpty());
+}
+
+TEST_F(FileUpdateTest, ALinkLeftAtAStagingNameIsRemovedWhenTheDownloadFails) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/planted"), path(QStringLiteral("Help/a.htm.new"))));
+    serve({{QStringLiteral("Help\\a.htm"), "<html>"}});
+    server->set("/update/files/Help/a.htm.dat", 503, "");
+    EXPECT_EQ(FileUpdate::Offer_New_Files(start), 1);
+    EXPECT_EQ(shown.back().title, QStringLiteral("Download Failed"));
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("Help/a.htm.new"))).isSymLink());
+}
+
 TEST_F(FileUpdateTest, FilesOutsideDataDoNotRestart) {
     serve({{QStringLiteral("Sounds\\fresh.wav"), "w"}});
     EXPECT_EQ(FileUpdate::Offer_New_Files(start), 1);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 using namespace Players;
 
@@ -313,7 +314,12 @@ TEST_F(AvatarCanvasTest, NewAvatarIsWrittenAsABitmapThroughATemporaryFile) {
     QImage img(170, 202, QImage::Format_RGB32);
     img.fill(Qt::yellow);
     writeFile("Avatars/~NewAvatar.bmp", {"old"});
+    // A link planted at the temporary name is replaced, never written through.
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path() + "/planted.bmp", path("Avatars/~NewAvatar.tmp")));
     const QString file = Save_New_Avatar(img);
+    EXPECT_FALSE(QFileInfo::exists(outside.path() + "/planted.bmp"));
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
     EXPECT_EQ(file, path("Avatars/~NewAvatar.bmp"));
     const QImage back(file, "BMP");
     EXPECT_EQ(back.size(), QSize(170, 202));

@@ -2,11 +2,15 @@
 #include "store_files_fixture.h"
 
 #include "platform/app_error.h"
+#include "platform/text_file.h"
+#include "store/lockouts_file.h"
 #include "store/file_io_basics.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <cerrno>
 #include <functional>
 
 using WholeFileTest = StoreFilesTest;
@@ -111,4 +115,74 @@ TEST_F(WholeFileTest, ReadAndCopyErrorsNameTheFile) {
     }
     EXPECT_EQ(readFile("Players/Ann.stats"), QStringList{"kept"});
     EXPECT_EQ(File_IO::Read_Whole_File(path("players/ann.STATS"), "Load_X"), QStringList{"kept"});
+}
+
+TEST_F(WholeFileTest, WhateverStandsAtTheTemporaryNameIsReplacedNeverFollowed) {
+    QTemporaryDir outside;
+    const QString planted = outside.path() + "/planted.txt";
+    const QString theirs = outside.path() + "/theirs.txt";
+    struct Case {
+        const char* name;
+        const char* temp; // what stands at the temporary name before the write
+        std::function<void()> write;
+        const char* target;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"dangling link, written file", "Data/Records.tmp",
+         [&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); }, "Data/Records.txt",
+         "new\r\n"},
+        {"dangling link, copied file", "Players/Ann.tmp",
+         [&] { File_IO::Copy_Whole_File(path("Players/PlayerStats.bak"), path("Players/Ann.stats"), "C"); },
+         "Players/Ann.stats", "template\r\n"},
+    };
+    writeFile("Data/Records.txt", {"old"});
+    writeFile("Players/PlayerStats.bak", {"template"});
+    for (const Case& c : cases) {
+        for (const char* kind : {"dangling link", "link to another file", "stale file"}) {
+            const std::string row = std::string(c.name) + " / " + kind;
+            QFile::remove(planted);
+            {
+                QFile f(theirs);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write("theirs");
+            }
+            if (kind == std::string("dangling link")) ASSERT_TRUE(QFile::link(planted, path(c.temp))) << row;
+            else if (kind == std::string("link to another file")) ASSERT_TRUE(QFile::link(theirs, path(c.temp))) << row;
+            else writeFile(c.temp, {"stale", "lines"});
+            c.write();
+            EXPECT_EQ(bytes(c.target), c.expected) << row;
+            EXPECT_FALSE(QFileInfo(path(c.target)).isSymLink()) << row;
+            EXPECT_FALSE(QFileInfo(path(c.temp)).exists() || QFileInfo(path(c.temp)).isSymLink()) << row;
+            EXPECT_FALSE(QFileInfo::exists(planted)) << row;
+            QFile f(theirs);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("theirs")) << row;
+        }
+    }
+}
+
+TEST_F(WholeFileTest, AFlushThatFailsIsAFailedWrite) {
+    // The disk reports an I/O error when the temporary file is flushed.
+    const auto previous = platform::setSyncFault([](const QString& p) { return p.endsWith(".tmp") ? EIO : 0; });
+    writeFile("Data/LockOut.txt", {"Player Setup: False"});
+    writeFile("Players/Ann.stats", {"kept"});
+
+    EXPECT_FALSE(File_IO::Save_Lockouts());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].procedure, "Save_Lockouts in File_IO");
+    EXPECT_EQ(errors[0].number, kReplaceFileError);
+    EXPECT_EQ(errors[0].description,
+              QStringLiteral("Could not save LockOut.txt (system error %1). The previous file was kept.").arg(EIO));
+    EXPECT_EQ(readFile("Data/LockOut.txt"), QStringList{"Player Setup: False"});
+    EXPECT_FALSE(QFileInfo::exists(path("Data/LockOut.tmp")));
+
+    const AppError e = thrownBy(
+        [&] { File_IO::Copy_Whole_File(path("Players/PlayerStats.bak"), path("Players/Ann.stats"), "C"); });
+    EXPECT_EQ(e.number, kReplaceFileError);
+    EXPECT_EQ(readFile("Players/Ann.stats"), QStringList{"kept"});
+    EXPECT_FALSE(QFileInfo::exists(path("Players/Ann.tmp")));
+
+    platform::setSyncFault(previous);
+    EXPECT_TRUE(File_IO::Save_Lockouts());
 }
