@@ -42,6 +42,9 @@ void ucAsyncDLStripe::DownloadFile(const QString& url, const QString& localFileN
     }
     temp_ = temp;
     reply_ = reply;
+    // The body goes to the file as it arrives; the reply holds at most this much of it meanwhile.
+    reply->setReadBufferSize(kReadBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &ucAsyncDLStripe::onMetaData);
     connect(reply, &QNetworkReply::readyRead, this, &ucAsyncDLStripe::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &ucAsyncDLStripe::onFinished);
 }
@@ -67,6 +70,25 @@ void ucAsyncDLStripe::dropTemporaryFile() {
     QFile::remove(name);
 }
 
+namespace {
+const QString kTooLarge = QStringLiteral("More data arrived than the update list announced.");
+} // namespace
+
+bool ucAsyncDLStripe::Over_Announced_Size(qint64 received) const {
+    const double expected = host_->Expected_Size();
+    if (expected <= 0 || !reply_) return false;
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    return static_cast<double>(received) > expected ||
+           (length.isValid() && static_cast<double>(length.toLongLong()) > expected);
+}
+
+void ucAsyncDLStripe::onMetaData() {
+    if (!reply_) return;
+    // A successful answer announcing more than expected ends before its body arrives.
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 200 && Over_Announced_Size(0)) fail(0, kTooLarge);
+}
+
 void ucAsyncDLStripe::onReadyRead() {
     if (!reply_ || !temp_) return;
     // Only the body of a successful answer goes into the file.
@@ -74,6 +96,7 @@ void ucAsyncDLStripe::onReadyRead() {
     const QByteArray chunk = reply_->readAll();
     if (status != 200) return;
     if (chunk.isEmpty()) return;
+    if (Over_Announced_Size(written_ + chunk.size())) return fail(0, kTooLarge);
     if (temp_->write(chunk) != chunk.size()) writeFailed_ = true;
     written_ += chunk.size();
     // Progress follows every arrival (Qt's own progress signal is throttled).
@@ -102,7 +125,9 @@ void ucAsyncDLStripe::onProgress(qint64 received, qint64 total) {
 void ucAsyncDLStripe::onFinished() {
     QNetworkReply* reply = reply_;
     if (!reply) return;
+    QPointer<ucAsyncDLStripe> self(this);
     onReadyRead();
+    if (!self || reply_ != reply) return; // the last bytes ended the job (too many of them)
     reply_ = nullptr;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -125,7 +150,6 @@ void ucAsyncDLStripe::onFinished() {
     delete temp_;
     temp_ = nullptr;
     const QString local = localFileName_;
-    QPointer<ucAsyncDLStripe> self(this);
     QPointer<ucAsyncDLHost> host(host_);
     host_->RaiseDownloadComplete(this, tmpName);
     // The owner takes the file while handling the event; whatever is left is not kept.

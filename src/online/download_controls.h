@@ -22,6 +22,8 @@ class ucAsyncDLStripe : public QObject {
     static constexpr int kEndOfData = 6;
     // Read option: fetch a fresh copy from the server, never a cached one.
     static constexpr int kFreshCopy = 16;
+    // Bytes the network reply may hold before the stripe writes them to its file.
+    static constexpr qint64 kReadBufferBytes = 1 << 20;
 
     ucAsyncDLStripe(ucAsyncDLHost* host, const QString& key);
     ~ucAsyncDLStripe() override; // ends the read without an event and deletes its temporary file
@@ -53,7 +55,12 @@ class ucAsyncDLStripe : public QObject {
     // The remove glyph: the job is removed with its stripe; no event follows.
     void lblRemove_Click();
 
+    // True when received bytes, or the length the server announces, exceed the size expected
+    // (Download_Expected_Size); such a read is ended at once as a failure, holding no more.
+    bool Over_Announced_Size(qint64 received) const;
+
   private:
+    void onMetaData();
     void onReadyRead();
     void onProgress(qint64 received, qint64 total);
     void onFinished();

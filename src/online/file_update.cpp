@@ -185,11 +185,13 @@ QString File_Url(const QString& relativePath) {
     return G.Update_Server + QStringLiteral("/update/files/") + encoded + QStringLiteral(".dat");
 }
 
-bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, bool cancellable) {
+bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, bool cancellable,
+                    qint64 maxBytes) {
     bytes.clear();
     try {
         auto request = Online::Send_Request("GET", url, {}, {}, 30000);
         if (!request) return false;
+        request->Set_Body_Limit(maxBytes);
         const double start = platform::secondsSinceMidnight();
         for (;;) {
             platform::doEvents();
@@ -206,7 +208,7 @@ bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, 
                 return false;
             }
         }
-        if (request->Status() != 200) return false;
+        if (request->Body_Too_Large() || request->Status() != 200) return false;
         bytes = request->Body();
         return true;
     } catch (...) {
@@ -217,7 +219,9 @@ bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, 
 bool Fetch_File_List(QString& text, bool cancellable) {
     text.clear();
     QByteArray bytes;
-    if (!Http_Get_Bytes(G.Update_Server + QStringLiteral("/update/VN_Files.dat"), bytes, 60, cancellable)) return false;
+    if (!Http_Get_Bytes(G.Update_Server + QStringLiteral("/update/VN_Files.dat"), bytes, 60, cancellable,
+                        kMaxListBytes))
+        return false;
     if (bytes.size() > kMaxListBytes) return false;
     if (MD5_Hex(bytes, bytes.size()) != G.Update_Files_Hash) return false;
     text = platform::fromAnsi(bytes);
@@ -363,7 +367,7 @@ void Download_Files(const Online::Caller& caller) {
             Make_Folders(New_File_Path[i]);
             QByteArray bytes;
             if (New_File_Size[i] > 0) {
-                if (!Http_Get_Bytes(File_Url(New_File_Path[i]), bytes, 120, false) || bytes.size() != New_File_Size[i] ||
+                if (!Http_Get_Bytes(File_Url(New_File_Path[i]), bytes, 120, false, New_File_Size[i]) || bytes.size() != New_File_Size[i] ||
                     MD5_Hex(bytes, bytes.size()) != New_File_Hash[i]) {
                     stopped = true;
                     break;

@@ -32,8 +32,10 @@ bool Fetch_File_List(QString& text, bool cancellable);
 bool Parse_File_List(const QString& text);
 void Download_Files(const Online::Caller& caller);
 // GET with a limit in seconds: true only for status 200 with a body (an empty body of a 200 counts
-// too). Lets events run every 20 ms.
-bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, bool cancellable);
+// too). Lets events run every 20 ms. A body that is announced or grows larger than maxBytes (when not
+// negative) ends the transfer at once and fails.
+bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, bool cancellable,
+                    qint64 maxBytes);
 QString File_Url(const QString& relativePath);
 bool Is_Safe_Relative_Path(const QString& relativePath);
 // The absolute target of a listed path inside the program folder; empty when the path is refused or

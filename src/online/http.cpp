@@ -42,6 +42,7 @@ int Http_Request::Status() const {
 }
 
 QByteArray Http_Request::Body() {
+    if (tooLarge_) return {};
     if (!bodyTaken_ && reply_ && reply_->isFinished()) {
         body_ = reply_->readAll();
         bodyTaken_ = true;
@@ -53,6 +54,26 @@ bool Http_Request::Transport_Failed() const { return !reply_ || (reply_->isFinis
 
 void Http_Request::Abort() {
     if (reply_ && !reply_->isFinished()) reply_->abort();
+}
+
+void Http_Request::Set_Body_Limit(qint64 maxBytes) {
+    limit_ = maxBytes;
+    if (!reply_ || maxBytes < 0) return;
+    // The reply keeps the body unread until the end: what it holds is what has arrived. It stops
+    // reading from the network one byte past the limit, so no more is ever held.
+    reply_->setReadBufferSize(maxBytes + 1);
+    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { checkBodyLimit(); });
+    QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { checkBodyLimit(); });
+    checkBodyLimit();
+}
+
+void Http_Request::checkBodyLimit() {
+    if (!reply_ || limit_ < 0 || tooLarge_) return;
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if ((announced.isValid() && announced.toLongLong() > limit_) || reply_->bytesAvailable() > limit_) {
+        tooLarge_ = true;
+        if (!reply_->isFinished()) reply_->abort();
+    }
 }
 
 // ---- address rule -----------------------------------------------------------------------------------

@@ -39,10 +39,19 @@ class Http_Request {
     bool Transport_Failed() const;
     void Abort();
 
+    // Ends the transfer at once when the server announces, or has sent, more body bytes than this;
+    // the body is then never held whole. Body_Too_Large tells afterwards.
+    void Set_Body_Limit(qint64 maxBytes);
+    bool Body_Too_Large() const { return tooLarge_; }
+
   private:
+    void checkBodyLimit();
+
     QPointer<QNetworkReply> reply_;
     QByteArray body_;
     bool bodyTaken_ = false;
+    qint64 limit_ = -1;
+    bool tooLarge_ = false;
 };
 
 class Http {

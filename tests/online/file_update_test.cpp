@@ -223,6 +223,27 @@ TEST_F(FileUpdateTest, ABadMd5InstallsNothing) {
     EXPECT_TRUE(FileUpdate::New_Files_Available()); // offered again next time
 }
 
+TEST_F(FileUpdateTest, AFileLargerThanListedIsAbandonedAsSoonAsItGrowsPastItsSize) {
+    // The list announces 1,000 bytes; the server sends 48 MB, once announcing the length and once not.
+    const QByteArray file = "/update/files/Help/big.htm.dat";
+    for (bool announced : {true, false}) {
+        serve({{QStringLiteral("Help\\big.htm"), QByteArray(1000, 'a')}});
+        LoopbackServer::Route route;
+        route.body = QByteArray(48 << 20, 'b');
+        route.noLength = !announced;
+        server->set(file, route);
+        server->bytesSent.clear();
+        server->closed.clear();
+        shown.clear();
+        EXPECT_EQ(FileUpdate::Offer_New_Files(start), 1) << announced;
+        EXPECT_EQ(shown.back().title, QStringLiteral("Download Failed")) << announced;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Help/big.htm")))) << announced;
+        ASSERT_TRUE(waitFor([&] { return server->closed.value(file) > 0; })) << announced;
+        // Only what was already on its way arrived: the transfer ended, not the server's body.
+        EXPECT_LT(server->bytesSent.value(file), 16 << 20) << announced;
+    }
+}
+
 TEST_F(FileUpdateTest, AnErrorStatusForAFileIsAFailure) {
     serve({{QStringLiteral("Help\\one.htm"), "1"}});
     server->set("/update/files/Help/one.htm.dat", 503, "1");

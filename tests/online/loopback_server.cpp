@@ -53,8 +53,12 @@ void LoopbackServer::onReadyRead(QTcpSocket* socket) {
     if (routes_.contains(request.path)) route = routes_[request.path];
     else route = Route{404, "not found", false, false};
     if (route.noAnswer) return;
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Length: " +
-                        QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const QByteArray path = request.path;
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, path](qint64 n) { bytesSent[path] += n; });
+    connect(socket, &QTcpSocket::disconnected, this, [this, path] { ++closed[path]; });
+    QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
+    if (!route.noLength) answer += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    answer += "Connection: close\r\n\r\n";
     if (route.stall) {
         socket->write(answer + route.body.left(route.body.size() / 4));
         socket->flush();

@@ -18,6 +18,7 @@ class LoopbackServer : public QObject {
         QByteArray body;
         bool stall = false;     // send the headers and the first bytes, then nothing more
         bool noAnswer = false;  // read the request and never answer
+        bool noLength = false;  // no Content-Length: the body ends when the connection closes
     };
     struct Request {
         QByteArray method;
@@ -33,6 +34,10 @@ class LoopbackServer : public QObject {
     void set(const QByteArray& path, const Route& route) { routes_[path] = route; }
     QList<Request> requests;
     int count(const QByteArray& path) const;
+    // Body and header bytes handed to the connection for each path, counted until the client
+    // hung up; and how many connections of that path have ended.
+    QHash<QByteArray, qint64> bytesSent;
+    QHash<QByteArray, int> closed;
 
   private:
     void onConnection();

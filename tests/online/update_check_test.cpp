@@ -28,6 +28,7 @@ class UpdateCheckTest : public OnlineTest {
     // Runs the download popup as frmMessage does: the job, then the end of the download.
     void runDownloadsInPopup() {
         onDownloadPopup = [this] {
+            G.Download_Expected_Size = G.Update_Size; // as the popup does when it opens
             Update::Program_Download download;
             download.Start(G.Download_Url, G.Download_File);
             ASSERT_TRUE(waitFor([&] { return download.Has_Ended(); }));
@@ -168,6 +169,29 @@ TEST_F(UpdateCheckTest, RefusedProgramFilesAreDeleted) {
     }
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(shutdowns, 0);
+}
+
+TEST_F(UpdateCheckTest, AProgramLargerThanListedIsAbandonedAsSoonAsItGrowsPastItsSize) {
+    const QByteArray program = elfProgram();
+    writeUpdater();
+    runDownloadsInPopup();
+    for (bool announced : {true, false}) {
+        serveList(QStringLiteral("1.5"), program);
+        LoopbackServer::Route route;
+        route.body = program + QByteArray(48 << 20, 'x');
+        route.noLength = !announced;
+        server->set("/files/Vantorel", route);
+        server->bytesSent.clear();
+        server->closed.clear();
+        shown.clear();
+        Update::Check_For_Update({false, nullptr});
+        ASSERT_FALSE(shown.empty()) << announced;
+        EXPECT_EQ(shown.back().title, QStringLiteral("Update Failed")) << announced;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Vantorel.New")))) << announced;
+        ASSERT_TRUE(waitFor([&] { return server->closed.value("/files/Vantorel") > 0; })) << announced;
+        EXPECT_LT(server->bytesSent.value("/files/Vantorel"), 16 << 20) << announced;
+    }
+    EXPECT_TRUE(started.isEmpty());
 }
 
 TEST_F(UpdateCheckTest, WrongDigestIsRefused) {
