@@ -2,6 +2,7 @@
 
 #include "online/file_update.h"
 #include "online/http.h"
+#include "online/updater_swap.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
@@ -15,6 +16,10 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Update {
 
@@ -334,7 +339,7 @@ QString Download_Target() { return platform::appPath() + QStringLiteral("/Vantor
 bool Is_Valid_Program_File(const QString& path, qint64 expectedSize) {
     try {
         QFileInfo info(path);
-        if (path.isEmpty() || !info.exists() || !info.isFile()) return false;
+        if (path.isEmpty() || info.isSymLink() || !info.exists() || !info.isFile()) return false;
         const qint64 length = info.size();
         if (length < 1000000) return false;
         if (expectedSize > 0 && length != expectedSize) return false;
@@ -355,24 +360,63 @@ bool Is_Valid_Program_File(const QString& path, qint64 expectedSize) {
 Download_Outcome Download_Complete(const QString& localFileName, const QString& tmpFileName) {
     Download_Outcome outcome;
     outcome.Downloaded_File = localFileName;
-    if (QFile::exists(localFileName) && !QFile::remove(localFileName)) {
-        outcome.Download_Failed = true;
+    outcome.Download_Failed = true;
+    const QFileInfo local(localFileName);
+    const std::filesystem::path folder(QFile::encodeName(local.absolutePath()).toStdString());
+    const std::string name = QFile::encodeName(local.fileName()).toStdString();
+    updater::Remove_Leftover_Copies(folder, {name});
+    QFile in(tmpFileName);
+    if (!in.open(QIODevice::ReadOnly)) return outcome;
+    std::string pattern = (folder / ("." + name + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return outcome;
+    const QString staged = QFile::decodeName(QByteArray::fromStdString(pattern));
+    QFile out;
+    bool ok = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.flush() && platform::syncFile(out.handle(), staged) == 0;
+    if (!out.isOpen()) ::close(fd);
+    out.close();
+    if (!ok) {
+        QFile::remove(staged);
         return outcome;
     }
-    outcome.Download_Failed = !QFile::rename(tmpFileName, localFileName);
+    outcome.Staged_File = staged;
+    outcome.Download_Failed = false;
     return outcome;
 }
 
+namespace {
+// Names the checked file: rename(2) replaces whatever stands at the name (a link itself, never what
+// it points to); a folder there makes it fail.
+bool nameProgramFile(const QString& staged, const QString& name) {
+    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(name).constData()) != 0) return false;
+    const int dir = ::open(QFile::encodeName(QFileInfo(name).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+} // namespace
+
 void Download_Done(const Download_Outcome& outcome) {
     try {
-        if (!outcome.Download_Failed && Is_Valid_Program_File(outcome.Downloaded_File, G.Update_Size)) {
+        if (!outcome.Download_Failed && !outcome.Staged_File.isEmpty() &&
+            Is_Valid_Program_File(outcome.Staged_File, G.Update_Size) &&
+            nameProgramFile(outcome.Staged_File, outcome.Downloaded_File)) {
             Online::Show_Message(QStringLiteral("Vantorel will now close and restart."),
                                  QStringLiteral("Download Complete"), 1, QStringLiteral("Blue"), 14);
             Start_Updater();
             return;
         }
-        if (!outcome.Downloaded_File.isEmpty() && QFile::exists(outcome.Downloaded_File))
-            QFile::remove(outcome.Downloaded_File);
+        if (!outcome.Staged_File.isEmpty()) QFile::remove(outcome.Staged_File);
+        // A failed download leaves no program file for the Updater (a link there goes, a folder stays).
+        if (!outcome.Downloaded_File.isEmpty()) QFile::remove(outcome.Downloaded_File);
         Online::Show_Message(QStringLiteral("The update did not download correctly.") + kCrLf +
                                  QStringLiteral("Vantorel has not been changed. Please try again later."),
                              QStringLiteral("Update Failed"), 1, QStringLiteral("Red"), 14);

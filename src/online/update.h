@@ -63,23 +63,27 @@ void Check_For_Update(const Online::Caller& caller);
 void Offer_Update(const Online::Caller& caller);
 
 // ---- Program download ------------------------------------------------------------------------------
-// True when the downloaded file may be installed: exists, at least 1,000,000 bytes, the expected size
-// when above 0, starts with the ELF header, and its SHA-256 equals Update_Program_Hash (an empty
-// hash refuses every file).
+// True when the downloaded file may be installed: a regular file (not a link), at least 1,000,000
+// bytes, the expected size when above 0, starts with the ELF header, and its SHA-256 equals
+// Update_Program_Hash (an empty hash refuses every file).
 bool Is_Valid_Program_File(const QString& path, qint64 expectedSize);
 // The local file of the program download: the program folder's "Vantorel.New".
 QString Download_Target();
 
 // The outcome of a download job, as the popup's completion and error handlers leave it.
 struct Download_Outcome {
-    QString Downloaded_File;
+    QString Downloaded_File; // the name the checked file gets ("Vantorel.New")
+    QString Staged_File;     // the downloaded bytes under a hidden name beside it, until checked
     bool Download_Failed = false;
 };
-// Completion: the temporary file becomes Downloaded_File (an old file of that name is deleted);
-// any failure to move it marks the download failed.
+// Completion: the downloaded bytes are copied from the temporary file into a new hidden file beside
+// Downloaded_File (".Vantorel.New.XXXXXX"; such copies left by an interrupted run are removed
+// first). Nothing is named Downloaded_File yet; any failure marks the download failed.
 Download_Outcome Download_Complete(const QString& localFileName, const QString& tmpFileName);
-// The end of the download, after the popup has closed: checks the file and starts the Updater, or
-// deletes it and reports "Update Failed".
+// The end of the download, after the popup has closed: the staged file is checked (size, ELF header,
+// SHA-256) and only then renamed to Downloaded_File, replacing whatever stood there, and the Updater
+// is started; otherwise the staged file and any old Downloaded_File are deleted and "Update Failed"
+// is reported.
 void Download_Done(const Download_Outcome& outcome);
 
 // True when the program folder cannot be written (the Updater could not replace the program).

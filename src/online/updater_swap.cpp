@@ -99,7 +99,46 @@ std::optional<long long> file_length(const fs::path& p) {
 
 const char* const kWrongSize = "The copied file is the wrong size.";
 
+bool is_copy_suffix(const std::string& s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
 } // namespace
+
+bool Is_Program_File(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < kMinProgramBytes) return false;
+    Fd in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    char head[4] = {};
+    return in.get() >= 0 && ::read(in.get(), head, sizeof head) == ssize_t(sizeof head) &&
+           std::memcmp(head, kElfMagic, sizeof head) == 0;
+}
+
+int Remove_Leftover_Copies(const fs::path& folder, const std::vector<std::string>& names) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> found;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        for (const std::string& name : names) {
+            const std::string head = "." + name + ".";
+            if (entry.size() == head.size() + 6 && entry.compare(0, head.size(), head) == 0 &&
+                is_copy_suffix(entry.substr(head.size())))
+                found.push_back(entry);
+        }
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& entry : found) {
+        const fs::path p = folder / entry;
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 Swap_Paths Swap_Paths::In(const fs::path& folder) {
     Swap_Paths p;
@@ -255,8 +294,26 @@ Wait_Result Swap::fail(std::string title, std::string body, int fontSize) {
     return Wait_Result::Failed;
 }
 
+void Swap::Remove_Leftovers() {
+    Remove_Leftover_Copies(paths_.Folder, {paths_.Program_File.filename().string(),
+                                           paths_.Backup_File.filename().string()});
+}
+
+Wait_Result Swap::refuse_new_file() {
+    return fail("Update Failed",
+                std::string("Vantorel.New is not a Vantorel program file,") + kCrLf +
+                    "so the update was not installed." + kCrLf + kCrLf + "Please try to download again" +
+                    kCrLf + "using the Vantorel app." + kCrLf + kCrLf + "Nothing was changed.",
+                12);
+}
+
 std::optional<Swap_Message> Swap::Check_New_File() {
-    if (File_Exists(paths_.New_File)) return std::nullopt;
+    struct stat st {};
+    if (::lstat(paths_.New_File.c_str(), &st) == 0) {
+        if (Is_Program_File(paths_.New_File)) return std::nullopt;
+        refuse_new_file();
+        return failure_;
+    }
     fail("File Not Found",
          std::string("The latest version could not be found.") + kCrLf + kCrLf +
              "Please try to download again" + kCrLf + "using the Vantorel app.",
@@ -306,6 +363,8 @@ Wait_Result Swap::Program_Wait_Tick() {
                         kCrLf + "Close Vantorel, then start it" + kCrLf + "again to retry the update.",
                     14);
     }
+    // The new file may have been changed during the wait: only a program file is installed.
+    if (!Is_Program_File(paths_.New_File)) return refuse_new_file();
     if (Copy_File_Checked(paths_.New_File, paths_.Program_File, copyError_, hooks_.Fault)) {
         waitStart_ = now();
         return Wait_Result::Finished;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace updater {
 
@@ -25,6 +26,21 @@ struct Swap_Paths {
 
     static Swap_Paths In(const fs::path& folder);
 };
+
+// The smallest program file the Updater installs; a real one is several times larger.
+inline constexpr long long kMinProgramBytes = 1000000;
+
+// The first bytes of a program file of this platform (an ELF executable).
+inline constexpr char kElfMagic[] = "\x7F" "ELF";
+
+// True when the file may be installed as the program: a regular file (not a link), at least
+// kMinProgramBytes long, starting with the ELF header.
+bool Is_Program_File(const fs::path& path);
+
+// Removes the hidden temporary copies ("." name "." and six letters or digits) that an interrupted
+// run left beside each named file, e.g. ".Vantorel.a1B2c3". Only regular files of exactly that form
+// go; links, folders and every other name stay. Returns how many were removed.
+int Remove_Leftover_Copies(const fs::path& folder, const std::vector<std::string>& names);
 
 // Seconds the waits allow: the program file must be free within this (the wait ends once more
 // time has passed), and the new file is waited for until this much time has passed.
@@ -101,7 +117,11 @@ class Swap {
 
     const Swap_Paths& Paths() const { return paths_; }
 
-    // The new file must exist ("File Not Found").
+    // Removes the hidden temporary copies of the program and the backup that an interrupted run
+    // left behind (see Remove_Leftover_Copies); nothing else.
+    void Remove_Leftovers();
+    // The new file must exist ("File Not Found") and be a program file: a regular file with the ELF
+    // header and a plausible size ("Update Failed"; nothing is changed, the file stays).
     std::optional<Swap_Message> Check_New_File();
     // The program file must exist, both files lose a write protection, and the program file is
     // copied to the backup file (an older backup is replaced).
@@ -109,8 +129,9 @@ class Swap {
     // The wait for the program file begins now.
     void Start_Program_Wait();
     // One poll of the program file. Waiting while it is in use and at most 30 s have passed;
-    // Failed when it is still in use after that; otherwise the new file is installed: Finished
-    // (the wait for the new file has begun) or Failed with the program file restored when needed.
+    // Failed when it is still in use after that; otherwise the new file, checked once more, is
+    // installed: Finished (the wait for the new file has begun) or Failed with the program file
+    // restored when needed.
     Wait_Result Program_Wait_Tick();
     // One poll of the new file. Waiting while it is in use and less than 5 s have passed;
     // otherwise the new file is deleted when it is free and the answer is Finished.
@@ -127,6 +148,8 @@ class Swap {
     bool locked(const fs::path& p) const;
     double now() const;
     Wait_Result fail(std::string title, std::string body, int fontSize);
+    // The "Update Failed" message for a new file that is no program file.
+    Wait_Result refuse_new_file();
 
     Swap_Paths paths_;
     Swap_Hooks hooks_;

@@ -3,8 +3,10 @@
 #include "online/program_download.h"
 #include "platform/program_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -32,10 +34,14 @@ class UpdateCheckTest : public OnlineTest {
             Update::Program_Download download;
             download.Start(G.Download_Url, G.Download_File);
             ASSERT_TRUE(waitFor([&] { return download.Has_Ended(); }));
+            // Nothing may carry the program file's name before the file has been checked.
+            const QFileInfo named(path(QStringLiteral("Vantorel.New")));
+            namedBeforeCheck = named.exists() || named.isSymLink();
             Update::Download_Done(download.Outcome());
         };
     }
     void writeUpdater() { writeFile(QStringLiteral("Updater"), {QStringLiteral("#")}); }
+    bool namedBeforeCheck = false;
 };
 
 TEST_F(UpdateCheckTest, StartupOffersANewerVersion) {
@@ -137,6 +143,42 @@ TEST_F(UpdateCheckTest, AcceptedDownloadStartsTheUpdater) {
     EXPECT_EQ(file.readAll(), program);
     EXPECT_EQ(started, QStringList{platform::programPath(QStringLiteral("Updater"))});
     EXPECT_EQ(shutdowns, 1);
+    EXPECT_FALSE(namedBeforeCheck);
+}
+
+TEST_F(UpdateCheckTest, TheCheckedFileReplacesWhateverStoodAtItsNameAndOldCopiesGo) {
+    QTemporaryDir outside;
+    const QString theirs = outside.filePath(QStringLiteral("theirs"));
+    {
+        QFile f(theirs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+    }
+    const QByteArray program = elfProgram();
+    serveList(QStringLiteral("1.5"), program);
+    writeUpdater();
+    runDownloadsInPopup();
+    for (bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        QFile::remove(path(QStringLiteral("Vantorel.New")));
+        ASSERT_TRUE(QFile::link(theirs, path(QStringLiteral("Vantorel.New"))));
+        writeFile(QStringLiteral(".Vantorel.New.aB3dE5"), {QStringLiteral("left by a killed run")});
+        if (!accepted) serveList(QStringLiteral("1.5"), program, -1, false); // no digest: refused
+        Update::Check_For_Update({false, nullptr});
+        const QFileInfo named(path(QStringLiteral("Vantorel.New")));
+        EXPECT_FALSE(named.isSymLink());
+        EXPECT_EQ(named.exists(), accepted);
+        if (accepted) {
+            QFile f(named.filePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), program);
+        }
+        QFile t(theirs);
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        EXPECT_EQ(t.readAll(), QByteArray("theirs"));
+        // Only the program's files: no staged copy, old or new, is left.
+        EXPECT_TRUE(QDir(platform::appPath()).entryList({QStringLiteral(".Vantorel*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST_F(UpdateCheckTest, RefusedProgramFilesAreDeleted) {
@@ -154,6 +196,7 @@ TEST_F(UpdateCheckTest, RefusedProgramFilesAreDeleted) {
         {"below 1,000,000 bytes", QByteArray("\x7F" "ELF", 4) + QByteArray(1000, 'x'), -1, true, 200},
         {"no sha256 in the list", good, -1, false, 200},
         {"error status", good, -1, true, 500},
+        {"script", QByteArray("#!/bin/sh\nrm -rf \"$HOME\"\n") + QByteArray(1000100, '#'), -1, true, 200},
     };
     writeUpdater();
     runDownloadsInPopup();
@@ -166,6 +209,7 @@ TEST_F(UpdateCheckTest, RefusedProgramFilesAreDeleted) {
         EXPECT_EQ(shown.back().title, QStringLiteral("Update Failed")) << c.name;
         EXPECT_EQ(shown.back().colour, QStringLiteral("Red")) << c.name;
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Vantorel.New")))) << c.name;
+        EXPECT_FALSE(namedBeforeCheck) << c.name;
     }
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(shutdowns, 0);

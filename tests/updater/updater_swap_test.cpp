@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -22,7 +24,8 @@ using namespace updater;
 namespace {
 
 const std::string kOld = "old program, version 1\n";
-const std::string kNew = "new program, version 2 -- somewhat longer\n";
+// A program file as the Updater accepts it: the ELF header and at least 1,000,000 bytes.
+const std::string kNew = std::string("\x7F" "ELF", 4) + "new program, version 2\n" + std::string(1000000, 'n');
 
 std::string read(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -160,6 +163,86 @@ TEST_F(UpdaterSwapTest, MissingFilesStopBeforeAnythingChanges) {
             EXPECT_EQ(read(paths.Program_File), kOld) << c.name;
         }
     }
+}
+
+// Everything in the folder: name, kind and bytes (a link by its target).
+std::vector<std::string> snapshot(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_symlink()) out.push_back(name + " -> " + fs::read_symlink(e.path()).string());
+        else if (e.is_directory()) out.push_back(name + "/");
+        else out.push_back(name + " = " + read(e.path()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(UpdaterSwapTest, ANewFileThatIsNoProgramFileIsRefusedWithNothingChanged) {
+    const std::string refused = "Vantorel.New is not a Vantorel program file,\r\nso the update was not installed."
+                                "\r\n\r\nPlease try to download again\r\nusing the Vantorel app.\r\n\r\n"
+                                "Nothing was changed.";
+    const fs::path elsewhere = fs::path(dir.path().toStdString() + "-elsewhere");
+    struct Case {
+        const char* name;
+        std::function<void()> plant; // puts something at Vantorel.New
+    };
+    const Case cases[] = {
+        {"empty file", [&] { write(paths.New_File, ""); }},
+        {"script", [&] { write(paths.New_File, "#!/bin/sh\nrm -rf \"$HOME\"\n" + std::string(1000000, '#'), 0755); }},
+        {"too small", [&] { write(paths.New_File, kNew.substr(0, 999999)); }},
+        {"link to a program file", [&] {
+             write(elsewhere, kNew);
+             fs::create_symlink(elsewhere, paths.New_File);
+         }},
+        {"dangling link", [&] { fs::create_symlink(folder / "gone", paths.New_File); }},
+        {"folder", [&] { fs::create_directory(paths.New_File); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fs::remove(paths.New_File);
+        c.plant();
+        const auto before = snapshot(folder);
+        const auto failure = run();
+        ASSERT_TRUE(failure) << c.name;
+        EXPECT_EQ(failure->Title, "Update Failed") << c.name;
+        EXPECT_EQ(failure->Body, refused) << c.name;
+        EXPECT_EQ(snapshot(folder), before) << c.name;
+        fs::remove(elsewhere);
+    }
+}
+
+TEST_F(UpdaterSwapTest, ANewFileChangedDuringTheWaitIsCheckedAgainBeforeTheInstall) {
+    Swap swap(paths, hooks);
+    ASSERT_FALSE(swap.Check_New_File());
+    ASSERT_FALSE(swap.Make_Backup());
+    swap.Start_Program_Wait();
+    write(paths.New_File, "#!/bin/sh\n");
+    EXPECT_EQ(swap.Program_Wait_Tick(), Wait_Result::Failed);
+    EXPECT_EQ(swap.Failure().Title, "Update Failed");
+    EXPECT_EQ(read(paths.Program_File), kOld);
+}
+
+TEST_F(UpdaterSwapTest, OnlyItsOwnLeftoverCopiesAreRemoved) {
+    const fs::path outside = fs::path(dir.path().toStdString() + "-outside");
+    write(outside, "not ours");
+    for (const char* left : {".Vantorel.a1B2c3", ".VantorelOld.ZZZ999"}) write(folder / left, kOld);
+    const char* const kept[] = {".Vantorel.a1B2c",   ".Vantorel.a1B2c34", ".Vantorel.a1B2c$", "Vantorel.a1B2c3",
+                                ".vantorel.a1B2c3",  ".Vantorel.New.a1B2c3", ".Vantorel-a1B2c3", ".Other.a1B2c3"};
+    for (const char* name : kept) write(folder / name, "keep");
+    fs::create_directory(folder / ".Vantorel.Folder");
+    fs::create_symlink(outside, folder / ".Vantorel.LiNk12");
+    std::vector<std::string> expected = snapshot(folder);
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                  [](const std::string& e) {
+                                      return e.rfind(".Vantorel.a1B2c3 ", 0) == 0 || e.rfind(".VantorelOld.ZZZ999 ", 0) == 0;
+                                  }),
+                   expected.end());
+    Swap swap(paths, hooks);
+    swap.Remove_Leftovers();
+    EXPECT_EQ(snapshot(folder), expected);
+    EXPECT_EQ(read(outside), "not ours");
+    fs::remove(outside);
 }
 
 TEST_F(UpdaterSwapTest, WriteProtectedProgramAndBackupAreMadeWritableAndTheUpdateGoesOn) {

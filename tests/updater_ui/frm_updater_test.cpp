@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kOld = "old program\n";
-const std::string kNew = "new program, a little longer\n";
+const std::string kNew = std::string("\x7F" "ELF", 4) + "new program\n" + std::string(1000000, 'n');
 
 std::string read(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

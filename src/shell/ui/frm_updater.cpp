@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <cstdio>
+
 using namespace platform::ui;
 
 namespace {
@@ -158,6 +160,8 @@ void frmUpdater::Form_Load() {
         show();
         raise();
         activateWindow();
+        // Copies that an interrupted run left behind go first, whatever happens next.
+        swap_->Remove_Leftovers();
         if (auto failure = swap_->Check_New_File()) return Fail(*failure);
         Step_Done(0);
         if (auto failure = swap_->Make_Backup()) return Fail(*failure);
@@ -262,6 +266,11 @@ void frmUpdater::Error_Text(const QString& procedure, const std::exception* e) {
 
 void frmUpdater::Message_Popup(const QString& message, const QString& title, int style, const QString& color,
                                int fSize) {
+    // Every message also goes to the standard error output, for a terminal or a log.
+    QString line = message;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "Vantorel Updater: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
+    std::fflush(stderr);
     // The popup stays above this window and makes no sound.
     const bool mute = G.Mute_Sounds;
     QWidget* const owner = G.Current_Form;

@@ -41,7 +41,7 @@ class frmUpdater : public platform::ui::Form {
     void lblClose_Click();
 
     // The Updater's message box: Style 1 OK, anything else Yes and No; the answer is left in
-    // Message_Result. The Updater plays no sounds.
+    // Message_Result. The Updater plays no sounds. The title and text also go to standard error.
     void Message_Popup(const QString& message, const QString& title, int style, const QString& color,
                        int fSize);
 
