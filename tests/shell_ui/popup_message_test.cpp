@@ -205,6 +205,50 @@ TEST_F(PopupMessageTest, ALongBodyWidensTheShownPopupAndSitsBetweenBandAndButton
     Menus::Message_Popup(QString(120, QChar('W')), QStringLiteral("Wide"), 1, QStringLiteral("Blue"), 14);
 }
 
+TEST_F(PopupMessageTest, ATallBodyMakesThePopupTallerAndStaysClearOfBandAndButtons) {
+    // The Updater's longest messages, and a short one that keeps the design size.
+    struct Case {
+        const char* body;
+        int kind;
+        int fontSize;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"Vantorel was not found.\r\n\r\nUpdater must be in the same\r\nfolder as Vantorel.\r\n\r\n"
+         "Nothing was changed.",
+         1, 14, true},
+        {"Vantorel is marked Read-only and the\r\nupdater could not change that.\r\n\r\n"
+         "Untick Read-only in its Properties,\r\nthen start Vantorel to retry the update.\r\n\r\n"
+         "Vantorel was not changed.",
+         1, 12, true},
+        {"One\r\nTwo\r\nThree\r\nFour\r\nFive\r\nSix\r\nSeven", 2, 14, true},
+        {"Vantorel will now close and restart.", 1, 14, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        ModalScript script{[&](QWidget& w) {
+            auto& m = static_cast<frmMessage&>(w);
+            const QRect body = m.lblMessageBody->geometry();
+            const QRect band = m.lblMessageHeaderBackground->geometry();
+            const QRect button = c.kind == 1 ? m.OK.shape->geometry() : m.Yes.shape->geometry();
+            EXPECT_EQ(m.Height() > frmMessage::kDesignHeight, c.grows);
+            EXPECT_GE(body.top() - band.bottom(), px(frmMessage::kBodyMargin) - 1) << "clear of the band";
+            EXPECT_GE(button.top() - body.bottom(), px(frmMessage::kBodyMargin) - 1) << "clear of the buttons";
+            EXPECT_EQ(m.height() - (button.y() + button.height()), px(frmMessage::kDesignHeight - 2640 - 735))
+                << "the buttons keep their place above the bottom";
+            if (c.kind == 2) {
+                EXPECT_EQ(m.No.shape->y(), button.y());
+            }
+            if (!c.grows) {
+                EXPECT_EQ(m.OK.click->y(), px(2640)) << "design place";
+            }
+            m.lblOK_Click();
+        }};
+        Menus::Message_Popup(QString::fromLatin1(c.body), QStringLiteral("Vantorel Not Found"), c.kind,
+                             QStringLiteral("Red"), c.fontSize);
+    }
+}
+
 TEST_F(PopupMessageTest, ButtonsLightUpUnderThePointerAndTheTitleDrags) {
     ModalScript script{[](QWidget& w) {
         auto& m = static_cast<frmMessage&>(w);

@@ -136,6 +136,20 @@ void frmMessage::Apply_Width_Rule(int bodyWidthTwips) {
     placeTwips(lblMessageTitle, 0, 75, w, 435);
 }
 
+namespace {
+constexpr int kBandBottom = 605;  // twips: the band spans -10 to 605
+constexpr int kButtonsTop = 2640; // twips: top of the Yes, OK and No faces
+} // namespace
+
+void frmMessage::Apply_Height_Rule(int bodyHeightTwips) {
+    const int extra = bodyHeightTwips + 2 * kBodyMargin - (kButtonsTop - kBandBottom);
+    if (extra <= 0) return;
+    extraHeight_ = extra;
+    setHeight(kDesignHeight + extra);
+    for (const ShapeButton& b : {Yes, OK, No})
+        b.moveTo(twips(b.click->x()), twips(b.click->y()) + extra);
+}
+
 void frmMessage::Form_FirstActivate() {
     restButtons();
     if (G.Popup_Kind == 1) {
@@ -158,9 +172,10 @@ void frmMessage::Form_FirstActivate() {
         else
             picProgress->show();
     }
-    // The body's middle lies 1635 twips below the top, between the band and the buttons.
+    // The body's middle lies 1635 twips below the top, between the band and the buttons; a body
+    // that made the window taller starts one margin below the band.
     const int bodyHeight = twips(lblMessageBody->height());
-    int bodyTop = 1020 + 615 - bodyHeight / 2;
+    int bodyTop = extraHeight_ > 0 ? kBandBottom + kBodyMargin : 1020 + 615 - bodyHeight / 2;
     // The download box sits below the middle: keep the body clear of it.
     if (G.Popup_Kind == 3 && bodyTop + bodyHeight > 1680 - 90)
         bodyTop = qMax(615 + 30, 1680 - 90 - bodyHeight);

@@ -25,6 +25,13 @@ class frmMessage : public platform::ui::Form {
     // Widens the window for a body wider than 7155 twips and centres body, band, title and OK on
     // the width; narrower bodies leave the design width.
     void Apply_Width_Rule(int bodyWidthTwips);
+    // Makes the window taller for a body that would not fit clear of the title band and the buttons
+    // (a margin above and below it); the buttons move down with the bottom and the body then starts
+    // one margin below the band. Bodies that fit keep the design height and place. Not for kind 3,
+    // whose progress box has its own place.
+    void Apply_Height_Rule(int bodyHeightTwips);
+    // Twips between the body and the band or the buttons when the window grows for the body.
+    static constexpr int kBodyMargin = 270;
 
     // The buttons; the download code also closes the download popup through lblOK_Click.
     void lblYes_Click();
@@ -56,4 +63,6 @@ class frmMessage : public platform::ui::Form {
 
   private:
     void restButtons();
+
+    int extraHeight_ = 0; // twips added by Apply_Height_Rule
 };

@@ -95,6 +95,7 @@ void Message_Popup(const QString& bodyIn, const QString& title, int kind, const 
 
         if (kind == 1 || kind == 2 || kind == 3) G.Popup_Kind = kind;
         form->Apply_Width_Rule(bodyWidth);
+        if (G.Popup_Kind != 3) form->Apply_Height_Rule(twips(form->lblMessageBody->height()));
         form->centerOnScreen();
         Show_Modal(form);
     } catch (const std::exception& e) {
