@@ -3,6 +3,7 @@
 #include "online/file_update.h"
 #include "online/http.h"
 #include "online/updater_swap.h"
+#include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
@@ -390,17 +391,15 @@ Download_Outcome Download_Complete(const QString& localFileName, const QString& 
 }
 
 namespace {
-// Names the checked file: rename(2) replaces whatever stands at the name (a link itself, never what
-// it points to); a folder there makes it fail.
+// Names the checked file, replacing whatever stands at the name (a link itself, never what it
+// points to); a folder there makes it fail.
 bool nameProgramFile(const QString& staged, const QString& name) {
-    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(name).constData()) != 0) return false;
-    const int dir = ::open(QFile::encodeName(QFileInfo(name).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        platform::replaceFile(staged, name);
+        return true;
+    } catch (const AppError&) {
+        return false;
     }
-    return true;
 }
 } // namespace
 
