@@ -4,6 +4,7 @@
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
 #include "store/players_darts.h"
+#include "store/program_paths.h"
 #include "store/safe_names.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ QStringList Profile_Text(const Player_Profile& profile) {
     for (const Key_Field& f : kFields) {
         const QString& value = profile.*(f.field);
         lines << QString::fromLatin1(f.key) + QStringLiteral(": ") +
-                     (f.path ? store::Profile_Path_Text(value) : value);
+                     (f.path ? store::Stored_Path_Text(value) : value);
     }
     return lines;
 }

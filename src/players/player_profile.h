@@ -18,7 +18,7 @@ struct Player_Profile {
 
 // The profile as its file holds it: 18 "Key: value" lines, values exactly as they stand, except
 // that a picture or song below the program folder is written as its path from there
-// ("\Darts\Barrels\Assorted\6.gif", store::Profile_Path_Text).
+// ("\Darts\Barrels\Assorted\6.gif", store::Stored_Path_Text).
 QStringList Profile_Text(const Player_Profile& profile);
 
 // Reads profile lines into a profile: a line that begins with a key, ":" and a blank sets that

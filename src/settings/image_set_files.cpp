@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
 #include "store/image_sets.h"
+#include "store/program_paths.h"
 #include "store/safe_names.h"
 
 #include <QFile>
@@ -81,7 +82,7 @@ std::optional<Set_Contents> Read_Set(const QString& name, const QString& source)
             set.truncated = true;
             break;
         }
-        set.paths << File_IO::Expand_Image_Line(line);
+        set.paths << store::Complete_Program_Path(line);
         set.captions << Caption_Of(line);
     }
     return set;
@@ -90,7 +91,10 @@ std::optional<Set_Contents> Read_Set(const QString& name, const QString& source)
 void Write_Set(const QString& name, const QStringList& paths, const QString& source) {
     const auto path = Set_File(name);
     if (!path) refuseName(name, source);
-    File_IO::Write_Whole_File(*path, paths, source);
+    QStringList lines;
+    for (const QString& picture : paths)
+        lines << store::Stored_Path_Text(picture);
+    File_IO::Write_Whole_File(*path, lines, source);
 }
 
 bool Delete_Set(const QString& name) {

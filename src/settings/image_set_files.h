@@ -35,7 +35,8 @@ struct Set_Contents {
 // AppError with the given source.
 std::optional<Set_Contents> Read_Set(const QString& name, const QString& source);
 
-// Writes the full paths, one a line in the given order, through the temporary file. Throws
+// Writes the paths, one a line in the given order (those below the program folder in their stored
+// form, store/program_paths.h), through the temporary file. Throws
 // AppError (with the given source) when the name is refused or the file cannot be written; the
 // previous file is then kept.
 void Write_Set(const QString& name, const QStringList& paths, const QString& source);

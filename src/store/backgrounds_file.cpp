@@ -5,6 +5,7 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
+#include "store/program_paths.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -40,7 +41,7 @@ void Load_Backgrounds() {
             const int slot = Background_Index(line.left(colon));
             if (slot < 0) continue;
             // The blank the writer puts after the colon is skipped.
-            const QString path = Complete_Program_Path(line.mid(colon + 2));
+            const QString path = store::Complete_Program_Path(line.mid(colon + 2));
             G.Background_Files[size_t(slot)] = path;
             const bool hasFolder = line.contains(QLatin1Char('\\')) || line.contains(QLatin1Char('/'));
             screen.setBackgroundName(slot, hasFolder ? File_Name_Of(line) : QString());
@@ -55,7 +56,7 @@ bool Save_Backgrounds() {
     QStringList out;
     for (const QString& game : Background_Games())
         out << QStringLiteral("   ") + game + QStringLiteral(" : ") +
-                   G.Background_Files[size_t(Background_Index(game))];
+                   store::Stored_Path_Text(G.Background_Files[size_t(Background_Index(game))]);
     return Save_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
                            QStringLiteral("Save_Backgrounds"), QStringLiteral("Save_Backgrounds in File_IO"));
 }

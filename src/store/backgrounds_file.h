@@ -1,7 +1,8 @@
 #pragma once
 // Data/Backgrounds.txt: the background picture of each game screen, one line a game:
-// three blanks, the game name, " : " and the path. Background_Files in Globals holds the full paths
-// by slot (the sound section slots: '01 0 ... Tournament 8, Killer 10; slot 9 has no game).
+// three blanks, the game name, " : " and the path (a picture below the program folder as its path
+// from there, store/program_paths.h). Background_Files in Globals holds the full paths by slot (the
+// sound section slots: '01 0 ... Tournament 8, Killer 10; slot 9 has no game).
 #include <QString>
 #include <QStringList>
 

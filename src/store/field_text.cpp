@@ -36,4 +36,10 @@ QString Field_Fault_Message(Field_Fault fault, const QString& what) {
     return QString();
 }
 
+QString Chosen_File_Fault_Message(const QString& path) {
+    if (Field_Text_Fault(path, false) == Field_Fault::None) return QString();
+    return QStringLiteral("The path of the chosen file contains a line break and can't be stored.\r\n"
+                          "Please rename the file or its folder, or choose another file.");
+}
+
 } // namespace store

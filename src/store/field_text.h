@@ -16,4 +16,9 @@ Field_Fault Field_Text_Fault(const QString& text, bool barSeparated);
 // Empty for Field_Fault::None.
 QString Field_Fault_Message(Field_Fault fault, const QString& what);
 
+// A file chosen in a file dialog whose path is stored as a value or a line of a data file (sounds,
+// backgrounds, pictures, songs): the popup body when the path holds a line break, which would add
+// a line to that file; empty when the path can be stored.
+QString Chosen_File_Fault_Message(const QString& path);
+
 } // namespace store

@@ -6,6 +6,7 @@
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"
+#include "store/program_paths.h"
 #include "store/safe_names.h"
 
 #include <QFileInfo>
@@ -26,11 +27,6 @@ std::optional<QString> Image_Set_Path(const QString& setName) {
     return store::Safe_Program_File(QStringLiteral("Data"), setName, QStringLiteral(".set"));
 }
 
-QString Expand_Image_Line(const QString& line) {
-    if (line.startsWith(QLatin1Char('\\'))) return platform::programPath(line.mid(1));
-    return line;
-}
-
 QStringList Read_Image_Set_List() {
     return platform::readTextLines(platform::programPath(QStringLiteral("Data/ImageSets.lst")))
         .value_or(QStringList{});
@@ -43,7 +39,7 @@ void Load_Image_Set() {
         const QStringList lines = Read_Whole_File(*path, QStringLiteral("Load_Image_Set"));
         const int count = std::min<int>(lines.size(), kMaxImageSetPictures);
         for (int n = 1; n <= count; ++n)
-            G.Image_Set_Files[n] = Expand_Image_Line(lines.at(n - 1));
+            G.Image_Set_Files[n] = store::Complete_Program_Path(lines.at(n - 1));
         G.Image_Set_Count = count;
         if (lines.size() > kMaxImageSetPictures)
             throw AppError(9, QStringLiteral("Load_Image_Set"),

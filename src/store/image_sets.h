@@ -1,5 +1,6 @@
 #pragma once
-// Image sets of the picture show: Data/<set>.set lists the pictures of a set, one path a line; the
+// Image sets of the picture show: Data/<set>.set lists the pictures of a set, one path a line (a
+// picture below the program folder as its path from there, store/program_paths.h); the
 // active set (Default_Image_Set) is read into Image_Set_Files and Image_Set_Count, and each opening
 // of the picture show steps to the next picture, scaled down to fit its frame and centred.
 #include <QImage>
@@ -14,10 +15,6 @@ constexpr int kMaxImageSetPictures = 100;
 
 // Absolute path of Data/<name>.set; nothing when the name could leave the Data folder.
 std::optional<QString> Image_Set_Path(const QString& setName);
-
-// A line of a set file as a path: a line beginning with "\" lies below the program folder,
-// any other line is used as it stands.
-QString Expand_Image_Line(const QString& line);
 
 // The set names of Data/ImageSets.lst, one a line, as they stand; empty when the file is missing.
 QStringList Read_Image_Set_List();

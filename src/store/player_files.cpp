@@ -2,9 +2,9 @@
 
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
+#include "store/program_paths.h"
 #include "store/safe_names.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace store {
@@ -46,19 +46,9 @@ std::optional<QString> Player_File_Path(const QString& name, Player_File kind) {
     return std::nullopt;
 }
 
-QString Profile_Path_Text(const QString& path) {
-    if (!path.startsWith(QLatin1Char('/'))) return path;
-    const QString folder = QDir::cleanPath(platform::appPath());
-    const QString file = QDir::cleanPath(path);
-    if (!file.startsWith(folder + QLatin1Char('/'))) return path;
-    QString relative = file.mid(folder.size());
-    relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return relative;
-}
-
 QString Profile_Path_File(const QString& value) {
     if (!value.startsWith(QLatin1Char('\\'))) return platform::resolvePath(value);
-    const QString below = platform::programPath(value.mid(1));
+    const QString below = Complete_Program_Path(value);
     if (QFileInfo::exists(below)) return below;
     // A profile written before may hold an absolute path with "\" separators: it is read as before.
     const QString absolute = platform::resolvePath(value);

@@ -30,13 +30,10 @@ bool Is_Safe_Player_Name(const QString& name);
 // Absolute path of the player's file; nothing when the name is refused.
 std::optional<QString> Player_File_Path(const QString& name, Player_File kind);
 
-// A picture or song path as a profile stores it: a file below the program folder as its path from
-// the program folder with "\" separators ("\Darts\Barrels\Assorted\6.gif"), so the profile
-// still finds it after the program folder is copied or moved; any other path unchanged.
-QString Profile_Path_Text(const QString& path);
-// The file a stored profile path names: a value beginning with "\" lies below the program folder
-// (unless only the absolute path it also spells exists, as written by an earlier release); any
-// other value (an absolute path, or an empty value) is taken as it is.
+// The file a stored profile path names (profiles store paths as store/program_paths.h says): a
+// value beginning with "\" lies below the program folder (unless only the absolute path it also
+// spells exists, as written by an earlier release); any other value (an absolute path, or an empty
+// value) is taken as it is.
 QString Profile_Path_File(const QString& value);
 
 // Fixed files of the Players folder.

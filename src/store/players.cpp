@@ -7,6 +7,7 @@
 #include "store/player_files.h"
 #include "store/players_darts.h"
 #include "store/players_hooks.h"
+#include "store/program_paths.h"
 #include "store/validation.h"
 
 #include <QFile>
@@ -77,9 +78,9 @@ QStringList Profile_Lines(const QString& name, const QString& barrel, const QStr
                       QStringLiteral("Fees: "),
                       QStringLiteral("Fees Paid: "),
                       QStringLiteral("Fees Owed: "),
-                      QStringLiteral("Dart Barrel: ") + store::Profile_Path_Text(barrel),
-                      QStringLiteral("Dart Shaft: ") + store::Profile_Path_Text(shaft),
-                      QStringLiteral("Dart Flight: ") + store::Profile_Path_Text(flight)};
+                      QStringLiteral("Dart Barrel: ") + store::Stored_Path_Text(barrel),
+                      QStringLiteral("Dart Shaft: ") + store::Stored_Path_Text(shaft),
+                      QStringLiteral("Dart Flight: ") + store::Stored_Path_Text(flight)};
     if (avatarLines) {
         lines << QStringLiteral("Avatar: ");
         lines << QStringLiteral("Use Avatar: ") + useAvatar;

@@ -46,7 +46,7 @@ void Create_Reserved_Players();
 void Del_Player(const QString& name);
 
 // The 18 lines of a profile (16 for "Computer", which has no avatar lines); dart pictures below the
-// program folder are written in the stored form of Profile_Path_Text.
+// program folder are written in their stored form (store::Stored_Path_Text).
 QStringList Profile_Lines(const QString& name, const QString& barrel, const QString& shaft,
                           const QString& flight, const QString& useAvatar, bool avatarLines = true);
 

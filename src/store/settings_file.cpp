@@ -5,6 +5,7 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
+#include "store/program_paths.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -105,7 +106,7 @@ QList<Key> keysBaseball() {
          }},
         {"Scoreboard Center",
          [](const QString& v, const QString&) {
-             G.Scoreboard_Center = Complete_Program_Path(v);
+             G.Scoreboard_Center = store::Complete_Program_Path(v);
              const QString path =
                  G.Scoreboard_Center.isEmpty() ? QString() : platform::resolvePath(G.Scoreboard_Center);
              if (!path.isEmpty() && !File_Exists(path))
@@ -447,7 +448,7 @@ bool Save_Settings() {
         << QStringLiteral("Sets: ") + n(G.Default_Sets) << QString();
     out << QStringLiteral("[ATC]") << QString();
     out << QStringLiteral("[Baseball]") << QStringLiteral("Scoreboard Title: ") + G.Scoreboard_Title
-        << QStringLiteral("Scoreboard Center: ") + G.Scoreboard_Center
+        << QStringLiteral("Scoreboard Center: ") + store::Stored_Path_Text(G.Scoreboard_Center)
         << QStringLiteral("7th Inning: ") + n(G.Seventh_Inning) << QString();
     out << QStringLiteral("[Cricket]") << QStringLiteral("Cricket Graph: ") + G.Cricket_Graph << QString();
     out << QStringLiteral("[Golf]") << QStringLiteral("Golf Holes: ") + n(G.Golf_Holes)

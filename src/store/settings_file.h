@@ -1,7 +1,9 @@
 #pragma once
 // Data/Settings.txt: every game's default options, the computer's scatter sizes, the header and
 // menu colours, the picture-show settings and the ladder rule. The reader fills the settings mirror
-// in Globals and shows each value on the settings screen; the writer writes the mirror back.
+// in Globals and shows each value on the settings screen; the writer writes the mirror back (the
+// scoreboard picture, when it lies below the program folder, as its path from there:
+// store/program_paths.h).
 #include <QString>
 
 namespace File_IO {

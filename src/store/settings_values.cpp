@@ -1,7 +1,6 @@
 #include "store/settings_values.h"
 
 #include "platform/app_error.h"
-#include "platform/program_folder.h"
 
 #include <cmath>
 
@@ -85,11 +84,6 @@ bool Boolean_Text(const QString& value) {
     if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
     if (!t.isEmpty() && scanNumber(t, 0) == t.size()) return t.toDouble() != 0.0;
     throw typeMismatch(value);
-}
-
-QString Complete_Program_Path(const QString& path) {
-    if (!path.startsWith(QLatin1Char('\\'))) return path;
-    return platform::programPath(path.mid(1));
 }
 
 } // namespace store::values

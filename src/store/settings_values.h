@@ -38,8 +38,4 @@ double Round_Half_Even(double v);
 using File_IO::File_Name_Of;
 using File_IO::Trim_Blanks;
 
-// A path stored relative to the program folder (it begins with "\") made full; other paths as they
-// are.
-QString Complete_Program_Path(const QString& path);
-
 } // namespace store::values

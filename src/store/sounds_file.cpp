@@ -5,6 +5,7 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
+#include "store/program_paths.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
@@ -28,7 +29,7 @@ QString entryPath(const QString& entry) {
 QString completeEntry(const QString& entry) {
     if (!entry.startsWith(QLatin1Char('\\'))) return entry;
     const bool on = entry.endsWith(QLatin1Char('X'));
-    const QString full = Complete_Program_Path(on ? entry.chopped(1) : entry);
+    const QString full = store::Complete_Program_Path(on ? entry.chopped(1) : entry);
     return on ? full + QLatin1Char('X') : full;
 }
 
@@ -161,7 +162,8 @@ void Write_Sound_Section(QStringList& out, int slot, const QString& header, int 
     const SettingsScreenModel& screen = Settings_Screen();
     out << header;
     for (int row = 0; row < rowCount && row < int(files.size()); ++row) {
-        QString line = screen.soundEventCaption(slot, row) + sep() + entryPath(files[size_t(row)]);
+        QString line = screen.soundEventCaption(slot, row) + sep() +
+                       store::Stored_Path_Text(entryPath(files[size_t(row)]));
         if (screen.soundRowOn(slot, row)) line += QLatin1Char('X');
         out << line;
     }

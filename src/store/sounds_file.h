@@ -2,7 +2,8 @@
 // Data/Sounds.txt: for every section (a game, or "Other" for the program's own events) and event,
 // which sound file plays and whether it is switched on, plus the two global switches "Mute Sounds"
 // and "Play Song". The tables live in Globals (Sound_Events, Sound_Files, one pair per slot); a
-// sound entry is the full path followed by "X" when the row is on.
+// sound entry is the full path followed by "X" when the row is on. The file holds a sound below the
+// program folder as its path from there (store/program_paths.h).
 #include <QString>
 #include <QStringList>
 
@@ -53,8 +54,8 @@ void Show_Sound_Section(int slot, const Sound_Row_Array& events, const Sound_Row
 // popup "Save_Sounds in File_IO", when it could not be written; the previous file is then kept.
 bool Save_Sounds();
 
-// The lines of one section: the header, one line a row (event caption, ": ", path, "X" when the
-// row's picture is on), then an empty line.
+// The lines of one section: the header, one line a row (event caption, ": ", path in its stored
+// form, "X" when the row's picture is on), then an empty line.
 void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount,
                          const Sound_Row_Array& files);
 

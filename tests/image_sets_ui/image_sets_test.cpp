@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 namespace {
 const QStringList kShippedCaptions = {QStringLiteral("Board.jpg"), QStringLiteral("Dart.jpg"),
@@ -41,7 +42,7 @@ TEST_F(ImageSetsTest, MissingDefaultSetFileWarnsOnceAndLeavesTheListEmpty) {
     EXPECT_EQ(s->lstImage->count(), 0);
 }
 
-TEST_F(ImageSetsTest, NewSetWithPicturesIsSavedAsFullPathsAndBecomesTheDefault) {
+TEST_F(ImageSetsTest, NewSetIsSavedFromTheProgramFolderAndBecomesTheDefault) {
     const QStringList before = readFile(QStringLiteral("Data/Vantorel.set"));
     QPointer<frmImageSetup> s = open();
     s->Type_Set_Name(QStringLiteral("Holiday Pics"));
@@ -61,12 +62,11 @@ TEST_F(ImageSetsTest, NewSetWithPicturesIsSavedAsFullPathsAndBecomesTheDefault) 
         Popups none{};
         s->lblSave_Click();
     }
+    // Pictures below the program folder are stored from there, so a moved folder keeps them.
     const QStringList written = readFile(QStringLiteral("Data/Holiday Pics.set"));
-    ASSERT_EQ(written.size(), 5);
-    for (const QString& line : written)
-        EXPECT_TRUE(QFileInfo(line).isAbsolute() && QFileInfo::exists(line)) << line.toStdString();
-    EXPECT_EQ(QFileInfo(written.at(0)).fileName(), QStringLiteral("Board.jpg"));
-    EXPECT_EQ(QFileInfo(written.at(4)).fileName(), QStringLiteral("Pint.jpg"));
+    EXPECT_EQ(written, (QStringList{"\\Images\\Sets\\Board.jpg", "\\Images\\Sets\\Dart.jpg",
+                                    "\\Images\\Sets\\Pint.jpg", "\\Images\\Sets\\Trophy.jpg",
+                                    "\\Images\\Sets\\Pint.jpg"}));
     EXPECT_EQ(readFile(QStringLiteral("Data/ImageSets.lst")),
               (QStringList{QStringLiteral("Vantorel"), QStringLiteral("Holiday Pics")}));
     EXPECT_EQ(readFile(QStringLiteral("Data/Vantorel.set")), before);
@@ -92,6 +92,59 @@ TEST_F(ImageSetsTest, NewSetWithPicturesIsSavedAsFullPathsAndBecomesTheDefault) 
     }
     EXPECT_EQ(readFile(QStringLiteral("Data/Holiday Pics.set")).size(), 4);
     EXPECT_EQ(readFile(QStringLiteral("Data/ImageSets.lst")).size(), 2) << "an overwrite appends no name";
+}
+
+TEST_F(ImageSetsTest, ASetKeepsItsPicturesWhenTheProgramFolderMoves) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/Cup.jpg");
+    ASSERT_TRUE(QFile::copy(picture(QStringLiteral("Trophy.jpg")), outside));
+    QPointer<frmImageSetup> s = open();
+    s->Type_Set_Name(QStringLiteral("Cup Night"));
+    chosen = {picture(QStringLiteral("Dart.jpg")), outside};
+    s->imgPlus_Click();
+    s->imgPlus_Click();
+    {
+        Popups none{};
+        s->lblSave_Click();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/Cup Night.set")).mid(4),
+              (QStringList{QStringLiteral("\\Images\\Sets\\Dart.jpg"), outside}));
+    delete s;
+
+    QTemporaryDir other;
+    const QString folder = other.path() + QStringLiteral("/Vantorel");
+    ASSERT_TRUE(copyTree(dir.path(), folder));
+    platform::setAppPath(folder);
+    // The picture show reads the set from the moved folder...
+    G.Default_Image_Set = QStringLiteral("Cup Night");
+    File_IO::Load_Image_Set();
+    ASSERT_EQ(G.Image_Set_Count, 6);
+    EXPECT_EQ(G.Image_Set_Files[1], folder + QStringLiteral("/Images/Sets/Board.jpg"));
+    EXPECT_EQ(G.Image_Set_Files[5], folder + QStringLiteral("/Images/Sets/Dart.jpg"));
+    EXPECT_EQ(G.Image_Set_Files[6], outside);
+    // ...and so does the setup screen, which finds and previews each picture there.
+    QPointer<frmImageSetup> moved = open();
+    ASSERT_EQ(moved->Image_Paths().size(), 6);
+    EXPECT_EQ(moved->Image_Paths().at(4), folder + QStringLiteral("/Images/Sets/Dart.jpg"));
+    moved->Choose_Picture(4);
+    EXPECT_EQ(moved->Preview_Path(), folder + QStringLiteral("/Images/Sets/Dart.jpg"));
+}
+
+TEST_F(ImageSetsTest, APictureWhosePathHoldsALineBreakIsNotAdded) {
+    QTemporaryDir elsewhere;
+    const QString bad = elsewhere.path() + QStringLiteral("/two\nlines.jpg");
+    ASSERT_TRUE(QFile::copy(picture(QStringLiteral("Trophy.jpg")), bad));
+    QPointer<frmImageSetup> s = open();
+    chosen = {bad};
+    {
+        Popups ok{1};
+        s->imgPlus_Click();
+        EXPECT_EQ(ok.titles(), QStringList{QStringLiteral("Invalid File")});
+        EXPECT_TRUE(ok.texts.value(0).contains(QStringLiteral("contains a line break")));
+    }
+    EXPECT_EQ(entries(*s), kShippedCaptions);
+    EXPECT_EQ(s->Image_Paths().size(), 4);
+    EXPECT_FALSE(s->ImageSetChanged);
 }
 
 TEST_F(ImageSetsTest, SetNamesThatCannotBeFileNamesAreRefused) {
@@ -233,8 +286,8 @@ TEST_F(ImageSetsTest, ClosingAfterEditsSavesOverTheSetWithoutTheOverwriteQuestio
     EXPECT_FALSE(G.Image_Set_Auto_Save);
     const QStringList lines = readFile(QStringLiteral("Data/Vantorel.set"));
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(QFileInfo(lines.at(0)).fileName(), QStringLiteral("Dart.jpg"));
-    EXPECT_EQ(QFileInfo(lines.at(1)).fileName(), QStringLiteral("Board.jpg"));
+    EXPECT_EQ(lines.at(0), QStringLiteral("\\Images\\Sets\\Dart.jpg"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("\\Images\\Sets\\Board.jpg"));
     EXPECT_TRUE(isClosed(s));
 }
 

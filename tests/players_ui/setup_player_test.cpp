@@ -237,6 +237,17 @@ TEST_F(SetupPlayerTest, SongDialogCancelKeepsTheSongAndClearingDropsItsAchieveme
     s.lblBrowse_Click();
     EXPECT_EQ(s.txtSong->text(), "Good.wav");
     EXPECT_EQ(s.MMControl1->FileName(), path("Sounds/Good.wav")) << "the former song's preview opens again";
+    // A song whose path holds a line break would add a line to the profile: refused, the song stays.
+    const QString twoLines = path("Sounds/Two\nLines.wav");
+    ASSERT_TRUE(QFile::copy(path("Sounds/Good.wav"), twoLines));
+    chooseFile(twoLines);
+    {
+        Popups popups{1};
+        s.lblBrowse_Click();
+        EXPECT_EQ(popups.titles(), QStringList{"Invalid File"});
+    }
+    EXPECT_EQ(s.txtSong->text(), "Good.wav");
+    EXPECT_EQ(s.SongHold, path("Sounds/Good.wav"));
     s.lblClearSong_Click();
     EXPECT_EQ(s.txtSong->text(), "");
     EXPECT_FALSE(s.MMControl1->IsOpen());

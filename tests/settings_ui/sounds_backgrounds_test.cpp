@@ -5,6 +5,9 @@
 #include "board/ui/game_screen.h"
 #include "platform/program_folder.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 using platform::SoundRecorder;
 
 TEST_F(SettingsScreenTest, RowsShowTheSoundsFile) {
@@ -46,7 +49,7 @@ TEST_F(SettingsScreenTest, SelectingARowOpensThePreviewOnlyWhenItIsOn) {
     EXPECT_EQ(screen->Sound_Event_Index, 5);
 }
 
-TEST_F(SettingsScreenTest, ChangeStoresTheFullPathAndSaveWritesIt) {
+TEST_F(SettingsScreenTest, ChangeStoresTheChosenSoundAndSaveWritesIt) {
     screen->Choose_Category(QStringLiteral("ATC"));
     screen->Row_Click(1, 2);
     QString asked;
@@ -61,8 +64,9 @@ TEST_F(SettingsScreenTest, ChangeStoresTheFullPathAndSaveWritesIt) {
     const QString before = G.Sound_Files[1][2];
     EXPECT_EQ(G.Sound_Files[1][2], before);
 
-    const QString outside = dir.path() + QStringLiteral("/Elsewhere/Horn.wav");
-    QDir().mkpath(dir.path() + QStringLiteral("/Elsewhere"));
+    // A sound outside the program folder is kept by its absolute path.
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/Horn.wav");
     QFile::copy(path(QStringLiteral("Sounds/Fanfare.wav")), outside);
     frmSetupSound::File_Chooser = [&](QWidget*, const QString&, const QString&, const QString&) {
         return outside;
@@ -77,6 +81,109 @@ TEST_F(SettingsScreenTest, ChangeStoresTheFullPathAndSaveWritesIt) {
     const QStringList atc = section(QStringLiteral("Data/Sounds.txt"), QStringLiteral("[ATC]"));
     ASSERT_EQ(atc.size(), 3);
     EXPECT_EQ(atc.at(2), QStringLiteral("3 Numbers: ") + outside + QLatin1Char('X'));
+}
+
+TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves) {
+    const QString sound = path(QStringLiteral("Sounds/Fanfare.wav"));
+    const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
+    frmSetupSound::File_Chooser = [&](QWidget*, const QString& title, const QString&, const QString&) {
+        return title == QLatin1String("Select sound effect") ? sound : picture;
+    };
+    screen->Choose_Category(QStringLiteral("ATC"));
+    screen->Row_Click(1, 2);
+    screen->lblChange_Click();
+    screen->lblSave_Click();
+    screen->lblBackground_Click();
+    screen->Choose_Category(QStringLiteral("Killer"));
+    screen->lblChange_Click();
+    screen->lblSave_Click();
+    screen->lblDefaults_Click();
+    screen->cmdChangeCenter_Click();
+    screen->lblSave_Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(',')).toStdString();
+
+    struct Case {
+        const char* label;
+        QString file;
+        QString line;         // as stored
+        const QString* value; // in memory after the move
+        QString moved;        // what it must name then
+    };
+    QTemporaryDir other;
+    const QString folder = other.path() + QStringLiteral("/Vantorel");
+    const Case cases[] = {
+        {"event sound", "Data/Sounds.txt", "3 Numbers: \\Sounds\\Fanfare.wavX", &G.Sound_Files[1][2],
+         folder + "/Sounds/Fanfare.wavX"},
+        {"background", "Data/Backgrounds.txt", "   Killer : \\Images\\BgGolf.jpg", &G.Background_Files[10],
+         folder + "/Images/BgGolf.jpg"},
+        {"scoreboard picture", "Data/Settings.txt", "Scoreboard Center: \\Images\\BgGolf.jpg",
+         &G.Scoreboard_Center, folder + "/Images/BgGolf.jpg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(readFile(c.file).contains(c.line)) << c.label;
+
+    // The program folder is copied elsewhere and started from there: every choice is still found.
+    ASSERT_TRUE(copyTree(dir.path(), folder));
+    platform::setAppPath(folder);
+    G = Globals{};
+    loadAll();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(',')).toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(*c.value, c.moved) << c.label;
+        EXPECT_TRUE(QFile::exists(QString(*c.value).remove(QRegularExpression(QStringLiteral("X$")))))
+            << c.label;
+    }
+    EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Fanfare.wav"));
+    EXPECT_EQ(screen->lbBackgroundName[10]->text(), QStringLiteral("BgGolf.jpg"));
+    screen->lblSounds_Click();
+    screen->Choose_Category(QStringLiteral("ATC"));
+    screen->Row_Click(1, 2);
+    EXPECT_EQ(screen->mmcSound->openFile(), folder + QStringLiteral("/Sounds/Fanfare.wav"));
+}
+
+TEST_F(SettingsScreenTest, AChosenPathWithALineBreakIsRefused) {
+    QTemporaryDir elsewhere;
+    const QString bad = elsewhere.path() + QStringLiteral("/two\nlines.wav");
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("Sounds/Fanfare.wav")), bad));
+    frmSetupSound::File_Chooser = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return bad;
+    };
+    const Globals before = G;
+    struct Case {
+        const char* label;
+        std::function<void()> choose;
+    };
+    const Case cases[] = {
+        {"event sound",
+         [&] {
+             screen->lblSounds_Click();
+             screen->Choose_Category(QStringLiteral("ATC"));
+             screen->Row_Click(1, 2);
+             screen->lblChange_Click();
+         }},
+        {"background",
+         [&] {
+             screen->lblBackground_Click();
+             screen->Choose_Category(QStringLiteral("Killer"));
+             screen->lblChange_Click();
+         }},
+        {"scoreboard picture", [&] { screen->cmdChangeCenter_Click(); }},
+    };
+    for (const Case& c : cases) {
+        platform::ui::ModalScript script;
+        script.then<frmMessage>([&](frmMessage& m) {
+            EXPECT_EQ(m.lblMessageTitle->text(), QStringLiteral("Invalid File")) << c.label;
+            EXPECT_TRUE(m.lblMessageBody->text().contains(QStringLiteral("contains a line break")))
+                << c.label;
+            m.lblOK_Click();
+        });
+        c.choose();
+        EXPECT_EQ(script.remaining(), 0) << c.label;
+    }
+    EXPECT_EQ(G.Sound_Files, before.Sound_Files);
+    EXPECT_EQ(G.Background_Files, before.Background_Files);
+    EXPECT_EQ(G.Scoreboard_Center, before.Scoreboard_Center);
+    EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Great.wav"));
 }
 
 TEST_F(SettingsScreenTest, TickOfARowWithoutSoundIsIgnored) {
@@ -112,8 +219,8 @@ TEST_F(SettingsScreenTest, BackgroundPictureIsChosenAndSaved) {
     EXPECT_EQ(screen->lbBackgroundName[10]->text(), QStringLiteral("BgGolf.jpg"));
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
-    EXPECT_TRUE(
-        readFile(QStringLiteral("Data/Backgrounds.txt")).contains(QStringLiteral("   Killer : ") + picture));
+    EXPECT_TRUE(readFile(QStringLiteral("Data/Backgrounds.txt"))
+                    .contains(QStringLiteral("   Killer : \\Images\\BgGolf.jpg")));
 }
 
 TEST_F(SettingsScreenTest, SaveImagesReloadsTheCurrentGameScreensBackground) {

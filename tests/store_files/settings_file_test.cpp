@@ -45,11 +45,8 @@ TEST_F(SettingsFileTest, SaveWritesEveryKeyInTemplateOrder) {
     File_IO::Load_Settings();
     screen.themeBoxText = "Midnight";
     ASSERT_TRUE(File_IO::Save_Settings());
-    QStringList expected = readFile("Data/Settings.bak");
-    // A picture below the program folder is written back as its full path.
-    expected.replaceInStrings("Scoreboard Center: \\Images\\Scoreboard.jpg",
-                              "Scoreboard Center: " + path("Images/Scoreboard.jpg"));
-    EXPECT_EQ(readFile("Data/Settings.txt"), expected);
+    // The picture below the program folder is written back from there, as the template has it.
+    EXPECT_EQ(readFile("Data/Settings.txt"), readFile("Data/Settings.bak"));
     EXPECT_FALSE(QFileInfo::exists(path("Data/Settings.tmp")));
 
     // Reading back what was written gives the same values.

@@ -95,8 +95,8 @@ TEST_F(BackgroundsTest, LinesAreReadByGameName) {
     const QStringList lines = readFile("Data/Backgrounds.txt");
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], "   '01 : kept");
-    EXPECT_EQ(lines[4], "   Golf : " + path("Images/NotAPicture.jpg"));
-    EXPECT_EQ(lines[5], "   Killer : " + path("Images/BgKiller.jpg"));
+    EXPECT_EQ(lines[4], "   Golf : \\Images\\NotAPicture.jpg");
+    EXPECT_EQ(lines[5], "   Killer : \\Images\\BgKiller.jpg");
 }
 
 TEST(BackgroundSlots, BackgroundIndex) {

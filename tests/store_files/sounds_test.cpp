@@ -75,8 +75,8 @@ TEST_F(SoundsFileTest, SaveTakesEventsAndOnOffFromTheScreen) {
     G.Mute_Sounds = true;
     ASSERT_TRUE(File_IO::Save_Sounds());
     const QStringList lines = readFile("Data/Sounds.txt");
-    EXPECT_TRUE(lines.contains("Keyboard: " + path("Sounds/Keyboard.wav") + "X"));
-    EXPECT_TRUE(lines.contains("Dart: " + path("Sounds/Dart.wav")));
+    EXPECT_TRUE(lines.contains("Keyboard: \\Sounds\\Keyboard.wavX"));
+    EXPECT_TRUE(lines.contains("Dart: \\Sounds\\Dart.wav"));
     EXPECT_TRUE(lines.contains("Event: ")); // fourth ATC row
     EXPECT_EQ(lines.indexOf("[Killer]"), lines.indexOf("[Golf]") + 8);
     EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"[Sound]", "Mute Sounds: True", "Play Song: True"}));

@@ -78,28 +78,9 @@ TEST_F(PlayerPathsTest, SetAndSaveNamesGoThroughTheSameRefusal) {
     EXPECT_FALSE(store::Is_Safe_Name_Part("."));
 }
 
-TEST_F(PlayerPathsTest, ProfilePathsBelowTheProgramFolderAreStoredFromThere) {
-    const QString folder = platform::appPath();
-    struct Case {
-        const char* label;
-        QString path;
-        QString stored;
-    };
-    const Case cases[] = {
-        {"dart picture", folder + "/Darts/Barrels/Assorted/6.gif", "\\Darts\\Barrels\\Assorted\\6.gif"},
-        {"avatar", folder + "/Avatars/Bob.bmp", "\\Avatars\\Bob.bmp"},
-        {"song, with a step back", folder + "/Darts/../Sounds/Win.mp3", "\\Sounds\\Win.mp3"},
-        {"elsewhere on the disk", "/music/Win.mp3", "/music/Win.mp3"},
-        {"a folder whose name begins like it", folder + "Old/Darts/1.gif", folder + "Old/Darts/1.gif"},
-        {"the folder itself", folder, folder},
-        {"already stored", "\\Darts\\Shafts\\Solid\\1.gif", "\\Darts\\Shafts\\Solid\\1.gif"},
-        {"empty", "", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(store::Profile_Path_Text(c.path), c.stored) << c.label;
-
-    // Reading completes the stored form under the program folder (case-insensitively, as every
-    // program-folder path) and takes any other value as it stands.
+TEST_F(PlayerPathsTest, ProfilePathsAreReadBelowTheProgramFolderOrAsTheyStand) {
+    // The stored form (store/program_paths.h) is completed under the program folder
+    // (case-insensitively, as every program-folder path); any other value is taken as it stands.
     EXPECT_EQ(store::Profile_Path_File("\\Darts\\Barrels\\Assorted\\6.gif"),
               path("Darts/Barrels/Assorted/6.gif"));
     EXPECT_EQ(store::Profile_Path_File("\\darts\\barrels\\assorted\\6.gif"),

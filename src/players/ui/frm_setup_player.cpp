@@ -950,7 +950,11 @@ void frmSetupPlayer::lblBrowse_Click() {
     const Players_UI::File_Choice choice = Players_UI::Choose_File(
         this, QStringLiteral("Select Song File"), QStringLiteral("Sound Files (*.mp3 *.wav *.MP3 *.WAV)"),
         platform::programPath(QStringLiteral("Sounds")));
-    if (!choice.cancelled && !choice.file.isEmpty() && File_IO::File_Exists(choice.file)) {
+    if (const QString refused = store::Chosen_File_Fault_Message(choice.file); !refused.isEmpty()) {
+        // The path would be the profile's "Song" line.
+        Popup(refused, QStringLiteral("Invalid File"), 1, QStringLiteral("Yellow"));
+        txtSong->setText(remembered);
+    } else if (!choice.cancelled && !choice.file.isEmpty() && File_IO::File_Exists(choice.file)) {
         SongHold = choice.file;
         txtSong_Tag = choice.file;
         txtSong->setText(File_IO::File_Name_Of(choice.file));

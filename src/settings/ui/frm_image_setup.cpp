@@ -492,6 +492,11 @@ void frmImageSetup::imgPlus_Click() {
                                     QStringLiteral("Pictures (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"),
                                     platform::programPath(QStringLiteral("Images")));
     if (file.isEmpty()) return; // cancelled
+    // The path becomes a line of the set file.
+    if (const QString refused = store::Chosen_File_Fault_Message(file); !refused.isEmpty()) {
+        yellow(refused, QStringLiteral("Invalid File"));
+        return;
+    }
     QImageReader reader(file);
     if (!File_IO::File_Exists(file) || !reader.canRead()) {
         yellow(QStringLiteral("The file ") + File_IO::File_Name_Of(file) +

@@ -782,8 +782,14 @@ void frmSetupSound::cmdChangeCenter_Click() {
 }
 
 QString frmSetupSound::Choose_File(const QString& title, const QString& filter, const QString& folder) {
-    if (File_Chooser) return File_Chooser(this, title, filter, folder);
-    return QFileDialog::getOpenFileName(this, title, folder, qtFilter(filter));
+    const QString path = File_Chooser ? File_Chooser(this, title, filter, folder)
+                                      : QFileDialog::getOpenFileName(this, title, folder, qtFilter(filter));
+    // Every chosen path ends up as a line of a data file.
+    if (const QString refused = store::Chosen_File_Fault_Message(path); !refused.isEmpty()) {
+        Menus::Message_Popup(refused, QStringLiteral("Invalid File"), 1, QStringLiteral("Yellow"), 14);
+        return QString();
+    }
+    return path;
 }
 
 // ==== Installation ================================================================================

@@ -198,6 +198,8 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void Set_Row_On(int slot, int row, bool on);
     void Mark_Color(int slot, bool invalid);
     void Paint_Preview(int slot, int colour);
+    // The file chosen through File_Chooser; empty when cancelled, or when its path could not be
+    // stored (a line break in it; the user is told).
     QString Choose_File(const QString& title, const QString& filter, const QString& folder);
     void Rest_Buttons(bool change);
 
