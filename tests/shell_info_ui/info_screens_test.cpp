@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -383,6 +385,21 @@ TEST_F(InfoScreensTest, CreditsStandFreeOnTheScreenWithItsInkVisible) {
 
     key(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isUnloaded());
+}
+
+TEST_F(InfoScreensTest, CreditsNameEveryShippedChimeOnTitlesThatFitTheirLine) {
+    auto w = open<frmCredits>();
+    QString texts;
+    for (const frmCredits::Credit& c : w->credits) {
+        texts += c.title->text() + QLatin1Char('\n') + c.source->text() + QLatin1Char('\n');
+        EXPECT_LE(c.title->fontMetrics().horizontalAdvance(c.title->text()), c.title->width())
+            << c.title->text().toStdString();
+    }
+    const QStringList chimes =
+        QDir(path(QStringLiteral("Sounds"))).entryList({QStringLiteral("Msg_*")}, QDir::Files);
+    ASSERT_EQ(chimes.size(), 4) << chimes.join(QLatin1Char(',')).toStdString();
+    for (const QString& chime : chimes)
+        EXPECT_TRUE(texts.contains(QFileInfo(chime).completeBaseName().mid(4))) << chime.toStdString();
 }
 
 } // namespace

@@ -50,7 +50,7 @@ struct Entry {
 constexpr Entry kSounds[] = {
     {"Start-Up Fanfare", "Synthesised for Vantorel by Copperell Studio"},
     {"'01 Bust", "Synthesised for Vantorel by Copperell Studio"},
-    {"Message Chimes: Blue, Yellow, Red", "Synthesised for Vantorel by Copperell Studio"},
+    {"Message Chimes", "Blue, Yellow, Red and Critical. Synthesised for Vantorel by Copperell Studio"},
     {"Shanghai!", "Synthesised for Vantorel by Copperell Studio"},
     {"New Record Song", "Composed for Vantorel by Copperell Studio"},
     {"\"Great Darts!\" and \"Zero\" Calls", "Game calls synthesised by Copperell Studio"},
