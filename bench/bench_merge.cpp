@@ -1,6 +1,9 @@
 // Start-up merge of the data files with their templates, in a program folder holding 1,000 player
 // profiles (each with a statistics and an achievements file).
 //  - NoChange: every file is already up to date (the usual start): only reading.
+//  - ReadOnly: the floor for NoChange: just reading the same files (data files, templates and player
+//    files) whole with plain system calls, their names known beforehand. The ratio NoChange / ReadOnly is
+//    printed at the end.
 //  - NewTemplateKeys: the templates gained lines since the files were written, so every data file
 //    and every player file is rewritten through its temporary file.
 #include "platform/program_folder.h"
@@ -10,9 +13,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +86,42 @@ void BM_StartUpMerge_NoChange(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpMerge_NoChange)->Unit(benchmark::kMillisecond);
 
+void BM_StartUpMerge_ReadOnly(benchmark::State& state) {
+    Folder folder;
+    folder.writeDataFiles(false);
+    folder.writePlayers(false);
+    QStringList files;
+    for (const char* name : {"Settings", "Sounds", "LockOut", "Backgrounds", "Records"})
+        files << folder.dir.filePath(QStringLiteral("Data/%1.txt").arg(name))
+              << folder.dir.filePath(QStringLiteral("Data/%1.bak").arg(name));
+    const QDir players(folder.dir.filePath(QStringLiteral("Players")));
+    files << players.filePath(QStringLiteral("PlayerStats.bak"))
+          << players.filePath(QStringLiteral("BlankAchievements.txt"));
+    for (const QString& name :
+         players.entryList({QStringLiteral("*.stats"), QStringLiteral("*.Achievements")}))
+        files << players.filePath(name);
+    std::vector<QByteArray> paths;
+    for (const QString& file : files)
+        paths.push_back(QFile::encodeName(file));
+    // Plain system calls: open, size, read whole, close.
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const QByteArray& path : paths) {
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) {
+                std::string bytes(std::size_t(st.st_size), '\0');
+                if (::read(fd, bytes.data(), bytes.size()) > 0) total += bytes.size();
+            }
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_StartUpMerge_ReadOnly)->Unit(benchmark::kMillisecond);
+
 void BM_StartUpMerge_NewTemplateKeys(benchmark::State& state) {
     Folder folder;
     for (auto _ : state) {
@@ -86,13 +135,37 @@ void BM_StartUpMerge_NewTemplateKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpMerge_NewTemplateKeys)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The console table, plus the ratio of the merge with nothing to change to just reading the files.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                realMs_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto merge = realMs_.find("BM_StartUpMerge_NoChange");
+        const auto read = realMs_.find("BM_StartUpMerge_ReadOnly");
+        if (merge != realMs_.end() && read != realMs_.end() && read->second > 0)
+            std::printf("merge with nothing to change / just reading the files: %.2f\n",
+                        merge->second / read->second);
+    }
+
+  private:
+    std::map<std::string, double> realMs_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

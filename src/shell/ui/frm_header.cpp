@@ -3,6 +3,7 @@
 #include "board/ui/game_screen.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
+#include "platform/startup_stamp.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_menu.h"
@@ -122,6 +123,8 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     fraHeader->setObjectName(QStringLiteral("fraHeader"));
     placeTwips(fraHeader, 0, -100, 28830, 855);
     fraHeader->setAutoFillBackground(true);
+    // The bar's frame covers the whole bar: its first paint is the bar's first paint.
+    fraHeader->installEventFilter(this);
 
     lblMenu_Games = Menu_Label(fraHeader, QStringLiteral("  Games"), 120, 210, 2175, 615);
     lblMenu_Setup = Menu_Label(fraHeader, QStringLiteral("  Setup"), 2520, 210, 2055, 615);
@@ -236,6 +239,7 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
 frmHeader::~frmHeader() = default;
 
 bool frmHeader::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == fraHeader && e->type() == QEvent::Paint) platform::writeStartupStamp();
     if (obj == lblStart && e->type() == QEvent::Show) {
         lblStart->raise();
         // The round caption is wider than START: it steps aside while START shows, so no part of it

@@ -113,6 +113,7 @@ public:
 protected:
     bool Form_KeyDown(QKeyEvent& key) override;
     // Keeps the bar above the controls of its main screen, also those the screen adds later.
+    // Also: the bar's first paint marks the end of the start-up for the start-up benchmark.
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:

@@ -1,0 +1,28 @@
+#include "platform/startup_stamp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace platform {
+
+void writeStartupStamp() {
+    static bool written = false;
+    if (written) return;
+    written = true;
+    const char* path = std::getenv(kStartupStampVariable);
+    if (!path || !*path) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    // Written beside the target and renamed, so a reader never sees half a number.
+    const std::string target(path);
+    const std::string temp = target + ".part";
+    if (FILE* f = std::fopen(temp.c_str(), "w")) {
+        std::fprintf(f, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fclose(f);
+        std::rename(temp.c_str(), target.c_str());
+    }
+}
+
+} // namespace platform
