@@ -4,12 +4,21 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
+#include "store/merge_quick_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace File_IO {
 namespace {
@@ -143,6 +152,42 @@ class Merger {
     bool changed_ = false;
 };
 
+// The statistics files, then the achievements files of the players folder, each by name without
+// regard to case (the order of QDir::Name | QDir::IgnoreCase): ordinary files and links to them,
+// hidden files left out, the extensions matched in any case. One pass over the folder, looking up
+// only the entries whose kind the folder listing does not tell.
+QStringList List_Player_Files(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return {}; // as a listing of an unreadable folder: nothing to merge
+    struct Entry {
+        bool stats;
+        QString lower;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        const QString name = QFile::decodeName(e->d_name);
+        const bool stats = name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
+        if (!stats && !name.endsWith(QStringLiteral(".Achievements"), Qt::CaseInsensitive)) continue;
+        if (e->d_type != DT_REG) {
+            struct stat st {};
+            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            if (::stat((path + '/' + e->d_name).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
+        entries.push_back({stats, name.toLower(), name});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.stats != b.stats ? a.stats : a.lower < b.lower;
+    });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries)
+        names << std::move(e.name);
+    return names;
+}
 } // namespace
 
 int Nth_Separator(const QString& text, QChar separator, int n) {
@@ -170,8 +215,11 @@ QString Merge_Line_Values(const QString& templateLine, const QString& userLine, 
     return templateLine.left(t) + userLine.mid(u);
 }
 
-bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-                    int keptFields) {
+namespace {
+
+// The whole merge of one file, for files the quick check cannot pass.
+bool Full_Merge(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+                int keptFields) {
     try {
         if (!File_Exists(templatePath)) return false;
         if (!File_Exists(userPath)) {
@@ -189,6 +237,22 @@ bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar 
         Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
     }
     return false;
+}
+
+// True when the quick check passes the file (its path needs no case-insensitive look-up).
+bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath) {
+    const std::optional<QByteArray> user = Read_File_Bytes(exactPath);
+    return user && quick.Leaves_Unchanged(*user);
+}
+
+} // namespace
+
+bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+                    int keptFields) {
+    const Merge_Quick_Check quick(Read_File_Bytes(platform::resolvePath(templatePath)), separator, keyFields,
+                                  keptFields);
+    if (Passes_Quick_Check(quick, platform::resolvePath(userPath))) return false;
+    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields);
 }
 
 void Merge_All_Defaults() {
@@ -216,18 +280,21 @@ void Merge_Player_Files() {
         const QDir players(platform::programPath(QStringLiteral("Players")));
         if (!players.exists()) return;
         // The whole list is made before the first merge: statistics first, then achievements.
-        const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
-        QStringList names = players.entryList({QStringLiteral("*.stats")}, QDir::Files, order);
-        names += players.entryList({QStringLiteral("*.Achievements")}, QDir::Files, order);
+        const QStringList names = List_Player_Files(players.path());
         const QString statsTemplate = platform::programPath(QStringLiteral("Players/PlayerStats.bak"));
         const QString achievementsTemplate =
             platform::programPath(QStringLiteral("Players/BlankAchievements.txt"));
+        // Each template is read once for all the files (nothing else writes them meanwhile); the
+        // names come from the listing and need no look-up.
+        const Merge_Quick_Check stats(Read_File_Bytes(statsTemplate), QLatin1Char('|'), 2, 3);
+        const Merge_Quick_Check achievements(Read_File_Bytes(achievementsTemplate), QLatin1Char(':'), 1, 0);
         for (const QString& name : names) {
             const QString file = players.filePath(name);
-            if (name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive))
-                Merge_Defaults(file, statsTemplate, QLatin1Char('|'), 2, 3);
-            else
-                Merge_Defaults(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
+            if (name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive)) {
+                if (!Passes_Quick_Check(stats, file)) Full_Merge(file, statsTemplate, QLatin1Char('|'), 2, 3);
+            } else if (!Passes_Quick_Check(achievements, file)) {
+                Full_Merge(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
+            }
         }
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);

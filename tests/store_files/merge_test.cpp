@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 QByteArray lfBytes(const QStringList& lines) {
@@ -19,6 +22,20 @@ QByteArray crlfBytes(const QStringList& lines) {
     QByteArray out;
     for (const QString& l : lines)
         out += l.toLatin1() + "\r\n";
+    return out;
+}
+
+QByteArray crBytes(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& l : lines)
+        out += l.toLatin1() + '\r';
+    return out;
+}
+
+// The last line without a line ending.
+QByteArray openEndBytes(const QStringList& lines) {
+    QByteArray out = crlfBytes(lines);
+    out.chop(2);
     return out;
 }
 
@@ -123,6 +140,62 @@ const MergeCase kMergeCases[] = {
      3,
      false,
      {}},
+    {"keys in another case and with blanks, in the template's order",
+     {"[Cricket]", "Graph: Line", "Rounds: 20"},
+     {"[cricket] ", "graph : Bar", "ROUNDS: 15"},
+     ':',
+     1,
+     0,
+     false,
+     {}},
+    {"key twice in both files",
+     {"[A]", "K: 1", "K: 2"},
+     {"[A]", "K: 8", "K: 9"},
+     ':',
+     1,
+     0,
+     false,
+     {}},
+    {"lines without a key are no partners",
+     {"[A]", "K: 1", "; note"},
+     {"; other note", "[A]", "", "   : blank key", ": first column", "K: 4"},
+     ':',
+     1,
+     0,
+     false,
+     {}},
+    {"an empty line before a key that differs from the template's only in its first letter",
+     {"K: 1", "AB: 2"},
+     {"K: 1", "", "XAB: 5"},
+     ':',
+     1,
+     0,
+     true,
+     {"K: 1", "AB: 2", "XAB: 5"}},
+    {"a blank before a bracket opens a section in the template only",
+     {"A: 1", " [x]: 1"},
+     {"A: 1", " [x]: 1"},
+     ':',
+     1,
+     0,
+     true,
+     {"A: 1", " [x]: 1"}},
+    {"statistics with extra fields after the value",
+     {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"},
+     {"'01|Games|Legs Played|12|note|", "'01|Wins|Legs Won|3|"},
+     '|',
+     2,
+     3,
+     false,
+     {}},
+    {"statistics key in another case keeps the user's key, takes the label",
+     {"'01|Games|Legs Played|0|"},
+     {"'01|GAMES|Legs Played|12|"},
+     '|',
+     2,
+     3,
+     true,
+     {"'01|Games|Legs Played|12|"}},
     {"achievements gain a missing number",
      {"01: False", "02: False", "03: False"},
      {"01: True", "03: True"},
@@ -138,19 +211,25 @@ const MergeCase kMergeCases[] = {
 using MergeTest = StoreFilesTest;
 
 TEST_F(MergeTest, MergesFileWithTemplate) {
+    // Every line ending the files may have: the outcome never depends on it.
+    const std::pair<const char*, QByteArray (*)(const QStringList&)> endings[] = {
+        {"LF", lfBytes}, {"CR LF", crlfBytes}, {"CR", crBytes}, {"no final line ending", openEndBytes}};
     for (const MergeCase& c : kMergeCases) {
-        writeBytes("Data/T.bak", crlfBytes(c.templ));
-        const QByteArray userBytes = lfBytes(c.user);
-        writeBytes("Data/T.txt", userBytes);
-        const bool rewritten = File_IO::Merge_Defaults(path("Data/T.txt"), path("Data/T.bak"),
-                                                       QLatin1Char(c.separator), c.keyFields, c.keptFields);
-        EXPECT_EQ(rewritten, c.rewritten) << c.name;
-        if (c.rewritten)
-            EXPECT_EQ(bytes("Data/T.txt"), crlfBytes(c.expected)) << c.name;
-        else
-            EXPECT_EQ(bytes("Data/T.txt"), userBytes) << c.name;
-        EXPECT_FALSE(QFileInfo::exists(path("Data/T.tmp"))) << c.name;
-        EXPECT_TRUE(errors.isEmpty()) << c.name;
+        for (const auto& [ending, toBytes] : endings) {
+            const std::string name = std::string(c.name) + " (" + ending + ")";
+            writeBytes("Data/T.bak", crlfBytes(c.templ));
+            const QByteArray userBytes = toBytes(c.user);
+            writeBytes("Data/T.txt", userBytes);
+            const bool rewritten = File_IO::Merge_Defaults(path("Data/T.txt"), path("Data/T.bak"),
+                                                           QLatin1Char(c.separator), c.keyFields, c.keptFields);
+            EXPECT_EQ(rewritten, c.rewritten) << name;
+            if (c.rewritten)
+                EXPECT_EQ(bytes("Data/T.txt"), crlfBytes(c.expected)) << name;
+            else
+                EXPECT_EQ(bytes("Data/T.txt"), userBytes) << name;
+            EXPECT_FALSE(QFileInfo::exists(path("Data/T.tmp"))) << name;
+            EXPECT_TRUE(errors.isEmpty()) << name;
+        }
     }
 }
 
@@ -198,6 +277,29 @@ TEST_F(MergeTest, StartUpMergeCreatesDataFilesAndMergesPlayers) {
     EXPECT_EQ(readFile("Players/Bob.STATS"),
               (QStringList{"'01|Games|Legs Played|1|", "'01|Wins|Legs Won|1|"}));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MergeTest, PlayerFilesMergeInListOrderAndSkipHiddenFilesAndFolders) {
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    // Three files that need a rewrite and cannot get one (a folder stands where each temporary file
+    // goes): their errors come in the order of the list, statistics first, each kind by name without
+    // regard to case.
+    writeFile("Players/C.stats", {"'01|Games|Legs Played|1|"});
+    writeFile("Players/b.stats", {"'01|Games|Legs Played|2|"});
+    writeFile("Players/a.Achievements", {"01: True"});
+    for (const char* temp : {"Players/C.tmp", "Players/b.tmp", "Players/a.tmp"})
+        QDir().mkpath(path(temp));
+    // Neither a hidden file nor a folder is merged.
+    writeFile("Players/.hidden.stats", {"'01|Games|Legs Played|3|"});
+    QDir().mkpath(path("Players/Folder.Achievements"));
+    const QByteArray hidden = bytes("Players/.hidden.stats");
+
+    File_IO::Merge_Player_Files();
+    EXPECT_EQ(procedures(), (QStringList{"Merge_Defaults (b.stats) in File_IO", "Merge_Defaults (C.stats) in File_IO",
+                                         "Merge_Defaults (a.Achievements) in File_IO"}));
+    EXPECT_EQ(bytes("Players/.hidden.stats"), hidden);
+    EXPECT_TRUE(QFileInfo(path("Players/Folder.Achievements")).isDir());
 }
 
 TEST(MergeHelpers, KeysSeparatorsAndMergedLines) {
