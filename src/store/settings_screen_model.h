@@ -1,9 +1,11 @@
 #pragma once
-// The settings screen as the data store sees it. The settings screen stays loaded, hidden, for the
-// whole run, and the readers of the settings, sounds, backgrounds and theme names show what they read
-// on it; the sounds writer and the settings writer read a few of its controls back. The store talks
-// to it only through this interface, so it never depends on widgets: the real screen implements it,
-// and until one is installed (and in tests) the plain in-memory SettingsScreenMemory stands in.
+// The settings screen as the data store sees it. The readers of the settings, sounds, backgrounds and
+// theme names show what they read on it; the sounds writer and the settings writer read a few of its
+// controls back. The store talks to it only through this interface, so it never depends on widgets:
+// the real screen implements it, and until one is installed (and in tests) the plain in-memory
+// SettingsScreenMemory stands in. The real screen is built when it is first needed, not at start-up:
+// until then an in-memory screen answers and keeps what start-up showed, and the screen, once built,
+// is shown the same, in the same order.
 //
 // Controls are named as on the screen ("optGameType", "chkColor", "txtMarks"); a control array
 // passes its element index, a single control the index -1. The store only ever passes elements that
@@ -90,7 +92,11 @@ struct SettingsScreenMemory : SettingsScreenModel {
 
     void selectOption(const QString& name, int index) override;
     void setCheckValue(const QString& name, int value) override { checks[name] = value; }
-    void setText(const QString& name, const QString& text) override { texts[name] = text; }
+    // The theme box shows a name only when its list holds it; otherwise it stays as it was.
+    void setText(const QString& name, const QString& text) override {
+        texts[name] = text;
+        if (name == QLatin1String("cboColorThemes") && themes.contains(text)) themeBoxText = text;
+    }
     void selectListEntry(const QString& name, int index) override { listIndex[name] = index; }
     void setEnabled(const QString& name, bool on) override { enabled[name] = on; }
     bool loadPicture(const QString& name, const QString& path) override;
@@ -128,11 +134,17 @@ struct SettingsScreenMemory : SettingsScreenModel {
 
 namespace File_IO {
 
-// The settings screen. The first access creates it through the installed factory (the real screen
-// installs one at start-up); without a factory an in-memory screen is created. It stays until the
-// program ends.
+// The settings screen as the store uses it: the real screen once it has been built; before that (and
+// when no factory is installed) an in-memory screen. It stays until the program ends.
 SettingsScreenModel& Settings_Screen();
-// Installs the factory that creates the real screen on first access (the store does not own it).
+// The real screen, built now through the installed factory if it has not been yet: it is then shown
+// everything the in-memory screen was shown, in the same order, as if it had been there from the
+// start; its controls' handlers run as they would have, and what they store in the shared variables
+// meanwhile is taken back (the program may have changed those since). Without a factory: the
+// in-memory screen.
+SettingsScreenModel& Build_Settings_Screen();
+// Installs the factory that creates the real screen when it is first needed (the store does not own
+// it).
 void Set_Settings_Screen_Factory(std::function<SettingsScreenModel*()> factory);
 // Makes an existing object the settings screen (tests); nullptr forgets the current one, so the
 // next access creates a fresh one.

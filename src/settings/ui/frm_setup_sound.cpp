@@ -797,6 +797,7 @@ QString frmSetupSound::Choose_File(const QString& title, const QString& filter, 
 namespace Settings_Screen_UI {
 
 frmSetupSound* Settings_Window() {
+    if (!g_window) File_IO::Build_Settings_Screen();
     return g_window;
 }
 
@@ -808,7 +809,7 @@ void Install_Settings_Screen() {
     });
     Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Settings"), [] {
         if (G.Lock_Settings_Setup) return;
-        auto* screen = dynamic_cast<frmSetupSound*>(&File_IO::Settings_Screen());
+        auto* screen = dynamic_cast<frmSetupSound*>(&File_IO::Build_Settings_Screen());
         if (!screen) return;
         if (!screen->property("placed").toBool()) {
             screen->setProperty("placed", true);

@@ -3,9 +3,10 @@
 // each game's default options and the colour theme, on three tabs (Sounds, Background, Defaults)
 // for the game chosen in the category box. One save button saves what its caption names.
 //
-// The screen is also the program's settings model: it is created hidden the first time the data
-// store shows a value on it, and it lives until the program ends; closing it only hides it. The
-// store's readers put the stored values into its controls (through SettingsScreenModel) and its
+// The screen is also the program's settings model: it is created hidden when it is first needed (to
+// be shown, or asked for through Settings_Window), is then shown what the store's readers have shown
+// the in-memory model since start-up, and lives until the program ends; closing it only hides it.
+// The store's readers put the stored values into its controls (through SettingsScreenModel) and its
 // writers read a few of them back. Game defaults and sound and background choices are in force the
 // moment the user changes them; the files change only by the saves.
 #include "platform/ui/controls.h"
@@ -230,9 +231,9 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
 };
 
 namespace Settings_Screen_UI {
-// Makes the settings screen the data store's settings model (created hidden on first use) and
+// Makes the settings screen the data store's settings model (created hidden when first needed) and
 // registers the Setup menu's "Settings" item, which shows it modally unless it is locked.
 void Install_Settings_Screen();
-// The settings screen when it is the store's model; nullptr otherwise.
+// The settings screen, built now if it has not been yet; nullptr when it is not installed.
 frmSetupSound* Settings_Window();
 } // namespace Settings_Screen_UI

@@ -179,12 +179,7 @@ bool frmStart::Form_Load() {
              // The theme box shows the theme in force; a name the list does not hold leaves the box
              // as it was. (The settings writer takes the theme name from this box.)
              try {
-                 SettingsScreenModel& screen = File_IO::Settings_Screen();
-                 if (auto* memory = dynamic_cast<SettingsScreenMemory*>(&screen)) {
-                     if (memory->themes.contains(G.Color_Theme_Name)) memory->themeBoxText = G.Color_Theme_Name;
-                 } else {
-                     screen.setText(QStringLiteral("cboColorThemes"), G.Color_Theme_Name);
-                 }
+                 File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G.Color_Theme_Name);
              } catch (...) {
              }
          }},
