@@ -14,7 +14,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -239,6 +242,29 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
     return false;
 }
 
+// Runs work(0) to work(count - 1), spread over a few threads when there is enough of it.
+void Spread_Over_Cores(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr std::size_t kPerThread = 128; // fewer items than this are not worth a thread
+    const std::size_t threads =
+        std::min<std::size_t>({count / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
+    if (threads < 2) {
+        for (std::size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& h : helpers)
+        h.join();
+}
+
 // True when the quick check passes the file (its path needs no case-insensitive look-up).
 bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath) {
     const std::optional<QByteArray> user = Read_File_Bytes(exactPath);
@@ -288,13 +314,22 @@ void Merge_Player_Files() {
         // names come from the listing and need no look-up.
         const Merge_Quick_Check stats(Read_File_Bytes(statsTemplate), QLatin1Char('|'), 2, 3);
         const Merge_Quick_Check achievements(Read_File_Bytes(achievementsTemplate), QLatin1Char(':'), 1, 0);
-        for (const QString& name : names) {
-            const QString file = players.filePath(name);
-            if (name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive)) {
-                if (!Passes_Quick_Check(stats, file)) Full_Merge(file, statsTemplate, QLatin1Char('|'), 2, 3);
-            } else if (!Passes_Quick_Check(achievements, file)) {
-                Full_Merge(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
-            }
+        const QString folder = players.path() + QLatin1Char('/');
+        const auto isStats = [](const QString& name) {
+            return name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
+        };
+        // The quick checks only read, each its own file, so they are spread over the cores; the full
+        // merges they leave follow here, one after the other in list order, as before.
+        std::vector<char> unchanged(std::size_t(names.size()), 0);
+        Spread_Over_Cores(unchanged.size(), [&](std::size_t i) {
+            const QString& name = names[qsizetype(i)];
+            unchanged[i] = Passes_Quick_Check(isStats(name) ? stats : achievements, folder + name);
+        });
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (unchanged[std::size_t(i)]) continue;
+            const QString file = folder + names[i];
+            if (isStats(names[i])) Full_Merge(file, statsTemplate, QLatin1Char('|'), 2, 3);
+            else Full_Merge(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
         }
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
