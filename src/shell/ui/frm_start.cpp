@@ -117,7 +117,11 @@ frmStart::frmStart() : Form(nullptr) {
     Menus::Set_Text_Color(lblCRL, platform::ui::fromBgr(kMakerColor));
 
     const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
-    if (!background_.load(picture)) background_ = QPixmap::fromImage(Draw_Background());
+    decoding_ = std::async(std::launch::async, [picture] {
+        const QImage image(picture);
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    });
 }
 
 frmStart::~frmStart() {
@@ -299,8 +303,12 @@ void frmStart::Form_Unload(bool& cancel) {
 }
 
 void frmStart::paintEvent(QPaintEvent*) {
+    if (decoding_.valid()) {
+        background_ = decoding_.get();
+        if (background_.isNull()) background_ = Draw_Background();
+    }
     QPainter p(this);
-    p.drawPixmap(rect(), background_);
+    p.drawImage(rect(), background_);
 }
 
 QImage frmStart::Draw_Background() {

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <future>
+
 #include "shell/ui/frm_loading.h"
 
 // The logo box: keeps its drawing; each print clears it and writes the text at its top-left corner
@@ -85,6 +87,9 @@ private:
     void First_Activation();
     void Loading_Step(const QString& caption);
     QPointer<frmLoading> loading_;
-    QPixmap background_;
+    // The picture is decoded, in the form the screen is painted in, on another thread while the
+    // program loads; the first paint takes it over.
+    std::future<QImage> decoding_;
+    QImage background_;
     bool activating_ = false;
 };
