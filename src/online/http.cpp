@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 
+#include <future>
+
 namespace Online {
 
 namespace {
@@ -88,6 +90,12 @@ bool Is_Allowed_Address(const QUrl& url) {
 void Set_Allow_Plain_Loopback(bool allow) { g_allowPlainLoopback = allow; }
 
 // ---- the installed Http -----------------------------------------------------------------------------
+
+void Prepare_Secure_Connections() {
+    // Qt loads its TLS backend once, under its own lock; a request made meanwhile waits for it.
+    static const std::future<void> preparing =
+        std::async(std::launch::async, [] { (void)QSslConfiguration::defaultConfiguration(); });
+}
 
 Http& Current_Http() {
     auto& http = installed();

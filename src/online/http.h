@@ -69,6 +69,11 @@ bool Is_Allowed_Address(const QUrl& url);
 // Allows plain http to 127.0.0.1, ::1 and localhost (test servers). Off by default.
 void Set_Allow_Plain_Loopback(bool allow);
 
+// Loads the secure-connection support (the TLS library) on a helper thread, so the first https
+// request, sent early at start-up, finds it ready instead of loading it on the UI thread. Once is
+// enough; later calls do nothing.
+void Prepare_Secure_Connections();
+
 // The Http used by the program (a QNetworkAccessManager-based one unless another is installed).
 Http& Current_Http();
 // Installs another Http (nullptr goes back to the built-in one); returns the previous one.

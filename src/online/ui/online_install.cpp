@@ -1,5 +1,6 @@
 #include "online/ui/online_install.h"
 
+#include "online/http.h"
 #include "online/online_hooks.h"
 #include "online/program_download.h"
 #include "online/server_settings.h"
@@ -73,6 +74,7 @@ void startDownload(frmMessage& popup, const QString& url, const QString& file) {
 } // namespace
 
 void Install_Online_Update() {
+    Prepare_Secure_Connections();
     Load_Server_Settings();
     Ui_Hooks& h = Hooks();
     h.Message_Popup = [](const QString& body, const QString& title, int kind, const QString& colour, int size) {
