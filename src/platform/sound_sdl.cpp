@@ -2,6 +2,10 @@
 // opens, SDL's silent "dummy" driver is used instead so plays still run their course and finished
 // callbacks still arrive. SDL_mixer reports finished plays on its audio thread; they are handed to
 // the UI thread through a queued call and checked against the play they belong to there.
+//
+// The libraries themselves are loaded on the first play too, not with the program: SDL_mixer brings
+// some forty codec and audio libraries, which took about 20 ms to load before the first window
+// could show. When they cannot be loaded, nothing plays (as without any audio driver).
 #include "platform/sound.h"
 
 #include "platform/program_folder.h"
@@ -17,9 +21,76 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <type_traits>
+
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
+
+// The SDL and SDL_mixer functions this backend calls, from the libraries loaded on first use.
+struct Sdl_Api {
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
+    decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+};
+
+// The functions from the libraries, loaded now (SDL comes along with SDL_mixer); nothing when they or
+// one of the functions cannot be found. The libraries stay loaded: the audio thread may run until the
+// program ends.
+std::optional<Sdl_Api> Load_Sdl() {
+    void* mixer = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!mixer) return std::nullopt;
+    Sdl_Api a;
+    bool found = true;
+    const auto bind = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(mixer, name));
+        found = found && fn;
+    };
+    bind(a.InitSubSystem, "SDL_InitSubSystem");
+    bind(a.QuitSubSystem, "SDL_QuitSubSystem");
+    bind(a.SetHintWithPriority, "SDL_SetHintWithPriority");
+    bind(a.Init, "Mix_Init");
+    bind(a.Quit, "Mix_Quit");
+    bind(a.OpenAudio, "Mix_OpenAudio");
+    bind(a.CloseAudio, "Mix_CloseAudio");
+    bind(a.AllocateChannels, "Mix_AllocateChannels");
+    bind(a.HookMusicFinished, "Mix_HookMusicFinished");
+    bind(a.ChannelFinished, "Mix_ChannelFinished");
+    bind(a.LoadMUS, "Mix_LoadMUS");
+    bind(a.FreeMusic, "Mix_FreeMusic");
+    bind(a.PlayMusic, "Mix_PlayMusic");
+    bind(a.HaltMusic, "Mix_HaltMusic");
+    bind(a.LoadWAV, "Mix_LoadWAV");
+    bind(a.FreeChunk, "Mix_FreeChunk");
+    bind(a.PlayChannel, "Mix_PlayChannel");
+    bind(a.HaltChannel, "Mix_HaltChannel");
+    if (!found) return std::nullopt;
+    return a;
+}
+
+// Loaded on the first call. Only function pointers: nothing is destroyed at exit, so a backend
+// that outlives this (the program's own, a static) can still close the device.
+const Sdl_Api* sdl() {
+    static const std::optional<Sdl_Api> api = Load_Sdl();
+    return api ? &*api : nullptr;
+}
 
 // Mixer channels used for chunks; music (the Main channel) has its own stream.
 constexpr int kWavChannel = 0;
@@ -38,18 +109,18 @@ class SdlSound final : public Sound {
     ~SdlSound() override {
         if (open_) {
             if (g_instance.load() == this) {
-                Mix_HookMusicFinished(nullptr);
-                Mix_ChannelFinished(nullptr);
+                sdl()->HookMusicFinished(nullptr);
+                sdl()->ChannelFinished(nullptr);
                 g_instance.store(nullptr);
             }
-            Mix_HaltMusic();
-            Mix_HaltChannel(-1);
+            sdl()->HaltMusic();
+            sdl()->HaltChannel(-1);
             freeMusic();
             for (Mix_Chunk*& c : chunks_)
                 freeChunk(c);
-            Mix_CloseAudio();
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl()->CloseAudio();
+            sdl()->Quit();
+            sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         }
         // Only now that the audio thread can no longer report: drop reports still queued for us.
         alive_.reset();
@@ -75,10 +146,10 @@ class SdlSound final : public Sound {
         stop(SoundChannel::Main);
         const QString file = resolvePath(path);
         if (!ensureOpen() || !QFile::exists(file)) return false;
-        music_ = Mix_LoadMUS(QFile::encodeName(file).constData());
+        music_ = sdl()->LoadMUS(QFile::encodeName(file).constData());
         if (!music_) return false;
         mainGen_.fetch_add(1);
-        if (Mix_PlayMusic(music_, 0) != 0) {
+        if (sdl()->PlayMusic(music_, 0) != 0) {
             freeMusic();
             return false;
         }
@@ -95,7 +166,7 @@ class SdlSound final : public Sound {
         mainGen_.fetch_add(1); // a finished report still on its way belongs to the old play
         mainPlaying_ = false;
         mainFinished_ = nullptr;
-        if (open_) Mix_HaltMusic();
+        if (open_) sdl()->HaltMusic();
         freeMusic();
     }
 
@@ -153,10 +224,10 @@ class SdlSound final : public Sound {
     bool startChunk(int channel, const QString& path, Finished onFinished) {
         const QString file = resolvePath(path);
         if (!ensureOpen() || !QFile::exists(file)) return false;
-        chunks_[channel] = Mix_LoadWAV(QFile::encodeName(file).constData());
+        chunks_[channel] = sdl()->LoadWAV(QFile::encodeName(file).constData());
         if (!chunks_[channel]) return false;
         chunkGen_[channel].fetch_add(1);
-        if (Mix_PlayChannel(channel, chunks_[channel], 0) < 0) {
+        if (sdl()->PlayChannel(channel, chunks_[channel], 0) < 0) {
             freeChunk(chunks_[channel]);
             return false;
         }
@@ -169,24 +240,24 @@ class SdlSound final : public Sound {
         chunkGen_[channel].fetch_add(1);
         chunkPlaying_[channel] = false;
         chunkFinished_[channel] = nullptr;
-        if (open_) Mix_HaltChannel(channel);
+        if (open_) sdl()->HaltChannel(channel);
         freeChunk(chunks_[channel]);
     }
 
     void freeMusic() {
-        if (music_) Mix_FreeMusic(music_);
+        if (music_) sdl()->FreeMusic(music_);
         music_ = nullptr;
     }
 
     static void freeChunk(Mix_Chunk*& c) {
-        if (c) Mix_FreeChunk(c);
+        if (c) sdl()->FreeChunk(c);
         c = nullptr;
     }
 
     static bool openMixer() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (sdl()->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (sdl()->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
 
@@ -195,19 +266,20 @@ class SdlSound final : public Sound {
         if (open_) return true;
         if (tried_) return false;
         tried_ = true;
-        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_NORMAL);
+        if (!sdl()) return false;
+        sdl()->SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_NORMAL);
         bool ok = openMixer();
         if (!ok) {
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            sdl()->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
             ok = openMixer();
         }
         if (!ok) return false;
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MID);
-        Mix_AllocateChannels(2);
+        sdl()->Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MID);
+        sdl()->AllocateChannels(2);
         open_ = true;
         g_instance.store(this);
-        Mix_HookMusicFinished(&SdlSound::onMusicFinished);
-        Mix_ChannelFinished(&SdlSound::onChannelFinished);
+        sdl()->HookMusicFinished(&SdlSound::onMusicFinished);
+        sdl()->ChannelFinished(&SdlSound::onChannelFinished);
         return true;
     }
 
