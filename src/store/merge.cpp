@@ -5,6 +5,7 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/merge_quick_check.h"
+#include "store/spread_work.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -242,29 +241,6 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
     return false;
 }
 
-// Runs work(0) to work(count - 1), spread over a few threads when there is enough of it.
-void Spread_Over_Cores(std::size_t count, const std::function<void(std::size_t)>& work) {
-    constexpr std::size_t kPerThread = 128; // fewer items than this are not worth a thread
-    const std::size_t threads =
-        std::min<std::size_t>({count / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
-    if (threads < 2) {
-        for (std::size_t i = 0; i < count; ++i)
-            work(i);
-        return;
-    }
-    std::atomic<std::size_t> next{0};
-    const auto run = [&] {
-        for (std::size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
-    run();
-    for (std::thread& h : helpers)
-        h.join();
-}
-
 // True when the quick check passes the file (its path needs no case-insensitive look-up).
 bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath) {
     const std::optional<QByteArray> user = Read_File_Bytes(exactPath);
@@ -321,15 +297,20 @@ void Merge_Player_Files() {
         // The quick checks only read, each its own file, so they are spread over the cores; the full
         // merges they leave follow here, one after the other in list order, as before.
         std::vector<char> unchanged(std::size_t(names.size()), 0);
-        Spread_Over_Cores(unchanged.size(), [&](std::size_t i) {
+        constexpr std::size_t kChecksPerThread = 128; // fewer are not worth a thread
+        const std::size_t threads = std::min<std::size_t>(
+            {unchanged.size() / kChecksPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
+        store::Spread_Work(unchanged.size(), threads, [&](std::size_t i) {
             const QString& name = names[qsizetype(i)];
             unchanged[i] = Passes_Quick_Check(isStats(name) ? stats : achievements, folder + name);
         });
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (unchanged[std::size_t(i)]) continue;
             const QString file = folder + names[i];
-            if (isStats(names[i])) Full_Merge(file, statsTemplate, QLatin1Char('|'), 2, 3);
-            else Full_Merge(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
+            if (isStats(names[i]))
+                Full_Merge(file, statsTemplate, QLatin1Char('|'), 2, 3);
+            else
+                Full_Merge(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
         }
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);

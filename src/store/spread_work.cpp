@@ -1,0 +1,25 @@
+#include "store/spread_work.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace store {
+
+void Spread_Work(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& work) {
+    threads = std::min(threads, count);
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& h : helpers)
+        h.join();
+}
+
+} // namespace store
