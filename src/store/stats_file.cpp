@@ -9,7 +9,11 @@
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/records_support.h"
+#include "store/spread_work.h"
 #include "store/validation.h"
+
+#include <exception>
+#include <optional>
 
 namespace File_IO {
 namespace {
@@ -102,37 +106,58 @@ struct Stats_Run {
     }
 };
 
-void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
+// A player's statistics file and its new lines.
+struct New_Stats {
+    QString path;
+    QStringList lines;
+};
+
+void writeStats(const std::optional<New_Stats>& stats);
+
+// Runs the hand-off for one player (achievements and new totals included) and makes the file's new
+// lines; nothing when there is nothing left to write: a reserved or unlisted player, a missing file
+// that has been created and written meanwhile, or an error (reported).
+std::optional<New_Stats> newStats(const QString& Name, const QString& Game, bool mayCreate) {
     try {
-        if (Validation::Is_Reserved_Name(Name, true)) return;
+        if (Validation::Is_Reserved_Name(Name, true)) return std::nullopt;
         const auto path = store::Player_File_Path(Name, store::Player_File::Stats);
-        if (!path) return;
+        if (!path) return std::nullopt;
         if (!File_Exists(*path)) {
-            if (!mayCreate || !isListedPlayer(Name)) return;
+            if (!mayCreate || !isListedPlayer(Name)) return std::nullopt;
             Records_Message(QStringLiteral("Can't find Stats file for ") + Name +
                                 QStringLiteral(".\r\nGenerating a new one."),
                             QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
-            if (Create_STATS_File(Name)) updateStats(Name, Game, false);
-            return;
+            if (Create_STATS_File(Name)) writeStats(newStats(Name, Game, false));
+            return std::nullopt;
         }
         const QStringList lines = Read_Whole_File(*path, kSource);
         Stats_Run run{Name, Game};
-        QStringList out;
-        out.reserve(lines.size());
+        New_Stats stats{*path, {}};
+        stats.lines.reserve(lines.size());
         for (const QString& line : lines) {
             const QStringList parts = line.split(QLatin1Char('|'));
             if (parts.size() < 4) {
                 // Not a statistics line: an empty line is dropped, anything else kept as it stands.
-                if (!line.trimmed().isEmpty()) out << line;
+                if (!line.trimmed().isEmpty()) stats.lines << line;
                 continue;
             }
             QString value = parts[3];
             if (parts[0] == Game || parts[0] == QLatin1String("Overall"))
                 value = run.newValue(parts[0], parts[1], value);
-            out << parts[0] + QLatin1Char('|') + parts[1] + QLatin1Char('|') + parts[2] + QLatin1Char('|') +
-                       value + QLatin1Char('|');
+            stats.lines << parts[0] + QLatin1Char('|') + parts[1] + QLatin1Char('|') + parts[2] +
+                               QLatin1Char('|') + value + QLatin1Char('|');
         }
-        Write_Whole_File(*path, out, kSource);
+        return stats;
+    } catch (const std::exception& e) {
+        Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
+    }
+    return std::nullopt;
+}
+
+void writeStats(const std::optional<New_Stats>& stats) {
+    if (!stats) return;
+    try {
+        Write_Whole_File(stats->path, stats->lines, kSource);
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
     }
@@ -141,11 +166,45 @@ void updateStats(const QString& Name, const QString& Game, bool mayCreate) {
 } // namespace
 
 void Update_Stats(const QString& Name, const QString& Game) {
-    updateStats(Name, Game, true);
+    writeStats(newStats(Name, Game, true));
 }
 
 void Update_Stats(const QString& Name, int, const QString& Game) {
-    updateStats(Name, Game, true);
+    writeStats(newStats(Name, Game, true));
+}
+
+struct Stats_Batch::Pending {
+    QString path;
+    QStringList lines;
+    std::exception_ptr failure;
+};
+
+Stats_Batch::Stats_Batch() = default;
+Stats_Batch::~Stats_Batch() = default;
+
+void Stats_Batch::Add(const QString& Name, const QString& Game) {
+    if (std::optional<New_Stats> stats = newStats(Name, Game, true))
+        pending_.push_back({std::move(stats->path), std::move(stats->lines), nullptr});
+}
+
+void Stats_Batch::Write() {
+    // Every file waits on its own way to the disk: they wait together.
+    store::Spread_Work(pending_.size(), pending_.size(), [this](std::size_t i) {
+        try {
+            Write_Whole_File(pending_[i].path, pending_[i].lines, kSource);
+        } catch (...) {
+            pending_[i].failure = std::current_exception();
+        }
+    });
+    for (const Pending& p : pending_) {
+        if (!p.failure) continue;
+        try {
+            std::rethrow_exception(p.failure);
+        } catch (const std::exception& e) {
+            Report_Error(QStringLiteral("Update_Stats in File_IO"), e);
+        }
+    }
+    pending_.clear();
 }
 
 void Update_CPU_Level(const QString& Name) {

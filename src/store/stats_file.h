@@ -4,6 +4,8 @@
 // (the statistics hand-off of Globals) to the lines of its category and of "Overall".
 #include <QString>
 
+#include <vector>
+
 namespace File_IO {
 
 // Adds the hand-off values (Stats_Wins ... Stats_MostA) to the player's statistics for the game word
@@ -16,6 +18,24 @@ namespace File_IO {
 void Update_Stats(const QString& Name, const QString& Game);
 // The same; the player's position on the game screen is not needed.
 void Update_Stats(const QString& Name, int Position, const QString& Game);
+
+// The statistics of several players at the end of one game. Add works as Update_Stats (hand-off,
+// achievements, new totals, the popup for a missing file, errors while reading) but keeps the file's
+// new lines; Write writes all kept files at the same time, each through its temporary file, and then
+// shows the errors, in the order the players were added, as Update_Stats shows them.
+class Stats_Batch {
+  public:
+    Stats_Batch();
+    ~Stats_Batch();
+    Stats_Batch(const Stats_Batch&) = delete;
+    Stats_Batch& operator=(const Stats_Batch&) = delete;
+    void Add(const QString& Name, const QString& Game);
+    void Write();
+
+  private:
+    struct Pending;
+    std::vector<Pending> pending_;
+};
 
 // Writes CPU_Level into the player's "Overall|CPU|" line; nothing when the player has no statistics
 // file. Errors are shown under "Update_CPU_Level in File_IO".

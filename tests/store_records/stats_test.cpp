@@ -5,6 +5,11 @@
 #include "store/globals.h"
 #include "store/stats_file.h"
 
+#include <QDir>
+
+#include <string>
+#include <utility>
+
 namespace {
 
 class StatsTest : public RecordsFolderTest {
@@ -262,3 +267,33 @@ TEST_F(StatsTest, ComputerLevelLine) {
 }
 
 } // namespace
+
+TEST_F(StatsTest, ABatchWritesEveryPlayerTogetherAndReportsFailuresInPlayerOrder) {
+    for (const char* name : {"Bob", "Cara", "Dan"})
+        addPlayer(QString::fromLatin1(name));
+    QStringList reported;
+    File_IO::Set_Error_Reporter([&](const QString& procedure, long, const QString& description) {
+        reported << procedure + QStringLiteral(": ") + description;
+    });
+    // A folder stands where Dan's and Bob's temporary files go.
+    ASSERT_TRUE(QDir().mkpath(path("Players/Dan.tmp")));
+    ASSERT_TRUE(QDir().mkpath(path("Players/Bob.tmp")));
+    const QStringList bobBefore = stats("Bob");
+
+    File_IO::Stats_Batch batch;
+    const std::pair<const char*, int> players[] = {{"Ann", 10}, {"Bob", 20}, {"Cara", 30}, {"Dan", 40}};
+    for (const auto& [name, taken] : players) {
+        handOff(name == std::string("Ann") ? 1 : 0, name == std::string("Ann") ? 0 : 1, taken, 1);
+        batch.Add(QString::fromLatin1(name), QStringLiteral("Killer"));
+        EXPECT_EQ(G.Stats_TotalA, taken) << name; // the hand-off holds the new total at once
+    }
+    EXPECT_EQ(value("Killer", "TotalA"), "0"); // written only by Write
+    batch.Write();
+    EXPECT_EQ(reported, (QStringList{"Update_Stats in File_IO: Path/File access error (Bob.tmp)",
+                                     "Update_Stats in File_IO: Path/File access error (Dan.tmp)"}));
+    EXPECT_EQ(value("Killer", "TotalA"), "10");
+    EXPECT_EQ(value("Killer", "Wins"), "1");
+    EXPECT_EQ(value("Killer", "TotalA", "Cara"), "30");
+    EXPECT_EQ(value("Killer", "Loses", "Cara"), "1");
+    EXPECT_EQ(stats("Bob"), bobBefore);
+}

@@ -234,10 +234,14 @@ void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g)
 
 void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,
                         const QString& category) {
+    // The players' statistics files are written together, before the winner's awards (the computer
+    // level goes into the winner's statistics file).
+    File_IO::Stats_Batch stats;
     for (size_t k = 1; k < awards.stats.size() && k < rows.size(); ++k) {
         Publish_Stats(awards.stats[k]);
-        if (awards.stats[k].write) File_IO::Update_Stats(q(rows[k].name), static_cast<int>(k), category);
+        if (awards.stats[k].write) stats.Add(q(rows[k].name), category);
     }
+    stats.Write();
     if (awards.winnerName.empty()) return;
     const QString winner = q(awards.winnerName);
     G.Achievement_Player = winner;
