@@ -3,9 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <functional>
 
 namespace Endgame::Pictures {
 
@@ -78,10 +80,12 @@ QPixmap box(int side, const QColor& border, const QColor& fill) {
     return pm;
 }
 
-} // namespace
+QPixmap Draw_Tick_Off(int side) {
+    return box(side, QColor(0x40, 0x40, 0x40), Qt::white);
+}
 
-QPixmap Tick_On(int side) {
-    QPixmap pm = Tick_Off(side);
+QPixmap Draw_Tick_On(int side) {
+    QPixmap pm = Draw_Tick_Off(side);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(QColor(0x1E, 0x9E, 0x3A), std::max(3.0, side / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -94,15 +98,11 @@ QPixmap Tick_On(int side) {
     return pm;
 }
 
-QPixmap Tick_Off(int side) {
-    return box(side, QColor(0x40, 0x40, 0x40), Qt::white);
-}
-
-QPixmap Tick_Inactive(int side) {
+QPixmap Draw_Tick_Inactive(int side) {
     return box(side, QColor(0xA0, 0xA0, 0xA0), QColor(0xC8, 0xC8, 0xC8));
 }
 
-QPixmap Winner_Marker(int w, int h) {
+QPixmap Draw_Winner_Marker(int w, int h) {
     QPixmap pm = blank(w, h);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -110,7 +110,7 @@ QPixmap Winner_Marker(int w, int h) {
     return pm;
 }
 
-QPixmap Trophy() {
+QPixmap Draw_Trophy() {
     // Transparent around the cup, so the white disc shows (black would be see-through).
     QPixmap pm = blank(85, 78);
     QPainter p(&pm);
@@ -119,7 +119,7 @@ QPixmap Trophy() {
     return pm;
 }
 
-QPixmap Line_Icon() {
+QPixmap Draw_Line_Icon() {
     QPixmap pm = blank(36, 35, QColor(0x00, 0x80, 0x00));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -129,7 +129,7 @@ QPixmap Line_Icon() {
     return pm;
 }
 
-QPixmap Record_Badge(int w, int h) {
+QPixmap Draw_Record_Badge(int w, int h) {
     QPixmap pm = blank(w, h);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -166,6 +166,44 @@ QPixmap Record_Badge(int w, int h) {
     for (double dx : {-1.0, 1.0})
         p.drawPath(star(QPointF(w / 2.0 + dx * w * 0.27, h * 0.34), h * 0.035, h * 0.015));
     return pm;
+}
+
+// A picture drawn once for its name and size and then taken from Qt's pixmap cache: each game end
+// shows the same ticks, marker and badge.
+QPixmap Drawn_Once(const QString& key, const std::function<QPixmap()>& draw) {
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = draw();
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
+QString Key(const char* name, int w, int h) {
+    return QStringLiteral("Endgame::%1/%2x%3").arg(QLatin1String(name)).arg(w).arg(h);
+}
+
+} // namespace
+
+QPixmap Tick_On(int side) {
+    return Drawn_Once(Key("Tick_On", side, side), [side] { return Draw_Tick_On(side); });
+}
+QPixmap Tick_Off(int side) {
+    return Drawn_Once(Key("Tick_Off", side, side), [side] { return Draw_Tick_Off(side); });
+}
+QPixmap Tick_Inactive(int side) {
+    return Drawn_Once(Key("Tick_Inactive", side, side), [side] { return Draw_Tick_Inactive(side); });
+}
+QPixmap Winner_Marker(int w, int h) {
+    return Drawn_Once(Key("Winner_Marker", w, h), [w, h] { return Draw_Winner_Marker(w, h); });
+}
+QPixmap Trophy() {
+    return Drawn_Once(Key("Trophy", 85, 78), [] { return Draw_Trophy(); });
+}
+QPixmap Line_Icon() {
+    return Drawn_Once(Key("Line_Icon", 36, 35), [] { return Draw_Line_Icon(); });
+}
+QPixmap Record_Badge(int w, int h) {
+    return Drawn_Once(Key("Record_Badge", w, h), [w, h] { return Draw_Record_Badge(w, h); });
 }
 
 } // namespace Endgame::Pictures
