@@ -8,14 +8,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace platform::ui {
 
 QString sansFamily() {
-    const QStringList families = QFontDatabase::families();
-    for (const QString& f : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
-        if (families.contains(f, Qt::CaseInsensitive)) return f;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Asked for by every window for every font it sets; the installed fonts do not change meanwhile.
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const QString& f : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
+            if (families.contains(f, Qt::CaseInsensitive)) return f;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
 }
 
 QString applyApplicationFont() {
@@ -76,8 +81,15 @@ QImage drawCursorPicture() {
 }
 
 QCursor programCursor() {
-    QPixmap pm(platform::programPath(QStringLiteral("Images/Cursor.png")));
-    if (pm.isNull()) pm = QPixmap::fromImage(drawCursorPicture());
+    // Read once: every window and label that shows the pointer shares the picture, and with it one
+    // cursor of the window system.
+    const QString key = QStringLiteral("platform::ui::programCursor");
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = QPixmap(platform::programPath(QStringLiteral("Images/Cursor.png")));
+        if (pm.isNull()) pm = QPixmap::fromImage(drawCursorPicture());
+        QPixmapCache::insert(key, pm);
+    }
     return QCursor(pm, 1, 1);
 }
 
