@@ -27,6 +27,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/store_hooks.h"
 #include "shell/ui/test_probe.h"
+#include "store/merge.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -38,6 +39,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    // The players' files are looked at on helper threads while the program sets itself up; the
+    // start-up merge then finds that done.
+    File_IO::Start_Checking_Player_Files();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::ui::applyApplicationFont();
     // Every window of the program shows the program's icon and, over its own screens, its pointer.

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -277,40 +278,85 @@ void Merge_All_Defaults() {
     Merge_Player_Files();
 }
 
+namespace {
+
+// Where the players' files and their templates are.
+struct Player_Folder {
+    QString folder; // with a trailing "/"
+    QString statsTemplate;
+    QString achievementsTemplate;
+    bool operator==(const Player_Folder&) const = default;
+};
+
+// The read-only half of the players' merge: the list, and which files the quick check passes.
+struct Player_Checks {
+    Player_Folder where;
+    QStringList names;
+    std::vector<char> unchanged;
+};
+
+bool Is_Stats(const QString& name) {
+    return name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
+}
+
+// Looked up on the UI thread: the program folder's look-ups are not made for other threads.
+std::optional<Player_Folder> Find_Player_Folder() {
+    const QDir players(platform::programPath(QStringLiteral("Players")));
+    if (!players.exists()) return std::nullopt;
+    return Player_Folder{players.path() + QLatin1Char('/'),
+                         platform::programPath(QStringLiteral("Players/PlayerStats.bak")),
+                         platform::programPath(QStringLiteral("Players/BlankAchievements.txt"))};
+}
+
+// Only reads (so it may run on any thread and early). The quick checks, each its own file, are
+// spread over the cores; each template is read once for all the files.
+Player_Checks Check_Player_Files(const Player_Folder& where) {
+    Player_Checks checks{where, List_Player_Files(where.folder), {}};
+    const Merge_Quick_Check stats(Read_File_Bytes(where.statsTemplate), QLatin1Char('|'), 2, 3);
+    const Merge_Quick_Check achievements(Read_File_Bytes(where.achievementsTemplate), QLatin1Char(':'), 1, 0);
+    checks.unchanged.assign(std::size_t(checks.names.size()), 0);
+    constexpr std::size_t kChecksPerThread = 128; // fewer are not worth a thread
+    const std::size_t threads = std::min<std::size_t>(
+        {checks.unchanged.size() / kChecksPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
+    store::Spread_Work(checks.unchanged.size(), threads, [&](std::size_t i) {
+        const QString& name = checks.names[qsizetype(i)];
+        checks.unchanged[i] = Passes_Quick_Check(Is_Stats(name) ? stats : achievements, where.folder + name);
+    });
+    return checks;
+}
+
+// The checks started ahead by Start_Checking_Player_Files, until the merge takes them.
+std::future<Player_Checks>& Checks_Ahead() {
+    static std::future<Player_Checks> checks;
+    return checks;
+}
+
+} // namespace
+
+void Start_Checking_Player_Files() {
+    std::optional<Player_Folder> where = Find_Player_Folder();
+    if (!where || Checks_Ahead().valid()) return;
+    Checks_Ahead() = std::async(std::launch::async, [where = *where] { return Check_Player_Files(where); });
+}
+
 void Merge_Player_Files() {
     try {
-        const QDir players(platform::programPath(QStringLiteral("Players")));
-        if (!players.exists()) return;
-        // The whole list is made before the first merge: statistics first, then achievements.
-        const QStringList names = List_Player_Files(players.path());
-        const QString statsTemplate = platform::programPath(QStringLiteral("Players/PlayerStats.bak"));
-        const QString achievementsTemplate =
-            platform::programPath(QStringLiteral("Players/BlankAchievements.txt"));
-        // Each template is read once for all the files (nothing else writes them meanwhile); the
-        // names come from the listing and need no look-up.
-        const Merge_Quick_Check stats(Read_File_Bytes(statsTemplate), QLatin1Char('|'), 2, 3);
-        const Merge_Quick_Check achievements(Read_File_Bytes(achievementsTemplate), QLatin1Char(':'), 1, 0);
-        const QString folder = players.path() + QLatin1Char('/');
-        const auto isStats = [](const QString& name) {
-            return name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
-        };
-        // The quick checks only read, each its own file, so they are spread over the cores; the full
-        // merges they leave follow here, one after the other in list order, as before.
-        std::vector<char> unchanged(std::size_t(names.size()), 0);
-        constexpr std::size_t kChecksPerThread = 128; // fewer are not worth a thread
-        const std::size_t threads = std::min<std::size_t>(
-            {unchanged.size() / kChecksPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
-        store::Spread_Work(unchanged.size(), threads, [&](std::size_t i) {
-            const QString& name = names[qsizetype(i)];
-            unchanged[i] = Passes_Quick_Check(isStats(name) ? stats : achievements, folder + name);
-        });
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (unchanged[std::size_t(i)]) continue;
-            const QString file = folder + names[i];
-            if (isStats(names[i]))
-                Full_Merge(file, statsTemplate, QLatin1Char('|'), 2, 3);
+        const std::optional<Player_Folder> where = Find_Player_Folder();
+        std::optional<Player_Checks> ahead;
+        if (Checks_Ahead().valid()) ahead = Checks_Ahead().get();
+        if (!where) return;
+        // The whole list is made before the first merge: statistics first, then achievements. Checks
+        // made ahead for the same folder serve: nothing writes the players' files before the merge.
+        const Player_Checks checks =
+            ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where);
+        // The full merges the quick checks leave follow here, one after the other in list order.
+        for (qsizetype i = 0; i < checks.names.size(); ++i) {
+            if (checks.unchanged[std::size_t(i)]) continue;
+            const QString file = where->folder + checks.names[i];
+            if (Is_Stats(checks.names[i]))
+                Full_Merge(file, where->statsTemplate, QLatin1Char('|'), 2, 3);
             else
-                Full_Merge(file, achievementsTemplate, QLatin1Char(':'), 1, 0);
+                Full_Merge(file, where->achievementsTemplate, QLatin1Char(':'), 1, 0);
         }
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);

@@ -12,6 +12,12 @@ namespace File_IO {
 // then every player's statistics and achievements files. Each merge reports its own errors.
 void Merge_All_Defaults();
 
+// Starts the reading half of the players' merge (the list of files and the quick look at each) on
+// helper threads, so that Merge_Player_Files, when the start-up sequence runs it, finds it done. It
+// only reads: whether and when anything is merged stays with the start-up sequence. The program
+// calls it once, as soon as it starts.
+void Start_Checking_Player_Files();
+
 // Merges every "*.stats" file of the Players folder with Players/PlayerStats.bak (separator "|",
 // two key fields, the template's first three fields kept) and every "*.Achievements" file with
 // Players/BlankAchievements.txt (separator ":", one key field).

@@ -1,10 +1,13 @@
 // Merging data files with their templates at start-up.
 #include "store_files_fixture.h"
 
+#include "platform/program_folder.h"
+#include "platform/text_file.h"
 #include "store/merge.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <string>
 #include <utility>
@@ -300,6 +303,31 @@ TEST_F(MergeTest, PlayerFilesMergeInListOrderAndSkipHiddenFilesAndFolders) {
                                          "Merge_Defaults (a.Achievements) in File_IO"}));
     EXPECT_EQ(bytes("Players/.hidden.stats"), hidden);
     EXPECT_TRUE(QFileInfo(path("Players/Folder.Achievements")).isDir());
+}
+
+TEST_F(MergeTest, PlayerFilesLookedAtAheadServeOnlyTheirOwnFolder) {
+    const QStringList templ{"'01|Games|Legs Played|0|"};
+    const QStringList old{"'01|Games|Old Label|4|"};
+    const QStringList merged{"'01|Games|Legs Played|4|"};
+    writeFile("Players/PlayerStats.bak", templ);
+    writeFile("Players/Ann.stats", old);
+    File_IO::Start_Checking_Player_Files();
+
+    // The program folder changes before the merge: the other folder is merged, this one is not.
+    QTemporaryDir other;
+    ASSERT_TRUE(copyTree(QStringLiteral(VANTOREL_ASSETS_DIR), other.path()));
+    ASSERT_TRUE(platform::writeTextLines(other.filePath("Players/PlayerStats.bak"), templ));
+    ASSERT_TRUE(platform::writeTextLines(other.filePath("Players/Bob.stats"), old));
+    platform::setAppPath(other.path());
+    File_IO::Merge_Player_Files();
+    EXPECT_EQ(platform::readTextLines(other.filePath("Players/Bob.stats")), merged);
+
+    platform::setAppPath(dir.path());
+    EXPECT_EQ(readFile("Players/Ann.stats"), old);
+    File_IO::Start_Checking_Player_Files();
+    File_IO::Merge_Player_Files();
+    EXPECT_EQ(readFile("Players/Ann.stats"), merged);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST(MergeHelpers, KeysSeparatorsAndMergedLines) {
