@@ -31,10 +31,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+
+#include <future>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -43,10 +44,11 @@ int main(int argc, char** argv) {
     // start-up merge then finds that done.
     File_IO::Start_Checking_Player_Files();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::ui::applyApplicationFont();
-    // Every window of the program shows the program's icon and, over its own screens, its pointer.
+    // Every window of the program shows the program's icon (and, over its own screens, its pointer).
+    // The icon is decoded on a helper thread while the fonts and screens are set up.
     const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
-    QApplication::setWindowIcon(QFileInfo::exists(icon) ? QIcon(icon) : QIcon(QPixmap::fromImage(frmStart::Draw_Icon(64))));
+    std::future<QImage> iconPicture = std::async(std::launch::async, [icon] { return QImage(icon); });
+    platform::ui::applyApplicationFont();
 
     Install_Sound_Player();
     Menus::Install_Game_Shell();
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
     Online::Install_Online_Update();
     Menus::Track_Loaded_Windows();
     Menus::Install_Test_Probe();
+
+    const QImage picture = iconPicture.get();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.isNull() ? frmStart::Draw_Icon(64) : picture)));
 
     QPointer<frmStart> start(new frmStart());
     Menus::Set_Start_Screen(start);

@@ -90,8 +90,6 @@ void Logo_Box::paintEvent(QPaintEvent*) {
 frmStart::frmStart() : Form(nullptr) {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Vantorel"));
-    const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
-    setWindowIcon(QFileInfo::exists(icon) ? QIcon(icon) : QIcon(QPixmap::fromImage(Draw_Icon(64))));
     setWidth(kWidth);
     setHeight(kHeight);
     centerOnScreen();
