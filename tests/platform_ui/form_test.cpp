@@ -1,7 +1,6 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
-#include "store/globals.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,11 +55,7 @@ void key(QWidget* w, int k, const QString& text = {}) {
     QApplication::sendEvent(w, &e);
 }
 
-class FormTest : public ::testing::Test {
-  protected:
-    void SetUp() override { G = Globals{}; }
-    void TearDown() override { G = Globals{}; }
-};
+class FormTest : public ::testing::Test {};
 
 } // namespace
 
@@ -81,8 +76,7 @@ TEST_F(FormTest, TitleDragMovesOnlyWhileTheLeftButtonAloneIsHeld) {
         w.show();
         const QPoint start = w.pos();
         mouse(w.title, QEvent::MouseButtonPress, {20, 7}, Qt::LeftButton, Qt::LeftButton);
-        EXPECT_EQ(G.Drag_X, 300) << c.name << ": press position in twips";
-        EXPECT_EQ(G.Drag_Y, 105) << c.name;
+        EXPECT_EQ(w.dragOrigin(), QPoint(300, 105)) << c.name << ": press position in twips";
         mouse(w.title, QEvent::MouseMove, {50, 17}, Qt::NoButton, c.held);
         EXPECT_EQ(w.pos() - start, c.expectedMove) << c.name;
         EXPECT_EQ(w.Left(), 1500 + c.expectedMove.x() * 15) << c.name;

@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "platform/program_folder.h"
+#include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_loading.h"
 #include "store/globals.h"
@@ -16,6 +17,7 @@ using platform::ui::ModalScript;
 TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     QString themeAtCheckStart = QStringLiteral("unset");
     check->onStart = [&] { themeAtCheckStart = G.Color_Theme_Name; };
+    platform::ui::setButtonColors("&H0", "&H0", "&H0"); // black until the start screen hands its own in
     ASSERT_NE(Start_Program(), nullptr);
 
     EXPECT_EQ(start->Steps_Shown, (QStringList{"Settings", "Backgrounds", "Image Sets", "Records", "Sounds",
@@ -30,6 +32,10 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     EXPECT_EQ(G.Button_Color, QStringLiteral("&HF5F5F5"));
     EXPECT_EQ(G.Button_Hover_Color, QStringLiteral("&HC0FFC0"));
     EXPECT_EQ(G.Danger_Hover_Color, QStringLiteral("&H7878FF"));
+    // ... and handed to the window layer, which paints every button with them.
+    EXPECT_EQ(platform::ui::buttonColor(), platform::ui::fromBgr(0xF5F5F5));
+    EXPECT_EQ(platform::ui::buttonHoverColor(), platform::ui::fromBgr(0xC0FFC0));
+    EXPECT_EQ(platform::ui::dangerHoverColor(), platform::ui::fromBgr(0x7878FF));
 
     // First activation: header over the start screen, loading window gone, welcome, sound, animation.
     EXPECT_EQ(G.Current_Form, start.data());

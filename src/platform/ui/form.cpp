@@ -1,7 +1,6 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/twips.h"
-#include "store/globals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -187,15 +186,15 @@ bool Form::eventFilter(QObject* obj, QEvent* e) {
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (t == QEvent::MouseButtonPress && dragHandles_.count(obj)) {
-            G.Drag_X = int(std::lround(me->position().x() * kTwipsPerPixel));
-            G.Drag_Y = int(std::lround(me->position().y() * kTwipsPerPixel));
+            dragX_ = int(std::lround(me->position().x() * kTwipsPerPixel));
+            dragY_ = int(std::lround(me->position().y() * kTwipsPerPixel));
         }
         if (t == QEvent::MouseMove) {
             auto it = moveHandlers_.find(obj);
             if (it != moveHandlers_.end() && it->second) it->second();
             if (dragHandles_.count(obj) && me->buttons() == Qt::LeftButton) {
-                const int dx = int(std::lround(me->position().x() * kTwipsPerPixel)) - G.Drag_X;
-                const int dy = int(std::lround(me->position().y() * kTwipsPerPixel)) - G.Drag_Y;
+                const int dx = int(std::lround(me->position().x() * kTwipsPerPixel)) - dragX_;
+                const int dy = int(std::lround(me->position().y() * kTwipsPerPixel)) - dragY_;
                 Move(Left() + dx, Top() + dy);
             }
         }

@@ -54,10 +54,12 @@ class Form : public QWidget {
     void centerOnScreen();
     void centerOnOwner(); // on the screen when there is no owner
 
-    // Makes a label the window's drag handle: the press stores the pointer position inside it in
-    // Drag_X, Drag_Y (twips); moves with the left button alone held move the window by the pointer's
+    // Makes a label the window's drag handle: the press keeps the pointer position inside it as the
+    // drag origin (twips); moves with the left button alone held move the window by the pointer's
     // offset from there.
     void makeDragHandle(QWidget* handle);
+    // Where in its handle the last drag began, in twips (x, y).
+    QPoint dragOrigin() const { return {dragX_, dragY_}; }
     // Calls fn on every pointer move over w (mouse tracking is switched on for w). Like the drag
     // handles, w then keeps its pointer moves to itself: they do not reach the window's own handler.
     void onMouseMove(QWidget* w, std::function<void()> fn);
@@ -101,6 +103,7 @@ class Form : public QWidget {
     bool activatedOnce_ = false;
     bool standInActivation_ = false; // ensureActivated ran the first activation; the platform's is due
     int twLeft_ = 0, twTop_ = 0, twWidth_ = 0, twHeight_ = 0;
+    int dragX_ = 0, dragY_ = 0; // drag origin inside the handle at the press, twips
     std::map<QObject*, std::function<void()>> moveHandlers_;
     std::map<QObject*, bool> dragHandles_;
 };

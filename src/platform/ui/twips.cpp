@@ -1,7 +1,5 @@
 #include "platform/ui/twips.h"
 
-#include "store/globals.h"
-
 namespace platform::ui {
 
 QColor fromBgr(long bgr) {
@@ -22,14 +20,34 @@ QColor fromHexText(const QString& text, const QColor& fallback) {
     return fromBgr(v);
 }
 
+namespace {
+
+// The texts last handed in; converted each time a button is painted, as the program always did.
+struct Button_Color_Texts {
+    QString rest;
+    QString hover;
+    QString dangerHover;
+};
+
+Button_Color_Texts& buttonColorTexts() {
+    static Button_Color_Texts texts;
+    return texts;
+}
+
+} // namespace
+
+void setButtonColors(const QString& rest, const QString& hover, const QString& dangerHover) {
+    buttonColorTexts() = {rest, hover, dangerHover};
+}
+
 QColor buttonColor() {
-    return fromHexText(G.Button_Color, fromBgr(0xF5F5F5));
+    return fromHexText(buttonColorTexts().rest, fromBgr(0xF5F5F5));
 }
 QColor buttonHoverColor() {
-    return fromHexText(G.Button_Hover_Color, fromBgr(0xC0FFC0));
+    return fromHexText(buttonColorTexts().hover, fromBgr(0xC0FFC0));
 }
 QColor dangerHoverColor() {
-    return fromHexText(G.Danger_Hover_Color, fromBgr(0x7878FF));
+    return fromHexText(buttonColorTexts().dangerHover, fromBgr(0x7878FF));
 }
 
 } // namespace platform::ui

@@ -30,7 +30,10 @@ long toBgr(const QColor& c);
 // Text that is not hexadecimal gives `fallback`.
 QColor fromHexText(const QString& text, const QColor& fallback = QColor(Qt::black));
 
-// The button colours of the shared state, with the standard values while they are not set yet.
+// The button colours as "&H" texts (see fromHexText), handed in by the program when it sets them;
+// a text that is empty or not hexadecimal stands for the standard colour.
+void setButtonColors(const QString& rest, const QString& hover, const QString& dangerHover);
+// The button colours last handed in, with the standard values while they are not set yet.
 QColor buttonColor();      // at rest
 QColor buttonHoverColor(); // under the pointer
 QColor dangerHoverColor(); // delete or reset button under the pointer

@@ -144,6 +144,7 @@ bool frmStart::Form_Load() {
     G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
     G.Button_Color = QStringLiteral("&HF5F5F5");
     G.Danger_Hover_Color = QStringLiteral("&H7878FF");
+    platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
 
     loading_ = new frmLoading();
     loading_->show();

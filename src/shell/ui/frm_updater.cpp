@@ -157,6 +157,7 @@ void frmUpdater::Form_Load() {
     try {
         G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
         G.Button_Color = QStringLiteral("&HF5F5F5");
+        platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
         show();
         raise();
         activateWindow();
