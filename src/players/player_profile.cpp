@@ -3,7 +3,7 @@
 #include "platform/app_error.h"
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
-#include "store/players_darts.h"
+#include "store/players.h"
 #include "store/program_paths.h"
 #include "store/safe_names.h"
 

@@ -2,17 +2,16 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
+#include "platform/vb_runtime.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/player_files.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "store/program_paths.h"
 #include "store/validation.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 
 namespace File_IO {
@@ -42,14 +41,6 @@ QString requirePath(const QString& name, store::Player_File kind, const QString&
     auto p = store::Player_File_Path(name, kind);
     if (!p) throw AppError(kBadFileName, source, QStringLiteral("Bad file name: ") + name);
     return *p;
-}
-
-QImage loadPicture(const QString& path, const QString& source) {
-    QImageReader reader(path);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw AppError(481, source, QStringLiteral("Invalid picture: ") + QFileInfo(path).fileName());
-    return img;
 }
 
 } // namespace
@@ -133,86 +124,6 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
         }
     } catch (const std::exception& e) {
         store::Players_Error(QStringLiteral("Get_Player_Names in File_IO"), e);
-    }
-}
-
-void Get_Dart_Style(int slot, const QString& name) {
-    if (slot < 1 || slot > 12) return; // slot 13 holds the generic pictures and is never written
-    store::Players_Darts_Store& store = store::frmPlayersDarts();
-    store::Dart_Seat& seat = store.seat(slot);
-    const store::Dart_Seat& generic = store.seat(store::Players_Darts_Store::kGenericSlot);
-    try {
-        seat.Avatar_Tag.clear();
-        bool barrelMissing = false, shaftMissing = false, flightMissing = false;
-        bool avatarMissing = false, usesAvatar = false;
-
-        const auto profile = store::Player_File_Path(name, store::Player_File::Info);
-        if (!profile || !File_Exists(*profile)) {
-            seat.Barrel = generic.Barrel;
-            seat.Shaft = generic.Shaft;
-            seat.Flight = generic.Flight;
-            return;
-        }
-        const QString source = QStringLiteral("Get_Dart_Style");
-        const QStringList lines = Read_Whole_File(*profile, source);
-        for (const QString& line : lines) {
-            QString value;
-            struct Dart_Key {
-                const char* key;
-                QImage* image;
-                bool* missing;
-            };
-            const Dart_Key keys[] = {{"Dart Barrel", &seat.Barrel, &barrelMissing},
-                                     {"Dart Shaft", &seat.Shaft, &shaftMissing},
-                                     {"Dart Flight", &seat.Flight, &flightMissing}};
-            for (const Dart_Key& k : keys) {
-                if (Read_Key_Value(line, QLatin1String(k.key), value)) {
-                    const QString path = store::Profile_Path_File(value);
-                    if (File_Exists(path))
-                        *k.image = loadPicture(path, source);
-                    else
-                        *k.missing = true;
-                }
-            }
-            if (Read_Key_Value(line, QStringLiteral("Avatar"), value) && !value.isEmpty()) {
-                const QString path = store::Profile_Path_File(value);
-                if (File_Exists(path))
-                    seat.Avatar = loadPicture(path, source);
-                else
-                    avatarMissing = true;
-            }
-            if (Read_Key_Value(line, QStringLiteral("Use Avatar"), value)) {
-                seat.Avatar_Tag = value;
-                if (store::Loose_Number(value) == 1.0) usesAvatar = true;
-            }
-        }
-
-        struct Warning {
-            bool missing;
-            QImage* image;
-            const QImage* generic;
-            const char* what;
-        };
-        const Warning warnings[] = {{barrelMissing, &seat.Barrel, &generic.Barrel, "Barrel"},
-                                    {shaftMissing, &seat.Shaft, &generic.Shaft, "Shaft"},
-                                    {flightMissing, &seat.Flight, &generic.Flight, "Flight"}};
-        for (const Warning& w : warnings) {
-            if (!w.missing || usesAvatar) continue;
-            *w.image = *w.generic;
-            store::Players_Tell(
-                QStringLiteral("- Missing Dart %1 Image for -\n").arg(QLatin1String(w.what)) + name +
-                    QStringLiteral("\n\nUsing generic image instead.\nPlease fix in Player Setup."),
-                QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
-        }
-        if (avatarMissing && usesAvatar) {
-            seat.Avatar = store.imgMissing;
-            store::Players_Tell(
-                QStringLiteral("- Missing Avatar Image for -\n") + name +
-                    QStringLiteral("\n\nUsing placeholder image instead.\nPlease fix in Player Setup."),
-                QStringLiteral("File Not Found"), QStringLiteral("Yellow"));
-        }
-    } catch (const std::exception& e) {
-        store::Players_Error(QStringLiteral("Get_Dart_Style in File_IO"), e);
     }
 }
 
@@ -371,3 +282,11 @@ void Del_Player(const QString& typed) {
 }
 
 } // namespace File_IO
+
+namespace store {
+
+double Loose_Number(const QString& text) {
+    return vb::Val(text);
+}
+
+} // namespace store

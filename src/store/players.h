@@ -1,7 +1,8 @@
 #pragma once
 // The player list Players/Players.lst and the player profiles Players/<name>.info: filling player
-// boxes, loading a seat's pictures, offering and creating profiles, the reserved players, and
-// deleting a player. Every operation reports its own errors (error hook) and returns normally.
+// boxes, naming the dart pictures a profile uses, offering and creating profiles, the reserved
+// players, and deleting a player. The pictures themselves are loaded by board/players_darts.h.
+// Every operation reports its own errors (error hook) and returns normally.
 #include "store/players_box.h"
 
 #include <QString>
@@ -21,9 +22,6 @@ int Player_Box_Count(const QString& formName, int callerCount);
 // Found" and leaves the boxes empty.
 void Get_Player_Names(const QString& formName, const std::vector<store::Player_Box*>& boxes, int& count,
                       bool leaveOut);
-
-// Loads the pictures of a player's profile into seat slot (1 to 12) of the dart-picture store.
-void Get_Dart_Style(int slot, const QString& name);
 
 // Offers a profile for a name typed into a player box, and creates it on Yes: the profile, a list
 // entry, and the statistics and achievements files. Files that already exist are kept.
@@ -56,3 +54,11 @@ QString Default_Shaft_Path();  // Darts/Shafts/Solid/1.gif
 QString Default_Flight_Path(); // Darts/Flights/Solid/13.gif
 
 } // namespace File_IO
+
+namespace store {
+
+// The numeric value of a text as the program reads loose numbers (vb::Val): blanks are skipped,
+// the leading number counts, anything else reads as 0. A profile's "Use Avatar" value is read so.
+double Loose_Number(const QString& text);
+
+} // namespace store

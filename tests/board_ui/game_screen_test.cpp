@@ -1,6 +1,7 @@
 // A game screen receives darts from real clicks on its board and from the computer's road alike,
 // and follows the family's keys, START steps and quit question.
 #include "board/dartboard.h"
+#include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board_ui/test_game_screen.h"
 #include "platform/program_folder.h"
@@ -10,7 +11,6 @@
 #include "shell/ui/frm_message.h"
 #include "store/globals.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "support/program_folder_fixture.h"
 #include <QLineEdit>
 
@@ -537,7 +537,7 @@ TEST_F(GameScreenTest, SetPlayerDartsShowsTheThrowersDartsOrAvatar) {
     EXPECT_EQ(screen->imgFlightPlayer->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               flight.convertToFormat(QImage::Format_ARGB32));
     // A thrower who shows an avatar.
-    store::frmPlayersDarts().seat(1).Avatar_Tag = "1";
+    Board_Pictures::frmPlayersDarts().seat(1).Avatar_Tag = "1";
     screen->Set_Dart_Image(1);
     EXPECT_TRUE(screen->picAvatar->isVisible());
     EXPECT_FALSE(screen->imgBarrelPlayer->isVisible());

@@ -1,12 +1,12 @@
 #include "golf_ui/golf_fixture.h"
 
+#include "board/players_darts.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
 #include "store/merge.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
@@ -49,7 +49,7 @@ void GolfScreenTest::SetUp() {
     G.Golf_Color = 0;
     G.Golf_Avatar = 1;
     G.Current_Game = QStringLiteral("  Golf");
-    store::Reset_Players_Darts();
+    Board_Pictures::Reset_Players_Darts();
 }
 
 void GolfScreenTest::TearDown() {

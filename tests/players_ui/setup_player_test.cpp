@@ -1,5 +1,6 @@
 // The player setup screen and the avatar creator, driven through their handlers in a temporary
 // program folder: what the user sees and what lands in the files.
+#include "board/players_darts.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
@@ -15,7 +16,6 @@
 #include "shell/ui/screens.h"
 #include "store/globals.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "support/program_folder_fixture.h"
 
@@ -518,7 +518,8 @@ TEST_F(SetupPlayerTest, AProfileKeepsItsPicturesAvatarAndSongWhenTheProgramFolde
     };
     File_IO::Get_Dart_Style(1, QStringLiteral("Bob"));
     EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(store::frmPlayersDarts().seat(1).Barrel, QImage(there + "/Darts/Barrels/Torpedo/2.gif"));
+    EXPECT_EQ(Board_Pictures::frmPlayersDarts().seat(1).Barrel,
+              QImage(there + "/Darts/Barrels/Torpedo/2.gif"));
     EXPECT_EQ(Endgame::Profile_Song(QStringLiteral("Bob")), there + "/Sounds/Fanfare.wav");
 
     // A profile of an earlier release, with absolute paths, still reads as before.
@@ -528,7 +529,8 @@ TEST_F(SetupPlayerTest, AProfileKeepsItsPicturesAvatarAndSongWhenTheProgramFolde
         old.write(("Dart Barrel: " + there + "/Darts/Barrels/Torpedo/3.gif\r\n").toUtf8());
     }
     File_IO::Get_Dart_Style(2, QStringLiteral("Old"));
-    EXPECT_EQ(store::frmPlayersDarts().seat(2).Barrel, QImage(there + "/Darts/Barrels/Torpedo/3.gif"));
+    EXPECT_EQ(Board_Pictures::frmPlayersDarts().seat(2).Barrel,
+              QImage(there + "/Darts/Barrels/Torpedo/3.gif"));
 }
 
 TEST_F(SetupPlayerTest, CancelAndEscLeaveTheAvatarBoxAlone) {

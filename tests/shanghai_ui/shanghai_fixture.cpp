@@ -1,13 +1,13 @@
 #include "shanghai_ui/shanghai_fixture.h"
 
 #include "board/dartboard.h"
+#include "board/players_darts.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
 #include "store/merge.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
@@ -42,7 +42,7 @@ void ShanghaiScreenTest::SetUp() {
     G.Shanghai_Start = QStringLiteral("1");
     G.Shanghai_Stop = QStringLiteral("20");
     G.Current_Game = QStringLiteral("  Shanghai");
-    store::Reset_Players_Darts();
+    Board_Pictures::Reset_Players_Darts();
 }
 
 void ShanghaiScreenTest::TearDown() {

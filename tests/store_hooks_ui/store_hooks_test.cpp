@@ -1,6 +1,7 @@
 // The data store's questions, messages and errors reach the program's popups once the start-up
 // hooks are installed: Save Game asks for its description and writes the file, a new name is offered
 // a profile at START, and the store's messages, errors and answers come back through the popups.
+#include "board/players_darts.h"
 #include "games/x01_cricket/ui/frm_01.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_input.h"
@@ -10,7 +11,6 @@
 #include "store/globals.h"
 #include "store/merge.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
@@ -21,9 +21,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QDir>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -109,7 +109,7 @@ protected:
         G.Dart_Out = QStringLiteral("D");
         G.Game_Type_01 = 1;
         G.Current_Game = QStringLiteral("  '01");
-        store::Reset_Players_Darts();
+        Board_Pictures::Reset_Players_Darts();
     }
     void TearDown() override {
         if (screen) {

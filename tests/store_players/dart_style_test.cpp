@@ -1,10 +1,10 @@
+#include "board/players_darts.h"
 #include "popup_recorder.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,7 +13,7 @@ class DartStyleTest : public PlayersTest {
   protected:
     void SetUp() override {
         PlayersTest::SetUp();
-        store::Reset_Players_Darts();
+        Board_Pictures::Reset_Players_Darts();
         QDir().mkpath(path("Pics"));
         picture("Pics/barrel.png", Qt::red, 10);
         picture("Pics/shaft.png", Qt::green, 11);
@@ -35,8 +35,10 @@ class DartStyleTest : public PlayersTest {
         writeFile("Players/" + name + ".info", lines);
     }
     QString pic(const char* file) const { return path(QString("Pics/") + file); }
-    store::Players_Darts_Store& darts() { return store::frmPlayersDarts(); }
-    const store::Dart_Seat& generic() { return darts().seat(store::Players_Darts_Store::kGenericSlot); }
+    Board_Pictures::Players_Darts_Store& darts() { return Board_Pictures::frmPlayersDarts(); }
+    const Board_Pictures::Dart_Seat& generic() {
+        return darts().seat(Board_Pictures::Players_Darts_Store::kGenericSlot);
+    }
 };
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "x01_ui/x01_screen_fixture.h"
 
+#include "board/players_darts.h"
 #include "board/ui/board_controls.h"
 #include "platform/text_file.h"
 #include "store/achievements_file.h"
 #include "store/merge.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
@@ -13,8 +13,8 @@
 #include "store/sounds_file.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QtMath>
 
@@ -41,7 +41,7 @@ void X01ScreenTest::SetUp() {
     G.Default_Legs = 3;
     G.Default_Sets = 3;
     G.Current_Game = QStringLiteral("  '01");
-    store::Reset_Players_Darts();
+    Board_Pictures::Reset_Players_Darts();
 }
 
 void X01ScreenTest::TearDown() {

@@ -1,12 +1,12 @@
 #include "board/ui/dartboard_input.h"
 
 #include "board/dartboard.h"
+#include "board/players_darts.h"
 #include "board/ui/game_screen.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
 #include "store/globals.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/sound_requests.h"
 
 #include <QFontMetrics>

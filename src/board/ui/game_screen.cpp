@@ -1,6 +1,7 @@
 #include "board/ui/game_screen.h"
 
 #include "board/board_pictures.h"
+#include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/x01_cricket/game_results.h"
@@ -13,7 +14,6 @@
 #include "store/achievements_file.h"
 #include "store/globals.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/sound_requests.h"
 #include "store/validation.h"
 
@@ -100,7 +100,7 @@ void GameScreen::buildControls() {
         imgShaft[k] = new Dart_Picture(this, Dart_Picture::Shaft, int(k), this);
         imgFlight[k] = new Dart_Picture(this, Dart_Picture::Flight, int(k), this);
     }
-    Load_Thrown_Darts(store::Players_Darts_Store::kGenericSlot);
+    Load_Thrown_Darts(Board_Pictures::Players_Darts_Store::kGenericSlot);
 
     lblMark = new QLabel(this);
     lblMark->setFont(Sans(64));
@@ -390,7 +390,7 @@ void GameScreen::Show_Board_For(bool computer) {
 }
 
 void GameScreen::Load_Thrown_Darts(int player) {
-    const store::Dart_Seat& seat = store::frmPlayersDarts().seat(player);
+    const Board_Pictures::Dart_Seat& seat = Board_Pictures::frmPlayersDarts().seat(player);
     for (std::size_t k = 1; k <= 3; ++k) {
         imgBarrel[k]->hide();
         imgShaft[k]->hide();
@@ -402,8 +402,8 @@ void GameScreen::Load_Thrown_Darts(int player) {
 }
 
 void GameScreen::Set_Dart_Image(int player) {
-    const store::Players_Darts_Store& store = store::frmPlayersDarts();
-    const store::Dart_Seat& seat = store.seat(player);
+    const Board_Pictures::Players_Darts_Store& store = Board_Pictures::frmPlayersDarts();
+    const Board_Pictures::Dart_Seat& seat = store.seat(player);
     const bool avatar = store.Uses_Avatar(player);
     picAvatar->setVisible(avatar);
     imgBarrelPlayer->setVisible(!avatar);

@@ -1,5 +1,6 @@
 #include "players/ui/frm_setup_player.h"
 
+#include "board/players_darts.h"
 #include "board/ui/board_controls.h"
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
@@ -22,7 +23,6 @@
 #include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players.h"
-#include "store/players_darts.h"
 #include "store/players_hooks.h"
 #include "store/validation.h"
 
@@ -166,13 +166,13 @@ QString defaultPath(Dart_Tab tab) {
 QImage genericPicture(Dart_Tab tab) {
     switch (tab) {
     case Dart_Tab::Barrel:
-        return store::Players_Darts_Store::Generic_Barrel();
+        return Board_Pictures::Players_Darts_Store::Generic_Barrel();
     case Dart_Tab::Shaft:
-        return store::Players_Darts_Store::Generic_Shaft();
+        return Board_Pictures::Players_Darts_Store::Generic_Shaft();
     case Dart_Tab::Flight:
         break;
     }
-    return store::Players_Darts_Store::Generic_Flight();
+    return Board_Pictures::Players_Darts_Store::Generic_Flight();
 }
 
 void tileStyle(QLabel* l, const QColor& back, const QString& border) {
@@ -702,9 +702,9 @@ void frmSetupPlayer::Load_Player_Info(const QString& tempFileName) {
         }
 
         if (!Crp_Pic->Tag.isEmpty() && File_IO::File_Exists(Crp_Pic->Tag)) {
-            store::frmPlayersDarts().imgPlayer =
+            Board_Pictures::frmPlayersDarts().imgPlayer =
                 loadPicture(Crp_Pic->Tag, QStringLiteral("Load_Player_Info"));
-            Crp_Pic->setPicture(store::frmPlayersDarts().imgPlayer);
+            Crp_Pic->setPicture(Board_Pictures::frmPlayersDarts().imgPlayer);
         } else if (!Crp_Pic->Tag.isEmpty()) {
             Popup(QStringLiteral("Missing Avatar Image") + Crlf() +
                       QStringLiteral("Please create a new one."),

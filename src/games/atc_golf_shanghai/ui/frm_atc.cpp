@@ -1,6 +1,7 @@
 #include "games/atc_golf_shanghai/ui/frm_atc.h"
 #include "board/ui/screen_text.h"
 
+#include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"

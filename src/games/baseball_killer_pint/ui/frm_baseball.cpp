@@ -1,6 +1,7 @@
 #include "games/baseball_killer_pint/ui/frm_baseball.h"
 #include "board/ui/screen_text.h"
 
+#include "board/players_darts.h"
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
 #include "games/baseball_killer_pint/bkp_files.h"

@@ -2,6 +2,7 @@
 #include "board/ui/screen_text.h"
 
 #include "board/dartboard.h"
+#include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/baseball_killer_pint/bkp_common.h"

@@ -2,12 +2,14 @@
 // The dart-picture store: the barrel, shaft, flight and avatar pictures of every seat of the running
 // game, from which the game screens and the dartboard input take a thrower's pictures. Seats 1 to
 // 12 follow the player numbers; slot 13 holds the generic pictures and is never written. The window
-// that shows nothing but holds these pictures in the original is plain data here.
+// that shows nothing but holds these pictures in the original is plain data here. The profile and
+// the files it names are the data store's (store/players.h, store/player_files.h); the pictures,
+// drawn or read from those files, live here.
 #include <QImage>
 #include <QString>
 #include <array>
 
-namespace store {
+namespace Board_Pictures {
 
 struct Dart_Seat {
     QImage Barrel;
@@ -50,8 +52,14 @@ Players_Darts_Store& frmPlayersDarts();
 // Drops the store so the next use starts afresh (tests).
 void Reset_Players_Darts();
 
-// The numeric value of a text as the program reads loose numbers (vb::Val): blanks are skipped,
-// the leading number counts, anything else reads as 0.
-double Loose_Number(const QString& text);
+} // namespace Board_Pictures
 
-} // namespace store
+namespace File_IO {
+
+// Loads the pictures that a player's profile names into seat slot (1 to 12) of the dart-picture
+// store. No profile gives the generic pictures; a dart picture file that is missing gives the generic
+// one and an avatar file that is missing (when the avatar is used) the placeholder, each with a
+// yellow "File Not Found" warning. Errors go to the players' error hook and return normally.
+void Get_Dart_Style(int slot, const QString& name);
+
+} // namespace File_IO
