@@ -1,10 +1,13 @@
 #include "board/gif_writer.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSaveFile>
 
+#include <gif_lib.h>
+
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace Board_Pictures {
@@ -62,68 +65,41 @@ int Nearest(const std::vector<QRgb>& palette, QRgb c) {
     return best;
 }
 
-class Bit_Writer {
-  public:
-    void put(int code, int bits) {
-        acc_ |= unsigned(code) << count_;
-        count_ += bits;
-        while (count_ >= 8) {
-            bytes_.push_back(char(acc_ & 0xFF));
-            acc_ >>= 8;
-            count_ -= 8;
-        }
-    }
-    QByteArray finish() {
-        if (count_ > 0) bytes_.push_back(char(acc_ & 0xFF));
-        return bytes_;
-    }
-
-  private:
-    QByteArray bytes_;
-    unsigned acc_ = 0;
-    int count_ = 0;
-};
-
-// LZW with a minimum code size of 8.
-QByteArray Lzw(const std::vector<unsigned char>& pixels) {
-    constexpr int clear = 256, end = 257;
-    Bit_Writer out;
-    int codeSize = 9;
-    int maxCode = end;
-    QHash<int, int> dict;
-    out.put(clear, codeSize);
-    if (pixels.empty()) {
-        out.put(end, codeSize);
-        return out.finish();
-    }
-    int current = pixels[0];
-    for (std::size_t i = 1; i < pixels.size(); ++i) {
-        const int next = pixels[i];
-        const int key = current << 8 | next;
-        auto it = dict.constFind(key);
-        if (it != dict.constEnd()) {
-            current = it.value();
-            continue;
-        }
-        out.put(current, codeSize);
-        dict.insert(key, ++maxCode);
-        if (maxCode >= (1 << codeSize)) ++codeSize;
-        if (maxCode == 4095) {
-            out.put(clear, codeSize);
-            dict.clear();
-            codeSize = 9;
-            maxCode = end;
-        }
-        current = next;
-    }
-    out.put(current, codeSize);
-    out.put(end, codeSize);
-    return out.finish();
+// giflib hands the encoded bytes here; the user data is the QByteArray being filled.
+int Append_Bytes(GifFileType* gif, const GifByteType* bytes, int count) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), count);
+    return count;
 }
 
-void Put16(QByteArray& b, int v) {
-    b.push_back(char(v & 0xFF));
-    b.push_back(char((v >> 8) & 0xFF));
+// Encodes one frame of palette indices (row by row) with giflib: a global colour table of 256
+// entries and a graphic control block that makes index 0 transparent. Empty on failure.
+QByteArray Encode_Indices(int width, int height, const std::vector<QRgb>& palette,
+                          std::vector<unsigned char>& indices) {
+    if (width <= 0 || height <= 0) return {};
+    std::array<GifColorType, 256> colours{};
+    for (std::size_t i = 0; i < palette.size() && i < colours.size(); ++i)
+        colours[i] = {GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])),
+                      GifByteType(qBlue(palette[i]))};
+    const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
+        GifMakeMapObject(int(colours.size()), colours.data()), GifFreeMapObject);
+    if (!map) return {};
+
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, Append_Bytes, &error);
+    if (!gif) return {};
+    EGifSetGifVersion(gif, true); // the graphic control block is a GIF89 extension
+    const GraphicsControlBlock transparent{DISPOSAL_UNSPECIFIED, false, 0, 0};
+    std::array<GifByteType, 4> control{};
+    const int controlLength = int(EGifGCBToExtension(&transparent, control.data()));
+    bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map.get()) == GIF_OK &&
+              EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, controlLength, control.data()) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < height; ++y)
+        ok = EGifPutLine(gif, indices.data() + std::size_t(y) * std::size_t(width), width) == GIF_OK;
+    // Closing writes the end of the file and frees giflib's state, also after a failure.
+    ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+    return ok ? out : QByteArray();
 }
 
 } // namespace
@@ -147,42 +123,15 @@ QByteArray Encode_Gif(const QImage& picture) {
             indices.push_back(static_cast<unsigned char>(idx));
         }
 
-    QByteArray gif("GIF89a");
-    Put16(gif, img.width());
-    Put16(gif, img.height());
-    gif.push_back(char(0xF7)); // global colour table of 256 entries, 8 bits of colour resolution
-    gif.push_back(char(0));    // background colour index
-    gif.push_back(char(0));    // no aspect ratio
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < int(palette.size()) ? palette[std::size_t(i)] : 0;
-        gif.push_back(char(qRed(c)));
-        gif.push_back(char(qGreen(c)));
-        gif.push_back(char(qBlue(c)));
-    }
-    // Graphic control extension: colour 0 is transparent.
-    gif.append("\x21\xF9\x04\x01\x00\x00\x00\x00", 8);
-    gif.push_back(char(0x2C));
-    Put16(gif, 0);
-    Put16(gif, 0);
-    Put16(gif, img.width());
-    Put16(gif, img.height());
-    gif.push_back(char(0));
-    gif.push_back(char(8)); // minimum code size
-    const QByteArray data = Lzw(indices);
-    for (qsizetype pos = 0; pos < data.size(); pos += 255) {
-        const qsizetype n = std::min<qsizetype>(255, data.size() - pos);
-        gif.push_back(char(n));
-        gif.append(data.constData() + pos, n);
-    }
-    gif.push_back(char(0));
-    gif.push_back(char(0x3B));
-    return gif;
+    return Encode_Indices(img.width(), img.height(), palette, indices);
 }
 
 bool Write_Gif(const QImage& picture, const QString& path) {
+    const QByteArray gif = Encode_Gif(picture);
+    if (gif.isEmpty()) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(Encode_Gif(picture));
+    file.write(gif);
     return file.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "board/gif_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
@@ -146,6 +147,28 @@ TEST(BoardPictures, GifRoundTripKeepsEveryPixel) {
     for (int y = 0; y < few.height(); ++y)
         for (int x = 0; x < few.width(); ++x)
             ASSERT_EQ(fewBack.pixel(x, y), few.pixel(x, y)) << x << "," << y;
+}
+
+// Every shipped dart picture, written again, reads back pixel for pixel with the same transparent
+// back: profiles name these files, and a rewrite must not change what the screens show.
+TEST(BoardPictures, RewrittenDartPicturesReadBackTheSame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("again.gif");
+    QStringList files{Reserved_File("P1"), Reserved_File("CompFlight")};
+    for (const Dart_Style& s : Dart_Styles())
+        files << Dart_File(s.part, s.folder, 1) << Dart_File(s.part, s.folder, s.count);
+    for (const QString& file : files) {
+        const QImage before = QImage(shipped(file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(before.isNull()) << file.toStdString();
+        ASSERT_TRUE(Write_Gif(before, path)) << file.toStdString();
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.read(6) == "GIF89a") << file.toStdString() << ": transparency needs GIF89a";
+        const QImage after = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(after, before) << file.toStdString();
+        EXPECT_EQ(qAlpha(after.pixel(after.width() - 1, 0)), 0)
+            << file.toStdString() << ": transparent corner";
+    }
 }
 
 // Lays out the board and dart pictures in a program folder. Run by hand to refresh assets/:
