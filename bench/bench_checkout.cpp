@@ -1,6 +1,6 @@
 // Checkout engine speed: every score from 2 to 170 with 1, 2 and 3 darts, with the shipped out chart
 // and with every route searched (no chart file), plus the hint and computer aim built on it.
-#include "games/x01_cricket/checkout_engine.h"
+#include "games/x01/checkout_engine.h"
 #include "platform/text_file.h"
 
 #include <benchmark/benchmark.h>

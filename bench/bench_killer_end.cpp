@@ -6,7 +6,7 @@
 //
 // Each iteration plays a fresh game in a fresh program folder up to its last turn (not timed):
 // player 1 becomes the Killer and takes the two lives of each of the eleven others.
-#include "games/baseball_killer_pint/ui/frm_killer.h"
+#include "games/killer/ui/frm_killer.h"
 #include "support/game_screen_fixture.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 // Data/TagValues.tmp), and carries out the board's add, delete and drag moves and the challenge
 // result. Errors are reported through the store's error reporter under the screen's procedure names
 // ("Load_Values in frmLadder") and answered with false; the previous file then stays as it was.
-#include "games/x01_cricket/game_results.h"
+#include "games/core/game_results.h"
 
 #include <QDate>
 #include <QString>

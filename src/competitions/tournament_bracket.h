@@ -5,7 +5,7 @@
 // then moves the loser into the losers' side, copies the losers'-side champion into the grand final
 // and, when the champion box is filled by a drop, locks itself and names the achievement to award.
 // Plain C++, no Qt: the screen shows the box texts and carries out the returned effects.
-#include "games/x01_cricket/game_results.h"
+#include "games/core/game_results.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,7 @@
 // A program folder laid out from assets/ for the Baseball screen: players with profiles, statistics
 // and achievements files, every Baseball sound switched on and recorded by event (no sound plays),
 // the clock fixed, achievement awards recorded, and a Baseball screen loaded and ready for START.
-#include "games/baseball_killer_pint/ui/frm_baseball.h"
+#include "games/baseball/ui/frm_baseball.h"
 #include "platform/clock_source.h"
 #include "store/sound_requests.h"
 #include "support/game_screen_fixture.h"

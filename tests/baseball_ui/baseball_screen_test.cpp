@@ -1,7 +1,7 @@
 #include "baseball_ui/baseball_fixture.h"
 
-#include "games/baseball_killer_pint/ui/baseball_digit.h"
-#include "games/baseball_killer_pint/ui/frm_baseball_winner.h"
+#include "games/baseball/ui/baseball_digit.h"
+#include "games/baseball/ui/frm_baseball_winner.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"

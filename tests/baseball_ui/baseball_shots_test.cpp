@@ -3,8 +3,8 @@
 // only when VANTOREL_SHOTS_DIR names a folder.
 #include "baseball_ui/baseball_fixture.h"
 
-#include "games/baseball_killer_pint/ui/baseball_digit.h"
-#include "games/baseball_killer_pint/ui/frm_baseball_winner.h"
+#include "games/baseball/ui/baseball_digit.h"
+#include "games/baseball/ui/frm_baseball_winner.h"
 #include "store/globals.h"
 
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 // on the hover box while it still shows.
 #include "board/dartboard.h"
 #include "competitions/ui/frm_practice.h"
-#include "games/atc_golf_shanghai/ui/frm_atc.h"
-#include "games/atc_golf_shanghai/ui/frm_shanghai.h"
-#include "games/baseball_killer_pint/ui/frm_killer.h"
-#include "games/baseball_killer_pint/ui/frm_pint_battle.h"
-#include "games/x01_cricket/ui/frm_01.h"
-#include "games/x01_cricket/ui/frm_cricket.h"
+#include "games/around_the_clock/ui/frm_atc.h"
+#include "games/shanghai/ui/frm_shanghai.h"
+#include "games/killer/ui/frm_killer.h"
+#include "games/pint_battle/ui/frm_pint_battle.h"
+#include "games/x01/ui/frm_01.h"
+#include "games/cricket/ui/frm_cricket.h"
 #include "platform/ui/twips.h"
 #include "support/game_screen_fixture.h"
 

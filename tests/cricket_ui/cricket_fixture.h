@@ -3,7 +3,7 @@
 // statistics and achievements files, the shipped sounds loaded and recorded instead of played (a
 // waited sound ends as soon as events run), the clock fixed, achievement awards recorded, and a
 // Cricket screen loaded and ready for START. Darts are thrown through the board's own mouse path.
-#include "games/x01_cricket/ui/frm_cricket.h"
+#include "games/cricket/ui/frm_cricket.h"
 #include "platform/clock_source.h"
 #include "support/game_screen_fixture.h"
 

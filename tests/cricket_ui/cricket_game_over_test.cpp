@@ -1,7 +1,7 @@
 #include "cricket_ui/cricket_fixture.h"
 
-#include "games/x01_cricket/cricket_chart.h"
-#include "games/x01_cricket/ui/frm_game_over_cricket.h"
+#include "games/cricket/cricket_chart.h"
+#include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"

@@ -2,7 +2,7 @@
 // after a game has ended, and the history lines are large enough to read.
 #include "cricket_ui/cricket_fixture.h"
 
-#include "games/x01_cricket/ui/frm_game_over_cricket.h"
+#include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"

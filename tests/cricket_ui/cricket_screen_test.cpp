@@ -1,7 +1,7 @@
 #include "cricket_ui/cricket_fixture.h"
 
-#include "games/x01_cricket/ui/cricket_marks_drawing.h"
-#include "games/x01_cricket/ui/frm_game_over_cricket.h"
+#include "games/cricket/ui/cricket_marks_drawing.h"
+#include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_input.h"

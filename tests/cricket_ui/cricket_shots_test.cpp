@@ -2,7 +2,7 @@
 // end-of-game window with both chart kinds. Runs only when VANTOREL_SHOTS_DIR names a folder.
 #include "cricket_ui/cricket_fixture.h"
 
-#include "games/x01_cricket/ui/frm_game_over_cricket.h"
+#include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "store/globals.h"
 

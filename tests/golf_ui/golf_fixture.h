@@ -3,7 +3,7 @@
 // achievements files, the shipped records, every Golf sound switched on and recorded instead of
 // played, the clock fixed, achievement awards recorded, and an answerer for every modal window that
 // logs what it saw. Strokes go in through the screen's keys and its stroke picker.
-#include "games/atc_golf_shanghai/ui/frm_golf.h"
+#include "games/golf/ui/frm_golf.h"
 #include "platform/clock_source.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"

@@ -3,7 +3,7 @@
 // achievements files, the shipped sounds loaded and recorded instead of played (a waited sound ends as
 // soon as events run), the clock fixed, achievement awards recorded, and a Killer screen loaded and
 // ready for START. Darts are thrown through the board's own mouse path.
-#include "games/baseball_killer_pint/ui/frm_killer.h"
+#include "games/killer/ui/frm_killer.h"
 #include "platform/clock_source.h"
 #include "support/game_screen_fixture.h"
 

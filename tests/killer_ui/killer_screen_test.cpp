@@ -1,7 +1,7 @@
 #include "killer_ui/killer_fixture.h"
 
 #include "board/dartboard.h"
-#include "games/baseball_killer_pint/killer_save.h"
+#include "games/killer/killer_save.h"
 #include "platform/ui/twips.h"
 #include "platform/random_source.h"
 #include "platform/ui/modal.h"

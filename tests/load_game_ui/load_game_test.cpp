@@ -1,9 +1,9 @@
 // The saved-game list: it lists the Saves folder, shows the chosen save's description, deletes a
 // save after a question, and opens a save on its game screen.
 #include "board/ui/game_screen.h"
-#include "games/x01_cricket/ui/frm_01.h"
-#include "games/x01_cricket/x01_cricket_files.h"
-#include "games/x01_cricket/x01_save.h"
+#include "games/x01/ui/frm_01.h"
+#include "games/x01/x01_files.h"
+#include "games/x01/x01_save.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "players/saved_game_table.h"

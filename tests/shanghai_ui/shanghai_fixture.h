@@ -3,7 +3,7 @@
 // sounds and records, waited sounds and achievement awards recorded, the clock fixed, and an
 // answerer for every modal window (message popups, the end-of-game screen, the new-record popup)
 // that logs what it saw. Darts are thrown through the board's own mouse path.
-#include "games/atc_golf_shanghai/ui/frm_shanghai.h"
+#include "games/shanghai/ui/frm_shanghai.h"
 #include "platform/clock_source.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"

@@ -2,7 +2,7 @@
 // hooks are installed: Save Game asks for its description and writes the file, a new name is offered
 // a profile at START, and the store's messages, errors and answers come back through the popups.
 #include "board/players_darts.h"
-#include "games/x01_cricket/ui/frm_01.h"
+#include "games/x01/ui/frm_01.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_input.h"
 #include "shell/ui/frm_message.h"

@@ -4,7 +4,7 @@
 // window (message popups, the end-of-game screen, the new-record popup) that logs what it saw.
 #include "board/dartboard.h"
 #include "board/ui/game_screen.h"
-#include "games/x01_cricket/ui/frm_01.h"
+#include "games/x01/ui/frm_01.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"

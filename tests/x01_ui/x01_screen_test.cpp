@@ -4,8 +4,8 @@
 #include "x01_ui/x01_screen_fixture.h"
 
 #include "board/ui/board_controls.h"
-#include "games/x01_cricket/x01_cricket_files.h"
-#include "games/x01_cricket/x01_save.h"
+#include "games/x01/x01_files.h"
+#include "games/x01/x01_save.h"
 #include "players/ui/frm_load_game.h"
 #include "store/players.h"
 #include "store/records_file.h"

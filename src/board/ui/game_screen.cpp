@@ -4,7 +4,7 @@
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
-#include "games/x01_cricket/game_results.h"
+#include "games/core/game_results.h"
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"

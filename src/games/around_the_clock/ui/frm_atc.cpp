@@ -1,0 +1,876 @@
+#include "games/around_the_clock/ui/frm_atc.h"
+#include "board/ui/screen_text.h"
+
+#include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_aim.h"
+#include "games/around_the_clock/atc_files.h"
+#include "games/around_the_clock/atc_shared_state.h"
+#include "games/around_the_clock/ui/atc_pictures.h"
+#include "games/core/game_end_plan.h"
+#include "games/core/shared_state.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/records_check.h"
+#include "store/sound_requests.h"
+#include "store/validation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmATC");
+const QString kSection = QStringLiteral("ATC");
+
+float Twips_Of(double pixels) {
+    return float(pixels * platform::kTwipsPerPixel);
+}
+
+// Name label colours: the thrower green with black text, everyone else dark blue with white text.
+const QString kNameRest = QStringLiteral("background: #0000c0; color: #ffffff;");
+const QString kNameThrower = QStringLiteral("background: #00ff00; color: #000000;");
+
+Game_Screen_Info ATC_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmATC");
+    info.Game_Title = QStringLiteral("ATC");
+    info.Background_Slot = 1;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("ATC Start");
+    info.Player_Boxes = 12;
+    info.Loads_Defaults = false;
+    info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
+    return info;
+}
+
+} // namespace
+
+// ---- Small controls -------------------------------------------------------------------------------
+
+Atc_Target_Marker::Atc_Target_Marker(frmATC* screen, int index, QWidget* parent)
+    : QLabel(parent), screen_(screen), index_(index) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void Atc_Target_Marker::mousePressEvent(QMouseEvent* e) {
+    screen_->lblTarget_MouseDown(index_, Button_Number(e->button()), Shift_Number(e->modifiers()),
+                                 Twips_Of(e->position().x()), Twips_Of(e->position().y()));
+}
+
+void Atc_Target_Marker::mouseMoveEvent(QMouseEvent* e) {
+    screen_->lblTarget_MouseMove(index_, Button_Number(Qt::MouseButton(int(e->buttons()) & 7)),
+                                 Shift_Number(e->modifiers()), Twips_Of(e->position().x()),
+                                 Twips_Of(e->position().y()));
+}
+
+void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
+    screen_->lblTarget_MouseUp(index_, Button_Number(e->button()), Shift_Number(e->modifiers()),
+                               Twips_Of(e->position().x()), Twips_Of(e->position().y()));
+}
+
+Atc_Score_Box::Atc_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Typed or pasted characters go from the end until the text is a number or empty.
+        const QString kept = Q(game_rules::numericEntry(S(text)));
+        if (kept == text) return;
+        setText(kept);
+        setCursorPosition(int(kept.size()));
+    });
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
+
+frmATC::frmATC(QWidget* owner) : GameScreen(ATC_Info(), owner) {
+    imgDartBoard->Move(14280, 1260);
+    setMouseTracking(true);
+    buildList();
+    buildTurnPanel();
+    buildSettings();
+    buildScoreBox();
+    for (int k = 1; k <= 3; ++k) {
+        auto* m = new Atc_Target_Marker(this, k, this);
+        const int w = k == 3 ? 405 : 435;
+        m->setPixmap(atc_look::Marker_Picture(k, px(w), px(540)));
+        placeTwips(m, 0, 0, w, 540);
+        m->hide();
+        lblTarget[size_t(k)] = m;
+    }
+    // Nothing to end or take back before the first START.
+    cmdNext->setEnabledState(false);
+    cmdErase->setEnabledState(false);
+    // Drawing order: the markers over the board, the thrown darts over the markers, the hover box
+    // above everything on the board.
+    for (int k = 1; k <= 3; ++k)
+        lblTarget[size_t(k)]->raise();
+    for (size_t k = 1; k <= 3; ++k) {
+        imgBarrel[k]->raise();
+        imgFlight[k]->raise();
+        imgShaft[k]->raise();
+    }
+    picMark->raise();
+    picNewScore->raise();
+    fraSettings->raise();
+}
+
+frmATC::~frmATC() = default;
+
+void frmATC::buildList() {
+    imgScrollTop = new QLabel(this);
+    imgScrollBottom = new QLabel(this);
+    imgScrollTop->lower();
+    imgScrollBottom->lower();
+    for (size_t i = 1; i <= 12; ++i) {
+        const int top = kRowTop + kRowStep * int(i - 1);
+        QLabel* name = lblPlayer[i];
+        name->setAlignment(Qt::AlignCenter);
+        name->setStyleSheet(kNameRest);
+        name->hide();
+
+        auto* score = new QLabel(QStringLiteral("1"), this);
+        score->setObjectName(QStringLiteral("lblPlayerScore(%1)").arg(i));
+        score->setFont(Sans_Points(30));
+        score->setAlignment(Qt::AlignCenter);
+        score->setStyleSheet(QStringLiteral("background: #c0c0c0; color: #0000c0;"));
+        placeTwips(score, kScoreLeft, top, kScoreWidth, kRowHeight);
+        score->installEventFilter(this);
+        score->hide();
+        lblPlayerScore[i] = score;
+
+        auto* leader = new QLabel(QString(QChar(0x25C6)), this);
+        leader->setFont(Sans_Points(28));
+        leader->setAlignment(Qt::AlignCenter);
+        leader->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+        placeTwips(leader, kLeaderLeft, top, 600, kRowHeight);
+        leader->setToolTip(QStringLiteral("Leader"));
+        leader->hide();
+        lblLeader[i] = leader;
+    }
+    Place_Scroll();
+}
+
+void frmATC::buildTurnPanel() {
+    constexpr int left = 7050, top = 1260, width = 6900, height = 7350;
+    fraNowShooting = lblPlayerNow->parentWidget();
+    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
+    fraNowShooting->setStyleSheet(QStringLiteral(
+        "#fraNowShooting { background: rgba(8,20,40,215); border: 2px solid rgba(255,255,255,110);"
+        " border-radius: 12px; }"));
+    placeTwips(fraNowShooting, left, top, width, height);
+    QWidget* panel = fraNowShooting;
+    auto heading = [panel](const QString& text, int l, int t, int w) {
+        auto* h = new QLabel(text, panel);
+        h->setFont(Sans(19, true));
+        h->setAlignment(Qt::AlignCenter);
+        h->setStyleSheet(QStringLiteral("color: #cfe0ff; background: transparent;"));
+        placeTwips(h, l, t, w, 450);
+        return h;
+    };
+    heading(QStringLiteral("Now Shooting"), 0, 150, 2800);
+    lblPlayerNow->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
+    lblPlayerNow->setFont(Sans_Points(24));
+    placeTwips(lblPlayerNow, 0, 600, 2800, 700);
+    placeTwips(picAvatar, 400, 1450, 2000, 2000);
+    placeTwips(imgBarrelPlayer, 240, 1400, 825, 825);
+    placeTwips(imgShaftPlayer, 240 + 670, 1400 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 240 + 1010, 1400 + 1010, 1320, 1320);
+
+    heading(QStringLiteral("Target"), 3000, 150, 3700);
+    lblShootingTaget = new QLabel(panel);
+    lblShootingTaget->setObjectName(QStringLiteral("lblShootingTaget"));
+    lblShootingTaget->setFont(Sans(150, true));
+    lblShootingTaget->setAlignment(Qt::AlignCenter);
+    lblShootingTaget->setStyleSheet(QStringLiteral(
+        "#lblShootingTaget { color: #ffff00; background: rgba(0,0,0,120); border: 3px solid #ffff00;"
+        " border-radius: 20px; }"));
+    placeTwips(lblShootingTaget, 3300, 650, 3100, 2900);
+
+    // The darts of the turn.
+    for (int k = 1; k <= 3; ++k) {
+        const int l = 180 + (k - 1) * 2250;
+        auto* cap = new QLabel(QStringLiteral("Dart %1").arg(k), panel);
+        cap->setFont(Sans(17, true));
+        cap->setAlignment(Qt::AlignCenter);
+        cap->setStyleSheet(QStringLiteral("color: #cfe0ff; background: transparent;"));
+        placeTwips(cap, l, 3850, 2100, 400);
+        QLabel* v = lblDartValue[size_t(k)];
+        v->setParent(panel);
+        v->setFont(Sans(40, true));
+        placeTwips(v, l, 4280, 2100, 1000);
+        v->show();
+    }
+    cmdNext->setParent(panel);
+    cmdErase->setParent(panel);
+    cmdNext->Move(250, 5650, 3100, 1150);
+    cmdErase->Move(3550, 5650, 3100, 1150);
+    cmdNext->show();
+    cmdErase->show();
+
+    auto* historyTitle = new QLabel(QStringLiteral("History"), this);
+    historyTitle->setFont(Sans(20, true));
+    historyTitle->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    placeTwips(historyTitle, left + 150, top + height + 200, 3000, 480);
+    lstHistory = new QListWidget(this);
+    lstHistory->setObjectName(QStringLiteral("lstHistory"));
+    lstHistory->setFocusPolicy(Qt::NoFocus);
+    lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstHistory->setFont(Sans(20, true));
+    lstHistory->setStyleSheet(
+        QStringLiteral("#lstHistory { background: rgba(8,20,40,215); color: #f0f0f0; border: 2px solid "
+                       "rgba(255,255,255,110);"
+                       " border-radius: 10px; padding: 4px; }"
+                       "#lstHistory::item:selected { background: #ffe680; color: #101010; }"));
+    placeTwips(lstHistory, left, top + height + 700, width, 16200 - 300 - (top + height + 700));
+}
+
+void frmATC::buildSettings() {
+    placeTwips(fraSettings, 2900, 1700, 11000, 8400);
+    fraSettings->setStyleSheet(fraSettings->styleSheet().replace(QStringLiteral("rgba(245,245,245,235)"),
+                                                                 QStringLiteral("rgb(245,245,245)")));
+    // The base's single heading gives way to one heading a column.
+    for (QObject* child : fraSettings->children())
+        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    for (int c = 0; c < 2; ++c) {
+        auto* title = new QLabel(c == 0 ? QStringLiteral("Players 1 - 6") : QStringLiteral("Players 7 - 12"),
+                                 fraSettings);
+        title->setObjectName(QStringLiteral("lblPlayersATC(%1)").arg(c));
+        title->setFont(Sans(24, true));
+        placeTwips(title, 850 + c * 5400, 250, 4400, 600);
+        lblPlayersATC[size_t(c)] = title;
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const int col = (i - 1) / 6, row = (i - 1) % 6;
+        auto* num = new QLabel(QString::number(i), fraSettings);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        num->setFont(Sans(24, true));
+        num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeTwips(num, 150 + col * 5400, 1000 + row * 1100, 600, 600);
+        lblNum[size_t(i)] = num;
+        placeTwips(cboPlayer[size_t(i)], 850 + col * 5400, 1000 + row * 1100, 4400, 600);
+        cboPlayer[size_t(i)]->setFont(Sans(22));
+    }
+    lblKB->setParent(fraSettings);
+    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
+    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
+    placeTwips(lblKB, 850, 7550, 800, 700);
+    lblKB->show();
+}
+
+void frmATC::buildScoreBox() {
+    picNewScore = new QFrame(this);
+    picNewScore->setObjectName(QStringLiteral("picNewScore"));
+    picNewScore->setStyleSheet(QStringLiteral(
+        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
+    placeTwips(picNewScore, 6800, 2000, 3000, 2700);
+    lblScoreChange = new QLabel(QStringLiteral("Edit Score"), picNewScore);
+    lblScoreChange->setFont(Sans(24, true));
+    lblScoreChange->setAlignment(Qt::AlignCenter);
+    lblScoreChange->setStyleSheet(QStringLiteral("color: #101010;"));
+    placeTwips(lblScoreChange, 0, 120, 3000, 540);
+    txtNewScore = new Atc_Score_Box(picNewScore);
+    txtNewScore->setFont(Sans(34, true));
+    txtNewScore->setAlignment(Qt::AlignCenter);
+    txtNewScore->setMaxLength(2);
+    placeTwips(txtNewScore, 600, 750, 1800, 750);
+    txtNewScore->onKeyDown = [this](int key) { txtNewScore_KeyDown(key); };
+    txtNewScore->onFocus = [this] { KeyPreview = false; };
+    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
+    cmdScoreOK->Move(600, 1700, 1600, 720);
+    cmdScoreOK->onClick = [this] { cmdScoreOK_Click(); };
+    lblKB2 = new ClickLabel(QString(QChar(0x2328)), picNewScore);
+    lblKB2->setObjectName(QStringLiteral("lblKB(2)"));
+    lblKB2->setFont(Sans(30));
+    placeTwips(lblKB2, 2350, 1750, 550, 600);
+    connect(lblKB2, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    picNewScore->hide();
+}
+
+// ---- Showing the game -----------------------------------------------------------------------------
+
+bool frmATC::Is_Computer(int player) const {
+    return Name_Label_Is_Computer(player);
+}
+
+void frmATC::Place_Name(int p) {
+    QLabel* l = lblPlayer[size_t(p)];
+    l->setText(Q(game_.state().Game_Player_Names[size_t(p)]));
+    // The label sizes itself to its name at 28 points; a long name shrinks half a point at a time.
+    double size = 28;
+    QFont f = Sans_Points(size);
+    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 8); };
+    int w = width();
+    if (w < 3405) {
+        w = 3405;
+    } else {
+        while (width() > 3380 && size > Validation::kMinNowFontSize) {
+            size -= 0.5;
+            f = Sans_Points(size);
+        }
+        w = width() + 20;
+    }
+    l->setFont(f);
+    placeTwips(l, kNameCentre - w / 2, kRowTop + kRowStep * (p - 1), w, kRowHeight);
+    l->show();
+}
+
+void frmATC::Place_Scroll() {
+    const int players =
+        game_.state().Game_In_Progress || game_.state().Winner ? game_.state().Number_Of_Players : 12;
+    int height = 0;
+    if (players > 11) {
+        height = 13875;
+    } else {
+        const int lastTop = kRowTop + kRowStep * (std::max(players, 2) - 1);
+        height = lastTop + kRowHeight - kScrollTop + 250;
+    }
+    const int endHeight = 450;
+    imgScrollTop->setPixmap(atc_look::Scroll_Body(px(kScrollWidth), px(height)));
+    placeTwips(imgScrollTop, kScrollLeft, kScrollTop, kScrollWidth, height);
+    imgScrollBottom->setPixmap(atc_look::Scroll_End(px(kScrollWidth + 200), px(endHeight)));
+    placeTwips(imgScrollBottom, kScrollLeft - 100, kScrollTop + height - endHeight / 2, kScrollWidth + 200,
+               endHeight);
+    imgScrollTop->show();
+    imgScrollBottom->show();
+}
+
+void frmATC::Clear_Players() {
+    // The board of the game before, put away while START asks about new names: the names and
+    // numbers of the list, the thrower, the darts of the last turn and the history.
+    for (int i = 1; i <= 12; ++i) {
+        lblPlayer[size_t(i)]->hide();
+        lblPlayerScore[size_t(i)]->hide();
+        lblLeader[size_t(i)]->hide();
+    }
+    for (size_t k = 1; k <= 3; ++k) {
+        lblDartValue[k]->clear();
+        lblTarget[k]->hide();
+        imgBarrel[k]->hide();
+        imgShaft[k]->hide();
+        imgFlight[k]->hide();
+    }
+    lblPlayerNow->clear();
+    lblShootingTaget->clear();
+    for (QLabel* picture : {picAvatar, imgBarrelPlayer, imgShaftPlayer, imgFlightPlayer})
+        picture->hide();
+    lstHistory->clear();
+}
+
+void frmATC::Show_Players() {
+    const AtcState& s = game_.state();
+    for (int i = 1; i <= 12; ++i) {
+        const bool playing = i <= s.Number_Of_Players;
+        lblPlayer[size_t(i)]->setVisible(playing);
+        lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
+        lblPlayerScore[size_t(i)]->setVisible(playing);
+        if (playing) Place_Name(i);
+    }
+    Show_Leaders();
+}
+
+void frmATC::Show_Leaders() {
+    const AtcState& s = game_.state();
+    for (int i = 1; i <= 12; ++i)
+        lblLeader[size_t(i)]->setVisible(i <= s.Number_Of_Players && s.Leader_Mark[size_t(i)]);
+}
+
+void frmATC::Colour_Names() {
+    const AtcState& s = game_.state();
+    for (int i = 1; i <= 12; ++i) {
+        const bool thrower = s.Game_In_Progress && i == s.Current_Player;
+        lblPlayer[size_t(i)]->setStyleSheet(thrower ? kNameThrower : kNameRest);
+    }
+}
+
+void frmATC::Show_Markers() {
+    for (int k = 1; k <= 3; ++k)
+        lblTarget[size_t(k)]->hide();
+    if (!game_.state().Game_In_Progress) return;
+    for (const AtcMarker& m : game_.Markers())
+        Show_Target_Marker(m.target, m.marker);
+}
+
+void frmATC::Show_Target_Marker(int number, int marker) {
+    if (marker < 1 || marker > 3) return;
+    const bool computer = Is_Computer(game_.state().Current_Player);
+    for (const AtcMarker& m : ATC_Markers(number, computer)) {
+        if (m.target != number) continue;
+        Atc_Target_Marker* label = lblTarget[size_t(marker)];
+        const int w = marker == 3 ? 405 : 435;
+        placeTwips(label, m.left, m.top, w, 540);
+        label->show();
+        label->raise();
+        // Thrown darts and the hover box stay above the markers.
+        for (size_t k = 1; k <= 3; ++k) {
+            imgBarrel[k]->raise();
+            imgFlight[k]->raise();
+            imgShaft[k]->raise();
+        }
+        picMark->raise();
+        return;
+    }
+}
+
+void frmATC::Show_Thrower() {
+    const AtcState& s = game_.state();
+    const int p = s.Current_Player;
+    Load_Thrown_Darts(p);
+    for (size_t k = 1; k <= 3; ++k)
+        lblDartValue[k]->clear();
+    lblShootingTaget->setText(Q(game_.Shooting_Text()));
+    lblPlayerNow->setText(lblPlayer[size_t(p)]->text());
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [this](double size) {
+            QFont f = lblPlayerNow->font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+        },
+        24, 2800, 1400);
+    QFont f = lblPlayerNow->font();
+    f.setPointSizeF(std::max(Validation::kMinNowFontSize, fit.font_size));
+    lblPlayerNow->setFont(f);
+    Colour_Names();
+    Show_Leaders();
+    Show_Markers();
+    Set_Dart_Image(p);
+}
+
+void frmATC::Show_History() {
+    const auto& history = game_.state().History;
+    if (lstHistory->count() > int(history.size())) lstHistory->clear();
+    for (size_t i = size_t(lstHistory->count()); i < history.size(); ++i)
+        lstHistory->addItem(Q(history[i]));
+    if (lstHistory->count() > 0) lstHistory->setCurrentRow(lstHistory->count() - 1);
+    lstHistory->scrollToBottom();
+}
+
+void frmATC::Set_Round_Caption() {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
+        header->lblRound->show();
+    }
+}
+
+void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
+    QPointer<frmATC> self(this);
+    for (const TurnEffect& e : effects) {
+        if (!self) return;
+        if (e.kind == TurnEffect::Kind::Sound) {
+            if (G.Mute_Sounds) continue;
+            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
+        } else {
+            File_IO::Award_Achievement(Q(e.player), e.achievement);
+        }
+    }
+}
+
+// ---- START ----------------------------------------------------------------------------------------
+
+bool frmATC::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_ATC_Game(game_, G.Selected_Save);
+        const AtcState& s = game_.state();
+        for (int i = 1; i <= 12; ++i)
+            cboPlayer[size_t(i)]->setEditText(i <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(i)])
+                                                                       : QString());
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
+void frmATC::lblStart_Click() {
+    QPointer<frmATC> self(this);
+    try {
+        const bool loading = G.Loading_Save;
+        if (!loading && Check_Duplicate_Players(12)) return;
+        if (!self) return;
+        if (loading && !Restore_From_Save()) {
+            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        Close_Score_Box();
+
+        if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 13> boxes{};
+            for (int i = 1; i <= 12; ++i)
+                boxes[size_t(i)] = S(cboPlayer[size_t(i)]->currentText().trimmed());
+            game_.Start_New_Game(boxes);
+        }
+        Publish_ATC(game_);
+        G.Dart_Number = 1;
+        Set_Round_Caption();
+        // The names go out of the list while their profiles are offered, so no offer stands over
+        // the players and targets of the game before.
+        Clear_Players();
+        for (int i = 1; i <= 12; ++i) {
+            const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        Show_Players();
+        Place_Scroll();
+        lstHistory->clear();
+        for (int i = 1; i <= game_.state().Number_Of_Players; ++i)
+            File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
+        if (!self) return;
+        Show_Thrower();
+        cmdErase->setEnabledState(true);
+        cmdNext->setEnabledState(true);
+        G.Loading_Save = false;
+        KeyPreview = true;
+        emit started();
+        const bool computer = Is_Computer(game_.state().Current_Player);
+        if (computer) cmdErase->setEnabledState(false);
+        if (!Begin_First_Turn(computer)) return;
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmATC"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- The turn -------------------------------------------------------------------------------------
+
+void frmATC::Dart_Landed(int& dart, QString& mark) {
+    game_.Dart_Landed(dart, S(mark));
+    GameScreen::Dart_Landed(dart, mark);
+    lblShootingTaget->setText(Q(game_.Shooting_Text()));
+    Publish_ATC(game_);
+}
+
+void frmATC::Deliver_Board_Dart(const QString& mark, int x, int y) {
+    Deliver_Computer_Dart(mark, x, y);
+}
+
+void frmATC::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+void frmATC::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmATC> self(this);
+    cmdErase->setEnabledState(false);
+    Busy_Scope busy(turnBusy_);
+    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::ATC, this};
+    for (int d = 1; d <= 3; ++d) {
+        if (!self || !G.Game_In_Progress) return;
+        // Each dart aims at the target as it stands after the darts before it.
+        CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
+    }
+}
+
+void frmATC::cmdErase_Click() {
+    if (Undo_Refused()) return;
+    const int d = game_.Undo();
+    if (d < 1) return;
+    Take_Back_Dart(d);
+    lblShootingTaget->setText(Q(game_.Shooting_Text()));
+    Publish_ATC(game_);
+}
+
+void frmATC::cmdNext_Click() {
+    // One End Turn at a time, and never between the computer's darts.
+    if (turnBusy_) return;
+    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    QPointer<frmATC> self(this);
+    Busy_Scope busy(turnBusy_);
+    try {
+        const AtcTurnResult result = game_.End_Turn();
+        if (!result.scored) return;
+        Publish_ATC(game_);
+        if (result.won) {
+            Close_Score_Box();
+            lastOver_ = result.gameOver;
+            Game_Over();
+            return;
+        }
+        cmdNext->setEnabledState(false);
+        cmdErase->setEnabledState(false);
+        Close_Score_Box();
+        // The gained numbers are announced (waiting) and the achievements tested before the screen
+        // moves on to the next thrower.
+        Run_Effects(result.effects);
+        if (!self) return;
+        for (int i = 1; i <= 12; ++i)
+            lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
+        Show_History();
+        if (result.newRound) Set_Round_Caption();
+        Show_Thrower();
+        G.Dart_Number = 1;
+        const bool computer = Is_Computer(game_.state().Current_Player);
+        Show_Board_For(computer);
+        if (computer) {
+            Dartboard::Reset_Mark(*this);
+            Computers_Turn();
+            if (!self) return;
+        } else {
+            cmdErase->setEnabledState(true);
+        }
+        cmdNext->setEnabledState(G.Game_In_Progress);
+        picMark->hide();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmATC"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
+    }
+}
+
+// ---- The end of the game --------------------------------------------------------------------------
+
+void frmATC::Game_Over() {
+    QPointer<frmATC> self(this);
+    try {
+        const AtcState& s = game_.state();
+        const int winner = s.Winner;
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        KeyPreview = false;
+        cmdErase->setEnabledState(false);
+        cmdNext->setEnabledState(false);
+        picMark->hide();
+        for (int k = 1; k <= 3; ++k)
+            lblTarget[size_t(k)]->hide();
+        Publish_ATC(game_);
+        G.Game_In_Progress = false;
+        // The winner's number shows the bull; the others keep the numbers they reached.
+        lblPlayerScore[size_t(winner)]->setText(Q(game_.Score_Text(winner)));
+        lblShootingTaget->setText(QStringLiteral("B"));
+        Show_Leaders();
+
+        const AtcGameOver& over = lastOver_;
+        Publish_Game_Table(over.rows, winner, QStringLiteral("MPR"));
+        G.New_Record_Count = 0;
+        if (over.checkRecords) {
+            Validation::Record_Screen screen;
+            for (int i = 1; i <= 12; ++i)
+                screen.Player_Captions[size_t(i)] = lblPlayer[size_t(i)]->text();
+            Validation::CheckRecords(winner, kSection, screen);
+        }
+        G.GameOver_Stat_Caption = QStringLiteral("MPR");
+        G.GameOver_Winner = winner;
+        G.GameOver_Count = s.Number_Of_Players;
+        frmGameOver::Show_Game_Over(this);
+        if (!self) return;
+
+        std::array<bool, 16> statsOn{};
+        for (int j = 1; j <= s.Number_Of_Players; ++j)
+            statsOn[size_t(j)] = G.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
+        const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+        Colour_Names();
+        std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
+        for (int j = 1; j <= s.Number_Of_Players; ++j)
+            names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
+        G.Achievement_Player = lblPlayer[size_t(winner)]->text();
+        Run_Game_End_Plan(plan, names, kSection);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frmATC"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+// ---- Saved games ----------------------------------------------------------------------------------
+
+void frmATC::Save_Game_ATC() {
+    if (!game_.state().Game_In_Progress) return;
+    G.Input_Text = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
+    ::Save_Game_ATC(game_, platform::now());
+}
+
+// ---- Target markers -------------------------------------------------------------------------------
+
+void frmATC::lblTarget_MouseDown(int index, int, int, float X, float Y) {
+    if (index < 1 || index > 3) return;
+    const QLabel* m = lblTarget[size_t(index)];
+    // The same offset as a press on the board picture; the button flags are left alone.
+    G.Click_X = int(std::lrint(double(twips(m->x())) + double(X) - 75.0));
+    G.Click_Y = int(std::lrint(double(twips(m->y())) + double(Y) - 75.0));
+}
+
+void frmATC::lblTarget_MouseMove(int index, int, int, float X, float Y) {
+    if (index < 1 || index > 3) return;
+    const QLabel* m = lblTarget[size_t(index)];
+    imgDartBoard_MouseMove(0, 0, float(twips(m->x())) + X - float(G.Board_Left),
+                           float(twips(m->y())) + Y - float(G.Board_Top));
+}
+
+void frmATC::lblTarget_MouseUp(int, int button, int, float, float) {
+    if (button == 2) {
+        Undo_If_Enabled();
+    } else if (button == 4) {
+        End_Turn_If_Enabled();
+    } else {
+        Right_Down = false;
+        Middle_Down = false;
+        imgDartBoard_Click();
+    }
+}
+
+// ---- Number editor --------------------------------------------------------------------------------
+
+void frmATC::lblPlayerScore_MouseDown(int index, int button) {
+    const AtcState& s = game_.state();
+    if (button != 2 || index != s.Current_Player || fraSettings->isVisible() || !s.Game_In_Progress) {
+        Close_Score_Box();
+        return;
+    }
+    EditIndex = index;
+    const int top = std::clamp(kRowTop + kRowStep * (index - 1) - 945, 1300, 16200 - 2700 - 150);
+    placeTwips(picNewScore, 6800, top, 3000, 2700);
+    txtNewScore->setText(QString::number(s.Score_Label[size_t(index)]));
+    picNewScore->show();
+    picNewScore->raise();
+    KeyPreview = false;
+    txtNewScore->setFocus(Qt::OtherFocusReason);
+    txtNewScore->selectAll();
+}
+
+void frmATC::Close_Score_Box() {
+    // A closed editor gives the keys back to the screen.
+    const bool wasOpen = picNewScore->isVisible();
+    picNewScore->hide();
+    if (wasOpen && G.Game_In_Progress) {
+        KeyPreview = true;
+        Set_Focus(picDecoy);
+    }
+}
+
+void frmATC::cmdScoreOK_Click() {
+    txtNewScore_KeyDown(Qt::Key_Return);
+}
+
+void frmATC::txtNewScore_KeyDown(int key) {
+    if (key == Qt::Key_Escape) {
+        Close_Score_Box();
+        KeyPreview = true;
+        return;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    if (!picNewScore->isVisible()) return;
+    const AtcEdit edit = game_.Edit_Score(S(txtNewScore->text()));
+    switch (edit) {
+    case AtcEdit::Closed:
+        Close_Score_Box();
+        return;
+    case AtcEdit::Invalid: {
+        QPointer<frmATC> self(this);
+        G.Message_Text = QStringLiteral("Value must be between 1 - 21.\r\nUse 21 for Bull.");
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"),
+                             16);
+        if (self && picNewScore->isVisible()) txtNewScore->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    case AtcEdit::Taken:
+        break;
+    }
+    Publish_ATC(game_);
+    const int p = game_.state().Current_Player;
+    lblPlayerScore[size_t(p)]->setText(Q(game_.Score_Text(p)));
+    Close_Score_Box();
+    lblShootingTaget->setText(Q(game_.Shooting_Text()));
+    Show_Markers();
+    Show_Leaders();
+    KeyPreview = true;
+}
+
+// ---- Keys, mouse, closing -------------------------------------------------------------------------
+
+bool frmATC::Close_Sub_Panel() {
+    if (!picNewScore->isVisible()) return false;
+    Close_Score_Box();
+    return true;
+}
+
+bool frmATC::Form_KeyDown(QKeyEvent& key) {
+    try {
+        switch (key.key()) {
+        case Qt::Key_Escape:
+            if (!Close_Sub_Panel()) Unload();
+            return true;
+        case Qt::Key_F1:
+            gameShell().Show_Help(*this);
+            return true;
+        case Qt::Key_Space:
+            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (G.Current_Player != 0 && !G.Sound_Playing) cmdNext_Click();
+            return false;
+        case Qt::Key_Backspace:
+            cmdErase_Click();
+            return false;
+        default:
+            return false;
+        }
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return true;
+    }
+}
+
+bool frmATC::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        for (int i = 1; i <= 12; ++i)
+            if (obj == lblPlayerScore[size_t(i)]) {
+                lblPlayerScore_MouseDown(i, Button_Number(static_cast<QMouseEvent*>(e)->button()));
+                return true;
+            }
+    }
+    return GameScreen::eventFilter(obj, e);
+}
+
+void frmATC::mouseMoveEvent(QMouseEvent* e) {
+    // The pointer left the board: the hover box goes.
+    picMark->hide();
+    GameScreen::mouseMoveEvent(e);
+}
+
+void frmATC::Clear_Results() {
+    game_.Unload();
+    for (size_t i = 1; i <= 12; ++i) {
+        G.ATC_Wins[i] = 0;
+        G.ATC_Losses[i] = 0;
+    }
+}
+
+void Register_ATC_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("ATC"), [] { return new frmATC(); });
+}

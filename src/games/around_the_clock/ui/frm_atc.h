@@ -1,0 +1,144 @@
+#pragma once
+// The Around The Clock game screen: two to twelve players work through 1 to 20 and the bull, one
+// number per dart that hits it. The rules live in AtcGame (Qt-free); this window shows the list of
+// players on its scroll with their next numbers and the leader marks, the thrower's live target, the
+// three target markers on the board, the history of the turns, takes the darts from the board or
+// the computer, ends the turns, lets the thrower's number be corrected by hand, saves and resumes
+// games, and at the end fills the end-of-game table and writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/around_the_clock/atc_rules.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+
+class QListWidget;
+class frmATC;
+
+// A target marker on the board. It covers part of the board, so the pointer goes on to the board:
+// a press stores the dart's point, a move feeds the hover mark, a release throws, undoes or ends the
+// turn.
+class Atc_Target_Marker : public QLabel {
+    Q_OBJECT
+  public:
+    Atc_Target_Marker(frmATC* screen, int index, QWidget* parent);
+    int index() const { return index_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    frmATC* screen_;
+    int index_;
+};
+
+// The number editor's text box: Enter and Esc are reported, never typed; only a number stays in it.
+class Atc_Score_Box : public Score_Entry_Box {
+    Q_OBJECT
+  public:
+    explicit Atc_Score_Box(QWidget* parent);
+};
+
+class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+  public:
+    explicit frmATC(QWidget* owner = nullptr);
+    ~frmATC() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Dart_Landed(int& dart, QString& mark) override;
+    void Computers_Turn() override;
+    void Game_Over() override;
+    void cmdNext_Click() override;  // End Turn
+    void cmdErase_Click() override; // Undo
+    void Save_Game() override { Save_Game_ATC(); }
+    void Save_Game_ATC();
+    const AtcGame& game() const { return game_; }
+
+    // The computer's road into the board.
+    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Target markers -----------------------------------------------------------------------
+    // Marker `marker` (1..3) beside board number `number` (21 the bull).
+    void Show_Target_Marker(int number, int marker);
+    // Pointer on a marker (X, Y in twips inside the marker).
+    void lblTarget_MouseDown(int index, int button, int shift, float X, float Y);
+    void lblTarget_MouseMove(int index, int button, int shift, float X, float Y);
+    void lblTarget_MouseUp(int index, int button, int shift, float X, float Y);
+
+    // ---- Number editor ------------------------------------------------------------------------
+    // A press on a player's number label: the right button on the thrower's opens the editor.
+    void lblPlayerScore_MouseDown(int index, int button);
+    void cmdScoreOK_Click();
+    void txtNewScore_KeyDown(int key);
+    int EditIndex = 0;
+
+    // ---- Controls -----------------------------------------------------------------------------
+    std::array<QLabel*, 13> lblPlayerScore{}; // 1..12
+    std::array<QLabel*, 13> lblLeader{};
+    std::array<QLabel*, 13> lblNum{}; // numbers beside the player boxes
+    std::array<QLabel*, 2> lblPlayersATC{};
+    std::array<Atc_Target_Marker*, 4> lblTarget{}; // 1..3
+    QLabel* lblShootingTaget = nullptr;
+    QLabel* imgScrollTop = nullptr;
+    QLabel* imgScrollBottom = nullptr;
+    QWidget* fraNowShooting = nullptr;
+    QListWidget* lstHistory = nullptr;
+    QFrame* picNewScore = nullptr;
+    QLabel* lblScoreChange = nullptr;
+    Atc_Score_Box* txtNewScore = nullptr;
+    Turn_Button* cmdScoreOK = nullptr;
+    platform::ui::ClickLabel* lblKB2 = nullptr;
+
+    // Layout of the player list (twips).
+    static constexpr int kRowTop = 2280;
+    static constexpr int kRowStep = 1080;
+    static constexpr int kRowHeight = 810;
+    static constexpr int kNameCentre = 2767;
+    static constexpr int kScoreLeft = 4800;
+    static constexpr int kScoreWidth = 1305;
+    static constexpr int kLeaderLeft = 6210;
+    static constexpr int kScrollLeft = 600;
+    static constexpr int kScrollTop = 1200;
+    static constexpr int kScrollWidth = 6450;
+
+  protected:
+    bool Form_KeyDown(QKeyEvent& key) override;
+    void Clear_Results() override;
+    bool Close_Sub_Panel() override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    void buildList();
+    void buildTurnPanel();
+    void buildSettings();
+    void buildScoreBox();
+
+    bool Restore_From_Save();
+    void Place_Name(int player);
+    void Clear_Players();
+    void Show_Players();
+    void Show_Leaders();
+    void Colour_Names();
+    void Place_Scroll();
+    void Show_Thrower();
+    void Show_Markers();
+    void Show_History();
+    void Set_Round_Caption();
+    void Close_Score_Box();
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    bool Is_Computer(int player) const;
+
+    AtcGame game_;
+    AtcGameOver lastOver_;       // the end-of-game table of the winning turn
+};
+
+// Registers the Around The Clock screen under its Games menu caption "ATC".
+void Register_ATC_Screen();

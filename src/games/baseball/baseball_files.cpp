@@ -1,0 +1,69 @@
+#include "games/baseball/baseball_files.h"
+
+#include "games/core/save_files.h"
+#include "games/core/shared_state.h"
+#include "store/saves.h"
+
+namespace {
+
+const QString kLoad = QStringLiteral("Load_Baseball_Game in frmBaseBall");
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QStringList Baseball_Save_Game_Lines(const BaseballSaveData& data) {
+    return Save_Game_Lines(Write_Baseball_Save(data));
+}
+
+QString Baseball_Save_Description(const BaseballGame& game) {
+    return Versus_Description(game.state().Names[1], game.state().Names[2]);
+}
+
+bool Save_Game_Baseball(const BaseballGame& game, const QDateTime& when) {
+    if (!game.state().Game_In_Progress) return false;
+    return File_IO::Save_Game_File(QStringLiteral("Baseball"), Baseball_Save_Description(game),
+                                   Baseball_Save_Game_Lines(game.Save_Data()),
+                                   QStringLiteral("Save_Game_Baseball in frmBaseBall"), when);
+}
+
+BaseballSaveData Load_Baseball_Save_File(const QString& fileName) {
+    return Parse_Save_File(fileName, kLoad, Read_Baseball_Save);
+}
+
+void Restore_Baseball_Game(BaseballGame& game, const QString& fileName) {
+    Restore_Saved_Game(game, Load_Baseball_Save_File(fileName), kLoad);
+}
+
+void Publish_Baseball(const BaseballGame& game, Globals& g) {
+    const BaseballState& s = game.state();
+    g.Game_In_Progress = s.Game_In_Progress;
+    g.Number_Of_Players = s.Number_Of_Players;
+    g.Current_Player = s.Current_Player;
+    g.Round_Number = s.Round_Number;
+    for (int k = 1; k <= Baseball_Max_Players; ++k) {
+        g.Game_Player_Names[static_cast<size_t>(k)] = q(s.Names[k]);
+        g.Baseball_Runs[k] = s.Baseball_Runs[k];
+        g.Baseball_Innings_Played[k] = s.Baseball_Innings_Played[k];
+        g.Baseball_Won[k] = s.Baseball_Won[k];
+        g.Baseball_Lost[k] = s.Baseball_Lost[k];
+        g.Baseball_Wins[k] = s.Baseball_Wins[k];
+        g.Baseball_Losses[k] = s.Baseball_Losses[k];
+        g.Baseball_Hold_Total[k] = s.Baseball_Hold_Total[k];
+        g.Baseball_Playing[k] = s.Baseball_Playing[k];
+    }
+    g.Baseball_Inning = s.Baseball_Inning;
+    g.Baseball_Hold_Innings = s.Baseball_Hold_Innings;
+    g.Baseball_Extra_Innings = s.Baseball_Extra_Innings;
+    g.Baseball_Winner = s.Baseball_Winner;
+}
+
+void Baseball_Game_End_Records(const BaseballGame& game, const BaseballEnd& end, Globals& g) {
+    Publish_Baseball(game, g);
+    Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
+    g.New_Record_Count = 0;
+    if (end.checkRecords)
+        Validation::CheckRecords(end.winner, QStringLiteral("Baseball"), Record_Screen_Of(end.rows));
+}

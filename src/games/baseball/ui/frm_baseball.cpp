@@ -1,0 +1,885 @@
+#include "games/baseball/ui/frm_baseball.h"
+#include "board/ui/screen_text.h"
+
+#include "board/players_darts.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_aim.h"
+#include "games/baseball/baseball_files.h"
+#include "games/core/shared_state.h"
+#include "games/baseball/ui/baseball_digit.h"
+#include "games/baseball/ui/frm_baseball_winner.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/sound_requests.h"
+#include "store/validation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <algorithm>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans_Points;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmBaseBall");
+const QString kSection = QStringLiteral("Baseball");
+
+// The scoreboard's frame (twips).
+constexpr int kBoardLeft = 4200;
+constexpr int kBoardTop = 1560;
+constexpr int kBoardRight = 24900;
+constexpr int kBoardBottom = 15160;
+constexpr int kBoardCentre = (kBoardLeft + kBoardRight) / 2;
+constexpr int kHeaderTop = 7280;
+constexpr int kFirstColumn = 7700;
+constexpr int kColumnPitch = 1500;
+constexpr int kTotalsLeft = 21780;
+constexpr int kTotalsPitch = 1290;
+constexpr int kNowCentre = 8100;
+constexpr int kPanelTop = 2900;
+constexpr int kPanelHeight = 4050;
+
+const QColor kPad(0x8F, 0xAB, 0x50);   // &H50AB8F
+const QColor kPadHot(0x80, 0xFF, 0x80); // &H80FF80
+const QColor kInColour(0xD9, 0xCA, 0x8E); // &H8ECAD9
+const QColor kOutColour(0xFF, 0x00, 0x00); // &H0000FF
+
+Game_Screen_Info Baseball_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmBaseBall");
+    info.Game_Title = QStringLiteral("Baseball");
+    info.Background_Slot = 2;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("Baseball Start");
+    info.Player_Boxes = 4;
+    info.Has_Board = false;
+    info.Has_Dart_Values = false;
+    return info;
+}
+
+// A frame drawn around a rectangle; the pointer goes through it to the cells below.
+QLabel* Frame_Box(QWidget* parent, const QString& style) {
+    auto* l = new QLabel(parent);
+    l->setStyleSheet(style);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+} // namespace
+
+int frmBaseBall::Cell_Left(int index) {
+    if (index >= 10) return kTotalsLeft + (index - 10) * kTotalsPitch;
+    return kFirstColumn + (index - 1) * kColumnPitch;
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
+
+frmBaseBall::frmBaseBall(QWidget* owner) : GameScreen(Baseball_Info(), owner) {
+    buildBoard();
+    buildSettings();
+    buildPad();
+    buildEditor();
+    Show_Headers();
+    Show_Cells(game_.state());
+    shpCPBox->hide();
+    fraScore->raise();
+    fraEdit->raise();
+    fraSettings->raise();
+}
+
+frmBaseBall::~frmBaseBall() = default;
+
+void frmBaseBall::buildBoard() {
+    lblScoreboardName = new QLabel(this);
+    lblScoreboardName->setObjectName(QStringLiteral("lblScoreboardName"));
+    lblScoreboardName->setFont(Sans_Points(30));
+    lblScoreboardName->setAlignment(Qt::AlignCenter);
+    lblScoreboardName->setStyleSheet(QStringLiteral("color: #ffd94a; background: transparent;"));
+    placeTwips(lblScoreboardName, kBoardLeft + 600, kBoardTop + 220, kBoardRight - kBoardLeft - 1200, 900);
+
+    imgCenter = new Baseball_Picture(this);
+    imgCenter->setObjectName(QStringLiteral("imgCenter"));
+    placeTwips(imgCenter, kBoardCentre - 4200, kPanelTop, 8400, kPanelHeight);
+
+    // Now shooting: the base's panel moves into the scoreboard's upper left.
+    QWidget* now = lblPlayerNow->parentWidget();
+    now->setObjectName(QStringLiteral("fraNowShooting"));
+    now->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(0,0,0,120); border: 2px solid "
+                                      "rgba(255,217,74,150); border-radius: 12px; }"));
+    const int nowLeft = kNowCentre - 1600;
+    placeTwips(now, nowLeft, kPanelTop, 3200, kPanelHeight);
+    lblPlayer[10]->setParent(now);
+    lblPlayer[10]->setText(QStringLiteral("Now Shooting"));
+    lblPlayer[10]->setFont(Sans_Points(13));
+    lblPlayer[10]->setAlignment(Qt::AlignCenter);
+    lblPlayer[10]->setStyleSheet(QStringLiteral("color: #cfe9f7; background: transparent;"));
+    placeTwips(lblPlayer[10], 0, 120, 3200, 420);
+    lblPlayer[10]->show();
+    lblPlayerNow->setFont(Sans_Points(24));
+    lblPlayerNow->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
+    placeTwips(lblPlayerNow, 200, 520, 2800, 640);
+    placeTwips(picAvatar, 700, 1250, 1800, 2600);
+    placeTwips(imgBarrelPlayer, 360, 1300, 825, 825);
+    placeTwips(imgShaftPlayer, 360 + 670, 1300 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 360 + 1010, 1300 + 1010, 1320, 1320);
+
+    // The current column's target, mirrored on the other side of the centre picture.
+    auto* target = new QFrame(this);
+    target->setObjectName(QStringLiteral("fraInning"));
+    target->setStyleSheet(now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraInning")));
+    const int mirror = 2 * kBoardCentre - kNowCentre;
+    placeTwips(target, mirror - 1600, kPanelTop, 3200, kPanelHeight);
+    auto* caption = new QLabel(QStringLiteral("Target"), target);
+    caption->setFont(Sans_Points(13));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(QStringLiteral("color: #cfe9f7; background: transparent;"));
+    placeTwips(caption, 0, 120, 3200, 420);
+    lblRoundBoard = new QLabel(target);
+    lblRoundBoard->setFont(Sans_Points(60));
+    lblRoundBoard->setAlignment(Qt::AlignCenter);
+    lblRoundBoard->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
+    placeTwips(lblRoundBoard, 0, 700, 3200, 3000);
+
+    // Inning headings and the total's heading.
+    for (int i = 0; i < 9; ++i) {
+        auto* h = new QLabel(this);
+        h->setFont(Sans_Points(20));
+        h->setAlignment(Qt::AlignCenter);
+        placeTwips(h, Cell_Left(i + 1), kHeaderTop, kCellSize, 600);
+        lblInning[size_t(i)] = h;
+    }
+    lblTotalHeader = new QLabel(QStringLiteral("Runs"), this);
+    lblTotalHeader->setFont(Sans_Points(20));
+    lblTotalHeader->setAlignment(Qt::AlignCenter);
+    lblTotalHeader->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    placeTwips(lblTotalHeader, kTotalsLeft, kHeaderTop, kTotalsPitch + kCellSize, 600);
+
+    for (int k = 1; k <= 4; ++k) {
+        auto* back = new QLabel(this);
+        placeTwips(back, 4500, Cell_Top(k) - 60, 2860, kCellSize + 120);
+        shpPlayerBackground[size_t(k)] = back;
+        lblPlayer[size_t(k)]->raise();
+        for (int c = 1; c <= 11; ++c) {
+            auto* cell = new Baseball_Cell(this);
+            placeTwips(cell, Cell_Left(c), Cell_Top(k), kCellSize, kCellSize);
+            cell->onPress = [this, k, c](int button) {
+                if (button == 1) lblNumP_Click(k, c);
+            };
+            lblNumP[size_t(k)][size_t(c)] = cell;
+            auto* digit = new Baseball_Digit(this);
+            digit->setObjectName(QStringLiteral("lblScoreP%1(%2)").arg(k).arg(c));
+            placeTwips(digit, Cell_Left(c), Cell_Top(k), kCellSize, kCellSize);
+            digit->onPress = [this, k, c](int button) { lblScoreP_MouseDown(k, c, button); };
+            digit->setVisible(c >= 10);
+            lblScoreP[size_t(k)][size_t(c)] = digit;
+        }
+    }
+    shpCPBox = Frame_Box(this, QStringLiteral("border: 3px solid #00ff00; background: transparent;"));
+    placeTwips(shpCPBox, Cell_Left(1) - 30, Cell_Top(1) - 30, kCellSize + 60, kCellSize + 60);
+    Show_Player_Backgrounds();
+}
+
+void frmBaseBall::buildSettings() {
+    placeTwips(fraSettings, kBoardCentre - 3300, 2900, 6600, 6500);
+    for (QObject* child : fraSettings->children())
+        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
+    title->setObjectName(QStringLiteral("lblPlayersName"));
+    title->setFont(Sans_Points(18));
+    placeTwips(title, 900, 250, 5000, 600);
+    for (int i = 1; i <= 4; ++i) {
+        auto* num = new QLabel(QString::number(i), fraSettings);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        num->setFont(Sans_Points(18));
+        num->setAlignment(Qt::AlignCenter);
+        placeTwips(num, 250, 1000 + (i - 1) * 900, 500, 600);
+        placeTwips(cboPlayer[size_t(i)], 900, 1000 + (i - 1) * 900, 5300, 600);
+    }
+    chk7thInning = new QCheckBox(QStringLiteral("7th Inning Stretch Rule"), fraSettings);
+    chk7thInning->setObjectName(QStringLiteral("chk7thInning"));
+    chk7thInning->setFont(Sans_Points(15));
+    placeTwips(chk7thInning, 900, 4700, 5300, 600);
+    connect(chk7thInning, &QCheckBox::toggled, this, [this](bool on) { game_.Set_Seventh_Inning_Rule(on); });
+    Focus_Back_On_Release(chk7thInning);
+    lblKB->setParent(fraSettings);
+    lblKB->setObjectName(QStringLiteral("lblKB"));
+    lblKB->setStyleSheet(QString());
+    placeTwips(lblKB, 900, 5500, 800, 700);
+    lblKB->show();
+}
+
+void frmBaseBall::buildPad() {
+    fraScore = new QFrame(this);
+    fraScore->setObjectName(QStringLiteral("fraScore"));
+    placeTwips(fraScore, 0, 0, kPadWidth, kPadHeight);
+    onMouseMove(fraScore, [this] { fraScore_MouseMove(); });
+    lblScoreInning = new QLabel(fraScore);
+    lblScoreInning->setFont(Sans_Points(20));
+    lblScoreInning->setAlignment(Qt::AlignCenter);
+    placeTwips(lblScoreInning, 0, 0, kPadWidth, 500);
+    // Calculator order: 7 8 9, 4 5 6, 1 2 3, and a wide 0.
+    const int xs[3] = {240, 1440, 2640};
+    const int ys[3] = {720, 1920, 3120};
+    for (int d = 0; d <= 9; ++d) {
+        int left = 240, top = 4380, width = 3510;
+        if (d > 0) {
+            left = xs[(d - 1) % 3];
+            top = ys[2 - (d - 1) / 3];
+            width = 1110;
+        }
+        auto* shape = new platform::ui::Shape(fraScore);
+        shape->setFillColor(kPad);
+        shape->setBorderColor(QColor(0x30, 0x50, 0x30));
+        placeTwips(shape, left, top, width, 1215);
+        shpInput[size_t(d)] = shape;
+        auto* key = new ClickLabel(QString::number(d), fraScore);
+        key->setFont(Sans_Points(30));
+        key->setAlignment(Qt::AlignCenter);
+        key->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        key->setMouseTracking(true);
+        placeTwips(key, left, top, width, 1215);
+        connect(key, &ClickLabel::clicked, this, [this, d] { lblInput_Click(d); });
+        connect(key, &ClickLabel::mouseMoved, this, [this, d] { lblInput_MouseMove(d); });
+        lblInput[size_t(d)] = key;
+    }
+    Pad_Look(false);
+    fraScore->hide();
+}
+
+void frmBaseBall::buildEditor() {
+    fraEdit = new QFrame(this);
+    fraEdit->setObjectName(QStringLiteral("fraEdit"));
+    fraEdit->setStyleSheet(QStringLiteral("#fraEdit { background: #f5f5f5; border: 4px solid #ff0000; }"
+                                          "QLabel { color: #101010; } QComboBox { font-size: 20px; }"));
+    placeTwips(fraEdit, kBoardCentre - 3300, 2300, 6600, 4300);
+    auto* header = new QLabel(QStringLiteral("Edit Inning Score"), fraEdit);
+    header->setObjectName(QStringLiteral("lblEditHeader"));
+    header->setFont(Sans_Points(18));
+    header->setAlignment(Qt::AlignCenter);
+    header->setStyleSheet(QStringLiteral("color: #ff0000; background: white;"));
+    placeTwips(header, 60, 60, 6480, 600);
+    lblEditPlayer = new QLabel(fraEdit);
+    lblEditPlayer->setFont(Sans_Points(18));
+    lblEditPlayer->setAlignment(Qt::AlignCenter);
+    placeTwips(lblEditPlayer, 60, 800, 6480, 600);
+    auto* inning = new QLabel(QStringLiteral("Inning"), fraEdit);
+    inning->setFont(Sans_Points(15));
+    placeTwips(inning, 600, 1600, 2400, 450);
+    cboInning = new QComboBox(fraEdit);
+    cboInning->setEditable(true);
+    cboInning->setInsertPolicy(QComboBox::NoInsert);
+    placeTwips(cboInning, 600, 2100, 2400, 600);
+    auto* value = new QLabel(QStringLiteral("Value"), fraEdit);
+    value->setFont(Sans_Points(15));
+    placeTwips(value, 3600, 1600, 2400, 450);
+    cboNewValue = new QComboBox(fraEdit);
+    cboNewValue->setEditable(true);
+    cboNewValue->setInsertPolicy(QComboBox::NoInsert);
+    for (int d = 0; d <= 9; ++d)
+        cboNewValue->addItem(QString::number(d));
+    placeTwips(cboNewValue, 3600, 2100, 2400, 600);
+    auto* shape = new platform::ui::Shape(fraEdit);
+    shape->setFillColor(platform::ui::buttonColor());
+    placeTwips(shape, 2100, 3100, 2400, 800);
+    auto* ok = new QLabel(QStringLiteral("OK"), fraEdit);
+    ok->setFont(Sans_Points(18));
+    ok->setAlignment(Qt::AlignCenter);
+    placeTwips(ok, 2100, 3100, 2400, 800);
+    lblChange = new ClickLabel(fraEdit);
+    placeTwips(lblChange, 2100, 3100, 2400, 800);
+    connect(lblChange, &ClickLabel::clicked, this, [this] { lblChange_Click(); });
+    fraEdit->hide();
+}
+
+void frmBaseBall::paintEvent(QPaintEvent* e) {
+    GameScreen::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF board(px(kBoardLeft), px(kBoardTop), px(kBoardRight - kBoardLeft), px(kBoardBottom - kBoardTop));
+    QLinearGradient fill(board.topLeft(), board.bottomLeft());
+    fill.setColorAt(0, QColor(14, 66, 46));
+    fill.setColorAt(1, QColor(8, 36, 26));
+    p.setPen(QPen(QColor(0xE8, 0xC8, 0x60), 6));
+    p.setBrush(fill);
+    p.drawRoundedRect(board, 18, 18);
+    p.setPen(QPen(QColor(0xE8, 0xC8, 0x60, 110), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(board.adjusted(10, 10, -10, -10), 12, 12);
+    // The line between the top of the board and the innings.
+    const int y = px(kHeaderTop - 180);
+    p.drawLine(QPointF(board.left() + 24, y), QPointF(board.right() - 24, y));
+    // The totals stand apart from the innings.
+    const int x = px((Cell_Left(9) + kCellSize + kTotalsLeft) / 2);
+    p.drawLine(QPointF(x, y + 12), QPointF(x, board.bottom() - 24));
+}
+
+// ---- Showing the game -----------------------------------------------------------------------------
+
+void frmBaseBall::Show_Cells(const BaseballState& s) {
+    for (int k = 1; k <= 4; ++k) {
+        for (int c = 1; c <= 9; ++c) {
+            Baseball_Digit* d = lblScoreP[size_t(k)][size_t(c)];
+            d->setText(Q(s.Digit_Text[size_t(k)][size_t(c)]));
+            d->setVisible(s.Digit_Shown[size_t(k)][size_t(c)]);
+        }
+        lblScoreP[size_t(k)][10]->setText(Q(s.Total_Tens[size_t(k)]));
+        lblScoreP[size_t(k)][11]->setText(Q(s.Total_Units[size_t(k)]));
+    }
+}
+
+void frmBaseBall::Show_Headers() {
+    const auto labels = game_.Inning_Labels();
+    for (int i = 0; i < 9; ++i) {
+        QLabel* h = lblInning[size_t(i)];
+        h->setText(Q(labels[size_t(i)]));
+        const int centre = Cell_Left(i + 1) + kCellSize / 2;
+        if (i == 6 && seventhMarked_) {
+            // The rule's mark: a white box with red text.
+            h->setStyleSheet(QStringLiteral("color: #ff0000; background: white; border-radius: 4px;"));
+            placeTwips(h, centre - 300, kHeaderTop - 30, 600, 660);
+        } else {
+            h->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+            placeTwips(h, Cell_Left(i + 1), kHeaderTop, kCellSize, 600);
+        }
+    }
+}
+
+void frmBaseBall::Show_Player_Backgrounds() {
+    for (int k = 1; k <= 4; ++k) {
+        const bool out = game_.Shows_Out(k);
+        // Rows beyond the players of the game stay plain scoreboard.
+        shpPlayerBackground[size_t(k)]->setVisible(k <= game_.state().Number_Of_Players);
+        const QColor back = out ? kOutColour : kInColour;
+        shpPlayerBackground[size_t(k)]->setStyleSheet(
+            QStringLiteral("background: %1; border: 2px solid #3a2a10; border-radius: 8px;").arg(back.name()));
+        lblPlayer[size_t(k)]->setStyleSheet(
+            QStringLiteral("background: transparent; color: %1;").arg(out ? QStringLiteral("white") : QStringLiteral("#1a1a1a")));
+    }
+}
+
+void frmBaseBall::Show_Round() {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
+        header->lblRound->show();
+    }
+}
+
+void frmBaseBall::Place_Frame(int row, int column) {
+    placeTwips(shpCPBox, Cell_Left(column) - 30, Cell_Top(row) - 30, kCellSize + 60, kCellSize + 60);
+    shpCPBox->show();
+    shpCPBox->raise();
+}
+
+void frmBaseBall::Place_Names() {
+    const BaseballState& s = game_.state();
+    for (int i = 1; i <= 4; ++i) {
+        QLabel* l = lblPlayer[size_t(i)];
+        l->hide();
+        if (i > s.Number_Of_Players) continue;
+        l->clear();
+        l->setText(Q(s.Names[size_t(i)]));
+        // A long name shrinks half a point at a time until it fits its row (never below 8 points).
+        double size = 24;
+        QFont f = Sans_Points(size);
+        auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 4); };
+        if (width() > 2415)
+            while (width() > 2400 && size > 8) {
+                size -= 0.5;
+                f = Sans_Points(size);
+            }
+        l->setFont(f);
+        const int w = width() + 20;
+        const int h = twips(QFontMetrics(f).height());
+        l->setAlignment(Qt::AlignCenter);
+        // Centred on the middle of its row's cells.
+        placeTwips(l, kNameCentre - w / 2, Cell_Top(i) + kCellSize / 2 - h / 2, w, h);
+        l->show();
+        l->raise();
+    }
+}
+
+void frmBaseBall::Show_Turn() {
+    const BaseballState& s = game_.state();
+    const int k = s.Current_Player;
+    lblRoundBoard->setText(Q(game_.Current_Target()));
+    if (k < 1 || k > 4) return;
+    Place_Frame(k, s.Baseball_Inning);
+    Set_Dart_Image(k);
+    lblPlayerNow->setText(Q(s.Names[size_t(k)]));
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [this](double size) {
+            QFont f = lblPlayerNow->font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+        },
+        24, 2800, 1400);
+    QFont f = lblPlayerNow->font();
+    f.setPointSizeF(std::max(Validation::kMinNowFontSize, fit.font_size));
+    lblPlayerNow->setFont(f);
+    if (fit.elide)
+        lblPlayerNow->setText(QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(fit.elide_width)));
+}
+
+// ---- START ----------------------------------------------------------------------------------------
+
+bool frmBaseBall::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_Baseball_Game(game_, G.Selected_Save);
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+    const BaseballState& s = game_.state();
+    chk7thInning->setChecked(s.Seventh_Inning_Rule);
+    // The saved players go back into the boxes; boxes beyond them are emptied, so the saved number
+    // of players plays on.
+    for (int k = 1; k <= 4; ++k)
+        cboPlayer[size_t(k)]->setEditText(k <= s.Number_Of_Players ? Q(s.Names[size_t(k)]) : QString());
+    return true;
+}
+
+void frmBaseBall::lblStart_Click() {
+    QPointer<frmBaseBall> self(this);
+    try {
+        if (busy_) return;
+        const bool loading = G.Loading_Save;
+        if (!loading && Check_Duplicate_Players(4)) return;
+        if (!self) return;
+        if (loading && !Restore_From_Save()) {
+            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+            if (self && !G.Game_In_Progress) Show_Settings_Again();
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        fraScore->hide();
+        fraEdit->hide();
+        if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 5> boxes{};
+            for (int k = 1; k <= 4; ++k)
+                boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
+            game_.Start_New_Game(boxes, chk7thInning->isChecked());
+        }
+        Publish_Baseball(game_);
+        G.Dart_Number = 1;
+        Show_Round();
+        for (int k = 1; k <= 4; ++k) {
+            const QString typed = cboPlayer[size_t(k)]->currentText();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        Place_Names();
+        Show_Player_Backgrounds();
+        seventhMarked_ = chk7thInning->isChecked() && game_.state().Baseball_Hold_Innings == 0;
+        Show_Headers();
+        Show_Cells(game_.state());
+        for (int k = 1; k <= game_.state().Number_Of_Players; ++k)
+            File_IO::Get_Dart_Style(k, Q(game_.state().Names[size_t(k)]));
+        if (!self) return;
+        KeyPreview = true;
+        G.Loading_Save = false;
+        Show_Turn();
+        emit started();
+        Set_Focus(picDecoy);
+        if (game_.Current_Is_Computer()) Computers_Turn();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmBaseBall"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- Keys -----------------------------------------------------------------------------------------
+
+void frmBaseBall::Key_Down(int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent e(QEvent::KeyPress, key, modifiers);
+    Form_KeyDown(e);
+}
+
+bool frmBaseBall::Form_KeyDown(QKeyEvent& key) {
+    try {
+        // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
+        if (fraSettings->isVisible()) return false;
+        const int k = key.key();
+        const Qt::KeyboardModifiers shift = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (k == Qt::Key_Escape) {
+            if (fraEdit->isVisible()) {
+                fraEdit->hide();
+                KeyPreview = true;
+                Set_Focus(picDecoy);
+            } else {
+                Unload();
+            }
+            return true;
+        }
+        if (k == Qt::Key_F1) {
+            gameShell().Show_Help(*this);
+            return true;
+        }
+        if (k == Qt::Key_Space) {
+            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            return false;
+        }
+        // Nothing is typed or committed while a commit or the computer's inning runs.
+        if (busy_) return k != Qt::Key_Tab;
+        if (k == Qt::Key_E && shift == Qt::ControlModifier) {
+            if (game_.state().Baseball_Inning != 1) Open_Inning_Editor();
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (game_.state().Current_Player == 0 || G.Sound_Playing) return true;
+            Commit_Inning();
+            return true;
+        }
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+            if (game_.Type_Digit(k - Qt::Key_0)) Show_Cells(game_.state());
+            return true;
+        }
+        return false;
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Form_KeyDown in frmBaseBall"), e.number, e.description);
+        return true;
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return true;
+    }
+}
+
+// ---- The commit of an inning ----------------------------------------------------------------------
+
+void frmBaseBall::Commit_Inning() {
+    if (busy_) return;
+    QPointer<frmBaseBall> self(this);
+    busy_ = true;
+    try {
+        bool computer = Commit_Once();
+        // Computer players play on, one inning after the other, until the game needs the user.
+        while (computer && self && game_.state().Game_In_Progress)
+            computer = Computer_Inning();
+    } catch (const AppError& e) {
+        if (self) busy_ = false;
+        Menus::Error_Popup(QStringLiteral("Form_KeyDown in frmBaseBall"), e.number, e.description);
+        return;
+    } catch (const std::exception& e) {
+        if (self) busy_ = false;
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return;
+    }
+    if (self) busy_ = false;
+}
+
+void frmBaseBall::Run_Effects(const std::vector<TurnEffect>& effects) {
+    Run_Effects_In_Order(effects, kSection);
+}
+
+// One commit: the row's total, the sounds and achievements, a new page, the tie-break or the end of
+// the game, and the next player's turn. Answers true when the next player is the computer.
+bool frmBaseBall::Commit_Once() {
+    QPointer<frmBaseBall> self(this);
+    fraScore->hide();
+    const BaseballState before = game_.state();
+    const BaseballCommitResult r = game_.Commit();
+    if (!r.committed) return false;
+    Publish_Baseball(game_);
+    const BaseballState& s = game_.state();
+    if (r.pageChanged && !r.tieBreak) {
+        // A new page has cleared the cells: while the commit's sounds play the board still shows
+        // the page as the commit left it.
+        BaseballState shown = before;
+        const size_t k = size_t(r.player);
+        for (int c = 1; c <= before.Baseball_Inning; ++c)
+            if (BaseballGame::Runs_Of(before.Inning_Runs[k][size_t(c)]) == 0) {
+                shown.Digit_Text[k][size_t(c)].assign(1, '0');
+                shown.Digit_Shown[k][size_t(c)] = true;
+            }
+        shown.Total_Tens[k] = s.Total_Tens[k];
+        shown.Total_Units[k] = s.Total_Units[k];
+        Show_Cells(shown);
+    } else {
+        Show_Cells(s);
+    }
+    KeyPreview = false;
+    Run_Effects(r.effects);
+    if (!self) return false;
+    KeyPreview = true;
+    if (r.extraInningsMessage) {
+        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), 1, QStringLiteral("Blue"), 14);
+        if (!self) return false;
+        KeyPreview = false;
+        Run_Effects(r.afterMessage);
+        if (!self) return false;
+        KeyPreview = true;
+    }
+    if (r.pageChanged) seventhMarked_ = false;
+    Show_Headers();
+    Show_Player_Backgrounds();
+    Show_Cells(game_.state());
+    Show_Round();
+    if (r.tieBreak) {
+        std::array<QString, 5> names{};
+        std::array<bool, 5> selectable{};
+        for (int k = 1; k <= 4; ++k) {
+            names[size_t(k)] = lblPlayer[size_t(k)]->text();
+            selectable[size_t(k)] = k <= s.Number_Of_Players && s.Player_Status[size_t(k)].empty();
+        }
+        const int winner = frmBaseballWinner::Choose_Winner(this, names, selectable);
+        if (!self) return false;
+        BaseballEnd end;
+        if (game_.Decide_Tie_Break(winner, end)) {
+            Publish_Baseball(game_);
+            Show_Round();
+            Game_Over_Baseball(end);
+        }
+        return false;
+    }
+    if (r.gameOver) {
+        Game_Over_Baseball(r.end);
+        return false;
+    }
+    Set_Focus(picDecoy);
+    Show_Turn();
+    return r.computerToThrow;
+}
+
+// ---- The computer ---------------------------------------------------------------------------------
+
+bool frmBaseBall::Computer_Inning() {
+    QPointer<frmBaseBall> self(this);
+    Publish_Baseball(game_);
+    const int k = game_.state().Current_Player;
+    if (k >= 1 && k <= 4) {
+        const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Baseball, this};
+        for (int d = 1; d <= 3; ++d) {
+            CPU_Player::Baseball_AI(context, game_.state().Baseball_Inning, d);
+            if (!self || !game_.state().Game_In_Progress) return false;
+        }
+        // The runs are typed into the cell as a person would type them.
+        if (game_.Type_Digit(std::clamp(game_.Current_Cell_Runs(), 0, 9))) Show_Cells(game_.state());
+    }
+    return Commit_Once();
+}
+
+void frmBaseBall::Computers_Turn() {
+    if (busy_ || !game_.state().Game_In_Progress) return;
+    QPointer<frmBaseBall> self(this);
+    busy_ = true;
+    try {
+        bool computer = true;
+        while (computer && self && game_.state().Game_In_Progress)
+            computer = Computer_Inning();
+    } catch (const AppError& e) {
+        if (self) busy_ = false;
+        Menus::Error_Popup(QStringLiteral("Computers_Turn in frmBaseBall"), e.number, e.description);
+        return;
+    } catch (const std::exception& e) {
+        if (self) busy_ = false;
+        Menus::Error_Trap(QStringLiteral("Computers_Turn"), kComponent, e);
+        return;
+    }
+    if (self) busy_ = false;
+}
+
+QString frmBaseBall::Inning_Caption(int index) {
+    if (index < 0 || index > 8) return {};
+    return lblInning[size_t(index)]->text();
+}
+
+QString frmBaseBall::Run_Cell_Tag(int player, int inning) {
+    if (player < 1 || player > 4 || inning < 1 || inning > 9) return {};
+    return Q(game_.state().Inning_Runs[size_t(player)][size_t(inning)]);
+}
+
+void frmBaseBall::Set_Run_Cell_Tag(int player, int inning, const QString& tag) {
+    const BaseballState& s = game_.state();
+    // Only the thrower's current cell takes the computer's runs.
+    if (player != s.Current_Player || inning != s.Baseball_Inning) return;
+    game_.Add_Runs(BaseballGame::Runs_Of(S(tag)) - game_.Current_Cell_Runs());
+}
+
+void frmBaseBall::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+// ---- The end of the game --------------------------------------------------------------------------
+
+void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
+    QPointer<frmBaseBall> self(this);
+    try {
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        G.Game_In_Progress = false;
+        KeyPreview = false;
+        fraScore->hide();
+        fraEdit->hide();
+        shpCPBox->hide();
+        Baseball_Game_End_Records(game_, end);
+        frmGameOver::Show_Game_Over(this);
+        if (!self) return;
+        const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
+        Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frmBaseBall"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+// ---- Digit pad and inning editor ------------------------------------------------------------------
+
+void frmBaseBall::Pad_Look(bool edit) {
+    const QString frame = edit ? QStringLiteral("#ff0000") : QStringLiteral("#ffffff");
+    fraScore->setStyleSheet(QStringLiteral("#fraScore { background: %1; border: 4px solid %1; border-radius: 6px; }")
+                                .arg(frame));
+    lblScoreInning->setText(edit ? QStringLiteral("Edit Score") : QStringLiteral("Score"));
+    lblScoreInning->setStyleSheet(edit ? QStringLiteral("color: #ff0000; background: white;")
+                                       : QStringLiteral("color: white; background: %1;").arg(kPad.name()));
+    fraScore_MouseMove();
+}
+
+void frmBaseBall::lblNumP_Click(int row, int index) {
+    const BaseballState& s = game_.state();
+    if (busy_ || row < 1 || row > s.Number_Of_Players || index < 1 || index > s.Baseball_Inning) return;
+    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible()) return;
+    HoldPlayerData = QString::number(row) + QString::number(index);
+    Set_Up_Input_Box();
+}
+
+void frmBaseBall::lblScoreP_MouseDown(int row, int index, int button) {
+    const BaseballState& s = game_.state();
+    // The pad's target names the inning columns only; the total's digits take no correction.
+    if (busy_ || button != 2 || index < 1 || index > 9) return;
+    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible()) return;
+    HoldPlayerData = QString::number(row) + QString::number(index);
+    Edit_Score_Baseball(index);
+}
+
+void frmBaseBall::Set_Up_Input_Box() {
+    try {
+        KeyPreview = false;
+        Pad_Look(false);
+        const int c = HoldPlayerData.right(1).toInt();
+        placeTwips(fraScore, Cell_Left(c) - kPadWidth / 2 + 700, twips(shpCPBox->y()) - kPadHeight, kPadWidth,
+                   kPadHeight);
+        fraScore->show();
+        fraScore->raise();
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Set_Up_Input_Box"), kComponent, e);
+    }
+}
+
+void frmBaseBall::Edit_Score_Baseball(int index) {
+    const BaseballState& s = game_.state();
+    if (s.Baseball_Inning < 2) return;
+    Pad_Look(true);
+    placeTwips(fraScore, Cell_Left(index) - kPadWidth / 2 + 700, Cell_Top(s.Current_Player) - kPadHeight, kPadWidth,
+               kPadHeight);
+    fraScore->show();
+    fraScore->raise();
+}
+
+void frmBaseBall::lblInput_Click(int index) {
+    if (busy_ || !fraScore->isVisible()) return;
+    const int p = HoldPlayerData.left(1).toInt();
+    const int c = HoldPlayerData.right(1).toInt();
+    bool commit = false;
+    bool taken = false;
+    if (p == game_.state().Current_Player) taken = game_.Set_Cell(c, std::to_string(index), commit);
+    fraScore_MouseMove();
+    KeyPreview = true;
+    fraScore->hide();
+    Set_Focus(picDecoy);
+    if (!taken) return;
+    Show_Cells(game_.state());
+    if (commit) Commit_Inning();
+}
+
+void frmBaseBall::lblInput_MouseMove(int index) {
+    if (shpInput[size_t(index)]->fillColor() == kPadHot) return;
+    for (auto* shape : shpInput)
+        shape->setFillColor(kPad);
+    shpInput[size_t(index)]->setFillColor(kPadHot);
+}
+
+void frmBaseBall::fraScore_MouseMove() {
+    for (auto* shape : shpInput)
+        if (shape->fillColor() != kPad) shape->setFillColor(kPad);
+}
+
+void frmBaseBall::Open_Inning_Editor() {
+    const BaseballState& s = game_.state();
+    if (!s.Game_In_Progress || s.Current_Player < 1 || s.Current_Player > 4) return;
+    lblEditPlayer->setText(lblPlayer[size_t(s.Current_Player)]->text());
+    cboInning->clear();
+    for (int c : game_.Editable_Columns())
+        cboInning->addItem(QString::number(c));
+    cboInning->setEditText(QString::number(s.Baseball_Inning - 1));
+    cboNewValue->setEditText(QStringLiteral("4"));
+    fraEdit->show();
+    fraEdit->raise();
+    cboInning->setFocus(Qt::OtherFocusReason);
+    KeyPreview = false;
+}
+
+void frmBaseBall::lblChange_Click() {
+    if (busy_) return;
+    bool ok = false;
+    const int column = cboInning->currentText().trimmed().toInt(&ok);
+    // Only a column already played on this page is corrected; anything else changes nothing.
+    if (ok && column >= 1 && column < game_.state().Baseball_Inning) {
+        bool commit = false;
+        if (game_.Set_Cell(column, S(cboNewValue->currentText()), commit)) Show_Cells(game_.state());
+    }
+    fraEdit->hide();
+    KeyPreview = true;
+    Set_Focus(picDecoy);
+}
+
+// ---- Saving, closing ------------------------------------------------------------------------------
+
+void frmBaseBall::Save_Game_Baseball() {
+    ::Save_Game_Baseball(game_, platform::now());
+}
+
+bool frmBaseBall::Game_Running() const {
+    // A game decided in extra innings still asks until the next START.
+    return G.Game_In_Progress || (G.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings);
+}
+
+void frmBaseBall::Clear_Results() {
+    for (int k = 1; k <= 4; ++k) {
+        G.Baseball_Wins[size_t(k)] = 0;
+        G.Baseball_Losses[size_t(k)] = 0;
+    }
+}
+
+void Register_Baseball_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("Baseball"), [] { return new frmBaseBall(); });
+}

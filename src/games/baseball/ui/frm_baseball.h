@@ -1,0 +1,128 @@
+#pragma once
+// The Baseball game screen: a scoreboard of nine innings a page for two to four players, with no
+// dartboard. The runs of an inning are typed on the number keys or picked on the screen's digit
+// pad and committed with Enter; the computer throws its three darts and commits its own inning.
+// The rules live in BaseballGame (Qt-free); this window shows the scoreboard, takes the entries,
+// runs the sounds and achievements of each commit, the "Extra Innings!" message and the tie-break
+// window, corrects earlier innings, saves and resumes games, and at the end shows the end-of-game
+// window and writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/baseball/baseball_rules.h"
+
+#include <array>
+
+class QCheckBox;
+class Baseball_Cell;
+class Baseball_Digit;
+class Baseball_Picture;
+
+namespace platform::ui {
+class ClickLabel;
+class Shape;
+} // namespace platform::ui
+
+class frmBaseBall : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+  public:
+    explicit frmBaseBall(QWidget* owner = nullptr);
+    ~frmBaseBall() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Computers_Turn() override;
+    void Save_Game() override { Save_Game_Baseball(); }
+    void Save_Game_Baseball();
+    const BaseballGame& game() const { return game_; }
+
+    // A key as the screen's key handler takes it (digits, Enter, Esc, F1, Space, Ctrl+E).
+    void Key_Down(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // ---- The computer's road into the scoreboard ------------------------------------------------
+    QString Inning_Caption(int index) override;
+    QString Run_Cell_Tag(int player, int inning) override;
+    void Set_Run_Cell_Tag(int player, int inning, const QString& tag) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Digit pad and inning editor ------------------------------------------------------------
+    // A press on a cell (behind its digit) or on a lit digit of row k, column index (1..11).
+    void lblNumP_Click(int row, int index);
+    void lblScoreP_MouseDown(int row, int index, int button);
+    void lblInput_Click(int index);
+    void lblInput_MouseMove(int index);
+    void fraScore_MouseMove();
+    void lblChange_Click();
+    QString HoldPlayerData;
+
+    // ---- Controls -------------------------------------------------------------------------------
+    QLabel* lblScoreboardName = nullptr;
+    Baseball_Picture* imgCenter = nullptr;
+    std::array<QLabel*, 9> lblInning{}; // 0..8
+    QLabel* lblTotalHeader = nullptr;
+    QLabel* lblRoundBoard = nullptr; // the current column's target, big, beside the centre picture
+    std::array<QWidget*, 5> shpPlayerBackground{};               // 1..4
+    std::array<std::array<Baseball_Cell*, 12>, 5> lblNumP{};     // [row 1..4][1..11]
+    std::array<std::array<Baseball_Digit*, 12>, 5> lblScoreP{};  // [row 1..4][1..11]
+    QWidget* shpCPBox = nullptr;
+    QCheckBox* chk7thInning = nullptr;
+
+    QFrame* fraScore = nullptr;
+    QLabel* lblScoreInning = nullptr;
+    std::array<platform::ui::Shape*, 10> shpInput{};
+    std::array<platform::ui::ClickLabel*, 10> lblInput{};
+
+    QFrame* fraEdit = nullptr;
+    QLabel* lblEditPlayer = nullptr;
+    QComboBox* cboInning = nullptr;
+    QComboBox* cboNewValue = nullptr;
+    platform::ui::ClickLabel* lblChange = nullptr;
+
+    // Layout (twips).
+    static constexpr std::array<int, 5> kRowTop{0, 8340, 10140, 11940, 13740};
+    static constexpr int kNameCentre = 5932;
+    static constexpr int kCellSize = 1260;
+    static constexpr int kCellRaise = 350; // a cell stands this far above its row's name top
+    static constexpr int kPadWidth = 3960;
+    static constexpr int kPadHeight = 5800;
+    static int Cell_Left(int index); // columns 1..9, totals 10 and 11
+    static int Cell_Top(int row) { return kRowTop[size_t(row)] - kCellRaise; }
+
+  protected:
+    bool Form_KeyDown(QKeyEvent& key) override;
+    bool Game_Running() const override;
+    void Clear_Results() override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    void buildBoard();
+    void buildSettings();
+    void buildPad();
+    void buildEditor();
+
+    bool Restore_From_Save();
+    void Commit_Inning();
+    bool Commit_Once();
+    bool Computer_Inning();
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    void Game_Over_Baseball(const BaseballEnd& end);
+    void Open_Inning_Editor();
+    void Set_Up_Input_Box();
+    void Edit_Score_Baseball(int index);
+    void Pad_Look(bool edit);
+
+    // Display from the game state.
+    void Show_Cells(const BaseballState& s);
+    void Show_Headers();
+    void Show_Player_Backgrounds();
+    void Show_Round();
+    void Show_Turn();
+    void Place_Names();
+    void Place_Frame(int row, int column);
+
+    BaseballGame game_;
+    bool seventhMarked_ = false; // the header of column 7 shows the rule's mark
+    bool busy_ = false;          // a commit (and the computer innings it leads to) is running
+};
+
+// Registers the Baseball screen under its Games menu caption "Baseball".
+void Register_Baseball_Screen();

@@ -1,0 +1,100 @@
+#include "games/core/shared_state.h"
+
+#include "store/achievements_file.h"
+#include "store/stats_file.h"
+
+namespace {
+
+template <size_t N> Validation::Record_Screen screenOf(const std::array<std::string, N>& names) {
+    Validation::Record_Screen screen;
+    for (size_t i = 1; i < N && i < screen.Player_Captions.size(); ++i)
+        screen.Player_Captions[i] = QString::fromStdString(names[i]);
+    return screen;
+}
+
+} // namespace
+
+void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
+                       const QString& caption, Globals& g) {
+    const int n = static_cast<int>(rows.size()) - 1;
+    for (int i = 1; i <= n && i < static_cast<int>(g.GameOver_Names.size()); ++i) {
+        g.GameOver_Names[i] = QString::fromStdString(rows[i].name);
+        g.GameOver_Wins[i] = rows[i].wins;
+        g.GameOver_Losses[i] = rows[i].losses;
+        g.GameOver_Average[i] = rows[i].average;
+        g.GameOver_Stats_On[i] = rows[i].statsOn ? QStringLiteral("on") : QStringLiteral("off");
+    }
+    g.GameOver_Winner = winner;
+    if (setCount) {
+        g.GameOver_Count = n;
+        g.GameOver_Stat_Caption = caption;
+    }
+}
+
+void Publish_Stats(const StatsHandOff& st, Globals& g) {
+    g.Stats_Wins = st.wins;
+    g.Stats_Loses = st.loses;
+    g.Stats_TotalA = st.totalA;
+    g.Stats_TotalB = st.totalB;
+    g.Stats_BestA = st.bestA;
+    g.Stats_BestB = st.bestB;
+    g.Stats_BestC = st.bestC;
+    g.Stats_MostA = st.mostA;
+}
+
+void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
+                        Globals& g) {
+    Publish_Game_Over(rows, winner, true, caption, g);
+}
+
+Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names) {
+    return screenOf(names);
+}
+
+Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& names) {
+    return screenOf(names);
+}
+
+void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names,
+                       const QString& category) {
+    auto nameOf = [&](size_t i) { return i < names.size() ? QString::fromStdString(names[i]) : QString(); };
+    for (size_t i = 1; i < plan.stats.size(); ++i) {
+        Publish_Stats(plan.stats[i]);
+        if (plan.stats[i].write) File_IO::Update_Stats(nameOf(i), static_cast<int>(i), category);
+    }
+    for (const EndStep& step : plan.steps) {
+        const QString player = QString::fromStdString(step.player);
+        if (step.kind == EndStep::Kind::CpuLevel)
+            File_IO::Update_CPU_Level(player);
+        else
+            File_IO::Award_Achievement(player, step.achievement);
+    }
+}
+
+Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows) {
+    Validation::Record_Screen screen;
+    for (size_t i = 1; i < rows.size() && i < screen.Player_Captions.size(); ++i)
+        screen.Player_Captions[i] = QString::fromStdString(rows[i].name);
+    return screen;
+}
+
+void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,
+                        const QString& category) {
+    // The players' statistics files are written together, before the winner's awards (the computer
+    // level goes into the winner's statistics file).
+    File_IO::Stats_Batch stats;
+    for (size_t k = 1; k < awards.stats.size() && k < rows.size(); ++k) {
+        Publish_Stats(awards.stats[k]);
+        if (awards.stats[k].write) stats.Add(QString::fromStdString(rows[k].name), category);
+    }
+    stats.Write();
+    if (awards.winnerName.empty()) return;
+    const QString winner = QString::fromStdString(awards.winnerName);
+    G.Achievement_Player = winner;
+    for (int n : awards.achievements)
+        File_IO::Award_Achievement(winner, n);
+    for (int k = 0; k < awards.cpuLevelWrites; ++k)
+        File_IO::Update_CPU_Level(winner);
+    for (int n : awards.cpuAchievements)
+        File_IO::Award_Achievement(winner, n);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What every game hands to the program's shared state, where the other parts of the program read it
+// (records check, computer opponent, statistics, end-of-game windows): the players' names, the
+// end-of-game table, the statistics hand-off, and the end of a game after the end-of-game window.
+#include "games/core/game_end_plan.h"
+#include "games/core/game_results.h"
+#include "store/globals.h"
+#include "store/records_check.h"
+
+#include <QLatin1String>
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+// Names 1..count into the shared players' names (as far as both sides reach).
+template <size_t N>
+void Publish_Player_Names(const std::array<std::string, N>& names, int count, Globals& g) {
+    for (int i = 1;
+         i <= count && static_cast<size_t>(i) < N && static_cast<size_t>(i) < g.Game_Player_Names.size(); ++i)
+        g.Game_Player_Names[static_cast<size_t>(i)] = QString::fromStdString(names[static_cast<size_t>(i)]);
+}
+
+// End-of-game table rows 1..n; the '01 game also sets the count and the caption of the average
+// column, the Cricket window has its own (pass an empty caption and setCount false).
+void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
+                       const QString& caption, Globals& g = G);
+// The end-of-game table: rows 1..n, the winner's row (-1 for a tie or none), the count and the
+// caption of the average column ("MPR", "SPH").
+void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
+                        Globals& g = G);
+// The statistics hand-off of one player before File_IO::Update_Stats.
+void Publish_Stats(const StatsHandOff& stats, Globals& g = G);
+
+// What the record check reads of the screen: the players' names as their labels show them.
+Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names);
+Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& names);
+// The player captions the record check writes as holders: the names of the end-of-game rows.
+Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows);
+
+// The ticks the end-of-game window left ("on" per row), index = player.
+template <size_t N> std::array<bool, N> Stats_Ticks(const Globals& g = G) {
+    std::array<bool, N> on{};
+    for (size_t k = 1; k < N && k < g.GameOver_Stats_On.size(); ++k)
+        on[k] = g.GameOver_Stats_On[k] == QLatin1String("on");
+    return on;
+}
+
+// The end of a game after the end-of-game window: the statistics of every ticked player under the
+// category ("ATC", "Golf", "Shanghai"), then the plan's computer-level entries and achievement tests.
+void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names,
+                       const QString& category);
+
+// After the end-of-game window: the statistics of every ticked player (category "Baseball",
+// "Killer", "PintBattle"), the winner's achievements, the computer level and its achievements.
+void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,
+                        const QString& category);

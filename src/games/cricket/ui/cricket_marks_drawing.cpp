@@ -1,0 +1,281 @@
+#include "games/cricket/ui/cricket_marks_drawing.h"
+
+#include "platform/ui/app_look.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <vector>
+
+namespace cricket_look {
+
+QColor Slate() { return QColor(0x1f, 0x3d, 0x2c); }
+QColor Chalk_Blue() { return QColor(0xa6, 0xdc, 0xff); }
+QColor Chalk_White() { return QColor(0xf2, 0xf0, 0xe6); }
+
+namespace {
+
+// Slate with faint smudges of old chalk, the same for the same size and seed.
+void Paint_Slate(QPainter& p, const QRectF& r, quint32 seed) {
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, Slate().lighter(108));
+    g.setColorAt(1, Slate().darker(112));
+    p.fillRect(r, g);
+    QRandomGenerator rnd(seed);
+    p.setPen(Qt::NoPen);
+    const int smudges = int(r.width() * r.height() / 900) + 6;
+    for (int i = 0; i < smudges; ++i) {
+        const double x = r.left() + rnd.bounded(r.width());
+        const double y = r.top() + rnd.bounded(r.height());
+        const double rx = 4 + rnd.bounded(std::max(6.0, r.width() / 6));
+        const double ry = 2 + rnd.bounded(std::max(4.0, r.height() / 14));
+        QColor c(255, 255, 255, 3 + rnd.bounded(5));
+        p.setBrush(c);
+        p.drawEllipse(QPointF(x, y), rx, ry);
+    }
+    // Fine grain.
+    for (int i = 0; i < smudges * 6; ++i) {
+        const double x = r.left() + rnd.bounded(r.width());
+        const double y = r.top() + rnd.bounded(r.height());
+        p.setBrush(QColor(0, 0, 0, 18 + rnd.bounded(20)));
+        p.drawEllipse(QPointF(x, y), 0.6, 0.6);
+    }
+}
+
+// A chalk stroke along a polyline: a soft wide pass, the solid stroke, then small gaps where the
+// chalk skipped over the grain of the board.
+void Chalk_Path(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& chalk, quint32 seed) {
+    if (pts.size() < 2) return;
+    QPainterPath path(pts.front());
+    for (std::size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i]);
+    QColor soft = chalk;
+    soft.setAlpha(60);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(soft, width * 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    QColor solid = chalk;
+    solid.setAlpha(230);
+    p.setPen(QPen(solid, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+
+    QRandomGenerator rnd(seed);
+    const double length = path.length();
+    const int gaps = int(length * width / 9);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < gaps; ++i) {
+        const double t = rnd.bounded(1.0);
+        const QPointF at = path.pointAtPercent(t);
+        const double off = (rnd.bounded(1.0) - 0.5) * width;
+        const double ang = path.angleAtPercent(t) * M_PI / 180.0;
+        const QPointF q(at.x() + off * std::sin(ang), at.y() + off * std::cos(ang));
+        QColor gap = Slate();
+        gap.setAlpha(90 + rnd.bounded(120));
+        p.setBrush(gap);
+        p.drawEllipse(q, 0.5 + rnd.bounded(width / 5.0), 0.5 + rnd.bounded(width / 6.0));
+    }
+}
+
+// A hand-drawn line: slightly bowed, ends a little uneven.
+void Chalk_Line(QPainter& p, QPointF a, QPointF b, double width, const QColor& chalk, quint32 seed) {
+    QRandomGenerator rnd(seed ^ 0x9e3779b9u);
+    std::vector<QPointF> pts;
+    const int steps = 12;
+    const double bow = (rnd.bounded(1.0) - 0.5) * width * 1.2;
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n = len > 0 ? QPointF(-d.y() / len, d.x() / len) : QPointF();
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const double s = std::sin(t * M_PI) * bow + (rnd.bounded(1.0) - 0.5) * width * 0.12;
+        pts.push_back(a + d * t + n * s);
+    }
+    Chalk_Path(p, pts, width, chalk, seed);
+}
+
+// A hand-drawn circle: a little more than a full turn, so the ends overlap as a real one does.
+void Chalk_Circle(QPainter& p, QPointF c, double r, double width, const QColor& chalk, quint32 seed) {
+    QRandomGenerator rnd(seed ^ 0x51ed270bu);
+    std::vector<QPointF> pts;
+    const int steps = 64;
+    const double start = -2.2;
+    const double turn = 2 * M_PI + 0.35;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const double a = start + turn * t;
+        const double rr = r * (1.0 + 0.035 * std::sin(a * 2 + 0.7) - 0.03 * t) + (rnd.bounded(1.0) - 0.5) * width * 0.1;
+        pts.push_back(QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a) * 0.97));
+    }
+    Chalk_Path(p, pts, width, chalk, seed);
+}
+
+QFont Chalk_Font(double pixelSize, bool bold = true) {
+    QFont f(platform::ui::sansFamily());
+    f.setPixelSize(std::max(1, int(pixelSize)));
+    f.setBold(bold);
+    return f;
+}
+
+// Text in chalk: a soft halo under solid letters.
+void Chalk_Text(QPainter& p, const QRectF& r, const QString& text, double pixelSize, const QColor& chalk) {
+    p.setFont(Chalk_Font(pixelSize));
+    QColor halo = chalk;
+    halo.setAlpha(50);
+    p.setPen(halo);
+    for (const QPointF& o : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        p.drawText(r.translated(o), Qt::AlignCenter, text);
+    QColor solid = chalk;
+    solid.setAlpha(235);
+    p.setPen(solid);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+QPixmap Mark_Picture(CricketMark mark, int side) {
+    QPixmap pm(side, side);
+    pm.fill(Slate());
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    Paint_Slate(p, QRectF(0, 0, side, side), 7u + quint32(side));
+    const double w = std::max(2.0, side * 0.085);
+    const double m = side * 0.24;
+    const QColor chalk = Chalk_Blue();
+    const QPointF c(side / 2.0, side / 2.0);
+    const bool slash = mark == CricketMark::Single || mark == CricketMark::SingleClosed;
+    const bool cross = mark == CricketMark::Double || mark == CricketMark::DoubleClosed;
+    const bool circle = mark == CricketMark::Closed || mark == CricketMark::SingleClosed ||
+                        mark == CricketMark::DoubleClosed;
+    const double inner = circle ? side * 0.31 : side * 0.36;
+    if (slash || cross) {
+        // One slash from bottom left to top right; the X adds the other one.
+        Chalk_Line(p, QPointF(c.x() - inner * 0.78, c.y() + inner * 0.8), QPointF(c.x() + inner * 0.8, c.y() - inner * 0.78),
+                   w, chalk, 11u);
+    }
+    if (cross)
+        Chalk_Line(p, QPointF(c.x() - inner * 0.78, c.y() - inner * 0.8), QPointF(c.x() + inner * 0.8, c.y() + inner * 0.78),
+                   w, chalk, 23u);
+    if (circle) Chalk_Circle(p, c, side / 2.0 - m * 0.55, w, chalk, 37u);
+    return pm;
+}
+
+QPixmap Board_Picture(const Board_Plan& plan) {
+    QPixmap pm(plan.width, plan.height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer(0, 0, plan.width, plan.height);
+    const double frame = std::max(8.0, plan.width * 0.022);
+
+    // Wooden frame with a bevel.
+    QLinearGradient wood(outer.topLeft(), outer.bottomRight());
+    wood.setColorAt(0.0, QColor(0x8a, 0x5a, 0x2b));
+    wood.setColorAt(0.5, QColor(0x6b, 0x40, 0x1c));
+    wood.setColorAt(1.0, QColor(0x4a, 0x2b, 0x12));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(outer, frame * 0.8, frame * 0.8);
+    QRandomGenerator grain(99u);
+    for (int i = 0; i < 70; ++i) {
+        const double y = grain.bounded(plan.height);
+        p.setPen(QPen(QColor(40, 20, 5, 40 + grain.bounded(40)), 1));
+        p.drawLine(QPointF(0, y), QPointF(plan.width, y + grain.bounded(6.0) - 3));
+    }
+    p.setPen(QPen(QColor(255, 220, 170, 90), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(outer.adjusted(2, 2, -2, -2), frame * 0.8, frame * 0.8);
+
+    const QRectF slate = outer.adjusted(frame, frame, -frame, -frame);
+    p.setPen(QPen(QColor(20, 10, 2), 3));
+    p.drawRect(slate.adjusted(-1, -1, 1, 1));
+    p.setPen(Qt::NoPen);
+    Paint_Slate(p, slate, 4242u);
+
+    // Ruled lines: the band of names, the three columns, a line between rows, the scores band.
+    const QColor line = Chalk_White();
+    const double lw = std::max(1.5, plan.width * 0.0032);
+    QColor faint = line;
+    faint.setAlpha(150);
+    quint32 seed = 100;
+    const double left = slate.left() + frame * 0.9, right = slate.right() - frame * 0.9;
+    Chalk_Line(p, QPointF(left, plan.namesBottom), QPointF(right, plan.namesBottom), lw, faint, seed++);
+    Chalk_Line(p, QPointF(left, plan.scoresTop), QPointF(right, plan.scoresTop), lw, faint, seed++);
+    for (const QRect& col : {plan.player1Column, plan.player2Column}) {
+        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesTop + 4), QPointF(col.left() - lw * 2, plan.scoresTop),
+                   lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesTop + 4), QPointF(col.right() + lw * 2, plan.scoresTop),
+                   lw, faint, seed++);
+    }
+    // Rules between the rows, across the three columns only.
+    const double rowsLeft = plan.player1Column.left() - lw * 6;
+    const double rowsRight = plan.player2Column.right() + lw * 6;
+    for (std::size_t i = 1; i < plan.numberCells.size(); ++i) {
+        const double y = (plan.numberCells[i - 1].bottom() + plan.numberCells[i].top()) / 2.0;
+        QColor rule = line;
+        rule.setAlpha(70);
+        Chalk_Line(p, QPointF(rowsLeft, y), QPointF(rowsRight, y), lw * 0.7, rule, seed++);
+    }
+
+    // The numbers and "Bull".
+    static const char* const names[7] = {"20", "19", "18", "17", "16", "15", "Bull"};
+    for (std::size_t i = 0; i < plan.numberCells.size(); ++i) {
+        const QRect& r = plan.numberCells[i];
+        const double size = i == 6 ? r.height() * 0.5 : r.height() * 0.66;
+        Chalk_Text(p, r, QString::fromLatin1(names[i]), size, line);
+    }
+    // A small tray of chalk dust along the bottom edge.
+    QLinearGradient tray(QPointF(0, plan.height - frame), QPointF(0, plan.height));
+    tray.setColorAt(0, QColor(255, 255, 255, 30));
+    tray.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(tray);
+    p.drawRect(QRectF(slate.left(), slate.bottom() - frame * 0.8, slate.width(), frame * 0.8));
+    return pm;
+}
+
+QPixmap Arrow_Picture(int w, int h) {
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const double sw = w * 0.36;
+    path.moveTo((w - sw) / 2, 1);
+    path.lineTo((w + sw) / 2, 1);
+    path.lineTo((w + sw) / 2, h * 0.48);
+    path.lineTo(w - 1.5, h * 0.48);
+    path.lineTo(w / 2.0, h - 1.5);
+    path.lineTo(1.5, h * 0.48);
+    path.lineTo((w - sw) / 2, h * 0.48);
+    path.closeSubpath();
+    p.setPen(QPen(QColor(70, 50, 0), 1.5));
+    QLinearGradient g(0, 0, w, 0);
+    g.setColorAt(0, QColor(255, 236, 120));
+    g.setColorAt(1, QColor(255, 190, 30));
+    p.setBrush(g);
+    p.drawPath(path);
+    return pm;
+}
+
+QPixmap Check_Mark_Picture(int w, int h) {
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(w * 0.06, h * 0.55);
+    path.lineTo(w * 0.38, h * 0.86);
+    path.lineTo(w * 0.94, h * 0.14);
+    const double width = std::max(3.0, w * 0.2);
+    p.setPen(QPen(QColor(10, 60, 20), width + 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(40, 190, 70), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    return pm;
+}
+
+} // namespace cricket_look

@@ -1,0 +1,885 @@
+#include "games/cricket/ui/frm_cricket.h"
+#include "board/ui/screen_text.h"
+
+#include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_cricket.h"
+#include "games/core/number_text.h"
+#include "games/cricket/ui/cricket_marks_drawing.h"
+#include "games/cricket/ui/frm_game_over_cricket.h"
+#include "games/cricket/cricket_files.h"
+#include "games/core/shared_state.h"
+#include "games/cricket/cricket_shared_state.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/records_check.h"
+#include "store/saves.h"
+#include "store/sound_requests.h"
+#include "store/stats_file.h"
+#include "store/validation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmCricket");
+const QString kSection = QStringLiteral("Cricket");
+constexpr std::array<int, 6> kPaletteLeft{240, 1845, 3435, 5040, 6645, 8235};
+
+
+QString Chalk_Style(const QString& colour) {
+    return QStringLiteral("color: %1; background: transparent;").arg(colour);
+}
+
+Game_Screen_Info Cricket_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmCricket");
+    info.Game_Title = QStringLiteral("Cricket");
+    info.Background_Slot = 3;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("Cricket Start");
+    info.Player_Boxes = 2;
+    info.Fixed_Two_Players = true;
+    info.Loads_Defaults = false;
+    return info;
+}
+
+} // namespace
+
+// ---- Small controls -------------------------------------------------------------------------------
+
+Cricket_Mark_Box::Cricket_Mark_Box(QWidget* parent) : QWidget(parent) {}
+
+void Cricket_Mark_Box::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Cricket_Mark_Box::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
+}
+
+void Cricket_Mark_Box::mousePressEvent(QMouseEvent* e) {
+    if (onPress) onPress(Button_Number(e->button()));
+    e->accept();
+}
+
+Cricket_Score_Box::Cricket_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Pasted text that is not a number loses its last character, as typing would have refused it.
+        if (text.isEmpty() || number_text::isNumeric(S(text))) return;
+        QString cut = text;
+        cut.chop(1);
+        setText(cut);
+        setCursorPosition(int(cut.size()));
+    });
+}
+
+void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
+    // Printable characters other than digits are refused; Enter and Esc go to the shared box.
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).unicode() >= 32 && !t.at(0).isDigit()) {
+        e->accept();
+        return;
+    }
+    Score_Entry_Box::keyPressEvent(e);
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
+
+frmCricket::frmCricket(QWidget* owner) : GameScreen(Cricket_Info(), owner) {
+    for (CricketMark m : {CricketMark::Empty, CricketMark::Single, CricketMark::Double, CricketMark::Closed,
+                          CricketMark::SingleClosed, CricketMark::DoubleClosed})
+        markPictures_[size_t(m)] = cricket_look::Mark_Picture(m, px(kBoxSize));
+    imgDartBoard->Move(14280, 1260);
+    buildBoard();
+    buildTurnPanel();
+    buildSettings();
+    buildPalette();
+    buildScoreBox();
+    Show_Board();
+    // Nothing to end or take back before the first START.
+    cmdNext->setEnabledState(false);
+    cmdErase->setEnabledState(false);
+    lblHide->raise();
+    picNewMark->raise();
+    picNewScore->raise();
+    fraSettings->raise();
+}
+
+frmCricket::~frmCricket() = default;
+
+void frmCricket::buildBoard() {
+    const double s = 1.0 / platform::kTwipsPerPixel;
+    cricket_look::Board_Plan plan;
+    plan.width = px(kBoardWidth);
+    plan.height = px(kBoardHeight);
+    for (size_t i = 0; i < 7; ++i)
+        plan.numberCells[i] = QRect(px(4410 + 80 - kBoardLeft), px(kRowTop[i] - kBoardTop), px(2655 - 160), px(kBoxSize));
+    plan.player1Column = QRect(px(kColumnLeft[1] - kBoardLeft), px(kRowTop[0] - kBoardTop), px(kBoxSize),
+                               px(kRowTop[6] + kBoxSize - kRowTop[0]));
+    plan.player2Column = QRect(px(kColumnLeft[2] - kBoardLeft), px(kRowTop[0] - kBoardTop), px(kBoxSize),
+                               px(kRowTop[6] + kBoxSize - kRowTop[0]));
+    plan.namesTop = px(1800 - kBoardTop);
+    plan.namesBottom = int((3255 - kBoardTop) * s);
+    plan.scoresTop = int((13200 - kBoardTop) * s);
+    plan.scoresBottom = px(kBoardHeight - 300);
+
+    imgCricketBoard = new QLabel(this);
+    imgCricketBoard->setPixmap(cricket_look::Board_Picture(plan));
+    placeTwips(imgCricketBoard, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
+    imgCricketBoard->lower();
+
+    for (size_t i = 0; i < 7; ++i) {
+        for (int p = 1; p <= 2; ++p) {
+            auto* box = new Cricket_Mark_Box(this);
+            placeTwips(box, kColumnLeft[size_t(p)], kRowTop[i], kBoxSize, kBoxSize);
+            box->setEnabled(false);
+            box->onPress = [this, p, i](int button) { picPlayer_MouseDown(p, int(i), button); };
+            (p == 1 ? picPlayer1 : picPlayer2)[i] = box;
+        }
+        // The turn's hit letters of a target live only inside End Turn.
+        lblMarkIt[i] = new QLabel(this);
+        lblMarkIt[i]->hide();
+    }
+
+    for (int p = 1; p <= 2; ++p) {
+        lblPlayer[size_t(p)]->setStyleSheet(Chalk_Style(QStringLiteral("#f2f0e6")));
+        auto* score = new QLabel(this);
+        score->setFont(Sans_Points(52));
+        score->setAlignment(Qt::AlignCenter);
+        score->setStyleSheet(Chalk_Style(QStringLiteral("#f7f3d8")));
+        placeTwips(score, kNameCentre[size_t(p)] - 1900, 13180, 3800, 1850);
+        score->installEventFilter(this);
+        (p == 1 ? lblP1Score : lblP2Score) = score;
+    }
+
+    // History of the turns, in chalk on the left of the board; the round on the right.
+    auto* historyTitle = new QLabel(QStringLiteral("History"), this);
+    historyTitle->setFont(Sans(20, true));
+    historyTitle->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
+    placeTwips(historyTitle, 600, 2550, 2300, 500);
+    lstHistory = new QListWidget(this);
+    lstHistory->setFrameShape(QFrame::NoFrame);
+    lstHistory->setFocusPolicy(Qt::NoFocus);
+    lstHistory->setSelectionMode(QAbstractItemView::NoSelection);
+    lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstHistory->setTextElideMode(Qt::ElideNone);
+    lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstHistory->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: #f2f0e6; }"));
+    placeTwips(lstHistory, 600, 3315, 2380, 9800);
+    // The largest text (20 px down to 15 px, about 11 points) at which the widest turn line fits the
+    // chalk column.
+    {
+        const QString widest = QStringLiteral("P2> D20, D20, D20");
+        const int room = px(2380) - 6;
+        int size = 20;
+        while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > room) --size;
+        lstHistory->setFont(Sans(size, true));
+    }
+
+    auto* roundTitle = new QLabel(QStringLiteral("Round"), this);
+    roundTitle->setFont(Sans(20, true));
+    roundTitle->setAlignment(Qt::AlignCenter);
+    roundTitle->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
+    placeTwips(roundTitle, 8500, 2550, 2450, 500);
+    lblRoundBoard = new QLabel(this);
+    lblRoundBoard->setFont(Sans(72, true));
+    lblRoundBoard->setAlignment(Qt::AlignCenter);
+    lblRoundBoard->setStyleSheet(Chalk_Style(QStringLiteral("#f2f0e6")));
+    placeTwips(lblRoundBoard, 8500, 3315, 2450, 1400);
+
+    imgArrow = new QLabel(this);
+    imgArrow->setPixmap(cricket_look::Arrow_Picture(px(315), px(315)));
+    placeTwips(imgArrow, kNameCentre[1] - 157, kArrowRest, 315, 315);
+    imgArrow->hide();
+    tmrPointer = new QTimer(this);
+    tmrPointer->setInterval(120);
+    connect(tmrPointer, &QTimer::timeout, this, [this] {
+        Arrow_Offset += 15;
+        int top = twips(imgArrow->y()) + 15;
+        if (Arrow_Offset >= 200) {
+            Arrow_Offset = 0;
+            top = kArrowRest;
+        }
+        imgArrow->move(imgArrow->x(), px(top));
+    });
+
+    // Cover over the scoreboard while no game runs: presses on boxes and scores go nowhere.
+    lblHide = new QWidget(this);
+    placeTwips(lblHide, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
+}
+
+void frmCricket::buildTurnPanel() {
+    fraNowShooting = lblPlayerNow->parentWidget();
+    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
+    fraNowShooting->setStyleSheet(QStringLiteral(
+        "#fraNowShooting { background: rgba(12,28,20,215); border: 2px solid rgba(242,240,230,120); border-radius: 12px; }"));
+    placeTwips(fraNowShooting, 11400, kBoardTop, 2790, kBoardHeight);
+    QWidget* panel = fraNowShooting;
+    auto heading = [panel](const QString& text, int top) {
+        auto* l = new QLabel(text, panel);
+        l->setFont(Sans(19, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
+        placeTwips(l, 0, top, 2790, 450);
+        return l;
+    };
+    heading(QStringLiteral("Now Shooting"), 150);
+    placeTwips(lblPlayerNow, 0, 600, 2790, 700);
+    placeTwips(picAvatar, 445, 1450, 1900, 1900);
+    placeTwips(imgBarrelPlayer, 280, 1450, 825, 825);
+    placeTwips(imgShaftPlayer, 280 + 670, 1450 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 280 + 1010, 1450 + 1010, 1320, 1320);
+
+    heading(QStringLiteral("MPR"), 4150);
+    for (int p = 1; p <= 2; ++p) {
+        const int top = 4650 + (p - 1) * 620;
+        auto* cap = new QLabel(QStringLiteral("P%1:").arg(p), panel);
+        cap->setFont(Sans(24, true));
+        cap->setStyleSheet(Chalk_Style(p == 1 ? QStringLiteral("#8fc8ff") : QStringLiteral("#ff9c8f")));
+        placeTwips(cap, 350, top, 900, 560);
+        auto* ave = new QLabel(QStringLiteral("0.0"), panel);
+        ave->setFont(Sans(28, true));
+        ave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ave->setStyleSheet(Chalk_Style(QStringLiteral("#ffe680")));
+        placeTwips(ave, 1100, top, 1350, 560);
+        lblMarksAve[size_t(p)] = ave;
+    }
+
+    heading(QStringLiteral("Darts"), 6100);
+    for (int k = 1; k <= 3; ++k) {
+        const int top = 6650 + (k - 1) * 950;
+        auto* marker = new QLabel(QString::number(k), panel);
+        marker->setFont(Sans(22, true));
+        marker->setAlignment(Qt::AlignCenter);
+        marker->setStyleSheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;"));
+        placeTwips(marker, 250, top + 180, 450, 450);
+        QLabel* v = lblDartValue[size_t(k)];
+        v->setParent(panel);
+        v->setFont(Sans(40, true));
+        placeTwips(v, 850, top, 1700, 820);
+        v->show();
+    }
+
+    cmdNext->Move(11400 + 200, kBoardTop + 10050, 2390, 900);
+    cmdErase->Move(11400 + 200, kBoardTop + 11200, 2390, 750);
+    cmdNext->raise();
+    cmdErase->raise();
+}
+
+void frmCricket::buildSettings() {
+    placeTwips(fraSettings, kBoardLeft + kBoardWidth / 2 - 3000, 4200, 6000, 4200);
+    // The panel's labels carry the names the theme colouring looks them up by.
+    auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
+    title->setObjectName(QStringLiteral("lblPlayersName"));
+    title->setFont(Sans(24, true));
+    placeTwips(title, 800, 300, 4500, 600);
+    for (int i = 1; i <= 2; ++i) {
+        auto* num = new QLabel(QString::number(i), fraSettings);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        num->setFont(Sans(26, true));
+        num->setAlignment(Qt::AlignCenter);
+        placeTwips(num, 200, 1050 + (i - 1) * 1100, 450, 600);
+        placeTwips(cboPlayer[size_t(i)], 800, 1050 + (i - 1) * 1100, 4800, 600);
+        cboPlayer[size_t(i)]->setFont(Sans(22));
+    }
+    // Esc in a player box reaches the screen's keys (which ignore it while the panel shows).
+    for (int i = 1; i <= 2; ++i) cboPlayer[size_t(i)]->installEventFilter(this);
+    // Hide the base's own "Players" heading: this panel has its own title.
+    for (QObject* child : fraSettings->children())
+        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    lblKB->setParent(fraSettings);
+    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
+    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
+    placeTwips(lblKB, 800, 3250, 800, 700);
+    lblKB->show();
+}
+
+void frmCricket::buildPalette() {
+    picNewMark = new QFrame(this);
+    picNewMark->setObjectName(QStringLiteral("picNewMark"));
+    picNewMark->setStyleSheet(QStringLiteral("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }"));
+    placeTwips(picNewMark, 810, 13200, 9810, 2190);
+    auto* title = new QLabel(QStringLiteral(" Choose New Mark"), picNewMark);
+    title->setFont(Sans(18, true));
+    title->setStyleSheet(QStringLiteral("color: white; background: #d01010;"));
+    placeTwips(title, 0, 0, 9810, 450);
+    lblClose = new ClickLabel(QStringLiteral(" X"), picNewMark);
+    lblClose->setFont(Sans(18, true));
+    lblClose->setStyleSheet(QStringLiteral("color: white; background: #d01010;"));
+    placeTwips(lblClose, 9810 - 450, 0, 450, 450);
+    connect(lblClose, &ClickLabel::clicked, this, [this] { Palette_Close(); });
+    lblSelect = new QLabel(picNewMark);
+    lblSelect->setStyleSheet(QStringLiteral("background: #00ff00;"));
+    placeTwips(lblSelect, kPaletteLeft[0] - 60, 585, 1470, 1440);
+    for (int k = 0; k < 6; ++k) {
+        auto* pic = new ClickLabel(picNewMark);
+        pic->setPixmap(markPictures_[size_t(Palette_Mark(k))]);
+        placeTwips(pic, kPaletteLeft[size_t(k)], 645, kBoxSize, kBoxSize);
+        connect(pic, &ClickLabel::mouseMoved, this, [this, k] { Palette_Select(k); });
+        connect(pic, &ClickLabel::clicked, this, [this, k] { Palette_Apply(k); });
+        imgMarkPic[size_t(k)] = pic;
+    }
+    picNewMark->hide();
+}
+
+void frmCricket::buildScoreBox() {
+    picNewScore = new QFrame(this);
+    picNewScore->setObjectName(QStringLiteral("picNewScore"));
+    picNewScore->setStyleSheet(QStringLiteral(
+        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
+    placeTwips(picNewScore, 2240, 10300, 3000, 2700);
+    auto* caption = new QLabel(QStringLiteral("Edit Score"), picNewScore);
+    caption->setFont(Sans(24, true));
+    caption->setAlignment(Qt::AlignCenter);
+    placeTwips(caption, 0, 120, 3000, 540);
+    txtNewScore = new Cricket_Score_Box(picNewScore);
+    txtNewScore->setFont(Sans(34, true));
+    txtNewScore->setAlignment(Qt::AlignCenter);
+    txtNewScore->setMaxLength(7);
+    placeTwips(txtNewScore, 400, 750, 2200, 750);
+    txtNewScore->onKeyDown = [this](int key) {
+        if (key == Qt::Key_Escape) Score_Edit_Escape();
+        else Score_Edit_Enter();
+    };
+    txtNewScore->onFocus = [this] { KeyPreview = false; };
+    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
+    cmdScoreOK->Move(700, 1700, 1600, 720);
+    cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
+    lblKB2 = new ClickLabel(QString(QChar(0x2328)), picNewScore);
+    lblKB2->setObjectName(QStringLiteral("lblKB(2)"));
+    lblKB2->setFont(Sans(30));
+    placeTwips(lblKB2, 2400, 1750, 500, 600);
+    connect(lblKB2, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    picNewScore->hide();
+}
+
+// ---- Showing the game -----------------------------------------------------------------------------
+
+bool frmCricket::Is_Computer(int player) const {
+    return Name_Label_Is_Computer(player);
+}
+
+void frmCricket::Show_Score(int player) {
+    (player == 1 ? lblP1Score : lblP2Score)->setText(Q(game_.Score_Text(player)));
+}
+
+void frmCricket::Show_History() {
+    const auto& history = game_.state().History;
+    if (lstHistory->count() > int(history.size())) lstHistory->clear();
+    for (size_t i = size_t(lstHistory->count()); i < history.size(); ++i) lstHistory->addItem(Q(history[i]));
+    lstHistory->scrollToBottom();
+}
+
+void frmCricket::Show_Board() {
+    const CricketState& s = game_.state();
+    for (size_t i = 0; i < 7; ++i) {
+        picPlayer1[i]->setPicture(markPictures_[size_t(s.Cricket_State[1][i])]);
+        picPlayer2[i]->setPicture(markPictures_[size_t(s.Cricket_State[2][i])]);
+    }
+    Show_Score(1);
+    Show_Score(2);
+    for (int p = 1; p <= 2; ++p)
+        lblMarksAve[size_t(p)]->setText(s.MPR_Text[size_t(p)].empty() ? QStringLiteral("0.0") : Q(s.MPR_Text[size_t(p)]));
+    Show_History();
+    Enable_Boxes();
+    lblRoundBoard->setText(s.Game_In_Progress || s.Winner ? QString::number(s.Round_Number) : QString());
+}
+
+void frmCricket::Enable_Boxes() {
+    const CricketState& s = game_.state();
+    for (size_t i = 0; i < 7; ++i) {
+        picPlayer1[i]->setEnabled(s.Game_In_Progress && s.Current_Player == 1);
+        picPlayer2[i]->setEnabled(s.Game_In_Progress && s.Current_Player == 2);
+    }
+}
+
+void frmCricket::Set_Round_Caption() {
+    const int round = game_.state().Round_Number;
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(round));
+        header->lblRound->show();
+    }
+    lblRoundBoard->setText(QString::number(round));
+}
+
+void frmCricket::Place_Name(int p) {
+    QLabel* l = lblPlayer[size_t(p)];
+    l->clear();
+    l->hide();
+    l->setText(Q(game_.state().Game_Player_Names[size_t(p)]));
+    // A long name shrinks a point at a time until it fits its column (never below 8 points).
+    double size = 24;
+    QFont f = Sans_Points(size);
+    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 4); };
+    if (width() > 2520)
+        while (width() > 2500 && size > 8) {
+            size -= 1;
+            f = Sans_Points(size);
+        }
+    l->setFont(f);
+    const int w = width() + 20;
+    const int h = twips(QFontMetrics(f).height());
+    const int top = h == 675 ? 2505 : 2905 - h / 2;
+    l->setAlignment(Qt::AlignCenter);
+    placeTwips(l, kNameCentre[size_t(p)] - w / 2, top, w, h);
+    l->show();
+}
+
+void frmCricket::Place_Arrow() {
+    const int p = game_.state().Current_Player == 2 ? 2 : 1;
+    QLabel* name = lblPlayer[size_t(p)];
+    const int centre = name->isVisible() ? name->x() + name->width() / 2 : px(kNameCentre[size_t(p)]);
+    imgArrow->move(centre - imgArrow->width() / 2, px(kArrowRest));
+}
+
+void frmCricket::Show_Thrower() {
+    const int p = game_.state().Current_Player;
+    Load_Thrown_Darts(p);
+    lblPlayerNow->setText(lblPlayer[size_t(p)]->text());
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [this](double size) {
+            QFont f = lblPlayerNow->font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+        },
+        24, 2800, 1400);
+    QFont f = lblPlayerNow->font();
+    f.setPointSizeF(std::max(6.0, fit.font_size));
+    lblPlayerNow->setFont(f);
+    lblPlayerNow->setStyleSheet(Chalk_Style(p == 1 ? QStringLiteral("#8fc8ff") : QStringLiteral("#ff9c8f")));
+    Set_Dart_Image(p);
+    Place_Arrow();
+    Enable_Boxes();
+}
+
+void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
+    QPointer<frmCricket> self(this);
+    for (const TurnEffect& e : effects) {
+        if (!self) return;
+        if (e.kind == TurnEffect::Kind::Sound) {
+            if (e.sound == "Point up" && (G.Mute_Sounds || G.Loading_Save)) continue;
+            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
+        } else {
+            File_IO::Award_Achievement(Q(e.player), e.achievement);
+        }
+    }
+}
+
+// ---- START ----------------------------------------------------------------------------------------
+
+bool frmCricket::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_Cricket_Game(game_, G.Selected_Save);
+        for (int p = 1; p <= 2; ++p)
+            cboPlayer[size_t(p)]->setEditText(Q(game_.state().Game_Player_Names[size_t(p)]));
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
+void frmCricket::lblStart_Click() {
+    QPointer<frmCricket> self(this);
+    try {
+        const bool loading = G.Loading_Save;
+        if (!loading && Check_Duplicate_Players(2)) return;
+        if (!self) return;
+        if (loading && !Restore_From_Save()) {
+            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        picNewScore->hide();
+        picNewMark->hide();
+        KeyPreview = true;
+
+        if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 3> boxes{};
+            for (int p = 1; p <= 2; ++p) boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
+            game_.Start_New_Game(boxes);
+        }
+        Publish_Cricket(game_);
+        Set_Round_Caption();
+        for (int p = 1; p <= 2; ++p) {
+            const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        for (int p = 1; p <= 2; ++p) Place_Name(p);
+        for (int p = 1; p <= 2; ++p) File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
+        if (!self) return;
+        for (size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+        G.Dart_Number = 1;
+        Show_Board();
+        Show_Thrower();
+        imgArrow->show();
+        imgArrow->raise();
+        tmrPointer->start();
+        lstHistory->clear();
+        Show_History();
+        lblHide->hide();
+        cmdErase->setEnabledState(true);
+        cmdNext->setEnabledState(true);
+        G.Loading_Save = false;
+        emit started();
+        const bool computer = Is_Computer(game_.state().Current_Player);
+        if (!Begin_First_Turn(computer)) return;
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmCricket"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- The turn -------------------------------------------------------------------------------------
+
+void frmCricket::Dart_Landed(int& dart, QString& mark) {
+    game_.Dart_Landed(dart, S(mark));
+    GameScreen::Dart_Landed(dart, mark);
+}
+
+void frmCricket::Deliver_Board_Dart(const QString& mark, int x, int y) {
+    Deliver_Computer_Dart(mark, x, y);
+}
+
+void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
+    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
+}
+
+void frmCricket::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+void frmCricket::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmCricket> self(this);
+    const CricketState& s = game_.state();
+    CPU_Player::Cricket_Copy p1{}, p2{};
+    for (size_t i = 0; i < 7; ++i) {
+        p1[i] = Q(Cricket_Mark_Word(s.Cricket_State[1][i]));
+        p2[i] = Q(Cricket_Mark_Word(s.Cricket_State[2][i]));
+    }
+    const int me = s.Current_Player;
+    CPU_Player::Begin_Cricket_Turn(p1, p2, (me == 1 ? lblP1Score : lblP2Score)->text());
+    cmdErase->setEnabledState(false);
+    Busy_Scope busy(turnBusy_);
+    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Cricket, this};
+    for (int d = 1; d <= 3; ++d) {
+        if (!self || !G.Game_In_Progress) return;
+        const int opponent = CPU_Player::Score_Label_Value((me == 1 ? lblP2Score : lblP1Score)->text());
+        CPU_Player::Cricket_AI(context, d, opponent);
+    }
+}
+
+void frmCricket::cmdErase_Click() {
+    if (Undo_Refused()) return;
+    const int d = game_.Undo();
+    if (d < 1) return;
+    Take_Back_Dart(d);
+}
+
+void frmCricket::cmdNext_Click() {
+    // One End Turn at a time, and never between the computer's darts.
+    if (turnBusy_) return;
+    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    QPointer<frmCricket> self(this);
+    Busy_Scope busy(turnBusy_);
+    try {
+        cmdNext->setEnabledState(false);
+        cmdErase->setEnabledState(false);
+        picNewScore->hide();
+        const CricketTurnResult result = game_.End_Turn();
+        Publish_Cricket(game_);
+        Show_Board();
+        Run_Effects(result.effects);
+        if (!self) return;
+        if (result.won) {
+            Game_Over();
+            if (!self) return;
+            imgArrow->move(imgArrow->x(), px(kArrowRest));
+            picMark->hide();
+            return;
+        }
+        if (result.newRound) Set_Round_Caption();
+        Show_Thrower();
+        lblHide->hide();
+        G.Dart_Number = 1;
+        QCoreApplication::processEvents();
+        if (!self) return;
+        for (size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+        imgArrow->move(imgArrow->x(), px(kArrowRest));
+        cmdErase->setEnabledState(true);
+        Show_Board_For(false);
+        if (Is_Computer(game_.state().Current_Player)) {
+            Show_Board_For(true);
+            Dartboard::Reset_Mark(*this);
+            Computers_Turn();
+            if (!self) return;
+        }
+        QCoreApplication::processEvents();
+        if (!self) return;
+        cmdNext->setEnabledState(G.Game_In_Progress);
+        picMark->hide();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmCricket"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
+    }
+}
+
+// ---- The end of the game --------------------------------------------------------------------------
+
+void frmCricket::Game_Over() {
+    QPointer<frmCricket> self(this);
+    try {
+        const CricketState& s = game_.state();
+        const int winner = s.Winner == 2 ? 2 : 1;
+        // Freeze the screen.
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        picMark->hide();
+        tmrPointer->stop();
+        lblHide->show();
+        lblHide->raise();
+        // The cover goes over the scoreboard only: the settings panel, shown again after the game,
+        // stays above it so that its player boxes take clicks.
+        fraSettings->raise();
+        picNewMark->hide();
+        picNewScore->hide();
+        cmdErase->setEnabledState(false);
+        cmdNext->setEnabledState(false);
+        Publish_Cricket(game_);
+        G.Game_In_Progress = false;
+        KeyPreview = false;
+        Enable_Boxes();
+
+        Publish_Game_Over(game_.Game_Over_Rows(), winner, false, QString());
+        G.New_Record_Count = 0;
+        if (!Is_Computer(winner)) {
+            Validation::Record_Screen screen;
+            for (int p = 1; p <= 2; ++p) screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
+            Validation::CheckRecords(winner, QStringLiteral("Cricket"), screen);
+        }
+        G.GameOver_Winner = winner;
+        frmGameOverCricket::Show_Game_Over_Cricket(this);
+        if (!self) return;
+        KeyPreview = true;
+
+        std::array<bool, 3> statsOn{};
+        for (int k = 1; k <= 2; ++k) statsOn[size_t(k)] = G.GameOver_Stats_On[size_t(k)] == QLatin1String("on");
+        const QString winnerName = lblPlayer[size_t(winner)]->text();
+        const GameEndAwards awards =
+            game_.Game_End_Awards(statsOn, Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+        for (int k = 1; k <= 2 && k < int(awards.stats.size()); ++k) {
+            Publish_Stats(awards.stats[size_t(k)]);
+            if (awards.stats[size_t(k)].write)
+                File_IO::Update_Stats(lblPlayer[size_t(k)]->text(), k, QStringLiteral("Cricket"));
+        }
+        G.Achievement_Player = winnerName;
+        for (int n : awards.achievements) File_IO::Award_Achievement(winnerName, n);
+        for (int k = 0; k < awards.cpuLevelWrites; ++k) File_IO::Update_CPU_Level(winnerName);
+        for (int n : awards.cpuAchievements) File_IO::Award_Achievement(winnerName, n);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frmCricket"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+// ---- Saved games ----------------------------------------------------------------------------------
+
+void frmCricket::Save_Game_Cricket() {
+    if (!game_.state().Game_In_Progress) return;
+    const QString description = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
+    G.Input_Text = description;
+    File_IO::Save_Game_File(QStringLiteral("Cricket"), description, Cricket_Save_Game_Lines(game_.Save_Data()),
+                            QStringLiteral("Save_Game_Cricket in frmCricket"), platform::now());
+}
+
+// ---- Mark palette ---------------------------------------------------------------------------------
+
+CricketMark frmCricket::Palette_Mark(int order) {
+    static const CricketMark marks[6] = {CricketMark::Empty,        CricketMark::Single,       CricketMark::Double,
+                                         CricketMark::DoubleClosed, CricketMark::SingleClosed, CricketMark::Closed};
+    return marks[std::clamp(order, 0, 5)];
+}
+
+void frmCricket::picPlayer_MouseDown(int player, int index, int button) {
+    if (button != 2 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    if (player != game_.state().Current_Player || index < 0 || index > 6) return;
+    G.Cricket_Edit_Index = index;
+    Palette_Select(paletteSelected_);
+    picNewMark->show();
+    picNewMark->raise();
+}
+
+void frmCricket::Palette_Select(int order) {
+    paletteSelected_ = ((order % 6) + 6) % 6;
+    lblSelect->move(px(kPaletteLeft[size_t(paletteSelected_)] - 60), px(585));
+    lblSelect->show();
+}
+
+void frmCricket::Palette_Apply(int order) {
+    Palette_Select(order);
+    if (game_.Set_Mark(G.Cricket_Edit_Index, Palette_Mark(order))) {
+        Publish_Cricket(game_);
+        Show_Board();
+    }
+    picNewMark->hide();
+}
+
+void frmCricket::Palette_Close() { picNewMark->hide(); }
+
+// ---- Score box ------------------------------------------------------------------------------------
+
+void frmCricket::Score_MouseDown(int player, int button) {
+    if (button != 2 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    const int thrower = game_.state().Current_Player;
+    if ((player == 1 && thrower == 2) || (player == 2 && thrower == 1)) return;
+    placeTwips(picNewScore, kNameCentre[size_t(player)] - 1500, 10300, 3000, 2700);
+    picNewScore->show();
+    picNewScore->raise();
+    txtNewScore->setText(QString::number(game_.state().Score[size_t(player)]));
+    KeyPreview = false;
+    txtNewScore->setFocus(Qt::OtherFocusReason);
+    txtNewScore->selectAll();
+}
+
+void frmCricket::Score_Edit_Escape() {
+    picNewScore->hide();
+    KeyPreview = true;
+    Set_Focus(picDecoy);
+}
+
+void frmCricket::Score_Edit_Enter() {
+    if (!picNewScore->isVisible()) return;
+    const QString text = txtNewScore->text().trimmed();
+    const double v = number_text::leadingNumber(S(text));
+    if (v < 0 || v > 999) {
+        QPointer<frmCricket> self(this);
+        G.Message_Text = QStringLiteral("Value must be between 0 - 999.");
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"), 16);
+        if (self) txtNewScore->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Score_Editing = true;
+    const CricketGame::ScoreEdit edit = game_.Edit_Score(S(text));
+    Show_Score(game_.state().Current_Player == 1 ? 1 : 2);
+    Score_Editing = false;
+    picNewScore->hide();
+    KeyPreview = true;
+    Set_Focus(picDecoy);
+    if (edit.taken) Run_Effects(edit.effects);
+}
+
+// ---- Keys, mouse, closing -------------------------------------------------------------------------
+
+bool frmCricket::Form_KeyDown(QKeyEvent& key) {
+    try {
+        // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
+        if (fraSettings->isVisible()) return false;
+        const bool palette = picNewMark->isVisible();
+        switch (key.key()) {
+        case Qt::Key_F1:
+            gameShell().Show_Help(*this);
+            return true;
+        case Qt::Key_Escape:
+            if (palette) {
+                Palette_Close();
+                Set_Focus(picDecoy);
+            } else {
+                Unload();
+            }
+            return true;
+        case Qt::Key_Space:
+            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (palette) Palette_Apply(paletteSelected_);
+            else if (G.Current_Player != 0 && !G.Sound_Playing) cmdNext_Click();
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Left:
+            if (!palette) return false;
+            Palette_Select(paletteSelected_ + (key.key() == Qt::Key_Right ? 1 : -1));
+            return true;
+        case Qt::Key_Backspace:
+            cmdErase_Click();
+            return true;
+        default:
+            return false;
+        }
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return true;
+    }
+}
+
+bool frmCricket::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && (obj == lblP1Score || obj == lblP2Score)) {
+        Score_MouseDown(obj == lblP1Score ? 1 : 2, Button_Number(static_cast<QMouseEvent*>(e)->button()));
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress && (obj == cboPlayer[1] || obj == cboPlayer[2]) && !KeyPreview) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            QKeyEvent plain(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            Form_KeyDown(plain);
+            return true;
+        }
+    }
+    return GameScreen::eventFilter(obj, e);
+}
+
+void frmCricket::Clear_Results() {
+    for (int p = 1; p <= 4; ++p) {
+        G.Cricket_Wins[size_t(p)] = 0;
+        G.Cricket_Losses[size_t(p)] = 0;
+    }
+    tmrPointer->stop();
+}
+
+void Register_Cricket_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("Cricket"), [] { return new frmCricket(); });
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The Cricket game screen: two players close 20 to 15 and the bull on a chalk scoreboard and score
+// points on the numbers only they have closed. The rules live in CricketGame (Qt-free); this window
+// shows the board of marks, takes the darts from the dartboard or the computer, ends the turns, lets
+// a mark or a score be corrected by hand, saves and restores games, and at the end shows the
+// end-of-game window with its chart and writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/cricket/cricket_rules.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+
+class QListWidget;
+class QTimer;
+
+namespace platform::ui {
+class ClickLabel;
+}
+
+// One box of the scoreboard (a player's mark of a target): it shows its mark picture whether or
+// not it is enabled, and reports button presses while enabled.
+class Cricket_Mark_Box : public QWidget {
+    Q_OBJECT
+public:
+    explicit Cricket_Mark_Box(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    QPixmap picture() const { return picture_; }
+    std::function<void(int button)> onPress;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+};
+
+// The score editor: digits only; Enter and Esc are reported, never typed.
+class Cricket_Score_Box : public Score_Entry_Box {
+    Q_OBJECT
+public:
+    explicit Cricket_Score_Box(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class frmCricket : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+public:
+    explicit frmCricket(QWidget* owner = nullptr);
+    ~frmCricket() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Dart_Landed(int& dart, QString& mark) override;
+    void Computers_Turn() override;
+    void Game_Over() override;
+    void cmdNext_Click() override;  // End Turn
+    void cmdErase_Click() override; // Undo
+    void Save_Game() override { Save_Game_Cricket(); }
+    void Save_Game_Cricket();
+    const CricketGame& game() const { return game_; }
+
+    // The computer's road into the board.
+    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    void Set_Dart_Value(int dart, const QString& mark) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Mark palette -------------------------------------------------------------------------
+    // A button press on box `index` (0..6) of `player`.
+    void picPlayer_MouseDown(int player, int index, int button);
+    // Palette pictures in their order: Empty, Single, Double, DoubleClosed, SingleClosed, Closed.
+    static CricketMark Palette_Mark(int order);
+    void Palette_Select(int order);
+    void Palette_Apply(int order);
+    void Palette_Close();
+    int Palette_Selected() const { return paletteSelected_; }
+
+    // ---- Score box ----------------------------------------------------------------------------
+    // A button press on the score of `player`.
+    void Score_MouseDown(int player, int button);
+    void Score_Edit_Enter();
+    void Score_Edit_Escape();
+    bool Score_Editing = false;
+
+    // ---- Controls -----------------------------------------------------------------------------
+    QLabel* imgCricketBoard = nullptr;
+    std::array<Cricket_Mark_Box*, 7> picPlayer1{};
+    std::array<Cricket_Mark_Box*, 7> picPlayer2{};
+    QLabel* lblP1Score = nullptr;
+    QLabel* lblP2Score = nullptr;
+    std::array<QLabel*, 3> lblMarksAve{}; // 1, 2
+    std::array<QLabel*, 7> lblMarkIt{};
+    QLabel* lblRoundBoard = nullptr;      // the round, in chalk beside the boxes
+    QWidget* lblHide = nullptr;
+    QLabel* imgArrow = nullptr;
+    QTimer* tmrPointer = nullptr;
+    int Arrow_Offset = 0;
+    QWidget* fraNowShooting = nullptr;
+    QListWidget* lstHistory = nullptr;
+
+    QFrame* picNewMark = nullptr;
+    std::array<platform::ui::ClickLabel*, 6> imgMarkPic{}; // palette order
+    QLabel* lblSelect = nullptr;
+    platform::ui::ClickLabel* lblClose = nullptr;
+
+    QFrame* picNewScore = nullptr;
+    Cricket_Score_Box* txtNewScore = nullptr;
+    Turn_Button* cmdScoreOK = nullptr;
+    platform::ui::ClickLabel* lblKB2 = nullptr;
+
+    // Layout of the scoreboard (twips).
+    static constexpr int kBoardLeft = 360;
+    static constexpr int kBoardTop = 1560;
+    static constexpr int kBoardWidth = 10755;
+    static constexpr int kBoardHeight = 13560;
+    static constexpr std::array<int, 7> kRowTop{3315, 4740, 6150, 7560, 8970, 10380, 11805};
+    static constexpr int kBoxSize = 1335;
+    static constexpr std::array<int, 3> kColumnLeft{0, 3075, 7065};
+    static constexpr std::array<int, 3> kNameCentre{0, 3740, 7730};
+    static constexpr int kArrowRest = 1900;
+
+protected:
+    bool Form_KeyDown(QKeyEvent& key) override;
+    void Clear_Results() override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void buildBoard();
+    void buildTurnPanel();
+    void buildSettings();
+    void buildPalette();
+    void buildScoreBox();
+
+    bool Restore_From_Save();
+    void Show_Board();
+    void Show_Score(int player);
+    void Show_History();
+    void Place_Name(int player);
+    void Place_Arrow();
+    void Show_Thrower();
+    void Enable_Boxes();
+    void Set_Round_Caption();
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    bool Is_Computer(int player) const;
+
+    CricketGame game_;
+    std::array<QPixmap, 6> markPictures_{}; // by CricketMark
+    int paletteSelected_ = 0;
+};
+
+// Registers the Cricket screen under its Games menu caption "Cricket".
+void Register_Cricket_Screen();

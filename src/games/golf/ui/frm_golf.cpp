@@ -1,0 +1,852 @@
+#include "games/golf/ui/frm_golf.h"
+#include "board/ui/screen_text.h"
+
+#include "board/players_darts.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_aim.h"
+#include "games/core/shared_state.h"
+#include "games/golf/golf_files.h"
+#include "games/golf/golf_save.h"
+#include "games/golf/golf_shared_state.h"
+#include "games/golf/ui/golf_pictures.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/records_check.h"
+#include "store/sound_requests.h"
+#include "store/validation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <algorithm>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+void Register_Golf_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("Golf"), [] { return new frmGolf(); });
+}
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmGolf");
+const QString kSection = QStringLiteral("Golf");
+
+// Cell backgrounds and text colours of the card.
+const QColor kCleared = platform::ui::fromBgr(0xFFFFFF);
+const QColor kToPlay = platform::ui::fromBgr(0x00FF00);
+const QColor kFinished = platform::ui::fromBgr(0xE0E0E0);
+const QColor kBlack = platform::ui::fromBgr(0x000000);
+const QColor kGreen = platform::ui::fromBgr(0x00C000);
+const QColor kRed = platform::ui::fromBgr(0x0000FF);
+// The numbers picker: its back, the shapes at rest and under the pointer.
+const QColor kPickerBack = platform::ui::fromBgr(0x50AB8F);
+const QColor kPickerHover = platform::ui::fromBgr(0x80FF80);
+
+QColor Colour_Of(GolfColour c) {
+    switch (c) {
+    case GolfColour::Green:
+        return kGreen;
+    case GolfColour::Red:
+        return kRed;
+    case GolfColour::Black:
+        break;
+    }
+    return kBlack;
+}
+
+Game_Screen_Info Golf_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmGolf");
+    info.Game_Title = QStringLiteral("Golf");
+    info.Background_Slot = 4;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("Golf Start");
+    info.Player_Boxes = 4;
+    info.Has_Board = false;
+    info.Has_Dart_Values = false;
+    info.Has_Now_Shooting = true;
+    return info;
+}
+
+// The stroke a digit key gives (main row or keypad), or 0.
+int Stroke_Of_Key(const QKeyEvent& key) {
+    const int k = key.key();
+    if (k >= Qt::Key_1 && k <= Qt::Key_5) return k - Qt::Key_0;
+    return 0;
+}
+
+} // namespace
+
+// ---- Graphical picker -----------------------------------------------------------------------------
+
+Golf_Ring_Key::Golf_Ring_Key(QWidget* parent) : QWidget(parent) {
+    picture_ = golf_look::Ring_Key_Picture(147, 415);
+    resize(picture_.size());
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Golf_Ring_Key::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), picture_);
+}
+
+void Golf_Ring_Key::mousePressEvent(QMouseEvent* e) {
+    if (onPress) onPress(double(e->position().y()) * platform::kTwipsPerPixel);
+    e->accept();
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
+
+frmGolf::frmGolf(QWidget* owner) : GameScreen(Golf_Info(), owner) {
+    buildCard();
+    buildLowerPanel();
+    buildSettings();
+    buildPickers();
+    for (int p = 1; p <= 4; ++p)
+        for (int h = 1; h <= 18; ++h)
+            colour_[size_t(p)][size_t(h)] = GolfColour::Black;
+    Show_Card(false);
+    Show_Full_Card();
+    shpCPBox->hide();
+    fraSettings->raise();
+}
+
+frmGolf::~frmGolf() = default;
+
+void frmGolf::buildCard() {
+    for (int h = 1; h <= 18; ++h) {
+        const int left = kCellLeft + (h - 1) * kCellPitch;
+        auto* ball = new QLabel(this);
+        ball->setPixmap(golf_look::Golf_Ball_Picture(px(700)));
+        placeTwips(ball, left + (kCellWidth - 700) / 2, 1550, 700, 700);
+        imgGolfBall[size_t(h - 1)] = ball;
+
+        auto* head = new QLabel(QString::number(h), this);
+        head->setObjectName(QStringLiteral("lblHole(%1)").arg(h));
+        head->setFont(Sans(26, true));
+        head->setAlignment(Qt::AlignCenter);
+        head->setStyleSheet(
+            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;"));
+        placeTwips(head, left, 2350, kCellWidth, 700);
+        lblHole[size_t(h)] = head;
+    }
+    lblTotals = new QLabel(QStringLiteral("Total"), this);
+    lblTotals->setObjectName(QStringLiteral("lblTotals"));
+    lblTotals->setFont(Sans(26, true));
+    lblTotals->setAlignment(Qt::AlignCenter);
+    lblTotals->setStyleSheet(
+        QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;"));
+    placeTwips(lblTotals, kTotalLeft, 2350, kTotalWidth, 700);
+
+    for (int p = 1; p <= 4; ++p) {
+        const int top = kRowTop + (p - 1) * kRowPitch;
+        for (int h = 1; h <= 18; ++h) {
+            auto* cell = new ClickLabel(this);
+            cell->setObjectName(QStringLiteral("lblP%1Hole(%2)").arg(p).arg(h));
+            cell->setFont(Sans(34, true));
+            cell->setAlignment(Qt::AlignCenter);
+            placeTwips(cell, kCellLeft + (h - 1) * kCellPitch, top, kCellWidth, kCellHeight);
+            connect(cell, &ClickLabel::clicked, this, [this, p, h] { Hole_Cell_Click(p, h); });
+            lblPHole[size_t(p)][size_t(h)] = cell;
+        }
+        auto* total = new QLabel(this);
+        total->setObjectName(QStringLiteral("lblTotal(%1)").arg(p));
+        total->setFont(Sans(40, true));
+        total->setAlignment(Qt::AlignCenter);
+        total->setStyleSheet(
+            QStringLiteral("color: #101010; background: #fff3b0; border: 1px solid #404040;"));
+        placeTwips(total, kTotalLeft, top, kTotalWidth, kCellHeight);
+        lblTotal[size_t(p)] = total;
+
+        QLabel* name = lblPlayer[size_t(p)];
+        name->setObjectName(QStringLiteral("lblPlayer(%1)").arg(p));
+        name->setAlignment(Qt::AlignCenter);
+        name->setStyleSheet(
+            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;"));
+        name->setFont(Sans_Points(28));
+        placeTwips(name, kNameCentre - kNameWidth / 2, top + 100, kNameWidth, 800);
+    }
+
+    shpCPBox = new QFrame(this);
+    shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
+    shpCPBox->setStyleSheet(
+        QStringLiteral("#shpCPBox { background: transparent; border: 4px solid #ff2020; }"));
+    shpCPBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpCPBox->resize(px(kCellWidth + 100), px(kCellHeight + 100));
+}
+
+void frmGolf::buildLowerPanel() {
+    // The "Now Shooting" frame of the base, moved under the card.
+    fraNowShooting = lblPlayerNow->parentWidget();
+    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
+    placeTwips(fraNowShooting, 600, 8600, 2800, 4200);
+    fraNowShooting->setVisible(false);
+
+    lblHoleNow = new QLabel(this);
+    lblHoleNow->setFont(Sans(30, true));
+    lblHoleNow->setAlignment(Qt::AlignCenter);
+    lblHoleNow->setStyleSheet(QStringLiteral(
+        "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;"));
+    placeTwips(lblHoleNow, 19500, 8600, 6750, 900);
+    lblHoleNow->hide();
+
+    // What each stroke means, beside the card.
+    auto* legend = new QLabel(this);
+    legend->setObjectName(QStringLiteral("lblStrokeKey"));
+    legend->setFont(Sans(20));
+    legend->setTextFormat(Qt::RichText);
+    legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legend->setStyleSheet(QStringLiteral(
+        "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;"));
+    legend->setText(
+        QStringLiteral("<b style='font-size:24px'>Strokes on hole <i>n</i></b><br>"
+                       "<b>1</b> &nbsp;double <i>n</i> (hole in one)<br><b>2</b> &nbsp;treble <i>n</i><br>"
+                       "<b>3</b> &nbsp;inner single <i>n</i><br><b>4</b> &nbsp;outer single <i>n</i><br>"
+                       "<b>5</b> &nbsp;anything else<br><br>"
+                       "Type 1 to 5 and press Enter,<br>or click your cell to pick."));
+    placeTwips(legend, 19500, 9700, 6750, 3750);
+}
+
+void frmGolf::buildSettings() {
+    placeTwips(fraSettings, 4300, 8600, 14600, 6900);
+    QWidget* panel = fraSettings;
+    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Players")) {
+            l->setText(QStringLiteral("Players Name"));
+            l->setObjectName(QStringLiteral("lblPlayersName"));
+            placeTwips(l, 700, 250, 5200, 600);
+        }
+    for (int i = 1; i <= 4; ++i) {
+        auto* num = new QLabel(QString::number(i), panel);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        num->setFont(Sans(26, true));
+        num->setAlignment(Qt::AlignCenter);
+        placeTwips(num, 150, 1000 + (i - 1) * 1100, 450, 600);
+        placeTwips(cboPlayer[size_t(i)], 700, 1000 + (i - 1) * 1100, 5200, 600);
+        cboPlayer[size_t(i)]->setFont(Sans(22));
+    }
+    lblKB->setParent(panel);
+    lblKB->setObjectName(QStringLiteral("lblKB"));
+    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
+    placeTwips(lblKB, 700, 5500, 800, 700);
+    lblKB->show();
+
+    const QString radio = QStringLiteral(
+        "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #9a9a9a;"
+        " background: #ffffff; }"
+        "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
+        " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }");
+    auto frame = [panel](const QString& title, const QString& name, int l, int t, int w, int h) {
+        auto* f = new QGroupBox(title, panel);
+        f->setObjectName(name);
+        f->setFont(Sans(22, true));
+        placeTwips(f, l, t, w, h);
+        return f;
+    };
+    auto option = [&](QGroupBox* f, const QString& text, const QString& name, int t) {
+        auto* o = new QRadioButton(text, f);
+        o->setObjectName(name);
+        o->setFont(Sans(22));
+        o->setStyleSheet(radio);
+        placeTwips(o, 250, t, 3000, 480);
+        Focus_Back_On_Release(o);
+        return o;
+    };
+    fraHoles = frame(QStringLiteral("Holes to Play"), QStringLiteral("fraHoles"), 6600, 300, 3600, 2350);
+    const char* holes[] = {"", "All 18", "Front 9", "Back 9"};
+    for (int i = 1; i <= 3; ++i)
+        optHoles[size_t(i)] = option(fraHoles, QString::fromLatin1(holes[i]),
+                                     QStringLiteral("optHoles(%1)").arg(i), 450 + (i - 1) * 600);
+    optHoles[1]->setChecked(true);
+    fraScoring = frame(QStringLiteral("Scoring Input"), QStringLiteral("fraScoring"), 10500, 300, 3700, 1750);
+    optScoringOptions[1] =
+        option(fraScoring, QStringLiteral("Graphical"), QStringLiteral("optScoringOptions(1)"), 450);
+    optScoringOptions[2] =
+        option(fraScoring, QStringLiteral("Numbers"), QStringLiteral("optScoringOptions(2)"), 1050);
+    optScoringOptions[1]->setChecked(true);
+
+    auto tick = [&](const QString& text, const QString& name, int l, int t) {
+        auto* c = new QCheckBox(text, panel);
+        c->setObjectName(name);
+        c->setFont(Sans(22));
+        placeTwips(c, l, t, 4000, 520);
+        Focus_Back_On_Release(c);
+        return c;
+    };
+    chkShowAvatar = tick(QStringLiteral("Show Avatar"), QStringLiteral("chkShowAvatar"), 6600, 3000);
+    chkColor = tick(QStringLiteral("Color Coded"), QStringLiteral("chkColor"), 6600, 3650);
+    chkHorizontalKey = tick(QStringLiteral("Horizontal Key"), QStringLiteral("chkHorizontalKey"), 6600, 4300);
+    chkHorizontalKey->hide();
+    // The "Now Shooting" frame follows the tick at any time.
+    connect(chkShowAvatar, &QCheckBox::toggled, this, [this](bool on) { fraNowShooting->setVisible(on); });
+}
+
+void frmGolf::buildPickers() {
+    fraScore = new QFrame(this);
+    fraScore->setObjectName(QStringLiteral("fraScore"));
+    fraScore->setStyleSheet(QStringLiteral("#fraScore { background: %1; }").arg(kPickerBack.name()));
+    fraScore->resize(px(1005), px(5 * 1080 + 15));
+    for (int k = 1; k <= 5; ++k) {
+        const int top = (5 - k) * 1080;
+        auto* shape = new QFrame(fraScore);
+        shape->setStyleSheet(QStringLiteral("background: %1;").arg(kPickerBack.name()));
+        placeTwips(shape, 0, top, 1005, 1095);
+        shpInput[size_t(k)] = shape;
+        auto* box = new ClickLabel(QString::number(k), fraScore);
+        box->setObjectName(QStringLiteral("lblInput(%1)").arg(k));
+        box->setFont(Sans(40, true));
+        box->setAlignment(Qt::AlignCenter);
+        box->setStyleSheet(QStringLiteral("color: #102010; background: transparent;"));
+        box->setCursor(Qt::PointingHandCursor);
+        placeTwips(box, 0, top, 1005, 1095);
+        connect(box, &ClickLabel::clicked, this, [this, k] { lblInput_Click(k); });
+        connect(box, &ClickLabel::mouseMoved, this, [this, k] { lblInput_MouseMove(k); });
+        lblInput[size_t(k)] = box;
+        if (k < 5) {
+            auto* line = new QFrame(fraScore);
+            line->setStyleSheet(QStringLiteral("background: #203020;"));
+            placeTwips(line, 0, top, 1005, 30);
+        }
+    }
+    fraScore->hide();
+
+    imgVertScore = new Golf_Ring_Key(this);
+    imgVertScore->setObjectName(QStringLiteral("imgVertScore"));
+    imgVertScore->onPress = [this](double y) { imgVertScore_MouseDown(y); };
+    imgVertScore->hide();
+}
+
+void frmGolf::Before_Defaults() {
+    // The saved defaults; the shell's Get_Defaults applies them again by the controls' names.
+    const int holes = G.Golf_Holes >= 1 && G.Golf_Holes <= 3 ? G.Golf_Holes : 1;
+    optHoles[size_t(holes)]->setChecked(true);
+    chkColor->setChecked(G.Golf_Color == 1);
+    chkShowAvatar->setChecked(G.Golf_Avatar == 1);
+    fraNowShooting->setVisible(chkShowAvatar->isChecked());
+}
+
+// ---- Reading and showing the panel ------------------------------------------------------------------
+
+GolfOptions frmGolf::Options_From_Panel() const {
+    GolfOptions o;
+    o.holes = optHoles[2]->isChecked()   ? GolfHoles::Front9
+              : optHoles[3]->isChecked() ? GolfHoles::Back9
+                                         : GolfHoles::All18;
+    o.colorCoded = chkColor->isChecked();
+    return o;
+}
+
+void frmGolf::Show_Options(const GolfOptions& o) {
+    optHoles[size_t(std::clamp(int(o.holes), 1, 3))]->setChecked(true);
+    chkColor->setChecked(o.colorCoded);
+}
+
+// ---- Showing the card -------------------------------------------------------------------------------
+
+std::array<ClickLabel*, 19> frmGolf::Hole_Labels(int slot) const {
+    if (slot < 1 || slot > 4) return {};
+    return lblPHole[size_t(slot)];
+}
+
+bool frmGolf::Is_Computer(int slot) const {
+    return Name_Label_Is_Computer(slot);
+}
+
+QColor frmGolf::Cell_Text_Colour(int slot, int hole) const {
+    if (slot < 1 || slot > 4 || hole < 1 || hole > 18) return kBlack;
+    return Colour_Of(colour_[size_t(slot)][size_t(hole)]);
+}
+
+void frmGolf::Colour_Cell(int slot, int hole, bool colorCoded) {
+    if (slot < 1 || slot > 4 || hole < 1 || hole > 18) return;
+    colour_[size_t(slot)][size_t(hole)] =
+        Golf_Stroke_Colour(game_.state().Cell[size_t(slot)][size_t(hole)], colorCoded);
+}
+
+void frmGolf::Show_Cell(int slot, int hole, bool current) {
+    ClickLabel* cell = lblPHole[size_t(slot)][size_t(hole)];
+    cell->setText(Q(game_.Cell_Text(slot, hole)));
+    const QColor back = current ? kToPlay : game_.Cell_Finished(slot, hole) ? kFinished : kCleared;
+    cell->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid #404040;")
+                            .arg(Cell_Text_Colour(slot, hole).name(), back.name()));
+}
+
+void frmGolf::Show_Card(bool markCurrent) {
+    const GolfState& s = game_.state();
+    for (int p = 1; p <= 4; ++p) {
+        for (int h = 1; h <= 18; ++h) {
+            const bool current =
+                markCurrent && s.Game_In_Progress && p == s.Current_Player && h == s.Golf_Hole;
+            Show_Cell(p, h, current);
+        }
+        lblTotal[size_t(p)]->setText(Q(game_.Total_Text(p)));
+    }
+    if (markCurrent && s.Game_In_Progress)
+        Place_Current_Box();
+    else
+        shpCPBox->hide();
+}
+
+void frmGolf::Place_Current_Box() {
+    const GolfState& s = game_.state();
+    if (s.Current_Player < 1 || s.Current_Player > 4 || s.Golf_Hole < 1 || s.Golf_Hole > 18) {
+        shpCPBox->hide();
+        return;
+    }
+    const QLabel* cell = lblPHole[size_t(s.Current_Player)][size_t(s.Golf_Hole)];
+    shpCPBox->move(cell->x() - px(50), cell->y() - px(50));
+    shpCPBox->show();
+    shpCPBox->raise();
+}
+
+void frmGolf::Show_Full_Card() {
+    for (int p = 1; p <= 4; ++p) {
+        for (int h = 1; h <= 18; ++h)
+            lblPHole[size_t(p)][size_t(h)]->show();
+        lblTotal[size_t(p)]->show();
+        lblPlayer[size_t(p)]->show();
+    }
+}
+
+void frmGolf::Place_Name(int slot) {
+    QLabel* l = lblPlayer[size_t(slot)];
+    l->setText(Q(game_.state().Game_Player_Names[size_t(slot)]));
+    // A name wider than its column shrinks half a point at a time until it fits (never below 8
+    // points); a narrow one keeps the column's width.
+    double size = 28;
+    QFont f = Sans_Points(size);
+    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 8); };
+    int w = width();
+    if (w < kNameWidth) {
+        w = kNameWidth;
+    } else if (w > kNameWidth) {
+        while (width() > kNameWidth - 20 && size > 8) {
+            size -= 0.5;
+            f = Sans_Points(size);
+        }
+        w = width() + 20;
+    }
+    l->setFont(f);
+    const int top = kRowTop + (slot - 1) * kRowPitch + 100;
+    placeTwips(l, kNameCentre - w / 2, top, w, 800);
+    l->show();
+}
+
+void frmGolf::Set_Round_Caption() {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
+        header->lblRound->show();
+    }
+}
+
+void frmGolf::Show_Thrower() {
+    const GolfState& s = game_.state();
+    const int p = std::clamp(s.Current_Player, 1, 4);
+    Set_Dart_Image(p);
+    lblPlayerNow->setText(Q(s.Game_Player_Names[size_t(p)]));
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [this](double size) {
+            QFont f = lblPlayerNow->font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+        },
+        24, 2800, 1400);
+    QFont f = lblPlayerNow->font();
+    f.setPointSizeF(std::max(6.0, fit.font_size));
+    lblPlayerNow->setFont(f);
+    fraNowShooting->setVisible(chkShowAvatar->isChecked());
+    if (s.Game_In_Progress && s.Golf_Hole >= 1 && s.Golf_Hole <= 18) {
+        lblHoleNow->setText(QStringLiteral("%1  -  Hole %2: throw at %2")
+                                .arg(Q(s.Game_Player_Names[size_t(p)]))
+                                .arg(s.Golf_Hole));
+        lblHoleNow->show();
+    } else {
+        lblHoleNow->hide();
+    }
+}
+
+void frmGolf::Close_Pickers() {
+    fraScore->hide();
+    imgVertScore->hide();
+}
+
+bool frmGolf::Picker_Open() const {
+    return fraScore->isVisible() || imgVertScore->isVisible();
+}
+
+// ---- START --------------------------------------------------------------------------------------------
+
+bool frmGolf::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_Golf_Game(game_, G.Selected_Save);
+        const GolfState& s = game_.state();
+        Show_Options(s.options);
+        // The loaded players take the boxes; boxes beyond them are emptied so that no name from
+        // before joins the loaded game.
+        for (int p = 1; p <= 4; ++p)
+            cboPlayer[size_t(p)]->setEditText(p <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(p)])
+                                                                       : QString());
+        for (int p = 1; p <= 4; ++p)
+            for (int h = 1; h <= 18; ++h)
+                Colour_Cell(p, h, s.options.colorCoded);
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
+void frmGolf::lblStart_Click() {
+    QPointer<frmGolf> self(this);
+    try {
+        const bool loading = G.Loading_Save;
+        if (!loading && Check_Duplicate_Players(4)) return;
+        if (!self) return;
+        if (loading && !Restore_From_Save()) {
+            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        Close_Pickers();
+        FinishingHole = false;
+        HoldPlayerData.clear();
+
+        if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 5> boxes{};
+            for (int p = 1; p <= 4; ++p)
+                boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
+            game_.Start_New_Game(Options_From_Panel(), boxes);
+        }
+        const GolfState& s = game_.state();
+        StartHole = s.StartHole;
+        Publish_Golf(game_);
+        Set_Round_Caption();
+        for (int p = 1; p <= 4; ++p) {
+            const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        // Rows of the players; the others stay hidden for the length of the game.
+        for (int p = 1; p <= 4; ++p) {
+            const bool plays = p <= s.Number_Of_Players;
+            for (int h = 1; h <= 18; ++h)
+                lblPHole[size_t(p)][size_t(h)]->setVisible(plays);
+            lblTotal[size_t(p)]->setVisible(plays);
+            if (plays) {
+                Place_Name(p);
+            } else {
+                lblPlayer[size_t(p)]->clear();
+                lblPlayer[size_t(p)]->hide();
+            }
+        }
+        Show_Card(true);
+        for (int p = 1; p <= s.Number_Of_Players; ++p)
+            File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
+        if (!self) return;
+        Show_Thrower();
+        KeyPreview = true;
+        G.Loading_Save = false;
+        emit started();
+        Set_Focus(picDecoy);
+        if (Is_Computer(s.Current_Player)) {
+            Computers_Turn();
+            if (!self) return;
+            Set_Focus(picDecoy);
+        }
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmGolf"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- Stroke entry ---------------------------------------------------------------------------------
+
+void frmGolf::Stroke_Key(int stroke) {
+    const GolfState& s = game_.state();
+    if (!s.Game_In_Progress) return;
+    if (!game_.Key_Stroke(stroke)) return;
+    Colour_Cell(s.Current_Player, s.Golf_Hole, chkColor->isChecked());
+    Show_Cell(s.Current_Player, s.Golf_Hole, true);
+}
+
+void frmGolf::Hole_Cell_Click(int slot, int hole) {
+    if (slot > game_.state().Number_Of_Players || FinishingHole || cpuBusy_) return;
+    if (fraSettings->isVisible()) return;
+    game_.Set_Options(Options_From_Panel());
+    if (!game_.Can_Pick(slot, hole)) return;
+    HoldPlayerData = QString::number(slot) + QString::number(hole);
+    Set_Up_Input_Box();
+}
+
+void frmGolf::Set_Up_Input_Box() {
+    try {
+        KeyPreview = false;
+        const int hole = HoldPlayerData.mid(1).toInt();
+        if (hole < 1 || hole > 18)
+            throw AppError(9, QStringLiteral("Set_Up_Input_Box"), QStringLiteral("Subscript out of range"));
+        // The middle box "3" lies level with the frame of the cell to be played now.
+        const int left = twips(lblPHole[1][size_t(hole)]->x());
+        const int top = twips(shpCPBox->y()) - 2160;
+        fraScore->move(px(left), px(top));
+        imgVertScore->move(px(left + 750), px(top - 360));
+        for (int k = 1; k <= 5; ++k)
+            shpInput[size_t(k)]->setStyleSheet(QStringLiteral("background: %1;").arg(kPickerBack.name()));
+        if (optScoringOptions[1]->isChecked()) {
+            imgVertScore->show();
+            imgVertScore->raise();
+        } else {
+            fraScore->show();
+            fraScore->raise();
+        }
+        Set_Focus(picDecoy);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Set_Up_Input_Box in frmGolf"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Set_Up_Input_Box"), kComponent, e);
+    }
+}
+
+void frmGolf::lblInput_MouseMove(int index) {
+    if (index < 1 || index > 5) return;
+    if (shpInput[size_t(index)]->property("hover").toBool()) return;
+    for (int k = 1; k <= 5; ++k) {
+        const bool on = k == index;
+        shpInput[size_t(k)]->setProperty("hover", on);
+        shpInput[size_t(k)]->setStyleSheet(
+            QStringLiteral("background: %1;").arg((on ? kPickerHover : kPickerBack).name()));
+    }
+}
+
+void frmGolf::imgVertScore_MouseDown(double yTwips) {
+    lblInput_Click(Golf_Graphical_Stroke(yTwips));
+}
+
+void frmGolf::lblInput_Click(int stroke) {
+    if (FinishingHole || cpuBusy_) return;
+    QPointer<frmGolf> self(this);
+    try {
+        if (HoldPlayerData.size() < 2 || stroke < 1 || stroke > 5) return;
+        const int slot = HoldPlayerData.left(1).toInt();
+        const int hole = HoldPlayerData.mid(1).toInt();
+        KeyPreview = true;
+        Close_Pickers();
+        HoldPlayerData.clear();
+        const GolfOptions options = Options_From_Panel();
+        game_.Set_Options(options);
+        const GolfState& s = game_.state();
+        const int player = s.Current_Player;
+        const bool finishes = hole == s.Golf_Hole;
+        if (finishes) FinishingHole = true;
+        const std::array<int, 19> before = s.Cell[size_t(std::clamp(player, 0, 5))];
+        const GolfHoleResult result = game_.Pick(slot, hole, stroke);
+        if (options.colorCoded) Colour_Cell(slot, hole, true);
+        if (result.scored) {
+            After_Hole(result, before, options.colorCoded);
+        } else {
+            FinishingHole = false;
+            Show_Card(true);
+        }
+        if (self) Set_Focus(picDecoy);
+    } catch (const std::exception& e) {
+        if (self) FinishingHole = false;
+        Menus::Error_Trap(QStringLiteral("lblInput_Click"), kComponent, e);
+    }
+}
+
+// ---- Finishing a hole --------------------------------------------------------------------------
+
+void frmGolf::Enter_Key() {
+    if (G.Current_Player == 0 || G.Sound_Playing) return;
+    if (!game_.state().Game_In_Progress) return;
+    FinishingHole = true;
+    const GolfOptions options = Options_From_Panel();
+    game_.Set_Options(options);
+    const std::array<int, 19> before =
+        game_.state().Cell[size_t(std::clamp(game_.state().Current_Player, 0, 5))];
+    const GolfHoleResult result = game_.Finish_Hole();
+    After_Hole(result, before, options.colorCoded);
+}
+
+void frmGolf::After_Hole(const GolfHoleResult& result, const std::array<int, 19>& before, bool colorCoded) {
+    QPointer<frmGolf> self(this);
+    if (!result.scored) {
+        FinishingHole = false;
+        return;
+    }
+    // Holes left empty were filled with 5.
+    const int p = result.player;
+    for (int h = 1; h <= 18; ++h)
+        if (before[size_t(h)] == 0 && game_.state().Cell[size_t(p)][size_t(h)] != 0)
+            Colour_Cell(p, h, colorCoded);
+    Show_Card(false);
+    Run_Effects(result.effects);
+    if (!self) return;
+    FinishingHole = false;
+    Publish_Golf(game_);
+    if (result.newRound) Set_Round_Caption();
+    if (result.gameOver) {
+        over_ = result.over;
+        Game_Over();
+        return;
+    }
+    Show_Card(true);
+    Show_Thrower();
+    if (Is_Computer(game_.state().Current_Player)) Computers_Turn();
+}
+
+void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {
+    Run_Effects_In_Order(effects, kSection);
+}
+
+// ---- The computer ----------------------------------------------------------------------------------
+
+void frmGolf::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmGolf> self(this);
+    Busy_Scope busy(cpuBusy_);
+    Publish_Golf(game_);
+    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Golf, this};
+    for (int d = 1; d <= 3; ++d) {
+        if (!self || !game_.state().Game_In_Progress) return;
+        CPU_Player::Golf_AI(context, game_.state().Golf_Hole, d);
+    }
+    if (!self || !game_.state().Game_In_Progress) return;
+    const GolfState& s = game_.state();
+    if (s.Current_Player >= 1 && s.Current_Player <= 4) {
+        const int stroke = s.Cell[size_t(s.Current_Player)][size_t(s.Golf_Hole)];
+        if (stroke >= 1) Stroke_Key(stroke);
+    }
+    Enter_Key();
+}
+
+void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
+    const GolfState& s = game_.state();
+    if (player != s.Current_Player || hole != s.Golf_Hole) return;
+    if (game_.Key_Stroke(caption.trimmed().toInt())) Show_Cell(player, hole, true);
+}
+
+void frmGolf::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+// ---- The end of the game -------------------------------------------------------------------------
+
+void frmGolf::Game_Over() {
+    QPointer<frmGolf> self(this);
+    try {
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        G.Game_In_Progress = false;
+        KeyPreview = false;
+        Close_Pickers();
+        Publish_Golf(game_);
+        Show_Card(false);
+        Show_Thrower();
+
+        const GolfState& s = game_.state();
+        Publish_Game_Table(over_.rows, over_.tie ? -1 : over_.winner, Q(over_.statCaption));
+        G.New_Record_Count = 0;
+        Validation::CheckRecords(over_.recordSlot, QStringLiteral("Golf"),
+                                 Record_Screen_Of(s.Game_Player_Names));
+        frmGameOver::Show_Game_Over(this);
+        if (!self) return;
+
+        std::array<bool, 5> statsOn{};
+        for (int p = 1; p <= 4; ++p)
+            statsOn[size_t(p)] = G.GameOver_Stats_On[size_t(p)] == QLatin1String("on");
+        const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+        Show_Full_Card();
+        std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
+        Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frmGolf"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+// ---- Saved games ---------------------------------------------------------------------------------
+
+void frmGolf::Save_Game_Golf() {
+    if (!game_.state().Game_In_Progress) return;
+    ::Save_Game_Golf(game_, platform::now());
+}
+
+// ---- Keys and closing ----------------------------------------------------------------------------
+
+bool frmGolf::Form_KeyDown(QKeyEvent& key) {
+    try {
+        const int k = key.key();
+        // While a hole is being finished only Space is taken.
+        if (FinishingHole && k != Qt::Key_Space) return true;
+        switch (k) {
+        case Qt::Key_Escape:
+            Unload();
+            return true;
+        case Qt::Key_F1:
+            gameShell().Show_Help(*this);
+            return true;
+        case Qt::Key_Space:
+            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // With the settings panel up, Enter and the digits belong to the player boxes.
+            if (fraSettings->isVisible() || !game_.state().Game_In_Progress) return false;
+            if (!cpuBusy_) Enter_Key();
+            return true;
+        default:
+            break;
+        }
+        const int stroke = Stroke_Of_Key(key);
+        if (stroke == 0 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return false;
+        if (!cpuBusy_) Stroke_Key(stroke);
+        return true;
+    } catch (const AppError& e) {
+        FinishingHole = false;
+        Menus::Error_Popup(QStringLiteral("Form_KeyDown in frmGolf"), e.number, e.description);
+        return true;
+    } catch (const std::exception& e) {
+        FinishingHole = false;
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return true;
+    }
+}
+
+void frmGolf::Clear_Results() {
+    game_.Unload();
+    G.Golf_Wins = {};
+    G.Golf_Losses = {};
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The Golf game screen: two to four players play nine or eighteen holes on a score card, one stroke
+// count 1 to 5 per player and hole (1 the double of the hole's number, 2 the treble, 3 the inner
+// single, 4 the outer single, 5 anything else). There is no dartboard: strokes are typed with the
+// number keys or picked on the stroke picker that opens over a clicked cell, and the computer writes
+// its own stroke and finishes its hole. The rules live in GolfGame (Qt-free); this window shows the
+// card, takes the strokes, finishes the holes, saves and restores games, and at the end shows the
+// end-of-game window and writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/golf/golf_rules.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+
+namespace platform::ui {
+class ClickLabel;
+}
+
+// The graphical stroke picker: a vertical key of the rings of one segment; a press reports its
+// height in twips from the top of the picture.
+class Golf_Ring_Key : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Golf_Ring_Key(QWidget* parent);
+    std::function<void(double yTwips)> onPress;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    QPixmap picture_;
+};
+
+class frmGolf : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+  public:
+    explicit frmGolf(QWidget* owner = nullptr);
+    ~frmGolf() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Computers_Turn() override;
+    void Game_Over() override;
+    void Save_Game() override { Save_Game_Golf(); }
+    void Save_Game_Golf();
+    const GolfGame& game() const { return game_; }
+
+    // The computer writes its stroke into the current cell.
+    void Set_Hole_Cell(int player, int hole, const QString& caption) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Score card ---------------------------------------------------------------------------
+    // The row of cells of a player slot 1..4 (lblP1Hole .. lblP4Hole, index 1..18); empty for any
+    // other number.
+    std::array<platform::ui::ClickLabel*, 19> Hole_Labels(int slot) const;
+    // A click on a cell: opens the stroke picker over it when the current player may set it.
+    void Hole_Cell_Click(int slot, int hole);
+    // Places and opens the picker chosen under "Scoring Input" for the cell in HoldPlayerData.
+    void Set_Up_Input_Box();
+    // A stroke picked for the cell in HoldPlayerData (a box of the numbers picker, a ring of the
+    // graphical one).
+    void lblInput_Click(int stroke);
+    void lblInput_MouseMove(int index);
+    void imgVertScore_MouseDown(double yTwips);
+    // Sum of the nine cells of a slot from the first hole on.
+    int Nine_Hole_Total(int slot, int firstHole) const { return game_.Nine_Hole_Total(slot, firstHole); }
+    // Text colour of a cell as shown.
+    QColor Cell_Text_Colour(int slot, int hole) const;
+    bool Picker_Open() const;
+
+    // ---- Controls -----------------------------------------------------------------------------
+    std::array<std::array<platform::ui::ClickLabel*, 19>, 5> lblPHole{}; // [slot][hole]
+    std::array<QLabel*, 5> lblTotal{};
+    std::array<QLabel*, 19> lblHole{}; // column heads 1..18
+    QLabel* lblTotals = nullptr;
+    QFrame* shpCPBox = nullptr;
+    QWidget* fraNowShooting = nullptr;
+    std::array<QLabel*, 18> imgGolfBall{};
+    QLabel* lblHoleNow = nullptr; // the hole and its number to aim at, under the card
+
+    QGroupBox* fraHoles = nullptr;
+    std::array<QRadioButton*, 4> optHoles{}; // 1 "All 18", 2 "Front 9", 3 "Back 9"
+    QGroupBox* fraScoring = nullptr;
+    std::array<QRadioButton*, 3> optScoringOptions{}; // 1 "Graphical", 2 "Numbers"
+    QCheckBox* chkShowAvatar = nullptr;
+    QCheckBox* chkColor = nullptr;
+    QCheckBox* chkHorizontalKey = nullptr; // kept hidden; the colour themes name it
+
+    QFrame* fraScore = nullptr;
+    std::array<platform::ui::ClickLabel*, 6> lblInput{}; // 1..5
+    std::array<QFrame*, 6> shpInput{};
+    Golf_Ring_Key* imgVertScore = nullptr;
+
+    // ---- Screen-level values ------------------------------------------------------------------
+    int StartHole = 1;
+    QString HoldPlayerData;     // slot digit and hole number of the cell being picked ("312")
+    bool FinishingHole = false; // a hole finish runs: only Space is taken
+
+    // Layout of the card (twips).
+    static constexpr int kCellLeft = 4900;
+    static constexpr int kCellPitch = 1080;
+    static constexpr int kCellWidth = 1000;
+    static constexpr int kRowTop = 3300;
+    static constexpr int kRowPitch = 1150;
+    static constexpr int kCellHeight = 1000;
+    static constexpr int kTotalLeft = 24450;
+    static constexpr int kTotalWidth = 1800;
+    static constexpr int kNameCentre = 2950;
+    static constexpr int kNameWidth = 3405;
+
+  protected:
+    bool Form_KeyDown(QKeyEvent& key) override;
+    void Clear_Results() override;
+    void Before_Defaults() override;
+
+  private:
+    void buildCard();
+    void buildSettings();
+    void buildPickers();
+    void buildLowerPanel();
+
+    GolfOptions Options_From_Panel() const;
+    void Show_Options(const GolfOptions& o);
+    bool Restore_From_Save();
+    // Enter: the current player's current hole is finished.
+    void Enter_Key();
+    // A stroke key 1..5 for the current cell.
+    void Stroke_Key(int stroke);
+    void After_Hole(const GolfHoleResult& result, const std::array<int, 19>& cellsBefore, bool colorCoded);
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    void Show_Card(bool markCurrent);
+    void Show_Cell(int slot, int hole, bool current);
+    void Place_Current_Box();
+    void Place_Name(int slot);
+    void Show_Thrower();
+    void Show_Full_Card();
+    void Set_Round_Caption();
+    void Close_Pickers();
+    void Colour_Cell(int slot, int hole, bool colorCoded);
+    bool Is_Computer(int slot) const;
+
+    GolfGame game_;
+    GolfGameOver over_;
+    std::array<std::array<GolfColour, 19>, 5> colour_{}; // text colour of each cell
+    bool cpuBusy_ = false;                               // the computer's darts are being thrown
+};
+
+// Registers the Golf screen under its Games menu caption "Golf".
+void Register_Golf_Screen();

@@ -1,0 +1,58 @@
+#include "games/killer/killer_files.h"
+
+#include "games/core/save_files.h"
+#include "games/core/shared_state.h"
+#include "store/saves.h"
+
+namespace {
+
+const QString kLoad = QStringLiteral("Load_Killer_Game in frmKiller");
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QStringList Killer_Save_Game_Lines(const KillerSaveData& data) {
+    return Save_Game_Lines(Write_Killer_Save(data));
+}
+
+QString Killer_Save_Description(const KillerGame& game) {
+    const KillerState& s = game.state();
+    QString text = Versus_Description(s.Names[1], s.Names[2]);
+    if (s.Number_Of_Players > 2) text += QStringLiteral(" +") + QString::number(s.Number_Of_Players - 2);
+    return text;
+}
+
+bool Save_Game_Killer(const KillerGame& game, const QDateTime& when) {
+    if (!game.state().Game_In_Progress) return false;
+    return File_IO::Save_Game_File(QStringLiteral("Killer"), Killer_Save_Description(game),
+                                   Killer_Save_Game_Lines(game.Save_Data()),
+                                   QStringLiteral("Save_Game_Killer in frmKiller"), when);
+}
+
+KillerSaveData Load_Killer_Save_File(const QString& fileName) {
+    return Parse_Save_File(fileName, kLoad, Read_Killer_Save);
+}
+
+void Restore_Killer_Game(KillerGame& game, const QString& fileName) {
+    Restore_Saved_Game(game, Load_Killer_Save_File(fileName), kLoad);
+}
+
+void Publish_Killer(const KillerGame& game, Globals& g) {
+    const KillerState& s = game.state();
+    g.Game_In_Progress = s.Game_In_Progress;
+    g.Number_Of_Players = s.Number_Of_Players;
+    g.Current_Player = s.Current_Player;
+    g.Round_Number = s.Round_Number;
+    for (int i = 1; i <= Killer_Max_Players; ++i)
+        g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
+}
+
+void Killer_Game_End_Records(const KillerGame& game, const KillerEnd& end, Globals& g) {
+    Publish_Killer(game, g);
+    Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
+    g.New_Record_Count = 0;
+    Validation::CheckRecords(end.winner, QStringLiteral("Killer"), Record_Screen_Of(end.rows));
+}

@@ -1,0 +1,926 @@
+#include "games/killer/ui/frm_killer.h"
+#include "board/ui/screen_text.h"
+
+#include "board/dartboard.h"
+#include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "games/core/rules_common.h"
+#include "games/core/shared_state.h"
+#include "games/killer/killer_files.h"
+#include "games/killer/ui/killer_pictures.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/random_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/sound_requests.h"
+#include "store/validation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmKiller");
+const QString kSection = QStringLiteral("Killer");
+
+// Row parts (twips).
+constexpr int kScrollLeft = 300;
+constexpr int kScrollWidth = 7500;
+constexpr int kScrollTop = 1445;
+constexpr int kBoxLeft = 900;
+constexpr int kBoxWidth = 1000;
+constexpr int kNameLeft = 2050;
+constexpr int kNameWidth = 3450;
+constexpr int kMarkLeft = 5550;
+constexpr int kMarkSize = 640;
+constexpr int kLivesLeft = 6250;
+constexpr int kLivesWidth = 1250;
+constexpr int kDotSize = 330;
+constexpr double kDotRadius = 5780;
+
+// Place of a board number clockwise from the top (20 is 0); -1 for any other number.
+int Dot_Place(int number) {
+    static constexpr int order[20] = {20, 1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5};
+    for (int k = 0; k < 20; ++k)
+        if (order[k] == number) return k;
+    return -1;
+}
+
+
+Game_Screen_Info Killer_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmKiller");
+    info.Game_Title = QStringLiteral("Killer");
+    info.Background_Slot = 10;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("Killer Start");
+    info.Player_Boxes = 12;
+    info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
+    return info;
+}
+
+// Colours of the rows ("&H" blue-green-red in the design: green, red, white, dark grey).
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(0x40, 0x40, 0x40);
+
+QString Box_Style(const QColor& back) {
+    return QStringLiteral("color: black; background: %1; border: 2px solid #1a1a1a; border-radius: 6px;")
+        .arg(back.name());
+}
+
+} // namespace
+
+// ---- Small controls -------------------------------------------------------------------------------
+
+Killer_Board_Marker::Killer_Board_Marker(QWidget* parent) : QWidget(parent), colour_(kYellow) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Killer_Board_Marker::setColour(const QColor& c) {
+    colour_ = c;
+    update();
+}
+
+void Killer_Board_Marker::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(10, 10, 10), 2));
+    p.setBrush(colour_);
+    p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+}
+
+void Killer_Board_Marker::mousePressEvent(QMouseEvent* e) {
+    if (onPress)
+        onPress(Button_Number(e->button()), float(twips(e->position().x())), float(twips(e->position().y())));
+    e->accept();
+}
+
+void Killer_Board_Marker::mouseReleaseEvent(QMouseEvent* e) {
+    if (onRelease)
+        onRelease(Button_Number(e->button()), float(twips(e->position().x())), float(twips(e->position().y())));
+    e->accept();
+}
+
+void Killer_Board_Marker::mouseMoveEvent(QMouseEvent* e) {
+    if (onMove) onMove(float(twips(e->position().x())), float(twips(e->position().y())));
+    e->accept();
+}
+
+Killer_Number_Box::Killer_Number_Box(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(2);
+    setAlignment(Qt::AlignCenter);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Pasted text keeps only its digits, as typing would have.
+        QString digits;
+        for (QChar c : text)
+            if (c.isDigit() && c.unicode() < 128) digits += c;
+        if (digits != text) setText(digits);
+    });
+}
+
+void Killer_Number_Box::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        if (onEscape) onEscape();
+        e->accept();
+        return;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).unicode() >= 32 && !(t.at(0).isDigit() && t.at(0).unicode() < 128)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Killer_Number_Box::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    selectAll();
+}
+
+Killer_Scroll_Part::Killer_Scroll_Part(bool bottomRoller, QWidget* parent) : QWidget(parent), bottom_(bottomRoller) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Killer_Scroll_Part::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int roller = px(480);
+    auto drawRoller = [&](int top) {
+        QLinearGradient g(0, top, 0, top + roller);
+        g.setColorAt(0, QColor(120, 78, 36));
+        g.setColorAt(0.5, QColor(196, 150, 92));
+        g.setColorAt(1, QColor(104, 66, 30));
+        p.setPen(QPen(QColor(60, 36, 14), 2));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(1, top + 1, width() - 2, roller - 2), roller / 2.0, roller / 2.0);
+    };
+    if (bottom_) {
+        drawRoller(0);
+        return;
+    }
+    // The parchment under the top roller.
+    const QRectF sheet(px(180), roller / 2.0, width() - px(360), height() - roller / 2.0);
+    QLinearGradient paper(sheet.topLeft(), sheet.topRight());
+    paper.setColorAt(0, QColor(214, 190, 140));
+    paper.setColorAt(0.12, QColor(240, 226, 190));
+    paper.setColorAt(0.88, QColor(240, 226, 190));
+    paper.setColorAt(1, QColor(214, 190, 140));
+    p.setPen(QPen(QColor(140, 110, 70), 2));
+    p.setBrush(paper);
+    p.drawRect(sheet);
+    drawRoller(0);
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
+
+frmKiller::frmKiller(QWidget* owner) : GameScreen(Killer_Info(), owner) {
+    buildRows();
+    buildTurnPanel();
+    buildSettings();
+    cmdNext->setEnabledState(false);
+    cmdErase->setEnabledState(false);
+    fraSettings->raise();
+    // The hover box goes when the pointer leaves the board for the screen's background.
+    onMouseMove(this, [this] { picMark->hide(); });
+}
+
+frmKiller::~frmKiller() = default;
+
+void frmKiller::buildRows() {
+    imgScrollTop = new Killer_Scroll_Part(false, this);
+    imgScrollBottom = new Killer_Scroll_Part(true, this);
+    imgScrollTop->hide();
+    imgScrollBottom->hide();
+    imgScrollTop->lower();
+    imgScrollBottom->lower();
+    const QPixmap mark = killer_look::Killer_Mark_Picture(px(kMarkSize));
+    for (int i = 1; i <= Killer_Max_Players; ++i) {
+        const int top = Row_Top(i);
+        auto* box = new QLabel(this);
+        box->setFont(Sans_Points(28));
+        box->setAlignment(Qt::AlignCenter);
+        placeTwips(box, kBoxLeft, top, kBoxWidth, kRowHeight);
+        box->hide();
+        lblPlayerScore[size_t(i)] = box;
+        QLabel* name = lblPlayer[size_t(i)];
+        name->setAlignment(Qt::AlignCenter);
+        placeTwips(name, kNameLeft, top, kNameWidth, kRowHeight);
+        name->setText(QStringLiteral("Player %1").arg(i));
+        name->hide();
+        auto* killer = new QLabel(this);
+        killer->setPixmap(mark);
+        killer->setToolTip(QStringLiteral("Killer"));
+        placeTwips(killer, kMarkLeft, top + (kRowHeight - kMarkSize) / 2, kMarkSize, kMarkSize);
+        killer->hide();
+        lblKiller[size_t(i)] = killer;
+        auto* lives = new QLabel(this);
+        lives->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        placeTwips(lives, kLivesLeft, top, kLivesWidth, kRowHeight);
+        lives->hide();
+        lblLivesLeft[size_t(i)] = lives;
+    }
+}
+
+void frmKiller::buildTurnPanel() {
+    const int left = 8000;
+    QWidget* now = lblPlayerNow->parentWidget();
+    now->setObjectName(QStringLiteral("fraNowShooting"));
+    now->setStyleSheet(QStringLiteral(
+        "#fraNowShooting { background: rgba(10,16,24,215); border: 2px solid rgba(240,226,190,140); border-radius: 12px; }"));
+    placeTwips(now, left, kScrollTop, 2800, 4300);
+    lblNow = new QLabel(QStringLiteral("Now Shooting"), now);
+    lblNow->setFont(Sans(20, true));
+    lblNow->setAlignment(Qt::AlignCenter);
+    lblNow->setStyleSheet(QStringLiteral("color: #f0e2be;"));
+    placeTwips(lblNow, 0, 120, 2800, 450);
+    placeTwips(lblPlayerNow, 0, 560, 2800, 700);
+    lblPlayerNow->setFont(Sans_Points(24));
+    placeTwips(picAvatar, 500, 1400, 1800, 2600);
+    placeTwips(imgBarrelPlayer, 300, 1400, 825, 825);
+    placeTwips(imgShaftPlayer, 300 + 670, 1400 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 300 + 1010, 1400 + 1010, 1320, 1320);
+
+    // Hits (or marks) left and lives taken, beside the thrower.
+    auto* info = new QFrame(this);
+    info->setObjectName(QStringLiteral("fraKillerInfo"));
+    info->setStyleSheet(now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraKillerInfo")));
+    placeTwips(info, left + 3000, kScrollTop, 2800, 4300);
+    auto title = [info](const QString& text, int top) {
+        auto* l = new QLabel(text, info);
+        l->setFont(Sans(20, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("color: #f0e2be;"));
+        placeTwips(l, 0, top, 2800, 450);
+        return l;
+    };
+    auto value = [info](int top) {
+        auto* l = new QLabel(info);
+        l->setFont(Sans(60, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("color: #ffe680;"));
+        placeTwips(l, 900, top, 1000, 1100);
+        return l;
+    };
+    lblHitsLeftText = title(QStringLiteral("Hits Left"), 250);
+    lblHitsLeft = value(750);
+    lblLivesTakenText = title(QStringLiteral("Lives Taken"), 2200);
+    lblLivesTaken = value(2700);
+
+    // The turn's darts.
+    lblDarts = new QLabel(QStringLiteral("Darts"), this);
+    lblDarts->setFont(Sans(22, true));
+    lblDarts->setAlignment(Qt::AlignCenter);
+    lblDarts->setStyleSheet(QStringLiteral("color: #f0e2be;"));
+    placeTwips(lblDarts, left, 5950, 5800, 500);
+    for (int k = 1; k <= 3; ++k) {
+        const int top = 6500 + (k - 1) * 1050;
+        auto* num = new QLabel(QString(QChar(0x2460 + k - 1)), this);
+        num->setFont(Sans(40, true));
+        num->setAlignment(Qt::AlignCenter);
+        num->setStyleSheet(QStringLiteral("color: #ffe680;"));
+        placeTwips(num, left + 300, top, 800, 900);
+        lblNumDarts[size_t(k)] = num;
+        QLabel* v = lblDartValue[size_t(k)];
+        v->setFont(Sans(40, true));
+        placeTwips(v, left + 1300, top, 3800, 900);
+    }
+
+    cmdNext->Move(left, 9800, 2800, 900);
+    cmdErase->Move(left + 3000, 9800, 2800, 900);
+
+    lblGameHistory = new QLabel(QStringLiteral("Game History"), this);
+    lblGameHistory->setFont(Sans(20, true));
+    lblGameHistory->setAlignment(Qt::AlignCenter);
+    lblGameHistory->setStyleSheet(QStringLiteral("color: #f0e2be;"));
+    placeTwips(lblGameHistory, left, 10950, 5800, 450);
+    lstHistory = new QListWidget(this);
+    lstHistory->setFocusPolicy(Qt::NoFocus);
+    lstHistory->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+    lstHistory->setStyleSheet(QStringLiteral(
+        "QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid rgba(240,226,190,140);"
+        " border-radius: 8px; padding: 4px; } QListWidget::item:selected { background: #3a5a78; color: white; }"));
+    placeTwips(lstHistory, left, 11450, 5800, 4300);
+}
+
+void frmKiller::buildSettings() {
+    placeTwips(fraSettings, 300, 1300, 13650, 14500);
+    // Hide the base's own "Players" heading: this panel has its headings per column.
+    for (QObject* child : fraSettings->children())
+        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    fraSettings->setStyleSheet(fraSettings->styleSheet() +
+                               QStringLiteral(" #fraSettings { background: #f5f5f5; }"
+                                              " QCheckBox, QRadioButton, QGroupBox { font-size: 20px; }"
+                                              " QLineEdit { font-size: 22px; }"));
+    for (int col = 0; col <= 1; ++col) {
+        const int x = 300 + col * 6550;
+        auto* players = new QLabel(QStringLiteral("Players"), fraSettings);
+        players->setObjectName(QStringLiteral("lblPlayersKiller(%1)").arg(col));
+        players->setFont(Sans(24, true));
+        placeTwips(players, x + 600, 250, 4000, 550);
+        auto* num = new QLabel(QStringLiteral("No."), fraSettings);
+        num->setObjectName(QStringLiteral("lblKNum(%1)").arg(col));
+        num->setFont(Sans(24, true));
+        num->setAlignment(Qt::AlignCenter);
+        placeTwips(num, x + 5000, 250, 1000, 550);
+    }
+    for (int i = 1; i <= Killer_Max_Players; ++i) {
+        const int col = (i - 1) / 6, row = (i - 1) % 6;
+        const int x = 300 + col * 6550, top = 950 + row * 900;
+        auto* n = new QLabel(QString::number(i), fraSettings);
+        n->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        n->setFont(Sans(22, true));
+        n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeTwips(n, x, top, 500, 600);
+        lblNum[size_t(i)] = n;
+        placeTwips(cboPlayer[size_t(i)], x + 600, top, 4250, 600);
+        auto* box = new Killer_Number_Box(fraSettings);
+        box->setObjectName(QStringLiteral("txtKillNumber(%1)").arg(i));
+        placeTwips(box, x + 5000, top, 1000, 600);
+        box->onEscape = [this] {
+            QKeyEvent plain(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            Form_KeyDown(plain);
+        };
+        txtKillNumber[size_t(i)] = box;
+    }
+
+    cmdRandomNumbers = new Turn_Button(QStringLiteral("Create Random Numbers"), fraSettings);
+    cmdRandomNumbers->setObjectName(QStringLiteral("cmdRandomNumbers"));
+    cmdRandomNumbers->Move(300 + 6550 + 600, 6450, 5400, 750);
+    cmdRandomNumbers->onClick = [this] { cmdRandomNumbers_Click(); };
+    cmdRandomNumbers->onMouseUp = [this] { Set_Focus(picDecoy); };
+
+    fraLives = new QGroupBox(QStringLiteral("Lives"), fraSettings);
+    fraLives->setObjectName(QStringLiteral("fraLives"));
+    placeTwips(fraLives, 900, 7700, 5600, 1300);
+    for (int k = 0; k <= 3; ++k) {
+        auto* o = new QRadioButton(QString::number(k + 2), fraLives);
+        o->setObjectName(QStringLiteral("optLives(%1)").arg(k));
+        placeTwips(o, 300 + k * 1300, 500, 1200, 600);
+        Focus_Back_On_Release(o);
+        optLives[size_t(k)] = o;
+    }
+    optLives[1]->setChecked(true);
+
+    fraTargetType = new QGroupBox(QStringLiteral("Target Type"), fraSettings);
+    fraTargetType->setObjectName(QStringLiteral("fraTargetType"));
+    placeTwips(fraTargetType, 7450, 7700, 5400, 1300);
+    const char* targets[] = {"Double", "Triple"};
+    for (int k = 0; k <= 1; ++k) {
+        auto* o = new QRadioButton(QString::fromLatin1(targets[k]), fraTargetType);
+        o->setObjectName(QStringLiteral("optTargetType(%1)").arg(k));
+        placeTwips(o, 300 + k * 2500, 500, 2300, 600);
+        Focus_Back_On_Release(o);
+        optTargetType[size_t(k)] = o;
+    }
+    optTargetType[0]->setChecked(true);
+
+    chkBecomeKiller = new QCheckBox(QStringLiteral("Total marks to become a Killer"), fraSettings);
+    chkBecomeKiller->setObjectName(QStringLiteral("chkBecomeKiller"));
+    placeTwips(chkBecomeKiller, 900, 9500, 5200, 600);
+    cboBecomeKiller = new QComboBox(fraSettings);
+    cboBecomeKiller->setObjectName(QStringLiteral("cboBecomeKiller"));
+    placeTwips(cboBecomeKiller, 6150, 9500, 1000, 600);
+    connect(chkBecomeKiller, &QCheckBox::toggled, this, [this] { chkBecomeKiller_Click(); });
+    connect(cboBecomeKiller, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+    Focus_Back_On_Release(chkBecomeKiller);
+
+    chkHoneymoonLife = new QCheckBox(QStringLiteral("Honeymoon Life"), fraSettings);
+    chkHoneymoonLife->setObjectName(QStringLiteral("chkHoneymoonLife"));
+    placeTwips(chkHoneymoonLife, 900, 10400, 5200, 600);
+    chkFriendlyFire = new QCheckBox(QStringLiteral("Friendly Fire"), fraSettings);
+    chkFriendlyFire->setObjectName(QStringLiteral("chkFriendlyFire"));
+    placeTwips(chkFriendlyFire, 900, 11300, 5200, 600);
+    chkRandomizeStart = new QCheckBox(QStringLiteral("Randomize players starting postion at start."), fraSettings);
+    chkRandomizeStart->setObjectName(QStringLiteral("chkRandomizeStart"));
+    placeTwips(chkRandomizeStart, 900, 12200, 8000, 600);
+    for (QWidget* w : {static_cast<QWidget*>(chkHoneymoonLife), static_cast<QWidget*>(chkFriendlyFire),
+                       static_cast<QWidget*>(chkRandomizeStart)})
+        Focus_Back_On_Release(w);
+
+    lblKB->setParent(fraSettings);
+    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
+    lblKB->setStyleSheet(QString());
+    placeTwips(lblKB, 11900, 13300, 800, 700);
+    lblKB->show();
+    // The edit-score box of the design has no use on this screen; its keyboard label is kept hidden
+    // so that the theme finds every named control.
+    auto* kb2 = new ClickLabel(QString(QChar(0x2328)), this);
+    kb2->setObjectName(QStringLiteral("lblKB(2)"));
+    kb2->hide();
+
+    // Form load: the marks list, the number boxes empty, the names' place kept from row 1.
+    for (int v = 2; v <= 9; ++v) cboBecomeKiller->addItem(QString::number(v));
+    cboBecomeKiller->setCurrentIndex(0);
+    cboBecomeKiller->setEnabled(false);
+    Name_Left = kNameLeft;
+    Name_Width = kNameWidth;
+    Name_Height = kRowHeight;
+}
+
+void frmKiller::Before_Defaults() {
+    for (int i = 1; i <= Killer_Max_Players; ++i) {
+        txtKillNumber[size_t(i)]->clear();
+        lblLivesLeft[size_t(i)]->hide();
+    }
+}
+
+// ---- Settings panel -------------------------------------------------------------------------------
+
+void frmKiller::chkBecomeKiller_Click() { cboBecomeKiller->setEnabled(chkBecomeKiller->isChecked()); }
+
+std::array<std::string, 13> frmKiller::Panel_Names() const {
+    std::array<std::string, 13> boxes{};
+    for (int i = 1; i <= Killer_Max_Players; ++i) boxes[size_t(i)] = S(cboPlayer[size_t(i)]->currentText());
+    return boxes;
+}
+
+std::array<std::string, 13> frmKiller::Panel_Numbers() const {
+    std::array<std::string, 13> numbers{};
+    for (int i = 1; i <= Killer_Max_Players; ++i) numbers[size_t(i)] = S(txtKillNumber[size_t(i)]->text());
+    return numbers;
+}
+
+KillerOptions frmKiller::Panel_Options() const {
+    KillerOptions o;
+    o.lives = 3;
+    for (QRadioButton* r : optLives)
+        if (r->isChecked()) o.lives = r->text().toInt();
+    o.marksMode = chkBecomeKiller->isChecked();
+    o.hitsNeeded = o.marksMode ? std::max(2, cboBecomeKiller->currentText().toInt()) : 1;
+    o.honeymoon = chkHoneymoonLife->isChecked();
+    o.target = optTargetType[1]->isChecked() ? 'T' : 'D';
+    o.friendlyFire = chkFriendlyFire->isChecked();
+    return o;
+}
+
+void frmKiller::cmdRandomNumbers_Click() {
+    std::array<std::string, 13> numbers = Panel_Numbers();
+    KillerGame::Create_Random_Numbers(numbers, KillerGame::Count_Players(Panel_Names()), [] { return platform::Rnd(); });
+    for (int i = 1; i <= Killer_Max_Players; ++i) txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
+    Set_Focus(picDecoy);
+}
+
+void frmKiller::Show_Settings() {
+    gameShell().Show_Header_Start(true);
+    fraSettings->show();
+    fraSettings->raise();
+}
+
+// The panel shows the game that was restored: names, numbers and options.
+void frmKiller::Panel_From_Game() {
+    const KillerState& s = game_.state();
+    for (int i = 1; i <= Killer_Max_Players; ++i) {
+        const bool in = i <= s.Number_Of_Players;
+        cboPlayer[size_t(i)]->setEditText(in ? Q(s.Names[size_t(i)]) : QString());
+        txtKillNumber[size_t(i)]->setText(in ? QString::number(s.Kill_Number[size_t(i)]) : QString());
+    }
+    for (QRadioButton* r : optLives)
+        if (r->text().toInt() == s.options.lives) r->setChecked(true);
+    optTargetType[s.options.target == 'T' ? 1 : 0]->setChecked(true);
+    chkBecomeKiller->setChecked(s.options.marksMode);
+    chkBecomeKiller_Click();
+    if (s.options.marksMode) {
+        const int i = cboBecomeKiller->findText(QString::number(s.options.hitsNeeded));
+        if (i >= 0) cboBecomeKiller->setCurrentIndex(i);
+    }
+    chkFriendlyFire->setChecked(s.options.friendlyFire);
+    chkHoneymoonLife->setChecked(s.options.honeymoon);
+}
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+void frmKiller::Show_Player_Name(int row) {
+    QLabel* l = lblPlayer[size_t(row)];
+    l->setText(Q(game_.state().Names[size_t(row)]));
+    // A long name shrinks in half points until it fits 25 twips inside the name column.
+    double size = 28;
+    auto width = [&] {
+        return twips(QFontMetrics(Sans_Points(size)).horizontalAdvance(l->text()) + 4);
+    };
+    while (width() > Name_Width - 25 && size > 8) size -= 0.5;
+    l->setFont(Sans_Points(size));
+    placeTwips(l, Name_Left, Row_Top(row), Name_Width, Name_Height);
+    l->show();
+}
+
+void frmKiller::Show_Player_Row(int row) {
+    const KillerRowView v = game_.Row_View(row);
+    const QColor back = v.box == KillerRowView::Box::Grey  ? kGrey
+                        : v.box == KillerRowView::Box::Red ? kRed
+                                                           : kWhite;
+    lblPlayerScore[size_t(row)]->setStyleSheet(Box_Style(back));
+    lblPlayer[size_t(row)]->setStyleSheet(Box_Style(v.nameGreen ? kGreen : back));
+    lblKiller[size_t(row)]->setVisible(v.killerMark);
+    QLabel* lives = lblLivesLeft[size_t(row)];
+    const int h = px(kRowHeight);
+    switch (v.lives) {
+    case KillerRowView::Lives::Heart:
+        lives->setPixmap(killer_look::Heart_Picture(h - px(150)));
+        lives->setAccessibleName(QStringLiteral("Heart"));
+        break;
+    case KillerRowView::Lives::Tally:
+        lives->setPixmap(killer_look::Tally_Picture(v.tally, px(kLivesWidth), h));
+        lives->setAccessibleName(QStringLiteral("%1 lives").arg(v.tally));
+        break;
+    case KillerRowView::Lives::Skull:
+        lives->setPixmap(killer_look::Skull_Picture(h - px(100)));
+        lives->setAccessibleName(QStringLiteral("Skull"));
+        break;
+    }
+    lives->show();
+    lives->raise();
+}
+
+void frmKiller::Show_Hits_Left() {
+    lblHitsLeft->setText(QString::number(game_.Hits_Left()));
+    lblLivesTaken->setText(QString::number(game_.Current_Lives_Taken()));
+}
+
+void frmKiller::Show_Target_Dots() {
+    const std::vector<KillerDot> dots = game_.Target_Dots();
+    size_t k = 0;
+    for (const KillerDot& d : dots) {
+        const int place = Dot_Place(d.number);
+        if (place < 0) continue;
+        if (k >= lblDot.size()) {
+            auto* dot = new Killer_Board_Marker(this);
+            dot->resize(px(kDotSize), px(kDotSize));
+            dot->onPress = [this, dot](int button, float X, float Y) { Marker_Press(dot, button, X, Y); };
+            dot->onMove = [this, dot](float X, float Y) { Marker_Move(dot, X, Y); };
+            dot->onRelease = [this](int button, float, float) { Marker_Release(button); };
+            lblDot.push_back(dot);
+        }
+        Killer_Board_Marker* dot = lblDot[k++];
+        // Beside the board number, in the dark band between the doubles and the numbers.
+        const double angle = place * 18.0 * M_PI / 180.0;
+        const double x = imgDartBoard->Left() + 7200 + kDotRadius * std::sin(angle);
+        const double y = imgDartBoard->Top() + 7200 - kDotRadius * std::cos(angle);
+        dot->move(px(int(std::lround(x))) - dot->width() / 2, px(int(std::lround(y))) - dot->height() / 2);
+        dot->setColour(d.colour == KillerDot::Colour::Green ? kGreen
+                       : d.colour == KillerDot::Colour::Red ? kRed
+                                                            : kYellow);
+        dot->show();
+        dot->raise();
+    }
+    for (; k < lblDot.size(); ++k) lblDot[k]->hide();
+    picMark->raise();
+}
+
+void frmKiller::Show_State() {
+    for (int i = 1; i <= game_.state().Number_Of_Players; ++i) Show_Player_Row(i);
+    Show_Hits_Left();
+    Show_Target_Dots();
+}
+
+void frmKiller::Fit_Now_Label() {
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [this](double size) {
+            QFont f = lblPlayerNow->font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+        },
+        24, 2800, 1400);
+    QFont f = lblPlayerNow->font();
+    f.setPointSizeF(std::max(6.0, fit.font_size));
+    lblPlayerNow->setFont(f);
+    if (fit.elide)
+        lblPlayerNow->setText(QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(int(fit.elide_width))));
+}
+
+void frmKiller::Size_Scroll() {
+    const int n = game_.state().Number_Of_Players;
+    int height = n > 11 ? 13875 : Row_Top(n) + kRowHeight - 1200;
+    placeTwips(imgScrollTop, kScrollLeft, kScrollTop, kScrollWidth, height);
+    placeTwips(imgScrollBottom, kScrollLeft, n > 11 ? 15320 : kScrollTop + height, kScrollWidth, 480);
+    imgScrollTop->show();
+    imgScrollBottom->show();
+    imgScrollTop->lower();
+    imgScrollBottom->lower();
+}
+
+void frmKiller::Set_Round_Caption() {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
+        header->lblRound->show();
+    }
+}
+
+// ---- START ----------------------------------------------------------------------------------------
+
+bool frmKiller::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_Killer_Game(game_, G.Selected_Save);
+        Panel_From_Game();
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
+void frmKiller::lblStart_Click() {
+    QPointer<frmKiller> self(this);
+    try {
+        if (turnBusy_) return;
+        const bool loading = G.Loading_Save;
+        if (loading) {
+            if (!Restore_From_Save()) {
+                // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+                if (self && !game_.state().Game_In_Progress) Show_Settings();
+                return;
+            }
+        } else {
+            if (Check_Duplicate_Players(Killer_Max_Players)) return;
+            if (!self) return;
+            std::array<std::string, 13> numbers = Panel_Numbers();
+            const std::array<std::string, 13> typed = Panel_Names();
+            const std::array<std::string, 13> typedNumbers = numbers;
+            const KillerGame::NumberCheck check =
+                game_.Start_New_Game(Panel_Options(), typed, numbers,
+                                     chkRandomizeStart->isChecked(), [] { return platform::Rnd(); });
+            if (!check.message.empty()) {
+                G.Message_Text = Q(check.message);
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), 1, QStringLiteral("Yellow"), 14);
+                if (!self) return;
+                Show_Settings();
+                if (check.box >= 1 && check.box <= Killer_Max_Players) {
+                    txtKillNumber[size_t(check.box)]->setFocus(Qt::OtherFocusReason);
+                    txtKillNumber[size_t(check.box)]->selectAll();
+                }
+                return;
+            }
+            // After a random start the number boxes follow the new row order, and so do the player
+            // boxes, so that the panel pairs names and numbers as the rows do.
+            const KillerState& st = game_.state();
+            const int n = st.Number_Of_Players;
+            std::array<QString, 13> boxText{};
+            for (int i = 1; i <= n; ++i) {
+                boxText[size_t(i)] = cboPlayer[size_t(i)]->currentText();
+                for (int j = 1; j <= n; ++j)
+                    if (KillerGame::Player_Box_Name(typed, j) == st.Names[size_t(i)] &&
+                        game_rules::Leading_Whole(typedNumbers[size_t(j)]) == st.Kill_Number[size_t(i)])
+                        boxText[size_t(i)] = Q(typed[size_t(j)]);
+            }
+            for (int i = 1; i <= n; ++i) {
+                cboPlayer[size_t(i)]->setEditText(boxText[size_t(i)]);
+                txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
+            }
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        gameShell().Stop_Victory_Song();
+        const KillerState& s = game_.state();
+        Publish_Killer(game_);
+        lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left") : QStringLiteral("Hits Left"));
+        for (int g = 1; g <= s.Number_Of_Players; ++g) {
+            const QString typed = cboPlayer[size_t(g)]->currentText().trimmed();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        for (int i = 1; i <= Killer_Max_Players; ++i) {
+            lblPlayer[size_t(i)]->hide();
+            lblPlayerScore[size_t(i)]->hide();
+            lblKiller[size_t(i)]->hide();
+            lblLivesLeft[size_t(i)]->hide();
+        }
+        for (int i = 1; i <= s.Number_Of_Players; ++i) {
+            Show_Player_Name(i);
+            lblPlayerScore[size_t(i)]->setText(QString::number(s.Kill_Number[size_t(i)]));
+            lblPlayerScore[size_t(i)]->show();
+            Show_Player_Row(i);
+            File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
+            if (!self) return;
+        }
+        Size_Scroll();
+        lstHistory->clear();
+        Set_Round_Caption();
+        G.Loading_Save = false;
+        G.Loaded_Game = false;
+        KeyPreview = true;
+        emit started();
+        Begin_Turn();
+        if (!self) return;
+        Set_Focus(picDecoy);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmKiller"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- The turn -------------------------------------------------------------------------------------
+
+void frmKiller::Begin_Turn() {
+    QPointer<frmKiller> self(this);
+    const KillerState& s = game_.state();
+    Publish_Killer(game_);
+    const int cp = s.Current_Player;
+    lblPlayerNow->setText(lblPlayer[size_t(cp)]->text());
+    Fit_Now_Label();
+    Show_State();
+    Load_Thrown_Darts(cp);
+    for (size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    G.Dart_Number = 1;
+    Set_Dart_Image(cp);
+    cmdNext->setEnabledState(true);
+    picMark->hide();
+    if (!game_.Current_Is_Computer()) {
+        Show_Board_For(false);
+        cmdErase->setEnabledState(true);
+    } else {
+        Show_Board_For(true);
+        Dartboard::Reset_Mark(*this);
+        Computers_Turn();
+    }
+}
+
+void frmKiller::Dart_Landed(int& dart, QString& mark) {
+    // A dart without a mark text counts as a miss, so that Undo can always take it back.
+    if (mark.trimmed().isEmpty()) mark = QStringLiteral("Miss");
+    game_.Dart_Landed(dart, S(mark));
+    GameScreen::Dart_Landed(dart, mark);
+    Show_State();
+}
+
+void frmKiller::Deliver_Board_Dart(const QString& mark, int x, int y) {
+    Deliver_Computer_Dart(mark, x, y);
+}
+
+void frmKiller::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+void frmKiller::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmKiller> self(this);
+    cmdErase->setEnabledState(false);
+    Busy_Scope busy(turnBusy_);
+    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Killer, this};
+    for (int d = 1; d <= 3; ++d) {
+        if (!self || !G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+        // Each dart has landed before the next target is chosen.
+        const std::optional<KillerAim> aim = game_.CPU_Aim();
+        if (!aim) break;
+        const int zone = aim->ring == 'T' ? G.T_Zone : G.D_Zone;
+        CPU_Player::Throw_At(context, Q(aim->target), zone, d);
+    }
+}
+
+void frmKiller::cmdErase_Click() {
+    if (Undo_Refused()) return;
+    const int d = game_.Undo();
+    if (d < 1) return;
+    Take_Back_Dart(d);
+    Show_State();
+}
+
+void frmKiller::Run_Effects(const std::vector<TurnEffect>& effects) {
+    QPointer<frmKiller> self(this);
+    for (const TurnEffect& e : effects) {
+        if (!self) return;
+        if (e.kind == TurnEffect::Kind::Sound) {
+            if (!G.Mute_Sounds) File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
+        } else {
+            G.Achievement_Player = Q(e.player);
+            File_IO::Award_Achievement(Q(e.player), e.achievement);
+        }
+    }
+}
+
+void frmKiller::cmdNext_Click() {
+    // One End Turn at a time, and never between the computer's darts.
+    if (turnBusy_) return;
+    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    QPointer<frmKiller> self(this);
+    try {
+        {
+            Busy_Scope busy(turnBusy_);
+            const KillerTurnResult result = game_.End_Turn();
+            if (!result.ended) return;
+            lstHistory->addItem(Q(result.historyLine));
+            lstHistory->setCurrentRow(lstHistory->count() - 1);
+            lstHistory->scrollToBottom();
+            Run_Effects(result.effects);
+            if (!self) return;
+            if (result.gameOver) {
+                end_ = result.end;
+                Show_State();
+            } else if (result.newRound) {
+                lstHistory->addItem(QString(33, QLatin1Char('-')));
+                lstHistory->scrollToBottom();
+                Set_Round_Caption();
+            }
+        }
+        if (!game_.state().Game_In_Progress) {
+            Game_Over();
+            return;
+        }
+        Begin_Turn();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmKiller"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
+    }
+}
+
+// ---- The end of the game --------------------------------------------------------------------------
+
+void frmKiller::Game_Over() {
+    QPointer<frmKiller> self(this);
+    try {
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        KeyPreview = false;
+        cmdErase->setEnabledState(false);
+        cmdNext->setEnabledState(false);
+        picMark->hide();
+        G.Game_In_Progress = false;
+        // Result arrays, the end-of-game table and the record check ("Most Lives Taken"), for every
+        // game whoever won.
+        Killer_Game_End_Records(game_, end_);
+        frmGameOver::Show_Game_Over(this);
+        if (!self) return;
+        const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
+        Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer"));
+        if (!self) return;
+        Set_Focus(picDecoy);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frmKiller"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+// ---- Saved games ----------------------------------------------------------------------------------
+
+void frmKiller::Save_Game_Killer() {
+    ::Save_Game_Killer(game_, platform::now());
+}
+
+// ---- Pointer on the dots --------------------------------------------------------------------------
+
+void frmKiller::Marker_Press(QWidget* marker, int button, float X, float Y) {
+    Right_Down = button == 2;
+    Middle_Down = button == 4;
+    G.Click_X = int(std::lrint(double(twips(marker->x())) + double(X) - 75.0));
+    G.Click_Y = int(std::lrint(double(twips(marker->y())) + double(Y) - 75.0));
+}
+
+void frmKiller::Marker_Move(QWidget* marker, float X, float Y) {
+    imgDartBoard_MouseMove(0, 0, float(twips(marker->x())) + X - float(G.Board_Left),
+                           float(twips(marker->y())) + Y - float(G.Board_Top));
+}
+
+void frmKiller::Marker_Release(int button) {
+    if (button == 2) {
+        Undo_If_Enabled();
+    } else if (button == 4) {
+        End_Turn_If_Enabled();
+    } else {
+        Right_Down = false;
+        Middle_Down = false;
+        imgDartBoard_Click();
+    }
+}
+
+void Register_Killer_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("Killer"), [] { return new frmKiller(); });
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The Killer game screen: 2 to 12 players each own a board number; a player becomes a Killer by
+// hitting their own number and then takes lives by hitting the others' numbers in the target ring.
+// The rules live in KillerGame (Qt-free); this window shows the rows of players on a scroll (number
+// box, name, Killer mark, lives), the thrower's panel, the target dots beside the board numbers and
+// the turn history, takes the darts from the dartboard or the computer, ends the turns, saves and
+// restores games, and at the end shows the end-of-game window and writes statistics, the record and
+// the achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/killer/killer_rules.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QRadioButton;
+
+// A small picture that stands on the board (the target dots): it forwards the pointer to the board,
+// so a press on it throws at the board point under it.
+class Killer_Board_Marker : public QWidget {
+    Q_OBJECT
+public:
+    explicit Killer_Board_Marker(QWidget* parent);
+    void setColour(const QColor& c);
+    QColor colour() const { return colour_; }
+    // button 1 left, 2 right, 4 middle; X, Y in twips inside the marker.
+    std::function<void(int button, float X, float Y)> onPress, onRelease;
+    std::function<void(float X, float Y)> onMove;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QColor colour_;
+};
+
+// A number box of the settings panel: digits only, the whole text selected when it takes the focus,
+// Esc reported to the screen.
+class Killer_Number_Box : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Killer_Number_Box(QWidget* parent);
+    std::function<void()> onEscape;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+// The parchment scroll behind the rows: the body with its top roller, or the bottom roller alone.
+class Killer_Scroll_Part : public QWidget {
+public:
+    Killer_Scroll_Part(bool bottomRoller, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    bool bottom_;
+};
+
+class frmKiller : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+public:
+    explicit frmKiller(QWidget* owner = nullptr);
+    ~frmKiller() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Dart_Landed(int& dart, QString& mark) override;
+    void Computers_Turn() override;
+    void Game_Over() override;
+    void cmdNext_Click() override;  // End Turn
+    void cmdErase_Click() override; // Undo
+    void Save_Game() override { Save_Game_Killer(); }
+    void Save_Game_Killer();
+    const KillerGame& game() const { return game_; }
+
+    // The computer's road into the board.
+    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Settings panel -----------------------------------------------------------------------
+    void cmdRandomNumbers_Click();
+    void chkBecomeKiller_Click();
+    void Show_Settings();
+
+    // ---- Drawing ------------------------------------------------------------------------------
+    void Show_Player_Name(int row);
+    void Show_Player_Row(int row);
+    void Show_Hits_Left();
+    void Show_Target_Dots();
+
+    // ---- Controls -----------------------------------------------------------------------------
+    std::array<QLabel*, 13> lblPlayerScore{};
+    std::array<QLabel*, 13> lblKiller{};
+    std::array<QLabel*, 13> lblLivesLeft{};
+    QLabel* lblNow = nullptr;
+    QLabel* lblHitsLeftText = nullptr;
+    QLabel* lblHitsLeft = nullptr;
+    QLabel* lblLivesTakenText = nullptr;
+    QLabel* lblLivesTaken = nullptr;
+    QLabel* lblDarts = nullptr;
+    std::array<QLabel*, 4> lblNumDarts{};
+    QLabel* lblGameHistory = nullptr;
+    QListWidget* lstHistory = nullptr;
+    std::vector<Killer_Board_Marker*> lblDot; // 0 and more
+    Killer_Scroll_Part* imgScrollTop = nullptr;
+    Killer_Scroll_Part* imgScrollBottom = nullptr;
+
+    std::array<Killer_Number_Box*, 13> txtKillNumber{};
+    std::array<QLabel*, 13> lblNum{};
+    Turn_Button* cmdRandomNumbers = nullptr;
+    QGroupBox* fraLives = nullptr;
+    std::array<QRadioButton*, 4> optLives{};
+    QGroupBox* fraTargetType = nullptr;
+    std::array<QRadioButton*, 2> optTargetType{};
+    QCheckBox* chkBecomeKiller = nullptr;
+    QComboBox* cboBecomeKiller = nullptr;
+    QCheckBox* chkHoneymoonLife = nullptr;
+    QCheckBox* chkFriendlyFire = nullptr;
+    QCheckBox* chkRandomizeStart = nullptr;
+
+    // Place of the row names (twips), kept from row 1 at load.
+    int Name_Left = 0;
+    int Name_Width = 0;
+    int Name_Height = 0;
+
+    // Row places (twips).
+    static constexpr int kRowTop = 2000;
+    static constexpr int kRowPitch = 1080;
+    static constexpr int kRowHeight = 900;
+    static int Row_Top(int row) { return kRowTop + (row - 1) * kRowPitch; }
+
+protected:
+    void Before_Defaults() override;
+
+private:
+    void buildRows();
+    void buildTurnPanel();
+    void buildSettings();
+
+    // Begin_Turn: the thrower's turn starts (the computer throws at once).
+    void Begin_Turn();
+    // Rows, thrower's panel and dots from the game state.
+    void Show_State();
+    void Fit_Now_Label();
+    void Size_Scroll();
+    void Set_Round_Caption();
+    bool Restore_From_Save();
+    void Panel_From_Game();
+    KillerOptions Panel_Options() const;
+    std::array<std::string, 13> Panel_Names() const;
+    std::array<std::string, 13> Panel_Numbers() const;
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    void Marker_Press(QWidget* marker, int button, float X, float Y);
+    void Marker_Move(QWidget* marker, float X, float Y);
+    void Marker_Release(int button);
+
+    KillerGame game_;
+    KillerEnd end_;
+};
+
+// Registers the Killer screen under its Games menu caption "Killer".
+void Register_Killer_Screen();

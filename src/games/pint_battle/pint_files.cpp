@@ -1,0 +1,63 @@
+#include "games/pint_battle/pint_files.h"
+
+#include "games/core/save_files.h"
+#include "games/core/shared_state.h"
+#include "store/saves.h"
+
+namespace {
+
+const QString kLoad = QStringLiteral("Load_PintBattle_Game in frmPintBattle");
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QStringList Pint_Save_Game_Lines(const PintSaveData& data) {
+    return Save_Game_Lines(Write_Pint_Save(data));
+}
+
+QString Pint_Save_Description(const PintGame& game) {
+    return Versus_Description(game.state().Names[1], game.state().Names[2]);
+}
+
+bool Save_Game_PintBattle(const PintGame& game, const QDateTime& when) {
+    if (!game.state().Game_In_Progress) return false;
+    return File_IO::Save_Game_File(QStringLiteral("PintBattle"), Pint_Save_Description(game),
+                                   Pint_Save_Game_Lines(game.Save_Data()),
+                                   QStringLiteral("Save_Game_PintBattle in frmPintBattle"), when);
+}
+
+PintSaveData Load_Pint_Save_File(const QString& fileName) {
+    return Parse_Save_File(fileName, kLoad, Read_Pint_Save);
+}
+
+void Restore_Pint_Game(PintGame& game, const QString& fileName, const std::function<float()>& random) {
+    Restore_Saved_Game(game, Load_Pint_Save_File(fileName), kLoad, random);
+}
+
+void Publish_Pint(const PintGame& game, Globals& g) {
+    const PintState& s = game.state();
+    g.Game_In_Progress = s.Game_In_Progress;
+    g.Number_Of_Players = 2;
+    g.Current_Player = s.Current_Player;
+    g.Round_Number = s.Round_Number;
+    for (int i = 1; i <= 2; ++i) {
+        g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
+        g.Pint_Marks_Scored[i] = s.Pint_Marks_Scored[i];
+        g.Pint_Throws[i] = s.Pint_Throws[i];
+        g.Pint_Won[i] = s.Pint_Won[i];
+        g.Pint_Lost[i] = s.Pint_Lost[i];
+        g.Pint_Wins[i] = s.Pint_Wins[i];
+        g.Pint_Losses[i] = s.Pint_Losses[i];
+    }
+}
+
+void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g) {
+    Publish_Pint(game, g);
+    Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
+    g.New_Record_Count = 0;
+    if (end.winner > 0 && end.checkRecords)
+        Validation::CheckRecords(end.winner, QStringLiteral("PintBattle"), Record_Screen_Of(end.rows));
+}

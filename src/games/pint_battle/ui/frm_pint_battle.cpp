@@ -1,0 +1,998 @@
+#include "games/pint_battle/ui/frm_pint_battle.h"
+#include "board/ui/screen_text.h"
+
+#include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_aim.h"
+#include "games/pint_battle/pint_files.h"
+#include "games/pint_battle/ui/pint_drawing.h"
+#include "games/core/shared_state.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/random_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/saves.h"
+#include "store/sound_requests.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+using screen_text::Q;
+using screen_text::S;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmPintBattle");
+const QString kSection = QStringLiteral("Pint Battle");
+constexpr double kGlassEmpty = 10400.0;
+
+QFont Face(const QString& family, double points, bool bold) {
+    QFont f(family);
+    if (!QFontInfo(f).exactMatch()) f = QFont(platform::ui::sansFamily());
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The chalk numbers ("Dosis" 65.25 points bold on the original board).
+QFont Number_Font() {
+    QFont f(QStringLiteral("Liberation Sans Narrow"));
+    f.setPixelSize(87);
+    f.setBold(true);
+    return f;
+}
+
+// The player names ("Aspergit" bold).
+QFont Name_Font(double points) {
+    return Face(QStringLiteral("Liberation Serif"), points, true);
+}
+
+Game_Screen_Info Pint_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmPintBattle");
+    info.Game_Title = QStringLiteral("Pint Battle");
+    info.Background_Slot = 5;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("Pint Start");
+    info.Player_Boxes = 2;
+    info.Fixed_Two_Players = true;
+    info.Has_Now_Shooting = false;
+    info.Has_Dart_Values = false;
+    return info;
+}
+
+QString Frame_Style(const QString& name, const QColor& back) {
+    return QStringLiteral("#%1 { background: %2; border: 5px dotted rgb(128,255,128); }").arg(name, back.name());
+}
+
+} // namespace
+
+// ---- Pint_Picture ---------------------------------------------------------------------------------
+
+Pint_Picture::Pint_Picture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Pint_Picture::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Pint_Picture::Move(int left, int top) {
+    left_ = left;
+    top_ = top;
+    move(px(left), px(top));
+}
+
+void Pint_Picture::Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    resize(std::max(0, px(width)), std::max(0, px(height)));
+}
+
+void Pint_Picture::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!Clip_Not_Stretch) {
+        p.drawPixmap(rect(), picture_);
+        return;
+    }
+    p.drawPixmap(QPoint(0, 0), picture_, QRect(Source_Offset, size()));
+    if (Foam > 0) {
+        // The head of foam rides on the beer, at the lower edge of the empty part.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-Source_Offset);
+        p.setClipPath(Foam_Clip);
+        const double bottom = Source_Offset.y() + height();
+        const QRectF band(Source_Offset.x(), bottom - Foam, width(), Foam);
+        QLinearGradient foam(0, band.top(), 0, band.bottom());
+        foam.setColorAt(0, QColor(255, 253, 240));
+        foam.setColorAt(0.7, QColor(246, 234, 200));
+        foam.setColorAt(1, QColor(226, 196, 130));
+        p.fillRect(band, foam);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 24; ++i) {
+            const double x = band.left() + std::fmod(i * 37.3 + Source_Offset.x(), std::max(1.0, band.width()));
+            const double y = band.top() + 2 + std::fmod(i * 13.7, std::max(1.0, band.height() - 4));
+            p.setBrush(QColor(255, 255, 255, 150));
+            p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        }
+        // A rounded top for the head.
+        QLinearGradient cap(0, band.top() - 6, 0, band.top() + 2);
+        cap.setColorAt(0, QColor(255, 255, 250, 0));
+        cap.setColorAt(1, QColor(255, 255, 250, 210));
+        p.fillRect(QRectF(band.left(), band.top() - 6, band.width(), 8), cap);
+    }
+}
+
+void Pint_Picture::mousePressEvent(QMouseEvent* e) {
+    if (onMouseDown)
+        onMouseDown(Button_Number(e->button()), float(twips(int(e->position().x()))),
+                    float(twips(int(e->position().y()))));
+    e->accept();
+}
+
+void Pint_Picture::mouseMoveEvent(QMouseEvent* e) {
+    if (onMouseMove)
+        onMouseMove(Button_Number(e->button()), float(twips(int(e->position().x()))),
+                    float(twips(int(e->position().y()))));
+    e->accept();
+}
+
+void Pint_Picture::mouseReleaseEvent(QMouseEvent* e) {
+    if (onMouseUp)
+        onMouseUp(Button_Number(e->button()), float(twips(int(e->position().x()))),
+                  float(twips(int(e->position().y()))));
+    e->accept();
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
+
+frmPintBattle::frmPintBattle(QWidget* owner) : GameScreen(Pint_Info(), owner) {
+    Move(int(G.Main_Left), int(G.Main_Top), 28770, 16170);
+    setMouseTracking(true);
+    imgDartBoard->Move(240, 1320);
+    buildChalkBoard();
+    buildGlass();
+    buildAdjuster();
+    buildSettings();
+
+    // The turn arrow over the thrower's name, bouncing on this screen's own rest height.
+    imgArrow->setPixmap(pint_look::Turn_Arrow(px(315)));
+    imgArrow->resize(px(315), px(315));
+    imgArrow->move(px(kNameCentre[1]) - imgArrow->width() / 2, px(kArrowRest));
+    imgArrow->hide();
+    disconnect(tmrPointer, &QTimer::timeout, this, nullptr);
+    connect(tmrPointer, &QTimer::timeout, this, [this] { Pointer_Tick(); });
+
+    // The board's turn buttons stand on the chalk board.
+    cmdErase->Move(15960, 10520, 2600, 900);
+    cmdNext->Move(18795, 10515, 2600, 900);
+    cmdErase->setEnabledState(false);
+    cmdNext->setEnabledState(false);
+
+    for (size_t k = 1; k <= 3; ++k) {
+        imgBarrel[k]->raise();
+        imgFlight[k]->raise();
+        imgShaft[k]->raise();
+    }
+    for (size_t k = 1; k <= 3; ++k) lblTarget[k]->raise();
+    picMark->raise();
+    cmdErase->raise();
+    cmdNext->raise();
+    imgArrow->raise();
+    fraSettings->raise();
+}
+
+frmPintBattle::~frmPintBattle() = default;
+
+void frmPintBattle::buildChalkBoard() {
+    imgShelf = new Pint_Picture(this);
+    imgShelf->Move(14520, 12240);
+    imgShelf->Resize(13200, 3345);
+    imgShelf->setPicture(pint_look::Shelf(px(13200), px(3345)));
+    imgShelf->lower();
+
+    imgChalk = new Pint_Picture(this);
+    imgChalk->Move(15120, 3120);
+    imgChalk->Resize(6885, 8685);
+    const double ox = 15120, oy = 3120;
+    auto pt = [&](double x, double y) { return QPointF(px(x - ox), px(y - oy)); };
+    imgChalk->setPicture(pint_look::Chalk_Board(px(6885), px(8685), QLineF(pt(15360, 4920), pt(21720, 4920)),
+                                                QLineF(pt(18555, 3960), pt(18555, 4920))));
+
+    for (int c = 1; c <= 3; ++c) strokePictures[size_t(c)] = pint_look::Chalk_Strokes(c, px(1080 * c), px(1100));
+    crossPicture_ = pint_look::Chalk_Cross(px(1080));
+
+    tmrNumbers = new QTimer(this);
+    tmrNumbers->setInterval(1000);
+    connect(tmrNumbers, &QTimer::timeout, this, [this] { tmrNumbers_Timer(); });
+
+    for (int k = 1; k <= 3; ++k) {
+        auto* symbol = new Pint_Picture(this);
+        symbol->setObjectName(QStringLiteral("lblNumChalkBoard(%1)").arg(k));
+        symbol->setPicture(pint_look::Dart_Symbol(k, px(720), QColor(192, 255, 255), false));
+        symbol->Move(15960, kSymbolTop[size_t(k)]);
+        symbol->Resize(720, 720);
+        symbol->Text = QString::number(k);
+        lblNumChalkBoard[size_t(k)] = symbol;
+
+        auto* number = new Pint_Picture(this);
+        number->setObjectName(QStringLiteral("lblMarkNum(%1)").arg(k));
+        lblMarkNum[size_t(k)] = number;
+        Set_Mark_Number(k, QStringLiteral("?"));
+
+        auto* strokes = new Pint_Picture(this);
+        strokes->hide();
+        imgScore[size_t(k)] = strokes;
+
+        auto* cross = new Pint_Picture(this);
+        cross->setPicture(crossPicture_);
+        cross->Resize(1080, 1080);
+        cross->Move(kStrokeCentre - 540, kStrokeTop[size_t(k)] + 37);
+        cross->hide();
+        lblMod[size_t(k)] = cross;
+
+        auto* marker = new Pint_Picture(this);
+        marker->setObjectName(QStringLiteral("lblTarget(%1)").arg(k));
+        marker->setPicture(pint_look::Dart_Symbol(k, px(480), QColor(255, 255, 0), true));
+        marker->Resize(480, 480);
+        marker->Text = QString::number(k);
+        marker->setMouseTracking(true);
+        marker->setCursor(platform::ui::programCursor());
+        marker->onMouseDown = [this, k](int b, float x, float y) { lblTarget_MouseDown(k, b, x, y); };
+        marker->onMouseMove = [this, k](int b, float x, float y) { lblTarget_MouseMove(k, b, x, y); };
+        marker->onMouseUp = [this, k](int b, float x, float y) { lblTarget_MouseUp(k, b, x, y); };
+        marker->hide();
+        lblTarget[size_t(k)] = marker;
+    }
+
+    for (size_t i = 1; i <= 2; ++i) {
+        lblPlayer[i]->setFont(Name_Font(28));
+        lblPlayer[i]->setStyleSheet(QStringLiteral("color: rgb(255,255,0); background: transparent;"));
+        lblPlayer[i]->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void frmPintBattle::buildGlass() {
+    const int w = px(kGlassWidth), h = px(kGlassHeight);
+    const int split = px(kBeerLeft[2] - kGlassLeft);
+    imgPintGlass = new Pint_Picture(this);
+    imgPintGlass->Move(kGlassLeft, kGlassTop);
+    imgPintGlass->Resize(kGlassWidth, kGlassHeight);
+    imgPintGlass->setPicture(pint_look::Glass_Full(w, h, split));
+    imgPintGlass->onMouseDown = [this](int b, float, float) { imgPintGlass_MouseDown(b); };
+    glassEmpty_ = pint_look::Glass_Empty(w, h, split);
+    const QPainterPath inside = pint_look::Glass_Inside(w, h);
+    for (int i = 1; i <= 2; ++i) {
+        auto* half = new Pint_Picture(this);
+        half->setObjectName(QStringLiteral("imgBeer(%1)").arg(i));
+        half->Clip_Not_Stretch = true;
+        half->Source_Offset = QPoint(px(kBeerLeft[size_t(i)] - kGlassLeft), 0);
+        half->Foam_Clip = inside;
+        half->setPicture(glassEmpty_);
+        half->Move(kBeerLeft[size_t(i)], kGlassTop);
+        half->onMouseDown = [this, i](int b, float, float) { imgBeer_MouseDown(i, b); };
+        half->setMouseTracking(true);
+        half->onMouseMove = [this](int, float, float) { Hover_Buttons(0); };
+        imgBeer[size_t(i)] = half;
+        Show_Glass(i, 0);
+    }
+}
+
+void frmPintBattle::buildAdjuster() {
+    const QColor orange(255, 128, 0);
+    PicSliderBackground = new QWidget(this);
+    PicSliderBackground->setObjectName(QStringLiteral("PicSliderBackground"));
+    PicSliderBackground->setAttribute(Qt::WA_StyledBackground);
+    PicSliderBackground->setStyleSheet(Frame_Style(QStringLiteral("PicSliderBackground"), orange));
+    placeTwips(PicSliderBackground, 24450, 4750, 970, 7575);
+    PicSliderBackground->hide();
+
+    Slider1 = new QSlider(Qt::Vertical, this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    // Value 0 at the top (a full glass) down to Max at the bottom (empty).
+    Slider1->setInvertedAppearance(true);
+    Slider1->setRange(0, 21);
+    Slider1->setPageStep(1);
+    Slider1->setStyleSheet(QStringLiteral(
+        "QSlider::groove:vertical { background: rgb(120,60,0); width: 10px; border-radius: 5px; }"
+        "QSlider::handle:vertical { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #fff6d8, stop:1 #d8b060);"
+        " border: 2px solid #402000; height: 22px; margin: 0 -14px; border-radius: 6px; }"));
+    placeTwips(Slider1, 24600, 4785, 675, 7395);
+    Slider1->hide();
+    connect(Slider1, &QSlider::sliderMoved, this, [this] { Slider1_Scroll(); });
+    connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
+
+    picFillFix = new QWidget(this);
+    picFillFix->setAttribute(Qt::WA_StyledBackground);
+    picFillFix->setStyleSheet(QStringLiteral("background: rgb(128,255,128);"));
+    placeTwips(picFillFix, 24390, 4710, 1080, 75);
+    picFillFix->hide();
+
+    picFill = new QWidget(this);
+    picFill->setObjectName(QStringLiteral("picFill"));
+    picFill->setAttribute(Qt::WA_StyledBackground);
+    picFill->setStyleSheet(Frame_Style(QStringLiteral("picFill"), orange));
+    placeTwips(picFill, 22800, 2720, 4215, 2055);
+    picFill->setMouseTracking(true);
+    onMouseMove(picFill, [this] { Hover_Buttons(0); });
+
+    lblAdjustFill = new QLabel(QStringLiteral("Adjust Fill Level"), picFill);
+    lblAdjustFill->setFont(Face(QStringLiteral("DejaVu Sans"), 17, true));
+    lblAdjustFill->setAlignment(Qt::AlignCenter);
+    lblAdjustFill->setStyleSheet(QStringLiteral("color: black; background: transparent; border: 1px solid black;"));
+    placeTwips(lblAdjustFill, 105, 840, 4005, 615);
+    onMouseMove(lblAdjustFill, [this] { Hover_Buttons(0); });
+
+    const auto ok = platform::ui::makeShapeButton(picFill, 480, 120 + 30, 1365, 615, QStringLiteral("OK"), 15.75);
+    shpOK = ok.shape;
+    lblOK = ok.click;
+    lblOK->setMouseTracking(true);
+    connect(lblOK, &ClickLabel::clicked, this, [this] { lblOK_Click(); });
+    connect(lblOK, &ClickLabel::mouseMoved, this, [this] { Hover_Buttons(1); });
+    const auto cancel =
+        platform::ui::makeShapeButton(picFill, 2280, 120 + 30, 1365, 615, QStringLiteral("Cancel"), 15.75);
+    shpCancel = cancel.shape;
+    lblCancel = cancel.click;
+    lblCancel->setMouseTracking(true);
+    connect(lblCancel, &ClickLabel::clicked, this, [this] { lblCancel_Click(); });
+    connect(lblCancel, &ClickLabel::mouseMoved, this, [this] { Hover_Buttons(2); });
+
+    QFont arrows(QStringLiteral("DejaVu Sans"));
+    arrows.setPixelSize(34);
+    arrows.setBold(true);
+    const int arrowLeft[3] = {0, 600, 3070};
+    const int arrowTop[3] = {0, 1420, 1425};
+    for (int i = 1; i <= 2; ++i) {
+        auto* a = new QLabel(QString(QChar(0x25BC)), picFill);
+        a->setFont(arrows);
+        a->setStyleSheet(QStringLiteral("color: rgb(0,255,0); background: transparent;"));
+        a->setAlignment(Qt::AlignCenter);
+        placeTwips(a, arrowLeft[i], arrowTop[i] - 60, 600, 600);
+        a->hide();
+        lblArrow[size_t(i)] = a;
+    }
+    lblMiddleArrow = new QLabel(QString(QChar(0x21D5)), picFill);
+    lblMiddleArrow->setFont(arrows);
+    lblMiddleArrow->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    lblMiddleArrow->setAlignment(Qt::AlignCenter);
+    placeTwips(lblMiddleArrow, 1807, 1440, 600, 600);
+    picFill->hide();
+}
+
+void frmPintBattle::buildSettings() {
+    placeTwips(fraSettings, 4610, 600, 4400, 6135);
+    // An opaque panel: the board must not show through the options.
+    fraSettings->setStyleSheet(fraSettings->styleSheet() +
+                               QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
+                                              "QRadioButton { font-size: 15px; }"
+                                              "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }"));
+    for (QObject* child : fraSettings->children())
+        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
+    title->setObjectName(QStringLiteral("lblPlayersName"));
+    title->setFont(Face(QStringLiteral("DejaVu Sans"), 13, true));
+    placeTwips(title, 1080, 300, 2150, 500);
+    for (int i = 1; i <= 2; ++i) {
+        auto* num = new QLabel(QString::number(i), fraSettings);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        num->setFont(Face(QStringLiteral("DejaVu Serif"), 24, true));
+        num->setAlignment(Qt::AlignCenter);
+        placeTwips(num, 300, 760 + (i - 1) * 840, 600, 600);
+        QComboBox* box = cboPlayer[size_t(i)];
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPointSize(15);
+        box->setFont(f);
+        box->setStyleSheet(QStringLiteral("QComboBox { padding: 1px 4px; }"));
+        placeTwips(box, 1080, 840 + (i - 1) * 840, 2775, 525);
+    }
+    lblKB->setParent(fraSettings);
+    lblKB->setObjectName(QStringLiteral("lblKB"));
+    lblKB->setStyleSheet(QString());
+    lblKB->setFont(Face(QStringLiteral("DejaVu Sans"), 20, false));
+    placeTwips(lblKB, 3285, 180, 700, 560);
+    lblKB->show();
+
+    const QString groupStyle = QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"
+                                              " margin-top: 14px; padding-top: 4px; }"
+                                              "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }");
+    fraMinus = new QGroupBox(QStringLiteral("Miss is minus..."), fraSettings);
+    fraMinus->setObjectName(QStringLiteral("fraMinus"));
+    fraMinus->setStyleSheet(groupStyle);
+    placeTwips(fraMinus, 390, 2520, 3615, 1140);
+    for (int i = 0; i <= 3; ++i) {
+        auto* opt = new QRadioButton(QString::number(i), fraMinus);
+        opt->setObjectName(QStringLiteral("optMiss(%1)").arg(i));
+        placeTwips(opt, 240 + i * 840, 480, 800, 480);
+        connect(opt, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
+        optMiss[size_t(i)] = opt;
+    }
+    optMiss[1]->setChecked(true);
+
+    fraMarks = new QGroupBox(QStringLiteral("Marks till glass is full..."), fraSettings);
+    fraMarks->setObjectName(QStringLiteral("fraMarks"));
+    fraMarks->setStyleSheet(groupStyle);
+    placeTwips(fraMarks, 390, 3840, 3615, 1860);
+    const char* captions[5] = {"", "21", "30", "45", "Custom"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* opt = new QRadioButton(QString::fromLatin1(captions[i]), fraMarks);
+        opt->setObjectName(QStringLiteral("optCount(%1)").arg(i));
+        if (i < 4)
+            placeTwips(opt, 240 + (i - 1) * 1100, 480, 1050, 480);
+        else
+            placeTwips(opt, 240, 1140, 1500, 480);
+        connect(opt, &QRadioButton::clicked, this, [this, i] {
+            if (i == 4 && txtMarks->isVisible())
+                txtMarks->setFocus(Qt::OtherFocusReason);
+            else
+                Set_Focus(picDecoy);
+        });
+        optCount[size_t(i)] = opt;
+    }
+    optCount[1]->setChecked(true);
+    txtMarks = new QLineEdit(QStringLiteral("999"), fraMarks);
+    txtMarks->setObjectName(QStringLiteral("txtMarks"));
+    txtMarks->setMaxLength(3);
+    txtMarks->setAlignment(Qt::AlignCenter);
+    placeTwips(txtMarks, 1800, 1100, 1200, 520);
+    connect(txtMarks, &QLineEdit::textChanged, this, [this] { txtMarks_Change(); });
+    txtMarks->installEventFilter(this);
+}
+
+// ---- Options ----------------------------------------------------------------------------------------
+
+PintOptions frmPintBattle::Panel_Options() const {
+    PintOptions o;
+    for (int i = 0; i <= 3; ++i)
+        if (optMiss[size_t(i)]->isChecked()) o.miss = i;
+    for (int i = 1; i <= 4; ++i)
+        if (optCount[size_t(i)]->isChecked()) o.count = i;
+    o.custom = S(txtMarks->text());
+    return o;
+}
+
+void frmPintBattle::Set_Panel_Options(const PintOptions& o) {
+    if (o.miss >= 0 && o.miss <= 3) optMiss[size_t(o.miss)]->setChecked(true);
+    if (o.count >= 1 && o.count <= 4) optCount[size_t(o.count)]->setChecked(true);
+    txtMarks->setText(Q(o.custom));
+}
+
+void frmPintBattle::txtMarks_Change() {
+    if (editingMarks_) return;
+    const QString cleaned = Q(PintGame::Clean_Marks_Text(S(txtMarks->text())));
+    if (cleaned == txtMarks->text()) return;
+    Busy_Scope busy(editingMarks_);
+    txtMarks->setText(cleaned);
+    txtMarks->setCursorPosition(int(cleaned.size()));
+}
+
+// ---- Showing the game -------------------------------------------------------------------------------
+
+bool frmPintBattle::Is_Computer(int player) const {
+    if (player < 1 || player > 2) return false;
+    return isComputerName(game_.state().Names[size_t(player)]);
+}
+
+void frmPintBattle::Set_Round_Caption() {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
+        header->lblRound->show();
+    }
+}
+
+void frmPintBattle::Set_Mark_Number(int k, const QString& text) {
+    Pint_Picture* n = lblMarkNum[size_t(k)];
+    n->Text = text;
+    const QPixmap pic = pint_look::Chalk_Text(text, Number_Font(), Qt::white, 100 + k);
+    n->setPicture(pic);
+    n->Resize(twips(pic.width()), twips(pic.height()));
+    // Centred on the row's number column.
+    n->Move(17160 + 600 - n->Width() / 2, kNumberTop[size_t(k)] - 60);
+    lblMarkNum_Change(k);
+}
+
+void frmPintBattle::lblMarkNum_Change(int k) {
+    const auto place = PintGame::Marker_Position(S(lblMarkNum[size_t(k)]->Text));
+    if (place) lblTarget[size_t(k)]->Move(place->first, place->second);
+}
+
+void frmPintBattle::Clear_Row(int k) {
+    imgScore[size_t(k)]->hide();
+    lblMod[size_t(k)]->hide();
+}
+
+void frmPintBattle::Show_Glass(int player, double marks) {
+    const double height = kGlassEmpty - marks * game_.state().BeerInc;
+    Pint_Picture* half = imgBeer[size_t(player)];
+    // The head of foam grows with the beer; an empty glass has none.
+    half->Foam = int(std::lround(std::clamp(marks / std::max(1, game_.state().MarkCount), 0.0, 1.0) * px(900)));
+    if (marks > 0) half->Foam = std::max(half->Foam, 6);
+    half->Resize(kBeerWidth[size_t(player)], int(std::lround(height)));
+    half->update();
+}
+
+void frmPintBattle::Place_Name(int p) {
+    QLabel* l = lblPlayer[size_t(p)];
+    l->hide();
+    l->setText(Q(game_.state().Names[size_t(p)]));
+    double size = 28;
+    QFont f = Name_Font(size);
+    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 4); };
+    // A long name shrinks a point at a time to fit its half of the board (never below 8 points).
+    if (width() > 2600)
+        while (width() > 2580 && size > 8) {
+            size -= 1;
+            f = Name_Font(size);
+        }
+    l->setFont(f);
+    const int w = width() + 20;
+    const int h = twips(QFontMetrics(f).height());
+    const int top = h == 645 ? 4080 : 4725 - h;
+    placeTwips(l, kNameCentre[size_t(p)] - w / 2, top, w, h);
+    l->show();
+    l->raise();
+}
+
+void frmPintBattle::Place_Arrow() {
+    const int p = game_.state().Current_Player == 2 ? 2 : 1;
+    QLabel* name = lblPlayer[size_t(p)];
+    const int centre = name->isVisible() ? name->x() + name->width() / 2 : px(kNameCentre[size_t(p)]);
+    Arrow_Bounce = 0;
+    imgArrow->move(centre - imgArrow->width() / 2, px(kArrowRest));
+}
+
+void frmPintBattle::Pointer_Tick() {
+    Arrow_Bounce += 15;
+    int top = twips(imgArrow->y()) + 15;
+    if (Arrow_Bounce >= 200) {
+        Arrow_Bounce = 0;
+        top = kArrowRest;
+    }
+    imgArrow->move(imgArrow->x(), px(top));
+}
+
+// The chalk board and markers of the current turn: new numbers in white, no strokes or crosses,
+// the thrower's darts off the board, all three markers shown and the doubled ones taking turns.
+void frmPintBattle::Show_Turn() {
+    const PintState& s = game_.state();
+    Load_Thrown_Darts(s.Current_Player);
+    for (int k = 1; k <= 3; ++k) {
+        Set_Mark_Number(k, QString::number(s.Chalk_Number[size_t(k)]));
+        Clear_Row(k);
+        lblTarget[size_t(k)]->show();
+    }
+    G.Dart_Number = 1;
+    Check_Duplicates();
+    Place_Arrow();
+}
+
+void frmPintBattle::Run_Effects(const std::vector<TurnEffect>& effects) {
+    Run_Effects_In_Order(effects, kSection);
+}
+
+// ---- Markers ---------------------------------------------------------------------------------------
+
+void frmPintBattle::Check_Duplicates() {
+    tmrNumbers->stop();
+    const PintDuplicates d = PintGame::Check_Duplicates(game_.state().Chalk_Number);
+    if (d.type.empty()) return;
+    DuplicateType = Q(d.type);
+    for (int k = 1; k <= 3; ++k)
+        if (!d.shown[size_t(k)]) lblTarget[size_t(k)]->hide();
+    // A new pattern starts its cycle from the beginning.
+    Marker_Cycle = 0;
+    tmrNumbers->start();
+}
+
+void frmPintBattle::tmrNumbers_Timer() {
+    const std::string type = S(DuplicateType);
+    const int length = PintGame::Cycle_Length(type);
+    if (length == 0) return;
+    ++Marker_Cycle;
+    std::array<bool, 4> named{};
+    if (type == "All") named = {false, true, true, true};
+    if (type == "Left") named = {false, true, true, false};
+    if (type == "Right") named = {false, false, true, true};
+    if (type == "Outer") named = {false, true, false, true};
+    for (int k = 1; k <= 3; ++k)
+        if (named[size_t(k)]) lblTarget[size_t(k)]->hide();
+    const int shown = PintGame::Marker_At(type, Marker_Cycle);
+    if (shown >= 1 && shown <= 3) lblTarget[size_t(shown)]->show();
+    if (Marker_Cycle >= length) Marker_Cycle = 0;
+}
+
+void frmPintBattle::lblTarget_MouseDown(int k, int, float X, float Y) {
+    const Pint_Picture* m = lblTarget[size_t(k)];
+    G.Click_X = int(std::lrint(double(m->Left()) + X - 75.0));
+    G.Click_Y = int(std::lrint(double(m->Top()) + Y - 75.0));
+}
+
+void frmPintBattle::lblTarget_MouseMove(int k, int button, float X, float Y) {
+    const Pint_Picture* m = lblTarget[size_t(k)];
+    imgDartBoard_MouseMove(button, 0, float(m->Left()) + X - float(G.Board_Left),
+                           float(m->Top()) + Y - float(G.Board_Top));
+}
+
+void frmPintBattle::lblTarget_MouseUp(int, int button, float, float) {
+    if (button == 2) {
+        Undo_If_Enabled();
+    } else if (button == 4) {
+        End_Turn_If_Enabled();
+    } else {
+        Right_Down = false;
+        Middle_Down = false;
+        imgDartBoard_Click();
+    }
+}
+
+// ---- Fill-level adjuster ----------------------------------------------------------------------------
+
+bool frmPintBattle::Adjuster_Open() const {
+    return picFill->isVisible();
+}
+
+void frmPintBattle::imgBeer_MouseDown(int index, int button) {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (index == game_.state().Current_Player && button == 2 && !fraSettings->isVisible()) {
+        imgPintGlass_MouseDown(2);
+        return;
+    }
+    Close_Adjuster();
+}
+
+void frmPintBattle::imgPintGlass_MouseDown(int button) {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (button != 2) {
+        Close_Adjuster();
+        return;
+    }
+    const int p = game_.state().Current_Player;
+    picFill->show();
+    PicSliderBackground->show();
+    picFillFix->show();
+    Slider1->setValue(game_.Slider_Value(game_.state().Pint_Marks_Scored[size_t(p)]));
+    Slider1->show();
+    lblArrow[size_t(p)]->show();
+    PicSliderBackground->raise();
+    Slider1->raise();
+    picFillFix->raise();
+    picFill->raise();
+    fraSettings->raise();
+}
+
+void frmPintBattle::Close_Adjuster() {
+    picFill->hide();
+    Slider1->hide();
+    PicSliderBackground->hide();
+    picFillFix->hide();
+    lblArrow[1]->hide();
+    lblArrow[2]->hide();
+}
+
+void frmPintBattle::Slider1_Scroll() {
+    const int marks = game_.Marks_From_Slider(Slider1->sliderPosition());
+    Slider1->setToolTip(QString::number(marks));
+    if (Slider1->isVisible())
+        QToolTip::showText(Slider1->mapToGlobal(QPoint(Slider1->width(), Slider1->height() / 2)),
+                           QString::number(marks), Slider1);
+    const int p = game_.state().Current_Player;
+    if (p >= 1 && p <= 2) Show_Glass(p, marks);
+}
+
+void frmPintBattle::Slider1_Change() {
+    const int p = game_.state().Current_Player;
+    if (p >= 1 && p <= 2 && game_.state().Game_In_Progress) Show_Glass(p, game_.Marks_From_Slider(Slider1->value()));
+}
+
+void frmPintBattle::lblOK_Click() {
+    if (game_.Adjust_Fill(game_.Marks_From_Slider(Slider1->value()))) Publish_Pint(game_);
+    Close_Adjuster();
+    Set_Focus(picDecoy);
+}
+
+void frmPintBattle::lblCancel_Click() {
+    const int p = game_.state().Current_Player;
+    if (p >= 1 && p <= 2) Show_Glass(p, game_.state().Pint_Marks_Scored[size_t(p)]);
+    Close_Adjuster();
+    Set_Focus(picDecoy);
+}
+
+void frmPintBattle::Hover_Buttons(int which) {
+    shpOK->setFillColor(which == 1 ? platform::ui::buttonHoverColor() : platform::ui::buttonColor());
+    shpCancel->setFillColor(which == 2 ? platform::ui::buttonHoverColor() : platform::ui::buttonColor());
+}
+
+// ---- START ------------------------------------------------------------------------------------------
+
+bool frmPintBattle::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_Pint_Game(game_, G.Selected_Save, [] { return platform::Rnd(); });
+        Set_Panel_Options(game_.state().options);
+        for (int p = 1; p <= 2; ++p) cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
+void frmPintBattle::lblStart_Click() {
+    QPointer<frmPintBattle> self(this);
+    try {
+        const bool loading = G.Loading_Save;
+        if (!loading && Check_Duplicate_Players(2)) return;
+        if (!self) return;
+        if (loading) {
+            if (!Restore_From_Save()) {
+                // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+                if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
+                return;
+            }
+        } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
+            G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"), 14);
+            if (!self) return;
+            gameShell().Show_Header_Start(true);
+            fraSettings->show();
+            txtMarks->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        Close_Adjuster();
+        if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 3> boxes{};
+            for (int p = 1; p <= 2; ++p) boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
+            game_.Start_New_Game(Panel_Options(), boxes, [] { return platform::Rnd(); });
+        }
+        const PintState& s = game_.state();
+        Publish_Pint(game_);
+        Set_Round_Caption();
+        Slider1->setRange(0, s.MarkCount);
+        Slider1->setValue(s.MarkCount);
+        for (int p = 1; p <= 2; ++p) Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
+        for (int p = 1; p <= 2; ++p) {
+            const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        for (int p = 1; p <= 2; ++p) Place_Name(p);
+        for (int p = 1; p <= 2; ++p) File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
+        if (!self) return;
+        Show_Turn();
+        imgArrow->show();
+        imgArrow->raise();
+        tmrPointer->start();
+        cmdNext->setEnabledState(true);
+        cmdErase->setEnabledState(true);
+        KeyPreview = true;
+        G.Game_In_Progress = true;
+        G.Loading_Save = false;
+        emit started();
+        const bool computer = Is_Computer(s.Current_Player);
+        if (computer) cmdErase->setEnabledState(false);
+        if (!Begin_First_Turn(computer)) return;
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmPintBattle"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- The turn -------------------------------------------------------------------------------------
+
+void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
+    if (dart < 1 || dart > 3) return;
+    const PintDart result = game_.Dart_Landed(dart, S(mark));
+    Clear_Row(dart);
+    const int strokes = result == PintDart::X1 ? 1 : result == PintDart::X2 ? 2 : result == PintDart::X3 ? 3 : 0;
+    if (strokes > 0) {
+        Pint_Picture* pic = imgScore[size_t(dart)];
+        pic->setPicture(strokePictures[size_t(strokes)]);
+        pic->Resize(1080 * strokes, 1100);
+        pic->Move(kStrokeCentre - 540 * strokes, kStrokeTop[size_t(dart)]);
+        pic->show();
+    } else if (result == PintDart::Miss) {
+        lblMod[size_t(dart)]->show();
+    }
+}
+
+void frmPintBattle::Deliver_Board_Dart(const QString& mark, int x, int y) {
+    Deliver_Computer_Dart(mark, x, y);
+}
+
+void frmPintBattle::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+void frmPintBattle::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmPintBattle> self(this);
+    cmdErase->setEnabledState(false);
+    {
+        Busy_Scope busy(turnBusy_);
+        const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Pint_Battle, this};
+        for (int d = 1; d <= 3; ++d) {
+            if (!self || !G.Game_In_Progress) return;
+            CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
+        }
+    }
+    if (self) cmdNext->setEnabledState(G.Game_In_Progress);
+}
+
+void frmPintBattle::cmdErase_Click() {
+    if (Undo_Refused()) return;
+    if (G.Dart_Number <= 1) return;
+    const int d = game_.Undo();
+    if (d < 1) return;
+    G.Dart_Number = d;
+    Clear_Row(d);
+    imgBarrel[size_t(d)]->hide();
+    imgShaft[size_t(d)]->hide();
+    imgFlight[size_t(d)]->hide();
+}
+
+void frmPintBattle::cmdNext_Click() {
+    // One End Turn at a time, and never between the computer's darts.
+    if (turnBusy_) return;
+    if (fraSettings->isVisible() || !G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmPintBattle> self(this);
+    Busy_Scope busy(turnBusy_);
+    try {
+        cmdNext->setEnabledState(false);
+        Close_Adjuster();
+        const int thrower = game_.state().Current_Player;
+        const PintTurnResult result = game_.End_Turn([] { return platform::Rnd(); });
+        Publish_Pint(game_);
+        Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
+        Run_Effects(result.effects);
+        if (!self) return;
+        if (result.gameOver) {
+            Game_Over(result.end);
+            return;
+        }
+        if (result.lastChanceMessage) {
+            G.Message_Text = QStringLiteral("This is your last chance to tie.");
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), 1, QStringLiteral("Blue"), 14);
+            if (!self) return;
+        }
+        if (result.newRound) Set_Round_Caption();
+        Show_Turn();
+        const bool computer = Is_Computer(game_.state().Current_Player);
+        Show_Board_For(computer);
+        cmdErase->setEnabledState(!computer);
+        if (computer) {
+            Dartboard::Reset_Mark(*this);
+            Computers_Turn();
+            if (!self) return;
+        }
+        cmdNext->setEnabledState(G.Game_In_Progress);
+        picMark->hide();
+    } catch (const AppError& e) {
+        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
+        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmPintBattle"), e.number, e.description);
+    } catch (const std::exception& e) {
+        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
+        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
+    }
+}
+
+// ---- The end of the game --------------------------------------------------------------------------
+
+void frmPintBattle::Game_Over(const PintEnd& end) {
+    QPointer<frmPintBattle> self(this);
+    try {
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        cmdErase->setEnabledState(false);
+        cmdNext->setEnabledState(false);
+        KeyPreview = false;
+        picMark->hide();
+        tmrPointer->stop();
+        imgArrow->move(imgArrow->x(), px(kArrowRest));
+        G.Game_In_Progress = false;
+        tmrNumbers->stop();
+        for (size_t k = 1; k <= 3; ++k) lblTarget[k]->hide();
+
+        // Result arrays, the end-of-game table and (for a winner other than the computer) records.
+        Pint_Game_End_Records(game_, end);
+        G.Game_In_Progress = false;
+        frmGameOver::Show_Game_Over(this);
+        if (!self) return;
+        QCoreApplication::processEvents();
+        if (!self) return;
+
+        const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
+        Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frmPintBattle"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+// ---- Saved games ----------------------------------------------------------------------------------
+
+void frmPintBattle::Save_Game_PintBattle() {
+    if (!game_.state().Game_In_Progress) return;
+    G.Input_Text = Pint_Save_Description(game_);
+    ::Save_Game_PintBattle(game_, platform::now());
+}
+
+// ---- Keys and closing -------------------------------------------------------------------------------
+
+bool frmPintBattle::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == txtMarks) {
+        // A click in the box chooses "Custom"; taking the focus selects the whole text.
+        if (e->type() == QEvent::MouseButtonPress) optCount[4]->setChecked(true);
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, txtMarks, [box = QPointer<QLineEdit>(txtMarks)] {
+                if (box) box->selectAll();
+            });
+    }
+    return GameScreen::eventFilter(obj, e);
+}
+
+void frmPintBattle::mouseMoveEvent(QMouseEvent* e) {
+    picMark->hide();
+    GameScreen::mouseMoveEvent(e);
+}
+
+bool frmPintBattle::Close_Sub_Panel() {
+    if (!Adjuster_Open()) return false;
+    lblCancel_Click();
+    return true;
+}
+
+bool frmPintBattle::Form_KeyDown(QKeyEvent& key) {
+    // While the custom glass size is being typed, the keys belong to the box (Esc still closes).
+    if (txtMarks->hasFocus() && key.key() != Qt::Key_Escape && key.key() != Qt::Key_F1) return false;
+    return GameScreen::Form_KeyDown(key);
+}
+
+void frmPintBattle::Clear_Results() {
+    for (int p = 1; p <= 4; ++p) {
+        G.Pint_Wins[size_t(p)] = 0;
+        G.Pint_Losses[size_t(p)] = 0;
+    }
+    tmrPointer->stop();
+    tmrNumbers->stop();
+}
+
+void Register_PintBattle_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("Pint Battle"), [] { return new frmPintBattle(); });
+}

@@ -1,0 +1,200 @@
+#pragma once
+// The Pint Battle screen: two players race to fill their half of a pint glass. Every turn three
+// numbers are chalked on the board beside the dartboard, one per dart, and pointed out on the board
+// by markers; a single, double or treble of the dart's number pours 1, 2 or 3 marks, anything else
+// takes the miss penalty out at End Turn. The rules live in PintGame (Qt-free); this window draws
+// the chalk board and the glass, takes the darts from the board or the computer, lets the thrower
+// set their fill level by hand, saves and resumes games, and at the end shows the end-of-game
+// window and writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/pint_battle/pint_rules.h"
+
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+class QTimer;
+
+namespace platform::ui {
+class ClickLabel;
+class Shape;
+} // namespace platform::ui
+
+// A picture placed in twips that reports its mouse events in twips relative to itself (the chalk
+// numbers, the board markers, the glass and its halves).
+class Pint_Picture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Pint_Picture(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    QPixmap picture() const { return picture_; }
+    // Place and size in twips, kept exactly as set.
+    void Move(int left, int top);
+    void Resize(int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Draws only the part of the picture that the widget covers, from its top-left corner (the
+    // glass halves are clipped, not stretched). With extra, the bottom of the widget shows a head
+    // of foam `extra` pixels high inside `clip` (picture coordinates).
+    bool Clip_Not_Stretch = false;
+    QPoint Source_Offset;
+    int Foam = 0;
+    QPainterPath Foam_Clip;
+    // The text a chalk number or a marker stands for.
+    QString Text;
+
+    std::function<void(int button, float x, float y)> onMouseDown;
+    std::function<void(int button, float x, float y)> onMouseMove;
+    std::function<void(int button, float x, float y)> onMouseUp;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    QPixmap picture_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+class frmPintBattle : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+  public:
+    explicit frmPintBattle(QWidget* owner = nullptr);
+    ~frmPintBattle() override;
+
+    const PintGame& game() const { return game_; }
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Dart_Landed(int& dart, QString& mark) override;
+    void Computers_Turn() override;
+    void cmdNext_Click() override;  // End Turn
+    void cmdErase_Click() override; // Undo
+    void Save_Game() override { Save_Game_PintBattle(); }
+    void Save_Game_PintBattle();
+
+    // The computer's road into the board.
+    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Chalk board and markers --------------------------------------------------------------
+    // Writes a chalk-board number and moves its marker to it (numbers outside 1..20 leave it).
+    void Set_Mark_Number(int k, const QString& text);
+    void lblMarkNum_Change(int k);
+    void Check_Duplicates();
+    void tmrNumbers_Timer();
+    void lblTarget_MouseDown(int k, int button, float X, float Y);
+    void lblTarget_MouseMove(int k, int button, float X, float Y);
+    void lblTarget_MouseUp(int k, int button, float X, float Y);
+    QString DuplicateType;
+    int Marker_Cycle = 0;
+
+    // ---- Glass and fill-level adjuster --------------------------------------------------------
+    void imgBeer_MouseDown(int index, int button);
+    void imgPintGlass_MouseDown(int button);
+    void Slider1_Scroll();
+    void Slider1_Change();
+    void lblOK_Click();
+    void lblCancel_Click();
+    bool Adjuster_Open() const;
+    // Draws player i's glass at a number of marks (the empty part 10400 - marks x BeerInc high).
+    void Show_Glass(int player, double marks);
+
+    // ---- Options -------------------------------------------------------------------------------
+    PintOptions Panel_Options() const;
+    void Set_Panel_Options(const PintOptions& options);
+    void txtMarks_Change();
+
+    // ---- Controls -----------------------------------------------------------------------------
+    Pint_Picture* imgChalk = nullptr;
+    Pint_Picture* imgShelf = nullptr;
+    std::array<Pint_Picture*, 4> lblNumChalkBoard{};
+    std::array<Pint_Picture*, 4> lblMarkNum{};
+    std::array<Pint_Picture*, 4> imgScore{};
+    std::array<Pint_Picture*, 4> lblMod{};
+    std::array<Pint_Picture*, 4> lblTarget{};
+    QTimer* tmrNumbers = nullptr;
+    std::array<QPixmap, 4> strokePictures{}; // 1..3 strokes
+
+    Pint_Picture* imgPintGlass = nullptr;
+    std::array<Pint_Picture*, 3> imgBeer{};
+    QWidget* picFill = nullptr;
+    QWidget* PicSliderBackground = nullptr;
+    QWidget* picFillFix = nullptr;
+    QSlider* Slider1 = nullptr;
+    QLabel* lblAdjustFill = nullptr;
+    platform::ui::Shape* shpOK = nullptr;
+    platform::ui::ClickLabel* lblOK = nullptr;
+    platform::ui::Shape* shpCancel = nullptr;
+    platform::ui::ClickLabel* lblCancel = nullptr;
+    std::array<QLabel*, 3> lblArrow{};
+    QLabel* lblMiddleArrow = nullptr;
+
+    QGroupBox* fraMinus = nullptr;
+    QGroupBox* fraMarks = nullptr;
+    std::array<QRadioButton*, 4> optMiss{};  // 0..3
+    std::array<QRadioButton*, 5> optCount{}; // 1..4
+    QLineEdit* txtMarks = nullptr;
+
+    // Layout (twips).
+    static constexpr int kArrowRest = 3500;
+    static constexpr int kGlassLeft = 22320;
+    static constexpr int kGlassTop = 1560;
+    static constexpr int kGlassWidth = 5400;
+    static constexpr int kGlassHeight = 11250;
+    static constexpr std::array<int, 3> kBeerLeft{0, 22320, 24945};
+    static constexpr std::array<int, 3> kBeerWidth{0, 2625, 2775};
+    static constexpr std::array<int, 4> kNumberTop{0, 5062, 6855, 8662};
+    static constexpr std::array<int, 4> kStrokeTop{0, 5250, 7043, 8843};
+    static constexpr std::array<int, 4> kSymbolTop{0, 5580, 7373, 9180};
+    static constexpr std::array<int, 3> kNameCentre{0, 17120, 19980};
+    static constexpr int kStrokeCentre = 19980;
+
+  protected:
+    bool Close_Sub_Panel() override;
+    void Clear_Results() override;
+    bool Form_KeyDown(QKeyEvent& key) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    // The pointer over the screen itself (off the board) hides the hover box.
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    void buildChalkBoard();
+    void buildGlass();
+    void buildAdjuster();
+    void buildSettings();
+
+    bool Restore_From_Save();
+    void Show_Turn();
+    void Place_Name(int player);
+    void Place_Arrow();
+    void Set_Round_Caption();
+    void Clear_Row(int k);
+    void Close_Adjuster();
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    void Game_Over(const PintEnd& end);
+    void Pointer_Tick();
+    void Hover_Buttons(int which);
+    bool Is_Computer(int player) const;
+
+    PintGame game_;
+    int Arrow_Bounce = 0;
+    bool editingMarks_ = false;
+    QPixmap glassEmpty_;
+    QPixmap crossPicture_;
+};
+
+// Registers the Pint Battle screen under its Games menu caption "Pint Battle".
+void Register_PintBattle_Screen();

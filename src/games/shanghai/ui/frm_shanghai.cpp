@@ -1,0 +1,973 @@
+#include "games/shanghai/ui/frm_shanghai.h"
+#include "board/ui/screen_text.h"
+
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_aim.h"
+#include "games/core/number_text.h"
+#include "games/core/shared_state.h"
+#include "games/shanghai/shanghai_files.h"
+#include "games/shanghai/shanghai_shared_state.h"
+#include "games/shanghai/ui/shanghai_pictures.h"
+#include "platform/app_error.h"
+#include "platform/clock_source.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/records_check.h"
+#include "store/saves.h"
+#include "store/sound_requests.h"
+#include "store/validation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <algorithm>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+using screen_text::Sans_Points;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frmShanghai");
+const QString kSection = QStringLiteral("Shanghai");
+const QColor kDarkRed(192, 0, 0);
+const QColor kArrowYellow(255, 255, 0);
+const QColor kArrowRed(255, 0, 0);
+const QColor kTargetGold(255, 228, 35);
+constexpr int kMarkerGrow = 120; // twips the target marker is larger than its place beside the number
+
+QString Label_Style(const QColor& text, const QColor& back = QColor()) {
+    return QStringLiteral("color: %1; background: %2;")
+        .arg(text.name(), back.isValid() ? back.name() : QStringLiteral("transparent"));
+}
+
+Game_Screen_Info Shanghai_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmShanghai");
+    info.Game_Title = QStringLiteral("Shanghai");
+    info.Background_Slot = 6;
+    info.Sound_Section = kSection;
+    info.Start_Event = QStringLiteral("Shanghai Start");
+    info.Player_Boxes = 12;
+    info.Loads_Defaults = true;
+    return info;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int width, int size = 20) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(Sans(size, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(Label_Style(QColor(230, 240, 250)));
+    placeTwips(l, left, top, width, 500);
+    return l;
+}
+
+} // namespace
+
+// ---- The score correction text ------------------------------------------------------------------
+
+Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
+    setMaxLength(4);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty() || number_text::isNumeric(S(text))) return;
+        const QString kept = Q(game_rules::numericEntry(S(text)));
+        setText(kept);
+        setCursorPosition(int(kept.size()));
+    });
+}
+
+// ---- Construction -------------------------------------------------------------------------------
+
+frmShanghai::frmShanghai(QWidget* owner) : GameScreen(Shanghai_Info(), owner) {
+    buildList();
+    buildCentre();
+    buildSettings();
+    buildHistory();
+    buildScoreBox();
+    // Nothing to end or take back before the first START.
+    cmdNext->setEnabledState(false);
+    cmdErase->setEnabledState(false);
+    for (std::size_t k = 1; k <= 3; ++k) {
+        imgBarrel[k]->raise();
+        imgFlight[k]->raise();
+        imgShaft[k]->raise();
+    }
+    lblShooting->raise();
+    picMark->raise();
+    picHistory->raise();
+    picNewScore->raise();
+    fraSettings->raise();
+}
+
+frmShanghai::~frmShanghai() = default;
+
+void frmShanghai::buildList() {
+    imgScrollTop = new QLabel(this);
+    imgScrollTop->setScaledContents(true);
+    imgScrollBottom = new QLabel(this);
+    imgScrollBottom->setPixmap(shanghai_look::Scroll_Roll(px(6000), px(620)));
+    placeTwips(imgScrollTop, 600, kScrollTop, 6000, 13875);
+    placeTwips(imgScrollBottom, 600, kScrollTop + 13875, 6000, 620);
+    imgScrollTop->setPixmap(shanghai_look::Scroll_Body(px(6000), px(13875)));
+    imgScrollTop->hide();
+    imgScrollBottom->hide();
+
+    imgGold = new QLabel(this);
+    imgGold->hide();
+    const QPixmap crown = shanghai_look::Crown(px(480));
+    for (std::size_t i = 1; i <= 12; ++i) {
+        const int top = kRowTop + int(i - 1) * kRowStep;
+        QLabel* name = lblPlayer[i];
+        name->setObjectName(QStringLiteral("lblPlayer(%1)").arg(i));
+        name->setFont(Sans_Points(30));
+        name->setAlignment(Qt::AlignCenter);
+        name->setStyleSheet(Label_Style(kDarkRed));
+        placeTwips(name, kNameCentre - kNameWidth / 2, top, kNameWidth, kRowHeight);
+        name->installEventFilter(this);
+        name->hide();
+
+        auto* score = new QLabel(this);
+        score->setObjectName(QStringLiteral("lblPlayerScore(%1)").arg(i));
+        score->setFont(Sans_Points(26));
+        score->setAlignment(Qt::AlignCenter);
+        score->setStyleSheet(Label_Style(Qt::black));
+        placeTwips(score, 4560, top, 1380, kRowHeight);
+        score->installEventFilter(this);
+        score->hide();
+        lblPlayerScore[i] = score;
+
+        auto* leader = new QLabel(this);
+        leader->setPixmap(crown);
+        leader->setToolTip(QStringLiteral("Leader"));
+        placeTwips(leader, 5960, top + 165, 480, 480);
+        leader->hide();
+        lblLeader[i] = leader;
+    }
+}
+
+void frmShanghai::buildCentre() {
+    Heading(QStringLiteral("Target"), this, 6900, 1350, 6900, 24);
+    lblShootingTaget = new QLabel(this);
+    lblShootingTaget->setObjectName(QStringLiteral("lblShootingTaget"));
+    lblShootingTaget->setFont(Sans(150, true));
+    lblShootingTaget->setAlignment(Qt::AlignCenter);
+    lblShootingTaget->setStyleSheet(Label_Style(kTargetGold));
+    placeTwips(lblShootingTaget, 6900, 1850, 6900, 2300);
+
+    fraNowShooting = lblPlayerNow->parentWidget();
+    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
+    fraNowShooting->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(10,20,30,200); border: "
+                                                 "2px solid rgba(240,230,200,140); border-radius: 12px; }"));
+    placeTwips(fraNowShooting, 7000, 4400, 2800, 4300);
+    Heading(QStringLiteral("Now Shooting"), fraNowShooting, 0, 120, 2800, 19);
+    lblPlayerNow->setStyleSheet(Label_Style(QColor(255, 230, 128)));
+    placeTwips(lblPlayerNow, 0, 600, 2800, 700);
+    placeTwips(picAvatar, 450, 1450, 1900, 1900);
+    placeTwips(imgBarrelPlayer, 280, 1450, 825, 825);
+    placeTwips(imgShaftPlayer, 280 + 670, 1450 + 670, 495, 495);
+    placeTwips(imgFlightPlayer, 280 + 1010, 1450 + 1010, 1320, 1320);
+
+    auto* darts = new QFrame(this);
+    darts->setObjectName(QStringLiteral("fraDarts"));
+    darts->setStyleSheet(
+        fraNowShooting->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraDarts")));
+    placeTwips(darts, 10000, 4400, 3700, 4300);
+    Heading(QStringLiteral("Darts"), darts, 0, 120, 3700, 19);
+    for (int k = 1; k <= 3; ++k) {
+        const int top = 750 + (k - 1) * 1150;
+        auto* marker = new QLabel(QString::number(k), darts);
+        marker->setFont(Sans(22, true));
+        marker->setAlignment(Qt::AlignCenter);
+        marker->setStyleSheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;"));
+        placeTwips(marker, 300, top + 200, 450, 450);
+        QLabel* v = lblDartValue[std::size_t(k)];
+        v->setParent(darts);
+        v->setFont(Sans(48, true));
+        v->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        v->setStyleSheet(Label_Style(Qt::white));
+        placeTwips(v, 950, top, 2600, 850);
+        v->show();
+    }
+
+    imgShanghai = new QLabel(this);
+    imgShanghai->setPixmap(shanghai_look::Banner(px(6700), px(2300)));
+    placeTwips(imgShanghai, 7000, 9100, 6700, 2300);
+    imgShanghai->hide();
+
+    cmdNext->Move(7000, 11900, 6700, 1100);
+    cmdErase->Move(7000, 13300, 6700, 850);
+    cmdNext->raise();
+    cmdErase->raise();
+
+    lblShooting = new QLabel(this);
+    lblShooting->setObjectName(QStringLiteral("lblShooting"));
+    lblShooting->resize(px(600 + kMarkerGrow), px(600 + kMarkerGrow));
+    lblShooting->installEventFilter(this);
+    lblShooting->hide();
+}
+
+void frmShanghai::buildSettings() {
+    placeTwips(fraSettings, 3200, 1300, 10600, 13000);
+    fraSettings->setStyleSheet(QStringLiteral(
+        "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
+        "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }"
+        "QCheckBox::indicator, QRadioButton::indicator { width: 22px; height: 22px; }"));
+    for (QObject* child : fraSettings->children())
+        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    for (int c = 0; c <= 1; ++c) {
+        auto* title = new QLabel(c == 0 ? QStringLiteral("Players 1 - 6") : QStringLiteral("Players 7 - 12"),
+                                 fraSettings);
+        title->setObjectName(QStringLiteral("lblPlayersShanghai(%1)").arg(c));
+        title->setFont(Sans(24, true));
+        placeTwips(title, 800 + c * 5200, 250, 4300, 600);
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const int c = (i - 1) / 6, r = (i - 1) % 6;
+        auto* num = new QLabel(QString::number(i), fraSettings);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+        num->setFont(Sans(22, true));
+        num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeTwips(num, 150 + c * 5200, 950 + r * 900, 550, 600);
+        lblNum[std::size_t(i)] = num;
+        placeTwips(cboPlayer[std::size_t(i)], 800 + c * 5200, 950 + r * 900, 4300, 600);
+        cboPlayer[std::size_t(i)]->setFont(Sans(20));
+    }
+    lblKB->setParent(fraSettings);
+    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
+    lblKB->setStyleSheet(QString());
+    placeTwips(lblKB, 800, 6400, 800, 700);
+    lblKB->show();
+
+    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
+        auto* l = new QLabel(text, fraSettings);
+        l->setObjectName(name);
+        l->setFont(Sans(20, true));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        placeTwips(l, left, top, width, 600);
+        return l;
+    };
+    auto combo = [this](const QString& name, int first, int last, int left, int top) {
+        auto* c = new QComboBox(fraSettings);
+        c->setObjectName(name);
+        c->setEditable(false);
+        c->setFont(Sans(20));
+        for (int n = first; n <= last; ++n)
+            c->addItem(QString::number(n));
+        placeTwips(c, left, top, 1200, 600);
+        return c;
+    };
+    label(QStringLiteral("lblStartRound"), QStringLiteral("Numbers"), 800, 7700, 1400);
+    cboStartRounds = combo(QStringLiteral("cboStartRounds"), 1, 19, 2250, 7700);
+    label(QStringLiteral("lblStopRound"), QStringLiteral("through"), 3650, 7700, 1200);
+    cboStopRounds = combo(QStringLiteral("cboStopRounds"), 2, 20, 4900, 7700);
+    cboStopRounds->setCurrentIndex(cboStopRounds->count() - 1);
+    connect(cboStartRounds, &QComboBox::currentIndexChanged, this, [this] { cboStartRounds_Click(); });
+    connect(cboStartRounds, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+
+    auto check = [this](const QString& name, const QString& text, int top, int width) {
+        auto* c = new QCheckBox(text, fraSettings);
+        c->setObjectName(name);
+        c->setFont(Sans(20));
+        placeTwips(c, 800, top, width, 600);
+        Focus_Back_On_Release(c);
+        connect(c, &QCheckBox::stateChanged, this, [this] { Apply_Panel_Options(); });
+        return c;
+    };
+    chkRandom = check(QStringLiteral("chkRandom"),
+                      QStringLiteral("Randomize players starting postion on start."), 8900, 9400);
+    chkMultiplier =
+        check(QStringLiteral("chkMultiplier"), QStringLiteral("Doubles and Triples count."), 9900, 9400);
+    chkTripleRound =
+        check(QStringLiteral("chkTripleRound"), QStringLiteral("Mandatory Triple Round"), 10900, 4000);
+    cboTriple = combo(QStringLiteral("cboTriple"), 1, 20, 4900, 10900);
+    label(QStringLiteral("lblMiss"), QStringLiteral("Miss = "), 6500, 10900, 1100);
+    for (int k = 0; k <= 1; ++k) {
+        auto* o = new QRadioButton(k == 0 ? QStringLiteral("0") : QString(QChar(0x00BD)), fraSettings);
+        o->setObjectName(QStringLiteral("optTripleMiss(%1)").arg(k));
+        o->setFont(Sans(22, true));
+        placeTwips(o, 7600 + k * 1100, 10900, 1000, 600);
+        Focus_Back_On_Release(o);
+        connect(o, &QRadioButton::toggled, this, [this] { Apply_Panel_Options(); });
+        optTripleMiss[std::size_t(k)] = o;
+    }
+    optTripleMiss[0]->setChecked(true);
+    for (QComboBox* c : {cboStopRounds, cboTriple}) {
+        connect(c, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { Apply_Panel_Options(); });
+    }
+}
+
+void frmShanghai::buildHistory() {
+    picHistory = new QFrame(this);
+    picHistory->setObjectName(QStringLiteral("picHistory"));
+    picHistory->setFocusPolicy(Qt::StrongFocus);
+    picHistory->setStyleSheet(QStringLiteral(
+        "#picHistory { background: #fbf3dc; border: 3px solid #6b401c; border-radius: 8px; }"));
+    lblHistoryPlayer = new QLabel(QStringLiteral("History"), picHistory);
+    lblHistoryPlayer->setFont(Sans(22, true));
+    lblHistoryPlayer->setAlignment(Qt::AlignCenter);
+    lblHistoryPlayer->setStyleSheet(Label_Style(Qt::white, QColor(160, 20, 20)));
+    lblHistory = new QLabel(picHistory);
+    lblHistory->setFont(Sans(20, true));
+    lblHistory->setStyleSheet(Label_Style(QColor(40, 20, 0)));
+    lblHistory->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picHistory->installEventFilter(this);
+    picHistory->hide();
+}
+
+void frmShanghai::buildScoreBox() {
+    picNewScore = new QFrame(this);
+    picNewScore->setObjectName(QStringLiteral("picNewScore"));
+    picNewScore->setStyleSheet(QStringLiteral(
+        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
+    placeTwips(picNewScore, 6700, 1500, 3000, 2700);
+    auto* caption = new QLabel(QStringLiteral("Edit Score"), picNewScore);
+    caption->setObjectName(QStringLiteral("lblScoreChange"));
+    caption->setFont(Sans(24, true));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(Label_Style(QColor(16, 16, 16)));
+    placeTwips(caption, 0, 120, 3000, 540);
+    txtNewScore = new Shanghai_Score_Box(picNewScore);
+    txtNewScore->setFont(Sans(34, true));
+    txtNewScore->setAlignment(Qt::AlignCenter);
+    placeTwips(txtNewScore, 400, 750, 2200, 750);
+    txtNewScore->onKeyDown = [this](int key) {
+        if (key == Qt::Key_Escape)
+            Score_Edit_Escape();
+        else
+            cmdScoreOK_Click();
+    };
+    txtNewScore->onFocus = [this] { KeyPreview = false; };
+    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
+    cmdScoreOK->Move(700, 1700, 1600, 720);
+    cmdScoreOK->onClick = [this] { cmdScoreOK_Click(); };
+    lblKB2 = new ClickLabel(QString(QChar(0x2328)), picNewScore);
+    lblKB2->setObjectName(QStringLiteral("lblKB(2)"));
+    lblKB2->setFont(Sans(30));
+    placeTwips(lblKB2, 2400, 1750, 500, 600);
+    connect(lblKB2, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    picNewScore->hide();
+}
+
+// ---- Options ------------------------------------------------------------------------------------
+
+ShanghaiOptions frmShanghai::Panel_Options() const {
+    ShanghaiOptions o;
+    o.start = cboStartRounds->currentText().toInt();
+    o.stop = cboStopRounds->currentText().toInt();
+    o.random = chkRandom->checkState() == Qt::Checked;
+    o.multiplier = chkMultiplier->checkState() == Qt::Checked;
+    o.tripleRound = chkTripleRound->checkState() == Qt::Checked;
+    o.tripleRoundNumber = cboTriple->currentText().toInt();
+    o.missZero = optTripleMiss[0]->isChecked();
+    return o;
+}
+
+void frmShanghai::cboStartRounds_Click() {
+    const int start = cboStartRounds->currentText().toInt();
+    const int current = cboStopRounds->currentText().toInt();
+    const int stop = Shanghai_Stop_After_Start(start, current, G.Shanghai_Stop.toInt());
+    {
+        const QSignalBlocker quiet(cboStopRounds);
+        cboStopRounds->clear();
+        for (int n : Shanghai_Stop_List(start))
+            cboStopRounds->addItem(QString::number(n));
+        cboStopRounds->setCurrentIndex(std::max(0, cboStopRounds->findText(QString::number(stop))));
+    }
+    Apply_Panel_Options();
+    Set_Focus(picDecoy);
+}
+
+void frmShanghai::Show_Options(const ShanghaiOptions& o) {
+    showingOptions_ = true;
+    cboStartRounds->setCurrentIndex(std::max(0, cboStartRounds->findText(QString::number(o.start))));
+    cboStartRounds_Click();
+    cboStopRounds->setCurrentIndex(std::max(0, cboStopRounds->findText(QString::number(o.stop))));
+    chkRandom->setCheckState(o.random ? Qt::Checked : Qt::Unchecked);
+    chkMultiplier->setCheckState(o.multiplier ? Qt::Checked : Qt::Unchecked);
+    chkTripleRound->setCheckState(o.tripleRound ? Qt::Checked : Qt::Unchecked);
+    cboTriple->setCurrentIndex(std::max(0, cboTriple->findText(QString::number(o.tripleRoundNumber))));
+    optTripleMiss[o.missZero ? 0 : 1]->setChecked(true);
+    showingOptions_ = false;
+}
+
+void frmShanghai::Apply_Panel_Options() {
+    // A running game takes the scoring options at once; its numbers stay those it started with, so
+    // that the round's target never leaves the board.
+    if (showingOptions_ || !game_.state().Game_In_Progress) return;
+    ShanghaiOptions o = Panel_Options();
+    o.start = game_.state().options.start;
+    o.stop = game_.state().options.stop;
+    game_.Set_Options(o);
+    Show_Target();
+}
+
+// ---- Showing the game ---------------------------------------------------------------------------
+
+bool frmShanghai::Is_Computer(int player) const {
+    return Name_Label_Is_Computer(player);
+}
+
+void frmShanghai::Place_Name(int i) {
+    QLabel* l = lblPlayer[std::size_t(i)];
+    l->setText(Q(game_.state().Game_Player_Names[std::size_t(i)]));
+    // A long name shrinks half a point at a time until it fits the scroll (never below 8 points).
+    double size = 30;
+    QFont f = Sans_Points(size);
+    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 8); };
+    int w = width();
+    if (w <= kNameWidth) {
+        w = kNameWidth;
+    } else {
+        while (width() > kNameWidth - 25 && size > 8) {
+            size -= 0.5;
+            f = Sans_Points(size);
+        }
+        w = width() + 20;
+    }
+    l->setFont(f);
+    placeTwips(l, kNameCentre - w / 2, kRowTop + (i - 1) * kRowStep, w, kRowHeight);
+    l->show();
+}
+
+void frmShanghai::Size_Scroll() {
+    const int n = game_.state().Number_Of_Players;
+    // The paper ends a little below the last name (for twelve players at 15320, above the bottom edge).
+    const int height =
+        kRowTop + (std::clamp(n, 1, 12) - 1) * kRowStep + kRowHeight + kScrollBelow - kScrollTop;
+    placeTwips(imgScrollTop, 600, kScrollTop, 6000, height);
+    imgScrollTop->setPixmap(shanghai_look::Scroll_Body(px(6000), px(height)));
+    placeTwips(imgScrollBottom, 600, kScrollTop + height, 6000, 620);
+    imgScrollTop->show();
+    imgScrollBottom->show();
+    imgScrollTop->lower();
+    imgScrollBottom->raise();
+}
+
+void frmShanghai::Show_Rows() {
+    const ShanghaiState& s = game_.state();
+    const bool running = s.Game_In_Progress;
+    for (int i = 1; i <= 12; ++i) {
+        QLabel* name = lblPlayer[std::size_t(i)];
+        QLabel* score = lblPlayerScore[std::size_t(i)];
+        const bool used = i <= s.Number_Of_Players;
+        name->setVisible(used);
+        score->setVisible(used);
+        if (!used) {
+            lblLeader[std::size_t(i)]->hide();
+            continue;
+        }
+        const bool current = running && i == s.Current_Player;
+        name->setStyleSheet(current ? Label_Style(Qt::black, QColor(0, 255, 0)) : Label_Style(kDarkRed));
+        name->setAutoFillBackground(current);
+        score->setText(QString::number(s.Player_Score[std::size_t(i)]));
+    }
+    Check_High_Score();
+}
+
+void frmShanghai::Check_High_Score() {
+    // The crown goes to every player on the top score, also after the last turn of the game.
+    const ShanghaiState& s = game_.state();
+    for (int i = 1; i <= 12; ++i)
+        lblLeader[std::size_t(i)]->setVisible(i <= s.Number_Of_Players &&
+                                              s.Player_Score[std::size_t(i)] >= s.Leader_Score);
+}
+
+void frmShanghai::Show_Target() {
+    const ShanghaiState& s = game_.state();
+    const int target = s.Shanghai_Target;
+    lblShootingTaget->setText(QString::number(target));
+    const bool mandatory = game_.Is_Mandatory_Round();
+    QColor arrow = kArrowYellow;
+    if (s.options.tripleRound) {
+        lblShootingTaget->setStyleSheet(Label_Style(mandatory ? kArrowRed : kTargetGold));
+        arrow = mandatory ? kArrowRed : kArrowYellow;
+    } else {
+        lblShootingTaget->setStyleSheet(Label_Style(kTargetGold));
+    }
+    Dartboard::Show_Shooting(*this, target);
+    // The marker is drawn larger than the place beside the number, centred on it.
+    if (target >= 1 && target <= 20)
+        lblShooting->move(lblShooting->x() - px(kMarkerGrow / 2), lblShooting->y() - px(kMarkerGrow / 2));
+    const double cx = imgDartBoard->Left() + imgDartBoard->Width() / 2.0;
+    const double cy = imgDartBoard->Top() + imgDartBoard->Height() / 2.0;
+    const double mx = twips(lblShooting->x() + lblShooting->width() / 2);
+    const double my = twips(lblShooting->y() + lblShooting->height() / 2);
+    lblShooting->setPixmap(shanghai_look::Target_Marker(lblShooting->width(), arrow, cx - mx, cy - my));
+    lblShooting->setProperty("arrowColour", arrow);
+}
+
+void frmShanghai::Show_Thrower() {
+    const int p = game_.state().Current_Player;
+    Load_Thrown_Darts(p);
+    Set_Dart_Image(p);
+    lblPlayerNow->setText(lblPlayer[std::size_t(std::clamp(p, 1, 12))]->text());
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [this](double size) {
+            QFont f = lblPlayerNow->font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+        },
+        24, 2800, 1400);
+    QFont f = Sans_Points(std::max(8.0, fit.font_size));
+    lblPlayerNow->setFont(f);
+}
+
+void frmShanghai::Set_Round_Caption() {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
+        header->lblRound->show();
+    }
+}
+
+void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind) {
+    QPointer<frmShanghai> self(this);
+    for (const TurnEffect& e : effects) {
+        if (!self) return;
+        if (e.kind != kind) continue;
+        if (e.kind == TurnEffect::Kind::Sound) {
+            if (!G.Mute_Sounds) File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
+        } else {
+            File_IO::Award_Achievement(Q(e.player), e.achievement);
+        }
+    }
+}
+
+// ---- START --------------------------------------------------------------------------------------
+
+bool frmShanghai::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        Restore_Shanghai_Game(game_, G.Selected_Save);
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+    const ShanghaiState& s = game_.state();
+    Show_Options(s.options);
+    // Boxes after the saved players are emptied, so that only the saved players resume.
+    for (int i = 1; i <= 12; ++i)
+        cboPlayer[std::size_t(i)]->setEditText(
+            i <= s.Number_Of_Players ? Q(s.Game_Player_Names[std::size_t(i)]) : QString());
+    return true;
+}
+
+void frmShanghai::lblStart_Click() {
+    QPointer<frmShanghai> self(this);
+    try {
+        const bool loading = G.Loading_Save;
+        if (!loading && Check_Duplicate_Players(12)) return;
+        if (!self) return;
+        if (loading && !Restore_From_Save()) {
+            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        Close_Score_Box();
+        picHistory->hide();
+        if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 13> boxes{};
+            for (int i = 1; i <= 12; ++i)
+                boxes[std::size_t(i)] = S(cboPlayer[std::size_t(i)]->currentText().trimmed());
+            game_.Start_New_Game(Panel_Options(), boxes);
+        }
+        Publish_Shanghai(game_);
+        Set_Round_Caption();
+        imgShanghai->hide();
+        imgGold->hide();
+        for (int i = 1; i <= 12; ++i) {
+            const QString typed = cboPlayer[std::size_t(i)]->currentText().trimmed();
+            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            if (!self) return;
+        }
+        const ShanghaiState& s = game_.state();
+        for (int i = 1; i <= 12; ++i) {
+            lblPlayerScore[std::size_t(i)]->setStyleSheet(Label_Style(Qt::black));
+            if (i <= s.Number_Of_Players) Place_Name(i);
+        }
+        Show_Rows();
+        Size_Scroll();
+        if (frmHeader* h = Menus::Header()) {
+            h->lblLegsSets->setText(QStringLiteral("%1 - %2").arg(s.options.start).arg(s.options.stop));
+            h->lblLegsSets->adjustSize();
+            h->lblLegsSets->move(px(15900), h->lblLegsSets->y());
+            h->lblLegsSets->show();
+        }
+        Dartboard::Set_Player_Darts(*this, true);
+        Show_Thrower();
+        Show_Target();
+        lblShooting->show();
+        for (std::size_t k = 1; k <= 3; ++k)
+            lblDartValue[k]->clear();
+        G.Dart_Number = 1;
+        KeyPreview = true;
+        cmdErase->setEnabledState(true);
+        cmdNext->setEnabledState(true);
+        G.Loading_Save = false;
+        emit started();
+        const bool computer = Is_Computer(s.Current_Player);
+        if (!Begin_First_Turn(computer)) return;
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmShanghai"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+// ---- The turn -----------------------------------------------------------------------------------
+
+void frmShanghai::Dart_Landed(int& dart, QString& mark) {
+    game_.Dart_Landed(dart, S(mark));
+    GameScreen::Dart_Landed(dart, mark);
+}
+
+void frmShanghai::Deliver_Board_Dart(const QString& mark, int x, int y) {
+    Deliver_Computer_Dart(mark, x, y);
+}
+
+void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
+    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
+}
+
+void frmShanghai::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+void frmShanghai::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frmShanghai> self(this);
+    cmdErase->setEnabledState(false);
+    Busy_Scope busy(turnBusy_);
+    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Shanghai, this};
+    for (int d = 1; d <= 3; ++d) {
+        if (!self || !G.Game_In_Progress) return;
+        CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
+    }
+}
+
+void frmShanghai::cmdErase_Click() {
+    if (Undo_Refused()) return;
+    const int d = game_.Undo();
+    if (d < 1) return;
+    Take_Back_Dart(d);
+}
+
+void frmShanghai::cmdNext_Click() {
+    // One End Turn at a time, and never between the computer's darts.
+    if (turnBusy_) return;
+    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    QPointer<frmShanghai> self(this);
+    Busy_Scope busy(turnBusy_);
+    try {
+        cmdNext->setEnabledState(false);
+        cmdErase->setEnabledState(false);
+        Close_Score_Box();
+        picHistory->hide();
+        Apply_Panel_Options();
+        const ShanghaiTurnResult r = game_.End_Turn();
+        Publish_Shanghai(game_);
+        Run_Effects(r.effects, TurnEffect::Kind::Achievement);
+        if (!self) return;
+        if (r.gameOver && r.over.shanghai) {
+            for (std::size_t k = 1; k <= 3; ++k) {
+                imgBarrel[k]->hide();
+                imgShaft[k]->hide();
+                imgFlight[k]->hide();
+            }
+            picMark->hide();
+            G.Game_In_Progress = false;
+            Show_Rows();
+            imgShanghai->show();
+            imgShanghai->raise();
+            QLabel* score = lblPlayerScore[std::size_t(r.player)];
+            score->setStyleSheet(Label_Style(Qt::black));
+            imgGold->setPixmap(shanghai_look::Gold_Plate(score->width(), score->height()));
+            imgGold->setGeometry(score->geometry());
+            imgGold->show();
+            imgGold->stackUnder(score);
+            lblShooting->hide();
+            Check_High_Score();
+            Run_Effects(r.effects, TurnEffect::Kind::Sound);
+            if (!self) return;
+            over_ = r.over;
+            Game_Over_Shanghai(r.player);
+            return;
+        }
+        if (r.gameOver) {
+            Show_Rows();
+            over_ = r.over;
+            Game_Over_Shanghai(0);
+            return;
+        }
+        if (r.newRound) Set_Round_Caption();
+        Show_Target();
+        Show_Rows();
+        Show_Thrower();
+        for (std::size_t k = 1; k <= 3; ++k)
+            lblDartValue[k]->clear();
+        G.Dart_Number = 1;
+        Run_Effects(r.effects, TurnEffect::Kind::Sound);
+        if (!self) return;
+        cmdErase->setEnabledState(true);
+        Show_Board_For(false);
+        if (Is_Computer(game_.state().Current_Player)) {
+            Show_Board_For(true);
+            cmdErase->setEnabledState(false);
+            Dartboard::Reset_Mark(*this);
+            Computers_Turn();
+            if (!self) return;
+        }
+        cmdNext->setEnabledState(G.Game_In_Progress);
+        picMark->hide();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmShanghai"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
+    }
+}
+
+// ---- The end of the game ------------------------------------------------------------------------
+
+void frmShanghai::Game_Over_Shanghai(int) {
+    QPointer<frmShanghai> self(this);
+    try {
+        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        lblShooting->hide();
+        picMark->hide();
+        cmdErase->setEnabledState(false);
+        cmdNext->setEnabledState(false);
+        Publish_Shanghai(game_);
+        G.Game_In_Progress = false;
+        KeyPreview = false;
+
+        const ShanghaiState& s = game_.state();
+        const int winner = over_.tie ? -1 : over_.winner;
+        Publish_Game_Table(over_.rows, winner, QStringLiteral("MPR"));
+        G.New_Record_Count = 0;
+        if (over_.checkRecords)
+            Validation::CheckRecords(over_.winner, QStringLiteral("Shanghai"),
+                                     Record_Screen_Of(s.Game_Player_Names));
+        G.GameOver_Winner = winner;
+        G.GameOver_Stat_Caption = QStringLiteral("MPR");
+        G.GameOver_Count = s.Number_Of_Players;
+        frmGameOver::Show_Game_Over(this);
+        if (!self) return;
+
+        std::array<bool, 16> statsOn{};
+        for (int i = 1; i <= s.Number_Of_Players; ++i)
+            statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
+        // The names lose the current player's look.
+        Show_Rows();
+        const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+        std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
+        Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai"));
+        if (self) Set_Focus(picDecoy);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over_Shanghai in frmShanghai"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over_Shanghai"), kComponent, e);
+    }
+}
+
+// ---- Saved games --------------------------------------------------------------------------------
+
+void frmShanghai::Save_Game_Shanghai() {
+    if (!game_.state().Game_In_Progress) return;
+    Apply_Panel_Options();
+    ::Save_Game_Shanghai(game_, platform::now());
+}
+
+// ---- History popup and score correction ---------------------------------------------------------
+
+void frmShanghai::lblPlayer_MouseDown(int index) {
+    const ShanghaiState& s = game_.state();
+    if (index < 1 || index > s.Number_Of_Players) return;
+    QString text = Q(s.Turn_History[std::size_t(index)]);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.isEmpty()) return;
+    lblHistory->setText(text);
+    lblHistory->adjustSize();
+    lblHistoryPlayer->setText(lblPlayer[std::size_t(index)]->text());
+    const int width = std::max(px(3200), lblHistory->width() + px(600));
+    const int height = px(650) + lblHistory->height() + px(200);
+    lblHistoryPlayer->setGeometry(px(60), px(60), width - px(120), px(520));
+    lblHistory->move(width / 2 - lblHistory->width() / 2, px(650));
+    const int top = std::clamp(px(kRowTop + (index - 1) * kRowStep), px(1200),
+                               std::max(px(1200), this->height() - height - px(150)));
+    picHistory->setGeometry(px(6700), top, width, height);
+    Close_Score_Box();
+    picHistory->show();
+    picHistory->raise();
+    picHistory->setFocus(Qt::OtherFocusReason);
+}
+
+void frmShanghai::lblPlayer_MouseUp(int) {
+    if (picHistory->isVisible()) {
+        picHistory->hide();
+        Set_Focus(picDecoy);
+    }
+}
+
+void frmShanghai::lblPlayerScore_MouseDown(int index, int button) {
+    const ShanghaiState& s = game_.state();
+    if (button != 2 || index != s.Current_Player || fraSettings->isVisible() || !s.Game_In_Progress) {
+        Close_Score_Box();
+        return;
+    }
+    EditIndex = index;
+    placeTwips(picNewScore, 6700, std::min(kRowTop + (index - 1) * kRowStep, 12900), 3000, 2700);
+    picNewScore->show();
+    picNewScore->raise();
+    txtNewScore->setText(QString::number(s.Player_Score[std::size_t(index)]));
+    KeyPreview = false;
+    txtNewScore->setFocus(Qt::OtherFocusReason);
+    txtNewScore->selectAll();
+}
+
+void frmShanghai::Close_Score_Box() {
+    if (!picNewScore->isVisible()) return;
+    picNewScore->hide();
+    // Every way of closing the box gives the screen its keys back while a game runs.
+    KeyPreview = game_.state().Game_In_Progress;
+    Set_Focus(picDecoy);
+}
+
+void frmShanghai::Score_Edit_Escape() {
+    Close_Score_Box();
+}
+
+void frmShanghai::cmdScoreOK_Click() {
+    if (!picNewScore->isVisible()) return;
+    const QString text = txtNewScore->text().trimmed();
+    if (text.isEmpty() || EditIndex != game_.state().Current_Player) {
+        Close_Score_Box();
+        return;
+    }
+    const ShanghaiEdit edit = game_.Edit_Score(S(text));
+    if (edit == ShanghaiEdit::Refused) {
+        QPointer<frmShanghai> self(this);
+        G.Message_Text = QStringLiteral("Value must be between -999 - 9999.");
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"),
+                             16);
+        if (self) txtNewScore->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Publish_Shanghai(game_);
+    Show_Rows();
+    Close_Score_Box();
+}
+
+// ---- Keys, mouse, closing -----------------------------------------------------------------------
+
+bool frmShanghai::Form_KeyDown(QKeyEvent& key) {
+    try {
+        switch (key.key()) {
+        case Qt::Key_F1:
+            gameShell().Show_Help(*this);
+            return true;
+        case Qt::Key_Escape:
+            if (picNewScore->isVisible())
+                Close_Score_Box();
+            else
+                Unload();
+            return true;
+        case Qt::Key_Space:
+            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (G.Current_Player != 0 && !G.Sound_Playing) cmdNext_Click();
+            return true;
+        case Qt::Key_Backspace:
+            cmdErase_Click();
+            return true;
+        default:
+            return false;
+        }
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return true;
+    }
+}
+
+bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        for (int i = 1; i <= 12; ++i) {
+            if (obj == lblPlayer[std::size_t(i)]) {
+                if (t == QEvent::MouseButtonPress) lblPlayer_MouseDown(i);
+                if (t == QEvent::MouseButtonRelease) lblPlayer_MouseUp(i);
+                return t != QEvent::MouseMove;
+            }
+            if (obj == lblPlayerScore[std::size_t(i)] && t == QEvent::MouseButtonPress) {
+                lblPlayerScore_MouseDown(i, Button_Number(m->button()));
+                return true;
+            }
+        }
+        if (obj == lblShooting) {
+            // The arrow stands on the board: presses, moves and releases go to the board.
+            const float x = float(twips(int(m->position().x()))), y = float(twips(int(m->position().y())));
+            const float left = float(twips(lblShooting->x())), top = float(twips(lblShooting->y()));
+            const int button = Button_Number(m->button());
+            if (t == QEvent::MouseButtonPress) {
+                Right_Down = button == 2;
+                Middle_Down = button == 4;
+                G.Click_X = int(std::lrint(left + x - 75));
+                G.Click_Y = int(std::lrint(top + y - 75));
+            } else if (t == QEvent::MouseMove) {
+                imgDartBoard_MouseMove(0, 0, left + x - float(G.Board_Left), top + y - float(G.Board_Top));
+            } else if (button == 2) {
+                Undo_If_Enabled();
+            } else if (button == 4) {
+                End_Turn_If_Enabled();
+            } else {
+                Right_Down = false;
+                Middle_Down = false;
+                imgDartBoard_Click();
+            }
+            return true;
+        }
+    }
+    if (obj == picHistory && t == QEvent::FocusOut) picHistory->hide();
+    return GameScreen::eventFilter(obj, e);
+}
+
+void frmShanghai::Clear_Results() {
+    game_.Unload();
+    G.Shanghai_Wins = {};
+    G.Shanghai_Losses = {};
+}
+
+void Register_Shanghai_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("Shanghai"), [] { return new frmShanghai(); });
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The Shanghai game screen: two to twelve players throw at the round's number, from the start number
+// to the stop number; a single, a double and a treble of the number in one turn win at once. The rules
+// live in ShanghaiGame (Qt-free); this window shows the players' list on a paper scroll with scores
+// and leader crowns, the round's target and the arrow beside the board, takes the darts from the
+// dartboard or the computer, ends and undoes turns, shows a player's turn history while the mouse is
+// held on the name, lets the current player's score be corrected, saves and resumes games, and at the
+// end shows the end-of-game window and writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/shanghai/shanghai_rules.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QRadioButton;
+
+namespace platform::ui {
+class ClickLabel;
+}
+
+// The score correction text: at most four characters, and a text that stops reading as a number
+// loses its last characters at once. Enter and Esc are reported, never typed.
+class Shanghai_Score_Box : public Score_Entry_Box {
+    Q_OBJECT
+  public:
+    explicit Shanghai_Score_Box(QWidget* parent);
+};
+
+class frmShanghai : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+  public:
+    explicit frmShanghai(QWidget* owner = nullptr);
+    ~frmShanghai() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Dart_Landed(int& dart, QString& mark) override;
+    void Computers_Turn() override;
+    void cmdNext_Click() override;  // End Turn
+    void cmdErase_Click() override; // Undo
+    void Save_Game() override { Save_Game_Shanghai(); }
+    void Save_Game_Shanghai();
+    // The end of the game: position of the Shanghai thrower, or 0 to decide by score.
+    void Game_Over_Shanghai(int position);
+    const ShanghaiGame& game() const { return game_; }
+
+    // The computer's road into the board.
+    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    void Set_Dart_Value(int dart, const QString& mark) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Screen aids --------------------------------------------------------------------------
+    // History popup while a button is held on a player's name.
+    void lblPlayer_MouseDown(int index);
+    void lblPlayer_MouseUp(int index);
+    // Score correction: a right-button press on the current player's score opens the box.
+    void lblPlayerScore_MouseDown(int index, int button);
+    void cmdScoreOK_Click();
+    void Score_Edit_Escape();
+    // Leader marks of every player from the game's leader flags.
+    void Check_High_Score();
+    // The settings panel's choices.
+    ShanghaiOptions Panel_Options() const;
+    // The stop list rebuilt after the start number changed.
+    void cboStartRounds_Click();
+
+    // ---- Controls -----------------------------------------------------------------------------
+    std::array<QLabel*, 13> lblPlayerScore{};
+    std::array<QLabel*, 13> lblLeader{};
+    std::array<QLabel*, 13> lblNum{};
+    QLabel* imgScrollTop = nullptr;
+    QLabel* imgScrollBottom = nullptr;
+    QLabel* lblShootingTaget = nullptr;
+    QLabel* imgShanghai = nullptr;
+    QLabel* imgGold = nullptr;
+    QWidget* fraNowShooting = nullptr;
+
+    QFrame* picHistory = nullptr;
+    QLabel* lblHistoryPlayer = nullptr;
+    QLabel* lblHistory = nullptr;
+
+    QFrame* picNewScore = nullptr;
+    Shanghai_Score_Box* txtNewScore = nullptr;
+    Turn_Button* cmdScoreOK = nullptr;
+    platform::ui::ClickLabel* lblKB2 = nullptr;
+    int EditIndex = 0;
+
+    QComboBox* cboStartRounds = nullptr;
+    QComboBox* cboStopRounds = nullptr;
+    QComboBox* cboTriple = nullptr;
+    QCheckBox* chkRandom = nullptr;
+    QCheckBox* chkMultiplier = nullptr;
+    QCheckBox* chkTripleRound = nullptr;
+    std::array<QRadioButton*, 2> optTripleMiss{};
+
+    // Layout (twips).
+    static constexpr int kNameCentre = 2767;
+    static constexpr int kNameWidth = 3405;
+    static constexpr int kRowTop = 1560;
+    static constexpr int kRowStep = 1155;
+    static constexpr int kRowHeight = 810;
+    static constexpr int kScrollTop = 1000;
+    static constexpr int kScrollBelow = 245; // paper below the last name
+
+  protected:
+    bool Form_KeyDown(QKeyEvent& key) override;
+    void Clear_Results() override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+  private:
+    void buildList();
+    void buildCentre();
+    void buildSettings();
+    void buildHistory();
+    void buildScoreBox();
+
+    bool Restore_From_Save();
+    void Show_Options(const ShanghaiOptions& o);
+    void Apply_Panel_Options();
+    void Place_Name(int i);
+    void Size_Scroll();
+    void Show_Rows();
+    void Show_Target();
+    void Show_Thrower();
+    void Set_Round_Caption();
+    void Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind);
+    bool Is_Computer(int player) const;
+    void Close_Score_Box();
+
+    ShanghaiGame game_;
+    ShanghaiGameOver over_;      // the result the game's last End Turn decided
+    bool showingOptions_ = false;
+};
+
+// Registers the Shanghai screen under its Games menu caption "Shanghai".
+void Register_Shanghai_Screen();

@@ -1,0 +1,1144 @@
+#include "games/x01/ui/frm_01.h"
+#include "board/ui/screen_text.h"
+
+#include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
+#include "board/ui/game_shell.h"
+#include "computer/cpu_aim.h"
+#include "games/core/number_text.h"
+#include "games/x01/out_chart_file.h"
+#include "games/x01/x01_files.h"
+#include "games/core/shared_state.h"
+#include "games/x01/x01_shared_state.h"
+#include "platform/app_error.h"
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/frm_game_over.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/frm_new_record.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/screens.h"
+#include "platform/ui/modal.h"
+#include "store/achievements_file.h"
+#include "store/globals.h"
+#include "store/players.h"
+#include "store/records_check.h"
+#include "store/saves.h"
+#include "store/sound_requests.h"
+#include "store/stats_file.h"
+#include "store/validation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+
+using platform::ui::ClickLabel;
+using platform::ui::placeTwips;
+using platform::ui::px;
+using platform::ui::twips;
+
+void Register_X01_Screen() {
+    Menus::Register_Game_Screen(QStringLiteral("'01"), [] { return new frm01(); });
+}
+
+using screen_text::Q;
+using screen_text::S;
+using screen_text::Sans;
+
+namespace {
+
+const QString kComponent = QStringLiteral("frm01");
+const QString kSection = QStringLiteral("'01");
+
+// Horizontal centres of the four score columns (twips); players 3 and 4 sit outside 1 and 2.
+constexpr std::array<int, 5> kColumnCentre{0, 3750, 7740, 1545, 9960};
+constexpr int kColumnWidth = 2160;
+constexpr int kRowTop = 3480;
+constexpr int kRowStep = 560;
+constexpr int kArrowRest = 1900;
+
+const QColor kRowColour = platform::ui::fromBgr(0xFFFF00); // cyan
+const QColor kBustColour = platform::ui::fromBgr(0xFF);    // red
+
+
+int Leading_Int(const QString& text) {
+    return int(number_text::roundHalfEven(number_text::leadingNumber(S(text))));
+}
+
+// Sets the whole-turn busy flag for the length of a scope and restores what it was.
+
+// The turn arrow: a yellow arrow pointing down at the thrower's name.
+QPixmap Arrow_Picture(int w, int h) {
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const double sw = w * 0.34;
+    path.moveTo((w - sw) / 2, 1);
+    path.lineTo((w + sw) / 2, 1);
+    path.lineTo((w + sw) / 2, h * 0.45);
+    path.lineTo(w - 2, h * 0.45);
+    path.lineTo(w / 2.0, h - 2);
+    path.lineTo(2, h * 0.45);
+    path.lineTo((w - sw) / 2, h * 0.45);
+    path.closeSubpath();
+    p.setPen(QPen(QColor(60, 40, 0), 2));
+    QLinearGradient g(0, 0, w, 0);
+    g.setColorAt(0, QColor(255, 214, 40));
+    g.setColorAt(1, QColor(255, 160, 0));
+    p.setBrush(g);
+    p.drawPath(path);
+    return pm;
+}
+
+// The header bar over the screen: the game name (the start value), the round, and the legs and
+// sets of the match placed after the name.
+void Header_Title(const QString& value) {
+    if (frmHeader* h = Menus::Header()) {
+        h->lblHeaderName->setText(value);
+        h->lblHeaderName->adjustSize();
+        h->Center_Header_Name();
+    }
+}
+void Header_Round(int round) {
+    if (frmHeader* h = Menus::Header()) {
+        h->lblRound->setText(QStringLiteral("Round: %1").arg(round));
+        h->lblRound->show();
+    }
+}
+void Header_Legs_Sets(const QString& caption, bool visible) {
+    if (frmHeader* h = Menus::Header()) {
+        h->lblLegsSets->setText(caption);
+        h->lblLegsSets->adjustSize();
+        h->lblLegsSets->move(h->lblHeaderName->x() + h->lblHeaderName->width() + px(200), h->lblLegsSets->y());
+        h->lblLegsSets->setVisible(visible);
+    }
+}
+void Header_Stop_Clock() {
+    if (frmHeader* h = Menus::Header()) h->tmrGame->stop();
+}
+
+} // namespace
+
+// ---- Score edit box ---------------------------------------------------------------------------
+
+Score_Edit_Box::Score_Edit_Box(QWidget* parent) : Score_Entry_Box(parent) {
+    connect(this, &QLineEdit::textChanged, this, &Score_Edit_Box::textChangedCheck);
+}
+
+void Score_Edit_Box::textChangedCheck(const QString& text) {
+    // Non-numeric typing is refused character by character.
+    if (text.isEmpty() || number_text::isNumeric(S(text))) return;
+    QString cut = text;
+    cut.chop(1);
+    setText(cut);
+    setCursorPosition(int(cut.size()));
+}
+
+// ---- Construction -----------------------------------------------------------------------------
+
+namespace {
+Game_Screen_Info X01_Info() {
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frm01");
+    info.Game_Title = QStringLiteral("'01");
+    info.Background_Slot = 0;
+    info.Sound_Section = QStringLiteral("'01");
+    info.Start_Event = QStringLiteral("'01 Start");
+    info.Player_Boxes = 4;
+    return info;
+}
+} // namespace
+
+frm01::frm01(QWidget* owner) : GameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
+    buildPlayArea();
+    buildSettings();
+    buildEditAndChart();
+    Show_Columns();
+    fraSettings->raise();
+    picNewScore->raise();
+    picOutChart->raise();
+    fraSettings->installEventFilter(this);
+}
+
+frm01::~frm01() = default;
+
+void frm01::buildPlayArea() {
+    // Score columns.
+    for (int p = 1; p <= 4; ++p) {
+        const int left = kColumnCentre[std::size_t(p)] - kColumnWidth / 2;
+        for (int r = 0; r < X01Game::Rows; ++r) {
+            auto* cell = new QLabel(this);
+            cell->setFont(Sans(30, true));
+            cell->setAlignment(Qt::AlignCenter);
+            placeTwips(cell, left, kRowTop + r * kRowStep, kColumnWidth, kRowStep - 20);
+            cell->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            cell->installEventFilter(this);
+            cell->setProperty("x01_player", p);
+            cell->setProperty("x01_row", r);
+            cell->setObjectName(QStringLiteral("lblP%1Out(%2)").arg(p).arg(r));
+            lblPOut[std::size_t(p)][std::size_t(r)] = cell;
+        }
+        // Points per dart under the column.
+        auto* cap = new QLabel(QStringLiteral("P%1:").arg(p), this);
+        cap->setFont(Sans(22, true));
+        cap->setStyleSheet(QStringLiteral("QLabel { color: #e8e8e8; } QLabel:disabled { color: #6a7a80; }"));
+        placeTwips(cap, left + 60, kRowTop + 12 * kRowStep + 120, 720, 480);
+        lblP[std::size_t(p)] = cap;
+        auto* ave = new QLabel(QStringLiteral("0.00"), this);
+        ave->setFont(Sans(26, true));
+        ave->setStyleSheet(QStringLiteral("QLabel { color: #ffe680; } QLabel:disabled { color: #6a7a80; }"));
+        placeTwips(ave, left + 780, kRowTop + 12 * kRowStep + 100, 1300, 520);
+        lblMarksAve[std::size_t(p)] = ave;
+        cap->setEnabled(false);
+        ave->setEnabled(false);
+        ave->clear();
+        cap->hide();
+        ave->hide();
+    }
+    // A thin frame behind each column, so the board of numbers reads as a score sheet.
+    for (int p = 1; p <= 4; ++p) {
+        auto* back = new QFrame(this);
+        back->setObjectName(QStringLiteral("colBack%1").arg(p));
+        back->setStyleSheet(QStringLiteral("#colBack%1 { background: rgba(0,0,0,90); border: 1px solid rgba(255,255,255,40);"
+                                           " border-radius: 8px; }").arg(p));
+        placeTwips(back, kColumnCentre[std::size_t(p)] - kColumnWidth / 2 - 40, kRowTop - 80, kColumnWidth + 80,
+                   12 * kRowStep + 760);
+        back->lower();
+        back->setProperty("x01_back", p);
+        back->hide();
+    }
+
+    imgArrow = new QLabel(this);
+    imgArrow->setPixmap(Arrow_Picture(px(600), px(540)));
+    placeTwips(imgArrow, 0, kArrowRest, 600, 540);
+    imgArrow->hide();
+    tmrPointer = new QTimer(this);
+    tmrPointer->setInterval(120);
+    connect(tmrPointer, &QTimer::timeout, this, [this] {
+        Arrow_Offset += 15;
+        int top = twips(imgArrow->y()) + 15;
+        if (Arrow_Offset >= 200) {
+            Arrow_Offset = 0;
+            top = kArrowRest;
+        }
+        imgArrow->move(imgArrow->x(), px(top));
+    });
+
+    // Match display between columns 1 and 2.
+    auto infoLabel = [this](int top, int height, double size, const QString& colour) {
+        auto* l = new QLabel(this);
+        l->setFont(Sans(size, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+        placeTwips(l, 4880, top, 1740, height);
+        return l;
+    };
+    lblRoundNow = infoLabel(1000, 800, 44, QStringLiteral("#ffffff"));
+    lblInOut = infoLabel(4200, 700, 34, QStringLiteral("#ffe680"));
+    lblPlayerLegs = infoLabel(5300, 600, 24, QStringLiteral("#ffffff"));
+    lblPlayerSets = infoLabel(6000, 600, 24, QStringLiteral("#ffffff"));
+    lblPlayerLegs->setText(QStringLiteral("0 Legs 0"));
+    lblPlayerSets->setText(QStringLiteral("0 Sets 0"));
+    lblInOut->hide();
+    lblPlayerLegs->hide();
+    lblPlayerSets->hide();
+    lblRoundNow->hide();
+
+    lblLegsSets = new QLabel(this);
+    lblLegsSets->setFont(Sans(28, true));
+    lblLegsSets->setStyleSheet(QStringLiteral("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;"));
+    lblLegsSets->hide();
+
+    // Checkout hint beside the turn buttons.
+    lblOut = new ClickLabel(QStringLiteral(" Out Numbers "), this);
+    lblOut->setFont(Sans(24, true));
+    lblOut->setAlignment(Qt::AlignCenter);
+    lblOut->setStyleSheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 6px;"));
+    placeTwips(lblOut, 11100, 11400, 2800, 560);
+    lblOut->hide();
+    connect(lblOut, &ClickLabel::clicked, this, [this] { Show_Out_Chart(true); });
+    for (std::size_t j = 1; j <= 3; ++j) {
+        auto* g = new ClickLabel(this);
+        g->setFont(Sans(40, true));
+        g->setAlignment(Qt::AlignCenter);
+        placeTwips(g, 11100, 12100 + int(j - 1) * 1150, 2800, 1000);
+        connect(g, &ClickLabel::clicked, this, [this, g] {
+            if (!g->text().isEmpty()) Show_Out_Chart(true);
+        });
+        lblGetData[j] = g;
+    }
+}
+
+void frm01::buildSettings() {
+    QWidget* panel = fraSettings;
+    auto label = [panel](const QString& text, int l, int t, int w, int h, double size = 24) {
+        auto* lab = new QLabel(text, panel);
+        lab->setFont(Sans(size, true));
+        placeTwips(lab, l, t, w, h);
+        return lab;
+    };
+    for (int i = 1; i <= 4; ++i) {
+        auto* num = label(QString::number(i), 150, 900 + (i - 1) * 1200, 400, 600, 26);
+        num->setAlignment(Qt::AlignCenter);
+        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
+    }
+    // The panel's title over the player boxes.
+    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Players")) {
+            l->setText(QStringLiteral("Players Name"));
+            l->setObjectName(QStringLiteral("lblPlayersName"));
+        }
+    label(QStringLiteral("Value:"), 6600, 300, 1500, 600)->setObjectName(QStringLiteral("lblStartVal"));
+    cbo01 = new QComboBox(panel);
+    for (int v = 101; v <= 901; v += 100) cbo01->addItem(QString::number(v));
+    cbo01->setCurrentIndex(4);
+    cbo01->setFont(Sans(24));
+    placeTwips(cbo01, 8200, 300, 2000, 600);
+    connect(cbo01, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+
+    auto frame = [panel](const QString& title, int l, int t, int w, int h) {
+        auto* f = new QGroupBox(title, panel);
+        f->setFont(Sans(22, true));
+        placeTwips(f, l, t, w, h);
+        return f;
+    };
+    auto option = [this](QGroupBox* f, const QString& text, int l, int t, int w) {
+        auto* o = new QRadioButton(text, f);
+        o->setFont(Sans(22));
+        // A light, round mark that reads on every theme colour.
+        o->setStyleSheet(QStringLiteral(
+            "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #9a9a9a;"
+            " background: #ffffff; }"
+            "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
+            " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }"));
+        placeTwips(o, l, t, w, 480);
+        connect(o, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
+        return o;
+    };
+    fraDartIn = frame(QStringLiteral("Dart In"), 6600, 1100, 2700, 1500);
+    optSIn = option(fraDartIn, QStringLiteral("Single"), 200, 420, 2300);
+    optDIn = option(fraDartIn, QStringLiteral("Double"), 200, 900, 2300);
+    optSIn->setChecked(true);
+    fraDartOut = frame(QStringLiteral("Dart Out"), 9500, 1100, 2700, 1500);
+    optSOut = option(fraDartOut, QStringLiteral("Single"), 200, 420, 2300);
+    optDOut = option(fraDartOut, QStringLiteral("Double"), 200, 900, 2300);
+    optDOut->setChecked(true);
+    frmGameType = frame(QStringLiteral("Game Type"), 6600, 2800, 5600, 2000);
+    const char* types[] = {"", "One Game Only", "Legs Only", "Legs and Sets"};
+    for (int i = 1; i <= 3; ++i) {
+        optGameType[std::size_t(i)] = option(frmGameType, QString::fromLatin1(types[i]), 200, 380 + (i - 1) * 500, 5000);
+        connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { optGameType_Click(i); });
+    }
+    optGameType[1]->setChecked(true);
+
+    label(QStringLiteral("Legs: Best of"), 6600, 5100, 3000, 600)->setObjectName(QStringLiteral("lblLegs"));
+    cboLegs = new QComboBox(panel);
+    for (int v = 3; v <= 35; v += 2) cboLegs->addItem(QString::number(v));
+    cboLegs->setFont(Sans(24));
+    placeTwips(cboLegs, 9800, 5100, 1500, 600);
+    label(QStringLiteral("Sets: Best of"), 6600, 5900, 3000, 600)->setObjectName(QStringLiteral("lblSets"));
+    cboSets = new QComboBox(panel);
+    for (int v = 3; v <= 13; v += 2) cboSets->addItem(QString::number(v));
+    cboSets->setFont(Sans(24));
+    placeTwips(cboSets, 9800, 5900, 1500, 600);
+    connect(cboLegs, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+    connect(cboSets, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+    cboLegs->setEnabled(false);
+    cboSets->setEnabled(false);
+
+    // The keyboard glyph belongs with the player boxes.
+    lblKB->setParent(panel);
+    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
+    placeTwips(lblKB, 600, 5900, 800, 700);
+    lblKB->show();
+
+    // The shell's defaults find the panel's controls by name.
+    cbo01->setObjectName(QStringLiteral("cbo01"));
+    optSIn->setObjectName(QStringLiteral("optSIn"));
+    optDIn->setObjectName(QStringLiteral("optDIn"));
+    optSOut->setObjectName(QStringLiteral("optSOut"));
+    optDOut->setObjectName(QStringLiteral("optDOut"));
+    for (int i = 1; i <= 3; ++i) optGameType[std::size_t(i)]->setObjectName(QStringLiteral("optGameType(%1)").arg(i));
+    cboLegs->setObjectName(QStringLiteral("cboLegs"));
+    cboSets->setObjectName(QStringLiteral("cboSets"));
+    fraDartIn->setObjectName(QStringLiteral("fraDartIn"));
+    fraDartOut->setObjectName(QStringLiteral("fraDartOut"));
+    frmGameType->setObjectName(QStringLiteral("frmGameType"));
+    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
+}
+
+void frm01::buildEditAndChart() {
+    // Score edit box.
+    picNewScore = new QFrame(this);
+    picNewScore->setObjectName(QStringLiteral("picNewScore"));
+    picNewScore->setStyleSheet(QStringLiteral(
+        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
+    placeTwips(picNewScore, 4700, 5200, 3000, 2700);
+    lblScoreChange = new QLabel(QStringLiteral("Edit Score"), picNewScore);
+    lblScoreChange->setFont(Sans(24, true));
+    lblScoreChange->setAlignment(Qt::AlignCenter);
+    placeTwips(lblScoreChange, 0, 120, 3000, 540);
+    txtNewScore = new Score_Edit_Box(picNewScore);
+    txtNewScore->setFont(Sans(34, true));
+    txtNewScore->setAlignment(Qt::AlignCenter);
+    txtNewScore->setText(QStringLiteral("999"));
+    placeTwips(txtNewScore, 400, 750, 2200, 750);
+    txtNewScore->onKeyDown = [this](int key) {
+        if (key == Qt::Key_Escape) Score_Edit_Escape();
+        else Score_Edit_Enter();
+    };
+    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
+    cmdScoreOK->Move(700, 1700, 1600, 720);
+    cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
+    auto* kb = new ClickLabel(QString(QChar(0x2328)), picNewScore);
+    kb->setObjectName(QStringLiteral("lblKB(2)"));
+    kb->setFont(Sans(30));
+    kb->setToolTip(QStringLiteral("On-screen keyboard"));
+    placeTwips(kb, 2350, 1750, 600, 600);
+    connect(kb, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    picNewScore->hide();
+
+    // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
+    picOutChart = new QFrame(this);
+    picOutChart->setObjectName(QStringLiteral("picOutChart"));
+    picOutChart->setStyleSheet(QStringLiteral(
+        "#picOutChart { background: #fbf7e8; border: 3px solid #202020; border-radius: 10px; }"));
+    placeTwips(picOutChart, -9000, 900, 12300, 14600);
+    auto* title = new QLabel(QStringLiteral("Out Chart"), picOutChart);
+    title->setFont(Sans(30, true));
+    placeTwips(title, 300, 120, 6000, 600);
+    lblOutChartBody = new QLabel(picOutChart);
+    lblOutChartBody->setFont(Sans(19));
+    lblOutChartBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOutChartBody->setTextFormat(Qt::RichText);
+    placeTwips(lblOutChartBody, 300, 800, 11700, 12800);
+    cmdCloseOut = new Turn_Button(QStringLiteral("Close"), picOutChart);
+    cmdCloseOut->Move(9700, 13700, 2300, 700);
+    cmdCloseOut->onClick = [this] { Show_Out_Chart(false); };
+    picOutChart->installEventFilter(this);
+    picOutChart->hide();
+}
+
+// ---- Settings panel -----------------------------------------------------------------------------
+
+void frm01::Apply_Defaults() {
+    for (auto& name : G.Game_Player_Names) name.clear();
+    G.Number_Of_Players = 2;
+    const QString digits = QString::number(G.Default_01);
+    const int index = digits.isEmpty() ? -1 : digits.at(0).digitValue() - 1;
+    if (G.Default_01 > 0 && index >= 0 && index < cbo01->count()) cbo01->setCurrentIndex(index);
+    (G.Dart_In == QLatin1String("D") ? optDIn : optSIn)->setChecked(true);
+    (G.Dart_Out == QLatin1String("S") ? optSOut : optDOut)->setChecked(true);
+    const int type = std::clamp(G.Game_Type_01, 1, 3);
+    optGameType[std::size_t(type)]->setChecked(true);
+    cboLegs->setEnabled(type >= 2);
+    cboSets->setEnabled(type == 3);
+    if (G.Default_Legs > 0) {
+        const int i = cboLegs->findText(QString::number(G.Default_Legs));
+        if (i >= 0) cboLegs->setCurrentIndex(i);
+    }
+    if (G.Default_Sets > 0) {
+        const int i = cboSets->findText(QString::number(G.Default_Sets));
+        if (i >= 0) cboSets->setCurrentIndex(i);
+    }
+}
+
+void frm01::optGameType_Click(int index) {
+    cboLegs->setEnabled(index >= 2);
+    cboSets->setEnabled(index == 3);
+    // Changing the kind of match stops a running game.
+    game_.Stop();
+    G.Game_In_Progress = false;
+    Set_Focus(picDecoy);
+}
+
+X01Options frm01::Options_From_Panel() const {
+    X01Options o;
+    o.startValue = Leading_Int(cbo01->currentText());
+    o.doubleIn = optDIn->isChecked();
+    o.doubleOut = optDOut->isChecked();
+    o.gameType = 1;
+    for (int i = 1; i <= 3; ++i)
+        if (optGameType[std::size_t(i)]->isChecked()) o.gameType = i;
+    o.legs = Leading_Int(cboLegs->currentText());
+    o.sets = Leading_Int(cboSets->currentText());
+    return o;
+}
+
+void frm01::Show_Options(const X01Options& o) {
+    const QString value = QString::number(o.startValue);
+    const int i = cbo01->findText(value);
+    if (i >= 0) cbo01->setCurrentIndex(i);
+    (o.doubleIn ? optDIn : optSIn)->setChecked(true);
+    (o.doubleOut ? optDOut : optSOut)->setChecked(true);
+    optGameType[std::size_t(std::clamp(o.gameType, 1, 3))]->setChecked(true);
+    cboLegs->setEnabled(o.gameType >= 2);
+    cboSets->setEnabled(o.gameType == 3);
+    auto pick = [](QComboBox* box, int v) {
+        const int k = box->findText(QString::number(v));
+        if (k >= 0) box->setCurrentIndex(k);
+    };
+    pick(cboLegs, o.legs);
+    pick(cboSets, o.sets);
+}
+
+// ---- START ---------------------------------------------------------------------------------------
+
+bool frm01::Restore_From_Save() {
+    // The file is read and checked before anything on the screen changes: a save that vanished or
+    // cannot be read is reported and no game starts.
+    try {
+        const X01SaveData data = Load_X01_Save_File(G.Selected_Save);
+        X01Game::StartReport report;
+        try {
+            report = game_.Restore(data);
+        } catch (const std::invalid_argument& e) {
+            throw AppError(13, QStringLiteral("Load_01_Game in frm01"),
+                           QStringLiteral("Saved game is damaged (") + Q(e.what()) + QStringLiteral(")"));
+        }
+        Show_Options(game_.state().options);
+        for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
+void frm01::lblStart_Click() {
+    QPointer<frm01> self(this);
+    try {
+        const bool loading = G.Loading_Save;
+        const bool nextLeg = Next_Leg;
+        if (!loading && !nextLeg && Check_Duplicate_Players(4)) return;
+        if (!self) return;
+        if (loading && !Restore_From_Save()) {
+            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+            if (self && !G.Game_In_Progress) Show_Settings_Again();
+            return;
+        }
+        if (!self) return;
+        if (!Hide_Settings_For_Start()) return;
+        picNewScore->hide();
+        KeyPreview = true;
+
+        if (nextLeg) {
+            game_.Start_Next_Leg();
+        } else if (!loading) {
+            gameShell().Stop_Victory_Song();
+            std::array<std::string, 5> boxes{};
+            for (int i = 1; i <= 4; ++i) boxes[std::size_t(i)] = S(cboPlayer[std::size_t(i)]->currentText().trimmed());
+            const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), boxes);
+            if (report.twoPlayersOnly) {
+                G.Message_Text = QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
+                                                "Only'\r\nif you want more players.");
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), 1, QStringLiteral("Yellow"), 16);
+                if (!self) return;
+            }
+            for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
+        }
+        Next_Leg = false;
+        Publish_X01(game_);
+        // A name without a profile may get one (asked at every START).
+        for (int i = 1; i <= 4; ++i) {
+            const QString name = cboPlayer[std::size_t(i)]->currentText().trimmed();
+            if (!name.isEmpty()) File_IO::Offer_New_Profile(name);
+            if (!self) return;
+        }
+        Show_Start();
+        if (!self) return;
+        G.Loading_Save = false;
+        emit started();
+        if (Is_Computer(G.Current_Player)) {
+            Show_Board_For(true);
+            Dartboard::Reset_Mark(*this);
+            Computers_Turn();
+            if (!self) return;
+        } else {
+            Show_Board_For(false);
+        }
+        Set_Focus(picDecoy);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("lblStart_Click in frm01"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
+    }
+}
+
+void frm01::Show_Start() {
+    const X01State& s = game_.state();
+    const QString value = QString::number(s.options.startValue);
+    Header_Title(value);
+    Header_Round(s.Round_Number);
+    Show_Columns();
+
+    for (int i = 1; i <= 4; ++i) {
+        lblPlayer[std::size_t(i)]->hide();
+        lblMarksAve[std::size_t(i)]->setEnabled(false);
+        lblP[std::size_t(i)]->setEnabled(false);
+        lblMarksAve[std::size_t(i)]->clear();
+        // Only the playing columns show their points per dart.
+        lblMarksAve[std::size_t(i)]->setVisible(i <= s.Number_Of_Players);
+        lblP[std::size_t(i)]->setVisible(i <= s.Number_Of_Players);
+    }
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->property("x01_back").isValid())
+            w->setVisible(w->property("x01_back").toInt() <= s.Number_Of_Players);
+    for (int i = 1; i <= s.Number_Of_Players; ++i) {
+        Place_Name(i);
+        lblMarksAve[std::size_t(i)]->setEnabled(true);
+        lblP[std::size_t(i)]->setEnabled(true);
+        lblMarksAve[std::size_t(i)]->setText(PPD_Text(i));
+        File_IO::Get_Dart_Style(i, Q(s.Game_Player_Names[std::size_t(i)]));
+    }
+
+    // Match display.
+    const int type = s.options.gameType;
+    const QString legs = QString::number(s.options.legs), sets = QString::number(s.options.sets);
+    QString caption;
+    if (type == 2) caption = QStringLiteral("Legs: ") + legs;
+    if (type == 3) caption = QStringLiteral("Legs: ") + legs + QStringLiteral(" Sets: ") + sets;
+    Header_Legs_Sets(caption, type >= 2);
+    lblLegsSets->setText(QLatin1Char(' ') + caption + QLatin1Char(' '));
+    lblLegsSets->adjustSize();
+    lblLegsSets->move(px(14400) - lblLegsSets->width() / 2, px(15420));
+    lblLegsSets->setVisible(type >= 2);
+    lblLegsSets->raise();
+    lblPlayerLegs->setVisible(type >= 2);
+    lblPlayerSets->setVisible(type == 3);
+    Refresh_Counters();
+    lblInOut->setText(QString(s.options.doubleIn ? QStringLiteral("D") : QStringLiteral("S")) + QStringLiteral(" | ") +
+                      (s.options.doubleOut ? QStringLiteral("D") : QStringLiteral("S")));
+    lblInOut->show();
+    lblRoundNow->show();
+
+    Load_Thrown_Darts(s.Current_Player);
+    for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    G.Dart_Number = 1;
+    UpdateDisplay(0);
+    imgArrow->show();
+    imgArrow->raise();
+    Arrow_Offset = 0;
+    tmrPointer->start();
+    cmdErase->setEnabledState(true);
+    cmdNext->setEnabledState(true);
+    KeyPreview = true;
+}
+
+void frm01::Place_Name(int i) {
+    QLabel* l = lblPlayer[std::size_t(i)];
+    l->setText(Q(game_.state().Game_Player_Names[std::size_t(i)]));
+    // Long names shrink until they fit their column.
+    double size = 32;
+    QFont f = Sans(size, true);
+    while (QFontMetrics(f).horizontalAdvance(l->text()) > px(2280) && size > 12) {
+        size -= 1;
+        f = Sans(size, true);
+    }
+    l->setFont(f);
+    const int w = QFontMetrics(f).horizontalAdvance(l->text()) + 4;
+    const int h = QFontMetrics(f).height();
+    l->resize(w, h);
+    l->move(px(kColumnCentre[std::size_t(i)]) - w / 2, px(2905) - h / 2);
+    l->setAlignment(Qt::AlignCenter);
+    l->show();
+}
+
+void frm01::Place_Arrow() {
+    const int p = std::clamp(G.Current_Player, 1, 4);
+    QLabel* name = lblPlayer[std::size_t(p)];
+    imgArrow->move(name->x() + name->width() / 2 - imgArrow->width() / 2, px(kArrowRest));
+}
+
+void frm01::Refresh_Counters() {
+    lblPlayerLegs->setText(Q(game_.Legs_Text()));
+    lblPlayerSets->setText(Q(game_.Sets_Text()));
+}
+
+void frm01::Show_Columns() {
+    const X01State& s = game_.state();
+    for (int p = 1; p <= 4; ++p) {
+        const bool playing = s.Game_In_Progress || s.Number_Of_Players >= p;
+        for (int r = 0; r < X01Game::Rows; ++r) {
+            QLabel* cell = lblPOut[std::size_t(p)][std::size_t(r)];
+            const ScoreCell& c = s.Column[std::size_t(p)][std::size_t(r)];
+            cell->setText(Q(c.text()));
+            QFont f = cell->font();
+            f.setStrikeOut(c.struck);
+            cell->setFont(f);
+            cell->setStyleSheet(QStringLiteral("color: %1;").arg((c.bust ? kBustColour : kRowColour).name()));
+            cell->setVisible(p <= s.Number_Of_Players && playing);
+        }
+    }
+    if (lblRoundNow)
+        // "Round" small and the number large, on one line with a gap between them.
+        lblRoundNow->setText(QStringLiteral("<span style='font-size:20px;color:#c8d8dc'>Round&nbsp;</span>%1")
+                                 .arg(s.Round_Number));
+}
+
+// ---- The turn ---------------------------------------------------------------------------------
+
+bool frm01::Is_Computer(int player) const {
+    if (player < 1 || player > 4) return false;
+    return isComputerName(game_.state().Game_Player_Names[std::size_t(player)]) &&
+           lblPlayer[std::size_t(player)]->text() == QLatin1String("Computer");
+}
+
+QString frm01::PPD_Text(int player) const { return Q(game_.Player_PPD_Text(player)); }
+
+void frm01::Dart_Landed(int& dart, QString& mark) {
+    game_.Dart_Landed(dart, S(mark));
+    GameScreen::Dart_Landed(dart, mark);
+    Show_Outs(false);
+}
+
+void frm01::Deliver_Board_Dart(const QString& mark, int x, int y) {
+    Deliver_Computer_Dart(mark, x, y);
+}
+
+void frm01::Set_Dart_Value(int dart, const QString& mark) {
+    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
+}
+
+void frm01::Show_Error(const QString& procedure, long number, const QString& description) {
+    Menus::Error_Popup(procedure, number, description);
+}
+
+void frm01::Computers_Turn() {
+    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frm01> self(this);
+    cmdErase->setEnabledState(false);
+    Busy_Scope busy(turnBusy_);
+    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::X01, this};
+    for (int m = 1; m <= 3; ++m) {
+        if (!self || !G.Game_In_Progress) return;
+        const QString target = Computer_Target(m);
+        CPU_Player::x01_AI(context, m, target);
+    }
+}
+
+QString frm01::Computer_Target(int m) {
+    try {
+        const QString target = Q(engine_.Computer_Target(game_.Checkout_Input(), m));
+        if (engine_.Take_Missing_Notice())
+            Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"), 1,
+                                 QStringLiteral("Yellow"), 14);
+        return target;
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Computer_Target"), kComponent, e);
+        return QStringLiteral("T20");
+    }
+}
+
+void frm01::Show_Outs(bool startOfTurn) {
+    try {
+        for (std::size_t j = 1; j <= 3; ++j) lblGetData[j]->clear();
+        lblOut->hide();
+        if (!game_.state().Game_In_Progress) return;
+        const CheckoutHint hint = engine_.Show_Outs(game_.Checkout_Input(), startOfTurn);
+        for (std::size_t j = 1; j <= 3; ++j) {
+            lblGetData[j]->setText(Q(hint.text[j]));
+            const QColor c = platform::ui::fromBgr(hint.colour[j]);
+            lblGetData[j]->setStyleSheet(
+                hint.text[j].empty() ? QString()
+                                     : QStringLiteral("color: %1; background: rgba(0,0,0,150); border-radius: 8px;").arg(c.name()));
+        }
+        lblOut->setVisible(hint.showOutLabel);
+        if (engine_.Take_Missing_Notice())
+            Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"), 1,
+                                 QStringLiteral("Yellow"), 14);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Show_Outs"), kComponent, e);
+    }
+}
+
+void frm01::Show_Out_Chart(bool show) {
+    if (show && lblOutChartBody->text().isEmpty()) {
+        // Every checkout of the chart and the search, three darts available.
+        QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
+        const int perColumn = 27;
+        std::vector<QString> cells;
+        for (int s = 170; s >= 40; --s) {
+            CheckoutRoute route;
+            const int n = engine_.Find_Checkout(s, 3, route);
+            QString text = QStringLiteral("<b>%1</b>&nbsp;").arg(s);
+            if (n == 0) text += QStringLiteral("<span style='color:#909090'>-</span>");
+            for (int k = 0; k < n; ++k) {
+                const QColor c = platform::ui::fromBgr(Target_Colour(route.darts[std::size_t(k)]));
+                const QColor shown = c == QColor(255, 255, 0) ? QColor(176, 128, 0) : c.darker(115);
+                text += QStringLiteral("<span style='color:%1'>%2</span>&nbsp;")
+                            .arg(shown.name(), Q(route.darts[std::size_t(k)]).toHtmlEscaped());
+            }
+            cells.push_back(text);
+        }
+        const int columns = int((cells.size() + perColumn - 1) / perColumn);
+        for (int r = 0; r < perColumn; ++r) {
+            html += QStringLiteral("<tr>");
+            for (int c = 0; c < columns; ++c) {
+                const std::size_t i = std::size_t(c * perColumn + r);
+                html += QStringLiteral("<td style='padding-right:14px'>%1</td>").arg(i < cells.size() ? cells[i] : QString());
+            }
+            html += QStringLiteral("</tr>");
+        }
+        lblOutChartBody->setText(html + QStringLiteral("</table>"));
+    }
+    picOutChart->move(px(show ? 1237 : -9000), picOutChart->y());
+    picOutChart->setVisible(show);
+    if (show) picOutChart->raise();
+}
+
+void frm01::cmdErase_Click() {
+    if (Undo_Refused()) return;
+    const int d = game_.Undo();
+    if (d >= 1) {
+        Take_Back_Dart(d);
+    }
+    Show_Outs(false);
+}
+
+void frm01::Run_Effects(const std::vector<TurnEffect>& effects) {
+    QPointer<frm01> self(this);
+    for (const TurnEffect& e : effects) {
+        if (!self) return;
+        if (e.kind == TurnEffect::Kind::Sound) {
+            // A scoreless turn always asks (the player stays silent while muted); the others only
+            // when sounds are on.
+            const bool always = e.sound.find(" 0 Points") == 0;
+            if (always || !G.Mute_Sounds) File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
+        } else {
+            File_IO::Award_Achievement(Q(e.player), e.achievement);
+        }
+    }
+}
+
+void frm01::UpdateDisplay(int thrower) {
+    try {
+        const X01State& s = game_.state();
+        const int p = std::clamp(s.Current_Player, 1, 4);
+        lblPlayerNow->setText(Q(s.Game_Player_Names[std::size_t(p)]));
+        Set_Dart_Image(p);
+        GetOutChart();
+        Header_Round(s.Round_Number);
+        Place_Arrow();
+        if (thrower >= 1 && thrower <= 4) lblMarksAve[std::size_t(thrower)]->setText(PPD_Text(thrower));
+        // The thrower's name fits its box.
+        const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+            [this](double size) {
+                QFont f = lblPlayerNow->font();
+                f.setPointSizeF(size);
+                return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
+            },
+            24, 2800, 1400);
+        QFont f = lblPlayerNow->font();
+        f.setPointSizeF(fit.font_size);
+        lblPlayerNow->setFont(f);
+        Show_Columns();
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("UpdateDisplay"), kComponent, e);
+    }
+}
+
+void frm01::Prepare_Turn() {
+    QPointer<frm01> self(this);
+    Load_Thrown_Darts(G.Current_Player);
+    for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    G.Dart_Number = 1;
+    QCoreApplication::processEvents();
+    if (!self) return;
+    cmdErase->setEnabledState(true);
+    Show_Board_For(false);
+    if (Is_Computer(G.Current_Player)) {
+        Show_Board_For(true);
+        cmdErase->setEnabledState(false);
+        Dartboard::Reset_Mark(*this);
+        Computers_Turn();
+    }
+}
+
+void frm01::cmdNext_Click() {
+    // One End Turn at a time, and never between the computer's darts.
+    if (turnBusy_) return;
+    if (fraSettings->isVisible() || !G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    QPointer<frm01> self(this);
+    Busy_Scope busy(turnBusy_);
+    try {
+        lblOut->hide();
+        cmdNext->setEnabledState(false);
+        picNewScore->hide();
+        const int legBefore = game_.state().LegNumber;
+        imgArrow->move(imgArrow->x(), px(kArrowRest));
+        Arrow_Offset = 0;
+
+        const X01TurnResult result = game_.End_Turn();
+        Publish_X01(game_);
+        switch (result.kind) {
+        case X01TurnKind::NotRunning:
+        case X01TurnKind::Unreadable:
+            // Nothing of the turn was recorded.
+            break;
+        case X01TurnKind::Scored:
+            UpdateDisplay(result.player);
+            Run_Effects(result.effects);
+            break;
+        case X01TurnKind::Scoreless:
+            lblMarksAve[std::size_t(result.player)]->setText(PPD_Text(result.player));
+            Run_Effects(result.effects);
+            if (!self) return;
+            UpdateDisplay(result.player);
+            break;
+        case X01TurnKind::Bust:
+            Run_Effects(result.effects);
+            if (!self) return;
+            UpdateDisplay(result.player);
+            break;
+        case X01TurnKind::Finish:
+            Show_Columns();
+            if (result.leg) Game_Over(result.player, *result.leg);
+            break;
+        }
+        if (!self) return;
+        if (G.Game_In_Progress && game_.state().LegNumber == legBefore && result.kind != X01TurnKind::Unreadable &&
+            result.kind != X01TurnKind::NotRunning)
+            Prepare_Turn();
+        if (!self) return;
+        if (G.Game_In_Progress) cmdNext->setEnabledState(true);
+        picMark->Move(picMark->Left(), -1000);
+        picMark->hide();
+    } catch (const AppError& e) {
+        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
+        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frm01"), e.number, e.description);
+    } catch (const std::exception& e) {
+        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
+        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
+    }
+}
+
+// ---- End of a leg and of the game ---------------------------------------------------------------
+
+void frm01::Game_Over(int winner, const X01LegResult& leg) {
+    QPointer<frm01> self(this);
+    try {
+        KeyPreview = false;
+        cmdErase->setEnabledState(false);
+        cmdNext->setEnabledState(false);
+        tmrPointer->stop();
+        picMark->hide();
+        File_IO::Delete_Remembered_Saves();
+        Publish_X01(game_);
+        lblMarksAve[std::size_t(winner)]->setText(PPD_Text(winner));
+        Publish_Game_Over(leg.rows, winner, true, QStringLiteral("PPD"));
+
+        G.New_Record_Count = 0;
+        if (leg.checkRecords) {
+            Validation::Record_Screen screen;
+            for (int i = 1; i <= 4; ++i) {
+                screen.Player_Captions[std::size_t(i)] = lblPlayer[std::size_t(i)]->text();
+                screen.Points_Per_Dart[std::size_t(i)] = lblMarksAve[std::size_t(i)]->text();
+            }
+            screen.Start_Value = QString::number(game_.state().options.startValue);
+            Validation::CheckRecords(winner, QStringLiteral("'01"), screen);
+        }
+        auto message = [&](const std::string& text, const std::string& title) {
+            Menus::Message_Popup(Q(text), Q(title), 1, QStringLiteral("Blue"), 18);
+        };
+        auto endMatch = [&] {
+            G.Game_In_Progress = false;
+            Header_Stop_Clock();
+            frmGameOver::Show_Game_Over(this);
+            if (!self) return;
+            Save_Leg_Stats(leg);
+        };
+        switch (leg.legCase) {
+        case X01LegCase::OneGame:
+            endMatch();
+            break;
+        case X01LegCase::LegOver:
+        case X01LegCase::SetOver:
+            lblPlayerLegs->setText(Q(leg.legsTextAtMessage));
+            lblPlayerSets->setText(Q(leg.setsTextAtMessage));
+            message(leg.message, leg.title);
+            if (!self) return;
+            if (G.New_Record_Count > 0) platform::ui::Show_Modal(new frmNewRecord(this));
+            if (!self) return;
+            Save_Leg_Stats(leg);
+            if (!self) return;
+            Next_Leg = true;
+            lblStart_Click();
+            break;
+        case X01LegCase::MatchBySets:
+        case X01LegCase::MatchByLegs:
+            lblPlayerLegs->setText(Q(leg.legsTextAtMessage));
+            lblPlayerSets->setText(Q(leg.setsTextAtMessage));
+            message(leg.message, leg.title);
+            if (!self) return;
+            endMatch();
+            break;
+        }
+        if (!self) return;
+        Refresh_Counters();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Game_Over in frm01"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
+    }
+}
+
+void frm01::Save_Leg_Stats(const X01LegResult& leg) {
+    try {
+        std::array<bool, 5> statsOn{};
+        for (int i = 1; i <= 4; ++i) statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
+        const QString winnerName = lblPlayer[std::size_t(std::clamp(leg.winner, 1, 4))]->text();
+        const GameEndAwards awards =
+            game_.Leg_Awards(leg, statsOn, Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+        for (int i = 1; i < int(awards.stats.size()); ++i) {
+            Publish_Stats(awards.stats[std::size_t(i)]);
+            if (awards.stats[std::size_t(i)].write)
+                File_IO::Update_Stats(lblPlayer[std::size_t(i)]->text(), i, QStringLiteral("'01"));
+        }
+        G.Achievement_Player = winnerName;
+        for (int n : awards.achievements) File_IO::Award_Achievement(winnerName, n);
+        for (int k = 0; k < awards.cpuLevelWrites; ++k) File_IO::Update_CPU_Level(winnerName);
+        for (int n : awards.cpuAchievements) File_IO::Award_Achievement(winnerName, n);
+    } catch (const AppError& e) {
+        Menus::Error_Popup(QStringLiteral("Save_Leg_Stats in frm01"), e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Save_Leg_Stats"), kComponent, e);
+    }
+}
+
+// ---- Saved games ----------------------------------------------------------------------------------
+
+void frm01::Save_Game_01() {
+    if (!game_.state().Game_In_Progress) return;
+    const QString description = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
+    G.Input_Text = description;
+    File_IO::Save_Game_File(QStringLiteral("01"), description, X01_Save_Game_Lines(game_.Save_Data()),
+                            QStringLiteral("Save_Game_01 in frm01"));
+}
+
+// ---- Score edit box ---------------------------------------------------------------------------------
+
+void frm01::Score_Row_MouseDown(int player, int row, int button) {
+    if (button == 2 && !fraSettings->isVisible() && G.Game_In_Progress && game_.Can_Edit_Row(player, row)) {
+        const int centre = kColumnCentre[std::size_t(player)];
+        picNewScore->move(px(std::clamp(centre - 1500, 300, 11000)), picNewScore->y());
+        picNewScore->show();
+        picNewScore->raise();
+        txtNewScore->setText(QString::number(game_.Player_Score(player)));
+        EditIndex = row;
+        KeyPreview = false;
+        txtNewScore->setFocus(Qt::OtherFocusReason);
+        txtNewScore->selectAll();
+        return;
+    }
+    picNewScore->hide();
+}
+
+void frm01::Score_Edit_Escape() {
+    picNewScore->hide();
+    KeyPreview = true;
+    Set_Focus(picDecoy);
+}
+
+void frm01::Score_Edit_Enter() {
+    if (!picNewScore->isVisible()) return;
+    const QString text = txtNewScore->text().trimmed();
+    if (text.isEmpty()) {
+        Score_Edit_Escape();
+        return;
+    }
+    if (!game_.Edit_Score(S(text))) {
+        // Only a score the game can have is taken; anything else changes nothing.
+        QPointer<frm01> self(this);
+        Menus::Message_Popup(QStringLiteral("The score must be a whole number from %1 to %2.")
+                                 .arg(game_.Lowest_Score())
+                                 .arg(game_.state().options.startValue),
+                             QStringLiteral("Invalid Score"), 1, QStringLiteral("Yellow"), 16);
+        if (!self) return;
+        txtNewScore->setFocus(Qt::OtherFocusReason);
+        txtNewScore->selectAll();
+        return;
+    }
+    Show_Columns();
+    Show_Outs(game_.Darts_Thrown() == 0);
+    Score_Edit_Escape();
+}
+
+// ---- Keys, mouse on the score rows, closing ------------------------------------------------------
+
+bool frm01::Form_KeyDown(QKeyEvent& key) {
+    try {
+        switch (key.key()) {
+        case Qt::Key_PageUp:
+            Show_Out_Chart(true);
+            return true;
+        case Qt::Key_PageDown:
+            Show_Out_Chart(false);
+            return true;
+        default:
+            return GameScreen::Form_KeyDown(key);
+        }
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+        return true;
+    }
+}
+
+bool frm01::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == fraSettings && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        Settings_Panel_Shown();
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (obj == picOutChart) {
+            Show_Out_Chart(false);
+            return true;
+        }
+        const QVariant p = obj->property("x01_player");
+        if (p.isValid()) {
+            Score_Row_MouseDown(p.toInt(), obj->property("x01_row").toInt(), Button_Number(me->button()));
+            return true;
+        }
+    }
+    return GameScreen::eventFilter(obj, e);
+}
+
+void frm01::Settings_Panel_Shown() {
+    // The turn arrow and the round caption belong to the board beneath the panel: they step aside
+    // while it is open and come back when it closes. A panel hidden only with the whole window
+    // changes nothing.
+    const bool open = fraSettings->isVisibleTo(this);
+    if (open == Marks_Under_Panel) return;
+    if (open) {
+        Marks_Under_Panel = true;
+        Arrow_Was_Shown = imgArrow->isVisibleTo(this);
+        Round_Was_Shown = lblRoundNow->isVisibleTo(this);
+        imgArrow->hide();
+        lblRoundNow->hide();
+    } else {
+        Marks_Under_Panel = false;
+        if (Arrow_Was_Shown) imgArrow->show();
+        if (Round_Was_Shown) lblRoundNow->show();
+    }
+}
+
+void frm01::Clear_Results() {
+    for (int p = 1; p <= 4; ++p) {
+        G.Player_Wins[std::size_t(p)] = 0;
+        G.Player_Losses[std::size_t(p)] = 0;
+    }
+    tmrPointer->stop();
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The '01 game screen: two to four players count a start value (101 to 901) down to exactly zero
+// under a single or double in rule and a single or double out rule, as one game, as legs, or as legs
+// and sets. The rules live in X01Game (Qt-free); this window shows the game, takes the darts from
+// the board or the computer, ends the turns, restores and saves games, and at the end of every leg
+// writes statistics, records and achievements.
+#include "board/ui/game_screen.h"
+#include "computer/cpu_throw.h"
+#include "games/x01/checkout_engine.h"
+#include "games/x01/x01_rules.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QTimer;
+
+namespace platform::ui {
+class ClickLabel;
+}
+
+// Registers the '01 screen under its Games menu caption.
+void Register_X01_Screen();
+
+// The score edit box: refuses non-numeric typing, swallows Enter and Esc as characters and reports
+// them to the screen.
+class Score_Edit_Box : public Score_Entry_Box {
+    Q_OBJECT
+public:
+    explicit Score_Edit_Box(QWidget* parent);
+
+private:
+    void textChangedCheck(const QString& text);
+};
+
+class frm01 : public GameScreen, public CPU_Player::Dart_Receiver {
+    Q_OBJECT
+public:
+    explicit frm01(QWidget* owner = nullptr);
+    ~frm01() override;
+
+    // ---- Members called by name -------------------------------------------------------------
+    void lblStart_Click() override;
+    void Dart_Landed(int& dart, QString& mark) override;
+    void Computers_Turn() override;
+    void cmdNext_Click() override;   // End Turn
+    void cmdErase_Click() override;  // Undo
+    void Save_Game() override { Save_Game_01(); }
+    void Save_Game_01();
+    // The game: the rules and the checkout engine behind the screen (read only for others).
+    const X01Game& game() const { return game_; }
+
+    // Computer opponent's road into the board.
+    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    void Set_Dart_Value(int dart, const QString& mark) override;
+    void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // The computer's aim for dart m of its turn.
+    QString Computer_Target(int m);
+    // Checkout hint: at the start of a turn, or refreshed after a dart or an Undo.
+    void GetOutChart() { Show_Outs(true); }
+    void Show_Outs(bool startOfTurn);
+    void Show_Out_Chart(bool show);
+    // Passes the turn's display to the player now to throw (after the rules passed the turn).
+    void UpdateDisplay(int thrower);
+    // Points per dart of a player as shown ("0.0#").
+    QString PPD_Text(int player) const;
+
+    // Score edit box: a right-button press on row `row` of column `player`.
+    void Score_Row_MouseDown(int player, int row, int button);
+    void Score_Edit_Enter();
+    void Score_Edit_Escape();
+
+    // The settings panel's defaults from the settings mirror (start value, in, out, game type, legs
+    // and sets).
+    void Apply_Defaults();
+    // The kind of match chosen in the settings panel (stops a running game).
+    void optGameType_Click(int index);
+
+    // ---- Controls -----------------------------------------------------------------------------
+    QComboBox* cbo01 = nullptr;
+    QGroupBox* fraDartIn = nullptr;
+    QGroupBox* fraDartOut = nullptr;
+    QGroupBox* frmGameType = nullptr;
+    QRadioButton* optSIn = nullptr;
+    QRadioButton* optDIn = nullptr;
+    QRadioButton* optSOut = nullptr;
+    QRadioButton* optDOut = nullptr;
+    std::array<QRadioButton*, 4> optGameType{}; // 1..3
+    QComboBox* cboLegs = nullptr;
+    QComboBox* cboSets = nullptr;
+
+    std::array<std::array<QLabel*, 12>, 5> lblPOut{}; // lblP1Out .. lblP4Out, rows 0..11
+    std::array<QLabel*, 5> lblP{};                    // "P1:" .. "P4:"
+    std::array<QLabel*, 5> lblMarksAve{};             // points per dart
+    QLabel* imgArrow = nullptr;
+    QTimer* tmrPointer = nullptr;
+    int Arrow_Offset = 0;
+
+    QFrame* picNewScore = nullptr;
+    Score_Edit_Box* txtNewScore = nullptr;
+    Turn_Button* cmdScoreOK = nullptr;
+    QLabel* lblScoreChange = nullptr;
+
+    QFrame* picOutChart = nullptr;
+    QLabel* lblOutChartBody = nullptr;
+    Turn_Button* cmdCloseOut = nullptr;
+    platform::ui::ClickLabel* lblOut = nullptr;
+    std::array<platform::ui::ClickLabel*, 4> lblGetData{}; // 1..3
+
+    QLabel* lblInOut = nullptr;
+    QLabel* lblLegsSets = nullptr;
+    QLabel* lblPlayerLegs = nullptr;
+    QLabel* lblPlayerSets = nullptr;
+    QLabel* lblRoundNow = nullptr; // round and start value beside the thrower's panel
+    // Whether the settings panel has the turn arrow and the round caption put aside, and which of
+    // them showed before it opened.
+    bool Marks_Under_Panel = false;
+    bool Arrow_Was_Shown = false;
+    bool Round_Was_Shown = false;
+
+    int EditIndex = 0;
+    bool Next_Leg = false;
+
+protected:
+    bool Form_KeyDown(QKeyEvent& key) override;
+    void Clear_Results() override;
+    void Before_Defaults() override { Apply_Defaults(); }
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void Settings_Panel_Shown();
+    void buildPlayArea();
+    void buildSettings();
+    void buildEditAndChart();
+
+    X01Options Options_From_Panel() const;
+    void Show_Options(const X01Options& o);
+    bool Restore_From_Save();
+    void Show_Start();
+    void Show_Columns();
+    void Place_Name(int player);
+    void Place_Arrow();
+    void Refresh_Counters();
+    void Prepare_Turn();
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    using GameScreen::Game_Over;
+    void Game_Over(int winner, const X01LegResult& leg);
+    void Save_Leg_Stats(const X01LegResult& leg);
+    void Set_Header_Legs_Sets();
+    bool Is_Computer(int player) const;
+
+    X01Game game_;
+    CheckoutEngine engine_;
+};

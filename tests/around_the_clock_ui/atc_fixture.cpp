@@ -1,0 +1,24 @@
+#include "around_the_clock_ui/atc_fixture.h"
+
+#include "store/globals.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void AtcScreenTest::SetUp() {
+    GameScreenTest::SetUp();
+    G.Color_Background = 0x442A1F;
+    G.Color_Text = 0xFFFFFF;
+}
+
+frmATC& AtcScreenTest::openScreen(const QStringList& names) {
+    loadScreen();
+    for (int i = 0; i < names.size() && i < 12; ++i) screen->cboPlayer[size_t(i + 1)]->setEditText(names[i]);
+    return *screen;
+}
+
+void AtcScreenTest::correct(const QString& value) {
+    screen->lblPlayerScore_MouseDown(G.Current_Player, 2);
+    screen->txtNewScore->setText(value);
+    key(Qt::Key_Return, screen->txtNewScore);
+}

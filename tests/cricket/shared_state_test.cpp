@@ -1,0 +1,32 @@
+// The game state reaches the program's shared state for the other parts of the program.
+#include "games/core/shared_state.h"
+#include "games/cricket/cricket_shared_state.h"
+
+#include <gtest/gtest.h>
+
+TEST(SharedState, CricketWordsRoundsAndGameOverTable) {
+    CricketGame g;
+    g.Start_New_Game({"", "Ann", "Bob"});
+    g.Dart_Landed(1, "T20");
+    g.Dart_Landed(2, "D19");
+    g.End_Turn();
+    Globals globals;
+    Publish_Cricket(g, globals);
+    EXPECT_EQ(globals.Cricket_State_P1[0], QStringLiteral("Closed"));
+    EXPECT_EQ(globals.Cricket_State_P1[1], QStringLiteral("Double"));
+    EXPECT_EQ(globals.Cricket_State_P2[6], QStringLiteral("Empty"));
+    EXPECT_EQ(globals.Cricket_Marks[1], 5);
+    EXPECT_EQ(globals.Cricket_Round_Marks_P1, (std::vector<double>{0, 5}));
+    EXPECT_EQ(globals.Current_Player, 2);
+
+    Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), globals);
+    EXPECT_EQ(globals.GameOver_Names[2], QStringLiteral("Bob"));
+    EXPECT_EQ(globals.GameOver_Average[1], 5.0);
+    EXPECT_EQ(globals.GameOver_Stats_On[1], QStringLiteral("on"));
+    EXPECT_EQ(globals.GameOver_Count, 0);
+    StatsHandOff st;
+    st.totalA = 7;
+    Publish_Stats(st, globals);
+    EXPECT_EQ(globals.Stats_TotalA, 7);
+    EXPECT_EQ(globals.Stats_BestC, 999);
+}

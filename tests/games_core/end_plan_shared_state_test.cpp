@@ -1,0 +1,141 @@
+// The game state reaches the program's shared state, the record check reads it, and a game's end plan
+// lands in the players' statistics files.
+#include "games/around_the_clock/atc_shared_state.h"
+#include "games/core/shared_state.h"
+#include "games/golf/golf_shared_state.h"
+#include "games/shanghai/shanghai_shared_state.h"
+#include "store/records_check.h"
+#include "store/records_support.h"
+#include "support/program_folder_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::array<std::string, 13> names12(std::initializer_list<const char*> list) {
+    std::array<std::string, 13> b{};
+    int i = 1;
+    for (const char* n : list)
+        b[static_cast<size_t>(i++)] = n;
+    return b;
+}
+
+class SharedStateTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        File_IO::Unlocked_Popup_Hook() = [this] {
+            awards << G.Achievement_Player + ":" + QString::number(G.Achievement_Id);
+        };
+    }
+    void TearDown() override {
+        File_IO::Unlocked_Popup_Hook() = nullptr;
+        ProgramFolderTest::TearDown();
+    }
+    // A player with a statistics file made from the template and a place in the player list.
+    void addPlayer(const QString& name) {
+        ASSERT_TRUE(QFile::copy(path("Players/PlayerStats.bak"), path("Players/" + name + ".stats")));
+        ASSERT_TRUE(
+            QFile::copy(path("Players/BlankAchievements.txt"), path("Players/" + name + ".Achievements")));
+        QStringList list = readFile("Players/Players.lst");
+        list << name;
+        writeFile("Players/Players.lst", list);
+    }
+    QString statLine(const QString& name, const QString& prefix) {
+        for (const QString& line : readFile("Players/" + name + ".stats"))
+            if (line.startsWith(prefix)) return line;
+        return {};
+    }
+    QStringList awards;
+};
+
+} // namespace
+
+TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
+    addPlayer("Ann");
+    AtcGame g;
+    g.Start_New_Game(
+        names12({"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jo", "Kim", "Lu"}));
+    for (int p = 1; p <= 12; ++p) { // everyone takes 1 and 2
+        g.Dart_Landed(1, "S1");
+        g.Dart_Landed(2, "S2");
+        g.End_Turn();
+    }
+    g.Edit_Score("21"); // Ann needs the bull
+    g.Dart_Landed(1, "DB");
+    const AtcTurnResult r = g.End_Turn();
+    ASSERT_TRUE(r.won);
+    Publish_ATC(g);
+    Publish_Game_Table(r.gameOver.rows, r.gameOver.winner, "MPR");
+    EXPECT_EQ(G.GameOver_Count, 12);
+    EXPECT_EQ(G.GameOver_Names[12], QStringLiteral("Lu"));
+    EXPECT_EQ(G.GameOver_Stat_Caption, QStringLiteral("MPR"));
+    EXPECT_EQ(G.ATC_Darts[1], 4);
+    EXPECT_EQ(G.ATC_Target[12], 2); // numbers completed
+    EXPECT_EQ(G.Game_Player_Names[12], QStringLiteral("Lu"));
+
+    Validation::CheckRecords(r.gameOver.winner, "ATC", Record_Screen_Of(g.state().Game_Player_Names));
+    EXPECT_EQ(G.Record_Holders[4], QStringLiteral("Ann"));
+    EXPECT_EQ(G.Record_Values[4], 4.0);
+
+    std::array<bool, 16> ticks{};
+    ticks.fill(true);
+    const GameEndPlan plan = g.Game_End(ticks, 0);
+    Run_Game_End_Plan(
+        plan,
+        std::vector<std::string>(g.state().Game_Player_Names.begin(), g.state().Game_Player_Names.end()),
+        "ATC");
+    EXPECT_EQ(statLine("Ann", "ATC|Games|"), QStringLiteral("ATC|Games|Games Played|1|"));
+    EXPECT_EQ(statLine("Ann", "ATC|TotalA|"), QStringLiteral("ATC|TotalA|Targets Reached|21|"));
+    EXPECT_EQ(statLine("Ann", "ATC|BestA|"), QStringLiteral("ATC|BestA|Best Game (Darts)|4|"));
+}
+
+TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
+    GolfGame g;
+    g.Start_New_Game(GolfOptions{}, {"", "Ann", "Computer", "Bob", ""});
+    while (g.state().Game_In_Progress) {
+        g.Key_Stroke(g.state().Current_Player == 3 ? 1 : 3);
+        g.Finish_Hole();
+    }
+    Publish_Golf(g);
+    EXPECT_EQ(G.Golf_Score_18[1], 54);
+    EXPECT_EQ(G.Golf_Holes_In_One[3], 18);
+    EXPECT_EQ(G.Golf_Hole, 19);
+    Validation::CheckRecords(3, "Golf", Record_Screen_Of(g.state().Game_Player_Names));
+    EXPECT_EQ(G.Record_Holders[8], QStringLiteral("Bob")); // 18 strokes
+    EXPECT_EQ(G.Record_Holders[9], QStringLiteral("Bob"));
+    EXPECT_EQ(G.Record_Values[9], 18.0);
+}
+
+TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
+    addPlayer("Ann");
+    ShanghaiOptions o;
+    o.start = 19;
+    o.stop = 20;
+    ShanghaiGame g;
+    g.Start_New_Game(o, names12({"Ann", "Computer"}));
+    g.Dart_Landed(1, "S19");
+    g.Dart_Landed(2, "D19");
+    g.Dart_Landed(3, "T19");
+    const ShanghaiTurnResult r = g.End_Turn();
+    ASSERT_TRUE(r.gameOver);
+    Publish_Shanghai(g);
+    EXPECT_EQ(G.Shanghai_Score[1], 19 * 3);
+    EXPECT_EQ(G.Shanghai_Marks[1], 3);
+    EXPECT_EQ(G.Shanghai_Darts[1], 3);
+    EXPECT_EQ(G.Shanghai_Rounds, 2);
+    EXPECT_EQ(G.Shanghai_Wins[1], 1);
+
+    Validation::CheckRecords(r.over.winner, "Shanghai", Record_Screen_Of(g.state().Game_Player_Names));
+    EXPECT_EQ(G.Record_Holders[11], QStringLiteral("Ann"));
+    EXPECT_EQ(G.Record_Values[12], 3.0);
+
+    std::array<bool, 16> ticks{};
+    ticks.fill(true);
+    G.CPU_Level = 6;
+    Run_Game_End_Plan(g.Game_End(ticks, 6), {"", "Ann", "Computer"}, "Shanghai");
+    EXPECT_EQ(statLine("Ann", "Shanghai|TotalB|"), QStringLiteral("Shanghai|TotalB|Rounds Played|1|"));
+    EXPECT_EQ(statLine("Ann", "Overall|CPU|"), QStringLiteral("Overall|CPU|CPU Level|6|"));
+    EXPECT_EQ(awards, (QStringList{"Ann:33", "Ann:20"}));
+}

@@ -1,0 +1,239 @@
+// The saved-game files on disk of Baseball, Killer and Pint Battle, and the hand-over to the shared
+// state and the record check.
+#include "games/baseball/baseball_files.h"
+#include "games/core/save_values.h"
+#include "games/core/shared_state.h"
+#include "games/killer/killer_files.h"
+#include "games/pint_battle/pint_files.h"
+#include "platform/app_error.h"
+#include "store/players.h"
+#include "store/players_hooks.h"
+#include "store/records_file.h"
+#include "store/records_support.h"
+#include "store/saves.h"
+#include "support/program_folder_fixture.h"
+
+#include <QDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::function<float()> draws(std::vector<int> numbers) {
+    auto state = std::make_shared<std::pair<std::vector<int>, size_t>>(std::move(numbers), 0);
+    return [state] {
+        const int n = state->first[state->second++ % state->first.size()];
+        return (static_cast<float>(n) - 1.0f) / 20.0f + 0.01f;
+    };
+}
+
+BaseballCommitResult commit(BaseballGame& g, int runs) {
+    g.Type_Digit(runs);
+    return g.Commit();
+}
+
+// A Baseball game of three players in extra innings: Cid is out, Ann and Bob play page 2.
+BaseballGame extraInningsGame() {
+    BaseballGame g;
+    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, true);
+    for (int i = 1; i <= 9; ++i)
+        for (int p = 1; p <= 3; ++p)
+            commit(g, p == 3 ? 0 : 2);
+    commit(g, 1); // inning 10: Ann 1, Bob 1
+    commit(g, 1);
+    commit(g, 3); // inning 11: Ann 3, Bob to throw
+    return g;
+}
+
+} // namespace
+
+class BkpFilesTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        QDir().mkpath(path("Saves"));
+        writeFile("Data/Records.txt", readFile("Data/Records.bak"));
+        File_IO::Load_Records();
+        File_IO::Current_Form_Name_Hook() = [] { return QStringLiteral("frmKiller"); };
+        store::Players_Input_Hook() = [this](const QString& title,
+                                             const QString& def) -> std::optional<QString> {
+            inputs << title + "|" + def;
+            return def;
+        };
+    }
+    void TearDown() override {
+        File_IO::Current_Form_Name_Hook() = nullptr;
+        store::Players_Input_Hook() = nullptr;
+        ProgramFolderTest::TearDown();
+    }
+    QStringList inputs;
+    const QDateTime when{QDate(2026, 3, 14), QTime(19, 45)};
+};
+
+TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
+    KillerGame killer;
+    std::array<std::string, 13> boxes{};
+    boxes[1] = "Ann";
+    boxes[2] = "Bob";
+    boxes[5] = "Eve";
+    std::array<std::string, 13> numbers{};
+    for (int i = 1; i <= 5; ++i)
+        numbers[static_cast<size_t>(i)] = std::to_string(i + 2);
+    killer.Start_New_Game(KillerOptions{}, boxes, numbers, false, [] { return 0.0f; });
+    ASSERT_TRUE(Save_Game_Killer(killer, when));
+    EXPECT_EQ(inputs.back(), "Game Save Description|Ann vs Bob +3");
+    const QString killerFile = "Killer 03-14-26 07-45 PM.save";
+    EXPECT_EQ(readFile("Saves/" + killerFile).first(), "Description: Ann vs Bob +3");
+    KillerGame loadedKiller;
+    Restore_Killer_Game(loadedKiller, killerFile);
+    EXPECT_EQ(loadedKiller.Save_Data(), killer.Save_Data());
+    EXPECT_EQ(loadedKiller.state().Names[3], "Player 3");
+
+    BaseballGame baseball = extraInningsGame();
+    ASSERT_TRUE(Save_Game_Baseball(baseball, when));
+    BaseballGame loadedBaseball;
+    Restore_Baseball_Game(loadedBaseball, "Baseball 03-14-26 07-45 PM.save");
+    EXPECT_EQ(loadedBaseball.Save_Data(), baseball.Save_Data());
+
+    PintGame pint;
+    PintOptions o;
+    o.miss = 3;
+    pint.Start_New_Game(o, {"", "Ann", ""}, draws({5}));
+    pint.End_Turn(draws({5}));
+    ASSERT_TRUE(Save_Game_PintBattle(pint, when));
+    EXPECT_EQ(inputs.back(), "Game Save Description|Ann vs Player 2");
+    PintGame loadedPint;
+    Restore_Pint_Game(loadedPint, "PintBattle 03-14-26 07-45 PM.save", draws({9}));
+    EXPECT_EQ(loadedPint.Save_Data(), pint.Save_Data());
+    EXPECT_EQ(loadedPint.state().Current_Player, 2);
+    EXPECT_EQ(G.Save_File_List.count('|'), 3) << "all three are remembered for deletion";
+}
+
+TEST_F(BkpFilesTest, MissingOrDamagedSavesAreErrors) {
+    struct Case {
+        const char* name;
+        const char* file;
+        QStringList lines; // empty: no file
+        int number;
+    };
+    const Case cases[] = {
+        {"missing", "Killer 01-01-26 01-00 AM.save", {}, 53},
+        {"outside the folder", "../Data/Settings.bak", {}, 53},
+        {"damaged number", "Killer 01-01-26 02-00 AM.save", {"Description: x", "Round: many"}, 13},
+        {"one player", "Killer 01-01-26 03-00 AM.save", {"Description: x", "Number Players: 1"}, 13},
+    };
+    for (const Case& c : cases) {
+        if (!c.lines.isEmpty()) writeFile(QStringLiteral("Saves/") + c.file, c.lines);
+        KillerGame g;
+        try {
+            Restore_Killer_Game(g, c.file);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, c.number) << c.name;
+        }
+        EXPECT_FALSE(g.state().Game_In_Progress) << c.name;
+    }
+    BaseballGame b;
+    EXPECT_THROW(Restore_Baseball_Game(b, "Baseball 01-01-26 01-00 AM.save"), AppError);
+    writeFile("Saves/PintBattle 01-01-26 01-00 AM.save",
+              {"Description: x", "Pint Marks: 4", "Pint Custom: 0"});
+    PintGame p;
+    EXPECT_THROW(Restore_Pint_Game(p, "PintBattle 01-01-26 01-00 AM.save", draws({1})), AppError);
+    EXPECT_FALSE(p.state().Game_In_Progress);
+}
+
+TEST_F(BkpFilesTest, SharedStateAndRecords) {
+    // Pint Battle: a tie tests no record, a win offers the winner's marks per dart.
+    PintSaveData d;
+    d.names = {"", "Ann", "Bob"};
+    d.marks = {0, 21, 20};
+    d.throws = {0, 15, 14};
+    d.currentPlayer = 2;
+    PintGame tie;
+    tie.Restore(d, draws({7}));
+    tie.Dart_Landed(1, "S7");
+    const auto t = tie.End_Turn(draws({1}));
+    ASSERT_EQ(t.outcome, PintOutcome::Tie);
+    Pint_Game_End_Records(tie, t.end);
+    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G.GameOver_Winner, -1);
+    EXPECT_EQ(G.GameOver_Stat_Caption, "MPD");
+    EXPECT_EQ(G.GameOver_Count, 2);
+    EXPECT_EQ(G.Pint_Throws[2], 15);
+
+    PintGame win;
+    win.Restore(d, draws({7}));
+    const auto w = win.End_Turn(draws({1})); // Bob misses three: player 1 wins
+    ASSERT_EQ(w.outcome, PintOutcome::LastChanceMissed);
+    Pint_Game_End_Records(win, w.end);
+    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(G.New_Record_Count, 1);
+    EXPECT_EQ(G.Record_Holders[10], "Ann");
+    EXPECT_FLOAT_EQ(static_cast<float>(G.Record_Values[10]), 1.4f);
+    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 1.4);
+
+    // Killer: the record goes to the best player who is not "Computer", whoever won.
+    KillerSaveData k;
+    k.numberPlayers = 3;
+    k.names = {"", "Computer", "Ann", "Bob"};
+    k.numbers = {0, 5, 17, 20};
+    k.lives = {0, 3, 1, 0};
+    k.killer = {false, true, false, false};
+    k.taken = {0, 5, 2, 0};
+    k.options.hitsNeeded = 1;
+    KillerGame killer;
+    killer.Restore(k);
+    killer.Dart_Landed(1, "D17");
+    const auto kr = killer.End_Turn();
+    ASSERT_TRUE(kr.gameOver);
+    Killer_Game_End_Records(killer, kr.end);
+    EXPECT_EQ(G.GameOver_Stat_Caption, "Taken");
+    EXPECT_EQ(G.GameOver_Names[1], "Computer");
+    EXPECT_EQ(G.Record_Holders[13], "Ann");
+    EXPECT_EQ(G.Record_Values[13], 2.0);
+    EXPECT_TRUE(readFile("Data/Records.txt").join("\n").contains("|Ann|")) << "the records file is saved";
+
+    // Baseball: the running values and the winner's records.
+    BaseballGame b = extraInningsGame();
+    Publish_Baseball(b);
+    EXPECT_TRUE(G.Baseball_Extra_Innings);
+    EXPECT_EQ(G.Baseball_Hold_Innings, 9);
+    EXPECT_EQ(G.Baseball_Hold_Total[1], 18);
+    EXPECT_FALSE(G.Baseball_Playing[3]);
+    EXPECT_EQ(G.Game_Player_Names[3], "Cid");
+}
+
+TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
+    for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Bob")}) {
+        ASSERT_TRUE(File_IO::Create_STATS_File(name));
+        writeFile("Players/" + name + ".Achievements", readFile("Players/BlankAchievements.txt"));
+    }
+    std::vector<std::pair<QString, int>> popups;
+    File_IO::Unlocked_Popup_Hook() = [&] { popups.emplace_back(G.Achievement_Player, G.Achievement_Id); };
+    BaseballGame g;
+    g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, false);
+    BaseballCommitResult r;
+    for (int i = 1; i <= 9; ++i)
+        for (int p = 1; p <= 3; ++p)
+            r = commit(g, p == 1 ? (i <= 3 ? 4 : 3) : 1);
+    ASSERT_TRUE(r.gameOver);
+    Baseball_Game_End_Records(g, r.end);
+    EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
+    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.33);
+    G.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window
+    G.CPU_Level = 7;
+    Hand_Over_Game_End(g.Game_End_Awards(r.end, Stats_Ticks<5>(), G.CPU_Level), r.end.rows, "Baseball");
+    File_IO::Unlocked_Popup_Hook() = nullptr;
+
+    const QStringList ann = readFile("Players/Ann.stats");
+    EXPECT_TRUE(ann.contains("Baseball|Wins|Games Won|1|"));
+    EXPECT_TRUE(ann.contains("Baseball|TotalA|Runs Scored|30|"));
+    EXPECT_TRUE(ann.contains("Baseball|TotalB|Innings Played|9|"));
+    EXPECT_TRUE(ann.contains("Baseball|MostA|Most Runs|30|"));
+    EXPECT_TRUE(ann.contains("Overall|CPU|CPU Level|7|"));
+    EXPECT_TRUE(readFile("Players/Bob.stats").contains("Baseball|Games|Games Played|0|"))
+        << "Bob was unticked";
+    const std::vector<std::pair<QString, int>> expected{{"Ann", 7}, {"Ann", 34}, {"Ann", 33}};
+    EXPECT_EQ(popups, expected);
+}
