@@ -35,9 +35,14 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <future>
 
 int main(int argc, char** argv) {
+    // The font configuration (a hundred small XML files) is read on a helper thread while the
+    // application connects to the display; the program first asks for a font after that.
+    std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The players' files are looked at on helper threads while the program sets itself up; the
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
     // The icon is decoded on a helper thread while the fonts and screens are set up.
     const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
     std::future<QImage> iconPicture = std::async(std::launch::async, [icon] { return QImage(icon); });
+    fontConfiguration.get();
     platform::ui::applyApplicationFont();
 
     Install_Sound_Player();

@@ -29,6 +29,13 @@ QString resolvePath(const QString& path) {
     const bool absolute = p.startsWith('/');
     const QStringList parts = p.split('/', Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
+    // A path that exists as spelled (the usual case) needs no look-up part by part: every part then
+    // exists with its exact spelling, and the result is the path put together as below.
+    if (QFileInfo::exists(p)) {
+        current += parts.join('/');
+        if (p.endsWith('/') && !current.endsWith('/')) current += '/';
+        return current;
+    }
     bool exists = true;
     for (const QString& part : parts) {
         QString name = part;

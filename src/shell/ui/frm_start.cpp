@@ -71,10 +71,12 @@ void Logo_Box::Cls_And_Print(const QString& text) {
     canvas_.fill(Qt::black);
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font());
-    p.setPen(ForeColor);
-    const QFontMetrics fm(font());
-    p.drawText(QPointF(0, fm.ascent() - fm.descent() / 2.0), text);
+    if (!text.isEmpty()) {  // the blank box needs no font
+        p.setFont(font());
+        p.setPen(ForeColor);
+        const QFontMetrics fm(font());
+        p.drawText(QPointF(0, fm.ascent() - fm.descent() / 2.0), text);
+    }
     printed_ = ForeColor;
     update();
 }
@@ -89,6 +91,8 @@ void Logo_Box::paintEvent(QPaintEvent*) {
 
 frmStart::frmStart() : Form(nullptr) {
     setObjectName(QStringLiteral("frmStart"));
+    // The start picture covers the whole screen: no background is filled beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Vantorel"));
     setWidth(kWidth);
     setHeight(kHeight);
