@@ -551,6 +551,16 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
 }
 
+bool GameScreen::Restore_Saved(const std::function<void()>& restore) {
+    try {
+        restore();
+        return true;
+    } catch (const AppError& e) {
+        Report_Failed_Restore(e);
+        return false;
+    }
+}
+
 void GameScreen::Deliver_Computer_Dart(const QString& mark, int x, int y) {
     lblMark->setText(mark);
     imgDartBoard_MouseDown(1, 0, float(x), float(y));

@@ -214,6 +214,10 @@ class GameScreen : public platform::ui::Form {
     // A saved game (G.Selected_Save) that could not be read: tells the user why and that no game
     // was started ("Load Game" popup).
     void Report_Failed_Restore(const AppError& e);
+    // Runs the screen's restore of the saved game (G.Selected_Save). The file is read and checked
+    // before anything on the screen changes: a save that vanished, cannot be read or is damaged
+    // (AppError) is reported and answers false, and no game starts.
+    bool Restore_Saved(const std::function<void()>& restore);
     // START goes ahead: an open settings panel and the header's START give way, and pending events
     // run. False when the screen was closed meanwhile: the caller stops at once.
     bool Hide_Settings_For_Start();

@@ -112,7 +112,7 @@ Atc_Score_Box::Atc_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-frmATC::frmATC(QWidget* owner) : GameScreen(ATC_Info(), owner) {
+frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
     imgDartBoard->Move(14280, 1260);
     setMouseTracking(true);
     buildList();
@@ -497,19 +497,13 @@ void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmATC::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
+    return Restore_Saved([&] {
         Restore_ATC_Game(game_, G.Selected_Save);
         const AtcState& s = game_.state();
         for (int i = 1; i <= 12; ++i)
             cboPlayer[size_t(i)]->setEditText(i <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(i)])
                                                                        : QString());
-        return true;
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    });
 }
 
 void frmATC::lblStart_Click() {
@@ -574,14 +568,6 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
     GameScreen::Dart_Landed(dart, mark);
     lblShootingTaget->setText(Q(game_.Shooting_Text()));
     Publish_ATC(game_);
-}
-
-void frmATC::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    Deliver_Computer_Dart(mark, x, y);
-}
-
-void frmATC::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 void frmATC::Computers_Turn() {

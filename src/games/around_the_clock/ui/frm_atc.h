@@ -5,8 +5,7 @@
 // three target markers on the board, the history of the turns, takes the darts from the board or
 // the computer, ends the turns, lets the thrower's number be corrected by hand, saves and resumes
 // games, and at the end fills the end-of-game table and writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/around_the_clock/atc_rules.h"
 
 #include <QLineEdit>
@@ -43,7 +42,7 @@ class Atc_Score_Box : public Score_Entry_Box {
     explicit Atc_Score_Box(QWidget* parent);
 };
 
-class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmATC : public ComputerGameScreen {
     Q_OBJECT
   public:
     explicit frmATC(QWidget* owner = nullptr);
@@ -61,8 +60,6 @@ class frmATC : public GameScreen, public CPU_Player::Dart_Receiver {
     const AtcGame& game() const { return game_; }
 
     // The computer's road into the board.
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Target markers -----------------------------------------------------------------------
     // Marker `marker` (1..3) beside board number `number` (21 the bull).

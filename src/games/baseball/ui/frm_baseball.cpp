@@ -100,7 +100,7 @@ int frmBaseBall::Cell_Left(int index) {
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-frmBaseBall::frmBaseBall(QWidget* owner) : GameScreen(Baseball_Info(), owner) {
+frmBaseBall::frmBaseBall(QWidget* owner) : ComputerGameScreen(Baseball_Info(), owner) {
     buildBoard();
     buildSettings();
     buildPad();
@@ -449,14 +449,7 @@ void frmBaseBall::Show_Turn() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmBaseBall::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
-        Restore_Baseball_Game(game_, G.Selected_Save);
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    if (!Restore_Saved([&] { Restore_Baseball_Game(game_, G.Selected_Save); })) return false;
     const BaseballState& s = game_.state();
     chk7thInning->setChecked(s.Seventh_Inning_Rule);
     // The saved players go back into the boxes; boxes beyond them are emptied, so the saved number
@@ -723,10 +716,6 @@ void frmBaseBall::Set_Run_Cell_Tag(int player, int inning, const QString& tag) {
     // Only the thrower's current cell takes the computer's runs.
     if (player != s.Current_Player || inning != s.Baseball_Inning) return;
     game_.Add_Runs(BaseballGame::Runs_Of(S(tag)) - game_.Current_Cell_Runs());
-}
-
-void frmBaseBall::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 // ---- The end of the game --------------------------------------------------------------------------

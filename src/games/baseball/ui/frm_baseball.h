@@ -6,8 +6,7 @@
 // runs the sounds and achievements of each commit, the "Extra Innings!" message and the tie-break
 // window, corrects earlier innings, saves and resumes games, and at the end shows the end-of-game
 // window and writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/baseball/baseball_rules.h"
 
 #include <array>
@@ -22,7 +21,7 @@ class ClickLabel;
 class Shape;
 } // namespace platform::ui
 
-class frmBaseBall : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmBaseBall : public ComputerGameScreen {
     Q_OBJECT
   public:
     explicit frmBaseBall(QWidget* owner = nullptr);
@@ -42,7 +41,6 @@ class frmBaseBall : public GameScreen, public CPU_Player::Dart_Receiver {
     QString Inning_Caption(int index) override;
     QString Run_Cell_Tag(int player, int inning) override;
     void Set_Run_Cell_Tag(int player, int inning, const QString& tag) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Digit pad and inning editor ------------------------------------------------------------
     // A press on a cell (behind its digit) or on a lit digit of row k, column index (1..11).

@@ -120,7 +120,7 @@ void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-frmCricket::frmCricket(QWidget* owner) : GameScreen(Cricket_Info(), owner) {
+frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owner) {
     for (CricketMark m : {CricketMark::Empty, CricketMark::Single, CricketMark::Double, CricketMark::Closed,
                           CricketMark::SingleClosed, CricketMark::DoubleClosed})
         markPictures_[size_t(m)] = cricket_look::Mark_Picture(m, px(kBoxSize));
@@ -503,17 +503,11 @@ void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmCricket::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
+    return Restore_Saved([&] {
         Restore_Cricket_Game(game_, G.Selected_Save);
         for (int p = 1; p <= 2; ++p)
             cboPlayer[size_t(p)]->setEditText(Q(game_.state().Game_Player_Names[size_t(p)]));
-        return true;
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    });
 }
 
 void frmCricket::lblStart_Click() {
@@ -579,16 +573,8 @@ void frmCricket::Dart_Landed(int& dart, QString& mark) {
     GameScreen::Dart_Landed(dart, mark);
 }
 
-void frmCricket::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    Deliver_Computer_Dart(mark, x, y);
-}
-
 void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
     Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
-}
-
-void frmCricket::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 void frmCricket::Computers_Turn() {

@@ -4,8 +4,7 @@
 // shows the board of marks, takes the darts from the dartboard or the computer, ends the turns, lets
 // a mark or a score be corrected by hand, saves and restores games, and at the end shows the
 // end-of-game window with its chart and writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/cricket/cricket_rules.h"
 
 #include <QLineEdit>
@@ -48,7 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-class frmCricket : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmCricket : public ComputerGameScreen {
     Q_OBJECT
 public:
     explicit frmCricket(QWidget* owner = nullptr);
@@ -66,9 +65,7 @@ public:
     const CricketGame& game() const { return game_; }
 
     // The computer's road into the board.
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
     void Set_Dart_Value(int dart, const QString& mark) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Mark palette -------------------------------------------------------------------------
     // A button press on box `index` (0..6) of `player`.

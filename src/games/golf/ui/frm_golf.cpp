@@ -124,7 +124,7 @@ void Golf_Ring_Key::mousePressEvent(QMouseEvent* e) {
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-frmGolf::frmGolf(QWidget* owner) : GameScreen(Golf_Info(), owner) {
+frmGolf::frmGolf(QWidget* owner) : ComputerGameScreen(Golf_Info(), owner) {
     buildCard();
     buildLowerPanel();
     buildSettings();
@@ -504,9 +504,7 @@ bool frmGolf::Picker_Open() const {
 // ---- START --------------------------------------------------------------------------------------------
 
 bool frmGolf::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
+    return Restore_Saved([&] {
         Restore_Golf_Game(game_, G.Selected_Save);
         const GolfState& s = game_.state();
         Show_Options(s.options);
@@ -518,11 +516,7 @@ bool frmGolf::Restore_From_Save() {
         for (int p = 1; p <= 4; ++p)
             for (int h = 1; h <= 18; ++h)
                 Colour_Cell(p, h, s.options.colorCoded);
-        return true;
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    });
 }
 
 void frmGolf::lblStart_Click() {
@@ -756,10 +750,6 @@ void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
     const GolfState& s = game_.state();
     if (player != s.Current_Player || hole != s.Golf_Hole) return;
     if (game_.Key_Stroke(caption.trimmed().toInt())) Show_Cell(player, hole, true);
-}
-
-void frmGolf::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 // ---- The end of the game -------------------------------------------------------------------------

@@ -6,8 +6,7 @@
 // its own stroke and finishes its hole. The rules live in GolfGame (Qt-free); this window shows the
 // card, takes the strokes, finishes the holes, saves and restores games, and at the end shows the
 // end-of-game window and writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/golf/golf_rules.h"
 
 #include <QWidget>
@@ -39,7 +38,7 @@ class Golf_Ring_Key : public QWidget {
     QPixmap picture_;
 };
 
-class frmGolf : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmGolf : public ComputerGameScreen {
     Q_OBJECT
   public:
     explicit frmGolf(QWidget* owner = nullptr);
@@ -55,7 +54,6 @@ class frmGolf : public GameScreen, public CPU_Player::Dart_Receiver {
 
     // The computer writes its stroke into the current cell.
     void Set_Hole_Cell(int player, int hole, const QString& caption) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Score card ---------------------------------------------------------------------------
     // The row of cells of a player slot 1..4 (lblP1Hole .. lblP4Hole, index 1..18); empty for any

@@ -210,7 +210,7 @@ void Killer_Scroll_Part::paintEvent(QPaintEvent*) {
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-frmKiller::frmKiller(QWidget* owner) : GameScreen(Killer_Info(), owner) {
+frmKiller::frmKiller(QWidget* owner) : ComputerGameScreen(Killer_Info(), owner) {
     buildRows();
     buildTurnPanel();
     buildSettings();
@@ -645,16 +645,10 @@ void frmKiller::Set_Round_Caption() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmKiller::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
+    return Restore_Saved([&] {
         Restore_Killer_Game(game_, G.Selected_Save);
         Panel_From_Game();
-        return true;
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    });
 }
 
 void frmKiller::lblStart_Click() {
@@ -779,14 +773,6 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
     game_.Dart_Landed(dart, S(mark));
     GameScreen::Dart_Landed(dart, mark);
     Show_State();
-}
-
-void frmKiller::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    Deliver_Computer_Dart(mark, x, y);
-}
-
-void frmKiller::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 void frmKiller::Computers_Turn() {

@@ -6,8 +6,7 @@
 // the turn history, takes the darts from the dartboard or the computer, ends the turns, saves and
 // restores games, and at the end shows the end-of-game window and writes statistics, the record and
 // the achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/killer/killer_rules.h"
 
 #include <QLineEdit>
@@ -68,7 +67,7 @@ private:
     bool bottom_;
 };
 
-class frmKiller : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmKiller : public ComputerGameScreen {
     Q_OBJECT
 public:
     explicit frmKiller(QWidget* owner = nullptr);
@@ -86,8 +85,6 @@ public:
     const KillerGame& game() const { return game_; }
 
     // The computer's road into the board.
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Settings panel -----------------------------------------------------------------------
     void cmdRandomNumbers_Click();

@@ -179,7 +179,7 @@ void Pint_Picture::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- Construction ---------------------------------------------------------------------------------
 
-frmPintBattle::frmPintBattle(QWidget* owner) : GameScreen(Pint_Info(), owner) {
+frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
     Move(int(G.Main_Left), int(G.Main_Top), 28770, 16170);
     setMouseTracking(true);
     imgDartBoard->Move(240, 1320);
@@ -737,17 +737,11 @@ void frmPintBattle::Hover_Buttons(int which) {
 // ---- START ------------------------------------------------------------------------------------------
 
 bool frmPintBattle::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
+    return Restore_Saved([&] {
         Restore_Pint_Game(game_, G.Selected_Save, [] { return platform::Rnd(); });
         Set_Panel_Options(game_.state().options);
         for (int p = 1; p <= 2; ++p) cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
-        return true;
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    });
 }
 
 void frmPintBattle::lblStart_Click() {
@@ -830,14 +824,6 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
     } else if (result == PintDart::Miss) {
         lblMod[size_t(dart)]->show();
     }
-}
-
-void frmPintBattle::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    Deliver_Computer_Dart(mark, x, y);
-}
-
-void frmPintBattle::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 void frmPintBattle::Computers_Turn() {

@@ -6,8 +6,7 @@
 // the chalk board and the glass, takes the darts from the board or the computer, lets the thrower
 // set their fill level by hand, saves and resumes games, and at the end shows the end-of-game
 // window and writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/pint_battle/pint_rules.h"
 
 #include <QPainterPath>
@@ -68,7 +67,7 @@ class Pint_Picture : public QWidget {
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
-class frmPintBattle : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmPintBattle : public ComputerGameScreen {
     Q_OBJECT
   public:
     explicit frmPintBattle(QWidget* owner = nullptr);
@@ -86,8 +85,6 @@ class frmPintBattle : public GameScreen, public CPU_Player::Dart_Receiver {
     void Save_Game_PintBattle();
 
     // The computer's road into the board.
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Chalk board and markers --------------------------------------------------------------
     // Writes a chalk-board number and moves its marker to it (numbers outside 1..20 leave it).

@@ -101,7 +101,7 @@ Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : Score_Entry_Box(parent
 
 // ---- Construction -------------------------------------------------------------------------------
 
-frmShanghai::frmShanghai(QWidget* owner) : GameScreen(Shanghai_Info(), owner) {
+frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), owner) {
     buildList();
     buildCentre();
     buildSettings();
@@ -559,14 +559,7 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 // ---- START --------------------------------------------------------------------------------------
 
 bool frmShanghai::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
-        Restore_Shanghai_Game(game_, G.Selected_Save);
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    if (!Restore_Saved([&] { Restore_Shanghai_Game(game_, G.Selected_Save); })) return false;
     const ShanghaiState& s = game_.state();
     Show_Options(s.options);
     // Boxes after the saved players are emptied, so that only the saved players resume.
@@ -648,16 +641,8 @@ void frmShanghai::Dart_Landed(int& dart, QString& mark) {
     GameScreen::Dart_Landed(dart, mark);
 }
 
-void frmShanghai::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    Deliver_Computer_Dart(mark, x, y);
-}
-
 void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
     Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
-}
-
-void frmShanghai::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 void frmShanghai::Computers_Turn() {

@@ -6,8 +6,7 @@
 // dartboard or the computer, ends and undoes turns, shows a player's turn history while the mouse is
 // held on the name, lets the current player's score be corrected, saves and resumes games, and at the
 // end shows the end-of-game window and writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/shanghai/shanghai_rules.h"
 
 #include <QLineEdit>
@@ -30,7 +29,7 @@ class Shanghai_Score_Box : public Score_Entry_Box {
     explicit Shanghai_Score_Box(QWidget* parent);
 };
 
-class frmShanghai : public GameScreen, public CPU_Player::Dart_Receiver {
+class frmShanghai : public ComputerGameScreen {
     Q_OBJECT
   public:
     explicit frmShanghai(QWidget* owner = nullptr);
@@ -49,9 +48,7 @@ class frmShanghai : public GameScreen, public CPU_Player::Dart_Receiver {
     const ShanghaiGame& game() const { return game_; }
 
     // The computer's road into the board.
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
     void Set_Dart_Value(int dart, const QString& mark) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // ---- Screen aids --------------------------------------------------------------------------
     // History popup while a button is held on a player's name.

@@ -8,6 +8,7 @@
 #include "games/core/number_text.h"
 #include "games/x01/out_chart_file.h"
 #include "games/x01/x01_files.h"
+#include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/x01/x01_shared_state.h"
 #include "platform/app_error.h"
@@ -163,7 +164,7 @@ Game_Screen_Info X01_Info() {
 }
 } // namespace
 
-frm01::frm01(QWidget* owner) : GameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
+frm01::frm01(QWidget* owner) : ComputerGameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
     buildPlayArea();
     buildSettings();
     buildEditAndChart();
@@ -499,24 +500,17 @@ void frm01::Show_Options(const X01Options& o) {
 // ---- START ---------------------------------------------------------------------------------------
 
 bool frm01::Restore_From_Save() {
-    // The file is read and checked before anything on the screen changes: a save that vanished or
-    // cannot be read is reported and no game starts.
-    try {
+    return Restore_Saved([&] {
         const X01SaveData data = Load_X01_Save_File(G.Selected_Save);
         X01Game::StartReport report;
         try {
             report = game_.Restore(data);
         } catch (const std::invalid_argument& e) {
-            throw AppError(13, QStringLiteral("Load_01_Game in frm01"),
-                           QStringLiteral("Saved game is damaged (") + Q(e.what()) + QStringLiteral(")"));
+            throw Damaged_Save(QStringLiteral("Load_01_Game in frm01"), e.what());
         }
         Show_Options(game_.state().options);
         for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
-        return true;
-    } catch (const AppError& e) {
-        Report_Failed_Restore(e);
-        return false;
-    }
+    });
 }
 
 void frm01::lblStart_Click() {
@@ -706,16 +700,8 @@ void frm01::Dart_Landed(int& dart, QString& mark) {
     Show_Outs(false);
 }
 
-void frm01::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    Deliver_Computer_Dart(mark, x, y);
-}
-
 void frm01::Set_Dart_Value(int dart, const QString& mark) {
     Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
-}
-
-void frm01::Show_Error(const QString& procedure, long number, const QString& description) {
-    Menus::Error_Popup(procedure, number, description);
 }
 
 void frm01::Computers_Turn() {

@@ -4,8 +4,7 @@
 // and sets. The rules live in X01Game (Qt-free); this window shows the game, takes the darts from
 // the board or the computer, ends the turns, restores and saves games, and at the end of every leg
 // writes statistics, records and achievements.
-#include "board/ui/game_screen.h"
-#include "computer/cpu_throw.h"
+#include "games/core/ui/computer_game_screen.h"
 #include "games/x01/checkout_engine.h"
 #include "games/x01/x01_rules.h"
 
@@ -37,7 +36,7 @@ private:
     void textChangedCheck(const QString& text);
 };
 
-class frm01 : public GameScreen, public CPU_Player::Dart_Receiver {
+class frm01 : public ComputerGameScreen {
     Q_OBJECT
 public:
     explicit frm01(QWidget* owner = nullptr);
@@ -55,9 +54,7 @@ public:
     const X01Game& game() const { return game_; }
 
     // Computer opponent's road into the board.
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
     void Set_Dart_Value(int dart, const QString& mark) override;
-    void Show_Error(const QString& procedure, long number, const QString& description) override;
 
     // The computer's aim for dart m of its turn.
     QString Computer_Target(int m);
