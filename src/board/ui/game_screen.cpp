@@ -561,6 +561,18 @@ bool GameScreen::Restore_Saved(const std::function<void()>& restore) {
     }
 }
 
+void GameScreen::Trap_Errors(const QString& procedure, const std::function<void()>& step) {
+    // The step may close the screen: the form name is kept aside for the report.
+    const QString form = info_.Form_Name;
+    try {
+        step();
+    } catch (const AppError& e) {
+        Menus::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(procedure, form, e);
+    }
+}
+
 void GameScreen::Deliver_Computer_Dart(const QString& mark, int x, int y) {
     lblMark->setText(mark);
     imgDartBoard_MouseDown(1, 0, float(x), float(y));

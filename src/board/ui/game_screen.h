@@ -218,6 +218,10 @@ class GameScreen : public platform::ui::Form {
     // before anything on the screen changes: a save that vanished, cannot be read or is damaged
     // (AppError) is reported and answers false, and no game starts.
     bool Restore_Saved(const std::function<void()>& restore);
+    // Runs one of the screen's steps (procedure: "lblStart_Click", ...) and reports its failure: an
+    // AppError by the error popup under "<procedure> in <form name>", any other exception by the
+    // error trap of the screen.
+    void Trap_Errors(const QString& procedure, const std::function<void()>& step);
     // START goes ahead: an open settings panel and the header's START give way, and pending events
     // run. False when the screen was closed meanwhile: the caller stops at once.
     bool Hide_Settings_For_Start();

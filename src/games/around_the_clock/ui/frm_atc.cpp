@@ -508,7 +508,7 @@ bool frmATC::Restore_From_Save() {
 
 void frmATC::lblStart_Click() {
     QPointer<frmATC> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         if (!loading && Check_Duplicate_Players(12)) return;
         if (!self) return;
@@ -554,11 +554,7 @@ void frmATC::lblStart_Click() {
         const bool computer = Is_Computer(game_.state().Current_Player);
         if (computer) cmdErase->setEnabledState(false);
         if (!Begin_First_Turn(computer)) return;
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmATC"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -598,7 +594,7 @@ void frmATC::cmdNext_Click() {
     if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmATC> self(this);
     Busy_Scope busy(turnBusy_);
-    try {
+    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
         const AtcTurnResult result = game_.End_Turn();
         if (!result.scored) return;
         Publish_ATC(game_);
@@ -632,18 +628,14 @@ void frmATC::cmdNext_Click() {
         }
         cmdNext->setEnabledState(G.Game_In_Progress);
         picMark->hide();
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmATC"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmATC::Game_Over() {
     QPointer<frmATC> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
         const AtcState& s = game_.state();
         const int winner = s.Winner;
         if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
@@ -685,11 +677,7 @@ void frmATC::Game_Over() {
             names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
         G.Achievement_Player = lblPlayer[size_t(winner)]->text();
         Run_Game_End_Plan(plan, names, kSection);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frmATC"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

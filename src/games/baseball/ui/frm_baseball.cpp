@@ -461,7 +461,7 @@ bool frmBaseBall::Restore_From_Save() {
 
 void frmBaseBall::lblStart_Click() {
     QPointer<frmBaseBall> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         if (busy_) return;
         const bool loading = G.Loading_Save;
         if (!loading && Check_Duplicate_Players(4)) return;
@@ -504,11 +504,7 @@ void frmBaseBall::lblStart_Click() {
         emit started();
         Set_Focus(picDecoy);
         if (game_.Current_Is_Computer()) Computers_Turn();
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmBaseBall"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- Keys -----------------------------------------------------------------------------------------

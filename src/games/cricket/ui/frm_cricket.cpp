@@ -512,7 +512,7 @@ bool frmCricket::Restore_From_Save() {
 
 void frmCricket::lblStart_Click() {
     QPointer<frmCricket> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         if (!loading && Check_Duplicate_Players(2)) return;
         if (!self) return;
@@ -559,11 +559,7 @@ void frmCricket::lblStart_Click() {
         emit started();
         const bool computer = Is_Computer(game_.state().Current_Player);
         if (!Begin_First_Turn(computer)) return;
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmCricket"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -611,7 +607,7 @@ void frmCricket::cmdNext_Click() {
     if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmCricket> self(this);
     Busy_Scope busy(turnBusy_);
-    try {
+    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
         cmdNext->setEnabledState(false);
         cmdErase->setEnabledState(false);
         picNewScore->hide();
@@ -647,18 +643,14 @@ void frmCricket::cmdNext_Click() {
         if (!self) return;
         cmdNext->setEnabledState(G.Game_In_Progress);
         picMark->hide();
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmCricket"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmCricket::Game_Over() {
     QPointer<frmCricket> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
         const CricketState& s = game_.state();
         const int winner = s.Winner == 2 ? 2 : 1;
         // Freeze the screen.
@@ -705,11 +697,7 @@ void frmCricket::Game_Over() {
         for (int n : awards.achievements) File_IO::Award_Achievement(winnerName, n);
         for (int k = 0; k < awards.cpuLevelWrites; ++k) File_IO::Update_CPU_Level(winnerName);
         for (int n : awards.cpuAchievements) File_IO::Award_Achievement(winnerName, n);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frmCricket"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

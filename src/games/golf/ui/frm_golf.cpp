@@ -521,7 +521,7 @@ bool frmGolf::Restore_From_Save() {
 
 void frmGolf::lblStart_Click() {
     QPointer<frmGolf> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         if (!loading && Check_Duplicate_Players(4)) return;
         if (!self) return;
@@ -579,11 +579,7 @@ void frmGolf::lblStart_Click() {
             if (!self) return;
             Set_Focus(picDecoy);
         }
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmGolf"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- Stroke entry ---------------------------------------------------------------------------------
@@ -606,7 +602,7 @@ void frmGolf::Hole_Cell_Click(int slot, int hole) {
 }
 
 void frmGolf::Set_Up_Input_Box() {
-    try {
+    Trap_Errors(QStringLiteral("Set_Up_Input_Box"), [&] {
         KeyPreview = false;
         const int hole = HoldPlayerData.mid(1).toInt();
         if (hole < 1 || hole > 18)
@@ -626,11 +622,7 @@ void frmGolf::Set_Up_Input_Box() {
             fraScore->raise();
         }
         Set_Focus(picDecoy);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Set_Up_Input_Box in frmGolf"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Set_Up_Input_Box"), kComponent, e);
-    }
+    });
 }
 
 void frmGolf::lblInput_MouseMove(int index) {

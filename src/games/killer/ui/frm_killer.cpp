@@ -53,7 +53,6 @@ using screen_text::Sans_Points;
 
 namespace {
 
-const QString kComponent = QStringLiteral("frmKiller");
 const QString kSection = QStringLiteral("Killer");
 
 // Row parts (twips).
@@ -653,7 +652,7 @@ bool frmKiller::Restore_From_Save() {
 
 void frmKiller::lblStart_Click() {
     QPointer<frmKiller> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         if (turnBusy_) return;
         const bool loading = G.Loading_Save;
         if (loading) {
@@ -734,11 +733,7 @@ void frmKiller::lblStart_Click() {
         Begin_Turn();
         if (!self) return;
         Set_Focus(picDecoy);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmKiller"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -817,7 +812,7 @@ void frmKiller::cmdNext_Click() {
     if (turnBusy_) return;
     if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmKiller> self(this);
-    try {
+    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
         {
             Busy_Scope busy(turnBusy_);
             const KillerTurnResult result = game_.End_Turn();
@@ -841,18 +836,14 @@ void frmKiller::cmdNext_Click() {
             return;
         }
         Begin_Turn();
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmKiller"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmKiller::Game_Over() {
     QPointer<frmKiller> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
         if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
         KeyPreview = false;
         cmdErase->setEnabledState(false);
@@ -868,11 +859,7 @@ void frmKiller::Game_Over() {
         Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer"));
         if (!self) return;
         Set_Focus(picDecoy);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frmKiller"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

@@ -746,7 +746,7 @@ bool frmPintBattle::Restore_From_Save() {
 
 void frmPintBattle::lblStart_Click() {
     QPointer<frmPintBattle> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         if (!loading && Check_Duplicate_Players(2)) return;
         if (!self) return;
@@ -801,11 +801,7 @@ void frmPintBattle::lblStart_Click() {
         const bool computer = Is_Computer(s.Current_Player);
         if (computer) cmdErase->setEnabledState(false);
         if (!Begin_First_Turn(computer)) return;
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmPintBattle"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The turn -------------------------------------------------------------------------------------

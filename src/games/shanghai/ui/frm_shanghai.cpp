@@ -571,7 +571,7 @@ bool frmShanghai::Restore_From_Save() {
 
 void frmShanghai::lblStart_Click() {
     QPointer<frmShanghai> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         if (!loading && Check_Duplicate_Players(12)) return;
         if (!self) return;
@@ -627,11 +627,7 @@ void frmShanghai::lblStart_Click() {
         emit started();
         const bool computer = Is_Computer(s.Current_Player);
         if (!Begin_First_Turn(computer)) return;
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frmShanghai"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The turn -----------------------------------------------------------------------------------
@@ -670,7 +666,7 @@ void frmShanghai::cmdNext_Click() {
     if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmShanghai> self(this);
     Busy_Scope busy(turnBusy_);
-    try {
+    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
         cmdNext->setEnabledState(false);
         cmdErase->setEnabledState(false);
         Close_Score_Box();
@@ -731,18 +727,14 @@ void frmShanghai::cmdNext_Click() {
         }
         cmdNext->setEnabledState(G.Game_In_Progress);
         picMark->hide();
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmShanghai"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The end of the game ------------------------------------------------------------------------
 
 void frmShanghai::Game_Over_Shanghai(int) {
     QPointer<frmShanghai> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over_Shanghai"), [&] {
         if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
         lblShooting->hide();
         picMark->hide();
@@ -774,11 +766,7 @@ void frmShanghai::Game_Over_Shanghai(int) {
         std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
         Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai"));
         if (self) Set_Focus(picDecoy);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over_Shanghai in frmShanghai"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over_Shanghai"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games --------------------------------------------------------------------------------

@@ -515,7 +515,7 @@ bool frm01::Restore_From_Save() {
 
 void frm01::lblStart_Click() {
     QPointer<frm01> self(this);
-    try {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         const bool nextLeg = Next_Leg;
         if (!loading && !nextLeg && Check_Duplicate_Players(4)) return;
@@ -566,11 +566,7 @@ void frm01::lblStart_Click() {
             Show_Board_For(false);
         }
         Set_Focus(picDecoy);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("lblStart_Click in frm01"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("lblStart_Click"), kComponent, e);
-    }
+    });
 }
 
 void frm01::Show_Start() {
@@ -984,7 +980,7 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
 }
 
 void frm01::Save_Leg_Stats(const X01LegResult& leg) {
-    try {
+    Trap_Errors(QStringLiteral("Save_Leg_Stats"), [&] {
         std::array<bool, 5> statsOn{};
         for (int i = 1; i <= 4; ++i) statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
         const QString winnerName = lblPlayer[std::size_t(std::clamp(leg.winner, 1, 4))]->text();
@@ -999,11 +995,7 @@ void frm01::Save_Leg_Stats(const X01LegResult& leg) {
         for (int n : awards.achievements) File_IO::Award_Achievement(winnerName, n);
         for (int k = 0; k < awards.cpuLevelWrites; ++k) File_IO::Update_CPU_Level(winnerName);
         for (int n : awards.cpuAchievements) File_IO::Award_Achievement(winnerName, n);
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Save_Leg_Stats in frm01"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Save_Leg_Stats"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------
