@@ -551,6 +551,20 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
 }
 
+bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running) {
+    QPointer<GameScreen> self(this);
+    const bool loading = G.Loading_Save;
+    if (!loading && checkPlayers && Check_Duplicate_Players(boxes)) return false;
+    if (!self) return false;
+    if (loading && !Restore_From_Save()) {
+        // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+        if (self && !running()) Show_Settings_Again();
+        return false;
+    }
+    if (!self) return false;
+    return Hide_Settings_For_Start();
+}
+
 bool GameScreen::Restore_Saved(const std::function<void()>& restore) {
     try {
         restore();

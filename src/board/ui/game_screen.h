@@ -218,6 +218,13 @@ class GameScreen : public platform::ui::Form {
     // before anything on the screen changes: a save that vanished, cannot be read or is damaged
     // (AppError) is reported and answers false, and no game starts.
     bool Restore_Saved(const std::function<void()>& restore);
+    // The screen's loading of the saved game G.Selected_Save at START; false when nothing started.
+    virtual bool Restore_From_Save() { return false; }
+    // The first START steps of a screen: a new game checks the `boxes` player boxes for a player
+    // chosen twice (unless checkPlayers is false); a saved game is restored, and when nothing started
+    // the settings panel comes back unless `running` says a game runs; then the settings panel and
+    // the header's START give way. False when START stops here (or the screen was closed meanwhile).
+    bool Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running);
     // Runs one of the screen's steps (procedure: "lblStart_Click", ...) and reports its failure: an
     // AppError by the error popup under "<procedure> in <form name>", any other exception by the
     // error trap of the screen.

@@ -510,15 +510,7 @@ void frmATC::lblStart_Click() {
     QPointer<frmATC> self(this);
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
-        if (!loading && Check_Duplicate_Players(12)) return;
-        if (!self) return;
-        if (loading && !Restore_From_Save()) {
-            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
-            return;
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
+        if (!Open_Start(12, true, [&] { return game_.state().Game_In_Progress; })) return;
         Close_Score_Box();
 
         if (!loading) {

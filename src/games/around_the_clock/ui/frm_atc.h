@@ -118,7 +118,7 @@ class frmATC : public ComputerGameScreen {
     void buildSettings();
     void buildScoreBox();
 
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Place_Name(int player);
     void Clear_Players();
     void Show_Players();

@@ -464,15 +464,7 @@ void frmBaseBall::lblStart_Click() {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         if (busy_) return;
         const bool loading = G.Loading_Save;
-        if (!loading && Check_Duplicate_Players(4)) return;
-        if (!self) return;
-        if (loading && !Restore_From_Save()) {
-            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !G.Game_In_Progress) Show_Settings_Again();
-            return;
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
+        if (!Open_Start(4, true, [] { return G.Game_In_Progress; })) return;
         fraScore->hide();
         fraEdit->hide();
         if (!loading) {

@@ -97,7 +97,7 @@ class frmBaseBall : public ComputerGameScreen {
     void buildPad();
     void buildEditor();
 
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Commit_Inning();
     bool Commit_Once();
     bool Computer_Inning();

@@ -514,15 +514,7 @@ void frmCricket::lblStart_Click() {
     QPointer<frmCricket> self(this);
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
-        if (!loading && Check_Duplicate_Players(2)) return;
-        if (!self) return;
-        if (loading && !Restore_From_Save()) {
-            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
-            return;
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
+        if (!Open_Start(2, true, [&] { return game_.state().Game_In_Progress; })) return;
         picNewScore->hide();
         picNewMark->hide();
         KeyPreview = true;

@@ -133,7 +133,7 @@ private:
     void buildPalette();
     void buildScoreBox();
 
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Show_Board();
     void Show_Score(int player);
     void Show_History();

@@ -127,7 +127,7 @@ class frmGolf : public ComputerGameScreen {
 
     GolfOptions Options_From_Panel() const;
     void Show_Options(const GolfOptions& o);
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     // Enter: the current player's current hole is finished.
     void Enter_Key();
     // A stroke key 1..5 for the current cell.

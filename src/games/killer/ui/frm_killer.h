@@ -153,7 +153,7 @@ private:
     void Fit_Now_Label();
     void Size_Scroll();
     void Set_Round_Caption();
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Panel_From_Game();
     KillerOptions Panel_Options() const;
     std::array<std::string, 13> Panel_Names() const;

@@ -173,7 +173,7 @@ class frmPintBattle : public ComputerGameScreen {
     void buildAdjuster();
     void buildSettings();
 
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Show_Turn();
     void Place_Name(int player);
     void Place_Arrow();

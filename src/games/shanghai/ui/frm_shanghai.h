@@ -115,7 +115,7 @@ class frmShanghai : public ComputerGameScreen {
     void buildHistory();
     void buildScoreBox();
 
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Show_Options(const ShanghaiOptions& o);
     void Apply_Panel_Options();
     void Place_Name(int i);

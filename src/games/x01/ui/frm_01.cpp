@@ -518,15 +518,7 @@ void frm01::lblStart_Click() {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         const bool nextLeg = Next_Leg;
-        if (!loading && !nextLeg && Check_Duplicate_Players(4)) return;
-        if (!self) return;
-        if (loading && !Restore_From_Save()) {
-            // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-            if (self && !G.Game_In_Progress) Show_Settings_Again();
-            return;
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
+        if (!Open_Start(4, !nextLeg, [] { return G.Game_In_Progress; })) return;
         picNewScore->hide();
         KeyPreview = true;
 

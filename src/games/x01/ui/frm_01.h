@@ -137,7 +137,7 @@ private:
 
     X01Options Options_From_Panel() const;
     void Show_Options(const X01Options& o);
-    bool Restore_From_Save();
+    bool Restore_From_Save() override;
     void Show_Start();
     void Show_Columns();
     void Place_Name(int player);
