@@ -711,25 +711,31 @@ void GameScreen::cboPlayer_Click(int index) {
 // ---- Keys and closing -------------------------------------------------------------------------
 
 bool GameScreen::Form_KeyDown(QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Escape:
-        if (!Close_Sub_Panel()) Unload();
+    const QString form = info_.Form_Name; // Esc may close the screen
+    try {
+        switch (key.key()) {
+        case Qt::Key_Escape:
+            if (!Close_Sub_Panel()) Unload();
+            return true;
+        case Qt::Key_F1:
+            gameShell().Show_Help(*this);
+            return true;
+        case Qt::Key_Space:
+            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (G.Current_Player != 0 && !G.Sound_Playing && info_.Has_Board) cmdNext_Click();
+            return false;
+        case Qt::Key_Backspace:
+            if (info_.Has_Board) cmdErase_Click();
+            return false;
+        default:
+            return false;
+        }
+    } catch (const std::exception& e) {
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
         return true;
-    case Qt::Key_F1:
-        gameShell().Show_Help(*this);
-        return true;
-    case Qt::Key_Space:
-        if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (G.Current_Player != 0 && !G.Sound_Playing && info_.Has_Board) cmdNext_Click();
-        return false;
-    case Qt::Key_Backspace:
-        if (info_.Has_Board) cmdErase_Click();
-        return false;
-    default:
-        return false;
     }
 }
 

@@ -784,33 +784,6 @@ bool frmATC::Close_Sub_Panel() {
     return true;
 }
 
-bool frmATC::Form_KeyDown(QKeyEvent& key) {
-    try {
-        switch (key.key()) {
-        case Qt::Key_Escape:
-            if (!Close_Sub_Panel()) Unload();
-            return true;
-        case Qt::Key_F1:
-            gameShell().Show_Help(*this);
-            return true;
-        case Qt::Key_Space:
-            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
-            return false;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (G.Current_Player != 0 && !G.Sound_Playing) cmdNext_Click();
-            return false;
-        case Qt::Key_Backspace:
-            cmdErase_Click();
-            return false;
-        default:
-            return false;
-        }
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
-        return true;
-    }
-}
 
 bool frmATC::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {

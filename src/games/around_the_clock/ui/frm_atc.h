@@ -106,7 +106,6 @@ class frmATC : public ComputerGameScreen {
     static constexpr int kScrollWidth = 6450;
 
   protected:
-    bool Form_KeyDown(QKeyEvent& key) override;
     void Clear_Results() override;
     bool Close_Sub_Panel() override;
     bool eventFilter(QObject* obj, QEvent* e) override;
