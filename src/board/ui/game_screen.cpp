@@ -499,10 +499,12 @@ void GameScreen::Show_Accepted_Dart_Value(int dart, const QString& mark,
     if (accepted[std::size_t(dart)] == mark.toStdString()) lblDartValue[std::size_t(dart)]->setText(mark);
 }
 
-void GameScreen::Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section) {
+void GameScreen::Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section,
+                                      const std::function<bool(const TurnEffect&)>& take) {
     QPointer<GameScreen> self(this);
     for (const TurnEffect& e : effects) {
         if (!self) return;
+        if (take && !take(e)) continue;
         if (e.kind == TurnEffect::Kind::Sound)
             File_IO::Play_Sound(section, QString::fromStdString(e.sound), e.wait);
         else

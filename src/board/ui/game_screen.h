@@ -244,7 +244,9 @@ class GameScreen : public platform::ui::Form {
     void Show_Accepted_Dart_Value(int dart, const QString& mark, const std::array<std::string, 4>& accepted);
     // Carries out the rules' sounds (of the game's sound section) and achievement tests in their
     // order; stops when the screen is closed meanwhile.
-    void Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section);
+    // `take`, when given, picks the effects that are carried out (a game's rules for muted sounds).
+    void Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section,
+                              const std::function<bool(const TurnEffect&)>& take = {});
     // Whether the name label of player (1..Player_Boxes) shows the computer.
     bool Name_Label_Is_Computer(int player) const;
     // Undo is refused while no game runs, the settings panel is open or the turn is busy.

@@ -482,16 +482,8 @@ void frmATC::Set_Round_Caption() {
 }
 
 void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frmATC> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound) {
-            if (G.Mute_Sounds) continue;
-            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        } else {
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-        }
-    }
+    Run_Effects_In_Order(effects, kSection,
+                         [](const TurnEffect& e) { return e.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds; });
 }
 
 // ---- START ----------------------------------------------------------------------------------------

@@ -488,16 +488,9 @@ void frmCricket::Show_Thrower() {
 }
 
 void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frmCricket> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound) {
-            if (e.sound == "Point up" && (G.Mute_Sounds || G.Loading_Save)) continue;
-            File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        } else {
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-        }
-    }
+    Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
+        return !(e.kind == TurnEffect::Kind::Sound && e.sound == "Point up" && (G.Mute_Sounds || G.Loading_Save));
+    });
 }
 
 // ---- START ----------------------------------------------------------------------------------------

@@ -544,16 +544,9 @@ void frmShanghai::Set_Round_Caption() {
 }
 
 void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind) {
-    QPointer<frmShanghai> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind != kind) continue;
-        if (e.kind == TurnEffect::Kind::Sound) {
-            if (!G.Mute_Sounds) File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        } else {
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-        }
-    }
+    Run_Effects_In_Order(effects, kSection, [kind](const TurnEffect& e) {
+        return e.kind == kind && (e.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds);
+    });
 }
 
 // ---- START --------------------------------------------------------------------------------------

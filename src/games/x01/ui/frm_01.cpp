@@ -785,18 +785,11 @@ void frm01::cmdErase_Click() {
 }
 
 void frm01::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frm01> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound) {
-            // A scoreless turn always asks (the player stays silent while muted); the others only
-            // when sounds are on.
-            const bool always = e.sound.find(" 0 Points") == 0;
-            if (always || !G.Mute_Sounds) File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        } else {
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-        }
-    }
+    // A scoreless turn always asks (the player stays silent while muted); the other sounds only when
+    // sounds are on.
+    Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
+        return e.kind != TurnEffect::Kind::Sound || e.sound.find(" 0 Points") == 0 || !G.Mute_Sounds;
+    });
 }
 
 void frm01::UpdateDisplay(int thrower) {
