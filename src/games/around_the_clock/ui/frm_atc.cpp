@@ -318,9 +318,6 @@ void frmATC::buildScoreBox() {
 
 // ---- Showing the game -----------------------------------------------------------------------------
 
-bool frmATC::Is_Computer(int player) const {
-    return Name_Label_Is_Computer(player);
-}
 
 void frmATC::Place_Name(int p) {
     QLabel* l = lblPlayer[size_t(p)];
@@ -422,7 +419,7 @@ void frmATC::Show_Markers() {
 
 void frmATC::Show_Target_Marker(int number, int marker) {
     if (marker < 1 || marker > 3) return;
-    const bool computer = Is_Computer(game_.state().Current_Player);
+    const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
     for (const AtcMarker& m : ATC_Markers(number, computer)) {
         if (m.target != number) continue;
         Atc_Target_Marker* label = lblTarget[size_t(marker)];
@@ -535,7 +532,7 @@ void frmATC::lblStart_Click() {
         G.Loading_Save = false;
         KeyPreview = true;
         emit started();
-        const bool computer = Is_Computer(game_.state().Current_Player);
+        const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
         if (computer) cmdErase->setEnabledState(false);
         if (!Begin_First_Turn(computer)) return;
     });
@@ -601,7 +598,7 @@ void frmATC::cmdNext_Click() {
         if (result.newRound) Set_Round_Caption();
         Show_Thrower();
         G.Dart_Number = 1;
-        const bool computer = Is_Computer(game_.state().Current_Player);
+        const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
         Show_Board_For(computer);
         if (computer) {
             Dartboard::Reset_Mark(*this);

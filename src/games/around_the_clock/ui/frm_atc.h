@@ -130,7 +130,6 @@ class frmATC : public ComputerGameScreen {
     void Set_Round_Caption();
     void Close_Score_Box();
     void Run_Effects(const std::vector<TurnEffect>& effects);
-    bool Is_Computer(int player) const;
 
     AtcGame game_;
     AtcGameOver lastOver_;       // the end-of-game table of the winning turn

@@ -390,9 +390,6 @@ void frmCricket::buildScoreBox() {
 
 // ---- Showing the game -----------------------------------------------------------------------------
 
-bool frmCricket::Is_Computer(int player) const {
-    return Name_Label_Is_Computer(player);
-}
 
 void frmCricket::Show_Score(int player) {
     (player == 1 ? lblP1Score : lblP2Score)->setText(Q(game_.Score_Text(player)));
@@ -542,7 +539,7 @@ void frmCricket::lblStart_Click() {
         cmdNext->setEnabledState(true);
         G.Loading_Save = false;
         emit started();
-        const bool computer = Is_Computer(game_.state().Current_Player);
+        const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
         if (!Begin_First_Turn(computer)) return;
     });
 }
@@ -618,7 +615,7 @@ void frmCricket::cmdNext_Click() {
         imgArrow->move(imgArrow->x(), px(kArrowRest));
         cmdErase->setEnabledState(true);
         Show_Board_For(false);
-        if (Is_Computer(game_.state().Current_Player)) {
+        if (Name_Label_Is_Computer(game_.state().Current_Player)) {
             Show_Board_For(true);
             Dartboard::Reset_Mark(*this);
             Computers_Turn();
@@ -658,7 +655,7 @@ void frmCricket::Game_Over() {
 
         Publish_Game_Over(game_.Game_Over_Rows(), winner, false, QString());
         G.New_Record_Count = 0;
-        if (!Is_Computer(winner)) {
+        if (!Name_Label_Is_Computer(winner)) {
             Validation::Record_Screen screen;
             for (int p = 1; p <= 2; ++p) screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
             Validation::CheckRecords(winner, QStringLiteral("Cricket"), screen);

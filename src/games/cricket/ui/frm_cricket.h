@@ -143,7 +143,6 @@ private:
     void Enable_Boxes();
     void Set_Round_Caption();
     void Run_Effects(const std::vector<TurnEffect>& effects);
-    bool Is_Computer(int player) const;
 
     CricketGame game_;
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark

@@ -375,9 +375,6 @@ std::array<ClickLabel*, 19> frmGolf::Hole_Labels(int slot) const {
     return lblPHole[size_t(slot)];
 }
 
-bool frmGolf::Is_Computer(int slot) const {
-    return Name_Label_Is_Computer(slot);
-}
 
 QColor frmGolf::Cell_Text_Colour(int slot, int hole) const {
     if (slot < 1 || slot > 4 || hole < 1 || hole > 18) return kBlack;
@@ -566,7 +563,7 @@ void frmGolf::lblStart_Click() {
         G.Loading_Save = false;
         emit started();
         Set_Focus(picDecoy);
-        if (Is_Computer(s.Current_Player)) {
+        if (Name_Label_Is_Computer(s.Current_Player)) {
             Computers_Turn();
             if (!self) return;
             Set_Focus(picDecoy);
@@ -702,7 +699,7 @@ void frmGolf::After_Hole(const GolfHoleResult& result, const std::array<int, 19>
     }
     Show_Card(true);
     Show_Thrower();
-    if (Is_Computer(game_.state().Current_Player)) Computers_Turn();
+    if (Name_Label_Is_Computer(game_.state().Current_Player)) Computers_Turn();
 }
 
 void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {

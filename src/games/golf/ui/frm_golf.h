@@ -143,7 +143,6 @@ class frmGolf : public ComputerGameScreen {
     void Set_Round_Caption();
     void Close_Pickers();
     void Colour_Cell(int slot, int hole, bool colorCoded);
-    bool Is_Computer(int slot) const;
 
     GolfGame game_;
     GolfGameOver over_;

@@ -427,9 +427,6 @@ void frmShanghai::Apply_Panel_Options() {
 
 // ---- Showing the game ---------------------------------------------------------------------------
 
-bool frmShanghai::Is_Computer(int player) const {
-    return Name_Label_Is_Computer(player);
-}
 
 void frmShanghai::Place_Name(int i) {
     QLabel* l = lblPlayer[std::size_t(i)];
@@ -610,7 +607,7 @@ void frmShanghai::lblStart_Click() {
         cmdNext->setEnabledState(true);
         G.Loading_Save = false;
         emit started();
-        const bool computer = Is_Computer(s.Current_Player);
+        const bool computer = Name_Label_Is_Computer(s.Current_Player);
         if (!Begin_First_Turn(computer)) return;
     });
 }
@@ -703,7 +700,7 @@ void frmShanghai::cmdNext_Click() {
         if (!self) return;
         cmdErase->setEnabledState(true);
         Show_Board_For(false);
-        if (Is_Computer(game_.state().Current_Player)) {
+        if (Name_Label_Is_Computer(game_.state().Current_Player)) {
             Show_Board_For(true);
             cmdErase->setEnabledState(false);
             Dartboard::Reset_Mark(*this);

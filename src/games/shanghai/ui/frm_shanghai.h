@@ -125,7 +125,6 @@ class frmShanghai : public ComputerGameScreen {
     void Show_Thrower();
     void Set_Round_Caption();
     void Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind);
-    bool Is_Computer(int player) const;
     void Close_Score_Box();
 
     ShanghaiGame game_;
