@@ -2,8 +2,6 @@
 #include "games/baseball/baseball_files.h"
 #include "games/core/save_values.h"
 #include "games/core/shared_state.h"
-#include "games/killer/killer_files.h"
-#include "games/pint_battle/pint_files.h"
 #include "platform/app_error.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
@@ -11,11 +9,15 @@
 #include "store/records_support.h"
 #include "store/saves.h"
 #include "support/program_folder_fixture.h"
+#include "support/saved_game_helpers.h"
 
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+
+using saved_game_helpers::commit;
+using saved_game_helpers::extraInningsGame;
 
 namespace {
 
@@ -24,24 +26,6 @@ std::vector<std::string> keysOf(const std::vector<std::string>& lines) {
     for (const auto& l : lines)
         keys.push_back(l.substr(0, l.find(": ")));
     return keys;
-}
-
-BaseballCommitResult commit(BaseballGame& g, int runs) {
-    g.Type_Digit(runs);
-    return g.Commit();
-}
-
-// A Baseball game of three players in extra innings: Cid is out, Ann and Bob play page 2.
-BaseballGame extraInningsGame() {
-    BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, true);
-    for (int i = 1; i <= 9; ++i)
-        for (int p = 1; p <= 3; ++p)
-            commit(g, p == 3 ? 0 : 2);
-    commit(g, 1); // inning 10: Ann 1, Bob 1
-    commit(g, 1);
-    commit(g, 3); // inning 11: Ann 3, Bob to throw
-    return g;
 }
 
 } // namespace

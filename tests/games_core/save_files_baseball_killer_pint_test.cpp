@@ -12,41 +12,16 @@
 #include "store/records_support.h"
 #include "store/saves.h"
 #include "support/program_folder_fixture.h"
+#include "support/saved_game_helpers.h"
 
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
-
-std::function<float()> draws(std::vector<int> numbers) {
-    auto state = std::make_shared<std::pair<std::vector<int>, size_t>>(std::move(numbers), 0);
-    return [state] {
-        const int n = state->first[state->second++ % state->first.size()];
-        return (static_cast<float>(n) - 1.0f) / 20.0f + 0.01f;
-    };
-}
-
-BaseballCommitResult commit(BaseballGame& g, int runs) {
-    g.Type_Digit(runs);
-    return g.Commit();
-}
-
-// A Baseball game of three players in extra innings: Cid is out, Ann and Bob play page 2.
-BaseballGame extraInningsGame() {
-    BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, true);
-    for (int i = 1; i <= 9; ++i)
-        for (int p = 1; p <= 3; ++p)
-            commit(g, p == 3 ? 0 : 2);
-    commit(g, 1); // inning 10: Ann 1, Bob 1
-    commit(g, 1);
-    commit(g, 3); // inning 11: Ann 3, Bob to throw
-    return g;
-}
-
-} // namespace
+using saved_game_helpers::draws;
+using saved_game_helpers::commit;
+using saved_game_helpers::extraInningsGame;
 
 class BkpFilesTest : public ProgramFolderTest {
   protected:

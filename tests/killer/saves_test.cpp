@@ -1,9 +1,7 @@
 // Saved games of Killer: the line format, round trips through the game, damaged values.
-#include "games/baseball/baseball_files.h"
 #include "games/core/save_values.h"
 #include "games/core/shared_state.h"
 #include "games/killer/killer_files.h"
-#include "games/pint_battle/pint_files.h"
 #include "platform/app_error.h"
 #include "store/players.h"
 #include "store/players_hooks.h"

@@ -1,8 +1,6 @@
 // Saved games of Pint Battle: the line format, round trips through the game, damaged values.
-#include "games/baseball/baseball_files.h"
 #include "games/core/save_values.h"
 #include "games/core/shared_state.h"
-#include "games/killer/killer_files.h"
 #include "games/pint_battle/pint_files.h"
 #include "platform/app_error.h"
 #include "store/players.h"
@@ -11,23 +9,14 @@
 #include "store/records_support.h"
 #include "store/saves.h"
 #include "support/program_folder_fixture.h"
+#include "support/saved_game_helpers.h"
 
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
-
-std::function<float()> draws(std::vector<int> numbers) {
-    auto state = std::make_shared<std::pair<std::vector<int>, size_t>>(std::move(numbers), 0);
-    return [state] {
-        const int n = state->first[state->second++ % state->first.size()];
-        return (static_cast<float>(n) - 1.0f) / 20.0f + 0.01f;
-    };
-}
-
-} // namespace
+using saved_game_helpers::draws;
 
 TEST(PintSaveFormat, LinesRoundTripAndLastChance) {
     PintGame g;
