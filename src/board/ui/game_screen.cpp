@@ -4,6 +4,7 @@
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
+#include "board/ui/screen_text.h"
 #include "games/core/game_results.h"
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
@@ -551,6 +552,16 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
                      QStringLiteral("\" could not be opened.\r\n") + e.description +
                      QStringLiteral("\r\nNo game was started.");
     Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+}
+
+platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int left, int top, int width,
+                                                         int height) {
+    auto* kb = new platform::ui::ClickLabel(QString(QChar(0x2328)), parent);
+    kb->setObjectName(QStringLiteral("lblKB(2)"));
+    kb->setFont(screen_text::Sans(30));
+    platform::ui::placeTwips(kb, left, top, width, height);
+    connect(kb, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    return kb;
 }
 
 bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running) {

@@ -128,6 +128,9 @@ class GameScreen : public platform::ui::Form {
     // The quit question is asked while this holds (a running game; Baseball also its extra
     // innings, the tournament its bracket).
     virtual bool Game_Running() const;
+    // The keyboard button of a score box ("lblKB(2)") on parent at the given place (twips): a click
+    // opens the on-screen keyboard.
+    platform::ui::ClickLabel* Add_Score_Keyboard(QWidget* parent, int left, int top, int width, int height);
     // Hands the focus back to picDecoy whenever the mouse button is released over the control
     // (option buttons, check boxes and lists of the settings panel).
     void Focus_Back_On_Release(QWidget* control);

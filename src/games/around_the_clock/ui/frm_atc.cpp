@@ -308,11 +308,7 @@ void frmATC::buildScoreBox() {
     cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
     cmdScoreOK->Move(600, 1700, 1600, 720);
     cmdScoreOK->onClick = [this] { cmdScoreOK_Click(); };
-    lblKB2 = new ClickLabel(QString(QChar(0x2328)), picNewScore);
-    lblKB2->setObjectName(QStringLiteral("lblKB(2)"));
-    lblKB2->setFont(Sans(30));
-    placeTwips(lblKB2, 2350, 1750, 550, 600);
-    connect(lblKB2, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    lblKB2 = Add_Score_Keyboard(picNewScore, 2350, 1750, 550, 600);
     picNewScore->hide();
 }
 

@@ -380,11 +380,7 @@ void frmCricket::buildScoreBox() {
     cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
     cmdScoreOK->Move(700, 1700, 1600, 720);
     cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
-    lblKB2 = new ClickLabel(QString(QChar(0x2328)), picNewScore);
-    lblKB2->setObjectName(QStringLiteral("lblKB(2)"));
-    lblKB2->setFont(Sans(30));
-    placeTwips(lblKB2, 2400, 1750, 500, 600);
-    connect(lblKB2, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    lblKB2 = Add_Score_Keyboard(picNewScore, 2400, 1750, 500, 600);
     picNewScore->hide();
 }
 

@@ -405,12 +405,7 @@ void frm01::buildEditAndChart() {
     cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
     cmdScoreOK->Move(700, 1700, 1600, 720);
     cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
-    auto* kb = new ClickLabel(QString(QChar(0x2328)), picNewScore);
-    kb->setObjectName(QStringLiteral("lblKB(2)"));
-    kb->setFont(Sans(30));
-    kb->setToolTip(QStringLiteral("On-screen keyboard"));
-    placeTwips(kb, 2350, 1750, 600, 600);
-    connect(kb, &ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    Add_Score_Keyboard(picNewScore, 2350, 1750, 600, 600)->setToolTip(QStringLiteral("On-screen keyboard"));
     picNewScore->hide();
 
     // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
