@@ -482,8 +482,11 @@ void GameScreen::Show_Settings_Again() {
     gameShell().Show_Header_Start(true);
 }
 
-bool GameScreen::Begin_First_Turn(bool computer) {
+bool GameScreen::Start_Play(bool computer, bool lock_undo) {
     QPointer<GameScreen> self(this);
+    G.Loading_Save = false;
+    emit started();
+    if (computer && lock_undo) cmdErase->setEnabledState(false);
     Show_Board_For(computer);
     Dartboard::Reset_Mark(*this);
     if (computer) {

@@ -238,10 +238,11 @@ class GameScreen : public platform::ui::Form {
     // START started nothing (a saved game that could not be opened): the settings panel and the
     // header's START come back.
     void Show_Settings_Again();
-    // The last START step of a dartboard screen: the board picture for the first thrower, the hover
-    // box reset, the computer's turn when it throws first, and the focus back on picDecoy. False
-    // when the screen was closed during the computer's turn: the caller stops at once.
-    bool Begin_First_Turn(bool computer);
+    // The last START step of a dartboard screen: the saved game is no longer loading, `started` is
+    // emitted, the board picture shows the first thrower, the hover box is reset, the computer
+    // throws when it is first (with `lock_undo`, Undo is off first) and the focus goes back on
+    // picDecoy. False when the screen was closed during the computer's turn: the caller stops.
+    bool Start_Play(bool computer, bool lock_undo = false);
     // The computer's dart value label `dart` (1 to 3) shows `mark` only when it is the dart the game
     // took (accepted, the game's dart values 1..3); a dart the board refused is never written.
     void Show_Accepted_Dart_Value(int dart, const QString& mark, const std::array<std::string, 4>& accepted);

@@ -525,12 +525,8 @@ void frmATC::lblStart_Click() {
         Show_Thrower();
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);
-        G.Loading_Save = false;
         KeyPreview = true;
-        emit started();
-        const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
-        if (computer) cmdErase->setEnabledState(false);
-        if (!Begin_First_Turn(computer)) return;
+        Start_Play(Name_Label_Is_Computer(game_.state().Current_Player), true);
     });
 }
 

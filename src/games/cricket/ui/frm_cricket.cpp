@@ -533,10 +533,7 @@ void frmCricket::lblStart_Click() {
         lblHide->hide();
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);
-        G.Loading_Save = false;
-        emit started();
-        const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
-        if (!Begin_First_Turn(computer)) return;
+        Start_Play(Name_Label_Is_Computer(game_.state().Current_Player));
     });
 }
 

@@ -796,11 +796,7 @@ void frmPintBattle::lblStart_Click() {
         cmdErase->setEnabledState(true);
         KeyPreview = true;
         G.Game_In_Progress = true;
-        G.Loading_Save = false;
-        emit started();
-        const bool computer = Is_Computer(s.Current_Player);
-        if (computer) cmdErase->setEnabledState(false);
-        if (!Begin_First_Turn(computer)) return;
+        Start_Play(Is_Computer(s.Current_Player), true);
     });
 }
 

@@ -601,10 +601,7 @@ void frmShanghai::lblStart_Click() {
         KeyPreview = true;
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);
-        G.Loading_Save = false;
-        emit started();
-        const bool computer = Name_Label_Is_Computer(s.Current_Player);
-        if (!Begin_First_Turn(computer)) return;
+        Start_Play(Name_Label_Is_Computer(s.Current_Player));
     });
 }
 
