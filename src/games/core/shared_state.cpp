@@ -98,3 +98,18 @@ void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverR
     for (int n : awards.cpuAchievements)
         File_IO::Award_Achievement(winner, n);
 }
+
+void Award_Game_End(const GameEndAwards& awards, const std::vector<QString>& names, const QString& winner,
+                    const QString& category) {
+    for (size_t k = 1; k < awards.stats.size() && k < names.size(); ++k) {
+        Publish_Stats(awards.stats[k]);
+        if (awards.stats[k].write) File_IO::Update_Stats(names[k], static_cast<int>(k), category);
+    }
+    G.Achievement_Player = winner;
+    for (int n : awards.achievements)
+        File_IO::Award_Achievement(winner, n);
+    for (int k = 0; k < awards.cpuLevelWrites; ++k)
+        File_IO::Update_CPU_Level(winner);
+    for (int n : awards.cpuAchievements)
+        File_IO::Award_Achievement(winner, n);
+}

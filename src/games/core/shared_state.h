@@ -51,6 +51,12 @@ template <size_t N> std::array<bool, N> Stats_Ticks(const Globals& g = G) {
 void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names,
                        const QString& category);
 
+// After a leg or game of '01 or Cricket: each player's statistics (names index = player, each file
+// written at once, under the category "'01" or "Cricket"), then the winner's achievements, the
+// computer level and its achievements.
+void Award_Game_End(const GameEndAwards& awards, const std::vector<QString>& names, const QString& winner,
+                    const QString& category);
+
 // After the end-of-game window: the statistics of every ticked player (category "Baseball",
 // "Killer", "PintBattle"), the winner's achievements, the computer level and its achievements.
 void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,

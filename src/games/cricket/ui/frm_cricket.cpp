@@ -658,20 +658,11 @@ void frmCricket::Game_Over() {
         if (!self) return;
         KeyPreview = true;
 
-        std::array<bool, 3> statsOn{};
-        for (int k = 1; k <= 2; ++k) statsOn[size_t(k)] = G.GameOver_Stats_On[size_t(k)] == QLatin1String("on");
         const QString winnerName = lblPlayer[size_t(winner)]->text();
-        const GameEndAwards awards =
-            game_.Game_End_Awards(statsOn, Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
-        for (int k = 1; k <= 2 && k < int(awards.stats.size()); ++k) {
-            Publish_Stats(awards.stats[size_t(k)]);
-            if (awards.stats[size_t(k)].write)
-                File_IO::Update_Stats(lblPlayer[size_t(k)]->text(), k, QStringLiteral("Cricket"));
-        }
-        G.Achievement_Player = winnerName;
-        for (int n : awards.achievements) File_IO::Award_Achievement(winnerName, n);
-        for (int k = 0; k < awards.cpuLevelWrites; ++k) File_IO::Update_CPU_Level(winnerName);
-        for (int n : awards.cpuAchievements) File_IO::Award_Achievement(winnerName, n);
+        const GameEndAwards awards = game_.Game_End_Awards(
+            Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+        Award_Game_End(awards, {QString(), lblPlayer[1]->text(), lblPlayer[2]->text()}, winnerName,
+                       QStringLiteral("Cricket"));
     });
 }
 

@@ -754,10 +754,7 @@ void frmGolf::Game_Over() {
         frmGameOver::Show_Game_Over(this);
         if (!self) return;
 
-        std::array<bool, 5> statsOn{};
-        for (int p = 1; p <= 4; ++p)
-            statsOn[size_t(p)] = G.GameOver_Stats_On[size_t(p)] == QLatin1String("on");
-        const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+        const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G.CPU_Level);
         Show_Full_Card();
         std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
         Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));

@@ -961,20 +961,13 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
 
 void frm01::Save_Leg_Stats(const X01LegResult& leg) {
     Trap_Errors(QStringLiteral("Save_Leg_Stats"), [&] {
-        std::array<bool, 5> statsOn{};
-        for (int i = 1; i <= 4; ++i) statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
         const QString winnerName = lblPlayer[std::size_t(std::clamp(leg.winner, 1, 4))]->text();
-        const GameEndAwards awards =
-            game_.Leg_Awards(leg, statsOn, Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
-        for (int i = 1; i < int(awards.stats.size()); ++i) {
-            Publish_Stats(awards.stats[std::size_t(i)]);
-            if (awards.stats[std::size_t(i)].write)
-                File_IO::Update_Stats(lblPlayer[std::size_t(i)]->text(), i, QStringLiteral("'01"));
-        }
-        G.Achievement_Player = winnerName;
-        for (int n : awards.achievements) File_IO::Award_Achievement(winnerName, n);
-        for (int k = 0; k < awards.cpuLevelWrites; ++k) File_IO::Update_CPU_Level(winnerName);
-        for (int n : awards.cpuAchievements) File_IO::Award_Achievement(winnerName, n);
+        const GameEndAwards awards = game_.Leg_Awards(
+            leg, Stats_Ticks<5>(), Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+        std::vector<QString> names{QString()};
+        for (int i = 1; i <= 4; ++i)
+            names.push_back(lblPlayer[std::size_t(i)]->text());
+        Award_Game_End(awards, names, winnerName, QStringLiteral("'01"));
     });
 }
 
