@@ -2,6 +2,9 @@
 // Small conversions the game screens share: the rules keep std::string, the screens show QString;
 // fonts are the application's sans face in pixels or points.
 #include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
+
+#include <QFontMetrics>
 
 #include <QFont>
 #include <QString>
@@ -31,6 +34,30 @@ inline QFont Sans_Points(double points, bool bold = true) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+// The width in twips of `text` in font `f`, with `pad` pixels to spare.
+inline int Text_Twips(const QFont& f, const QString& text, int pad) {
+    return platform::ui::twips(QFontMetrics(f).horizontalAdvance(text) + pad);
+}
+
+// A long name's font: from `points` of `font_of`, `step` points smaller at a time while the name
+// (with `pad` pixels) is wider than `fit` twips, never below 8 points. A name no wider than `over`
+// twips keeps its size.
+template <class FontOf>
+QFont Shrunk_To_Fit(const QString& text, double points, double step, int pad, int over, int fit,
+                    FontOf font_of) {
+    QFont f = font_of(points);
+    if (Text_Twips(f, text, pad) > over)
+        while (Text_Twips(f, text, pad) > fit && points > 8) {
+            points -= step;
+            f = font_of(points);
+        }
+    return f;
+}
+
+inline QFont Shrunk_To_Fit(const QString& text, double points, double step, int pad, int over, int fit) {
+    return Shrunk_To_Fit(text, points, step, pad, over, fit, [](double p) { return Sans_Points(p); });
 }
 
 } // namespace screen_text

@@ -44,6 +44,8 @@ using platform::ui::twips;
 using screen_text::Q;
 using screen_text::S;
 using screen_text::Sans_Points;
+using screen_text::Shrunk_To_Fit;
+using screen_text::Text_Twips;
 
 namespace {
 
@@ -405,16 +407,9 @@ void frmBaseBall::Place_Names() {
         l->clear();
         l->setText(Q(s.Names[size_t(i)]));
         // A long name shrinks half a point at a time until it fits its row (never below 8 points).
-        double size = 24;
-        QFont f = Sans_Points(size);
-        auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 4); };
-        if (width() > 2415)
-            while (width() > 2400 && size > 8) {
-                size -= 0.5;
-                f = Sans_Points(size);
-            }
+        const QFont f = Shrunk_To_Fit(l->text(), 24, 0.5, 4, 2415, 2400);
         l->setFont(f);
-        const int w = width() + 20;
+        const int w = Text_Twips(f, l->text(), 4) + 20;
         const int h = twips(QFontMetrics(f).height());
         l->setAlignment(Qt::AlignCenter);
         // Centred on the middle of its row's cells.

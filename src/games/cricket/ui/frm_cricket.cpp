@@ -51,6 +51,8 @@ using screen_text::Q;
 using screen_text::S;
 using screen_text::Sans;
 using screen_text::Sans_Points;
+using screen_text::Shrunk_To_Fit;
+using screen_text::Text_Twips;
 
 namespace {
 
@@ -436,16 +438,9 @@ void frmCricket::Place_Name(int p) {
     l->hide();
     l->setText(Q(game_.state().Game_Player_Names[size_t(p)]));
     // A long name shrinks a point at a time until it fits its column (never below 8 points).
-    double size = 24;
-    QFont f = Sans_Points(size);
-    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 4); };
-    if (width() > 2520)
-        while (width() > 2500 && size > 8) {
-            size -= 1;
-            f = Sans_Points(size);
-        }
+    const QFont f = Shrunk_To_Fit(l->text(), 24, 1, 4, 2520, 2500);
     l->setFont(f);
-    const int w = width() + 20;
+    const int w = Text_Twips(f, l->text(), 4) + 20;
     const int h = twips(QFontMetrics(f).height());
     const int top = h == 675 ? 2505 : 2905 - h / 2;
     l->setAlignment(Qt::AlignCenter);

@@ -52,6 +52,8 @@ using screen_text::Q;
 using screen_text::S;
 using screen_text::Sans;
 using screen_text::Sans_Points;
+using screen_text::Shrunk_To_Fit;
+using screen_text::Text_Twips;
 
 namespace {
 
@@ -437,19 +439,9 @@ void frmGolf::Place_Name(int slot) {
     l->setText(Q(game_.state().Game_Player_Names[size_t(slot)]));
     // A name wider than its column shrinks half a point at a time until it fits (never below 8
     // points); a narrow one keeps the column's width.
-    double size = 28;
-    QFont f = Sans_Points(size);
-    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 8); };
-    int w = width();
-    if (w < kNameWidth) {
-        w = kNameWidth;
-    } else if (w > kNameWidth) {
-        while (width() > kNameWidth - 20 && size > 8) {
-            size -= 0.5;
-            f = Sans_Points(size);
-        }
-        w = width() + 20;
-    }
+    const QFont f = Shrunk_To_Fit(l->text(), 28, 0.5, 8, kNameWidth, kNameWidth - 20);
+    const bool narrow = Text_Twips(Sans_Points(28), l->text(), 8) <= kNameWidth;
+    const int w = narrow ? kNameWidth : Text_Twips(f, l->text(), 8) + 20;
     l->setFont(f);
     const int top = kRowTop + (slot - 1) * kRowPitch + 100;
     placeTwips(l, kNameCentre - w / 2, top, w, 800);

@@ -50,6 +50,7 @@ using screen_text::Q;
 using screen_text::S;
 using screen_text::Sans;
 using screen_text::Sans_Points;
+using screen_text::Shrunk_To_Fit;
 
 namespace {
 
@@ -529,12 +530,7 @@ void frmKiller::Show_Player_Name(int row) {
     QLabel* l = lblPlayer[size_t(row)];
     l->setText(Q(game_.state().Names[size_t(row)]));
     // A long name shrinks in half points until it fits 25 twips inside the name column.
-    double size = 28;
-    auto width = [&] {
-        return twips(QFontMetrics(Sans_Points(size)).horizontalAdvance(l->text()) + 4);
-    };
-    while (width() > Name_Width - 25 && size > 8) size -= 0.5;
-    l->setFont(Sans_Points(size));
+    l->setFont(Shrunk_To_Fit(l->text(), 28, 0.5, 4, Name_Width - 25, Name_Width - 25));
     placeTwips(l, Name_Left, Row_Top(row), Name_Width, Name_Height);
     l->show();
 }

@@ -49,6 +49,8 @@ using platform::ui::twips;
 
 using screen_text::Q;
 using screen_text::S;
+using screen_text::Shrunk_To_Fit;
+using screen_text::Text_Twips;
 
 namespace {
 
@@ -547,17 +549,10 @@ void frmPintBattle::Place_Name(int p) {
     QLabel* l = lblPlayer[size_t(p)];
     l->hide();
     l->setText(Q(game_.state().Names[size_t(p)]));
-    double size = 28;
-    QFont f = Name_Font(size);
-    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 4); };
     // A long name shrinks a point at a time to fit its half of the board (never below 8 points).
-    if (width() > 2600)
-        while (width() > 2580 && size > 8) {
-            size -= 1;
-            f = Name_Font(size);
-        }
+    const QFont f = Shrunk_To_Fit(l->text(), 28, 1, 4, 2600, 2580, Name_Font);
     l->setFont(f);
-    const int w = width() + 20;
+    const int w = Text_Twips(f, l->text(), 4) + 20;
     const int h = twips(QFontMetrics(f).height());
     const int top = h == 645 ? 4080 : 4725 - h;
     placeTwips(l, kNameCentre[size_t(p)] - w / 2, top, w, h);

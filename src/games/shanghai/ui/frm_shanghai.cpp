@@ -48,6 +48,8 @@ using screen_text::Q;
 using screen_text::S;
 using screen_text::Sans;
 using screen_text::Sans_Points;
+using screen_text::Shrunk_To_Fit;
+using screen_text::Text_Twips;
 
 namespace {
 
@@ -428,19 +430,9 @@ void frmShanghai::Place_Name(int i) {
     QLabel* l = lblPlayer[std::size_t(i)];
     l->setText(Q(game_.state().Game_Player_Names[std::size_t(i)]));
     // A long name shrinks half a point at a time until it fits the scroll (never below 8 points).
-    double size = 30;
-    QFont f = Sans_Points(size);
-    auto width = [&] { return twips(QFontMetrics(f).horizontalAdvance(l->text()) + 8); };
-    int w = width();
-    if (w <= kNameWidth) {
-        w = kNameWidth;
-    } else {
-        while (width() > kNameWidth - 25 && size > 8) {
-            size -= 0.5;
-            f = Sans_Points(size);
-        }
-        w = width() + 20;
-    }
+    const QFont f = Shrunk_To_Fit(l->text(), 30, 0.5, 8, kNameWidth, kNameWidth - 25);
+    const bool narrow = Text_Twips(Sans_Points(30), l->text(), 8) <= kNameWidth;
+    const int w = narrow ? kNameWidth : Text_Twips(f, l->text(), 8) + 20;
     l->setFont(f);
     placeTwips(l, kNameCentre - w / 2, kRowTop + (i - 1) * kRowStep, w, kRowHeight);
     l->show();
