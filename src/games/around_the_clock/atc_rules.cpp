@@ -2,6 +2,7 @@
 
 #include "games/around_the_clock/atc_save.h"
 #include "games/core/number_text.h"
+#include "games/core/rules_common.h"
 
 #include <stdexcept>
 
@@ -197,16 +198,7 @@ int AtcGame::Finishing_Dart() const {
 }
 
 void AtcGame::leaderPass() {
-    for (int i = 1; i <= s_.Number_Of_Players; ++i) {
-        s_.Leader_Mark[i] = false;
-        if (s_.ATC_Target[i] >= s_.Leader_Score) {
-            s_.Leader_Score = s_.ATC_Target[i];
-            s_.Leader_Mark[i] = true;
-        }
-    }
-    // A later player on a higher target takes the mark from the earlier ones.
-    for (int i = 1; i <= s_.Number_Of_Players; ++i)
-        s_.Leader_Mark[i] = s_.Leader_Mark[i] && s_.ATC_Target[i] >= s_.Leader_Score;
+    game_rules::Mark_Leaders(s_.Number_Of_Players, s_.ATC_Target, s_.Leader_Score, s_.Leader_Mark);
 }
 
 AtcEdit AtcGame::Edit_Score(const std::string& text) {

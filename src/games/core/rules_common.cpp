@@ -23,4 +23,17 @@ int Leading_Whole(const std::string& text) {
     return static_cast<int>(number_text::roundHalfEven(v));
 }
 
+void Mark_Leaders(int count, const std::array<int, 16>& scores, int& leader_score,
+                  std::array<bool, 16>& marks) {
+    for (int i = 1; i <= count; ++i) {
+        marks[i] = false;
+        if (scores[i] >= leader_score) {
+            leader_score = scores[i];
+            marks[i] = true;
+        }
+    }
+    // A later player on a higher score takes the mark from the earlier ones.
+    for (int i = 1; i <= count; ++i) marks[i] = marks[i] && scores[i] >= leader_score;
+}
+
 } // namespace game_rules

@@ -1,6 +1,7 @@
 #include "games/shanghai/shanghai_rules.h"
 
 #include "games/core/number_text.h"
+#include "games/core/rules_common.h"
 #include "games/shanghai/shanghai_save.h"
 #include "platform/random_source.h"
 
@@ -240,15 +241,7 @@ bool ShanghaiGame::Is_Mandatory_Round() const {
 }
 
 void ShanghaiGame::leaderPass() {
-    for (int i = 1; i <= s_.Number_Of_Players; ++i) {
-        s_.Leader_Mark[i] = false;
-        if (s_.Player_Score[i] >= s_.Leader_Score) {
-            s_.Leader_Score = s_.Player_Score[i];
-            s_.Leader_Mark[i] = true;
-        }
-    }
-    for (int i = 1; i <= s_.Number_Of_Players; ++i)
-        s_.Leader_Mark[i] = s_.Leader_Mark[i] && s_.Player_Score[i] >= s_.Leader_Score;
+    game_rules::Mark_Leaders(s_.Number_Of_Players, s_.Player_Score, s_.Leader_Score, s_.Leader_Mark);
 }
 
 ShanghaiEdit ShanghaiGame::Edit_Score(const std::string& text) {

@@ -78,8 +78,6 @@ int Leading_Int(const QString& text) {
     return int(number_text::roundHalfEven(number_text::leadingNumber(S(text))));
 }
 
-// Sets the whole-turn busy flag for the length of a scope and restores what it was.
-
 // The turn arrow: a yellow arrow pointing down at the thrower's name.
 QPixmap Arrow_Picture(int w, int h) {
     QPixmap pm(w, h);
