@@ -33,7 +33,8 @@ void Mark_Leaders(int count, const std::array<int, 16>& scores, int& leader_scor
         }
     }
     // A later player on a higher score takes the mark from the earlier ones.
-    for (int i = 1; i <= count; ++i) marks[i] = marks[i] && scores[i] >= leader_score;
+    for (int i = 1; i <= count; ++i)
+        marks[i] = marks[i] && scores[i] >= leader_score;
 }
 
 } // namespace game_rules
