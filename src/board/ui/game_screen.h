@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct AppError;
@@ -41,6 +42,19 @@ struct Game_Screen_Info {
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
     bool Loads_Player_Names = true; // not on Practice
     bool Has_Turn_Arrow = false;    // imgArrow bouncing over the thrower's column ('01, Cricket)
+
+    // The fields every game names; the rest keep their defaults until the game sets them.
+    static Game_Screen_Info Of(QString form_name, QString game_title, int background_slot,
+                               QString sound_section, QString start_event, int player_boxes) {
+        Game_Screen_Info info;
+        info.Form_Name = std::move(form_name);
+        info.Game_Title = std::move(game_title);
+        info.Background_Slot = background_slot;
+        info.Sound_Section = std::move(sound_section);
+        info.Start_Event = std::move(start_event);
+        info.Player_Boxes = player_boxes;
+        return info;
+    }
 };
 
 // A score entry box of a game screen: Enter and Esc are reported to the screen (onKeyDown with

@@ -45,13 +45,8 @@ QFont Sans(int pixelSize, bool bold = false) {
 }
 
 Game_Screen_Info Tournament_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmTournament");
-    info.Game_Title = QStringLiteral("Tournament");
-    info.Background_Slot = 8;
-    info.Sound_Section = QStringLiteral("Tournament");
-    info.Start_Event = QStringLiteral("Tourny Start");
-    info.Player_Boxes = 8;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmTournament"), QStringLiteral("Tournament"), 8,
+                                     QStringLiteral("Tournament"), QStringLiteral("Tourny Start"), 8);
     info.Has_Board = false;
     info.Has_Now_Shooting = false;
     info.Has_Dart_Values = false;
@@ -191,7 +186,8 @@ void frmTournament::buildSettings() {
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
         "QLabel { color: #101010; background: transparent; } QComboBox { font-size: 20px; padding: 2px 6px; }"
         "QLineEdit#txtTournName { font-size: 22px; padding: 2px 6px; }"
-        "QCheckBox { color: #101010; font-size: 17px; } QCheckBox::indicator { width: 16px; height: 16px; }"));
+        "QCheckBox { color: #101010; font-size: 17px; } QCheckBox::indicator { width: 16px; height: 16px; "
+        "}"));
     // The base's single heading gives way to one over each column.
     for (QLabel* l : fraSettings->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l->text() == QLatin1String("Players")) l->hide();
@@ -215,7 +211,8 @@ void frmTournament::buildSettings() {
         box->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         placeTwips(box, 720 + col * 4080, 760 + row * 660, 3420, 540);
     }
-    chkRandom = new QCheckBox(QStringLiteral("Randomize players starting bracket postion on start"), fraSettings);
+    chkRandom =
+        new QCheckBox(QStringLiteral("Randomize players starting bracket postion on start"), fraSettings);
     chkRandom->setObjectName(QStringLiteral("chkRandom"));
     placeTwips(chkRandom, 720, 3520, 7500, 480);
     connect(chkRandom, &QCheckBox::clicked, this, [this] { chkRandom_MouseUp(); });
@@ -489,8 +486,9 @@ bool frmTournament::keyDown(QKeyEvent& key) {
     // The bracket keys; in the settings panel the keys keep their usual meaning.
     const QWidget* focus = focusWidget();
     if (focus && fraSettings->isAncestorOf(focus)) return false;
-    const bool bracketKey = key.key() == Qt::Key_F4 || key.key() == Qt::Key_Left || key.key() == Qt::Key_Right ||
-                            key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+    const bool bracketKey = key.key() == Qt::Key_F4 || key.key() == Qt::Key_Left ||
+                            key.key() == Qt::Key_Right || key.key() == Qt::Key_Up ||
+                            key.key() == Qt::Key_Down;
     if (!bracketKey) return false;
     if (bracket_.Locked() || CurTextBox < 0) return true;
     int to = -1;
@@ -525,7 +523,8 @@ void frmTournament::Form_Unload(bool& cancel) {
     if (G.Tournament_In_Progress) {
         QPointer<frmTournament> self(this);
         G.Message_Text = QStringLiteral("Are you sure you wish to exit?\r\nAll data will be lost.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"), 2, QStringLiteral("Blue"), 14);
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"), 2, QStringLiteral("Blue"),
+                             14);
         if (!self) return;
         if (G.Message_Result == 7) {
             cancel = true;
@@ -568,7 +567,8 @@ void frmTournament::paintEvent(QPaintEvent* e) {
     GameScreen::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    Tournament_Pictures::Draw_Bracket(p, [](int b) { return Px(Box_Rect_Twips(b)); }, px(kFrame));
+    Tournament_Pictures::Draw_Bracket(
+        p, [](int b) { return Px(Box_Rect_Twips(b)); }, px(kFrame));
     // Headings over the parts of the bracket.
     struct Heading {
         int box;

@@ -38,15 +38,8 @@
 #include <algorithm>
 #include <cmath>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans;
-using screen_text::Sans_Points;
+using namespace platform::ui;
+using namespace screen_text;
 
 namespace {
 
@@ -62,13 +55,8 @@ const QString kNameRest = QStringLiteral("background: #0000c0; color: #ffffff;")
 const QString kNameThrower = QStringLiteral("background: #00ff00; color: #000000;");
 
 Game_Screen_Info ATC_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmATC");
-    info.Game_Title = QStringLiteral("ATC");
-    info.Background_Slot = 1;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("ATC Start");
-    info.Player_Boxes = 12;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmATC"), QStringLiteral("ATC"), 1, kSection,
+                                     QStringLiteral("ATC Start"), 12);
     info.Loads_Defaults = false;
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
     return info;
@@ -314,7 +302,6 @@ void frmATC::buildScoreBox() {
 
 // ---- Showing the game -----------------------------------------------------------------------------
 
-
 void frmATC::Place_Name(int p) {
     QLabel* l = lblPlayer[size_t(p)];
     l->setText(Q(game_.state().Game_Player_Names[size_t(p)]));
@@ -475,8 +462,9 @@ void frmATC::Set_Round_Caption() {
 }
 
 void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection,
-                         [](const TurnEffect& e) { return e.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds; });
+    Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
+        return e.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds;
+    });
 }
 
 // ---- START ----------------------------------------------------------------------------------------
@@ -764,7 +752,6 @@ bool frmATC::Close_Sub_Panel() {
     Close_Score_Box();
     return true;
 }
-
 
 bool frmATC::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {

@@ -5,9 +5,9 @@
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
 #include "games/baseball/baseball_files.h"
-#include "games/core/shared_state.h"
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
+#include "games/core/shared_state.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -36,16 +36,8 @@
 
 #include <algorithm>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans_Points;
-using screen_text::Shrunk_To_Fit;
-using screen_text::Text_Twips;
+using namespace platform::ui;
+using namespace screen_text;
 
 namespace {
 
@@ -67,19 +59,14 @@ constexpr int kNowCentre = 8100;
 constexpr int kPanelTop = 2900;
 constexpr int kPanelHeight = 4050;
 
-const QColor kPad(0x8F, 0xAB, 0x50);   // &H50AB8F
-const QColor kPadHot(0x80, 0xFF, 0x80); // &H80FF80
-const QColor kInColour(0xD9, 0xCA, 0x8E); // &H8ECAD9
+const QColor kPad(0x8F, 0xAB, 0x50);       // &H50AB8F
+const QColor kPadHot(0x80, 0xFF, 0x80);    // &H80FF80
+const QColor kInColour(0xD9, 0xCA, 0x8E);  // &H8ECAD9
 const QColor kOutColour(0xFF, 0x00, 0x00); // &H0000FF
 
 Game_Screen_Info Baseball_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmBaseBall");
-    info.Game_Title = QStringLiteral("Baseball");
-    info.Background_Slot = 2;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("Baseball Start");
-    info.Player_Boxes = 4;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmBaseBall"), QStringLiteral("Baseball"), 2, kSection,
+                                     QStringLiteral("Baseball Start"), 4);
     info.Has_Board = false;
     info.Has_Dart_Values = false;
     return info;
@@ -154,7 +141,8 @@ void frmBaseBall::buildBoard() {
     // The current column's target, mirrored on the other side of the centre picture.
     auto* target = new QFrame(this);
     target->setObjectName(QStringLiteral("fraInning"));
-    target->setStyleSheet(now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraInning")));
+    target->setStyleSheet(
+        now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraInning")));
     const int mirror = 2 * kBoardCentre - kNowCentre;
     placeTwips(target, mirror - 1600, kPanelTop, 3200, kPanelHeight);
     auto* caption = new QLabel(QStringLiteral("Target"), target);
@@ -323,7 +311,8 @@ void frmBaseBall::paintEvent(QPaintEvent* e) {
     GameScreen::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF board(px(kBoardLeft), px(kBoardTop), px(kBoardRight - kBoardLeft), px(kBoardBottom - kBoardTop));
+    const QRectF board(px(kBoardLeft), px(kBoardTop), px(kBoardRight - kBoardLeft),
+                       px(kBoardBottom - kBoardTop));
     QLinearGradient fill(board.topLeft(), board.bottomLeft());
     fill.setColorAt(0, QColor(14, 66, 46));
     fill.setColorAt(1, QColor(8, 36, 26));
@@ -379,9 +368,11 @@ void frmBaseBall::Show_Player_Backgrounds() {
         shpPlayerBackground[size_t(k)]->setVisible(k <= game_.state().Number_Of_Players);
         const QColor back = out ? kOutColour : kInColour;
         shpPlayerBackground[size_t(k)]->setStyleSheet(
-            QStringLiteral("background: %1; border: 2px solid #3a2a10; border-radius: 8px;").arg(back.name()));
+            QStringLiteral("background: %1; border: 2px solid #3a2a10; border-radius: 8px;")
+                .arg(back.name()));
         lblPlayer[size_t(k)]->setStyleSheet(
-            QStringLiteral("background: transparent; color: %1;").arg(out ? QStringLiteral("white") : QStringLiteral("#1a1a1a")));
+            QStringLiteral("background: transparent; color: %1;")
+                .arg(out ? QStringLiteral("white") : QStringLiteral("#1a1a1a")));
     }
 }
 
@@ -438,7 +429,8 @@ void frmBaseBall::Show_Turn() {
     f.setPointSizeF(std::max(Validation::kMinNowFontSize, fit.font_size));
     lblPlayerNow->setFont(f);
     if (fit.elide)
-        lblPlayerNow->setText(QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(fit.elide_width)));
+        lblPlayerNow->setText(
+            QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(fit.elide_width)));
 }
 
 // ---- START ----------------------------------------------------------------------------------------
@@ -506,7 +498,8 @@ bool frmBaseBall::Form_KeyDown(QKeyEvent& key) {
         // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
         if (fraSettings->isVisible()) return false;
         const int k = key.key();
-        const Qt::KeyboardModifiers shift = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const Qt::KeyboardModifiers shift =
+            key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (k == Qt::Key_Escape) {
             if (fraEdit->isVisible()) {
                 fraEdit->hide();
@@ -608,7 +601,8 @@ bool frmBaseBall::Commit_Once() {
     if (!self) return false;
     KeyPreview = true;
     if (r.extraInningsMessage) {
-        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), 1, QStringLiteral("Blue"), 14);
+        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), 1,
+                             QStringLiteral("Blue"), 14);
         if (!self) return false;
         KeyPreview = false;
         Run_Effects(r.afterMessage);
@@ -728,8 +722,8 @@ void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
 
 void frmBaseBall::Pad_Look(bool edit) {
     const QString frame = edit ? QStringLiteral("#ff0000") : QStringLiteral("#ffffff");
-    fraScore->setStyleSheet(QStringLiteral("#fraScore { background: %1; border: 4px solid %1; border-radius: 6px; }")
-                                .arg(frame));
+    fraScore->setStyleSheet(
+        QStringLiteral("#fraScore { background: %1; border: 4px solid %1; border-radius: 6px; }").arg(frame));
     lblScoreInning->setText(edit ? QStringLiteral("Edit Score") : QStringLiteral("Score"));
     lblScoreInning->setStyleSheet(edit ? QStringLiteral("color: #ff0000; background: white;")
                                        : QStringLiteral("color: white; background: %1;").arg(kPad.name()));
@@ -739,7 +733,8 @@ void frmBaseBall::Pad_Look(bool edit) {
 void frmBaseBall::lblNumP_Click(int row, int index) {
     const BaseballState& s = game_.state();
     if (busy_ || row < 1 || row > s.Number_Of_Players || index < 1 || index > s.Baseball_Inning) return;
-    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible()) return;
+    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible())
+        return;
     HoldPlayerData = QString::number(row) + QString::number(index);
     Set_Up_Input_Box();
 }
@@ -748,7 +743,8 @@ void frmBaseBall::lblScoreP_MouseDown(int row, int index, int button) {
     const BaseballState& s = game_.state();
     // The pad's target names the inning columns only; the total's digits take no correction.
     if (busy_ || button != 2 || index < 1 || index > 9) return;
-    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible()) return;
+    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible())
+        return;
     HoldPlayerData = QString::number(row) + QString::number(index);
     Edit_Score_Baseball(index);
 }
@@ -771,8 +767,8 @@ void frmBaseBall::Edit_Score_Baseball(int index) {
     const BaseballState& s = game_.state();
     if (s.Baseball_Inning < 2) return;
     Pad_Look(true);
-    placeTwips(fraScore, Cell_Left(index) - kPadWidth / 2 + 700, Cell_Top(s.Current_Player) - kPadHeight, kPadWidth,
-               kPadHeight);
+    placeTwips(fraScore, Cell_Left(index) - kPadWidth / 2 + 700, Cell_Top(s.Current_Player) - kPadHeight,
+               kPadWidth, kPadHeight);
     fraScore->show();
     fraScore->raise();
 }

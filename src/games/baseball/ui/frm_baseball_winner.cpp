@@ -36,9 +36,10 @@ frmBaseballWinner::frmBaseballWinner(QWidget* owner) : Form(owner) {
     band->setStyleSheet(QStringLiteral("background: #0000ff;"));
     placeTwips(band, 165, 120, 8430, 1200);
 
-    lblWinner[0] = new QLabel(QStringLiteral("The players below will shoot 1 dart at the center with the closet "
-                                             "one being declared the winner."),
-                              this);
+    lblWinner[0] =
+        new QLabel(QStringLiteral("The players below will shoot 1 dart at the center with the closet "
+                                  "one being declared the winner."),
+                   this);
     lblWinner[0]->setFont(Arial(16));
     lblWinner[0]->setWordWrap(true);
     lblWinner[0]->setAlignment(Qt::AlignCenter);

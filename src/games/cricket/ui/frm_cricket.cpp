@@ -6,11 +6,11 @@
 #include "board/ui/game_shell.h"
 #include "computer/cpu_cricket.h"
 #include "games/core/number_text.h"
+#include "games/core/shared_state.h"
+#include "games/cricket/cricket_files.h"
+#include "games/cricket/cricket_shared_state.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
 #include "games/cricket/ui/frm_game_over_cricket.h"
-#include "games/cricket/cricket_files.h"
-#include "games/core/shared_state.h"
-#include "games/cricket/cricket_shared_state.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -42,17 +42,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans;
-using screen_text::Sans_Points;
-using screen_text::Shrunk_To_Fit;
-using screen_text::Text_Twips;
+using namespace platform::ui;
+using namespace screen_text;
 
 namespace {
 
@@ -60,19 +51,13 @@ const QString kComponent = QStringLiteral("frmCricket");
 const QString kSection = QStringLiteral("Cricket");
 constexpr std::array<int, 6> kPaletteLeft{240, 1845, 3435, 5040, 6645, 8235};
 
-
 QString Chalk_Style(const QString& colour) {
     return QStringLiteral("color: %1; background: transparent;").arg(colour);
 }
 
 Game_Screen_Info Cricket_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmCricket");
-    info.Game_Title = QStringLiteral("Cricket");
-    info.Background_Slot = 3;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("Cricket Start");
-    info.Player_Boxes = 2;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmCricket"), QStringLiteral("Cricket"), 3, kSection,
+                                     QStringLiteral("Cricket Start"), 2);
     info.Fixed_Two_Players = true;
     info.Loads_Defaults = false;
     return info;
@@ -150,7 +135,8 @@ void frmCricket::buildBoard() {
     plan.width = px(kBoardWidth);
     plan.height = px(kBoardHeight);
     for (size_t i = 0; i < 7; ++i)
-        plan.numberCells[i] = QRect(px(4410 + 80 - kBoardLeft), px(kRowTop[i] - kBoardTop), px(2655 - 160), px(kBoxSize));
+        plan.numberCells[i] =
+            QRect(px(4410 + 80 - kBoardLeft), px(kRowTop[i] - kBoardTop), px(2655 - 160), px(kBoxSize));
     plan.player1Column = QRect(px(kColumnLeft[1] - kBoardLeft), px(kRowTop[0] - kBoardTop), px(kBoxSize),
                                px(kRowTop[6] + kBoxSize - kRowTop[0]));
     plan.player2Column = QRect(px(kColumnLeft[2] - kBoardLeft), px(kRowTop[0] - kBoardTop), px(kBoxSize),
@@ -209,7 +195,8 @@ void frmCricket::buildBoard() {
         const QString widest = QStringLiteral("P2> D20, D20, D20");
         const int room = px(2380) - 6;
         int size = 20;
-        while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > room) --size;
+        while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > room)
+            --size;
         lstHistory->setFont(Sans(size, true));
     }
 
@@ -248,8 +235,8 @@ void frmCricket::buildBoard() {
 void frmCricket::buildTurnPanel() {
     fraNowShooting = lblPlayerNow->parentWidget();
     fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
-    fraNowShooting->setStyleSheet(QStringLiteral(
-        "#fraNowShooting { background: rgba(12,28,20,215); border: 2px solid rgba(242,240,230,120); border-radius: 12px; }"));
+    fraNowShooting->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(12,28,20,215); border: "
+                                                 "2px solid rgba(242,240,230,120); border-radius: 12px; }"));
     placeTwips(fraNowShooting, 11400, kBoardTop, 2790, kBoardHeight);
     QWidget* panel = fraNowShooting;
     auto heading = [panel](const QString& text, int top) {
@@ -320,7 +307,8 @@ void frmCricket::buildSettings() {
         cboPlayer[size_t(i)]->setFont(Sans(22));
     }
     // Esc in a player box reaches the screen's keys (which ignore it while the panel shows).
-    for (int i = 1; i <= 2; ++i) cboPlayer[size_t(i)]->installEventFilter(this);
+    for (int i = 1; i <= 2; ++i)
+        cboPlayer[size_t(i)]->installEventFilter(this);
     // Hide the base's own "Players" heading: this panel has its own title.
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
@@ -334,7 +322,8 @@ void frmCricket::buildSettings() {
 void frmCricket::buildPalette() {
     picNewMark = new QFrame(this);
     picNewMark->setObjectName(QStringLiteral("picNewMark"));
-    picNewMark->setStyleSheet(QStringLiteral("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }"));
+    picNewMark->setStyleSheet(
+        QStringLiteral("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }"));
     placeTwips(picNewMark, 810, 13200, 9810, 2190);
     auto* title = new QLabel(QStringLiteral(" Choose New Mark"), picNewMark);
     title->setFont(Sans(18, true));
@@ -375,8 +364,10 @@ void frmCricket::buildScoreBox() {
     txtNewScore->setMaxLength(7);
     placeTwips(txtNewScore, 400, 750, 2200, 750);
     txtNewScore->onKeyDown = [this](int key) {
-        if (key == Qt::Key_Escape) Score_Edit_Escape();
-        else Score_Edit_Enter();
+        if (key == Qt::Key_Escape)
+            Score_Edit_Escape();
+        else
+            Score_Edit_Enter();
     };
     txtNewScore->onFocus = [this] { KeyPreview = false; };
     cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
@@ -388,7 +379,6 @@ void frmCricket::buildScoreBox() {
 
 // ---- Showing the game -----------------------------------------------------------------------------
 
-
 void frmCricket::Show_Score(int player) {
     (player == 1 ? lblP1Score : lblP2Score)->setText(Q(game_.Score_Text(player)));
 }
@@ -396,7 +386,8 @@ void frmCricket::Show_Score(int player) {
 void frmCricket::Show_History() {
     const auto& history = game_.state().History;
     if (lstHistory->count() > int(history.size())) lstHistory->clear();
-    for (size_t i = size_t(lstHistory->count()); i < history.size(); ++i) lstHistory->addItem(Q(history[i]));
+    for (size_t i = size_t(lstHistory->count()); i < history.size(); ++i)
+        lstHistory->addItem(Q(history[i]));
     lstHistory->scrollToBottom();
 }
 
@@ -409,7 +400,8 @@ void frmCricket::Show_Board() {
     Show_Score(1);
     Show_Score(2);
     for (int p = 1; p <= 2; ++p)
-        lblMarksAve[size_t(p)]->setText(s.MPR_Text[size_t(p)].empty() ? QStringLiteral("0.0") : Q(s.MPR_Text[size_t(p)]));
+        lblMarksAve[size_t(p)]->setText(s.MPR_Text[size_t(p)].empty() ? QStringLiteral("0.0")
+                                                                      : Q(s.MPR_Text[size_t(p)]));
     Show_History();
     Enable_Boxes();
     lblRoundBoard->setText(s.Game_In_Progress || s.Winner ? QString::number(s.Round_Number) : QString());
@@ -477,7 +469,8 @@ void frmCricket::Show_Thrower() {
 
 void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
     Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
-        return !(e.kind == TurnEffect::Kind::Sound && e.sound == "Point up" && (G.Mute_Sounds || G.Loading_Save));
+        return !(e.kind == TurnEffect::Kind::Sound && e.sound == "Point up" &&
+                 (G.Mute_Sounds || G.Loading_Save));
     });
 }
 
@@ -503,7 +496,8 @@ void frmCricket::lblStart_Click() {
         if (!loading) {
             gameShell().Stop_Victory_Song();
             std::array<std::string, 3> boxes{};
-            for (int p = 1; p <= 2; ++p) boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
+            for (int p = 1; p <= 2; ++p)
+                boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
             game_.Start_New_Game(boxes);
         }
         Publish_Cricket(game_);
@@ -513,10 +507,13 @@ void frmCricket::lblStart_Click() {
             if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
             if (!self) return;
         }
-        for (int p = 1; p <= 2; ++p) Place_Name(p);
-        for (int p = 1; p <= 2; ++p) File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
+        for (int p = 1; p <= 2; ++p)
+            Place_Name(p);
+        for (int p = 1; p <= 2; ++p)
+            File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
         if (!self) return;
-        for (size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+        for (size_t k = 1; k <= 3; ++k)
+            lblDartValue[k]->clear();
         G.Dart_Number = 1;
         Show_Board();
         Show_Thrower();
@@ -599,7 +596,8 @@ void frmCricket::cmdNext_Click() {
         G.Dart_Number = 1;
         QCoreApplication::processEvents();
         if (!self) return;
-        for (size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+        for (size_t k = 1; k <= 3; ++k)
+            lblDartValue[k]->clear();
         imgArrow->move(imgArrow->x(), px(kArrowRest));
         cmdErase->setEnabledState(true);
         Show_Board_For(false);
@@ -645,7 +643,8 @@ void frmCricket::Game_Over() {
         G.New_Record_Count = 0;
         if (!Name_Label_Is_Computer(winner)) {
             Validation::Record_Screen screen;
-            for (int p = 1; p <= 2; ++p) screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
+            for (int p = 1; p <= 2; ++p)
+                screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
             Validation::CheckRecords(winner, QStringLiteral("Cricket"), screen);
         }
         G.GameOver_Winner = winner;
@@ -667,15 +666,17 @@ void frmCricket::Save_Game_Cricket() {
     if (!game_.state().Game_In_Progress) return;
     const QString description = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
     G.Input_Text = description;
-    File_IO::Save_Game_File(QStringLiteral("Cricket"), description, Cricket_Save_Game_Lines(game_.Save_Data()),
+    File_IO::Save_Game_File(QStringLiteral("Cricket"), description,
+                            Cricket_Save_Game_Lines(game_.Save_Data()),
                             QStringLiteral("Save_Game_Cricket in frmCricket"), platform::now());
 }
 
 // ---- Mark palette ---------------------------------------------------------------------------------
 
 CricketMark frmCricket::Palette_Mark(int order) {
-    static const CricketMark marks[6] = {CricketMark::Empty,        CricketMark::Single,       CricketMark::Double,
-                                         CricketMark::DoubleClosed, CricketMark::SingleClosed, CricketMark::Closed};
+    static const CricketMark marks[6] = {CricketMark::Empty,        CricketMark::Single,
+                                         CricketMark::Double,       CricketMark::DoubleClosed,
+                                         CricketMark::SingleClosed, CricketMark::Closed};
     return marks[std::clamp(order, 0, 5)];
 }
 
@@ -703,7 +704,9 @@ void frmCricket::Palette_Apply(int order) {
     picNewMark->hide();
 }
 
-void frmCricket::Palette_Close() { picNewMark->hide(); }
+void frmCricket::Palette_Close() {
+    picNewMark->hide();
+}
 
 // ---- Score box ------------------------------------------------------------------------------------
 
@@ -733,7 +736,8 @@ void frmCricket::Score_Edit_Enter() {
     if (v < 0 || v > 999) {
         QPointer<frmCricket> self(this);
         G.Message_Text = QStringLiteral("Value must be between 0 - 999.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"), 16);
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"),
+                             16);
         if (self) txtNewScore->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -771,8 +775,10 @@ bool frmCricket::Form_KeyDown(QKeyEvent& key) {
             return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (palette) Palette_Apply(paletteSelected_);
-            else if (G.Current_Player != 0 && !G.Sound_Playing) cmdNext_Click();
+            if (palette)
+                Palette_Apply(paletteSelected_);
+            else if (G.Current_Player != 0 && !G.Sound_Playing)
+                cmdNext_Click();
             return true;
         case Qt::Key_Right:
         case Qt::Key_Left:

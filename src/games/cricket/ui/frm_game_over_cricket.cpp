@@ -59,8 +59,8 @@ void setColours(QLabel* l, const QColor& text, const QColor& back = QColor()) {
     l->setAutoFillBackground(back.isValid());
 }
 
-QLabel* textLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top, int width, int height,
-                  Qt::Alignment align = Qt::AlignCenter) {
+QLabel* textLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top, int width,
+                  int height, Qt::Alignment align = Qt::AlignCenter) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
@@ -89,10 +89,10 @@ double measuredWidth(const QString& text, const QFont& font) {
 // The grey face of the window with the chart painted on it: nine bands, then the bars, or the
 // segments with the points above them.
 class Graph_Face : public QWidget {
-public:
+  public:
     explicit Graph_Face(frmGameOverCricket* window) : QWidget(window), window_(window) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), fromBgr(0xD4D4D4));
@@ -100,7 +100,8 @@ protected:
         auto r = [](const cc::Rect& t) { return QRectF(px(t.left), px(t.top), px(t.width), px(t.height)); };
         // Bands: transparent with a black outline; alternate ones a shade lighter to read the scale.
         for (int k = 1; k <= 9; ++k) {
-            const QRectF band(px(cc::kBandsLeft), px(cc::Band_Top(k)), px(cc::kBandsWidth), px(cc::kBandHeight));
+            const QRectF band(px(cc::kBandsLeft), px(cc::Band_Top(k)), px(cc::kBandsWidth),
+                              px(cc::kBandHeight));
             if (k % 2 == 0) p.fillRect(band, QColor(255, 255, 255, 60));
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(Qt::NoBrush);
@@ -111,7 +112,8 @@ protected:
         const auto& cols = layout.columns;
         if (!layout.line) {
             for (int i = 0; i < drawn && i < int(cols.size()); ++i) {
-                for (const auto& [bar, colour] : {std::pair{cols[size_t(i)].bar1, kBlue}, std::pair{cols[size_t(i)].bar2, kRed}}) {
+                for (const auto& [bar, colour] :
+                     {std::pair{cols[size_t(i)].bar1, kBlue}, std::pair{cols[size_t(i)].bar2, kRed}}) {
                     if (bar.height <= 0) continue;
                     p.setPen(QPen(Qt::black, 1));
                     p.setBrush(colour);
@@ -133,16 +135,18 @@ protected:
             p.setPen(QPen(Qt::black, 1));
             if (c.point1) {
                 p.setBrush(kBlue);
-                p.drawRect(QRectF(px(c.point1->x - half), px(c.point1->y - half), px(cc::kPointSize), px(cc::kPointSize)));
+                p.drawRect(QRectF(px(c.point1->x - half), px(c.point1->y - half), px(cc::kPointSize),
+                                  px(cc::kPointSize)));
             }
             if (c.point2) {
                 p.setBrush(kRed);
-                p.drawEllipse(QRectF(px(c.point2->x - half), px(c.point2->y - half), px(cc::kPointSize), px(cc::kPointSize)));
+                p.drawEllipse(QRectF(px(c.point2->x - half), px(c.point2->y - half), px(cc::kPointSize),
+                                     px(cc::kPointSize)));
             }
         }
     }
 
-private:
+  private:
     frmGameOverCricket* window_;
 };
 
@@ -188,8 +192,9 @@ frmGameOverCricket::frmGameOverCricket(QWidget* owner) : Form(owner, Qt::Dialog)
         check->setPixmap(Endgame::Pictures::Tick_Off(tick));
         connect(check, &ClickLabel::clicked, this, [this, r] { imgGameOverCheck_Click(r); });
         imgGameOverCheck[size_t(r)] = check;
-        lblUpdateStats[size_t(r)] = textLabel(this, QStringLiteral("Update Stats"), arial(20.25), 9000,
-                                              r == 1 ? 1605 : 2445, 3600, 520, Qt::AlignLeft | Qt::AlignVCenter);
+        lblUpdateStats[size_t(r)] =
+            textLabel(this, QStringLiteral("Update Stats"), arial(20.25), 9000, r == 1 ? 1605 : 2445, 3600,
+                      520, Qt::AlignLeft | Qt::AlignVCenter);
     }
     imgCheckMark = new QLabel(this);
     imgCheckMark->setPixmap(cricket_look::Check_Mark_Picture(px(675), px(930)));
@@ -210,18 +215,20 @@ frmGameOverCricket::frmGameOverCricket(QWidget* owner) : Form(owner, Qt::Dialog)
     // Scale: "0" level with the baseline, k level with the top edge of band k.
     const int numTops[10] = {8940, 8325, 7725, 7095, 6420, 5820, 5175, 4560, 3945, 3345};
     for (int k = 0; k <= 9; ++k)
-        lblGraphNum[size_t(k)] = textLabel(this, QString::number(k), arial(12, true), 1245, numTops[k], 300, 330);
+        lblGraphNum[size_t(k)] =
+            textLabel(this, QString::number(k), arial(12, true), 1245, numTops[k], 300, 330);
 
     auto rowTitle = [this](const QString& text, int top) {
-        return textLabel(this, text, arialNarrow(15.75), 0, top, 1425, 380, Qt::AlignRight | Qt::AlignVCenter);
+        return textLabel(this, text, arialNarrow(15.75), 0, top, 1425, 380,
+                         Qt::AlignRight | Qt::AlignVCenter);
     };
     rowTitle(QStringLiteral("Round"), 9795);
     rowTitle(QStringLiteral("Points for"), 10440 - 60);
     rowTitle(QStringLiteral("Points for"), 11235 - 60);
     rowTitle(QStringLiteral("Favor"), 12105);
     for (int r = 1; r <= 2; ++r)
-        lblPlayerPoints[size_t(r)] = textLabel(this, QString(), arialNarrow(16), 0, r == 1 ? 10725 : 11520, 1425, 400,
-                                               Qt::AlignRight | Qt::AlignVCenter);
+        lblPlayerPoints[size_t(r)] = textLabel(this, QString(), arialNarrow(16), 0, r == 1 ? 10725 : 11520,
+                                               1425, 400, Qt::AlignRight | Qt::AlignVCenter);
 
     columns_.push_back(Make_Cells(1545, 14940));
     columns_[0].round->setText(QStringLiteral("1"));
@@ -255,20 +262,21 @@ void frmGameOverCricket::Load_Rows() {
         const QString name = G.GameOver_Names[size_t(r)];
         QLabel* nameBox = lblGraphPlayer[size_t(r)];
         nameBox->setText(name);
-        const double size = cc::Fit_Name([&](double s) { return measuredWidth(name, arial(s)); }, 26, kNameWidth,
-                                         kSmallestNameFont);
+        const double size = cc::Fit_Name([&](double s) { return measuredWidth(name, arial(s)); }, 26,
+                                         kNameWidth, kSmallestNameFont);
         nameBox->setFont(arial(size));
         placeTwips(nameBox, kNameLeft, kRowTop[size_t(r)], kNameWidth, 675);
         Show_Tick(r);
         lblPlayerWins[size_t(r)]->setText(QString::number(G.GameOver_Wins[size_t(r)]));
         lblPlayerLoses[size_t(r)]->setText(QString::number(G.GameOver_Losses[size_t(r)]));
-        lblPlayerAve[size_t(r)]->setText(QString::fromStdString(cc::Number_Text(double(float(G.GameOver_Average[size_t(r)])))));
+        lblPlayerAve[size_t(r)]->setText(
+            QString::fromStdString(cc::Number_Text(double(float(G.GameOver_Average[size_t(r)])))));
 
         QLabel* rowName = lblPlayerPoints[size_t(r)];
         rowName->setText(name);
         const double small = cc::Fit_Name(
-            [&](double s) { return double(twips(QFontMetrics(arialNarrow(s)).horizontalAdvance(name))); }, 16, 1425,
-            kSmallestNameFont);
+            [&](double s) { return double(twips(QFontMetrics(arialNarrow(s)).horizontalAdvance(name))); }, 16,
+            1425, kSmallestNameFont);
         rowName->setFont(arialNarrow(small));
     }
     imgCheckMark->move(imgCheckMark->x(), px(kRowTop[size_t(winner_)]));
@@ -281,7 +289,8 @@ void frmGameOverCricket::Load_Rows() {
 void frmGameOverCricket::Show_Tick(int r) {
     const bool reserved = Validation::Is_Reserved_Name(G.GameOver_Names[size_t(r)], true);
     const bool on = !reserved && G.GameOver_Stats_On[size_t(r)] == QLatin1String("on");
-    imgGameOverCheck[size_t(r)]->setPixmap(on ? Endgame::Pictures::Tick_On(px(600)) : Endgame::Pictures::Tick_Off(px(600)));
+    imgGameOverCheck[size_t(r)]->setPixmap(on ? Endgame::Pictures::Tick_On(px(600))
+                                              : Endgame::Pictures::Tick_Off(px(600)));
     imgGameOverCheck[size_t(r)]->setProperty("ticked", on);
     imgGameOverCheck[size_t(r)]->setEnabled(!reserved);
 }
@@ -304,14 +313,15 @@ void frmGameOverCricket::Clear_Columns() {
     while (columns_.size() > 1) {
         const Cells c = columns_.back();
         columns_.pop_back();
-        for (QLabel* l : {c.round, c.p1, c.p2, c.lead}) delete l;
+        for (QLabel* l : {c.round, c.p1, c.p2, c.lead})
+            delete l;
     }
 }
 
 void frmGameOverCricket::Fit_Cell(QLabel* cell, double width) {
     const QString text = cell->property("fullText").toString();
-    const cc::Fit fit = cc::Fit_Font([&](double s) { return measuredWidth(text, arial(s)); }, width, measureSize_, 32.25,
-                                     kSmallestCellFont);
+    const cc::Fit fit = cc::Fit_Font([&](double s) { return measuredWidth(text, arial(s)); }, width,
+                                     measureSize_, 32.25, kSmallestCellFont);
     cell->setFont(arial(fit.size));
     if (fit.shrunk) measureSize_ = 32;
     // A column narrower than any text keeps its colours; the value is in the tool tip.
@@ -322,9 +332,11 @@ void frmGameOverCricket::Fit_Cell(QLabel* cell, double width) {
 void frmGameOverCricket::Create_Chart() {
     try {
         const bool line = cc::Is_Line_Chart(G.Cricket_Graph.toStdString());
-        for (QRadioButton* o : optType) o->blockSignals(true);
+        for (QRadioButton* o : optType)
+            o->blockSignals(true);
         optType[line ? 0 : 1]->setChecked(true);
-        for (QRadioButton* o : optType) o->blockSignals(false);
+        for (QRadioButton* o : optType)
+            o->blockSignals(false);
 
         Clear_Columns();
         Chart_Rounds_Drawn = 0;
@@ -352,7 +364,8 @@ void frmGameOverCricket::Create_Chart() {
             if (c.round != 1) columns_.push_back(cells);
             const std::array<QLabel*, 4> four{cells.round, cells.p1, cells.p2, cells.lead};
             for (size_t k = 0; k < 4; ++k)
-                placeTwips(four[k], int(std::lround(c.left)), kCellTop[k], int(std::lround(c.width)), kCellHeight);
+                placeTwips(four[k], int(std::lround(c.left)), kCellTop[k], int(std::lround(c.width)),
+                           kCellHeight);
             cells.round->setProperty("fullText", QString::fromStdString(c.roundText));
             cells.p1->setProperty("fullText", QString::fromStdString(c.p1Text));
             cells.p2->setProperty("fullText", QString::fromStdString(c.p2Text));
@@ -368,7 +381,8 @@ void frmGameOverCricket::Create_Chart() {
                 setColours(cells.lead, Qt::black, Qt::white);
                 break;
             }
-            for (QLabel* l : four) Fit_Cell(l, c.width);
+            for (QLabel* l : four)
+                Fit_Cell(l, c.width);
             Chart_Rounds_Drawn = c.round;
         }
         fraGraph->update();

@@ -39,21 +39,12 @@
 
 #include <algorithm>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
+using namespace platform::ui;
+using namespace screen_text;
 
 void Register_Golf_Screen() {
     Menus::Register_Game_Screen(QStringLiteral("Golf"), [] { return new frmGolf(); });
 }
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans;
-using screen_text::Sans_Points;
-using screen_text::Shrunk_To_Fit;
-using screen_text::Text_Twips;
 
 namespace {
 
@@ -84,13 +75,8 @@ QColor Colour_Of(GolfColour c) {
 }
 
 Game_Screen_Info Golf_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmGolf");
-    info.Game_Title = QStringLiteral("Golf");
-    info.Background_Slot = 4;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("Golf Start");
-    info.Player_Boxes = 4;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmGolf"), QStringLiteral("Golf"), 4, kSection,
+                                     QStringLiteral("Golf Start"), 4);
     info.Has_Board = false;
     info.Has_Dart_Values = false;
     info.Has_Now_Shooting = true;
@@ -376,7 +362,6 @@ std::array<ClickLabel*, 19> frmGolf::Hole_Labels(int slot) const {
     if (slot < 1 || slot > 4) return {};
     return lblPHole[size_t(slot)];
 }
-
 
 QColor frmGolf::Cell_Text_Colour(int slot, int hole) const {
     if (slot < 1 || slot > 4 || hole < 1 || hole > 18) return kBlack;

@@ -41,16 +41,8 @@
 #include <algorithm>
 #include <cmath>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans;
-using screen_text::Sans_Points;
-using screen_text::Shrunk_To_Fit;
+using namespace platform::ui;
+using namespace screen_text;
 
 namespace {
 
@@ -79,15 +71,9 @@ int Dot_Place(int number) {
     return -1;
 }
 
-
 Game_Screen_Info Killer_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmKiller");
-    info.Game_Title = QStringLiteral("Killer");
-    info.Background_Slot = 10;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("Killer Start");
-    info.Player_Boxes = 12;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmKiller"), QStringLiteral("Killer"), 10, kSection,
+                                     QStringLiteral("Killer Start"), 12);
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
     return info;
 }
@@ -134,7 +120,8 @@ void Killer_Board_Marker::mousePressEvent(QMouseEvent* e) {
 
 void Killer_Board_Marker::mouseReleaseEvent(QMouseEvent* e) {
     if (onRelease)
-        onRelease(Button_Number(e->button()), float(twips(e->position().x())), float(twips(e->position().y())));
+        onRelease(Button_Number(e->button()), float(twips(e->position().x())),
+                  float(twips(e->position().y())));
     e->accept();
 }
 
@@ -174,7 +161,8 @@ void Killer_Number_Box::focusInEvent(QFocusEvent* e) {
     selectAll();
 }
 
-Killer_Scroll_Part::Killer_Scroll_Part(bool bottomRoller, QWidget* parent) : QWidget(parent), bottom_(bottomRoller) {
+Killer_Scroll_Part::Killer_Scroll_Part(bool bottomRoller, QWidget* parent)
+    : QWidget(parent), bottom_(bottomRoller) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -262,8 +250,8 @@ void frmKiller::buildTurnPanel() {
     const int left = 8000;
     QWidget* now = lblPlayerNow->parentWidget();
     now->setObjectName(QStringLiteral("fraNowShooting"));
-    now->setStyleSheet(QStringLiteral(
-        "#fraNowShooting { background: rgba(10,16,24,215); border: 2px solid rgba(240,226,190,140); border-radius: 12px; }"));
+    now->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(10,16,24,215); border: 2px solid "
+                                      "rgba(240,226,190,140); border-radius: 12px; }"));
     placeTwips(now, left, kScrollTop, 2800, 4300);
     lblNow = new QLabel(QStringLiteral("Now Shooting"), now);
     lblNow->setFont(Sans(20, true));
@@ -280,7 +268,8 @@ void frmKiller::buildTurnPanel() {
     // Hits (or marks) left and lives taken, beside the thrower.
     auto* info = new QFrame(this);
     info->setObjectName(QStringLiteral("fraKillerInfo"));
-    info->setStyleSheet(now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraKillerInfo")));
+    info->setStyleSheet(
+        now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraKillerInfo")));
     placeTwips(info, left + 3000, kScrollTop, 2800, 4300);
     auto title = [info](const QString& text, int top) {
         auto* l = new QLabel(text, info);
@@ -333,9 +322,11 @@ void frmKiller::buildTurnPanel() {
     lstHistory = new QListWidget(this);
     lstHistory->setFocusPolicy(Qt::NoFocus);
     lstHistory->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 13));
-    lstHistory->setStyleSheet(QStringLiteral(
-        "QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid rgba(240,226,190,140);"
-        " border-radius: 8px; padding: 4px; } QListWidget::item:selected { background: #3a5a78; color: white; }"));
+    lstHistory->setStyleSheet(
+        QStringLiteral("QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid "
+                       "rgba(240,226,190,140);"
+                       " border-radius: 8px; padding: 4px; } QListWidget::item:selected { background: "
+                       "#3a5a78; color: white; }"));
     placeTwips(lstHistory, left, 11450, 5800, 4300);
 }
 
@@ -427,7 +418,8 @@ void frmKiller::buildSettings() {
     chkFriendlyFire = new QCheckBox(QStringLiteral("Friendly Fire"), fraSettings);
     chkFriendlyFire->setObjectName(QStringLiteral("chkFriendlyFire"));
     placeTwips(chkFriendlyFire, 900, 11300, 5200, 600);
-    chkRandomizeStart = new QCheckBox(QStringLiteral("Randomize players starting postion at start."), fraSettings);
+    chkRandomizeStart =
+        new QCheckBox(QStringLiteral("Randomize players starting postion at start."), fraSettings);
     chkRandomizeStart->setObjectName(QStringLiteral("chkRandomizeStart"));
     placeTwips(chkRandomizeStart, 900, 12200, 8000, 600);
     for (QWidget* w : {static_cast<QWidget*>(chkHoneymoonLife), static_cast<QWidget*>(chkFriendlyFire),
@@ -446,7 +438,8 @@ void frmKiller::buildSettings() {
     kb2->hide();
 
     // Form load: the marks list, the number boxes empty, the names' place kept from row 1.
-    for (int v = 2; v <= 9; ++v) cboBecomeKiller->addItem(QString::number(v));
+    for (int v = 2; v <= 9; ++v)
+        cboBecomeKiller->addItem(QString::number(v));
     cboBecomeKiller->setCurrentIndex(0);
     cboBecomeKiller->setEnabled(false);
     Name_Left = kNameLeft;
@@ -463,17 +456,21 @@ void frmKiller::Before_Defaults() {
 
 // ---- Settings panel -------------------------------------------------------------------------------
 
-void frmKiller::chkBecomeKiller_Click() { cboBecomeKiller->setEnabled(chkBecomeKiller->isChecked()); }
+void frmKiller::chkBecomeKiller_Click() {
+    cboBecomeKiller->setEnabled(chkBecomeKiller->isChecked());
+}
 
 std::array<std::string, 13> frmKiller::Panel_Names() const {
     std::array<std::string, 13> boxes{};
-    for (int i = 1; i <= Killer_Max_Players; ++i) boxes[size_t(i)] = S(cboPlayer[size_t(i)]->currentText());
+    for (int i = 1; i <= Killer_Max_Players; ++i)
+        boxes[size_t(i)] = S(cboPlayer[size_t(i)]->currentText());
     return boxes;
 }
 
 std::array<std::string, 13> frmKiller::Panel_Numbers() const {
     std::array<std::string, 13> numbers{};
-    for (int i = 1; i <= Killer_Max_Players; ++i) numbers[size_t(i)] = S(txtKillNumber[size_t(i)]->text());
+    for (int i = 1; i <= Killer_Max_Players; ++i)
+        numbers[size_t(i)] = S(txtKillNumber[size_t(i)]->text());
     return numbers;
 }
 
@@ -492,8 +489,10 @@ KillerOptions frmKiller::Panel_Options() const {
 
 void frmKiller::cmdRandomNumbers_Click() {
     std::array<std::string, 13> numbers = Panel_Numbers();
-    KillerGame::Create_Random_Numbers(numbers, KillerGame::Count_Players(Panel_Names()), [] { return platform::Rnd(); });
-    for (int i = 1; i <= Killer_Max_Players; ++i) txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
+    KillerGame::Create_Random_Numbers(numbers, KillerGame::Count_Players(Panel_Names()),
+                                      [] { return platform::Rnd(); });
+    for (int i = 1; i <= Killer_Max_Players; ++i)
+        txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
     Set_Focus(picDecoy);
 }
 
@@ -594,12 +593,14 @@ void frmKiller::Show_Target_Dots() {
         dot->show();
         dot->raise();
     }
-    for (; k < lblDot.size(); ++k) lblDot[k]->hide();
+    for (; k < lblDot.size(); ++k)
+        lblDot[k]->hide();
     picMark->raise();
 }
 
 void frmKiller::Show_State() {
-    for (int i = 1; i <= game_.state().Number_Of_Players; ++i) Show_Player_Row(i);
+    for (int i = 1; i <= game_.state().Number_Of_Players; ++i)
+        Show_Player_Row(i);
     Show_Hits_Left();
     Show_Target_Dots();
 }
@@ -616,7 +617,8 @@ void frmKiller::Fit_Now_Label() {
     f.setPointSizeF(std::max(6.0, fit.font_size));
     lblPlayerNow->setFont(f);
     if (fit.elide)
-        lblPlayerNow->setText(QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(int(fit.elide_width))));
+        lblPlayerNow->setText(
+            QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(int(fit.elide_width))));
 }
 
 void frmKiller::Size_Scroll() {
@@ -664,11 +666,12 @@ void frmKiller::lblStart_Click() {
             const std::array<std::string, 13> typed = Panel_Names();
             const std::array<std::string, 13> typedNumbers = numbers;
             const KillerGame::NumberCheck check =
-                game_.Start_New_Game(Panel_Options(), typed, numbers,
-                                     chkRandomizeStart->isChecked(), [] { return platform::Rnd(); });
+                game_.Start_New_Game(Panel_Options(), typed, numbers, chkRandomizeStart->isChecked(),
+                                     [] { return platform::Rnd(); });
             if (!check.message.empty()) {
                 G.Message_Text = Q(check.message);
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), 1, QStringLiteral("Yellow"), 14);
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), 1,
+                                     QStringLiteral("Yellow"), 14);
                 if (!self) return;
                 Show_Settings();
                 if (check.box >= 1 && check.box <= Killer_Max_Players) {
@@ -699,7 +702,8 @@ void frmKiller::lblStart_Click() {
         gameShell().Stop_Victory_Song();
         const KillerState& s = game_.state();
         Publish_Killer(game_);
-        lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left") : QStringLiteral("Hits Left"));
+        lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
+                                                     : QStringLiteral("Hits Left"));
         for (int g = 1; g <= s.Number_Of_Players; ++g) {
             const QString typed = cboPlayer[size_t(g)]->currentText().trimmed();
             if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
@@ -743,7 +747,8 @@ void frmKiller::Begin_Turn() {
     Fit_Now_Label();
     Show_State();
     Load_Thrown_Darts(cp);
-    for (size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    for (size_t k = 1; k <= 3; ++k)
+        lblDartValue[k]->clear();
     G.Dart_Number = 1;
     Set_Dart_Image(cp);
     cmdNext->setEnabledState(true);

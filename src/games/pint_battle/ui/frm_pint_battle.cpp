@@ -5,9 +5,9 @@
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
+#include "games/core/shared_state.h"
 #include "games/pint_battle/pint_files.h"
 #include "games/pint_battle/ui/pint_drawing.h"
-#include "games/core/shared_state.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/random_source.h"
@@ -42,15 +42,8 @@
 #include <algorithm>
 #include <cmath>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Shrunk_To_Fit;
-using screen_text::Text_Twips;
+using namespace platform::ui;
+using namespace screen_text;
 
 namespace {
 
@@ -80,13 +73,8 @@ QFont Name_Font(double points) {
 }
 
 Game_Screen_Info Pint_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmPintBattle");
-    info.Game_Title = QStringLiteral("Pint Battle");
-    info.Background_Slot = 5;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("Pint Start");
-    info.Player_Boxes = 2;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmPintBattle"), QStringLiteral("Pint Battle"), 5,
+                                     kSection, QStringLiteral("Pint Start"), 2);
     info.Fixed_Two_Players = true;
     info.Has_Now_Shooting = false;
     info.Has_Dart_Values = false;
@@ -94,7 +82,8 @@ Game_Screen_Info Pint_Info() {
 }
 
 QString Frame_Style(const QString& name, const QColor& back) {
-    return QStringLiteral("#%1 { background: %2; border: 5px dotted rgb(128,255,128); }").arg(name, back.name());
+    return QStringLiteral("#%1 { background: %2; border: 5px dotted rgb(128,255,128); }")
+        .arg(name, back.name());
 }
 
 } // namespace
@@ -145,7 +134,8 @@ void Pint_Picture::paintEvent(QPaintEvent*) {
         p.fillRect(band, foam);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 24; ++i) {
-            const double x = band.left() + std::fmod(i * 37.3 + Source_Offset.x(), std::max(1.0, band.width()));
+            const double x =
+                band.left() + std::fmod(i * 37.3 + Source_Offset.x(), std::max(1.0, band.width()));
             const double y = band.top() + 2 + std::fmod(i * 13.7, std::max(1.0, band.height() - 4));
             p.setBrush(QColor(255, 255, 255, 150));
             p.drawEllipse(QPointF(x, y), 2.2, 2.2);
@@ -209,7 +199,8 @@ frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), o
         imgFlight[k]->raise();
         imgShaft[k]->raise();
     }
-    for (size_t k = 1; k <= 3; ++k) lblTarget[k]->raise();
+    for (size_t k = 1; k <= 3; ++k)
+        lblTarget[k]->raise();
     picMark->raise();
     cmdErase->raise();
     cmdNext->raise();
@@ -234,7 +225,8 @@ void frmPintBattle::buildChalkBoard() {
     imgChalk->setPicture(pint_look::Chalk_Board(px(6885), px(8685), QLineF(pt(15360, 4920), pt(21720, 4920)),
                                                 QLineF(pt(18555, 3960), pt(18555, 4920))));
 
-    for (int c = 1; c <= 3; ++c) strokePictures[size_t(c)] = pint_look::Chalk_Strokes(c, px(1080 * c), px(1100));
+    for (int c = 1; c <= 3; ++c)
+        strokePictures[size_t(c)] = pint_look::Chalk_Strokes(c, px(1080 * c), px(1100));
     crossPicture_ = pint_look::Chalk_Cross(px(1080));
 
     tmrNumbers = new QTimer(this);
@@ -330,7 +322,8 @@ void frmPintBattle::buildAdjuster() {
     Slider1->setPageStep(1);
     Slider1->setStyleSheet(QStringLiteral(
         "QSlider::groove:vertical { background: rgb(120,60,0); width: 10px; border-radius: 5px; }"
-        "QSlider::handle:vertical { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #fff6d8, stop:1 #d8b060);"
+        "QSlider::handle:vertical { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #fff6d8, stop:1 "
+        "#d8b060);"
         " border: 2px solid #402000; height: 22px; margin: 0 -14px; border-radius: 6px; }"));
     placeTwips(Slider1, 24600, 4785, 675, 7395);
     Slider1->hide();
@@ -354,11 +347,13 @@ void frmPintBattle::buildAdjuster() {
     lblAdjustFill = new QLabel(QStringLiteral("Adjust Fill Level"), picFill);
     lblAdjustFill->setFont(Face(QStringLiteral("DejaVu Sans"), 17, true));
     lblAdjustFill->setAlignment(Qt::AlignCenter);
-    lblAdjustFill->setStyleSheet(QStringLiteral("color: black; background: transparent; border: 1px solid black;"));
+    lblAdjustFill->setStyleSheet(
+        QStringLiteral("color: black; background: transparent; border: 1px solid black;"));
     placeTwips(lblAdjustFill, 105, 840, 4005, 615);
     onMouseMove(lblAdjustFill, [this] { Hover_Buttons(0); });
 
-    const auto ok = platform::ui::makeShapeButton(picFill, 480, 120 + 30, 1365, 615, QStringLiteral("OK"), 15.75);
+    const auto ok =
+        platform::ui::makeShapeButton(picFill, 480, 120 + 30, 1365, 615, QStringLiteral("OK"), 15.75);
     shpOK = ok.shape;
     lblOK = ok.click;
     lblOK->setMouseTracking(true);
@@ -397,10 +392,11 @@ void frmPintBattle::buildAdjuster() {
 void frmPintBattle::buildSettings() {
     placeTwips(fraSettings, 4610, 600, 4400, 6135);
     // An opaque panel: the board must not show through the options.
-    fraSettings->setStyleSheet(fraSettings->styleSheet() +
-                               QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
-                                              "QRadioButton { font-size: 15px; }"
-                                              "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }"));
+    fraSettings->setStyleSheet(
+        fraSettings->styleSheet() +
+        QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
+                       "QRadioButton { font-size: 15px; }"
+                       "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }"));
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
     auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
@@ -427,9 +423,10 @@ void frmPintBattle::buildSettings() {
     placeTwips(lblKB, 3285, 180, 700, 560);
     lblKB->show();
 
-    const QString groupStyle = QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"
-                                              " margin-top: 14px; padding-top: 4px; }"
-                                              "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }");
+    const QString groupStyle =
+        QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"
+                       " margin-top: 14px; padding-top: 4px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }");
     fraMinus = new QGroupBox(QStringLiteral("Miss is minus..."), fraSettings);
     fraMinus->setObjectName(QStringLiteral("fraMinus"));
     fraMinus->setStyleSheet(groupStyle);
@@ -539,7 +536,8 @@ void frmPintBattle::Show_Glass(int player, double marks) {
     const double height = kGlassEmpty - marks * game_.state().BeerInc;
     Pint_Picture* half = imgBeer[size_t(player)];
     // The head of foam grows with the beer; an empty glass has none.
-    half->Foam = int(std::lround(std::clamp(marks / std::max(1, game_.state().MarkCount), 0.0, 1.0) * px(900)));
+    half->Foam =
+        int(std::lround(std::clamp(marks / std::max(1, game_.state().MarkCount), 0.0, 1.0) * px(900)));
     if (marks > 0) half->Foam = std::max(half->Foam, 6);
     half->Resize(kBeerWidth[size_t(player)], int(std::lround(height)));
     half->update();
@@ -708,7 +706,8 @@ void frmPintBattle::Slider1_Scroll() {
 
 void frmPintBattle::Slider1_Change() {
     const int p = game_.state().Current_Player;
-    if (p >= 1 && p <= 2 && game_.state().Game_In_Progress) Show_Glass(p, game_.Marks_From_Slider(Slider1->value()));
+    if (p >= 1 && p <= 2 && game_.state().Game_In_Progress)
+        Show_Glass(p, game_.Marks_From_Slider(Slider1->value()));
 }
 
 void frmPintBattle::lblOK_Click() {
@@ -735,7 +734,8 @@ bool frmPintBattle::Restore_From_Save() {
     return Restore_Saved([&] {
         Restore_Pint_Game(game_, G.Selected_Save, [] { return platform::Rnd(); });
         Set_Panel_Options(game_.state().options);
-        for (int p = 1; p <= 2; ++p) cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
+        for (int p = 1; p <= 2; ++p)
+            cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
     });
 }
 
@@ -753,7 +753,8 @@ void frmPintBattle::lblStart_Click() {
             }
         } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
             G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"), 14);
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"),
+                                 14);
             if (!self) return;
             gameShell().Show_Header_Start(true);
             fraSettings->show();
@@ -766,7 +767,8 @@ void frmPintBattle::lblStart_Click() {
         if (!loading) {
             gameShell().Stop_Victory_Song();
             std::array<std::string, 3> boxes{};
-            for (int p = 1; p <= 2; ++p) boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
+            for (int p = 1; p <= 2; ++p)
+                boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
             game_.Start_New_Game(Panel_Options(), boxes, [] { return platform::Rnd(); });
         }
         const PintState& s = game_.state();
@@ -774,14 +776,17 @@ void frmPintBattle::lblStart_Click() {
         Set_Round_Caption();
         Slider1->setRange(0, s.MarkCount);
         Slider1->setValue(s.MarkCount);
-        for (int p = 1; p <= 2; ++p) Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
+        for (int p = 1; p <= 2; ++p)
+            Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
         for (int p = 1; p <= 2; ++p) {
             const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
             if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
             if (!self) return;
         }
-        for (int p = 1; p <= 2; ++p) Place_Name(p);
-        for (int p = 1; p <= 2; ++p) File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
+        for (int p = 1; p <= 2; ++p)
+            Place_Name(p);
+        for (int p = 1; p <= 2; ++p)
+            File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
         if (!self) return;
         Show_Turn();
         imgArrow->show();
@@ -801,7 +806,10 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
     if (dart < 1 || dart > 3) return;
     const PintDart result = game_.Dart_Landed(dart, S(mark));
     Clear_Row(dart);
-    const int strokes = result == PintDart::X1 ? 1 : result == PintDart::X2 ? 2 : result == PintDart::X3 ? 3 : 0;
+    const int strokes = result == PintDart::X1   ? 1
+                        : result == PintDart::X2 ? 2
+                        : result == PintDart::X3 ? 3
+                                                 : 0;
     if (strokes > 0) {
         Pint_Picture* pic = imgScore[size_t(dart)];
         pic->setPicture(strokePictures[size_t(strokes)]);
@@ -861,7 +869,8 @@ void frmPintBattle::cmdNext_Click() {
         }
         if (result.lastChanceMessage) {
             G.Message_Text = QStringLiteral("This is your last chance to tie.");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), 1, QStringLiteral("Blue"), 14);
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), 1, QStringLiteral("Blue"),
+                                 14);
             if (!self) return;
         }
         if (result.newRound) Set_Round_Caption();
@@ -899,7 +908,8 @@ void frmPintBattle::Game_Over(const PintEnd& end) {
         imgArrow->move(imgArrow->x(), px(kArrowRest));
         G.Game_In_Progress = false;
         tmrNumbers->stop();
-        for (size_t k = 1; k <= 3; ++k) lblTarget[k]->hide();
+        for (size_t k = 1; k <= 3; ++k)
+            lblTarget[k]->hide();
 
         // Result arrays, the end-of-game table and (for a winner other than the computer) records.
         Pint_Game_End_Records(game_, end);

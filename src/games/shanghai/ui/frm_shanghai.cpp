@@ -39,17 +39,8 @@
 
 #include <algorithm>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans;
-using screen_text::Sans_Points;
-using screen_text::Shrunk_To_Fit;
-using screen_text::Text_Twips;
+using namespace platform::ui;
+using namespace screen_text;
 
 namespace {
 
@@ -67,13 +58,8 @@ QString Label_Style(const QColor& text, const QColor& back = QColor()) {
 }
 
 Game_Screen_Info Shanghai_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmShanghai");
-    info.Game_Title = QStringLiteral("Shanghai");
-    info.Background_Slot = 6;
-    info.Sound_Section = kSection;
-    info.Start_Event = QStringLiteral("Shanghai Start");
-    info.Player_Boxes = 12;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frmShanghai"), QStringLiteral("Shanghai"), 6, kSection,
+                                     QStringLiteral("Shanghai Start"), 12);
     info.Loads_Defaults = true;
     return info;
 }
@@ -424,7 +410,6 @@ void frmShanghai::Apply_Panel_Options() {
 }
 
 // ---- Showing the game ---------------------------------------------------------------------------
-
 
 void frmShanghai::Place_Name(int i) {
     QLabel* l = lblPlayer[std::size_t(i)];

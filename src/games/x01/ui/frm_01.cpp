@@ -6,14 +6,15 @@
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
 #include "games/core/number_text.h"
-#include "games/x01/out_chart_file.h"
-#include "games/x01/x01_files.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
+#include "games/x01/out_chart_file.h"
+#include "games/x01/x01_files.h"
 #include "games/x01/x01_shared_state.h"
 #include "platform/app_error.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
@@ -21,7 +22,6 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
-#include "platform/ui/modal.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
 #include "store/players.h"
@@ -45,18 +45,12 @@
 
 #include <algorithm>
 
-using platform::ui::ClickLabel;
-using platform::ui::placeTwips;
-using platform::ui::px;
-using platform::ui::twips;
+using namespace platform::ui;
+using namespace screen_text;
 
 void Register_X01_Screen() {
     Menus::Register_Game_Screen(QStringLiteral("'01"), [] { return new frm01(); });
 }
-
-using screen_text::Q;
-using screen_text::S;
-using screen_text::Sans;
 
 namespace {
 
@@ -72,7 +66,6 @@ constexpr int kArrowRest = 1900;
 
 const QColor kRowColour = platform::ui::fromBgr(0xFFFF00); // cyan
 const QColor kBustColour = platform::ui::fromBgr(0xFF);    // red
-
 
 int Leading_Int(const QString& text) {
     return int(number_text::roundHalfEven(number_text::leadingNumber(S(text))));
@@ -122,7 +115,8 @@ void Header_Legs_Sets(const QString& caption, bool visible) {
     if (frmHeader* h = Menus::Header()) {
         h->lblLegsSets->setText(caption);
         h->lblLegsSets->adjustSize();
-        h->lblLegsSets->move(h->lblHeaderName->x() + h->lblHeaderName->width() + px(200), h->lblLegsSets->y());
+        h->lblLegsSets->move(h->lblHeaderName->x() + h->lblHeaderName->width() + px(200),
+                             h->lblLegsSets->y());
         h->lblLegsSets->setVisible(visible);
     }
 }
@@ -151,13 +145,8 @@ void Score_Edit_Box::textChangedCheck(const QString& text) {
 
 namespace {
 Game_Screen_Info X01_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frm01");
-    info.Game_Title = QStringLiteral("'01");
-    info.Background_Slot = 0;
-    info.Sound_Section = QStringLiteral("'01");
-    info.Start_Event = QStringLiteral("'01 Start");
-    info.Player_Boxes = 4;
+    auto info = Game_Screen_Info::Of(QStringLiteral("frm01"), QStringLiteral("'01"), 0, QStringLiteral("'01"),
+                                     QStringLiteral("'01 Start"), 4);
     return info;
 }
 } // namespace
@@ -212,10 +201,12 @@ void frm01::buildPlayArea() {
     for (int p = 1; p <= 4; ++p) {
         auto* back = new QFrame(this);
         back->setObjectName(QStringLiteral("colBack%1").arg(p));
-        back->setStyleSheet(QStringLiteral("#colBack%1 { background: rgba(0,0,0,90); border: 1px solid rgba(255,255,255,40);"
-                                           " border-radius: 8px; }").arg(p));
-        placeTwips(back, kColumnCentre[std::size_t(p)] - kColumnWidth / 2 - 40, kRowTop - 80, kColumnWidth + 80,
-                   12 * kRowStep + 760);
+        back->setStyleSheet(
+            QStringLiteral("#colBack%1 { background: rgba(0,0,0,90); border: 1px solid rgba(255,255,255,40);"
+                           " border-radius: 8px; }")
+                .arg(p));
+        placeTwips(back, kColumnCentre[std::size_t(p)] - kColumnWidth / 2 - 40, kRowTop - 80,
+                   kColumnWidth + 80, 12 * kRowStep + 760);
         back->lower();
         back->setProperty("x01_back", p);
         back->hide();
@@ -259,7 +250,8 @@ void frm01::buildPlayArea() {
 
     lblLegsSets = new QLabel(this);
     lblLegsSets->setFont(Sans(28, true));
-    lblLegsSets->setStyleSheet(QStringLiteral("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;"));
+    lblLegsSets->setStyleSheet(
+        QStringLiteral("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;"));
     lblLegsSets->hide();
 
     // Checkout hint beside the turn buttons.
@@ -303,7 +295,8 @@ void frm01::buildSettings() {
         }
     label(QStringLiteral("Value:"), 6600, 300, 1500, 600)->setObjectName(QStringLiteral("lblStartVal"));
     cbo01 = new QComboBox(panel);
-    for (int v = 101; v <= 901; v += 100) cbo01->addItem(QString::number(v));
+    for (int v = 101; v <= 901; v += 100)
+        cbo01->addItem(QString::number(v));
     cbo01->setCurrentIndex(4);
     cbo01->setFont(Sans(24));
     placeTwips(cbo01, 8200, 300, 2000, 600);
@@ -319,11 +312,12 @@ void frm01::buildSettings() {
         auto* o = new QRadioButton(text, f);
         o->setFont(Sans(22));
         // A light, round mark that reads on every theme colour.
-        o->setStyleSheet(QStringLiteral(
-            "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #9a9a9a;"
-            " background: #ffffff; }"
-            "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
-            " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }"));
+        o->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: "
+                                        "9px; border: 2px solid #9a9a9a;"
+                                        " background: #ffffff; }"
+                                        "QRadioButton::indicator:checked { background: "
+                                        "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
+                                        " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }"));
         placeTwips(o, l, t, w, 480);
         connect(o, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
         return o;
@@ -339,19 +333,23 @@ void frm01::buildSettings() {
     frmGameType = frame(QStringLiteral("Game Type"), 6600, 2800, 5600, 2000);
     const char* types[] = {"", "One Game Only", "Legs Only", "Legs and Sets"};
     for (int i = 1; i <= 3; ++i) {
-        optGameType[std::size_t(i)] = option(frmGameType, QString::fromLatin1(types[i]), 200, 380 + (i - 1) * 500, 5000);
-        connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { optGameType_Click(i); });
+        optGameType[std::size_t(i)] =
+            option(frmGameType, QString::fromLatin1(types[i]), 200, 380 + (i - 1) * 500, 5000);
+        connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { optGameType_Click(i); });
     }
     optGameType[1]->setChecked(true);
 
     label(QStringLiteral("Legs: Best of"), 6600, 5100, 3000, 600)->setObjectName(QStringLiteral("lblLegs"));
     cboLegs = new QComboBox(panel);
-    for (int v = 3; v <= 35; v += 2) cboLegs->addItem(QString::number(v));
+    for (int v = 3; v <= 35; v += 2)
+        cboLegs->addItem(QString::number(v));
     cboLegs->setFont(Sans(24));
     placeTwips(cboLegs, 9800, 5100, 1500, 600);
     label(QStringLiteral("Sets: Best of"), 6600, 5900, 3000, 600)->setObjectName(QStringLiteral("lblSets"));
     cboSets = new QComboBox(panel);
-    for (int v = 3; v <= 13; v += 2) cboSets->addItem(QString::number(v));
+    for (int v = 3; v <= 13; v += 2)
+        cboSets->addItem(QString::number(v));
     cboSets->setFont(Sans(24));
     placeTwips(cboSets, 9800, 5900, 1500, 600);
     connect(cboLegs, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
@@ -371,7 +369,8 @@ void frm01::buildSettings() {
     optDIn->setObjectName(QStringLiteral("optDIn"));
     optSOut->setObjectName(QStringLiteral("optSOut"));
     optDOut->setObjectName(QStringLiteral("optDOut"));
-    for (int i = 1; i <= 3; ++i) optGameType[std::size_t(i)]->setObjectName(QStringLiteral("optGameType(%1)").arg(i));
+    for (int i = 1; i <= 3; ++i)
+        optGameType[std::size_t(i)]->setObjectName(QStringLiteral("optGameType(%1)").arg(i));
     cboLegs->setObjectName(QStringLiteral("cboLegs"));
     cboSets->setObjectName(QStringLiteral("cboSets"));
     fraDartIn->setObjectName(QStringLiteral("fraDartIn"));
@@ -397,8 +396,10 @@ void frm01::buildEditAndChart() {
     txtNewScore->setText(QStringLiteral("999"));
     placeTwips(txtNewScore, 400, 750, 2200, 750);
     txtNewScore->onKeyDown = [this](int key) {
-        if (key == Qt::Key_Escape) Score_Edit_Escape();
-        else Score_Edit_Enter();
+        if (key == Qt::Key_Escape)
+            Score_Edit_Escape();
+        else
+            Score_Edit_Enter();
     };
     cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
     cmdScoreOK->Move(700, 1700, 1600, 720);
@@ -430,7 +431,8 @@ void frm01::buildEditAndChart() {
 // ---- Settings panel -----------------------------------------------------------------------------
 
 void frm01::Apply_Defaults() {
-    for (auto& name : G.Game_Player_Names) name.clear();
+    for (auto& name : G.Game_Player_Names)
+        name.clear();
     G.Number_Of_Players = 2;
     const QString digits = QString::number(G.Default_01);
     const int index = digits.isEmpty() ? -1 : digits.at(0).digitValue() - 1;
@@ -502,7 +504,8 @@ bool frm01::Restore_From_Save() {
             throw Damaged_Save(QStringLiteral("Load_01_Game in frm01"), e.what());
         }
         Show_Options(game_.state().options);
-        for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
+        for (int i = 1; i <= 4; ++i)
+            cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
     });
 }
 
@@ -520,15 +523,19 @@ void frm01::lblStart_Click() {
         } else if (!loading) {
             gameShell().Stop_Victory_Song();
             std::array<std::string, 5> boxes{};
-            for (int i = 1; i <= 4; ++i) boxes[std::size_t(i)] = S(cboPlayer[std::size_t(i)]->currentText().trimmed());
+            for (int i = 1; i <= 4; ++i)
+                boxes[std::size_t(i)] = S(cboPlayer[std::size_t(i)]->currentText().trimmed());
             const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), boxes);
             if (report.twoPlayersOnly) {
-                G.Message_Text = QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
-                                                "Only'\r\nif you want more players.");
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), 1, QStringLiteral("Yellow"), 16);
+                G.Message_Text =
+                    QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
+                                   "Only'\r\nif you want more players.");
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), 1,
+                                     QStringLiteral("Yellow"), 16);
                 if (!self) return;
             }
-            for (int i = 1; i <= 4; ++i) cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
+            for (int i = 1; i <= 4; ++i)
+                cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
         }
         Next_Leg = false;
         Publish_X01(game_);
@@ -596,13 +603,15 @@ void frm01::Show_Start() {
     lblPlayerLegs->setVisible(type >= 2);
     lblPlayerSets->setVisible(type == 3);
     Refresh_Counters();
-    lblInOut->setText(QString(s.options.doubleIn ? QStringLiteral("D") : QStringLiteral("S")) + QStringLiteral(" | ") +
+    lblInOut->setText(QString(s.options.doubleIn ? QStringLiteral("D") : QStringLiteral("S")) +
+                      QStringLiteral(" | ") +
                       (s.options.doubleOut ? QStringLiteral("D") : QStringLiteral("S")));
     lblInOut->show();
     lblRoundNow->show();
 
     Load_Thrown_Darts(s.Current_Player);
-    for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    for (std::size_t k = 1; k <= 3; ++k)
+        lblDartValue[k]->clear();
     G.Dart_Number = 1;
     UpdateDisplay(0);
     imgArrow->show();
@@ -673,7 +682,9 @@ bool frm01::Is_Computer(int player) const {
            lblPlayer[std::size_t(player)]->text() == QLatin1String("Computer");
 }
 
-QString frm01::PPD_Text(int player) const { return Q(game_.Player_PPD_Text(player)); }
+QString frm01::PPD_Text(int player) const {
+    return Q(game_.Player_PPD_Text(player));
+}
 
 void frm01::Dart_Landed(int& dart, QString& mark) {
     game_.Dart_Landed(dart, S(mark));
@@ -702,8 +713,8 @@ QString frm01::Computer_Target(int m) {
     try {
         const QString target = Q(engine_.Computer_Target(game_.Checkout_Input(), m));
         if (engine_.Take_Missing_Notice())
-            Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"), 1,
-                                 QStringLiteral("Yellow"), 14);
+            Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"),
+                                 1, QStringLiteral("Yellow"), 14);
         return target;
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Computer_Target"), kComponent, e);
@@ -713,7 +724,8 @@ QString frm01::Computer_Target(int m) {
 
 void frm01::Show_Outs(bool startOfTurn) {
     try {
-        for (std::size_t j = 1; j <= 3; ++j) lblGetData[j]->clear();
+        for (std::size_t j = 1; j <= 3; ++j)
+            lblGetData[j]->clear();
         lblOut->hide();
         if (!game_.state().Game_In_Progress) return;
         const CheckoutHint hint = engine_.Show_Outs(game_.Checkout_Input(), startOfTurn);
@@ -721,13 +733,15 @@ void frm01::Show_Outs(bool startOfTurn) {
             lblGetData[j]->setText(Q(hint.text[j]));
             const QColor c = platform::ui::fromBgr(hint.colour[j]);
             lblGetData[j]->setStyleSheet(
-                hint.text[j].empty() ? QString()
-                                     : QStringLiteral("color: %1; background: rgba(0,0,0,150); border-radius: 8px;").arg(c.name()));
+                hint.text[j].empty()
+                    ? QString()
+                    : QStringLiteral("color: %1; background: rgba(0,0,0,150); border-radius: 8px;")
+                          .arg(c.name()));
         }
         lblOut->setVisible(hint.showOutLabel);
         if (engine_.Take_Missing_Notice())
-            Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"), 1,
-                                 QStringLiteral("Yellow"), 14);
+            Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"),
+                                 1, QStringLiteral("Yellow"), 14);
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Show_Outs"), kComponent, e);
     }
@@ -757,7 +771,8 @@ void frm01::Show_Out_Chart(bool show) {
             html += QStringLiteral("<tr>");
             for (int c = 0; c < columns; ++c) {
                 const std::size_t i = std::size_t(c * perColumn + r);
-                html += QStringLiteral("<td style='padding-right:14px'>%1</td>").arg(i < cells.size() ? cells[i] : QString());
+                html += QStringLiteral("<td style='padding-right:14px'>%1</td>")
+                            .arg(i < cells.size() ? cells[i] : QString());
             }
             html += QStringLiteral("</tr>");
         }
@@ -815,7 +830,8 @@ void frm01::UpdateDisplay(int thrower) {
 void frm01::Prepare_Turn() {
     QPointer<frm01> self(this);
     Load_Thrown_Darts(G.Current_Player);
-    for (std::size_t k = 1; k <= 3; ++k) lblDartValue[k]->clear();
+    for (std::size_t k = 1; k <= 3; ++k)
+        lblDartValue[k]->clear();
     G.Dart_Number = 1;
     QCoreApplication::processEvents();
     if (!self) return;
@@ -871,8 +887,8 @@ void frm01::cmdNext_Click() {
             break;
         }
         if (!self) return;
-        if (G.Game_In_Progress && game_.state().LegNumber == legBefore && result.kind != X01TurnKind::Unreadable &&
-            result.kind != X01TurnKind::NotRunning)
+        if (G.Game_In_Progress && game_.state().LegNumber == legBefore &&
+            result.kind != X01TurnKind::Unreadable && result.kind != X01TurnKind::NotRunning)
             Prepare_Turn();
         if (!self) return;
         if (G.Game_In_Progress) cmdNext->setEnabledState(true);
