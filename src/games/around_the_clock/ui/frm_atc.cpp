@@ -276,28 +276,23 @@ void frmATC::buildSettings() {
 }
 
 void frmATC::buildScoreBox() {
-    picNewScore = new QFrame(this);
-    picNewScore->setObjectName(QStringLiteral("picNewScore"));
-    picNewScore->setStyleSheet(QStringLiteral(
-        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
-    placeTwips(picNewScore, 6800, 2000, 3000, 2700);
-    lblScoreChange = new QLabel(QStringLiteral("Edit Score"), picNewScore);
-    lblScoreChange->setFont(Sans(24, true));
-    lblScoreChange->setAlignment(Qt::AlignCenter);
-    lblScoreChange->setStyleSheet(QStringLiteral("color: #101010;"));
-    placeTwips(lblScoreChange, 0, 120, 3000, 540);
+    Score_Edit_Panel::Layout edit;
+    edit.left = 6800;
+    edit.top = 2000;
+    edit.boxLeft = 600;
+    edit.boxWidth = 1800;
+    edit.okLeft = 600;
+    edit.keyboardLeft = 2350;
+    edit.keyboardWidth = 550;
+    edit.captionStyle = QStringLiteral("color: #101010;");
+    picNewScore = new Score_Edit_Panel(*this, edit);
+    lblScoreChange = picNewScore->caption;
     txtNewScore = new Atc_Score_Box(picNewScore);
-    txtNewScore->setFont(Sans(34, true));
-    txtNewScore->setAlignment(Qt::AlignCenter);
     txtNewScore->setMaxLength(2);
-    placeTwips(txtNewScore, 600, 750, 1800, 750);
-    txtNewScore->onKeyDown = [this](int key) { txtNewScore_KeyDown(key); };
-    txtNewScore->onFocus = [this] { KeyPreview = false; };
-    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
-    cmdScoreOK->Move(600, 1700, 1600, 720);
-    cmdScoreOK->onClick = [this] { cmdScoreOK_Click(); };
-    lblKB2 = Add_Score_Keyboard(picNewScore, 2350, 1750, 550, 600);
-    picNewScore->hide();
+    picNewScore->Take_Box(
+        txtNewScore, [this] { cmdScoreOK_Click(); }, [this] { txtNewScore_KeyDown(Qt::Key_Escape); });
+    cmdScoreOK = picNewScore->ok;
+    lblKB2 = picNewScore->keyboard;
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -688,20 +683,12 @@ void frmATC::lblPlayerScore_MouseDown(int index, int button) {
     }
     EditIndex = index;
     const int top = std::clamp(kRowTop + kRowStep * (index - 1) - 945, 1300, 16200 - 2700 - 150);
-    placeTwips(picNewScore, 6800, top, 3000, 2700);
-    txtNewScore->setText(QString::number(s.Score_Label[size_t(index)]));
-    picNewScore->show();
-    picNewScore->raise();
-    KeyPreview = false;
-    txtNewScore->setFocus(Qt::OtherFocusReason);
-    txtNewScore->selectAll();
+    picNewScore->Open_At(6800, top, s.Score_Label[size_t(index)]);
 }
 
 void frmATC::Close_Score_Box() {
     // A closed editor gives the keys back to the screen.
-    const bool wasOpen = picNewScore->isVisible();
-    picNewScore->hide();
-    if (wasOpen && G.Game_In_Progress) {
+    if (picNewScore->Close() && G.Game_In_Progress) {
         KeyPreview = true;
         Set_Focus(picDecoy);
     }
@@ -724,14 +711,10 @@ void frmATC::txtNewScore_KeyDown(int key) {
     case AtcEdit::Closed:
         Close_Score_Box();
         return;
-    case AtcEdit::Invalid: {
-        QPointer<frmATC> self(this);
+    case AtcEdit::Invalid:
         G.Message_Text = QStringLiteral("Value must be between 1 - 21.\r\nUse 21 for Bull.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"),
-                             16);
-        if (self && picNewScore->isVisible()) txtNewScore->setFocus(Qt::OtherFocusReason);
+        picNewScore->Refuse(G.Message_Text, QStringLiteral("Invalid Value"));
         return;
-    }
     case AtcEdit::Taken:
         break;
     }

@@ -6,6 +6,7 @@
 // the computer, ends the turns, lets the thrower's number be corrected by hand, saves and resumes
 // games, and at the end fills the end-of-game table and writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/score_edit_panel.h"
 #include "games/around_the_clock/atc_rules.h"
 
 #include <QLineEdit>
@@ -87,7 +88,7 @@ class frmATC : public ComputerGameScreen {
     QLabel* imgScrollBottom = nullptr;
     QWidget* fraNowShooting = nullptr;
     QListWidget* lstHistory = nullptr;
-    QFrame* picNewScore = nullptr;
+    Score_Edit_Panel* picNewScore = nullptr;
     QLabel* lblScoreChange = nullptr;
     Atc_Score_Box* txtNewScore = nullptr;
     Turn_Button* cmdScoreOK = nullptr;

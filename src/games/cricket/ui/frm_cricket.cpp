@@ -349,32 +349,16 @@ void frmCricket::buildPalette() {
 }
 
 void frmCricket::buildScoreBox() {
-    picNewScore = new QFrame(this);
-    picNewScore->setObjectName(QStringLiteral("picNewScore"));
-    picNewScore->setStyleSheet(QStringLiteral(
-        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
-    placeTwips(picNewScore, 2240, 10300, 3000, 2700);
-    auto* caption = new QLabel(QStringLiteral("Edit Score"), picNewScore);
-    caption->setFont(Sans(24, true));
-    caption->setAlignment(Qt::AlignCenter);
-    placeTwips(caption, 0, 120, 3000, 540);
+    Score_Edit_Panel::Layout edit;
+    edit.left = 2240;
+    edit.top = 10300;
+    picNewScore = new Score_Edit_Panel(*this, edit);
     txtNewScore = new Cricket_Score_Box(picNewScore);
-    txtNewScore->setFont(Sans(34, true));
-    txtNewScore->setAlignment(Qt::AlignCenter);
     txtNewScore->setMaxLength(7);
-    placeTwips(txtNewScore, 400, 750, 2200, 750);
-    txtNewScore->onKeyDown = [this](int key) {
-        if (key == Qt::Key_Escape)
-            Score_Edit_Escape();
-        else
-            Score_Edit_Enter();
-    };
-    txtNewScore->onFocus = [this] { KeyPreview = false; };
-    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
-    cmdScoreOK->Move(700, 1700, 1600, 720);
-    cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
-    lblKB2 = Add_Score_Keyboard(picNewScore, 2400, 1750, 500, 600);
-    picNewScore->hide();
+    picNewScore->Take_Box(
+        txtNewScore, [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
+    cmdScoreOK = picNewScore->ok;
+    lblKB2 = picNewScore->keyboard;
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -714,19 +698,11 @@ void frmCricket::Score_MouseDown(int player, int button) {
     if (button != 2 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     const int thrower = game_.state().Current_Player;
     if ((player == 1 && thrower == 2) || (player == 2 && thrower == 1)) return;
-    placeTwips(picNewScore, kNameCentre[size_t(player)] - 1500, 10300, 3000, 2700);
-    picNewScore->show();
-    picNewScore->raise();
-    txtNewScore->setText(QString::number(game_.state().Score[size_t(player)]));
-    KeyPreview = false;
-    txtNewScore->setFocus(Qt::OtherFocusReason);
-    txtNewScore->selectAll();
+    picNewScore->Open_At(kNameCentre[size_t(player)] - 1500, 10300, game_.state().Score[size_t(player)]);
 }
 
 void frmCricket::Score_Edit_Escape() {
-    picNewScore->hide();
-    KeyPreview = true;
-    Set_Focus(picDecoy);
+    picNewScore->Close_And_Give_Keys_Back();
 }
 
 void frmCricket::Score_Edit_Enter() {
@@ -734,20 +710,15 @@ void frmCricket::Score_Edit_Enter() {
     const QString text = txtNewScore->text().trimmed();
     const double v = number_text::leadingNumber(S(text));
     if (v < 0 || v > 999) {
-        QPointer<frmCricket> self(this);
         G.Message_Text = QStringLiteral("Value must be between 0 - 999.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"),
-                             16);
-        if (self) txtNewScore->setFocus(Qt::OtherFocusReason);
+        picNewScore->Refuse(G.Message_Text, QStringLiteral("Invalid Value"));
         return;
     }
     Score_Editing = true;
     const CricketGame::ScoreEdit edit = game_.Edit_Score(S(text));
     Show_Score(game_.state().Current_Player == 1 ? 1 : 2);
     Score_Editing = false;
-    picNewScore->hide();
-    KeyPreview = true;
-    Set_Focus(picDecoy);
+    picNewScore->Close_And_Give_Keys_Back();
     if (edit.taken) Run_Effects(edit.effects);
 }
 

@@ -5,6 +5,7 @@
 // a mark or a score be corrected by hand, saves and restores games, and at the end shows the
 // end-of-game window with its chart and writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/score_edit_panel.h"
 #include "games/cricket/cricket_rules.h"
 
 #include <QLineEdit>
@@ -105,7 +106,7 @@ public:
     QLabel* lblSelect = nullptr;
     platform::ui::ClickLabel* lblClose = nullptr;
 
-    QFrame* picNewScore = nullptr;
+    Score_Edit_Panel* picNewScore = nullptr;
     Cricket_Score_Box* txtNewScore = nullptr;
     Turn_Button* cmdScoreOK = nullptr;
     platform::ui::ClickLabel* lblKB2 = nullptr;

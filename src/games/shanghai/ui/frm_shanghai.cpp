@@ -327,33 +327,16 @@ void frmShanghai::buildHistory() {
 }
 
 void frmShanghai::buildScoreBox() {
-    picNewScore = new QFrame(this);
-    picNewScore->setObjectName(QStringLiteral("picNewScore"));
-    picNewScore->setStyleSheet(QStringLiteral(
-        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
-    placeTwips(picNewScore, 6700, 1500, 3000, 2700);
-    auto* caption = new QLabel(QStringLiteral("Edit Score"), picNewScore);
-    caption->setObjectName(QStringLiteral("lblScoreChange"));
-    caption->setFont(Sans(24, true));
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setStyleSheet(Label_Style(QColor(16, 16, 16)));
-    placeTwips(caption, 0, 120, 3000, 540);
+    Score_Edit_Panel::Layout edit;
+    edit.left = 6700;
+    edit.top = 1500;
+    edit.captionStyle = Label_Style(QColor(16, 16, 16));
+    picNewScore = new Score_Edit_Panel(*this, edit);
     txtNewScore = new Shanghai_Score_Box(picNewScore);
-    txtNewScore->setFont(Sans(34, true));
-    txtNewScore->setAlignment(Qt::AlignCenter);
-    placeTwips(txtNewScore, 400, 750, 2200, 750);
-    txtNewScore->onKeyDown = [this](int key) {
-        if (key == Qt::Key_Escape)
-            Score_Edit_Escape();
-        else
-            cmdScoreOK_Click();
-    };
-    txtNewScore->onFocus = [this] { KeyPreview = false; };
-    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
-    cmdScoreOK->Move(700, 1700, 1600, 720);
-    cmdScoreOK->onClick = [this] { cmdScoreOK_Click(); };
-    lblKB2 = Add_Score_Keyboard(picNewScore, 2400, 1750, 500, 600);
-    picNewScore->hide();
+    picNewScore->Take_Box(
+        txtNewScore, [this] { cmdScoreOK_Click(); }, [this] { Score_Edit_Escape(); });
+    cmdScoreOK = picNewScore->ok;
+    lblKB2 = picNewScore->keyboard;
 }
 
 // ---- Options ------------------------------------------------------------------------------------
@@ -769,18 +752,12 @@ void frmShanghai::lblPlayerScore_MouseDown(int index, int button) {
         return;
     }
     EditIndex = index;
-    placeTwips(picNewScore, 6700, std::min(kRowTop + (index - 1) * kRowStep, 12900), 3000, 2700);
-    picNewScore->show();
-    picNewScore->raise();
-    txtNewScore->setText(QString::number(s.Player_Score[std::size_t(index)]));
-    KeyPreview = false;
-    txtNewScore->setFocus(Qt::OtherFocusReason);
-    txtNewScore->selectAll();
+    picNewScore->Open_At(6700, std::min(kRowTop + (index - 1) * kRowStep, 12900),
+                         s.Player_Score[std::size_t(index)]);
 }
 
 void frmShanghai::Close_Score_Box() {
-    if (!picNewScore->isVisible()) return;
-    picNewScore->hide();
+    if (!picNewScore->Close()) return;
     // Every way of closing the box gives the screen its keys back while a game runs.
     KeyPreview = game_.state().Game_In_Progress;
     Set_Focus(picDecoy);
@@ -799,11 +776,8 @@ void frmShanghai::cmdScoreOK_Click() {
     }
     const ShanghaiEdit edit = game_.Edit_Score(S(text));
     if (edit == ShanghaiEdit::Refused) {
-        QPointer<frmShanghai> self(this);
         G.Message_Text = QStringLiteral("Value must be between -999 - 9999.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"),
-                             16);
-        if (self) txtNewScore->setFocus(Qt::OtherFocusReason);
+        picNewScore->Refuse(G.Message_Text, QStringLiteral("Invalid Value"));
         return;
     }
     Publish_Shanghai(game_);

@@ -7,6 +7,7 @@
 // held on the name, lets the current player's score be corrected, saves and resumes games, and at the
 // end shows the end-of-game window and writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/score_edit_panel.h"
 #include "games/shanghai/shanghai_rules.h"
 
 #include <QLineEdit>
@@ -80,7 +81,7 @@ class frmShanghai : public ComputerGameScreen {
     QLabel* lblHistoryPlayer = nullptr;
     QLabel* lblHistory = nullptr;
 
-    QFrame* picNewScore = nullptr;
+    Score_Edit_Panel* picNewScore = nullptr;
     Shanghai_Score_Box* txtNewScore = nullptr;
     Turn_Button* cmdScoreOK = nullptr;
     platform::ui::ClickLabel* lblKB2 = nullptr;

@@ -381,31 +381,19 @@ void frm01::buildSettings() {
 
 void frm01::buildEditAndChart() {
     // Score edit box.
-    picNewScore = new QFrame(this);
-    picNewScore->setObjectName(QStringLiteral("picNewScore"));
-    picNewScore->setStyleSheet(QStringLiteral(
-        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
-    placeTwips(picNewScore, 4700, 5200, 3000, 2700);
-    lblScoreChange = new QLabel(QStringLiteral("Edit Score"), picNewScore);
-    lblScoreChange->setFont(Sans(24, true));
-    lblScoreChange->setAlignment(Qt::AlignCenter);
-    placeTwips(lblScoreChange, 0, 120, 3000, 540);
+    Score_Edit_Panel::Layout edit;
+    edit.left = 4700;
+    edit.top = 5200;
+    edit.keyboardLeft = 2350;
+    edit.keyboardWidth = 600;
+    picNewScore = new Score_Edit_Panel(*this, edit);
+    lblScoreChange = picNewScore->caption;
     txtNewScore = new Score_Edit_Box(picNewScore);
-    txtNewScore->setFont(Sans(34, true));
-    txtNewScore->setAlignment(Qt::AlignCenter);
     txtNewScore->setText(QStringLiteral("999"));
-    placeTwips(txtNewScore, 400, 750, 2200, 750);
-    txtNewScore->onKeyDown = [this](int key) {
-        if (key == Qt::Key_Escape)
-            Score_Edit_Escape();
-        else
-            Score_Edit_Enter();
-    };
-    cmdScoreOK = new Turn_Button(QStringLiteral("OK"), picNewScore);
-    cmdScoreOK->Move(700, 1700, 1600, 720);
-    cmdScoreOK->onClick = [this] { Score_Edit_Enter(); };
-    Add_Score_Keyboard(picNewScore, 2350, 1750, 600, 600)->setToolTip(QStringLiteral("On-screen keyboard"));
-    picNewScore->hide();
+    picNewScore->Take_Box(
+        txtNewScore, [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
+    cmdScoreOK = picNewScore->ok;
+    picNewScore->keyboard->setToolTip(QStringLiteral("On-screen keyboard"));
 
     // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
     picOutChart = new QFrame(this);
@@ -1000,23 +988,15 @@ void frm01::Save_Game_01() {
 void frm01::Score_Row_MouseDown(int player, int row, int button) {
     if (button == 2 && !fraSettings->isVisible() && G.Game_In_Progress && game_.Can_Edit_Row(player, row)) {
         const int centre = kColumnCentre[std::size_t(player)];
-        picNewScore->move(px(std::clamp(centre - 1500, 300, 11000)), picNewScore->y());
-        picNewScore->show();
-        picNewScore->raise();
-        txtNewScore->setText(QString::number(game_.Player_Score(player)));
         EditIndex = row;
-        KeyPreview = false;
-        txtNewScore->setFocus(Qt::OtherFocusReason);
-        txtNewScore->selectAll();
+        picNewScore->Open_At(std::clamp(centre - 1500, 300, 11000), 5200, game_.Player_Score(player));
         return;
     }
     picNewScore->hide();
 }
 
 void frm01::Score_Edit_Escape() {
-    picNewScore->hide();
-    KeyPreview = true;
-    Set_Focus(picDecoy);
+    picNewScore->Close_And_Give_Keys_Back();
 }
 
 void frm01::Score_Edit_Enter() {
@@ -1028,14 +1008,11 @@ void frm01::Score_Edit_Enter() {
     }
     if (!game_.Edit_Score(S(text))) {
         // Only a score the game can have is taken; anything else changes nothing.
-        QPointer<frm01> self(this);
-        Menus::Message_Popup(QStringLiteral("The score must be a whole number from %1 to %2.")
-                                 .arg(game_.Lowest_Score())
-                                 .arg(game_.state().options.startValue),
-                             QStringLiteral("Invalid Score"), 1, QStringLiteral("Yellow"), 16);
-        if (!self) return;
-        txtNewScore->setFocus(Qt::OtherFocusReason);
-        txtNewScore->selectAll();
+        if (picNewScore->Refuse(QStringLiteral("The score must be a whole number from %1 to %2.")
+                                    .arg(game_.Lowest_Score())
+                                    .arg(game_.state().options.startValue),
+                                QStringLiteral("Invalid Score")))
+            txtNewScore->selectAll();
         return;
     }
     Show_Columns();

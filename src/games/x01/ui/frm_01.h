@@ -5,6 +5,7 @@
 // the board or the computer, ends the turns, restores and saves games, and at the end of every leg
 // writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/score_edit_panel.h"
 #include "games/x01/checkout_engine.h"
 #include "games/x01/x01_rules.h"
 
@@ -98,7 +99,7 @@ public:
     QTimer* tmrPointer = nullptr;
     int Arrow_Offset = 0;
 
-    QFrame* picNewScore = nullptr;
+    Score_Edit_Panel* picNewScore = nullptr;
     Score_Edit_Box* txtNewScore = nullptr;
     Turn_Button* cmdScoreOK = nullptr;
     QLabel* lblScoreChange = nullptr;

@@ -1,0 +1,77 @@
+#include "games/core/ui/score_edit_panel.h"
+
+#include "board/ui/game_screen.h"
+#include "board/ui/screen_text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/popups.h"
+
+#include <QLabel>
+#include <QPointer>
+
+using platform::ui::placeTwips;
+
+Score_Edit_Panel::Score_Edit_Panel(GameScreen& screen, const Layout& layout)
+    : QFrame(&screen), screen_(screen), layout_(layout) {
+    setObjectName(QStringLiteral("picNewScore"));
+    setStyleSheet(QStringLiteral(
+        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
+    placeTwips(this, layout.left, layout.top, 3000, 2700);
+    caption = new QLabel(QStringLiteral("Edit Score"), this);
+    caption->setObjectName(QStringLiteral("lblScoreChange"));
+    caption->setFont(screen_text::Sans(24, true));
+    caption->setAlignment(Qt::AlignCenter);
+    if (!layout.captionStyle.isEmpty()) caption->setStyleSheet(layout.captionStyle);
+    placeTwips(caption, 0, 120, 3000, 540);
+}
+
+void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> enter,
+                                std::function<void()> escape) {
+    box_ = box;
+    box->setFont(screen_text::Sans(34, true));
+    box->setAlignment(Qt::AlignCenter);
+    placeTwips(box, layout_.boxLeft, 750, layout_.boxWidth, 750);
+    box->onKeyDown = [enter, escape](int key) {
+        if (key == Qt::Key_Escape)
+            escape();
+        else
+            enter();
+    };
+    GameScreen* screen = &screen_;
+    box->onFocus = [screen] { screen->KeyPreview = false; };
+    ok = new Turn_Button(QStringLiteral("OK"), this);
+    ok->Move(layout_.okLeft, 1700, 1600, 720);
+    ok->onClick = std::move(enter);
+    keyboard = screen_.Add_Score_Keyboard(this, layout_.keyboardLeft, 1750, layout_.keyboardWidth, 600);
+    hide();
+}
+
+void Score_Edit_Panel::Open_At(int left, int top, int value) {
+    placeTwips(this, left, top, 3000, 2700);
+    show();
+    raise();
+    box_->setText(QString::number(value));
+    screen_.KeyPreview = false;
+    box_->setFocus(Qt::OtherFocusReason);
+    box_->selectAll();
+}
+
+bool Score_Edit_Panel::Close() {
+    const bool wasOpen = isVisible();
+    hide();
+    return wasOpen;
+}
+
+void Score_Edit_Panel::Close_And_Give_Keys_Back() {
+    hide();
+    screen_.KeyPreview = true;
+    GameScreen::Set_Focus(screen_.picDecoy);
+}
+
+bool Score_Edit_Panel::Refuse(const QString& message, const QString& title) {
+    QPointer<Score_Edit_Panel> self(this);
+    Menus::Message_Popup(message, title, 1, QStringLiteral("Yellow"), 16);
+    if (!self || !isVisible()) return false;
+    box_->setFocus(Qt::OtherFocusReason);
+    return true;
+}
