@@ -4,6 +4,7 @@
 #include "games/core/number_text.h"
 #include "games/core/rules_common.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using game_rules::dartNumber;
@@ -65,24 +66,10 @@ void AtcGame::reset() {
 }
 
 void AtcGame::takeNames(const std::array<std::string, 13>& boxes) {
-    s_.Number_Of_Players = 0;
-    for (int i = 1; i <= ATC_Max_Players; ++i) {
-        if (!boxes[i].empty()) {
-            s_.Game_Player_Names[i] = boxes[i];
-            s_.Number_Of_Players = i;
-        } else {
-            s_.Game_Player_Names[i] = "Player " + std::to_string(i);
-        }
-    }
-    if (s_.Number_Of_Players < 2) s_.Number_Of_Players = 2;
-    // The running tallies of a position start again when another player takes it.
-    for (int i = 1; i <= ATC_Max_Players; ++i) {
-        if (s_.Game_Player_Names[i] != s_.Previous_Player_Names[i]) {
-            s_.ATC_Wins[i] = 0;
-            s_.ATC_Losses[i] = 0;
-        }
-        s_.Previous_Player_Names[i] = s_.Game_Player_Names[i];
-    }
+    s_.Number_Of_Players =
+        std::max(2, game_rules::Take_Player_Names(boxes, s_.Game_Player_Names, ATC_Max_Players));
+    game_rules::Restart_Tallies_Of_New_Players(s_.Game_Player_Names, s_.Previous_Player_Names, s_.ATC_Wins,
+                                               s_.ATC_Losses, ATC_Max_Players);
     // START shows the leader mark of every player on at least the leader's target.
     for (int i = 1; i <= s_.Number_Of_Players; ++i)
         s_.Leader_Mark[i] = s_.ATC_Target[i] >= s_.Leader_Score;
@@ -174,14 +161,9 @@ void AtcGame::recount(bool stopAtBull) {
 
 int AtcGame::Undo() {
     if (!s_.Game_In_Progress) return 0;
-    for (int d = 3; d >= 1; --d) {
-        if (!s_.Dart_Value[d].empty()) {
-            s_.Dart_Value[d].clear();
-            recount(false);
-            return d;
-        }
-    }
-    return 0;
+    const int d = game_rules::Take_Back_Last_Dart(s_.Dart_Value);
+    if (d > 0) recount(false);
+    return d;
 }
 
 int AtcGame::Finishing_Dart() const {

@@ -77,13 +77,8 @@ void BaseballGame::Start_New_Game(const std::array<std::string, 5>& boxes, bool 
         s_.Player_Status[k].clear();
         s_.Baseball_Playing[k] = true;
     }
-    for (int k = 1; k <= Baseball_Max_Players; ++k) {
-        if (s_.Names[k] != s_.Previous_Player_Names[k]) {
-            s_.Baseball_Wins[k] = 0;
-            s_.Baseball_Losses[k] = 0;
-        }
-        s_.Previous_Player_Names[k] = s_.Names[k];
-    }
+    game_rules::Restart_Tallies_Of_New_Players(s_.Names, s_.Previous_Player_Names, s_.Baseball_Wins,
+                                               s_.Baseball_Losses, Baseball_Max_Players);
     s_.Game_In_Progress = true;
 }
 
@@ -138,13 +133,8 @@ void BaseballGame::Restore(const BaseballSaveData& d) {
     for (int k = 1; k <= Baseball_Max_Players; ++k)
         for (int j = 1; j <= d.currentInning; ++j)
             s_.Digit_Shown[k][j] = true;
-    for (int k = 1; k <= Baseball_Max_Players; ++k) {
-        if (s_.Names[k] != s_.Previous_Player_Names[k]) {
-            s_.Baseball_Wins[k] = 0;
-            s_.Baseball_Losses[k] = 0;
-        }
-        s_.Previous_Player_Names[k] = s_.Names[k];
-    }
+    game_rules::Restart_Tallies_Of_New_Players(s_.Names, s_.Previous_Player_Names, s_.Baseball_Wins,
+                                               s_.Baseball_Losses, Baseball_Max_Players);
     s_.Game_In_Progress = true;
 }
 

@@ -37,4 +37,19 @@ void Mark_Leaders(int count, const std::array<int, 16>& scores, int& leader_scor
         marks[i] = marks[i] && scores[i] >= leader_score;
 }
 
+void Record_Dart(Turn_Darts& darts, int dart, const std::string& mark) {
+    if (dart >= 1 && dart <= 3) darts[static_cast<std::size_t>(dart)] = mark;
+}
+
+int Take_Back_Last_Dart(Turn_Darts& darts) {
+    for (int d = 3; d >= 1; --d) {
+        std::string& text = darts[static_cast<std::size_t>(d)];
+        if (!text.empty()) {
+            text.clear();
+            return d;
+        }
+    }
+    return 0;
+}
+
 } // namespace game_rules

@@ -1,6 +1,7 @@
 #include "games/cricket/cricket_rules.h"
 
 #include "games/core/number_text.h"
+#include "games/core/rules_common.h"
 #include "games/cricket/cricket_save.h"
 
 #include <stdexcept>
@@ -95,14 +96,9 @@ void CricketGame::reset() {
 
 void CricketGame::takeNames(const std::array<std::string, 3>& boxes) {
     s_.Number_Of_Players = 2;
-    for (int p = 1; p <= 2; ++p) {
-        s_.Game_Player_Names[p] = boxes[p].empty() ? "Player " + std::to_string(p) : boxes[p];
-        if (s_.Game_Player_Names[p] != s_.Previous_Player_Names[p]) {
-            s_.Cricket_Wins[p] = 0;
-            s_.Cricket_Losses[p] = 0;
-        }
-        s_.Previous_Player_Names[p] = s_.Game_Player_Names[p];
-    }
+    game_rules::Take_Player_Names(boxes, s_.Game_Player_Names, 2);
+    game_rules::Restart_Tallies_Of_New_Players(s_.Game_Player_Names, s_.Previous_Player_Names,
+                                               s_.Cricket_Wins, s_.Cricket_Losses, 2);
 }
 
 void CricketGame::Start_New_Game(const std::array<std::string, 3>& boxes) {
@@ -169,18 +165,11 @@ std::string CricketGame::Score_Text(int player) const {
 }
 
 void CricketGame::Dart_Landed(int dart, const std::string& markText) {
-    if (dart >= 1 && dart <= 3) s_.Dart_Value[dart] = markText;
+    game_rules::Record_Dart(s_.Dart_Value, dart, markText);
 }
 
 int CricketGame::Undo() {
-    if (!s_.Game_In_Progress) return 0;
-    for (int d = 3; d >= 1; --d) {
-        if (!s_.Dart_Value[d].empty()) {
-            s_.Dart_Value[d].clear();
-            return d;
-        }
-    }
-    return 0;
+    return s_.Game_In_Progress ? game_rules::Take_Back_Last_Dart(s_.Dart_Value) : 0;
 }
 
 bool CricketGame::Set_Mark(int target, CricketMark mark) {

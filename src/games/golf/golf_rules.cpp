@@ -1,8 +1,10 @@
 #include "games/golf/golf_rules.h"
 
 #include "games/core/number_text.h"
+#include "games/core/rules_common.h"
 #include "games/golf/golf_save.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 
@@ -49,23 +51,9 @@ void GolfGame::reset() {
 }
 
 void GolfGame::takeNames(const std::array<std::string, 5>& boxes) {
-    s_.Number_Of_Players = 0;
-    for (int i = 1; i <= 4; ++i) {
-        if (!boxes[i].empty()) {
-            s_.Game_Player_Names[i] = boxes[i];
-            s_.Number_Of_Players = i;
-        } else {
-            s_.Game_Player_Names[i] = "Player " + std::to_string(i);
-        }
-    }
-    if (s_.Number_Of_Players < 2) s_.Number_Of_Players = 2;
-    for (int i = 1; i <= 4; ++i) {
-        if (s_.Game_Player_Names[i] != s_.Previous_Player_Names[i]) {
-            s_.Golf_Wins[i] = 0;
-            s_.Golf_Losses[i] = 0;
-        }
-        s_.Previous_Player_Names[i] = s_.Game_Player_Names[i];
-    }
+    s_.Number_Of_Players = std::max(2, game_rules::Take_Player_Names(boxes, s_.Game_Player_Names, 4));
+    game_rules::Restart_Tallies_Of_New_Players(s_.Game_Player_Names, s_.Previous_Player_Names, s_.Golf_Wins,
+                                               s_.Golf_Losses, 4);
 }
 
 void GolfGame::Start_New_Game(const GolfOptions& options, const std::array<std::string, 5>& boxes) {

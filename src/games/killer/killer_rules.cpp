@@ -245,14 +245,11 @@ void KillerGame::Dart_Landed(int dart, const std::string& markText) {
 
 int KillerGame::Undo() {
     if (!s_.Game_In_Progress) return 0;
-    for (int d = 3; d >= 1; --d) {
-        if (s_.Turn_Dart_Text[d].empty()) continue;
-        s_.Turn_Dart_Text[d].clear();
-        if (s_.Dart_Number > 1) --s_.Dart_Number;
-        recalculate();
-        return d;
-    }
-    return 0;
+    const int d = game_rules::Take_Back_Last_Dart(s_.Turn_Dart_Text);
+    if (d == 0) return 0;
+    if (s_.Dart_Number > 1) --s_.Dart_Number;
+    recalculate();
+    return d;
 }
 
 int KillerGame::owner(int number) const {

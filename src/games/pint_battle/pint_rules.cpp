@@ -55,14 +55,9 @@ void PintGame::setOptions(const PintOptions& options, int markCount) {
 }
 
 void PintGame::takeNames(const std::array<std::string, 3>& boxes) {
-    for (int i = 1; i <= 2; ++i) {
-        s_.Names[i] = boxes[i].empty() ? "Player " + std::to_string(i) : boxes[i];
-        if (s_.Names[i] != s_.Previous_Player_Names[i]) {
-            s_.Pint_Wins[i] = 0;
-            s_.Pint_Losses[i] = 0;
-        }
-        s_.Previous_Player_Names[i] = s_.Names[i];
-    }
+    game_rules::Take_Player_Names(boxes, s_.Names, 2);
+    game_rules::Restart_Tallies_Of_New_Players(s_.Names, s_.Previous_Player_Names, s_.Pint_Wins,
+                                               s_.Pint_Losses, 2);
 }
 
 void PintGame::newNumbers(const std::function<float()>& random) {

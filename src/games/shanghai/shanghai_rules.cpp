@@ -101,16 +101,8 @@ void ShanghaiGame::reset() {
 }
 
 void ShanghaiGame::takeNames(const std::array<std::string, 13>& boxes, bool shuffle) {
-    s_.Number_Of_Players = 0;
-    for (int i = 1; i <= Max_Players; ++i) {
-        if (!boxes[i].empty()) {
-            s_.Game_Player_Names[i] = boxes[i];
-            s_.Number_Of_Players = i;
-        } else {
-            s_.Game_Player_Names[i] = "Player " + std::to_string(i);
-        }
-    }
-    if (s_.Number_Of_Players < 2) s_.Number_Of_Players = 2;
+    s_.Number_Of_Players =
+        std::max(2, game_rules::Take_Player_Names(boxes, s_.Game_Player_Names, Max_Players));
     if (shuffle) {
         const std::vector<int> order = Shanghai_Shuffle(s_.Number_Of_Players);
         std::vector<std::string> copied;
@@ -119,13 +111,8 @@ void ShanghaiGame::takeNames(const std::array<std::string, 13>& boxes, bool shuf
         for (int j = 1; j <= s_.Number_Of_Players; ++j)
             s_.Game_Player_Names[j] = copied[static_cast<size_t>(j - 1)];
     }
-    for (int i = 1; i <= Max_Players; ++i) {
-        if (s_.Game_Player_Names[i] != s_.Previous_Player_Names[i]) {
-            s_.Shanghai_Wins[i] = 0;
-            s_.Shanghai_Losses[i] = 0;
-        }
-        s_.Previous_Player_Names[i] = s_.Game_Player_Names[i];
-    }
+    game_rules::Restart_Tallies_Of_New_Players(s_.Game_Player_Names, s_.Previous_Player_Names,
+                                               s_.Shanghai_Wins, s_.Shanghai_Losses, Max_Players);
     for (int i = 1; i <= s_.Number_Of_Players; ++i)
         s_.Leader_Mark[i] = s_.Player_Score[i] >= s_.Leader_Score;
 }
@@ -222,18 +209,11 @@ void ShanghaiGame::Unload() {
 }
 
 void ShanghaiGame::Dart_Landed(int dart, const std::string& markText) {
-    if (dart >= 1 && dart <= 3) s_.Dart_Value[dart] = markText;
+    game_rules::Record_Dart(s_.Dart_Value, dart, markText);
 }
 
 int ShanghaiGame::Undo() {
-    if (!s_.Game_In_Progress) return 0;
-    for (int d = 3; d >= 1; --d) {
-        if (!s_.Dart_Value[d].empty()) {
-            s_.Dart_Value[d].clear();
-            return d;
-        }
-    }
-    return 0;
+    return s_.Game_In_Progress ? game_rules::Take_Back_Last_Dart(s_.Dart_Value) : 0;
 }
 
 bool ShanghaiGame::Is_Mandatory_Round() const {

@@ -1,6 +1,7 @@
 #include "games/x01/x01_rules.h"
 
 #include "games/core/number_text.h"
+#include "games/core/rules_common.h"
 #include "games/x01/x01_save.h"
 
 #include <algorithm>
@@ -74,14 +75,8 @@ void X01Game::resetForStart(StartKind kind) {
 X01Game::StartReport X01Game::takeNames(const std::array<std::string, 5>& boxes) {
     StartReport report;
     report.boxes = boxes;
-    for (int i = 1; i <= 4; ++i) {
-        if (!boxes[i].empty()) {
-            s_.Game_Player_Names[i] = boxes[i];
-            s_.Number_Of_Players = i;
-        } else {
-            s_.Game_Player_Names[i] = "Player " + std::to_string(i);
-        }
-    }
+    if (const int last = game_rules::Take_Player_Names(boxes, s_.Game_Player_Names, 4))
+        s_.Number_Of_Players = last;
     if (s_.Number_Of_Players < 2) s_.Number_Of_Players = 2;
     if (s_.Number_Of_Players > 2 && s_.options.gameType != 1) {
         report.twoPlayersOnly = true;
@@ -231,18 +226,11 @@ X01SaveData X01Game::Save_Data() const {
 }
 
 void X01Game::Dart_Landed(int dart, const std::string& markText) {
-    if (dart >= 1 && dart <= 3) s_.Dart_Value[dart] = markText;
+    game_rules::Record_Dart(s_.Dart_Value, dart, markText);
 }
 
 int X01Game::Undo() {
-    if (!s_.Game_In_Progress) return 0;
-    for (int d = 3; d >= 1; --d) {
-        if (!s_.Dart_Value[d].empty()) {
-            s_.Dart_Value[d].clear();
-            return d;
-        }
-    }
-    return 0;
+    return s_.Game_In_Progress ? game_rules::Take_Back_Last_Dart(s_.Dart_Value) : 0;
 }
 
 int X01Game::Darts_Thrown() const {
