@@ -10,6 +10,7 @@
 #include "games/around_the_clock/ui/atc_pictures.h"
 #include "games/core/game_end_plan.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/now_shooting.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -423,17 +424,7 @@ void frmATC::Show_Thrower() {
     for (size_t k = 1; k <= 3; ++k)
         lblDartValue[k]->clear();
     lblShootingTaget->setText(Q(game_.Shooting_Text()));
-    lblPlayerNow->setText(lblPlayer[size_t(p)]->text());
-    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
-        [this](double size) {
-            QFont f = lblPlayerNow->font();
-            f.setPointSizeF(size);
-            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
-        },
-        24, 2800, 1400);
-    QFont f = lblPlayerNow->font();
-    f.setPointSizeF(std::max(Validation::kMinNowFontSize, fit.font_size));
-    lblPlayerNow->setFont(f);
+    now_shooting::Show_Name(*lblPlayerNow, lblPlayer[size_t(p)]->text(), Validation::kMinNowFontSize, false);
     Colour_Names();
     Show_Leaders();
     Show_Markers();

@@ -8,6 +8,7 @@
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/now_shooting.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -417,20 +418,7 @@ void frmBaseBall::Show_Turn() {
     if (k < 1 || k > 4) return;
     Place_Frame(k, s.Baseball_Inning);
     Set_Dart_Image(k);
-    lblPlayerNow->setText(Q(s.Names[size_t(k)]));
-    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
-        [this](double size) {
-            QFont f = lblPlayerNow->font();
-            f.setPointSizeF(size);
-            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
-        },
-        24, 2800, 1400);
-    QFont f = lblPlayerNow->font();
-    f.setPointSizeF(std::max(Validation::kMinNowFontSize, fit.font_size));
-    lblPlayerNow->setFont(f);
-    if (fit.elide)
-        lblPlayerNow->setText(
-            QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(fit.elide_width)));
+    now_shooting::Show_Name(*lblPlayerNow, Q(s.Names[size_t(k)]), Validation::kMinNowFontSize, true);
 }
 
 // ---- START ----------------------------------------------------------------------------------------

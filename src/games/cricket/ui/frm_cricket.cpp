@@ -7,6 +7,7 @@
 #include "computer/cpu_cricket.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/now_shooting.h"
 #include "games/cricket/cricket_files.h"
 #include "games/cricket/cricket_shared_state.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
@@ -434,17 +435,7 @@ void frmCricket::Place_Arrow() {
 void frmCricket::Show_Thrower() {
     const int p = game_.state().Current_Player;
     Load_Thrown_Darts(p);
-    lblPlayerNow->setText(lblPlayer[size_t(p)]->text());
-    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
-        [this](double size) {
-            QFont f = lblPlayerNow->font();
-            f.setPointSizeF(size);
-            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
-        },
-        24, 2800, 1400);
-    QFont f = lblPlayerNow->font();
-    f.setPointSizeF(std::max(6.0, fit.font_size));
-    lblPlayerNow->setFont(f);
+    now_shooting::Show_Name(*lblPlayerNow, lblPlayer[size_t(p)]->text(), 6.0, false);
     lblPlayerNow->setStyleSheet(Chalk_Style(p == 1 ? QStringLiteral("#8fc8ff") : QStringLiteral("#ff9c8f")));
     Set_Dart_Image(p);
     Place_Arrow();

@@ -5,6 +5,7 @@
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/now_shooting.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_save.h"
 #include "games/golf/golf_shared_state.h"
@@ -444,17 +445,7 @@ void frmGolf::Show_Thrower() {
     const GolfState& s = game_.state();
     const int p = std::clamp(s.Current_Player, 1, 4);
     Set_Dart_Image(p);
-    lblPlayerNow->setText(Q(s.Game_Player_Names[size_t(p)]));
-    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
-        [this](double size) {
-            QFont f = lblPlayerNow->font();
-            f.setPointSizeF(size);
-            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
-        },
-        24, 2800, 1400);
-    QFont f = lblPlayerNow->font();
-    f.setPointSizeF(std::max(6.0, fit.font_size));
-    lblPlayerNow->setFont(f);
+    now_shooting::Show_Name(*lblPlayerNow, Q(s.Game_Player_Names[size_t(p)]), 6.0, false);
     fraNowShooting->setVisible(chkShowAvatar->isChecked());
     if (s.Game_In_Progress && s.Golf_Hole >= 1 && s.Golf_Hole <= 18) {
         lblHoleNow->setText(QStringLiteral("%1  -  Hole %2: throw at %2")

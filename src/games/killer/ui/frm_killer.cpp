@@ -7,6 +7,7 @@
 #include "board/ui/game_shell.h"
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/now_shooting.h"
 #include "games/killer/killer_files.h"
 #include "games/killer/ui/killer_pictures.h"
 #include "platform/app_error.h"
@@ -605,22 +606,6 @@ void frmKiller::Show_State() {
     Show_Target_Dots();
 }
 
-void frmKiller::Fit_Now_Label() {
-    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
-        [this](double size) {
-            QFont f = lblPlayerNow->font();
-            f.setPointSizeF(size);
-            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
-        },
-        24, 2800, 1400);
-    QFont f = lblPlayerNow->font();
-    f.setPointSizeF(std::max(6.0, fit.font_size));
-    lblPlayerNow->setFont(f);
-    if (fit.elide)
-        lblPlayerNow->setText(
-            QFontMetrics(f).elidedText(lblPlayerNow->text(), Qt::ElideRight, px(int(fit.elide_width))));
-}
-
 void frmKiller::Size_Scroll() {
     const int n = game_.state().Number_Of_Players;
     int height = n > 11 ? 13875 : Row_Top(n) + kRowHeight - 1200;
@@ -743,8 +728,7 @@ void frmKiller::Begin_Turn() {
     const KillerState& s = game_.state();
     Publish_Killer(game_);
     const int cp = s.Current_Player;
-    lblPlayerNow->setText(lblPlayer[size_t(cp)]->text());
-    Fit_Now_Label();
+    now_shooting::Show_Name(*lblPlayerNow, lblPlayer[size_t(cp)]->text(), 6.0, true);
     Show_State();
     Load_Thrown_Darts(cp);
     for (size_t k = 1; k <= 3; ++k)

@@ -150,7 +150,6 @@ private:
     void Begin_Turn();
     // Rows, thrower's panel and dots from the game state.
     void Show_State();
-    void Fit_Now_Label();
     void Size_Scroll();
     void Set_Round_Caption();
     bool Restore_From_Save() override;

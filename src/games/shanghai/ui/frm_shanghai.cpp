@@ -6,6 +6,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/now_shooting.h"
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "games/shanghai/ui/shanghai_pictures.h"
@@ -477,16 +478,7 @@ void frmShanghai::Show_Thrower() {
     const int p = game_.state().Current_Player;
     Load_Thrown_Darts(p);
     Set_Dart_Image(p);
-    lblPlayerNow->setText(lblPlayer[std::size_t(std::clamp(p, 1, 12))]->text());
-    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
-        [this](double size) {
-            QFont f = lblPlayerNow->font();
-            f.setPointSizeF(size);
-            return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
-        },
-        24, 2800, 1400);
-    QFont f = Sans_Points(std::max(8.0, fit.font_size));
-    lblPlayerNow->setFont(f);
+    now_shooting::Show_Name(*lblPlayerNow, lblPlayer[std::size_t(std::clamp(p, 1, 12))]->text(), 8.0, false);
 }
 
 void frmShanghai::Set_Round_Caption() {

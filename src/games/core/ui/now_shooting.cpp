@@ -1,0 +1,31 @@
+#include "games/core/ui/now_shooting.h"
+
+#include "platform/ui/twips.h"
+#include "store/validation.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace now_shooting {
+
+void Show_Name(QLabel& label, const QString& name, double minSize, bool elide) {
+    using platform::ui::px;
+    using platform::ui::twips;
+    label.setText(name);
+    const Validation::Fit_Result fit = Validation::Fit_Player_Now(
+        [&label](double size) {
+            QFont f = label.font();
+            f.setPointSizeF(size);
+            return double(twips(QFontMetrics(f).horizontalAdvance(label.text())));
+        },
+        24, 2800, 1400);
+    QFont f = label.font();
+    f.setPointSizeF(std::max(minSize, fit.font_size));
+    label.setFont(f);
+    if (elide && fit.elide)
+        label.setText(QFontMetrics(f).elidedText(label.text(), Qt::ElideRight, px(int(fit.elide_width))));
+}
+
+} // namespace now_shooting

@@ -1,0 +1,14 @@
+#pragma once
+// The "Now Shooting" panel of the game screens: the thrower's name in lblPlayerNow.
+#include <QString>
+
+class QLabel;
+
+namespace now_shooting {
+
+// Writes name into label (the 2800-twip wide lblPlayerNow) in the largest point size from 24 down
+// at which it fits, never below minSize. With elide, a name still too wide at the smallest size is
+// cut short with an ellipsis.
+void Show_Name(QLabel& label, const QString& name, double minSize, bool elide);
+
+} // namespace now_shooting
