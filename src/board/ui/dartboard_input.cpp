@@ -152,4 +152,9 @@ void Show_Shooting(GameScreen& screen, int number) {
     screen.lblShooting->move(platform::ui::px(left), platform::ui::px(top));
 }
 
+void Raise_Thrown_Darts(GameScreen& screen) {
+    for (int k = 1; k <= 3; ++k)
+        Bring_Forward(screen, k);
+}
+
 } // namespace Dartboard

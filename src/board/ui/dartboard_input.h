@@ -25,5 +25,8 @@ void Reset_Mark(GameScreen& screen);
 void Set_Player_Darts(GameScreen& screen, bool reset);
 // Moves lblShooting beside a board number (1 to 20; other numbers are ignored).
 void Show_Shooting(GameScreen& screen, int number);
+// The thrown-dart pictures 1..3 come to the front, each dart's barrel, flight and shaft in that
+// order; the caller raises the hover box and any panel after them.
+void Raise_Thrown_Darts(GameScreen& screen);
 
 } // namespace Dartboard

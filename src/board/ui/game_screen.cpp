@@ -236,11 +236,7 @@ void GameScreen::buildControls() {
     connect(tmrPointer, &QTimer::timeout, this, [this] { tmrPointer_Timer(); });
 
     // Drawing order: board, darts, hover box on top.
-    for (std::size_t k = 1; k <= 3; ++k) {
-        imgBarrel[k]->raise();
-        imgFlight[k]->raise();
-        imgShaft[k]->raise();
-    }
+    Dartboard::Raise_Thrown_Darts(*this);
     picMark->raise();
     fraSettings->raise();
 }

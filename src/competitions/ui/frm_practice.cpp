@@ -104,11 +104,7 @@ frmPractice::frmPractice(QWidget* owner) : GameScreen(Practice_Info(), owner) {
     }
     Show_Counts();
 
-    for (std::size_t k = 1; k <= 3; ++k) {
-        imgBarrel[k]->raise();
-        imgFlight[k]->raise();
-        imgShaft[k]->raise();
-    }
+    Dartboard::Raise_Thrown_Darts(*this);
     picMark->raise();
     fraSettings->raise();
 }

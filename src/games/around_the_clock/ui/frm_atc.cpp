@@ -123,11 +123,7 @@ frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
     // above everything on the board.
     for (int k = 1; k <= 3; ++k)
         lblTarget[size_t(k)]->raise();
-    for (size_t k = 1; k <= 3; ++k) {
-        imgBarrel[k]->raise();
-        imgFlight[k]->raise();
-        imgShaft[k]->raise();
-    }
+    Dartboard::Raise_Thrown_Darts(*this);
     picMark->raise();
     picNewScore->raise();
     fraSettings->raise();
@@ -191,9 +187,7 @@ void frmATC::buildTurnPanel() {
     lblPlayerNow->setFont(Sans_Points(24));
     placeTwips(lblPlayerNow, 0, 600, 2800, 700);
     placeTwips(picAvatar, 400, 1450, 2000, 2000);
-    placeTwips(imgBarrelPlayer, 240, 1400, 825, 825);
-    placeTwips(imgShaftPlayer, 240 + 670, 1400 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 240 + 1010, 1400 + 1010, 1320, 1320);
+    now_shooting::Place_Thrower_Darts(*this, 240, 1400);
 
     heading(QStringLiteral("Target"), 3000, 150, 3700);
     lblShootingTaget = new QLabel(panel);
@@ -407,11 +401,7 @@ void frmATC::Show_Target_Marker(int number, int marker) {
         label->show();
         label->raise();
         // Thrown darts and the hover box stay above the markers.
-        for (size_t k = 1; k <= 3; ++k) {
-            imgBarrel[k]->raise();
-            imgFlight[k]->raise();
-            imgShaft[k]->raise();
-        }
+        Dartboard::Raise_Thrown_Darts(*this);
         picMark->raise();
         return;
     }

@@ -135,9 +135,7 @@ void frmBaseBall::buildBoard() {
     lblPlayerNow->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
     placeTwips(lblPlayerNow, 200, 520, 2800, 640);
     placeTwips(picAvatar, 700, 1250, 1800, 2600);
-    placeTwips(imgBarrelPlayer, 360, 1300, 825, 825);
-    placeTwips(imgShaftPlayer, 360 + 670, 1300 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 360 + 1010, 1300 + 1010, 1320, 1320);
+    now_shooting::Place_Thrower_Darts(*this, 360, 1300);
 
     // The current column's target, mirrored on the other side of the centre picture.
     auto* target = new QFrame(this);

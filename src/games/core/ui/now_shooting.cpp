@@ -1,5 +1,7 @@
 #include "games/core/ui/now_shooting.h"
 
+#include "board/ui/game_screen.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "store/validation.h"
 
@@ -26,6 +28,13 @@ void Show_Name(QLabel& label, const QString& name, double minSize, bool elide) {
     label.setFont(f);
     if (elide && fit.elide)
         label.setText(QFontMetrics(f).elidedText(label.text(), Qt::ElideRight, px(int(fit.elide_width))));
+}
+
+void Place_Thrower_Darts(GameScreen& screen, int left, int top) {
+    using platform::ui::placeTwips;
+    placeTwips(screen.imgBarrelPlayer, left, top, 825, 825);
+    placeTwips(screen.imgShaftPlayer, left + 670, top + 670, 495, 495);
+    placeTwips(screen.imgFlightPlayer, left + 1010, top + 1010, 1320, 1320);
 }
 
 } // namespace now_shooting

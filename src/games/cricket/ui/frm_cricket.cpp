@@ -251,9 +251,7 @@ void frmCricket::buildTurnPanel() {
     heading(QStringLiteral("Now Shooting"), 150);
     placeTwips(lblPlayerNow, 0, 600, 2790, 700);
     placeTwips(picAvatar, 445, 1450, 1900, 1900);
-    placeTwips(imgBarrelPlayer, 280, 1450, 825, 825);
-    placeTwips(imgShaftPlayer, 280 + 670, 1450 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 280 + 1010, 1450 + 1010, 1320, 1320);
+    now_shooting::Place_Thrower_Darts(*this, 280, 1450);
 
     heading(QStringLiteral("MPR"), 4150);
     for (int p = 1; p <= 2; ++p) {

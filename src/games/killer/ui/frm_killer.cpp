@@ -262,9 +262,7 @@ void frmKiller::buildTurnPanel() {
     placeTwips(lblPlayerNow, 0, 560, 2800, 700);
     lblPlayerNow->setFont(Sans_Points(24));
     placeTwips(picAvatar, 500, 1400, 1800, 2600);
-    placeTwips(imgBarrelPlayer, 300, 1400, 825, 825);
-    placeTwips(imgShaftPlayer, 300 + 670, 1400 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 300 + 1010, 1400 + 1010, 1320, 1320);
+    now_shooting::Place_Thrower_Darts(*this, 300, 1400);
 
     // Hits (or marks) left and lives taken, beside the thrower.
     auto* info = new QFrame(this);

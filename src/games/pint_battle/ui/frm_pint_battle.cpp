@@ -194,11 +194,7 @@ frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), o
     cmdErase->setEnabledState(false);
     cmdNext->setEnabledState(false);
 
-    for (size_t k = 1; k <= 3; ++k) {
-        imgBarrel[k]->raise();
-        imgFlight[k]->raise();
-        imgShaft[k]->raise();
-    }
+    Dartboard::Raise_Thrown_Darts(*this);
     for (size_t k = 1; k <= 3; ++k)
         lblTarget[k]->raise();
     picMark->raise();

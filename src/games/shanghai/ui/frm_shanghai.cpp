@@ -99,11 +99,7 @@ frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), o
     // Nothing to end or take back before the first START.
     cmdNext->setEnabledState(false);
     cmdErase->setEnabledState(false);
-    for (std::size_t k = 1; k <= 3; ++k) {
-        imgBarrel[k]->raise();
-        imgFlight[k]->raise();
-        imgShaft[k]->raise();
-    }
+    Dartboard::Raise_Thrown_Darts(*this);
     lblShooting->raise();
     picMark->raise();
     picHistory->raise();
@@ -175,9 +171,7 @@ void frmShanghai::buildCentre() {
     lblPlayerNow->setStyleSheet(Label_Style(QColor(255, 230, 128)));
     placeTwips(lblPlayerNow, 0, 600, 2800, 700);
     placeTwips(picAvatar, 450, 1450, 1900, 1900);
-    placeTwips(imgBarrelPlayer, 280, 1450, 825, 825);
-    placeTwips(imgShaftPlayer, 280 + 670, 1450 + 670, 495, 495);
-    placeTwips(imgFlightPlayer, 280 + 1010, 1450 + 1010, 1320, 1320);
+    now_shooting::Place_Thrower_Darts(*this, 280, 1450);
 
     auto* darts = new QFrame(this);
     darts->setObjectName(QStringLiteral("fraDarts"));
