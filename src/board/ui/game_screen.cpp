@@ -634,7 +634,8 @@ void GameScreen::Dart_Picture_MouseDown(Dart_Picture& picture, int button, int, 
     // The board point under the pointer: a press on a lying dart throws at the board beneath it.
     const double boardX = double(dot->Left()) + double(X) + picture.offset() + 75.0 - imgDartBoard->Left();
     const double boardY = double(dot->Top()) + double(Y) + picture.offset() + 75.0 - imgDartBoard->Top();
-    if (button == 1 && info_.Has_Board) Dartboard::Mark_Press(*this, float(boardX), float(boardY), info_.Prefix);
+    if (button == 1 && info_.Has_Board)
+        Dartboard::Mark_Press(*this, float(boardX), float(boardY), info_.Prefix);
     G.Click_X = Round_Even(double(dot->Left()) + double(X) + picture.offset());
     G.Click_Y = Round_Even(double(dot->Top()) + double(Y) + picture.offset());
 }
@@ -645,6 +646,10 @@ void GameScreen::Dart_Picture_MouseMove(Dart_Picture& picture, int, int, float X
 }
 
 void GameScreen::Dart_Picture_MouseUp(Dart_Picture&, int button, int, float, float) {
+    Board_Marker_Release(button);
+}
+
+void GameScreen::Board_Marker_Release(int button) {
     if (button == 2) {
         Undo_If_Enabled();
     } else if (button == 4) {

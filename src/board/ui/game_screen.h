@@ -116,6 +116,9 @@ class GameScreen : public platform::ui::Form {
     void Dart_Picture_MouseDown(Dart_Picture& picture, int button, int shift, float X, float Y);
     void Dart_Picture_MouseMove(Dart_Picture& picture, int button, int shift, float X, float Y);
     void Dart_Picture_MouseUp(Dart_Picture& picture, int button, int shift, float X, float Y);
+    // A release over a marker on the board (a thrown dart, a target dot): the right button is Undo,
+    // the middle one End Turn, any other the board click.
+    void Board_Marker_Release(int button);
     void Undo_If_Enabled();
     void End_Turn_If_Enabled();
     // A name chosen in player box index: "Computer" opens the computer-level popup beside the

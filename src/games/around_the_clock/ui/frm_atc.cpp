@@ -11,6 +11,7 @@
 #include "games/core/game_end_plan.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -431,16 +432,11 @@ void frmATC::Show_History() {
 }
 
 void frmATC::Set_Round_Caption() {
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
-        header->lblRound->show();
-    }
+    Show_Header_Round(game_.state().Round_Number);
 }
 
 void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
-        return e.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds;
-    });
+    Run_Effects_In_Order(effects, kSection, Sound_Unless_Muted);
 }
 
 // ---- START ----------------------------------------------------------------------------------------
@@ -505,33 +501,23 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
 
 void frmATC::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    QPointer<frmATC> self(this);
-    cmdErase->setEnabledState(false);
-    Busy_Scope busy(turnBusy_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::ATC, this};
-    for (int d = 1; d <= 3; ++d) {
-        if (!self || !G.Game_In_Progress) return;
+    Throw_Computer_Darts(CPU_Player::Game_Kind::ATC, [&](const CPU_Player::Turn_Context& context, int d) {
         // Each dart aims at the target as it stands after the darts before it.
         CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
-    }
+        return true;
+    });
 }
 
 void frmATC::cmdErase_Click() {
-    if (Undo_Refused()) return;
-    const int d = game_.Undo();
-    if (d < 1) return;
-    Take_Back_Dart(d);
+    if (!Undo_Dart([&] { return game_.Undo(); })) return;
     lblShootingTaget->setText(Q(game_.Shooting_Text()));
     Publish_ATC(game_);
 }
 
 void frmATC::cmdNext_Click() {
     // One End Turn at a time, and never between the computer's darts.
-    if (turnBusy_) return;
-    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmATC> self(this);
-    Busy_Scope busy(turnBusy_);
-    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
         const AtcTurnResult result = game_.End_Turn();
         if (!result.scored) return;
         Publish_ATC(game_);
@@ -575,11 +561,7 @@ void frmATC::Game_Over() {
     Trap_Errors(QStringLiteral("Game_Over"), [&] {
         const AtcState& s = game_.state();
         const int winner = s.Winner;
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        KeyPreview = false;
-        cmdErase->setEnabledState(false);
-        cmdNext->setEnabledState(false);
-        picMark->hide();
+        Freeze_Play();
         for (int k = 1; k <= 3; ++k)
             lblTarget[size_t(k)]->hide();
         Publish_ATC(game_);
@@ -643,15 +625,7 @@ void frmATC::lblTarget_MouseMove(int index, int, int, float X, float Y) {
 }
 
 void frmATC::lblTarget_MouseUp(int, int button, int, float, float) {
-    if (button == 2) {
-        Undo_If_Enabled();
-    } else if (button == 4) {
-        End_Turn_If_Enabled();
-    } else {
-        Right_Down = false;
-        Middle_Down = false;
-        imgDartBoard_Click();
-    }
+    Board_Marker_Release(button);
 }
 
 // ---- Number editor --------------------------------------------------------------------------------

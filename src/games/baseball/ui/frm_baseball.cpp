@@ -9,6 +9,7 @@
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -376,10 +377,7 @@ void frmBaseBall::Show_Player_Backgrounds() {
 }
 
 void frmBaseBall::Show_Round() {
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
-        header->lblRound->show();
-    }
+    Show_Header_Round(game_.state().Round_Number);
 }
 
 void frmBaseBall::Place_Frame(int row, int column) {
@@ -533,22 +531,21 @@ bool frmBaseBall::Form_KeyDown(QKeyEvent& key) {
 
 void frmBaseBall::Commit_Inning() {
     if (busy_) return;
+    Run_Innings(QStringLiteral("Form_KeyDown"), true);
+}
+
+void frmBaseBall::Run_Innings(const QString& procedure, bool commit) {
     QPointer<frmBaseBall> self(this);
     busy_ = true;
-    try {
-        bool computer = Commit_Once();
-        // Computer players play on, one inning after the other, until the game needs the user.
-        while (computer && self && game_.state().Game_In_Progress)
-            computer = Computer_Inning();
-    } catch (const AppError& e) {
-        if (self) busy_ = false;
-        Menus::Error_Popup(QStringLiteral("Form_KeyDown in frmBaseBall"), e.number, e.description);
-        return;
-    } catch (const std::exception& e) {
-        if (self) busy_ = false;
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
-        return;
-    }
+    Trap_Errors_Recovering(
+        procedure,
+        [&] {
+            bool computer = commit ? Commit_Once() : true;
+            // Computer players play on, one inning after the other, until the game needs the user.
+            while (computer && self && game_.state().Game_In_Progress)
+                computer = Computer_Inning();
+        },
+        [&] { busy_ = false; });
     if (self) busy_ = false;
 }
 
@@ -646,22 +643,7 @@ bool frmBaseBall::Computer_Inning() {
 
 void frmBaseBall::Computers_Turn() {
     if (busy_ || !game_.state().Game_In_Progress) return;
-    QPointer<frmBaseBall> self(this);
-    busy_ = true;
-    try {
-        bool computer = true;
-        while (computer && self && game_.state().Game_In_Progress)
-            computer = Computer_Inning();
-    } catch (const AppError& e) {
-        if (self) busy_ = false;
-        Menus::Error_Popup(QStringLiteral("Computers_Turn in frmBaseBall"), e.number, e.description);
-        return;
-    } catch (const std::exception& e) {
-        if (self) busy_ = false;
-        Menus::Error_Trap(QStringLiteral("Computers_Turn"), kComponent, e);
-        return;
-    }
-    if (self) busy_ = false;
+    Run_Innings(QStringLiteral("Computers_Turn"), false);
 }
 
 QString frmBaseBall::Inning_Caption(int index) {
@@ -685,7 +667,7 @@ void frmBaseBall::Set_Run_Cell_Tag(int player, int inning, const QString& tag) {
 
 void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
     QPointer<frmBaseBall> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
         if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
         G.Game_In_Progress = false;
         KeyPreview = false;
@@ -697,11 +679,7 @@ void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
         if (!self) return;
         const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
         Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frmBaseBall"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 // ---- Digit pad and inning editor ------------------------------------------------------------------

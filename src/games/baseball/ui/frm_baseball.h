@@ -101,6 +101,10 @@ class frmBaseBall : public ComputerGameScreen {
     void Commit_Inning();
     bool Commit_Once();
     bool Computer_Inning();
+    // Runs innings with busy_ set: the user's commit first (with `commit`), then the computer's
+    // innings until the game needs the user. Failures are reported under `procedure`; busy_ drops
+    // before that and when the run ends.
+    void Run_Innings(const QString& procedure, bool commit);
     void Run_Effects(const std::vector<TurnEffect>& effects);
     void Game_Over_Baseball(const BaseballEnd& end);
     void Open_Inning_Editor();

@@ -6,10 +6,37 @@
 #include "board/ui/game_screen.h"
 #include "computer/cpu_throw.h"
 
+#include <functional>
+
 class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
   public:
     using GameScreen::GameScreen;
 
     void Deliver_Board_Dart(const QString& mark, int x, int y) override;
     void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+  protected:
+    // ---- Turn flow (turn_flow.cpp) ---------------------------------------------------------------
+    // End Turn is refused while the turn is busy (another End Turn, the computer's darts), no game
+    // runs (`running`: the game's own state as well) or the settings panel is open.
+    bool End_Turn_Refused(bool running) const;
+    // What a failed End Turn leaves: nothing more, or End Turn enabled again while the game runs.
+    enum class End_Turn_Failure { Reported, Gives_End_Turn_Back };
+    // End Turn: unless refused, `step` runs with the turn busy and its errors trapped (reported under
+    // "cmdNext_Click").
+    void Run_End_Turn(bool running, End_Turn_Failure failure, const std::function<void()>& step);
+    // Trap_Errors, and when the step fails `recover` runs first (while the screen is open), before
+    // the failure is reported.
+    void Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
+                                const std::function<void()>& recover);
+    // Undo: unless refused, `undo` takes the game's last dart back and answers its number (below 1
+    // when there was none); that dart's value and pictures go. True when a dart was taken back.
+    bool Undo_Dart(const std::function<int()>& undo);
+    // The computer's three darts: Undo is locked and the turn is busy while `dart` throws dart 1 to 3
+    // (false stops the turn early). Stops when the game ends or the screen closes; false then.
+    bool Throw_Computer_Darts(CPU_Player::Game_Kind kind,
+                              const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
+    // The game has ended: the header's clock stops, the keys go back to the controls, Undo and End
+    // Turn are locked and the hover box goes.
+    void Freeze_Play();
 };

@@ -8,6 +8,7 @@
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/turn_flow.h"
 #include "games/cricket/cricket_files.h"
 #include "games/cricket/cricket_shared_state.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
@@ -400,10 +401,7 @@ void frmCricket::Enable_Boxes() {
 
 void frmCricket::Set_Round_Caption() {
     const int round = game_.state().Round_Number;
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(round));
-        header->lblRound->show();
-    }
+    Show_Header_Round(round);
     lblRoundBoard->setText(QString::number(round));
 }
 
@@ -515,7 +513,6 @@ void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
 
 void frmCricket::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    QPointer<frmCricket> self(this);
     const CricketState& s = game_.state();
     CPU_Player::Cricket_Copy p1{}, p2{};
     for (size_t i = 0; i < 7; ++i) {
@@ -524,30 +521,21 @@ void frmCricket::Computers_Turn() {
     }
     const int me = s.Current_Player;
     CPU_Player::Begin_Cricket_Turn(p1, p2, (me == 1 ? lblP1Score : lblP2Score)->text());
-    cmdErase->setEnabledState(false);
-    Busy_Scope busy(turnBusy_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Cricket, this};
-    for (int d = 1; d <= 3; ++d) {
-        if (!self || !G.Game_In_Progress) return;
+    Throw_Computer_Darts(CPU_Player::Game_Kind::Cricket, [&](const CPU_Player::Turn_Context& context, int d) {
         const int opponent = CPU_Player::Score_Label_Value((me == 1 ? lblP2Score : lblP1Score)->text());
         CPU_Player::Cricket_AI(context, d, opponent);
-    }
+        return true;
+    });
 }
 
 void frmCricket::cmdErase_Click() {
-    if (Undo_Refused()) return;
-    const int d = game_.Undo();
-    if (d < 1) return;
-    Take_Back_Dart(d);
+    Undo_Dart([&] { return game_.Undo(); });
 }
 
 void frmCricket::cmdNext_Click() {
     // One End Turn at a time, and never between the computer's darts.
-    if (turnBusy_) return;
-    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmCricket> self(this);
-    Busy_Scope busy(turnBusy_);
-    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
         cmdNext->setEnabledState(false);
         cmdErase->setEnabledState(false);
         picNewScore->hide();
@@ -595,8 +583,7 @@ void frmCricket::Game_Over() {
         const CricketState& s = game_.state();
         const int winner = s.Winner == 2 ? 2 : 1;
         // Freeze the screen.
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        picMark->hide();
+        Freeze_Play();
         tmrPointer->stop();
         lblHide->show();
         lblHide->raise();
@@ -605,11 +592,8 @@ void frmCricket::Game_Over() {
         fraSettings->raise();
         picNewMark->hide();
         picNewScore->hide();
-        cmdErase->setEnabledState(false);
-        cmdNext->setEnabledState(false);
         Publish_Cricket(game_);
         G.Game_In_Progress = false;
-        KeyPreview = false;
         Enable_Boxes();
 
         Publish_Game_Over(game_.Game_Over_Rows(), winner, false, QString());

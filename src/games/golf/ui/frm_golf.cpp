@@ -6,6 +6,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/turn_flow.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_save.h"
 #include "games/golf/golf_shared_state.h"
@@ -435,10 +436,7 @@ void frmGolf::Place_Name(int slot) {
 }
 
 void frmGolf::Set_Round_Caption() {
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
-        header->lblRound->show();
-    }
+    Show_Header_Round(game_.state().Round_Number);
 }
 
 void frmGolf::Show_Thrower() {
@@ -705,7 +703,7 @@ void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
 
 void frmGolf::Game_Over() {
     QPointer<frmGolf> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
         if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
         G.Game_In_Progress = false;
         KeyPreview = false;
@@ -726,11 +724,7 @@ void frmGolf::Game_Over() {
         Show_Full_Card();
         std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
         Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frmGolf"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_files.h"
 #include "games/killer/ui/killer_pictures.h"
 #include "platform/app_error.h"
@@ -616,10 +617,7 @@ void frmKiller::Size_Scroll() {
 }
 
 void frmKiller::Set_Round_Caption() {
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
-        header->lblRound->show();
-    }
+    Show_Header_Round(game_.state().Round_Number);
 }
 
 // ---- START ----------------------------------------------------------------------------------------
@@ -755,45 +753,29 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
 
 void frmKiller::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    QPointer<frmKiller> self(this);
-    cmdErase->setEnabledState(false);
-    Busy_Scope busy(turnBusy_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Killer, this};
-    for (int d = 1; d <= 3; ++d) {
-        if (!self || !G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    Throw_Computer_Darts(CPU_Player::Game_Kind::Killer, [&](const CPU_Player::Turn_Context& context, int d) {
+        if (!game_.state().Game_In_Progress) return false;
         // Each dart has landed before the next target is chosen.
         const std::optional<KillerAim> aim = game_.CPU_Aim();
-        if (!aim) break;
+        if (!aim) return false;
         const int zone = aim->ring == 'T' ? G.T_Zone : G.D_Zone;
         CPU_Player::Throw_At(context, Q(aim->target), zone, d);
-    }
+        return true;
+    });
 }
 
 void frmKiller::cmdErase_Click() {
-    if (Undo_Refused()) return;
-    const int d = game_.Undo();
-    if (d < 1) return;
-    Take_Back_Dart(d);
-    Show_State();
+    if (Undo_Dart([&] { return game_.Undo(); })) Show_State();
 }
 
 void frmKiller::Run_Effects(const std::vector<TurnEffect>& effects) {
-    QPointer<frmKiller> self(this);
-    for (const TurnEffect& e : effects) {
-        if (!self) return;
-        if (e.kind == TurnEffect::Kind::Sound) {
-            if (!G.Mute_Sounds) File_IO::Play_Sound(kSection, Q(e.sound), e.wait);
-        } else {
-            G.Achievement_Player = Q(e.player);
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-        }
-    }
+    Run_Effects_In_Order(effects, kSection, Sound_Unless_Muted);
 }
 
 void frmKiller::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts.
-    if (turnBusy_) return;
-    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
+    // One End Turn at a time, and never between the computer's darts. The turn is busy until the
+    // next thrower's turn or the end of the game begins.
+    if (End_Turn_Refused(game_.state().Game_In_Progress)) return;
     QPointer<frmKiller> self(this);
     Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
         {
@@ -827,11 +809,7 @@ void frmKiller::cmdNext_Click() {
 void frmKiller::Game_Over() {
     QPointer<frmKiller> self(this);
     Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        KeyPreview = false;
-        cmdErase->setEnabledState(false);
-        cmdNext->setEnabledState(false);
-        picMark->hide();
+        Freeze_Play();
         G.Game_In_Progress = false;
         // Result arrays, the end-of-game table and the record check ("Most Lives Taken"), for every
         // game whoever won.
@@ -866,15 +844,7 @@ void frmKiller::Marker_Move(QWidget* marker, float X, float Y) {
 }
 
 void frmKiller::Marker_Release(int button) {
-    if (button == 2) {
-        Undo_If_Enabled();
-    } else if (button == 4) {
-        End_Turn_If_Enabled();
-    } else {
-        Right_Down = false;
-        Middle_Down = false;
-        imgDartBoard_Click();
-    }
+    Board_Marker_Release(button);
 }
 
 void Register_Killer_Screen() {

@@ -6,6 +6,7 @@
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/turn_flow.h"
 #include "games/pint_battle/pint_files.h"
 #include "games/pint_battle/ui/pint_drawing.h"
 #include "platform/app_error.h"
@@ -501,10 +502,7 @@ bool frmPintBattle::Is_Computer(int player) const {
 }
 
 void frmPintBattle::Set_Round_Caption() {
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
-        header->lblRound->show();
-    }
+    Show_Header_Round(game_.state().Round_Number);
 }
 
 void frmPintBattle::Set_Mark_Number(int k, const QString& text) {
@@ -635,15 +633,7 @@ void frmPintBattle::lblTarget_MouseMove(int k, int button, float X, float Y) {
 }
 
 void frmPintBattle::lblTarget_MouseUp(int, int button, float, float) {
-    if (button == 2) {
-        Undo_If_Enabled();
-    } else if (button == 4) {
-        End_Turn_If_Enabled();
-    } else {
-        Right_Down = false;
-        Middle_Down = false;
-        imgDartBoard_Click();
-    }
+    Board_Marker_Release(button);
 }
 
 // ---- Fill-level adjuster ----------------------------------------------------------------------------
@@ -819,17 +809,12 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
 
 void frmPintBattle::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    QPointer<frmPintBattle> self(this);
-    cmdErase->setEnabledState(false);
-    {
-        Busy_Scope busy(turnBusy_);
-        const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Pint_Battle, this};
-        for (int d = 1; d <= 3; ++d) {
-            if (!self || !G.Game_In_Progress) return;
+    const bool done = Throw_Computer_Darts(
+        CPU_Player::Game_Kind::Pint_Battle, [&](const CPU_Player::Turn_Context& context, int d) {
             CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
-        }
-    }
-    if (self) cmdNext->setEnabledState(G.Game_In_Progress);
+            return true;
+        });
+    if (done) cmdNext->setEnabledState(G.Game_In_Progress);
 }
 
 void frmPintBattle::cmdErase_Click() {
@@ -845,12 +830,10 @@ void frmPintBattle::cmdErase_Click() {
 }
 
 void frmPintBattle::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts.
-    if (turnBusy_) return;
-    if (fraSettings->isVisible() || !G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    // One End Turn at a time, and never between the computer's darts; a failed End Turn gives
+    // End Turn back.
     QPointer<frmPintBattle> self(this);
-    Busy_Scope busy(turnBusy_);
-    try {
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
         cmdNext->setEnabledState(false);
         Close_Adjuster();
         const int thrower = game_.state().Current_Player;
@@ -881,25 +864,15 @@ void frmPintBattle::cmdNext_Click() {
         }
         cmdNext->setEnabledState(G.Game_In_Progress);
         picMark->hide();
-    } catch (const AppError& e) {
-        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
-        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frmPintBattle"), e.number, e.description);
-    } catch (const std::exception& e) {
-        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
-        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmPintBattle::Game_Over(const PintEnd& end) {
     QPointer<frmPintBattle> self(this);
-    try {
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        cmdErase->setEnabledState(false);
-        cmdNext->setEnabledState(false);
-        KeyPreview = false;
-        picMark->hide();
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
+        Freeze_Play();
         tmrPointer->stop();
         imgArrow->move(imgArrow->x(), px(kArrowRest));
         G.Game_In_Progress = false;
@@ -917,11 +890,7 @@ void frmPintBattle::Game_Over(const PintEnd& end) {
 
         const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
         Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frmPintBattle"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

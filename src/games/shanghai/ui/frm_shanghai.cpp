@@ -7,6 +7,7 @@
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/turn_flow.h"
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "games/shanghai/ui/shanghai_pictures.h"
@@ -476,10 +477,7 @@ void frmShanghai::Show_Thrower() {
 }
 
 void frmShanghai::Set_Round_Caption() {
-    if (frmHeader* header = Menus::Header()) {
-        header->lblRound->setText(QStringLiteral("Round: %1").arg(game_.state().Round_Number));
-        header->lblRound->show();
-    }
+    Show_Header_Round(game_.state().Round_Number);
 }
 
 void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind) {
@@ -564,30 +562,21 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
 
 void frmShanghai::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    QPointer<frmShanghai> self(this);
-    cmdErase->setEnabledState(false);
-    Busy_Scope busy(turnBusy_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Shanghai, this};
-    for (int d = 1; d <= 3; ++d) {
-        if (!self || !G.Game_In_Progress) return;
-        CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
-    }
+    Throw_Computer_Darts(CPU_Player::Game_Kind::Shanghai,
+                         [&](const CPU_Player::Turn_Context& context, int d) {
+                             CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
+                             return true;
+                         });
 }
 
 void frmShanghai::cmdErase_Click() {
-    if (Undo_Refused()) return;
-    const int d = game_.Undo();
-    if (d < 1) return;
-    Take_Back_Dart(d);
+    Undo_Dart([&] { return game_.Undo(); });
 }
 
 void frmShanghai::cmdNext_Click() {
     // One End Turn at a time, and never between the computer's darts.
-    if (turnBusy_) return;
-    if (!G.Game_In_Progress || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     QPointer<frmShanghai> self(this);
-    Busy_Scope busy(turnBusy_);
-    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
         cmdNext->setEnabledState(false);
         cmdErase->setEnabledState(false);
         Close_Score_Box();
@@ -656,14 +645,10 @@ void frmShanghai::cmdNext_Click() {
 void frmShanghai::Game_Over_Shanghai(int) {
     QPointer<frmShanghai> self(this);
     Trap_Errors(QStringLiteral("Game_Over_Shanghai"), [&] {
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+        Freeze_Play();
         lblShooting->hide();
-        picMark->hide();
-        cmdErase->setEnabledState(false);
-        cmdNext->setEnabledState(false);
         Publish_Shanghai(game_);
         G.Game_In_Progress = false;
-        KeyPreview = false;
 
         const ShanghaiState& s = game_.state();
         const int winner = over_.tie ? -1 : over_.winner;
@@ -831,14 +816,8 @@ bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
                 G.Click_Y = int(std::lrint(top + y - 75));
             } else if (t == QEvent::MouseMove) {
                 imgDartBoard_MouseMove(0, 0, left + x - float(G.Board_Left), top + y - float(G.Board_Top));
-            } else if (button == 2) {
-                Undo_If_Enabled();
-            } else if (button == 4) {
-                End_Turn_If_Enabled();
             } else {
-                Right_Down = false;
-                Middle_Down = false;
-                imgDartBoard_Click();
+                Board_Marker_Release(button);
             }
             return true;
         }

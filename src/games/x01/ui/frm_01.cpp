@@ -8,6 +8,7 @@
 #include "games/core/number_text.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/turn_flow.h"
 #include "games/x01/out_chart_file.h"
 #include "games/x01/x01_files.h"
 #include "games/x01/x01_shared_state.h"
@@ -103,12 +104,6 @@ void Header_Title(const QString& value) {
         h->lblHeaderName->setText(value);
         h->lblHeaderName->adjustSize();
         h->Center_Header_Name();
-    }
-}
-void Header_Round(int round) {
-    if (frmHeader* h = Menus::Header()) {
-        h->lblRound->setText(QStringLiteral("Round: %1").arg(round));
-        h->lblRound->show();
     }
 }
 void Header_Legs_Sets(const QString& caption, bool visible) {
@@ -553,7 +548,7 @@ void frm01::Show_Start() {
     const X01State& s = game_.state();
     const QString value = QString::number(s.options.startValue);
     Header_Title(value);
-    Header_Round(s.Round_Number);
+    Show_Header_Round(s.Round_Number);
     Show_Columns();
 
     for (int i = 1; i <= 4; ++i) {
@@ -686,15 +681,11 @@ void frm01::Set_Dart_Value(int dart, const QString& mark) {
 
 void frm01::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    QPointer<frm01> self(this);
-    cmdErase->setEnabledState(false);
-    Busy_Scope busy(turnBusy_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::X01, this};
-    for (int m = 1; m <= 3; ++m) {
-        if (!self || !G.Game_In_Progress) return;
+    Throw_Computer_Darts(CPU_Player::Game_Kind::X01, [&](const CPU_Player::Turn_Context& context, int m) {
         const QString target = Computer_Target(m);
         CPU_Player::x01_AI(context, m, target);
-    }
+        return true;
+    });
 }
 
 QString frm01::Computer_Target(int m) {
@@ -773,10 +764,7 @@ void frm01::Show_Out_Chart(bool show) {
 
 void frm01::cmdErase_Click() {
     if (Undo_Refused()) return;
-    const int d = game_.Undo();
-    if (d >= 1) {
-        Take_Back_Dart(d);
-    }
+    Take_Back_Dart(game_.Undo()); // no dart to take back: nothing goes
     Show_Outs(false);
 }
 
@@ -795,7 +783,7 @@ void frm01::UpdateDisplay(int thrower) {
         lblPlayerNow->setText(Q(s.Game_Player_Names[std::size_t(p)]));
         Set_Dart_Image(p);
         GetOutChart();
-        Header_Round(s.Round_Number);
+        Show_Header_Round(s.Round_Number);
         Place_Arrow();
         if (thrower >= 1 && thrower <= 4) lblMarksAve[std::size_t(thrower)]->setText(PPD_Text(thrower));
         // The thrower's name fits its box.
@@ -834,12 +822,10 @@ void frm01::Prepare_Turn() {
 }
 
 void frm01::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts.
-    if (turnBusy_) return;
-    if (fraSettings->isVisible() || !G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    // One End Turn at a time, and never between the computer's darts; a failed End Turn gives
+    // End Turn back.
     QPointer<frm01> self(this);
-    Busy_Scope busy(turnBusy_);
-    try {
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
         lblOut->hide();
         cmdNext->setEnabledState(false);
         picNewScore->hide();
@@ -882,20 +868,14 @@ void frm01::cmdNext_Click() {
         if (G.Game_In_Progress) cmdNext->setEnabledState(true);
         picMark->Move(picMark->Left(), -1000);
         picMark->hide();
-    } catch (const AppError& e) {
-        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
-        Menus::Error_Popup(QStringLiteral("cmdNext_Click in frm01"), e.number, e.description);
-    } catch (const std::exception& e) {
-        if (self) cmdNext->setEnabledState(G.Game_In_Progress);
-        Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- End of a leg and of the game ---------------------------------------------------------------
 
 void frm01::Game_Over(int winner, const X01LegResult& leg) {
     QPointer<frm01> self(this);
-    try {
+    Trap_Errors(QStringLiteral("Game_Over"), [&] {
         KeyPreview = false;
         cmdErase->setEnabledState(false);
         cmdNext->setEnabledState(false);
@@ -954,11 +934,7 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
         }
         if (!self) return;
         Refresh_Counters();
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Game_Over in frm01"), e.number, e.description);
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Game_Over"), kComponent, e);
-    }
+    });
 }
 
 void frm01::Save_Leg_Stats(const X01LegResult& leg) {

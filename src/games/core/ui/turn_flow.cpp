@@ -1,0 +1,78 @@
+#include "games/core/ui/turn_flow.h"
+#include "games/core/game_results.h"
+#include "games/core/ui/computer_game_screen.h"
+#include "shell/ui/frm_header.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
+#include "store/globals.h"
+
+#include <QPointer>
+#include <QTimer>
+
+bool Sound_Unless_Muted(const TurnEffect& effect) {
+    return effect.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds;
+}
+
+void Show_Header_Round(int round) {
+    if (frmHeader* header = Menus::Header()) {
+        header->lblRound->setText(QStringLiteral("Round: %1").arg(round));
+        header->lblRound->show();
+    }
+}
+
+bool ComputerGameScreen::End_Turn_Refused(bool running) const {
+    return turnBusy_ || !G.Game_In_Progress || fraSettings->isVisible() || !running;
+}
+
+void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure,
+                                      const std::function<void()>& step) {
+    if (End_Turn_Refused(running)) return;
+    Busy_Scope busy(turnBusy_);
+    if (failure == End_Turn_Failure::Gives_End_Turn_Back)
+        Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), step,
+                               [this] { cmdNext->setEnabledState(G.Game_In_Progress); });
+    else
+        Trap_Errors(QStringLiteral("cmdNext_Click"), step);
+}
+
+void ComputerGameScreen::Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
+                                                const std::function<void()>& recover) {
+    QPointer<ComputerGameScreen> self(this);
+    Trap_Errors(procedure, [&] {
+        try {
+            step();
+        } catch (...) {
+            if (self) recover();
+            throw;
+        }
+    });
+}
+
+bool ComputerGameScreen::Undo_Dart(const std::function<int()>& undo) {
+    if (Undo_Refused()) return false;
+    const int d = undo();
+    if (d < 1) return false;
+    Take_Back_Dart(d);
+    return true;
+}
+
+bool ComputerGameScreen::Throw_Computer_Darts(
+    CPU_Player::Game_Kind kind, const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart) {
+    QPointer<ComputerGameScreen> self(this);
+    cmdErase->setEnabledState(false);
+    Busy_Scope busy(turnBusy_);
+    const CPU_Player::Turn_Context context{kind, this};
+    for (int d = 1; d <= 3; ++d) {
+        if (!self || !G.Game_In_Progress) return false;
+        if (!dart(context, d)) break;
+    }
+    return !self.isNull();
+}
+
+void ComputerGameScreen::Freeze_Play() {
+    if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+    KeyPreview = false;
+    cmdErase->setEnabledState(false);
+    cmdNext->setEnabledState(false);
+    picMark->hide();
+}
