@@ -11,6 +11,7 @@
 #include "games/core/game_end_plan.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -122,12 +123,9 @@ frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
     cmdErase->setEnabledState(false);
     // Drawing order: the markers over the board, the thrown darts over the markers, the hover box
     // above everything on the board.
-    for (int k = 1; k <= 3; ++k)
-        lblTarget[size_t(k)]->raise();
+    screen_layers::Raise_In_Order({lblTarget[1], lblTarget[2], lblTarget[3]});
     Dartboard::Raise_Thrown_Darts(*this);
-    picMark->raise();
-    picNewScore->raise();
-    fraSettings->raise();
+    screen_layers::Raise_In_Order({picMark, picNewScore, fraSettings});
 }
 
 frmATC::~frmATC() = default;

@@ -9,6 +9,7 @@
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -99,9 +100,7 @@ frmBaseBall::frmBaseBall(QWidget* owner) : ComputerGameScreen(Baseball_Info(), o
     Show_Headers();
     Show_Cells(game_.state());
     shpCPBox->hide();
-    fraScore->raise();
-    fraEdit->raise();
-    fraSettings->raise();
+    screen_layers::Raise_In_Order({fraScore, fraEdit, fraSettings});
 }
 
 frmBaseBall::~frmBaseBall() = default;

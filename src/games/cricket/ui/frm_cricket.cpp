@@ -8,6 +8,7 @@
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/cricket/cricket_files.h"
 #include "games/cricket/cricket_shared_state.h"
@@ -123,10 +124,7 @@ frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owne
     // Nothing to end or take back before the first START.
     cmdNext->setEnabledState(false);
     cmdErase->setEnabledState(false);
-    lblHide->raise();
-    picNewMark->raise();
-    picNewScore->raise();
-    fraSettings->raise();
+    screen_layers::Raise_In_Order({lblHide, picNewMark, picNewScore, fraSettings});
 }
 
 frmCricket::~frmCricket() = default;

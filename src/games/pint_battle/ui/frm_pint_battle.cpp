@@ -6,6 +6,7 @@
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/pint_battle/pint_files.h"
 #include "games/pint_battle/ui/pint_drawing.h"
@@ -196,13 +197,8 @@ frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), o
     cmdNext->setEnabledState(false);
 
     Dartboard::Raise_Thrown_Darts(*this);
-    for (size_t k = 1; k <= 3; ++k)
-        lblTarget[k]->raise();
-    picMark->raise();
-    cmdErase->raise();
-    cmdNext->raise();
-    imgArrow->raise();
-    fraSettings->raise();
+    screen_layers::Raise_In_Order(
+        {lblTarget[1], lblTarget[2], lblTarget[3], picMark, cmdErase, cmdNext, imgArrow, fraSettings});
 }
 
 frmPintBattle::~frmPintBattle() = default;
@@ -664,11 +660,7 @@ void frmPintBattle::imgPintGlass_MouseDown(int button) {
     Slider1->setValue(game_.Slider_Value(game_.state().Pint_Marks_Scored[size_t(p)]));
     Slider1->show();
     lblArrow[size_t(p)]->show();
-    PicSliderBackground->raise();
-    Slider1->raise();
-    picFillFix->raise();
-    picFill->raise();
-    fraSettings->raise();
+    screen_layers::Raise_In_Order({PicSliderBackground, Slider1, picFillFix, picFill, fraSettings});
 }
 
 void frmPintBattle::Close_Adjuster() {

@@ -7,6 +7,7 @@
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
@@ -101,11 +102,7 @@ frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), o
     cmdNext->setEnabledState(false);
     cmdErase->setEnabledState(false);
     Dartboard::Raise_Thrown_Darts(*this);
-    lblShooting->raise();
-    picMark->raise();
-    picHistory->raise();
-    picNewScore->raise();
-    fraSettings->raise();
+    screen_layers::Raise_In_Order({lblShooting, picMark, picHistory, picNewScore, fraSettings});
 }
 
 frmShanghai::~frmShanghai() = default;

@@ -8,6 +8,7 @@
 #include "games/core/number_text.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/x01/out_chart_file.h"
 #include "games/x01/x01_files.h"
@@ -151,9 +152,7 @@ frm01::frm01(QWidget* owner) : ComputerGameScreen(X01_Info(), owner), engine_(Ma
     buildSettings();
     buildEditAndChart();
     Show_Columns();
-    fraSettings->raise();
-    picNewScore->raise();
-    picOutChart->raise();
+    screen_layers::Raise_In_Order({fraSettings, picNewScore, picOutChart});
     fraSettings->installEventFilter(this);
 }
 
