@@ -157,4 +157,13 @@ void Raise_Thrown_Darts(GameScreen& screen) {
         Bring_Forward(screen, k);
 }
 
+void Overlay_Press(double left, double top, double X, double Y) {
+    G.Click_X = int(std::lrint(left + X - 75.0));
+    G.Click_Y = int(std::lrint(top + Y - 75.0));
+}
+
+void Overlay_Move(GameScreen& screen, int button, float left, float top, float X, float Y) {
+    screen.imgDartBoard_MouseMove(button, 0, left + X - float(G.Board_Left), top + Y - float(G.Board_Top));
+}
+
 } // namespace Dartboard

@@ -641,8 +641,7 @@ void GameScreen::Dart_Picture_MouseDown(Dart_Picture& picture, int button, int, 
 }
 
 void GameScreen::Dart_Picture_MouseMove(Dart_Picture& picture, int, int, float X, float Y) {
-    imgDartBoard_MouseMove(0, 0, float(picture.Left()) + X - float(G.Board_Left),
-                           float(picture.Top()) + Y - float(G.Board_Top));
+    Dartboard::Overlay_Move(*this, 0, float(picture.Left()), float(picture.Top()), X, Y);
 }
 
 void GameScreen::Dart_Picture_MouseUp(Dart_Picture&, int button, int, float, float) {

@@ -538,8 +538,7 @@ void frmPractice::lblTargetDot_MouseDown(int index, int, int, float X, float Y) 
 
 void frmPractice::lblTargetDot_MouseMove(int index, int, int, float X, float Y) {
     const Practice_Figure* m = lblTargetDot[std::size_t(index)];
-    imgDartBoard_MouseMove(0, 0, float(m->Left()) + X - float(G.Board_Left),
-                           float(m->Top()) + Y - float(G.Board_Top));
+    Dartboard::Overlay_Move(*this, 0, float(m->Left()), float(m->Top()), X, Y);
 }
 
 void frmPractice::lblTargetDot_MouseUp(int, int button, int, float, float) {

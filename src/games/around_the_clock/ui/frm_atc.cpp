@@ -611,15 +611,13 @@ void frmATC::lblTarget_MouseDown(int index, int, int, float X, float Y) {
     if (index < 1 || index > 3) return;
     const QLabel* m = lblTarget[size_t(index)];
     // The same offset as a press on the board picture; the button flags are left alone.
-    G.Click_X = int(std::lrint(double(twips(m->x())) + double(X) - 75.0));
-    G.Click_Y = int(std::lrint(double(twips(m->y())) + double(Y) - 75.0));
+    Dartboard::Overlay_Press(twips(m->x()), twips(m->y()), X, Y);
 }
 
 void frmATC::lblTarget_MouseMove(int index, int, int, float X, float Y) {
     if (index < 1 || index > 3) return;
     const QLabel* m = lblTarget[size_t(index)];
-    imgDartBoard_MouseMove(0, 0, float(twips(m->x())) + X - float(G.Board_Left),
-                           float(twips(m->y())) + Y - float(G.Board_Top));
+    Dartboard::Overlay_Move(*this, 0, float(twips(m->x())), float(twips(m->y())), X, Y);
 }
 
 void frmATC::lblTarget_MouseUp(int, int button, int, float, float) {

@@ -834,13 +834,11 @@ void frmKiller::Save_Game_Killer() {
 void frmKiller::Marker_Press(QWidget* marker, int button, float X, float Y) {
     Right_Down = button == 2;
     Middle_Down = button == 4;
-    G.Click_X = int(std::lrint(double(twips(marker->x())) + double(X) - 75.0));
-    G.Click_Y = int(std::lrint(double(twips(marker->y())) + double(Y) - 75.0));
+    Dartboard::Overlay_Press(twips(marker->x()), twips(marker->y()), X, Y);
 }
 
 void frmKiller::Marker_Move(QWidget* marker, float X, float Y) {
-    imgDartBoard_MouseMove(0, 0, float(twips(marker->x())) + X - float(G.Board_Left),
-                           float(twips(marker->y())) + Y - float(G.Board_Top));
+    Dartboard::Overlay_Move(*this, 0, float(twips(marker->x())), float(twips(marker->y())), X, Y);
 }
 
 void frmKiller::Marker_Release(int button) {

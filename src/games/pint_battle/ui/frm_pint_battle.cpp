@@ -618,14 +618,12 @@ void frmPintBattle::tmrNumbers_Timer() {
 
 void frmPintBattle::lblTarget_MouseDown(int k, int, float X, float Y) {
     const Pint_Picture* m = lblTarget[size_t(k)];
-    G.Click_X = int(std::lrint(double(m->Left()) + X - 75.0));
-    G.Click_Y = int(std::lrint(double(m->Top()) + Y - 75.0));
+    Dartboard::Overlay_Press(m->Left(), m->Top(), X, Y);
 }
 
 void frmPintBattle::lblTarget_MouseMove(int k, int button, float X, float Y) {
     const Pint_Picture* m = lblTarget[size_t(k)];
-    imgDartBoard_MouseMove(button, 0, float(m->Left()) + X - float(G.Board_Left),
-                           float(m->Top()) + Y - float(G.Board_Top));
+    Dartboard::Overlay_Move(*this, button, float(m->Left()), float(m->Top()), X, Y);
 }
 
 void frmPintBattle::lblTarget_MouseUp(int, int button, float, float) {

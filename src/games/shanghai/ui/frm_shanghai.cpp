@@ -809,10 +809,9 @@ bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
             if (t == QEvent::MouseButtonPress) {
                 Right_Down = button == 2;
                 Middle_Down = button == 4;
-                G.Click_X = int(std::lrint(left + x - 75));
-                G.Click_Y = int(std::lrint(top + y - 75));
+                Dartboard::Overlay_Press(left, top, x, y);
             } else if (t == QEvent::MouseMove) {
-                imgDartBoard_MouseMove(0, 0, left + x - float(G.Board_Left), top + y - float(G.Board_Top));
+                Dartboard::Overlay_Move(*this, 0, left, top, x, y);
             } else {
                 Board_Marker_Release(button);
             }
