@@ -469,17 +469,11 @@ void frmATC::lblStart_Click() {
         // The names go out of the list while their profiles are offered, so no offer stands over
         // the players and targets of the game before.
         Clear_Players();
-        for (int i = 1; i <= 12; ++i) {
-            const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(12)) return;
         Show_Players();
         Place_Scroll();
         lstHistory->clear();
-        for (int i = 1; i <= game_.state().Number_Of_Players; ++i)
-            File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
-        if (!self) return;
+        if (!Load_Dart_Styles(game_.state().Number_Of_Players)) return;
         Show_Thrower();
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);
@@ -513,7 +507,6 @@ void frmATC::cmdErase_Click() {
 }
 
 void frmATC::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts.
     QPointer<frmATC> self(this);
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
         const AtcTurnResult result = game_.End_Turn();

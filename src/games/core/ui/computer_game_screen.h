@@ -36,6 +36,12 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // (false stops the turn early). Stops when the game ends or the screen closes; false then.
     bool Throw_Computer_Darts(CPU_Player::Game_Kind kind,
                               const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
+    // START offers a profile to each name typed in player boxes 1 to `boxes` that has none; false
+    // when the screen was closed meanwhile.
+    bool Offer_Profiles(int boxes);
+    // START loads the dart pictures of players 1 to `players` by their name labels; false when the
+    // screen was closed meanwhile.
+    bool Load_Dart_Styles(int players);
     // The game has ended: the header's clock stops, the keys go back to the controls, Undo and End
     // Turn are locked and the hover box goes.
     void Freeze_Play();

@@ -1,11 +1,16 @@
 #include "games/core/ui/turn_flow.h"
+#include "board/players_darts.h"
 #include "games/core/game_results.h"
 #include "games/core/ui/computer_game_screen.h"
+#include "platform/ui/controls.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "store/globals.h"
+#include "store/players.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -75,4 +80,21 @@ void ComputerGameScreen::Freeze_Play() {
     cmdErase->setEnabledState(false);
     cmdNext->setEnabledState(false);
     picMark->hide();
+}
+
+bool ComputerGameScreen::Offer_Profiles(int boxes) {
+    QPointer<ComputerGameScreen> self(this);
+    for (int i = 1; i <= boxes; ++i) {
+        const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();
+        if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+        if (!self) return false;
+    }
+    return true;
+}
+
+bool ComputerGameScreen::Load_Dart_Styles(int players) {
+    QPointer<ComputerGameScreen> self(this);
+    for (int i = 1; i <= players; ++i)
+        File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
+    return !self.isNull();
 }

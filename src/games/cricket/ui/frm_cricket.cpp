@@ -471,16 +471,10 @@ void frmCricket::lblStart_Click() {
         }
         Publish_Cricket(game_);
         Set_Round_Caption();
-        for (int p = 1; p <= 2; ++p) {
-            const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(2)) return;
         for (int p = 1; p <= 2; ++p)
             Place_Name(p);
-        for (int p = 1; p <= 2; ++p)
-            File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
-        if (!self) return;
+        if (!Load_Dart_Styles(2)) return;
         for (size_t k = 1; k <= 3; ++k)
             lblDartValue[k]->clear();
         G.Dart_Number = 1;
@@ -531,7 +525,6 @@ void frmCricket::cmdErase_Click() {
 }
 
 void frmCricket::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts.
     QPointer<frmCricket> self(this);
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
         cmdNext->setEnabledState(false);

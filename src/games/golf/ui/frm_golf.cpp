@@ -502,11 +502,7 @@ void frmGolf::lblStart_Click() {
         StartHole = s.StartHole;
         Publish_Golf(game_);
         Set_Round_Caption();
-        for (int p = 1; p <= 4; ++p) {
-            const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(4)) return;
         // Rows of the players; the others stay hidden for the length of the game.
         for (int p = 1; p <= 4; ++p) {
             const bool plays = p <= s.Number_Of_Players;
@@ -521,9 +517,7 @@ void frmGolf::lblStart_Click() {
             }
         }
         Show_Card(true);
-        for (int p = 1; p <= s.Number_Of_Players; ++p)
-            File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
-        if (!self) return;
+        if (!Load_Dart_Styles(s.Number_Of_Players)) return;
         Show_Thrower();
         KeyPreview = true;
         G.Loading_Save = false;

@@ -685,11 +685,7 @@ void frmKiller::lblStart_Click() {
         Publish_Killer(game_);
         lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
                                                      : QStringLiteral("Hits Left"));
-        for (int g = 1; g <= s.Number_Of_Players; ++g) {
-            const QString typed = cboPlayer[size_t(g)]->currentText().trimmed();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(s.Number_Of_Players)) return;
         for (int i = 1; i <= Killer_Max_Players; ++i) {
             lblPlayer[size_t(i)]->hide();
             lblPlayerScore[size_t(i)]->hide();

@@ -754,16 +754,10 @@ void frmPintBattle::lblStart_Click() {
         Slider1->setValue(s.MarkCount);
         for (int p = 1; p <= 2; ++p)
             Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
-        for (int p = 1; p <= 2; ++p) {
-            const QString typed = cboPlayer[size_t(p)]->currentText().trimmed();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(2)) return;
         for (int p = 1; p <= 2; ++p)
             Place_Name(p);
-        for (int p = 1; p <= 2; ++p)
-            File_IO::Get_Dart_Style(p, lblPlayer[size_t(p)]->text());
-        if (!self) return;
+        if (!Load_Dart_Styles(2)) return;
         Show_Turn();
         imgArrow->show();
         imgArrow->raise();
@@ -820,8 +814,6 @@ void frmPintBattle::cmdErase_Click() {
 }
 
 void frmPintBattle::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts; a failed End Turn gives
-    // End Turn back.
     QPointer<frmPintBattle> self(this);
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
         cmdNext->setEnabledState(false);

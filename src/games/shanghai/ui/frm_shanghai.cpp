@@ -514,11 +514,7 @@ void frmShanghai::lblStart_Click() {
         Set_Round_Caption();
         imgShanghai->hide();
         imgGold->hide();
-        for (int i = 1; i <= 12; ++i) {
-            const QString typed = cboPlayer[std::size_t(i)]->currentText().trimmed();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(12)) return;
         const ShanghaiState& s = game_.state();
         for (int i = 1; i <= 12; ++i) {
             lblPlayerScore[std::size_t(i)]->setStyleSheet(Label_Style(Qt::black));
@@ -571,7 +567,6 @@ void frmShanghai::cmdErase_Click() {
 }
 
 void frmShanghai::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts.
     QPointer<frmShanghai> self(this);
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
         cmdNext->setEnabledState(false);

@@ -522,11 +522,7 @@ void frm01::lblStart_Click() {
         Next_Leg = false;
         Publish_X01(game_);
         // A name without a profile may get one (asked at every START).
-        for (int i = 1; i <= 4; ++i) {
-            const QString name = cboPlayer[std::size_t(i)]->currentText().trimmed();
-            if (!name.isEmpty()) File_IO::Offer_New_Profile(name);
-            if (!self) return;
-        }
+        if (!Offer_Profiles(4)) return;
         Show_Start();
         if (!self) return;
         G.Loading_Save = false;
@@ -821,8 +817,6 @@ void frm01::Prepare_Turn() {
 }
 
 void frm01::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts; a failed End Turn gives
-    // End Turn back.
     QPointer<frm01> self(this);
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
         lblOut->hide();
