@@ -9,6 +9,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/cricket/cricket_files.h"
 #include "games/cricket/cricket_shared_state.h"
@@ -215,17 +216,7 @@ void frmCricket::buildBoard() {
     imgArrow->setPixmap(cricket_look::Arrow_Picture(px(315), px(315)));
     placeTwips(imgArrow, kNameCentre[1] - 157, kArrowRest, 315, 315);
     imgArrow->hide();
-    tmrPointer = new QTimer(this);
-    tmrPointer->setInterval(120);
-    connect(tmrPointer, &QTimer::timeout, this, [this] {
-        Arrow_Offset += 15;
-        int top = twips(imgArrow->y()) + 15;
-        if (Arrow_Offset >= 200) {
-            Arrow_Offset = 0;
-            top = kArrowRest;
-        }
-        imgArrow->move(imgArrow->x(), px(top));
-    });
+    tmrPointer = turn_arrow::Bounce_Timer(this, imgArrow, Arrow_Offset, kArrowRest);
 
     // Cover over the scoreboard while no game runs: presses on boxes and scores go nowhere.
     lblHide = new QWidget(this);

@@ -7,6 +7,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/pint_battle/pint_files.h"
 #include "games/pint_battle/ui/pint_drawing.h"
@@ -557,13 +558,7 @@ void frmPintBattle::Place_Arrow() {
 }
 
 void frmPintBattle::Pointer_Tick() {
-    Arrow_Bounce += 15;
-    int top = twips(imgArrow->y()) + 15;
-    if (Arrow_Bounce >= 200) {
-        Arrow_Bounce = 0;
-        top = kArrowRest;
-    }
-    imgArrow->move(imgArrow->x(), px(top));
+    turn_arrow::Step(*imgArrow, Arrow_Bounce, kArrowRest);
 }
 
 // The chalk board and markers of the current turn: new numbers in white, no strokes or crosses,

@@ -9,6 +9,7 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/x01/out_chart_file.h"
 #include "games/x01/x01_files.h"
@@ -210,17 +211,7 @@ void frm01::buildPlayArea() {
     imgArrow->setPixmap(Arrow_Picture(px(600), px(540)));
     placeTwips(imgArrow, 0, kArrowRest, 600, 540);
     imgArrow->hide();
-    tmrPointer = new QTimer(this);
-    tmrPointer->setInterval(120);
-    connect(tmrPointer, &QTimer::timeout, this, [this] {
-        Arrow_Offset += 15;
-        int top = twips(imgArrow->y()) + 15;
-        if (Arrow_Offset >= 200) {
-            Arrow_Offset = 0;
-            top = kArrowRest;
-        }
-        imgArrow->move(imgArrow->x(), px(top));
-    });
+    tmrPointer = turn_arrow::Bounce_Timer(this, imgArrow, Arrow_Offset, kArrowRest);
 
     // Match display between columns 1 and 2.
     auto infoLabel = [this](int top, int height, double size, const QString& colour) {
