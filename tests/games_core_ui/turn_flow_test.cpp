@@ -1,0 +1,139 @@
+// End Turn's guard and error trap and the computer's three darts, shared by the game screens: a
+// refused End Turn runs nothing, a running one holds the turn busy, a failed one is reported (and,
+// where the game asks, gives End Turn back before the report); the computer's darts lock Undo and
+// stop when the game ends.
+#include "board_ui/test_game_screen.h"
+#include "games/core/ui/computer_game_screen.h"
+#include "platform/ui/modal.h"
+#include "shell/ui/frm_message.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TurnFlowScreen : public ComputerGameScreen {
+  public:
+    TurnFlowScreen() : ComputerGameScreen(Test_Screen_Info()) {}
+    using ComputerGameScreen::End_Turn_Failure;
+    using ComputerGameScreen::Run_End_Turn;
+    using ComputerGameScreen::Throw_Computer_Darts;
+    using ComputerGameScreen::turnBusy_;
+};
+
+class TurnFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        previousShell = setGameShell(&shell);
+        screen.Load();
+        screen.show();
+        screen.fraSettings->hide();
+        G.Game_In_Progress = true;
+    }
+    void TearDown() override {
+        G.Game_In_Progress = false;
+        setGameShell(previousShell);
+    }
+    RecordingShell shell;
+    GameShell* previousShell = nullptr;
+    TurnFlowScreen screen;
+};
+
+TEST_F(TurnFlowTest, EndTurnIsRefusedOrRunsWithTheTurnBusy) {
+    using Failure = TurnFlowScreen::End_Turn_Failure;
+    struct Case {
+        const char* what;
+        bool busy, gameOn, settings, running, runs;
+    };
+    const Case cases[] = {
+        {"a running game", false, true, false, true, true},
+        {"the turn is busy", true, true, false, true, false},
+        {"no game in progress", false, false, false, true, false},
+        {"the settings panel is open", false, true, true, true, false},
+        {"the game's own state has ended", false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        screen.turnBusy_ = c.busy;
+        G.Game_In_Progress = c.gameOn;
+        screen.fraSettings->setVisible(c.settings);
+        bool ran = false, busyInside = false;
+        screen.Run_End_Turn(c.running, Failure::Reported, [&] {
+            ran = true;
+            busyInside = screen.turnBusy_;
+        });
+        EXPECT_EQ(ran, c.runs) << c.what;
+        if (c.runs) {
+            EXPECT_TRUE(busyInside) << "End Turn holds the turn busy";
+        }
+        EXPECT_EQ(screen.turnBusy_, c.busy) << c.what << ": the busy flag is put back";
+    }
+}
+
+TEST_F(TurnFlowTest, AFailedEndTurnIsReportedAndMayGiveEndTurnBack) {
+    using Failure = TurnFlowScreen::End_Turn_Failure;
+    for (const Failure failure : {Failure::Reported, Failure::Gives_End_Turn_Back}) {
+        const bool givesBack = failure == Failure::Gives_End_Turn_Back;
+        screen.cmdNext->setEnabledState(true);
+        QString title, body;
+        bool enabledAtReport = false;
+        {
+            platform::ui::ModalScript script;
+            script.then<frmMessage>([&](frmMessage& m) {
+                title = m.lblMessageTitle->text();
+                body = m.lblMessageBody->text();
+                enabledAtReport = screen.cmdNext->Enabled();
+                m.lblOK_Click();
+            });
+            screen.Run_End_Turn(true, failure, [&] {
+                screen.cmdNext->setEnabledState(false);
+                throw AppError(13, QStringLiteral("End_Turn"), QStringLiteral("Type mismatch"));
+            });
+        }
+        EXPECT_EQ(title, "Error");
+        EXPECT_TRUE(body.contains("cmdNext_Click in frmTestGame")) << body.toStdString();
+        EXPECT_TRUE(body.contains("Type mismatch")) << body.toStdString();
+        EXPECT_EQ(enabledAtReport, givesBack) << "End Turn comes back before the report, where asked";
+        EXPECT_EQ(screen.cmdNext->Enabled(), givesBack);
+        EXPECT_FALSE(screen.turnBusy_);
+    }
+}
+
+TEST_F(TurnFlowTest, ComputerDartsLockUndoAndStopWithTheGame) {
+    screen.cmdErase->setEnabledState(true);
+    std::vector<int> darts;
+    bool undoLocked = true, busy = true;
+    EXPECT_TRUE(screen.Throw_Computer_Darts(CPU_Player::Game_Kind::Other,
+                                            [&](const CPU_Player::Turn_Context& context, int d) {
+                                                EXPECT_EQ(context.screen, &screen);
+                                                darts.push_back(d);
+                                                undoLocked = undoLocked && !screen.cmdErase->Enabled();
+                                                busy = busy && screen.turnBusy_;
+                                                return true;
+                                            }));
+    EXPECT_EQ(darts, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(undoLocked);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(screen.turnBusy_);
+
+    darts.clear();
+    EXPECT_TRUE(screen.Throw_Computer_Darts(CPU_Player::Game_Kind::Other,
+                                            [&](const CPU_Player::Turn_Context&, int d) {
+                                                darts.push_back(d);
+                                                return d < 2; // the game has no target after dart 2
+                                            }));
+    EXPECT_EQ(darts, (std::vector<int>{1, 2}));
+
+    darts.clear();
+    EXPECT_FALSE(screen.Throw_Computer_Darts(CPU_Player::Game_Kind::Other,
+                                             [&](const CPU_Player::Turn_Context&, int d) {
+                                                 darts.push_back(d);
+                                                 if (d == 1) G.Game_In_Progress = false; // the game ends
+                                                 return true;
+                                             }))
+        << "a turn cut short by the end of the game says so";
+    EXPECT_EQ(darts, (std::vector<int>{1}));
+}
+
+} // namespace
