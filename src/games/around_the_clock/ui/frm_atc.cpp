@@ -12,6 +12,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -253,20 +254,13 @@ void frmATC::buildSettings() {
     }
     for (int i = 1; i <= 12; ++i) {
         const int col = (i - 1) / 6, row = (i - 1) % 6;
-        auto* num = new QLabel(QString::number(i), fraSettings);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        num->setFont(Sans(24, true));
-        num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        placeTwips(num, 150 + col * 5400, 1000 + row * 1100, 600, 600);
-        lblNum[size_t(i)] = num;
+        lblNum[size_t(i)] =
+            settings_panel::Number_Label(fraSettings, i, Sans(24, true), Qt::AlignRight | Qt::AlignVCenter,
+                                         150 + col * 5400, 1000 + row * 1100, 600);
         placeTwips(cboPlayer[size_t(i)], 850 + col * 5400, 1000 + row * 1100, 4400, 600);
         cboPlayer[size_t(i)]->setFont(Sans(22));
     }
-    lblKB->setParent(fraSettings);
-    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
-    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
-    placeTwips(lblKB, 850, 7550, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 850, 7550);
 }
 
 void frmATC::buildScoreBox() {

@@ -10,6 +10,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -203,11 +204,8 @@ void frmBaseBall::buildSettings() {
     title->setFont(Sans_Points(18));
     placeTwips(title, 900, 250, 5000, 600);
     for (int i = 1; i <= 4; ++i) {
-        auto* num = new QLabel(QString::number(i), fraSettings);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        num->setFont(Sans_Points(18));
-        num->setAlignment(Qt::AlignCenter);
-        placeTwips(num, 250, 1000 + (i - 1) * 900, 500, 600);
+        settings_panel::Number_Label(fraSettings, i, Sans_Points(18), Qt::AlignCenter, 250,
+                                     1000 + (i - 1) * 900, 500);
         placeTwips(cboPlayer[size_t(i)], 900, 1000 + (i - 1) * 900, 5300, 600);
     }
     chk7thInning = new QCheckBox(QStringLiteral("7th Inning Stretch Rule"), fraSettings);
@@ -216,11 +214,7 @@ void frmBaseBall::buildSettings() {
     placeTwips(chk7thInning, 900, 4700, 5300, 600);
     connect(chk7thInning, &QCheckBox::toggled, this, [this](bool on) { game_.Set_Seventh_Inning_Rule(on); });
     Focus_Back_On_Release(chk7thInning);
-    lblKB->setParent(fraSettings);
-    lblKB->setObjectName(QStringLiteral("lblKB"));
-    lblKB->setStyleSheet(QString());
-    placeTwips(lblKB, 900, 5500, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 900, 5500);
 }
 
 void frmBaseBall::buildPad() {

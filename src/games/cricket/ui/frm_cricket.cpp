@@ -9,6 +9,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/cricket/cricket_files.h"
@@ -287,11 +288,8 @@ void frmCricket::buildSettings() {
     title->setFont(Sans(24, true));
     placeTwips(title, 800, 300, 4500, 600);
     for (int i = 1; i <= 2; ++i) {
-        auto* num = new QLabel(QString::number(i), fraSettings);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        num->setFont(Sans(26, true));
-        num->setAlignment(Qt::AlignCenter);
-        placeTwips(num, 200, 1050 + (i - 1) * 1100, 450, 600);
+        settings_panel::Number_Label(fraSettings, i, Sans(26, true), Qt::AlignCenter, 200,
+                                     1050 + (i - 1) * 1100, 450);
         placeTwips(cboPlayer[size_t(i)], 800, 1050 + (i - 1) * 1100, 4800, 600);
         cboPlayer[size_t(i)]->setFont(Sans(22));
     }
@@ -301,11 +299,7 @@ void frmCricket::buildSettings() {
     // Hide the base's own "Players" heading: this panel has its own title.
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    lblKB->setParent(fraSettings);
-    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
-    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
-    placeTwips(lblKB, 800, 3250, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 3250);
 }
 
 void frmCricket::buildPalette() {

@@ -6,6 +6,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_save.h"
@@ -234,19 +235,12 @@ void frmGolf::buildSettings() {
             placeTwips(l, 700, 250, 5200, 600);
         }
     for (int i = 1; i <= 4; ++i) {
-        auto* num = new QLabel(QString::number(i), panel);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        num->setFont(Sans(26, true));
-        num->setAlignment(Qt::AlignCenter);
-        placeTwips(num, 150, 1000 + (i - 1) * 1100, 450, 600);
+        settings_panel::Number_Label(panel, i, Sans(26, true), Qt::AlignCenter, 150, 1000 + (i - 1) * 1100,
+                                     450);
         placeTwips(cboPlayer[size_t(i)], 700, 1000 + (i - 1) * 1100, 5200, 600);
         cboPlayer[size_t(i)]->setFont(Sans(22));
     }
-    lblKB->setParent(panel);
-    lblKB->setObjectName(QStringLiteral("lblKB"));
-    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
-    placeTwips(lblKB, 700, 5500, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 700, 5500);
 
     const QString radio = QStringLiteral(
         "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #9a9a9a;"

@@ -8,6 +8,7 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_files.h"
 #include "games/killer/ui/killer_pictures.h"
@@ -354,12 +355,8 @@ void frmKiller::buildSettings() {
     for (int i = 1; i <= Killer_Max_Players; ++i) {
         const int col = (i - 1) / 6, row = (i - 1) % 6;
         const int x = 300 + col * 6550, top = 950 + row * 900;
-        auto* n = new QLabel(QString::number(i), fraSettings);
-        n->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        n->setFont(Sans(22, true));
-        n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        placeTwips(n, x, top, 500, 600);
-        lblNum[size_t(i)] = n;
+        lblNum[size_t(i)] = settings_panel::Number_Label(fraSettings, i, Sans(22, true),
+                                                         Qt::AlignRight | Qt::AlignVCenter, x, top, 500);
         placeTwips(cboPlayer[size_t(i)], x + 600, top, 4250, 600);
         auto* box = new Killer_Number_Box(fraSettings);
         box->setObjectName(QStringLiteral("txtKillNumber(%1)").arg(i));
@@ -426,11 +423,7 @@ void frmKiller::buildSettings() {
                        static_cast<QWidget*>(chkRandomizeStart)})
         Focus_Back_On_Release(w);
 
-    lblKB->setParent(fraSettings);
-    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
-    lblKB->setStyleSheet(QString());
-    placeTwips(lblKB, 11900, 13300, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 11900, 13300);
     // The edit-score box of the design has no use on this screen; its keyboard label is kept hidden
     // so that the theme finds every named control.
     auto* kb2 = new ClickLabel(QString(QChar(0x2328)), this);

@@ -7,6 +7,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/pint_battle/pint_files.h"
@@ -398,11 +399,8 @@ void frmPintBattle::buildSettings() {
     title->setFont(Face(QStringLiteral("DejaVu Sans"), 13, true));
     placeTwips(title, 1080, 300, 2150, 500);
     for (int i = 1; i <= 2; ++i) {
-        auto* num = new QLabel(QString::number(i), fraSettings);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        num->setFont(Face(QStringLiteral("DejaVu Serif"), 24, true));
-        num->setAlignment(Qt::AlignCenter);
-        placeTwips(num, 300, 760 + (i - 1) * 840, 600, 600);
+        settings_panel::Number_Label(fraSettings, i, Face(QStringLiteral("DejaVu Serif"), 24, true),
+                                     Qt::AlignCenter, 300, 760 + (i - 1) * 840, 600);
         QComboBox* box = cboPlayer[size_t(i)];
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPointSize(15);
@@ -410,12 +408,8 @@ void frmPintBattle::buildSettings() {
         box->setStyleSheet(QStringLiteral("QComboBox { padding: 1px 4px; }"));
         placeTwips(box, 1080, 840 + (i - 1) * 840, 2775, 525);
     }
-    lblKB->setParent(fraSettings);
-    lblKB->setObjectName(QStringLiteral("lblKB"));
-    lblKB->setStyleSheet(QString());
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 3285, 180, 700, 560);
     lblKB->setFont(Face(QStringLiteral("DejaVu Sans"), 20, false));
-    placeTwips(lblKB, 3285, 180, 700, 560);
-    lblKB->show();
 
     const QString groupStyle =
         QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"

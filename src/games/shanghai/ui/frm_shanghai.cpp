@@ -8,6 +8,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
@@ -227,20 +228,13 @@ void frmShanghai::buildSettings() {
     }
     for (int i = 1; i <= 12; ++i) {
         const int c = (i - 1) / 6, r = (i - 1) % 6;
-        auto* num = new QLabel(QString::number(i), fraSettings);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-        num->setFont(Sans(22, true));
-        num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        placeTwips(num, 150 + c * 5200, 950 + r * 900, 550, 600);
-        lblNum[std::size_t(i)] = num;
+        lblNum[std::size_t(i)] =
+            settings_panel::Number_Label(fraSettings, i, Sans(22, true), Qt::AlignRight | Qt::AlignVCenter,
+                                         150 + c * 5200, 950 + r * 900, 550);
         placeTwips(cboPlayer[std::size_t(i)], 800 + c * 5200, 950 + r * 900, 4300, 600);
         cboPlayer[std::size_t(i)]->setFont(Sans(20));
     }
-    lblKB->setParent(fraSettings);
-    lblKB->setObjectName(QStringLiteral("lblKB(1)"));
-    lblKB->setStyleSheet(QString());
-    placeTwips(lblKB, 800, 6400, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 6400);
 
     auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
         auto* l = new QLabel(text, fraSettings);

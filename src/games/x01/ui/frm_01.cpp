@@ -9,6 +9,7 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/x01/out_chart_file.h"
@@ -343,10 +344,7 @@ void frm01::buildSettings() {
     cboSets->setEnabled(false);
 
     // The keyboard glyph belongs with the player boxes.
-    lblKB->setParent(panel);
-    lblKB->setStyleSheet(QString()); // the theme gives it the panel's text colour
-    placeTwips(lblKB, 600, 5900, 800, 700);
-    lblKB->show();
+    settings_panel::Place_Keyboard(*this, QString(), 600, 5900);
 
     // The shell's defaults find the panel's controls by name.
     cbo01->setObjectName(QStringLiteral("cbo01"));
