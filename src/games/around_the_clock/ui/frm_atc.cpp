@@ -167,12 +167,9 @@ void frmATC::buildList() {
 
 void frmATC::buildTurnPanel() {
     constexpr int left = 7050, top = 1260, width = 6900, height = 7350;
-    fraNowShooting = lblPlayerNow->parentWidget();
-    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
-    fraNowShooting->setStyleSheet(QStringLiteral(
-        "#fraNowShooting { background: rgba(8,20,40,215); border: 2px solid rgba(255,255,255,110);"
-        " border-radius: 12px; }"));
-    placeTwips(fraNowShooting, left, top, width, height);
+    fraNowShooting =
+        now_shooting::Dress_Panel(*this, QStringLiteral("rgba(8,20,40,215)"),
+                                  QStringLiteral("rgba(255,255,255,110)"), left, top, width, height);
     QWidget* panel = fraNowShooting;
     auto heading = [panel](const QString& text, int l, int t, int w) {
         auto* h = new QLabel(text, panel);

@@ -119,12 +119,9 @@ void frmBaseBall::buildBoard() {
     placeTwips(imgCenter, kBoardCentre - 4200, kPanelTop, 8400, kPanelHeight);
 
     // Now shooting: the base's panel moves into the scoreboard's upper left.
-    QWidget* now = lblPlayerNow->parentWidget();
-    now->setObjectName(QStringLiteral("fraNowShooting"));
-    now->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(0,0,0,120); border: 2px solid "
-                                      "rgba(255,217,74,150); border-radius: 12px; }"));
-    const int nowLeft = kNowCentre - 1600;
-    placeTwips(now, nowLeft, kPanelTop, 3200, kPanelHeight);
+    QWidget* now = now_shooting::Dress_Panel(*this, QStringLiteral("rgba(0,0,0,120)"),
+                                             QStringLiteral("rgba(255,217,74,150)"), kNowCentre - 1600,
+                                             kPanelTop, 3200, kPanelHeight);
     lblPlayer[10]->setParent(now);
     lblPlayer[10]->setText(QStringLiteral("Now Shooting"));
     lblPlayer[10]->setFont(Sans_Points(13));
@@ -139,10 +136,7 @@ void frmBaseBall::buildBoard() {
     now_shooting::Place_Thrower_Darts(*this, 360, 1300);
 
     // The current column's target, mirrored on the other side of the centre picture.
-    auto* target = new QFrame(this);
-    target->setObjectName(QStringLiteral("fraInning"));
-    target->setStyleSheet(
-        now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraInning")));
+    QFrame* target = now_shooting::Frame_Like_Panel(*this, QStringLiteral("fraInning"));
     const int mirror = 2 * kBoardCentre - kNowCentre;
     placeTwips(target, mirror - 1600, kPanelTop, 3200, kPanelHeight);
     auto* caption = new QLabel(QStringLiteral("Target"), target);

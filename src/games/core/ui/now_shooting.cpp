@@ -6,6 +6,7 @@
 #include "store/validation.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
@@ -35,6 +36,25 @@ void Place_Thrower_Darts(GameScreen& screen, int left, int top) {
     placeTwips(screen.imgBarrelPlayer, left, top, 825, 825);
     placeTwips(screen.imgShaftPlayer, left + 670, top + 670, 495, 495);
     placeTwips(screen.imgFlightPlayer, left + 1010, top + 1010, 1320, 1320);
+}
+
+QWidget* Dress_Panel(GameScreen& screen, const QString& background, const QString& border, int left, int top,
+                     int width, int height) {
+    QWidget* panel = screen.lblPlayerNow->parentWidget();
+    panel->setObjectName(QStringLiteral("fraNowShooting"));
+    panel->setStyleSheet(
+        QStringLiteral("#fraNowShooting { background: %1; border: 2px solid %2; border-radius: 12px; }")
+            .arg(background, border));
+    platform::ui::placeTwips(panel, left, top, width, height);
+    return panel;
+}
+
+QFrame* Frame_Like_Panel(GameScreen& screen, const QString& name) {
+    auto* frame = new QFrame(&screen);
+    frame->setObjectName(name);
+    frame->setStyleSheet(
+        screen.lblPlayerNow->parentWidget()->styleSheet().replace(QStringLiteral("fraNowShooting"), name));
+    return frame;
 }
 
 } // namespace now_shooting

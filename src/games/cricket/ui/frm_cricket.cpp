@@ -225,11 +225,9 @@ void frmCricket::buildBoard() {
 }
 
 void frmCricket::buildTurnPanel() {
-    fraNowShooting = lblPlayerNow->parentWidget();
-    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
-    fraNowShooting->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(12,28,20,215); border: "
-                                                 "2px solid rgba(242,240,230,120); border-radius: 12px; }"));
-    placeTwips(fraNowShooting, 11400, kBoardTop, 2790, kBoardHeight);
+    fraNowShooting = now_shooting::Dress_Panel(*this, QStringLiteral("rgba(12,28,20,215)"),
+                                               QStringLiteral("rgba(242,240,230,120)"), 11400, kBoardTop,
+                                               2790, kBoardHeight);
     QWidget* panel = fraNowShooting;
     auto heading = [panel](const QString& text, int top) {
         auto* l = new QLabel(text, panel);

@@ -251,11 +251,9 @@ void frmKiller::buildRows() {
 
 void frmKiller::buildTurnPanel() {
     const int left = 8000;
-    QWidget* now = lblPlayerNow->parentWidget();
-    now->setObjectName(QStringLiteral("fraNowShooting"));
-    now->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(10,16,24,215); border: 2px solid "
-                                      "rgba(240,226,190,140); border-radius: 12px; }"));
-    placeTwips(now, left, kScrollTop, 2800, 4300);
+    QWidget* now =
+        now_shooting::Dress_Panel(*this, QStringLiteral("rgba(10,16,24,215)"),
+                                  QStringLiteral("rgba(240,226,190,140)"), left, kScrollTop, 2800, 4300);
     lblNow = new QLabel(QStringLiteral("Now Shooting"), now);
     lblNow->setFont(Sans(20, true));
     lblNow->setAlignment(Qt::AlignCenter);
@@ -267,10 +265,7 @@ void frmKiller::buildTurnPanel() {
     now_shooting::Place_Thrower_Darts(*this, 300, 1400);
 
     // Hits (or marks) left and lives taken, beside the thrower.
-    auto* info = new QFrame(this);
-    info->setObjectName(QStringLiteral("fraKillerInfo"));
-    info->setStyleSheet(
-        now->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraKillerInfo")));
+    QFrame* info = now_shooting::Frame_Like_Panel(*this, QStringLiteral("fraKillerInfo"));
     placeTwips(info, left + 3000, kScrollTop, 2800, 4300);
     auto title = [info](const QString& text, int top) {
         auto* l = new QLabel(text, info);

@@ -161,21 +161,16 @@ void frmShanghai::buildCentre() {
     lblShootingTaget->setStyleSheet(Label_Style(kTargetGold));
     placeTwips(lblShootingTaget, 6900, 1850, 6900, 2300);
 
-    fraNowShooting = lblPlayerNow->parentWidget();
-    fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
-    fraNowShooting->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(10,20,30,200); border: "
-                                                 "2px solid rgba(240,230,200,140); border-radius: 12px; }"));
-    placeTwips(fraNowShooting, 7000, 4400, 2800, 4300);
+    fraNowShooting =
+        now_shooting::Dress_Panel(*this, QStringLiteral("rgba(10,20,30,200)"),
+                                  QStringLiteral("rgba(240,230,200,140)"), 7000, 4400, 2800, 4300);
     Heading(QStringLiteral("Now Shooting"), fraNowShooting, 0, 120, 2800, 19);
     lblPlayerNow->setStyleSheet(Label_Style(QColor(255, 230, 128)));
     placeTwips(lblPlayerNow, 0, 600, 2800, 700);
     placeTwips(picAvatar, 450, 1450, 1900, 1900);
     now_shooting::Place_Thrower_Darts(*this, 280, 1450);
 
-    auto* darts = new QFrame(this);
-    darts->setObjectName(QStringLiteral("fraDarts"));
-    darts->setStyleSheet(
-        fraNowShooting->styleSheet().replace(QStringLiteral("fraNowShooting"), QStringLiteral("fraDarts")));
+    QFrame* darts = now_shooting::Frame_Like_Panel(*this, QStringLiteral("fraDarts"));
     placeTwips(darts, 10000, 4400, 3700, 4300);
     Heading(QStringLiteral("Darts"), darts, 0, 120, 3700, 19);
     for (int k = 1; k <= 3; ++k) {
