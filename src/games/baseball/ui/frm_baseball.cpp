@@ -464,54 +464,37 @@ void frmBaseBall::Key_Down(int key, Qt::KeyboardModifiers modifiers) {
     Form_KeyDown(e);
 }
 
+bool frmBaseBall::Close_Sub_Panel() {
+    if (!fraEdit->isVisible()) return false;
+    fraEdit->hide();
+    KeyPreview = true;
+    Set_Focus(picDecoy);
+    return true;
+}
+
 bool frmBaseBall::Form_KeyDown(QKeyEvent& key) {
-    try {
-        // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
-        if (fraSettings->isVisible()) return false;
-        const int k = key.key();
-        const Qt::KeyboardModifiers shift =
-            key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (k == Qt::Key_Escape) {
-            if (fraEdit->isVisible()) {
-                fraEdit->hide();
-                KeyPreview = true;
-                Set_Focus(picDecoy);
-            } else {
-                Unload();
-            }
-            return true;
-        }
-        if (k == Qt::Key_F1) {
-            gameShell().Show_Help(*this);
-            return true;
-        }
-        if (k == Qt::Key_Space) {
-            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
-            return false;
-        }
-        // Nothing is typed or committed while a commit or the computer's inning runs.
-        if (busy_) return k != Qt::Key_Tab;
-        if (k == Qt::Key_E && shift == Qt::ControlModifier) {
+    // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
+    if (fraSettings->isVisible()) return false;
+    const int k = key.key();
+    if (Is_Screen_Key(k)) return GameScreen::Form_KeyDown(key);
+    // Nothing is typed or committed while a commit or the computer's inning runs.
+    if (busy_) return k != Qt::Key_Tab;
+    const Qt::KeyboardModifiers shift =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
+    const bool editor = k == Qt::Key_E && shift == Qt::ControlModifier;
+    if (!enter && !digit && !editor) return false;
+    Trap_Errors(QStringLiteral("Form_KeyDown"), [&] {
+        if (editor) {
             if (game_.state().Baseball_Inning != 1) Open_Inning_Editor();
-            return true;
+        } else if (enter) {
+            if (game_.state().Current_Player != 0 && !G.Sound_Playing) Commit_Inning();
+        } else if (game_.Type_Digit(k - Qt::Key_0)) {
+            Show_Cells(game_.state());
         }
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (game_.state().Current_Player == 0 || G.Sound_Playing) return true;
-            Commit_Inning();
-            return true;
-        }
-        if (k >= Qt::Key_0 && k <= Qt::Key_9) {
-            if (game_.Type_Digit(k - Qt::Key_0)) Show_Cells(game_.state());
-            return true;
-        }
-        return false;
-    } catch (const AppError& e) {
-        Menus::Error_Popup(QStringLiteral("Form_KeyDown in frmBaseBall"), e.number, e.description);
-        return true;
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
-        return true;
-    }
+    });
+    return true;
 }
 
 // ---- The commit of an inning ----------------------------------------------------------------------

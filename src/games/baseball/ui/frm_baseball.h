@@ -87,6 +87,7 @@ class frmBaseBall : public ComputerGameScreen {
 
   protected:
     bool Form_KeyDown(QKeyEvent& key) override;
+    bool Close_Sub_Panel() override;
     bool Game_Running() const override;
     void Clear_Results() override;
     void paintEvent(QPaintEvent* e) override;

@@ -18,6 +18,14 @@ bool Sound_Unless_Muted(const TurnEffect& effect) {
     return effect.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds;
 }
 
+bool Is_Screen_Key(int key) {
+    return key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_Space;
+}
+
+bool Is_Turn_Key(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace;
+}
+
 void Show_Header_Round(int round) {
     if (frmHeader* header = Menus::Header()) {
         header->lblRound->setText(QStringLiteral("Round: %1").arg(round));

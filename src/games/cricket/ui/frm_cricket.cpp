@@ -671,48 +671,30 @@ void frmCricket::Score_Edit_Enter() {
 
 // ---- Keys, mouse, closing -------------------------------------------------------------------------
 
+bool frmCricket::Close_Sub_Panel() {
+    if (!picNewMark->isVisible()) return false;
+    Palette_Close();
+    Set_Focus(picDecoy);
+    return true;
+}
+
 bool frmCricket::Form_KeyDown(QKeyEvent& key) {
-    try {
-        // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
-        if (fraSettings->isVisible()) return false;
-        const bool palette = picNewMark->isVisible();
-        switch (key.key()) {
-        case Qt::Key_F1:
-            gameShell().Show_Help(*this);
-            return true;
-        case Qt::Key_Escape:
-            if (palette) {
-                Palette_Close();
-                Set_Focus(picDecoy);
-            } else {
-                Unload();
-            }
-            return true;
-        case Qt::Key_Space:
-            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
-            return false;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (palette)
+    // With the settings panel up the screen's keys do nothing; typing still reaches the boxes.
+    if (fraSettings->isVisible()) return false;
+    const int k = key.key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (picNewMark->isVisible() && (enter || k == Qt::Key_Right || k == Qt::Key_Left)) {
+        // The open mark palette takes Enter and the arrows.
+        Trap_Errors(QStringLiteral("Form_KeyDown"), [&] {
+            if (enter)
                 Palette_Apply(paletteSelected_);
-            else if (G.Current_Player != 0 && !G.Sound_Playing)
-                cmdNext_Click();
-            return true;
-        case Qt::Key_Right:
-        case Qt::Key_Left:
-            if (!palette) return false;
-            Palette_Select(paletteSelected_ + (key.key() == Qt::Key_Right ? 1 : -1));
-            return true;
-        case Qt::Key_Backspace:
-            cmdErase_Click();
-            return true;
-        default:
-            return false;
-        }
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
+            else
+                Palette_Select(paletteSelected_ + (k == Qt::Key_Right ? 1 : -1));
+        });
         return true;
     }
+    // End Turn and Undo keys go no further.
+    return GameScreen::Form_KeyDown(key) || Is_Turn_Key(k);
 }
 
 bool frmCricket::eventFilter(QObject* obj, QEvent* e) {

@@ -124,6 +124,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent& key) override;
+    bool Close_Sub_Panel() override;
     void Clear_Results() override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 

@@ -725,42 +725,26 @@ void frmGolf::Save_Game_Golf() {
 // ---- Keys and closing ----------------------------------------------------------------------------
 
 bool frmGolf::Form_KeyDown(QKeyEvent& key) {
-    try {
-        const int k = key.key();
-        // While a hole is being finished only Space is taken.
-        if (FinishingHole && k != Qt::Key_Space) return true;
-        switch (k) {
-        case Qt::Key_Escape:
-            Unload();
-            return true;
-        case Qt::Key_F1:
-            gameShell().Show_Help(*this);
-            return true;
-        case Qt::Key_Space:
-            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
-            return false;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // With the settings panel up, Enter and the digits belong to the player boxes.
-            if (fraSettings->isVisible() || !game_.state().Game_In_Progress) return false;
-            if (!cpuBusy_) Enter_Key();
-            return true;
-        default:
-            break;
-        }
-        const int stroke = Stroke_Of_Key(key);
-        if (stroke == 0 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return false;
-        if (!cpuBusy_) Stroke_Key(stroke);
-        return true;
-    } catch (const AppError& e) {
-        FinishingHole = false;
-        Menus::Error_Popup(QStringLiteral("Form_KeyDown in frmGolf"), e.number, e.description);
-        return true;
-    } catch (const std::exception& e) {
-        FinishingHole = false;
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
-        return true;
-    }
+    const int k = key.key();
+    // While a hole is being finished only Space is taken.
+    if (FinishingHole && k != Qt::Key_Space) return true;
+    if (Is_Screen_Key(k)) return GameScreen::Form_KeyDown(key);
+    // With the settings panel up, Enter and the digits belong to the player boxes.
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const int stroke = enter ? 0 : Stroke_Of_Key(key);
+    if ((!enter && stroke == 0) || fraSettings->isVisible() || !game_.state().Game_In_Progress) return false;
+    if (cpuBusy_) return true;
+    // A failed key leaves no hole half finished.
+    Trap_Errors_Recovering(
+        QStringLiteral("Form_KeyDown"),
+        [&] {
+            if (enter)
+                Enter_Key();
+            else
+                Stroke_Key(stroke);
+        },
+        [this] { FinishingHole = false; });
+    return true;
 }
 
 void frmGolf::Clear_Results() {

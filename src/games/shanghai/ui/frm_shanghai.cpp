@@ -739,35 +739,16 @@ void frmShanghai::cmdScoreOK_Click() {
 
 // ---- Keys, mouse, closing -----------------------------------------------------------------------
 
+bool frmShanghai::Close_Sub_Panel() {
+    if (!picNewScore->isVisible()) return false;
+    Close_Score_Box();
+    return true;
+}
+
 bool frmShanghai::Form_KeyDown(QKeyEvent& key) {
-    try {
-        switch (key.key()) {
-        case Qt::Key_F1:
-            gameShell().Show_Help(*this);
-            return true;
-        case Qt::Key_Escape:
-            if (picNewScore->isVisible())
-                Close_Score_Box();
-            else
-                Unload();
-            return true;
-        case Qt::Key_Space:
-            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
-            return false;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (G.Current_Player != 0 && !G.Sound_Playing) cmdNext_Click();
-            return true;
-        case Qt::Key_Backspace:
-            cmdErase_Click();
-            return true;
-        default:
-            return false;
-        }
-    } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
-        return true;
-    }
+    // End Turn and Undo keys go no further.
+    const bool turnKey = Is_Turn_Key(key.key());
+    return GameScreen::Form_KeyDown(key) || turnKey;
 }
 
 bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {

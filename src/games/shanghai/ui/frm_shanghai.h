@@ -106,6 +106,7 @@ class frmShanghai : public ComputerGameScreen {
 
   protected:
     bool Form_KeyDown(QKeyEvent& key) override;
+    bool Close_Sub_Panel() override;
     void Clear_Results() override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
