@@ -33,6 +33,15 @@ TEST(ScoreEditPanelTest, KeysOpeningClosingAndRefusal) {
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(panel->caption->text(), "Edit Score");
 
+    // Only a right press on an editable score of a running game opens it, never over the settings.
+    screen.fraSettings->hide();
+    EXPECT_TRUE(panel->Opens_On(2, true, true));
+    EXPECT_FALSE(panel->Opens_On(1, true, true));
+    EXPECT_FALSE(panel->Opens_On(2, false, true));
+    EXPECT_FALSE(panel->Opens_On(2, true, false));
+    screen.fraSettings->show();
+    EXPECT_FALSE(panel->Opens_On(2, true, true));
+
     panel->Open_At(3000, 4000, 57);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->pos(), QPoint(platform::ui::px(3000), platform::ui::px(4000)));

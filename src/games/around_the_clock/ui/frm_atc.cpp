@@ -612,7 +612,7 @@ void frmATC::lblTarget_MouseUp(int, int button, int, float, float) {
 
 void frmATC::lblPlayerScore_MouseDown(int index, int button) {
     const AtcState& s = game_.state();
-    if (button != 2 || index != s.Current_Player || fraSettings->isVisible() || !s.Game_In_Progress) {
+    if (!picNewScore->Opens_On(button, index == s.Current_Player, s.Game_In_Progress)) {
         Close_Score_Box();
         return;
     }

@@ -46,6 +46,10 @@ void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> ente
     hide();
 }
 
+bool Score_Edit_Panel::Opens_On(int button, bool editable, bool running) const {
+    return button == 2 && editable && running && !screen_.fraSettings->isVisible();
+}
+
 void Score_Edit_Panel::Open_At(int left, int top, int value) {
     placeTwips(this, left, top, 3000, 2700);
     show();

@@ -39,6 +39,9 @@ class Score_Edit_Panel : public QFrame {
     Turn_Button* ok = nullptr;                    // cmdScoreOK
     platform::ui::ClickLabel* keyboard = nullptr; // lblKB(2)
 
+    // Whether a press of button on a score opens the panel: only the right button, on a score that may
+    // be edited now (editable), while the game runs (running) and the settings panel is closed.
+    bool Opens_On(int button, bool editable, bool running) const;
     // Opens the panel at (left, top) twips with value in the box: the screen's keys give way to the
     // box, which takes the focus with its text selected.
     void Open_At(int left, int top, int value);

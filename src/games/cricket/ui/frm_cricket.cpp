@@ -642,9 +642,9 @@ void frmCricket::Palette_Close() {
 // ---- Score box ------------------------------------------------------------------------------------
 
 void frmCricket::Score_MouseDown(int player, int button) {
-    if (button != 2 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     const int thrower = game_.state().Current_Player;
-    if ((player == 1 && thrower == 2) || (player == 2 && thrower == 1)) return;
+    const bool other = (player == 1 && thrower == 2) || (player == 2 && thrower == 1);
+    if (!picNewScore->Opens_On(button, !other, game_.state().Game_In_Progress)) return;
     picNewScore->Open_At(kNameCentre[size_t(player)] - 1500, 10300, game_.state().Score[size_t(player)]);
 }
 

@@ -699,7 +699,7 @@ void frmShanghai::lblPlayer_MouseUp(int) {
 
 void frmShanghai::lblPlayerScore_MouseDown(int index, int button) {
     const ShanghaiState& s = game_.state();
-    if (button != 2 || index != s.Current_Player || fraSettings->isVisible() || !s.Game_In_Progress) {
+    if (!picNewScore->Opens_On(button, index == s.Current_Player, s.Game_In_Progress)) {
         Close_Score_Box();
         return;
     }

@@ -944,7 +944,7 @@ void frm01::Save_Game_01() {
 // ---- Score edit box ---------------------------------------------------------------------------------
 
 void frm01::Score_Row_MouseDown(int player, int row, int button) {
-    if (button == 2 && !fraSettings->isVisible() && G.Game_In_Progress && game_.Can_Edit_Row(player, row)) {
+    if (picNewScore->Opens_On(button, game_.Can_Edit_Row(player, row), G.Game_In_Progress)) {
         const int centre = kColumnCentre[std::size_t(player)];
         EditIndex = row;
         picNewScore->Open_At(std::clamp(centre - 1500, 300, 11000), 5200, game_.Player_Score(player));
