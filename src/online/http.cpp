@@ -1,11 +1,13 @@
 #include "online/http.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QThread>
 
-#include <future>
+#include <utility>
 
 namespace Online {
 
@@ -91,10 +93,21 @@ void Set_Allow_Plain_Loopback(bool allow) { g_allowPlainLoopback = allow; }
 
 // ---- the installed Http -----------------------------------------------------------------------------
 
-void Prepare_Secure_Connections() {
+void Prepare_Secure_Connections(std::function<void()> then) {
     // Qt loads its TLS backend once, under its own lock; a request made meanwhile waits for it.
-    static const std::future<void> preparing =
-        std::async(std::launch::async, [] { (void)QSslConfiguration::defaultConfiguration(); });
+    const auto load = [] { (void)QSslConfiguration::defaultConfiguration(); };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        load();
+        if (then) then();
+        return;
+    }
+    QThread* loader = QThread::create(load);
+    QObject::connect(loader, &QThread::finished, app, [loader, then = std::move(then)] {
+        loader->deleteLater();
+        if (then) then();
+    });
+    loader->start();
 }
 
 Http& Current_Http() {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -69,10 +70,10 @@ bool Is_Allowed_Address(const QUrl& url);
 // Allows plain http to 127.0.0.1, ::1 and localhost (test servers). Off by default.
 void Set_Allow_Plain_Loopback(bool allow);
 
-// Loads the secure-connection support (the TLS library) on a helper thread, so the first https
-// request, sent early at start-up, finds it ready instead of loading it on the UI thread. Once is
-// enough; later calls do nothing.
-void Prepare_Secure_Connections();
+// Loads the secure-connection support (the TLS library) on a helper thread, then runs `then` on the
+// UI thread, so an https request sent from there finds it ready instead of waiting on the UI thread
+// while the library loads. Loading again costs nothing.
+void Prepare_Secure_Connections(std::function<void()> then);
 
 // The Http used by the program (a QNetworkAccessManager-based one unless another is installed).
 Http& Current_Http();

@@ -7,6 +7,7 @@
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
+#include "platform/startup_stamp.h"
 #include "platform/text_file.h"
 #include "platform/user_locale.h"
 #include "shell/update_check.h"
@@ -37,6 +38,12 @@ bool Startup_Files_Found = false;
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 std::unique_ptr<Online::Http_Request> g_startupRequest;
+// The start-up request waits until the program is on the display: loading the secure-connection
+// support and opening the request would hold up its first paint, while the answer is polled for
+// only hundreds of milliseconds later. A poll that comes first sends it itself. The address is
+// the one in force when the check starts.
+QString g_startupAddress;
+bool g_startupSendWaiting = false;
 QString g_versionOverride;
 
 bool allDigits(const QString& s) {
@@ -149,10 +156,15 @@ bool Parse_Update_List_Bytes(const QByteArray& body) {
     return Parse_Update_List(text);
 }
 
-std::unique_ptr<Online::Http_Request> Open_Update_List_Request() {
-    const QString address = Update_List_Address();
+namespace {
+std::unique_ptr<Online::Http_Request> Open_List_Request(const QString& address) {
     if (address.isEmpty()) return nullptr;
     return Online::Send_Request("GET", address, {}, {}, 15000);
+}
+} // namespace
+
+std::unique_ptr<Online::Http_Request> Open_Update_List_Request() {
+    return Open_List_Request(Update_List_Address());
 }
 
 bool Fetch_Update_List(QString& text) {
@@ -189,20 +201,32 @@ bool Fetch_Update_List(QString& text) {
 
 // ---- start-up check ---------------------------------------------------------------------------------
 
+namespace {
+void Send_Startup_Request() {
+    if (!g_startupSendWaiting) return;
+    g_startupSendWaiting = false;
+    try {
+        g_startupRequest = Open_List_Request(g_startupAddress);
+    } catch (...) {
+        g_startupRequest.reset();
+    }
+}
+} // namespace
+
 void Startup_Check_Start() {
     Startup_Poll_Count = 0;
     Startup_Update_Found = false;
     Startup_Files_Found = false;
     g_startupRequest.reset();
-    try {
-        g_startupRequest = Open_Update_List_Request();
-    } catch (...) {
-        g_startupRequest.reset();
-    }
+    g_startupAddress = Update_List_Address();
+    g_startupSendWaiting = !g_startupAddress.isEmpty();
+    if (g_startupSendWaiting)
+        platform::afterFirstPaint([] { Online::Prepare_Secure_Connections([] { Send_Startup_Request(); }); });
 }
 
 bool Startup_Check_Poll() {
     try {
+        Send_Startup_Request();
         if (g_startupRequest) {
             ++Startup_Poll_Count;
             if (!g_startupRequest->Is_Complete()) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +25,38 @@ void writeStartupStamp() {
         std::fclose(f);
         std::rename(temp.c_str(), target.c_str());
     }
+}
+
+namespace {
+struct First_Paint {
+    bool over = false;
+    std::vector<std::function<void()>> waiting;
+};
+
+First_Paint& firstPaint() {
+    static First_Paint state;
+    return state;
+}
+} // namespace
+
+void afterFirstPaint(std::function<void()> work) {
+    if (!work) return;
+    if (firstPaint().over) {
+        work();
+        return;
+    }
+    firstPaint().waiting.push_back(std::move(work));
+}
+
+void firstPaintOver() {
+    First_Paint& state = firstPaint();
+    if (state.over) return;
+    state.over = true;
+    // Work may queue more work, which then runs at once.
+    std::vector<std::function<void()>> waiting = std::move(state.waiting);
+    state.waiting.clear();
+    for (auto& work : waiting)
+        work();
 }
 
 } // namespace platform

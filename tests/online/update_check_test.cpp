@@ -2,6 +2,7 @@
 #include "online_fixture.h"
 #include "online/program_download.h"
 #include "platform/program_folder.h"
+#include "platform/startup_stamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,22 @@ TEST_F(UpdateCheckTest, StartupOffersANewerVersion) {
     EXPECT_EQ(shown[0].kind, 2);
     EXPECT_EQ(shown[0].body, QStringLiteral("Version 1.5 is available.\r\nDo you want to update now?"));
     EXPECT_EQ(shown[0].fontSize, 14);
+}
+
+// The start-up request leaves the program's first paint alone: it goes once that paint is over, to
+// the address in force when the check started. (Nothing has painted in this test's process yet.)
+TEST_F(UpdateCheckTest, StartupRequestGoesOnceTheFirstPaintIsOver) {
+    serveList(QStringLiteral("1.5"), elfProgram());
+    answerYes = false;
+    Update::Start_Startup_Update_Check();
+    G.Update_Server = QStringLiteral("https://elsewhere.example");
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(server->count("/update/VN_Update.txt"), 0);
+    platform::firstPaintOver();
+    ASSERT_TRUE(waitFor([this] { return server->count("/update/VN_Update.txt") == 1; }));
+    ASSERT_TRUE(pollUntilFinished());
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Update Vantorel")});
+    EXPECT_EQ(server->count("/update/VN_Update.txt"), 1);
 }
 
 TEST_F(UpdateCheckTest, StartupOffersNothingForTheSameVersionOrAnErrorStatus) {

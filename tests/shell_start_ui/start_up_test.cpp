@@ -1,7 +1,9 @@
 // Start-up, the start screen's animation and update polling, and the end of the program.
 #include "shell_fixture.h"
 
+#include "platform/do_events.h"
 #include "platform/program_folder.h"
+#include "platform/startup_stamp.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_loading.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QThread>
 
 using platform::ui::ModalScript;
 
@@ -58,6 +61,19 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     EXPECT_EQ(sound->playedWavs().size(), 1);
     EXPECT_EQ(welcomes, 1);
     EXPECT_EQ(programEnds, 0);
+}
+
+// Work that start-up leaves until the program is on the display (the start-up update request)
+// runs once the header bar has painted over the start screen.
+TEST_F(ShellTest, WorkLeftUntilTheFirstPaintRunsOnceTheHeaderHasPainted) {
+    bool ran = false;
+    platform::afterFirstPaint([&] { ran = true; });
+    ASSERT_NE(Start_Program(), nullptr);
+    for (int i = 0; i < 400 && !ran; ++i) {
+        platform::doEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(ShellTest, StartScreenAndHeaderStayInsideTheScreensFreeArea) {

@@ -74,7 +74,6 @@ void startDownload(frmMessage& popup, const QString& url, const QString& file) {
 } // namespace
 
 void Install_Online_Update() {
-    Prepare_Secure_Connections();
     Load_Server_Settings();
     Ui_Hooks& h = Hooks();
     h.Message_Popup = [](const QString& body, const QString& title, int kind, const QString& colour, int size) {

@@ -239,7 +239,15 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
 frmHeader::~frmHeader() = default;
 
 bool frmHeader::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == fraHeader && e->type() == QEvent::Paint) platform::writeStartupStamp();
+    if (obj == fraHeader && e->type() == QEvent::Paint) {
+        platform::writeStartupStamp();
+        // What start-up left until the program is on the display goes once this paint is over.
+        static bool painted = false;
+        if (!painted) {
+            painted = true;
+            QTimer::singleShot(0, qApp, [] { platform::firstPaintOver(); });
+        }
+    }
     if (obj == lblStart && e->type() == QEvent::Show) {
         lblStart->raise();
         // The round caption is wider than START: it steps aside while START shows, so no part of it
