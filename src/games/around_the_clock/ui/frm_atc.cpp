@@ -442,17 +442,12 @@ bool frmATC::Restore_From_Save() {
 
 void frmATC::lblStart_Click() {
     QPointer<frmATC> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
-        if (!Open_Start(12, true, [&] { return game_.state().Game_In_Progress; })) return;
+    Run_Start(12, game_.state().Game_In_Progress, [&](bool loading) {
         Close_Score_Box();
 
         if (!loading) {
             gameShell().Stop_Victory_Song();
-            std::array<std::string, 13> boxes{};
-            for (int i = 1; i <= 12; ++i)
-                boxes[size_t(i)] = S(cboPlayer[size_t(i)]->currentText().trimmed());
-            game_.Start_New_Game(boxes);
+            game_.Start_New_Game(Typed_Names<13>());
         }
         Publish_ATC(game_);
         G.Dart_Number = 1;

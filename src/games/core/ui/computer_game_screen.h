@@ -6,7 +6,12 @@
 #include "board/ui/game_screen.h"
 #include "computer/cpu_throw.h"
 
+#include <QComboBox>
+
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <string>
 
 class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
   public:
@@ -36,6 +41,17 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // (false stops the turn early). Stops when the game ends or the screen closes; false then.
     bool Throw_Computer_Darts(CPU_Player::Game_Kind kind,
                               const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
+    // START: unless a step fails (reported under "lblStart_Click"), the first steps run (Open_Start
+    // with player boxes 1 to `boxes`; `running`, the game's own flag, is read after a saved game was
+    // tried) and, when they let START go on, `rest`, told whether a saved game is being loaded.
+    void Run_Start(int boxes, const bool& running, const std::function<void(bool loading)>& rest);
+    // The names typed in player boxes 1 to N - 1, trimmed, as the rules of a new game take them.
+    template <std::size_t N> std::array<std::string, N> Typed_Names() const {
+        std::array<std::string, N> names{};
+        for (std::size_t i = 1; i < N; ++i)
+            names[i] = cboPlayer[i]->currentText().trimmed().toStdString();
+        return names;
+    }
     // START offers a profile to each name typed in player boxes 1 to `boxes` that has none; false
     // when the screen was closed meanwhile.
     bool Offer_Profiles(int boxes);

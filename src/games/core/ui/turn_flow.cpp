@@ -90,6 +90,14 @@ void ComputerGameScreen::Freeze_Play() {
     picMark->hide();
 }
 
+void ComputerGameScreen::Run_Start(int boxes, const bool& running,
+                                   const std::function<void(bool loading)>& rest) {
+    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
+        const bool loading = G.Loading_Save;
+        if (Open_Start(boxes, true, [&running] { return running; })) rest(loading);
+    });
+}
+
 bool ComputerGameScreen::Offer_Profiles(int boxes) {
     QPointer<ComputerGameScreen> self(this);
     for (int i = 1; i <= boxes; ++i) {

@@ -438,19 +438,14 @@ bool frmCricket::Restore_From_Save() {
 
 void frmCricket::lblStart_Click() {
     QPointer<frmCricket> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
-        if (!Open_Start(2, true, [&] { return game_.state().Game_In_Progress; })) return;
+    Run_Start(2, game_.state().Game_In_Progress, [&](bool loading) {
         picNewScore->hide();
         picNewMark->hide();
         KeyPreview = true;
 
         if (!loading) {
             gameShell().Stop_Victory_Song();
-            std::array<std::string, 3> boxes{};
-            for (int p = 1; p <= 2; ++p)
-                boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
-            game_.Start_New_Game(boxes);
+            game_.Start_New_Game(Typed_Names<3>());
         }
         Publish_Cricket(game_);
         Set_Round_Caption();

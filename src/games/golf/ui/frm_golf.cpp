@@ -478,19 +478,14 @@ bool frmGolf::Restore_From_Save() {
 
 void frmGolf::lblStart_Click() {
     QPointer<frmGolf> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
-        if (!Open_Start(4, true, [&] { return game_.state().Game_In_Progress; })) return;
+    Run_Start(4, game_.state().Game_In_Progress, [&](bool loading) {
         Close_Pickers();
         FinishingHole = false;
         HoldPlayerData.clear();
 
         if (!loading) {
             gameShell().Stop_Victory_Song();
-            std::array<std::string, 5> boxes{};
-            for (int p = 1; p <= 4; ++p)
-                boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
-            game_.Start_New_Game(Options_From_Panel(), boxes);
+            game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
         }
         const GolfState& s = game_.state();
         StartHole = s.StartHole;

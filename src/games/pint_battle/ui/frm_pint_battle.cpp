@@ -731,10 +731,7 @@ void frmPintBattle::lblStart_Click() {
         Close_Adjuster();
         if (!loading) {
             gameShell().Stop_Victory_Song();
-            std::array<std::string, 3> boxes{};
-            for (int p = 1; p <= 2; ++p)
-                boxes[size_t(p)] = S(cboPlayer[size_t(p)]->currentText().trimmed());
-            game_.Start_New_Game(Panel_Options(), boxes, [] { return platform::Rnd(); });
+            game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
         }
         const PintState& s = game_.state();
         Publish_Pint(game_);

@@ -487,17 +487,12 @@ bool frmShanghai::Restore_From_Save() {
 
 void frmShanghai::lblStart_Click() {
     QPointer<frmShanghai> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
-        if (!Open_Start(12, true, [&] { return game_.state().Game_In_Progress; })) return;
+    Run_Start(12, game_.state().Game_In_Progress, [&](bool loading) {
         Close_Score_Box();
         picHistory->hide();
         if (!loading) {
             gameShell().Stop_Victory_Song();
-            std::array<std::string, 13> boxes{};
-            for (int i = 1; i <= 12; ++i)
-                boxes[std::size_t(i)] = S(cboPlayer[std::size_t(i)]->currentText().trimmed());
-            game_.Start_New_Game(Panel_Options(), boxes);
+            game_.Start_New_Game(Panel_Options(), Typed_Names<13>());
         }
         Publish_Shanghai(game_);
         Set_Round_Caption();

@@ -493,10 +493,7 @@ void frm01::lblStart_Click() {
             game_.Start_Next_Leg();
         } else if (!loading) {
             gameShell().Stop_Victory_Song();
-            std::array<std::string, 5> boxes{};
-            for (int i = 1; i <= 4; ++i)
-                boxes[std::size_t(i)] = S(cboPlayer[std::size_t(i)]->currentText().trimmed());
-            const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), boxes);
+            const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
             if (report.twoPlayersOnly) {
                 G.Message_Text =
                     QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
