@@ -3,12 +3,13 @@
 // on the hover box while it still shows.
 #include "board/dartboard.h"
 #include "competitions/ui/frm_practice.h"
+#include "competitions/ui/practice_figures.h"
 #include "games/around_the_clock/ui/frm_atc.h"
-#include "games/shanghai/ui/frm_shanghai.h"
+#include "games/cricket/ui/frm_cricket.h"
 #include "games/killer/ui/frm_killer.h"
 #include "games/pint_battle/ui/frm_pint_battle.h"
+#include "games/shanghai/ui/frm_shanghai.h"
 #include "games/x01/ui/frm_01.h"
-#include "games/cricket/ui/frm_cricket.h"
 #include "platform/ui/twips.h"
 #include "support/game_screen_fixture.h"
 
@@ -21,14 +22,14 @@ namespace {
 
 // A screen that keeps the mark of every dart the board hands it.
 template <class Screen> class Spy : public Screen {
-public:
+  public:
     explicit Spy(QStringList* marks) : marks_(marks) {}
     void Dart_Landed(int& dart, QString& mark) override {
         *marks_ << mark;
         Screen::Dart_Landed(dart, mark);
     }
 
-private:
+  private:
     QStringList* marks_;
 };
 
@@ -38,7 +39,8 @@ struct Screen_Row {
     std::function<void(GameScreen&)> beforeStart; // what the screen needs before START
 };
 template <class Screen> Screen_Row Row(const char* name, std::function<void(GameScreen&)> beforeStart = {}) {
-    return {name, [](QStringList* marks) -> GameScreen* { return new Spy<Screen>(marks); }, std::move(beforeStart)};
+    return {name, [](QStringList* marks) -> GameScreen* { return new Spy<Screen>(marks); },
+            std::move(beforeStart)};
 }
 // Killer's players need their numbers.
 void Killer_Numbers(GameScreen& s) {
@@ -54,14 +56,14 @@ const QPointF kS18{9900, 5300};
 const QPointF kUnderTheBox{8000, 5000};
 
 class PressScoringTest : public GameScreenTest<GameScreen> {
-protected:
+  protected:
     // The screen's window receives the pointer as the desktop hands it over: it picks the control
     // under the point itself.
     void toWindow(QEvent::Type type, const QPointF& boardPoint, Qt::MouseButtons buttons) {
         QWidget& window = *screen;
         const QPointF at = screen->imgDartBoard->mapTo(&window, boardPoint / platform::ui::kTwipsPerPixel);
-        QMouseEvent e(type, at, at, window.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+        QMouseEvent e(type, at, at, window.mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(window.windowHandle(), &e);
     }
     void hover(const QPointF& p) { toWindow(QEvent::MouseMove, p, Qt::NoButton); }
@@ -71,25 +73,56 @@ protected:
     }
     QString markAt(const QPointF& p) const {
         int number = 0;
-        const QString ring = Dartboard::Get_Segment(float(p.x()), float(p.y()), Dartboard::Pointer_Geometry, number);
+        const QString ring =
+            Dartboard::Get_Segment(float(p.x()), float(p.y()), Dartboard::Pointer_Geometry, number);
         return Dartboard::Mark_Text(ring, number, screen->info().Prefix);
+    }
+
+    // Loads the screen, shows it and starts a game as the header's START does (the settings panel
+    // goes first).
+    void start(const Screen_Row& row) {
+        screen = row.make(&marks);
+        G.Current_Form = screen;
+        screen->Load();
+        screen->show();
+        if (row.beforeStart) row.beforeStart(*screen);
+        screen->fraSettings->hide();
+        screen->lblStart_Click();
+        settle();
+    }
+    void finish() {
+        G.Game_In_Progress = false;
+        screen->Unload();
+        settle();
+        delete screen.data();
     }
 
     QStringList marks;
 };
 
+// The first visible picture of a kind lying on the screen.
+template <class Marker> QWidget* First_Shown(GameScreen& s) {
+    for (Marker* m : s.findChildren<Marker*>())
+        if (m->isVisible()) return m;
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
     const Screen_Row screens[] = {
-        Row<frm01>("'01"),         Row<frmATC>("Around The Clock"), Row<frmCricket>("Cricket"),
-        Row<frmKiller>("Killer", Killer_Numbers),  Row<frmPintBattle>("Pint Battle"), Row<frmPractice>("Practice"),
+        Row<frm01>("'01"),
+        Row<frmATC>("Around The Clock"),
+        Row<frmCricket>("Cricket"),
+        Row<frmKiller>("Killer", Killer_Numbers),
+        Row<frmPintBattle>("Pint Battle"),
+        Row<frmPractice>("Practice"),
         Row<frmShanghai>("Shanghai"),
     };
     struct Press {
         const char* name;
         QPointF at;
-        bool moveFirst;   // the pointer's one move arrives before the press (on the hover box here)
+        bool moveFirst;     // the pointer's one move arrives before the press (on the hover box here)
         bool boxUnderneath; // the hover box lies under the pressed point
     };
     const Press presses[] = {
@@ -98,15 +131,7 @@ TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
         {"a press on the hover box while it shows", kUnderTheBox, false, true},
     };
     for (const Screen_Row& row : screens) {
-        screen = row.make(&marks);
-        G.Current_Form = screen;
-        screen->Load();
-        screen->show();
-        if (row.beforeStart) row.beforeStart(*screen);
-        // START as the header's START does it: the settings panel goes first.
-        screen->fraSettings->hide();
-        screen->lblStart_Click();
-        settle();
+        start(row);
         ASSERT_TRUE(G.Game_In_Progress) << row.name;
         ASSERT_FALSE(screen->fraSettings->isVisible()) << row.name;
         for (const Press& p : presses) {
@@ -115,8 +140,10 @@ TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
             marks.clear();
             hover(kT20);
             ASSERT_TRUE(screen->picMark->isVisible()) << row.name << ", " << p.name;
-            const QPoint inScreen = screen->imgDartBoard->mapTo(screen.data(), (p.at / platform::ui::kTwipsPerPixel).toPoint());
-            ASSERT_EQ(screen->picMark->geometry().contains(inScreen), p.boxUnderneath) << row.name << ", " << p.name;
+            const QPoint inScreen =
+                screen->imgDartBoard->mapTo(screen.data(), (p.at / platform::ui::kTwipsPerPixel).toPoint());
+            ASSERT_EQ(screen->picMark->geometry().contains(inScreen), p.boxUnderneath)
+                << row.name << ", " << p.name;
             if (p.moveFirst) hover(p.at);
             press(p.at);
             const std::string scored = markAt(p.at).toStdString();
@@ -124,9 +151,50 @@ TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
             EXPECT_EQ(screen->lblMark->text().trimmed().toStdString(), scored)
                 << row.name << ", " << p.name << ": the hover box shows what was scored";
         }
-        G.Game_In_Progress = false;
-        screen->Unload();
-        settle();
-        delete screen.data();
+        finish();
+    }
+}
+
+// Target markers, Killer's dots, Shanghai's arrow and Practice's target dots stand on the board: a tap
+// on one scores the board point beneath it, not the segment the hover box named last.
+TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
+    struct Marker_Row {
+        Screen_Row screen;
+        std::function<QWidget*(GameScreen&)> marker;
+    };
+    const Marker_Row rows[] = {
+        {Row<frmATC>("Around The Clock"), First_Shown<Atc_Target_Marker>},
+        {Row<frmKiller>("Killer", Killer_Numbers), First_Shown<Killer_Board_Marker>},
+        {Row<frmPintBattle>("Pint Battle"),
+         [](GameScreen& s) -> QWidget* {
+             for (QWidget* m : static_cast<frmPintBattle&>(s).lblTarget)
+                 if (m && m->isVisible()) return m;
+             return nullptr;
+         }},
+        {Row<frmShanghai>("Shanghai"), [](GameScreen& s) -> QWidget* { return s.lblShooting; }},
+        {Row<frmPractice>("Practice"),
+         [](GameScreen& s) -> QWidget* { return static_cast<frmPractice&>(s).lblTargetDot[1]; }},
+    };
+    for (const Marker_Row& row : rows) {
+        start(row.screen);
+        ASSERT_TRUE(G.Game_In_Progress) << row.screen.name;
+        QWidget* marker = row.marker(*screen);
+        ASSERT_TRUE(marker && marker->isVisible()) << row.screen.name;
+        QWidget& window = *screen;
+        const QPoint centre = marker->mapTo(&window, marker->rect().center());
+        const QPointF boardPoint =
+            QPointF(screen->imgDartBoard->mapFrom(&window, centre)) * platform::ui::kTwipsPerPixel;
+        ASSERT_EQ(window.childAt(centre), marker) << row.screen.name << ": the marker takes the press";
+        G.Dart_Number = 1;
+        G.Sound_Playing = false;
+        marks.clear();
+        hover(kT20);
+        ASSERT_EQ(screen->lblMark->text().trimmed().toStdString(), markAt(kT20).toStdString())
+            << row.screen.name;
+        press(boardPoint);
+        const std::string scored = markAt(boardPoint).toStdString();
+        EXPECT_NE(scored, markAt(kT20).toStdString()) << row.screen.name;
+        EXPECT_EQ(marks.join(QLatin1Char(',')).toStdString(), scored) << row.screen.name;
+        finish();
     }
 }

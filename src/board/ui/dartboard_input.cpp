@@ -157,7 +157,10 @@ void Raise_Thrown_Darts(GameScreen& screen) {
         Bring_Forward(screen, k);
 }
 
-void Overlay_Press(double left, double top, double X, double Y) {
+void Overlay_Press(GameScreen& screen, int button, double left, double top, double X, double Y) {
+    if (button == 1 && screen.info().Has_Board)
+        Mark_Press(screen, float(left + X - screen.imgDartBoard->Left()),
+                   float(top + Y - screen.imgDartBoard->Top()), screen.info().Prefix);
     G.Click_X = int(std::lrint(left + X - 75.0));
     G.Click_Y = int(std::lrint(top + Y - 75.0));
 }

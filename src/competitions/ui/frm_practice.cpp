@@ -52,11 +52,6 @@ QColor To_Colour(const Rgb& c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// Whole twips, a half going to the even neighbour (as the board's own press does).
-int Round_Even(double v) {
-    return int(std::lrint(v));
-}
-
 Game_Screen_Info Practice_Info() {
     Game_Screen_Info info;
     info.Form_Name = QStringLiteral("frmPractice");
@@ -530,10 +525,9 @@ void frmPractice::tmrNumbers_Timer() {
     if (Marker_Cycle >= length) Marker_Cycle = 0;
 }
 
-void frmPractice::lblTargetDot_MouseDown(int index, int, int, float X, float Y) {
+void frmPractice::lblTargetDot_MouseDown(int index, int button, int, float X, float Y) {
     const Practice_Figure* m = lblTargetDot[std::size_t(index)];
-    G.Click_X = Round_Even(double(m->Left()) + double(X) - 75.0);
-    G.Click_Y = Round_Even(double(m->Top()) + double(Y) - 75.0);
+    Dartboard::Overlay_Press(*this, button, m->Left(), m->Top(), X, Y);
 }
 
 void frmPractice::lblTargetDot_MouseMove(int index, int, int, float X, float Y) {

@@ -586,11 +586,11 @@ void frmATC::Save_Game_ATC() {
 
 // ---- Target markers -------------------------------------------------------------------------------
 
-void frmATC::lblTarget_MouseDown(int index, int, int, float X, float Y) {
+void frmATC::lblTarget_MouseDown(int index, int button, int, float X, float Y) {
     if (index < 1 || index > 3) return;
     const QLabel* m = lblTarget[size_t(index)];
     // The same offset as a press on the board picture; the button flags are left alone.
-    Dartboard::Overlay_Press(twips(m->x()), twips(m->y()), X, Y);
+    Dartboard::Overlay_Press(*this, button, twips(m->x()), twips(m->y()), X, Y);
 }
 
 void frmATC::lblTarget_MouseMove(int index, int, int, float X, float Y) {

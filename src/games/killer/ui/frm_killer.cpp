@@ -818,7 +818,7 @@ void frmKiller::Save_Game_Killer() {
 void frmKiller::Marker_Press(QWidget* marker, int button, float X, float Y) {
     Right_Down = button == 2;
     Middle_Down = button == 4;
-    Dartboard::Overlay_Press(twips(marker->x()), twips(marker->y()), X, Y);
+    Dartboard::Overlay_Press(*this, button, twips(marker->x()), twips(marker->y()), X, Y);
 }
 
 void frmKiller::Marker_Move(QWidget* marker, float X, float Y) {

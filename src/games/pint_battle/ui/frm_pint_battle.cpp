@@ -605,9 +605,9 @@ void frmPintBattle::tmrNumbers_Timer() {
     if (Marker_Cycle >= length) Marker_Cycle = 0;
 }
 
-void frmPintBattle::lblTarget_MouseDown(int k, int, float X, float Y) {
+void frmPintBattle::lblTarget_MouseDown(int k, int button, float X, float Y) {
     const Pint_Picture* m = lblTarget[size_t(k)];
-    Dartboard::Overlay_Press(m->Left(), m->Top(), X, Y);
+    Dartboard::Overlay_Press(*this, button, m->Left(), m->Top(), X, Y);
 }
 
 void frmPintBattle::lblTarget_MouseMove(int k, int button, float X, float Y) {

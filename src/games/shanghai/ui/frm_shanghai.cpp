@@ -769,7 +769,7 @@ bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
             if (t == QEvent::MouseButtonPress) {
                 Right_Down = button == 2;
                 Middle_Down = button == 4;
-                Dartboard::Overlay_Press(left, top, x, y);
+                Dartboard::Overlay_Press(*this, button, left, top, x, y);
             } else if (t == QEvent::MouseMove) {
                 Dartboard::Overlay_Move(*this, 0, left, top, x, y);
             } else {
