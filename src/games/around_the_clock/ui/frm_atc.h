@@ -60,8 +60,6 @@ class frmATC : public ComputerGameScreen {
     void Save_Game_ATC();
     const AtcGame& game() const { return game_; }
 
-    // The computer's road into the board.
-
     // ---- Target markers -----------------------------------------------------------------------
     // Marker `marker` (1..3) beside board number `number` (21 the bull).
     void Show_Target_Marker(int number, int marker);
