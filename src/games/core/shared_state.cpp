@@ -78,6 +78,21 @@ Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows)
     return screen;
 }
 
+namespace {
+
+// The winner's achievements, computer-level steps and the achievements for beating the computer.
+void Award_Winner(const GameEndAwards& awards, const QString& winner) {
+    G.Achievement_Player = winner;
+    for (int n : awards.achievements)
+        File_IO::Award_Achievement(winner, n);
+    for (int k = 0; k < awards.cpuLevelWrites; ++k)
+        File_IO::Update_CPU_Level(winner);
+    for (int n : awards.cpuAchievements)
+        File_IO::Award_Achievement(winner, n);
+}
+
+} // namespace
+
 void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverRow>& rows,
                         const QString& category) {
     // The players' statistics files are written together, before the winner's awards (the computer
@@ -90,13 +105,7 @@ void Hand_Over_Game_End(const GameEndAwards& awards, const std::vector<GameOverR
     stats.Write();
     if (awards.winnerName.empty()) return;
     const QString winner = QString::fromStdString(awards.winnerName);
-    G.Achievement_Player = winner;
-    for (int n : awards.achievements)
-        File_IO::Award_Achievement(winner, n);
-    for (int k = 0; k < awards.cpuLevelWrites; ++k)
-        File_IO::Update_CPU_Level(winner);
-    for (int n : awards.cpuAchievements)
-        File_IO::Award_Achievement(winner, n);
+    Award_Winner(awards, winner);
 }
 
 void Award_Game_End(const GameEndAwards& awards, const std::vector<QString>& names, const QString& winner,
@@ -105,11 +114,5 @@ void Award_Game_End(const GameEndAwards& awards, const std::vector<QString>& nam
         Publish_Stats(awards.stats[k]);
         if (awards.stats[k].write) File_IO::Update_Stats(names[k], static_cast<int>(k), category);
     }
-    G.Achievement_Player = winner;
-    for (int n : awards.achievements)
-        File_IO::Award_Achievement(winner, n);
-    for (int k = 0; k < awards.cpuLevelWrites; ++k)
-        File_IO::Update_CPU_Level(winner);
-    for (int n : awards.cpuAchievements)
-        File_IO::Award_Achievement(winner, n);
+    Award_Winner(awards, winner);
 }
