@@ -13,6 +13,7 @@
 #include "games/cricket/ui/frm_cricket.h"
 #include "online/ui/online_install.h"
 #include "platform/program_folder.h"
+#include "platform/startup_stamp.h"
 #include "platform/ui/app_look.h"
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
@@ -38,6 +39,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <memory>
 
 int main(int argc, char** argv) {
     // The font configuration (a hundred small XML files) is read on a helper thread while the
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     // The players' files are looked at on helper threads while the program sets itself up; the
     // start-up merge then finds that done.
     File_IO::Start_Checking_Player_Files();
+    // The start screen's picture is the largest to decode; it is read while the program sets up.
+    frmStart::Begin_Background_Decode();
     QApplication::setQuitOnLastWindowClosed(false);
     // Every window of the program shows the program's icon (and, over its own screens, its pointer).
     // The icon is decoded on a helper thread while the fonts and screens are set up.
@@ -84,10 +88,14 @@ int main(int argc, char** argv) {
     Menus::Track_Loaded_Windows();
     Menus::Install_Test_Probe();
 
-    const QImage picture = iconPicture.get();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.isNull() ? frmStart::Draw_Icon(64) : picture)));
-
     QPointer<frmStart> start(new frmStart());
+    // The program's icon goes on its windows once the first picture is on the display: handing a
+    // large icon to each new window is a few milliseconds of the start, and the windows shown by
+    // then take it as it comes.
+    platform::afterFirstPaint([icon = std::make_shared<std::future<QImage>>(std::move(iconPicture))] {
+        const QImage picture = icon->get();
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.isNull() ? frmStart::Draw_Icon(64) : picture)));
+    });
     Menus::Set_Start_Screen(start);
     int code = 0;
     if (start->Form_Load() && start && !Menus::Program_Ended()) {

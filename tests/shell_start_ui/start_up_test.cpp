@@ -76,6 +76,30 @@ TEST_F(ShellTest, WorkLeftUntilTheFirstPaintRunsOnceTheHeaderHasPainted) {
     EXPECT_TRUE(ran);
 }
 
+// The start screen's first picture already carries the header, and a picture asked for while the
+// header was being put up is still drawn.
+TEST_F(ShellTest, TheStartScreensFirstPictureCarriesTheHeader) {
+    struct Paint_Watch : QObject {
+        int paints = 0;
+        bool headerAtFirst = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && qobject_cast<frmStart*>(o)) {
+                if (paints++ == 0) headerAtFirst = Menus::Header() && Menus::Header()->isVisible();
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    ASSERT_NE(Start_Program(), nullptr);
+    for (int i = 0; i < 200 && watch.paints == 0; ++i) {
+        platform::doEvents();
+        QThread::msleep(5);
+    }
+    qApp->removeEventFilter(&watch);
+    EXPECT_GT(watch.paints, 0);
+    EXPECT_TRUE(watch.headerAtFirst);
+}
+
 TEST_F(ShellTest, StartScreenAndHeaderStayInsideTheScreensFreeArea) {
     // The screen (800 x 600 here) is smaller than the start screen: it starts at the free area's
     // corner instead of reaching above it, so the header is not cut off at the top.

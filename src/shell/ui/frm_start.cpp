@@ -4,6 +4,7 @@
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
+#include "platform/startup_stamp.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
@@ -89,6 +90,14 @@ void Logo_Box::paintEvent(QPaintEvent*) {
 
 // ---- Start screen -------------------------------------------------------------------------------
 
+namespace {
+// The start screen's picture on its way from the disk (see Begin_Background_Decode).
+std::future<QImage>& Background_Decoding() {
+    static std::future<QImage> decoding;
+    return decoding;
+}
+} // namespace
+
 frmStart::frmStart() : Form(nullptr) {
     setObjectName(QStringLiteral("frmStart"));
     // The start picture covers the whole screen: no background is filled beneath it first.
@@ -118,8 +127,15 @@ frmStart::frmStart() : Form(nullptr) {
     lblCRL->move(px(23205 + 4365) - lblCRL->width(), px(4440));
     Menus::Set_Text_Color(lblCRL, platform::ui::fromBgr(kMakerColor));
 
+    Begin_Background_Decode();
+    decoding_ = std::move(Background_Decoding());
+}
+
+void frmStart::Begin_Background_Decode() {
+    std::future<QImage>& decoding = Background_Decoding();
+    if (decoding.valid()) return;
     const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
-    decoding_ = std::async(std::launch::async, [picture] {
+    decoding = std::async(std::launch::async, [picture] {
         const QImage image(picture);
         return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                              : QImage::Format_RGB32);
@@ -159,6 +175,8 @@ bool frmStart::Form_Load() {
     const QFileInfo data(platform::programPath(QStringLiteral("Data")));
     if (!data.isDir()) {
         if (loading_) loading_->Unload();
+        // No header will paint: what start-up left until then (the program's icon) goes now.
+        platform::firstPaintOver();
         G.Message_Text = QStringLiteral("The Data folder is missing from\r\n") + platform::appPath() +
                          QStringLiteral("\r\n\r\nVantorel can't start without it.\r\n") +
                          QStringLiteral("Reinstalling Vantorel will put it back.");
@@ -223,7 +241,17 @@ void frmStart::First_Activation() {
         G.Main_Left = Left();
         G.Main_Top = Top();
     }
-    Menus::Reload_Header(this);
+    {
+        // The header goes over the start screen before the screen's first picture is drawn, so
+        // that one picture carries both (the header's colours let pending events run). The
+        // picture is then drawn at once: a paint asked for while updates were held can be left
+        // waiting for a request that never comes.
+        setUpdatesEnabled(false);
+        Menus::Reload_Header(this);
+        if (!self) return;
+        setUpdatesEnabled(true);
+        repaint();
+    }
     platform::doEvents();
     if (!self || Menus::Program_Ended()) return;
     setCursor(platform::ui::programCursor());

@@ -56,6 +56,10 @@ public:
 
     // The start screen's picture: Images/StartBackground.png, or drawn when it is missing.
     static QImage Draw_Background();
+    // Starts reading the start screen's picture on a helper thread; the start screen takes it from
+    // there. The program calls it as soon as the application exists, so that the picture is ready by
+    // the screen's first paint; a later call while a picture is waiting does nothing.
+    static void Begin_Background_Decode();
     // The program icon (Images/Icon.png): a small board on a dark tile.
     static QImage Draw_Icon(int size);
 
