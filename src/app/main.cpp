@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     // The players' files are looked at on helper threads while the program sets itself up; the
     // start-up merge then finds that done.
     File_IO::Start_Checking_Player_Files();
+    // The accessibility layer connects to the session bus when the first label appears; the
+    // connection (where there is no bus, a search for one) is made on a helper thread meanwhile.
+    std::future<void> sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     // The start screen's picture is the largest to decode; it is read while the program sets up.
     frmStart::Begin_Background_Decode();
     QApplication::setQuitOnLastWindowClosed(false);
