@@ -134,6 +134,8 @@ frmStart::frmStart() : Form(nullptr) {
 void frmStart::Begin_Background_Decode() {
     std::future<QImage>& decoding = Background_Decoding();
     if (decoding.valid()) return;
+    // The shipped picture is stored without compression (2 MB instead of 0.4 MB): it decodes in
+    // about half the time, and it is on the way to the first paint.
     const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
     decoding = std::async(std::launch::async, [picture] {
         const QImage image(picture);
