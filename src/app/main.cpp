@@ -40,7 +40,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
-#include <memory>
 
 int main(int argc, char** argv) {
     // The font configuration (a hundred small XML files) is read on a helper thread while the
@@ -57,10 +56,6 @@ int main(int argc, char** argv) {
     // The start screen's picture is the largest to decode; it is read while the program sets up.
     frmStart::Begin_Background_Decode();
     QApplication::setQuitOnLastWindowClosed(false);
-    // Every window of the program shows the program's icon (and, over its own screens, its pointer).
-    // The icon is decoded on a helper thread while the fonts and screens are set up.
-    const QString icon = platform::programPath(QStringLiteral("Images/Icon.png"));
-    std::future<QImage> iconPicture = std::async(std::launch::async, [icon] { return QImage(icon); });
     fontConfiguration.get();
     platform::ui::applyApplicationFont();
 
@@ -93,11 +88,11 @@ int main(int argc, char** argv) {
     Menus::Install_Test_Probe();
 
     QPointer<frmStart> start(new frmStart());
-    // The program's icon goes on its windows once the first picture is on the display: handing a
-    // large icon to each new window is a few milliseconds of the start, and the windows shown by
-    // then take it as it comes.
-    platform::afterFirstPaint([icon = std::make_shared<std::future<QImage>>(std::move(iconPicture))] {
-        const QImage picture = icon->get();
+    // Every window of the program shows the program's icon. It is read and put on the windows once
+    // the first picture is on the display: handing a large icon to each new window is a few
+    // milliseconds of the start, and the windows shown by then take it as it comes.
+    platform::afterFirstPaint([] {
+        const QImage picture(platform::programPath(QStringLiteral("Images/Icon.png")));
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.isNull() ? frmStart::Draw_Icon(64) : picture)));
     });
     Menus::Set_Start_Screen(start);
