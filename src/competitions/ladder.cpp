@@ -205,7 +205,7 @@ Ladder::AddOutcome Ladder::Add_Tag(const QString& typedName, int slot) {
         lines << New_Tag_Line(name, slot);
         File_IO::Write_Whole_File(path, lines, QStringLiteral("Add_Tag"));
     } catch (const std::exception& e) {
-        File_IO::Report_Error(QStringLiteral("lblTop_MouseDown in frmLadder"), e);
+        File_IO::Report_Error(QStringLiteral("Add_Tag in frmLadder"), e);
         return AddOutcome::Failed;
     }
     Load_Values();
