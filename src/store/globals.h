@@ -2,6 +2,8 @@
 // The program's shared state: one struct, one instance G. Fields keep the names the rest of the
 // program uses for them, grouped by topic. Flags are bool; per-player arrays are indexed from 1.
 // Tests reset it with G = Globals{}.
+#include "store/popup_answer.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -64,9 +66,9 @@ struct Globals {
 
     // --- Popups ---
     QString Message_Text;
-    int Message_Result = 7;
+    int Message_Result = 7;       // the last popup's answer as a Popup_Answer number (1, 6, 7)
     QString Input_Text;
-    int Popup_Kind = 1;
+    Message_Kind Popup_Kind = Message_Kind::OK;
     QString Popup_Sound_File;     // sound the next popup plays when it first becomes active
 
     // --- Title drag ---

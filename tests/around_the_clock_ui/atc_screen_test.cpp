@@ -353,7 +353,7 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
                     s.lblPlayerNow->text() + QStringLiteral(" | ") + QString::number(s.lstHistory->count()) +
                     (s.imgFlightPlayer->isVisible() || s.picAvatar->isVisible() ? QStringLiteral(" | darts")
                                                                                 : QString());
-        return 7;
+        return Popup_Answer::No;
     };
     start();
     EXPECT_EQ(seen, QStringList{QStringLiteral("New Player:  |  | 0")})

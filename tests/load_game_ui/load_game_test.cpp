@@ -52,7 +52,7 @@ protected:
         ProgramFolderTest::SetUp();
         platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
-        store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 7; };
+        store::Players_Ask_Hook() = [](const store::Popup_Request&) { return Popup_Answer::No; };
         // Theme colours as start-up loads them (a menu item in the disabled colour takes no click).
         G.Color_Background = 0x404040;
         G.Color_Text = 0xFFFFFF;

@@ -636,7 +636,7 @@ void frmSetupSound::lblSave_Click() {
             leadingNumber(Control_As<QLineEdit>(QStringLiteral("txtMarks"))->text()) < 9) {
             Menus::Message_Popup(
                 QStringLiteral("Pint Battle's Custom marks value needs to be between 9 - 999."),
-                QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"), 14);
+                QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"), 14);
             return;
         }
         // The name is one line of the settings file.
@@ -644,7 +644,7 @@ void frmSetupSound::lblSave_Click() {
                 store::Field_Text_Fault(Control_As<QLineEdit>(QStringLiteral("txtTournName"))->text(), false);
             fault != store::Field_Fault::None) {
             Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The tournament name")),
-                                 QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"), 14);
+                                 QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;
         }
         Save.setCaption(QStringLiteral("Saving..."));
@@ -786,7 +786,7 @@ QString frmSetupSound::Choose_File(const QString& title, const QString& filter, 
                                       : QFileDialog::getOpenFileName(this, title, folder, qtFilter(filter));
     // Every chosen path ends up as a line of a data file.
     if (const QString refused = store::Chosen_File_Fault_Message(path); !refused.isEmpty()) {
-        Menus::Message_Popup(refused, QStringLiteral("Invalid File"), 1, QStringLiteral("Yellow"), 14);
+        Menus::Message_Popup(refused, QStringLiteral("Invalid File"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return QString();
     }
     return path;

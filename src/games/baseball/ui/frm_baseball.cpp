@@ -554,7 +554,7 @@ bool frmBaseBall::Commit_Once() {
     if (!self) return false;
     KeyPreview = true;
     if (r.extraInningsMessage) {
-        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), 1,
+        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), Message_Kind::OK,
                              QStringLiteral("Blue"), 14);
         if (!self) return false;
         KeyPreview = false;

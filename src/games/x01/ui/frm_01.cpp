@@ -498,7 +498,7 @@ void frm01::lblStart_Click() {
                 G.Message_Text =
                     QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
                                    "Only'\r\nif you want more players.");
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), 1,
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), Message_Kind::OK,
                                      QStringLiteral("Yellow"), 16);
                 if (!self) return;
             }
@@ -674,7 +674,7 @@ QString frm01::Computer_Target(int m) {
         const QString target = Q(engine_.Computer_Target(game_.Checkout_Input(), m));
         if (engine_.Take_Missing_Notice())
             Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"),
-                                 1, QStringLiteral("Yellow"), 14);
+                                 Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return target;
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Computer_Target"), kComponent, e);
@@ -701,7 +701,7 @@ void frm01::Show_Outs(bool startOfTurn) {
         lblOut->setVisible(hint.showOutLabel);
         if (engine_.Take_Missing_Notice())
             Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"),
-                                 1, QStringLiteral("Yellow"), 14);
+                                 Message_Kind::OK, QStringLiteral("Yellow"), 14);
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Show_Outs"), kComponent, e);
     }
@@ -876,7 +876,7 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
             Validation::CheckRecords(winner, QStringLiteral("'01"), screen);
         }
         auto message = [&](const std::string& text, const std::string& title) {
-            Menus::Message_Popup(Q(text), Q(title), 1, QStringLiteral("Blue"), 18);
+            Menus::Message_Popup(Q(text), Q(title), Message_Kind::OK, QStringLiteral("Blue"), 18);
         };
         auto endMatch = [&] {
             G.Game_In_Progress = false;
