@@ -345,8 +345,14 @@ void frmAdmin::fillPlayerLists() {
     loading_ = true;
     int count = 2;
     File_IO::Get_Player_Names(QStringLiteral("frmAdmin"), {box1_.get(), box2_.get()}, count, true);
+    // Sorted as the other player lists are: letter case does not count.
     for (int i : {1, 2}) {
-        cboPlayer[i]->model()->sort(0);
+        QStringList names;
+        for (int k = 0; k < cboPlayer[i]->count(); ++k)
+            names << cboPlayer[i]->itemText(k);
+        names.sort(Qt::CaseInsensitive);
+        cboPlayer[i]->clear();
+        cboPlayer[i]->addItems(names);
         cboPlayer[i]->setCurrentIndex(-1);
     }
     loading_ = wasLoading;

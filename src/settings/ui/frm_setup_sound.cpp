@@ -337,7 +337,7 @@ void frmSetupSound::Build_Sounds() {
         QFrame* f = new QFrame(fraSounds);
         fraGame[std::size_t(k)] = f;
         Name(f, QStringLiteral("fraGame"), k);
-        f->setProperty("Tag", QString::number(Settings_Rules::kSoundRowCount[std::size_t(k)]));
+        f->setProperty("Tag", QString::number(File_IO::Sound_Row_Count(k)));
         Menus::Set_Back_Color(f, bgr(kFormBackColor));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight);
         onMouseMove(f, [this] {
@@ -360,7 +360,7 @@ void frmSetupSound::Build_Sounds() {
 
         const QStringList events = File_IO::Sound_Section_Of_Slot(k).events;
         const QString suffix = QString::fromLatin1(kSoundSuffix[k]);
-        for (int i = 0; i < Settings_Rules::kSoundRowCount[std::size_t(k)]; ++i) {
+        for (int i = 0; i < File_IO::Sound_Row_Count(k); ++i) {
             Row& r = rows_[std::size_t(k)][std::size_t(i)];
             const int top = kRowTop + i * kRowStep;
             r.event = new ClickLabel(i < events.size() ? events.at(i) : QStringLiteral("Event"), f);
@@ -564,7 +564,7 @@ void frmSetupSound::cboCategory_Click() {
 
 int frmSetupSound::Selected_Row(int slot) const {
     const int r = lblSelectBox[std::size_t(slot)]->property("Tag").toString().toInt();
-    return r >= 0 && r < Settings_Rules::kSoundRowCount[std::size_t(slot)] ? r : 0;
+    return r >= 0 && r < File_IO::Sound_Row_Count(slot) ? r : 0;
 }
 
 void frmSetupSound::Show_Tab(Tab tab) {

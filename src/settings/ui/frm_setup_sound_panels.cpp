@@ -137,13 +137,13 @@ void frmSetupSound::Selected_Sound(const QString& soundFile, int index, int play
         Sound_Event_Index = index;
         const int k = G.Sound_Category;
         if (k >= 0 && k <= 10) {
-            if (index < 0 || index >= Settings_Rules::kSoundRowCount[std::size_t(k)])
+            if (index < 0 || index >= File_IO::Sound_Row_Count(k))
                 throw AppError(340, QStringLiteral("Selected_Sound"),
                                QStringLiteral("Control array element '%1' doesn't exist").arg(index));
             QLabel* sel = lblSelectBox[std::size_t(k)];
             sel->move(sel->x(), rows_[std::size_t(k)][std::size_t(index)].event->y() - px(120));
             sel->setProperty("Tag", QString::number(index));
-            for (int i = 0; i < Settings_Rules::kSoundRowCount[std::size_t(k)]; ++i) {
+            for (int i = 0; i < File_IO::Sound_Row_Count(k); ++i) {
                 const Row& r = rows_[std::size_t(k)][std::size_t(i)];
                 const QColor c = i == index ? bgr(kFormBackColor) : QColor(Qt::white);
                 Menus::Set_Text_Color(r.event, c);
@@ -191,7 +191,7 @@ void frmSetupSound::lblChange_Click() {
                                          platform::programPath(QStringLiteral("Sounds")));
         if (path.isEmpty()) return;
         const int k = G.Sound_Category, i = Sound_Event_Index;
-        if (k < 0 || k > 10 || i < 0 || i >= Settings_Rules::kSoundRowCount[std::size_t(k)]) return;
+        if (k < 0 || k > 10 || i < 0 || i >= File_IO::Sound_Row_Count(k)) return;
         const QString entry = path + QLatin1Char('X');
         G.Sound_Files[std::size_t(k)][std::size_t(i)] = entry;
         rows_[std::size_t(k)][std::size_t(i)].file->setText(File_IO::File_Name_Of(path));
@@ -550,22 +550,22 @@ QString frmSetupSound::soundEventCaption(int slot, int row) const {
 }
 
 void frmSetupSound::setSoundEventCaption(int slot, int row, const QString& caption) {
-    if (row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return;
+    if (row >= File_IO::Sound_Row_Count(slot)) return;
     rows_.at(std::size_t(slot)).at(std::size_t(row)).event->setText(caption);
 }
 
 void frmSetupSound::setSoundFileCaption(int slot, int row, const QString& caption) {
-    if (row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return;
+    if (row >= File_IO::Sound_Row_Count(slot)) return;
     rows_.at(std::size_t(slot)).at(std::size_t(row)).file->setText(caption);
 }
 
 bool frmSetupSound::soundRowOn(int slot, int row) const {
-    if (row < 0 || row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return false;
+    if (row < 0 || row >= File_IO::Sound_Row_Count(slot)) return false;
     return rows_.at(std::size_t(slot)).at(std::size_t(row)).on;
 }
 
 void frmSetupSound::setSoundRowOn(int slot, int row) {
-    if (row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return;
+    if (row >= File_IO::Sound_Row_Count(slot)) return;
     Set_Row_On(slot, row, true);
 }
 

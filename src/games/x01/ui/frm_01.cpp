@@ -467,13 +467,7 @@ void frm01::Show_Options(const X01Options& o) {
 
 bool frm01::Restore_From_Save() {
     return Restore_Saved([&] {
-        const X01SaveData data = Load_X01_Save_File(G.Selected_Save);
-        X01Game::StartReport report;
-        try {
-            report = game_.Restore(data);
-        } catch (const std::invalid_argument& e) {
-            throw Damaged_Save(QStringLiteral("Load_01_Game in frm01"), e.what());
-        }
+        const X01Game::StartReport report = Restore_X01_Game(game_, G.Selected_Save);
         Show_Options(game_.state().options);
         for (int i = 1; i <= 4; ++i)
             cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
