@@ -5,7 +5,6 @@
 #include "platform/vb_runtime.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/safe_names.h"
 
 #include <QCollator>
@@ -206,7 +205,7 @@ Ladder::AddOutcome Ladder::Add_Tag(const QString& typedName, int slot) {
         lines << New_Tag_Line(name, slot);
         File_IO::Write_Whole_File(path, lines, QStringLiteral("Add_Tag"));
     } catch (const std::exception& e) {
-        File_IO::Report_Error(QStringLiteral("lblTop_MouseDown in frmLadder"), e);
+        File_IO::Report_Error(QStringLiteral("Add_Tag in frmLadder"), e);
         return AddOutcome::Failed;
     }
     Load_Values();
@@ -335,19 +334,4 @@ Ladder::ChallengeResult Ladder::Record_Challenge(const QString& challenger, cons
     // One write for the whole result: the file never holds a half-recorded challenge.
     r.saved = Save_Values();
     return r;
-}
-
-void Publish_Ladder(const Ladder& ladder, Globals& g) {
-    g.Tag_Name = QStringList{QString()};
-    g.Tag_Date = QStringList{QString()};
-    g.Tag_Wins = QStringList{QString()};
-    g.Tag_Losses = QStringList{QString()};
-    g.Tag_Position = QStringList{QString()};
-    for (const LadderTag& t : ladder.Tags()) {
-        g.Tag_Name << t.name;
-        g.Tag_Date << t.date;
-        g.Tag_Wins << t.wins;
-        g.Tag_Losses << t.losses;
-        g.Tag_Position << t.position;
-    }
 }

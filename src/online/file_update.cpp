@@ -309,8 +309,9 @@ int Offer_New_Files(const Online::Caller& caller) {
                              (New_File_Count == 1 ? QString() : QStringLiteral("s")) + kCrLf + QLatin1Char('(') +
                              Describe_File_Kinds() + QStringLiteral(", ") + Format_Download_Size(New_Files_Bytes) +
                              QStringLiteral(").") + kCrLf + kCrLf + QStringLiteral("Download them now?");
-        Online::Show_Message(body, QStringLiteral("New Files"), 2, QStringLiteral("Blue"), 14);
-        if (G.Message_Result == 6) Download_Files(caller);
+        if (Online::Show_Message(body, QStringLiteral("New Files"), Message_Kind::Yes_No, QStringLiteral("Blue"), 14) ==
+            Popup_Answer::Yes)
+            Download_Files(caller);
         return 1;
     } catch (const std::exception& e) {
         Online::Show_Error(QStringLiteral("Offer_New_Files in FileUpdate"), 0, exceptionText(e));
@@ -398,22 +399,22 @@ void Download_Files(const Online::Caller& caller) {
             Online::Show_Message(QStringLiteral("The new files did not download correctly.") + kCrLf +
                                      QStringLiteral("Nothing has been changed.") + kCrLf +
                                      QStringLiteral("Vantorel will try again next time it starts."),
-                                 QStringLiteral("Download Failed"), 1, QStringLiteral("Red"), 14);
+                                 QStringLiteral("Download Failed"), Message_Kind::OK, QStringLiteral("Red"), 14);
         } else if (failedMoves == 0) {
             Save_File_Set_Hash();
             if (restart) {
                 Online::Show_Message(QStringLiteral("The new files are installed.") + kCrLf +
                                          QStringLiteral("Vantorel will now restart to use them."),
-                                     QStringLiteral("New Files"), 1, QStringLiteral("Blue"), 14);
+                                     QStringLiteral("New Files"), Message_Kind::OK, QStringLiteral("Blue"), 14);
                 Restart_Program();
             } else {
-                Online::Show_Message(QStringLiteral("The new files are installed."), QStringLiteral("New Files"), 1,
+                Online::Show_Message(QStringLiteral("The new files are installed."), QStringLiteral("New Files"), Message_Kind::OK,
                                      QStringLiteral("Blue"), 14);
             }
         } else {
             Online::Show_Message(QStringLiteral("%1 of the new files could not be saved.").arg(failedMoves) + kCrLf +
                                      QStringLiteral("Vantorel will try again next time it starts."),
-                                 QStringLiteral("Download Failed"), 1, QStringLiteral("Red"), 14);
+                                 QStringLiteral("Download Failed"), Message_Kind::OK, QStringLiteral("Red"), 14);
         }
     } catch (const std::exception& e) {
         const long number = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).number : 0;

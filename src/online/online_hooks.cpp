@@ -12,12 +12,12 @@ Ui_Hooks& Hooks() {
     return hooks;
 }
 
-void Show_Message(const QString& body, const QString& title, int kind, const QString& colour, int fontSize) {
-    G.Message_Result = 7;
-    if (Hooks().Message_Popup)
-        Hooks().Message_Popup(body, title, kind, colour, fontSize);
-    else
-        qDebug().noquote() << "Message:" << title << "-" << body;
+Popup_Answer Show_Message(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
+                          int fontSize) {
+    G.Message_Result = int(Popup_Answer::No);
+    if (Hooks().Message_Popup) return Hooks().Message_Popup(body, title, kind, colour, fontSize);
+    qDebug().noquote() << "Message:" << title << "-" << body;
+    return Popup_Answer::No;
 }
 
 void Show_Error(const QString& procedure, long number, const QString& description) {

@@ -3,6 +3,8 @@
 // button, the download display over the start screen, starting a program and shutting down. The
 // code itself needs no widgets; online/ui/online_install.h wires these to the real screens and tests
 // replace them with recorders.
+#include "store/popup_answer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,8 +20,9 @@ struct Caller {
 };
 
 struct Ui_Hooks {
-    // Menus::Message_Popup: shows the popup and leaves the answer in G.Message_Result.
-    std::function<void(const QString& body, const QString& title, int kind, const QString& colour, int fontSize)>
+    // Menus::Message_Popup: shows the popup and returns its answer.
+    std::function<Popup_Answer(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
+                               int fontSize)>
         Message_Popup;
     // Menus::Error_Popup for "Procedure in Component".
     std::function<void(const QString& procedure, long number, const QString& description)> Error_Popup;
@@ -46,7 +49,8 @@ struct Ui_Hooks {
 Ui_Hooks& Hooks();
 
 // Calls through the hooks with their defaults.
-void Show_Message(const QString& body, const QString& title, int kind, const QString& colour, int fontSize);
+Popup_Answer Show_Message(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
+                          int fontSize);
 void Show_Error(const QString& procedure, long number, const QString& description);
 bool Start_Program(const QString& program, const QString& workingFolder);
 void Shutdown();

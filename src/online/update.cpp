@@ -318,12 +318,12 @@ void Check_For_Update(const Online::Caller& caller) {
             if (r == 0) {
                 if (hooks.Set_Status) hooks.Set_Status(caller, QStringLiteral("Done."));
                 platform::doEvents();
-                Online::Show_Message(QStringLiteral("You are up to date."), QStringLiteral("Check for Update"), 1,
+                Online::Show_Message(QStringLiteral("You are up to date."), QStringLiteral("Check for Update"), Message_Kind::OK,
                                      QStringLiteral("Blue"), 14);
             } else if (r == -1) {
                 Online::Show_Message(QStringLiteral("Could not check for new files.") + kCrLf +
                                          QStringLiteral("Please try again later."),
-                                     QStringLiteral("Check for Update"), 1, QStringLiteral("Blue"), 14);
+                                     QStringLiteral("Check for Update"), Message_Kind::OK, QStringLiteral("Blue"), 14);
             }
             rest();
             return;
@@ -337,7 +337,7 @@ void Check_For_Update(const Online::Caller& caller) {
         if (caller.is_about) {
             Online::Show_Message(QStringLiteral("Could not check for updates.") + kCrLf +
                                      QStringLiteral("Please try again later."),
-                                 QStringLiteral("Check for Update"), 1, QStringLiteral("Blue"), 14);
+                                 QStringLiteral("Check for Update"), Message_Kind::OK, QStringLiteral("Blue"), 14);
             rest();
         }
         Update_Check_Busy = false;
@@ -352,12 +352,12 @@ void Offer_Update(const Online::Caller& caller) {
     if (!Update_Notes.isEmpty()) body += kCrLf + Update_Notes;
     body += kCrLf + QStringLiteral("Do you want to update now?");
     if (caller.is_about) body += kCrLf + kCrLf + QStringLiteral("Warning: Vantorel will close.");
-    Online::Show_Message(body, QStringLiteral("Update Vantorel"), 2, QStringLiteral("Blue"),
-                         Update_Notes.isEmpty() ? 14 : 12);
-    if (G.Message_Result != 6) return;
+    if (Online::Show_Message(body, QStringLiteral("Update Vantorel"), Message_Kind::Yes_No, QStringLiteral("Blue"),
+                             Update_Notes.isEmpty() ? 14 : 12) != Popup_Answer::Yes)
+        return;
     G.Download_Url = Update_Url;
     G.Download_File = Download_Target();
-    Online::Show_Message(QStringLiteral("Downloading...") + kCrLf + kCrLf, QStringLiteral("Update Vantorel"), 3,
+    Online::Show_Message(QStringLiteral("Downloading...") + kCrLf + kCrLf, QStringLiteral("Update Vantorel"), Message_Kind::Download,
                          QStringLiteral("Blue"), 14);
 }
 
@@ -437,7 +437,7 @@ void Download_Done(const Download_Outcome& outcome) {
             Is_Valid_Program_File(outcome.Staged_File, G.Update_Size) &&
             nameProgramFile(outcome.Staged_File, outcome.Downloaded_File)) {
             Online::Show_Message(QStringLiteral("Vantorel will now close and restart."),
-                                 QStringLiteral("Download Complete"), 1, QStringLiteral("Blue"), 14);
+                                 QStringLiteral("Download Complete"), Message_Kind::OK, QStringLiteral("Blue"), 14);
             Start_Updater();
             return;
         }
@@ -446,7 +446,7 @@ void Download_Done(const Download_Outcome& outcome) {
         if (!outcome.Downloaded_File.isEmpty()) QFile::remove(outcome.Downloaded_File);
         Online::Show_Message(QStringLiteral("The update did not download correctly.") + kCrLf +
                                  QStringLiteral("Vantorel has not been changed. Please try again later."),
-                             QStringLiteral("Update Failed"), 1, QStringLiteral("Red"), 14);
+                             QStringLiteral("Update Failed"), Message_Kind::OK, QStringLiteral("Red"), 14);
     } catch (const std::exception& e) {
         Online::Show_Error(QStringLiteral("tmrDownloadDone_Timer in frmMessage"), 0, exceptionText(e));
     }
@@ -465,7 +465,7 @@ void Start_Updater() {
         if (!QFileInfo(updater).isFile()) {
             Online::Show_Message(QStringLiteral("Updater was not found in the Vantorel folder.") + kCrLf +
                                      QStringLiteral("Vantorel has not been changed."),
-                                 QStringLiteral("Update Failed"), 1, QStringLiteral("Red"), 14);
+                                 QStringLiteral("Update Failed"), Message_Kind::OK, QStringLiteral("Red"), 14);
             return;
         }
         // No elevation here: a program folder this user cannot write is reported as "access denied".
@@ -479,7 +479,7 @@ void Start_Updater() {
         }
         Online::Show_Message(QStringLiteral("The updater could not be started (code %1).").arg(code) + kCrLf +
                                  QStringLiteral("Vantorel has not been changed."),
-                             QStringLiteral("Update Failed"), 1, QStringLiteral("Red"), 14);
+                             QStringLiteral("Update Failed"), Message_Kind::OK, QStringLiteral("Red"), 14);
     } catch (const std::exception& e) {
         Online::Show_Error(QStringLiteral("Start_Updater in Update"), 0, exceptionText(e));
     }

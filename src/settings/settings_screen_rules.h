@@ -12,8 +12,6 @@ namespace Settings_Rules {
 const QStringList& Category_Texts();
 // The slot of a category text (trimmed, exact, letter case counts); -1 for any other text.
 int Category_Index(const QString& text);
-// Number of sound rows each slot shows (its frame's Tag).
-inline constexpr std::array<int, 11> kSoundRowCount{6, 3, 8, 8, 6, 7, 7, 1, 2, 5, 5};
 // Name under each background preview before anything is loaded.
 QString Background_Design_Name(int slot);
 

@@ -142,10 +142,10 @@ void Offer_New_Profile(const QString& typed) {
         if (File_Exists(info)) return;
         if (declinedNames().contains(QLatin1Char('|') + name + QLatin1Char('|'), Qt::CaseInsensitive)) return;
 
-        const int answer = store::Players_Ask(
+        const Popup_Answer answer = store::Players_Ask(
             store::Popup_Request{name + QStringLiteral(" isn't a player yet.\n\nCreate a player profile?"),
-                                 QStringLiteral("New Player"), 2, QStringLiteral("Blue"), 14});
-        if (answer != 6) {
+                                 QStringLiteral("New Player"), Message_Kind::Yes_No, QStringLiteral("Blue"), 14});
+        if (answer != Popup_Answer::Yes) {
             declinedNames() += QLatin1Char('|') + name + QLatin1Char('|');
             return;
         }
@@ -261,10 +261,10 @@ void Del_Player(const QString& typed) {
                                 QStringLiteral("Player Not Found"), QStringLiteral("Blue"));
             return;
         }
-        const int answer = store::Players_Ask(
+        const Popup_Answer answer = store::Players_Ask(
             store::Popup_Request{QStringLiteral("Are you sure you want to\nDelete this Player?"),
-                                 QStringLiteral("Delete Player - ") + name, 2, QStringLiteral("Red"), 14});
-        if (answer != 6) return;
+                                 QStringLiteral("Delete Player - ") + name, Message_Kind::Yes_No, QStringLiteral("Red"), 14});
+        if (answer != Popup_Answer::Yes) return;
 
         QStringList kept;
         for (const QString& line : list)

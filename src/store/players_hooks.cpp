@@ -29,15 +29,15 @@ Open_Setup_Function& Players_Open_Setup_Hook() {
     return hook;
 }
 
-int Players_Ask(const Popup_Request& request) {
+Popup_Answer Players_Ask(const Popup_Request& request) {
     if (Players_Ask_Hook()) return Players_Ask_Hook()(request);
-    if (request.kind == 2) return 7;
+    if (request.kind == Message_Kind::Yes_No) return Popup_Answer::No;
     File_IO::Records_Message(request.body, request.title, request.kind, request.colour, request.font_size);
-    return 1;
+    return Popup_Answer::OK;
 }
 
 void Players_Tell(const QString& body, const QString& title, const QString& colour, int fontSize) {
-    Players_Ask(Popup_Request{body, title, 1, colour, fontSize});
+    Players_Ask(Popup_Request{body, title, Message_Kind::OK, colour, fontSize});
 }
 
 void Players_Error(const QString& procedure, long number, const QString& description) {

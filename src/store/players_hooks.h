@@ -5,6 +5,8 @@
 // store's message hook (File_IO::Records_Message), an error to File_IO::Report_Error (the common
 // error reporter), and an award asks File_IO::AchievementUnlocked and shows the achievement popup
 // hook when the award is new.
+#include "store/popup_answer.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -12,18 +14,18 @@
 
 namespace store {
 
-// One message popup: body, title, kind (1 OK, 2 Yes and No), colour word ("Red", "Yellow",
+// One message popup: body, title, kind (OK, or Yes and No), colour word ("Red", "Yellow",
 // "Blue") and font size.
 struct Popup_Request {
     QString body;
     QString title;
-    int kind = 1;
+    Message_Kind kind = Message_Kind::OK;
     QString colour;
     int font_size = 14;
 };
 
-// Shows a message popup and answers as Message_Result does: 1 OK, 6 Yes, 7 No.
-using Ask_Function = std::function<int(const Popup_Request&)>;
+// Shows a message popup and returns its answer.
+using Ask_Function = std::function<Popup_Answer(const Popup_Request&)>;
 // Shows the error popup for a procedure ("Offer_New_Profile in File_IO"), number and description.
 using Error_Function = std::function<void(const QString& procedure, long number, const QString& description)>;
 // Shows the input popup with a title and default text; nothing when it was cancelled.
@@ -42,7 +44,7 @@ Award_Function& Players_Award_Hook();
 Open_Setup_Function& Players_Open_Setup_Hook();
 
 // Calls through the hooks.
-int Players_Ask(const Popup_Request& request);
+Popup_Answer Players_Ask(const Popup_Request& request);
 void Players_Tell(const QString& body, const QString& title, const QString& colour, int fontSize = 14);
 void Players_Error(const QString& procedure, long number, const QString& description);
 // A caught exception: an AppError with its number and description, anything else as error 51

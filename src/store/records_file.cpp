@@ -56,7 +56,7 @@ bool Save_Records() {
                                            "so new records can't be saved.\r\n\r\n"
                                            "Use Reset All Records in Admin to repair it.")
                                 .arg(k),
-                            QStringLiteral("Records Not Saved"), 1, QStringLiteral("Yellow"), 14);
+                            QStringLiteral("Records Not Saved"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return false;
         }
     }

@@ -38,7 +38,7 @@ Records_Message_Function& Records_Message_Hook() {
     return hook;
 }
 
-void Records_Message(const QString& body, const QString& title, int kind, const QString& colour,
+void Records_Message(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
                      int fontSize) {
     G.Message_Text = body;
     if (Records_Message_Hook()) {

@@ -2,6 +2,8 @@
 // Small helpers shared by the records, statistics and achievements files, and the two popups these
 // files can raise (a message and the achievement popup). The popups are hooks so this code needs no
 // windows: start-up wires them to the message popup and to frmUnlocked, tests replace them.
+#include "store/popup_answer.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,12 +24,12 @@ QString Today_Stored_Date();
 
 namespace File_IO {
 
-// Shows a message popup: body, title, kind (1 OK), colour word and font size. The body is also left
-// in Message_Text. Unwired, the message goes to the debug log.
-using Records_Message_Function = std::function<void(const QString& body, const QString& title, int kind,
+// Shows a message popup: body, title, kind, colour word and font size. The body is also left in
+// Message_Text. Unwired, the message goes to the debug log.
+using Records_Message_Function = std::function<void(const QString& body, const QString& title, Message_Kind kind,
                                                     const QString& colour, int fontSize)>;
 Records_Message_Function& Records_Message_Hook();
-void Records_Message(const QString& body, const QString& title, int kind, const QString& colour,
+void Records_Message(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
                      int fontSize);
 
 // Shows the achievement popup frmUnlocked modally for Achievement_Id and Achievement_Player; the

@@ -92,10 +92,10 @@ bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, 
         const auto path = Saved_Game_Path(name);
         if (!path) throw AppError(52, procedure, QStringLiteral("Bad file name: ") + gameWord);
         if (File_Exists(*path)) {
-            const int answer = store::Players_Ask(
+            const Popup_Answer answer = store::Players_Ask(
                 store::Popup_Request{QStringLiteral("Do you want to overwrite this save?"),
-                                     QStringLiteral("File Already Exists"), 2, QStringLiteral("Yellow"), 14});
-            if (answer != 6) return false;
+                                     QStringLiteral("File Already Exists"), Message_Kind::Yes_No, QStringLiteral("Yellow"), 14});
+            if (answer != Popup_Answer::Yes) return false;
         }
         Write_Save_File(*path, *description, gameLines);
         Remember_Save_File(*path);

@@ -1,6 +1,7 @@
 #include "store/settings_screen_model.h"
 
 #include "store/globals.h"
+#include "store/sounds_file.h"
 
 #include <QImageReader>
 
@@ -125,6 +126,8 @@ void SettingsScreenMemory::selectOption(const QString& name, int index) {
     }
     options[name] = index;
 }
+
+int SettingsScreenMemory::soundRowCount(int slot) const { return File_IO::Sound_Row_Count(slot); }
 
 bool SettingsScreenMemory::loadPicture(const QString& name, const QString& path) {
     if (path.isEmpty()) {

@@ -71,8 +71,6 @@ struct SettingsScreenMemory : SettingsScreenModel {
         QString file = QStringLiteral("None");   // design caption of a sound label
         bool on = false;
     };
-    static constexpr std::array<int, 11> kSoundRows{6, 4, 8, 8, 6, 7, 7, 1, 2, 5, 5};
-
     // Selected option of each group: option arrays by their name (value: index), single options by
     // the name of the selected one (value: -1).
     QHash<QString, int> options;
@@ -107,7 +105,7 @@ struct SettingsScreenMemory : SettingsScreenModel {
         foreColors[key(name, index)] = colour;
     }
 
-    int soundRowCount(int slot) const override { return kSoundRows.at(slot); }
+    int soundRowCount(int slot) const override;
     QString soundEventCaption(int slot, int row) const override { return soundRows.at(slot).at(row).event; }
     void setSoundEventCaption(int slot, int row, const QString& c) override {
         soundRows.at(slot).at(row).event = c;

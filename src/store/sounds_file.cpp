@@ -86,6 +86,12 @@ const Sound_Section& Sound_Section_Of_Slot(int slot) {
     return Sound_Sections().first();
 }
 
+int Sound_Row_Count(int slot) {
+    for (const Sound_Section& s : Sound_Sections())
+        if (s.slot == slot) return int(s.events.size());
+    return 0;
+}
+
 int Sound_Slot(const QString& sectionName) {
     const QString name = Trim_Blanks(sectionName);
     for (const Sound_Section& s : Sound_Sections())
@@ -151,7 +157,7 @@ void Load_Sounds() {
         Report_Error(QStringLiteral("Load_Sounds in File_IO"), e);
         return;
     }
-    // Every fixed event is shown (ATC has three, one less than the rows of its frame).
+    // Every fixed event is shown.
     for (const Sound_Section& s : Sound_Sections())
         Show_Sound_Section(s.slot, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)],
                            int(s.events.size()));

@@ -29,6 +29,8 @@ const QList<Sound_Section>& Sound_Sections();
 const Sound_Section& Sound_Section_Of_Slot(int slot);
 // The slot of a section name as a request gives it (blanks around it ignored); -1 for none.
 int Sound_Slot(const QString& sectionName);
+// Number of rows the settings screen shows for a slot: one per fixed event of its section.
+int Sound_Row_Count(int slot);
 
 // The path of the first row, from row 0, whose event is the name (exact) and which is switched on;
 // empty when the name is empty or no such row exists.

@@ -126,7 +126,7 @@ std::optional<New_Stats> newStats(const QString& Name, const QString& Game, bool
             if (!mayCreate || !isListedPlayer(Name)) return std::nullopt;
             Records_Message(QStringLiteral("Can't find Stats file for ") + Name +
                                 QStringLiteral(".\r\nGenerating a new one."),
-                            QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
+                            QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             if (Create_STATS_File(Name)) writeStats(newStats(Name, Game, false));
             return std::nullopt;
         }

@@ -88,10 +88,10 @@ void Offer_New_Player_Name(const QString& name) {
     const int count = std::min<int>(G.Player_Count, static_cast<int>(G.Player_Names.size()) - 1);
     for (int i = 1; i <= count; ++i)
         if (G.Player_Names.at(i).toUpper() == upper) return;
-    const int answer = store::Players_Ask(
+    const Popup_Answer answer = store::Players_Ask(
         store::Popup_Request{name + QStringLiteral(" is a New Player.\nDo you want to Add this Player?"),
-                             QStringLiteral("New Player Name"), 2, QStringLiteral("Blue"), 14});
-    if (answer != 6) return;
+                             QStringLiteral("New Player Name"), Message_Kind::Yes_No, QStringLiteral("Blue"), 14});
+    if (answer != Popup_Answer::Yes) return;
     if (store::Players_Open_Setup_Hook()) store::Players_Open_Setup_Hook()(name);
 }
 

@@ -369,6 +369,18 @@ TEST_F(AdminTest, PlayerListsLeaveOutReservedNamesAndAreSorted) {
     EXPECT_TRUE(a.Delete.isBlack());
 }
 
+TEST_F(AdminTest, PlayerListsSortIgnoringLetterCase) {
+    writeFile("Players/Players.lst", {"Zed", "player", "Bob", "annie", "Computer", "Carl"});
+    frmAdmin& a = openAdmin();
+    for (int i : {1, 2}) {
+        QStringList names;
+        for (int k = 0; k < a.cboPlayer[i]->count(); ++k)
+            names << a.cboPlayer[i]->itemText(k);
+        EXPECT_EQ(names.join(", ").toStdString(), "annie, Bob, Carl, player, Zed") << i;
+        EXPECT_EQ(a.cboPlayer[i]->currentIndex(), -1) << i;
+    }
+}
+
 TEST_F(AdminTest, DeletingAPlayer) {
     frmAdmin& a = openAdmin();
     a.cboPlayer[1]->setCurrentIndex(indexOf(a.cboPlayer[1], "Annie"));

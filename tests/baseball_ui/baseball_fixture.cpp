@@ -71,7 +71,7 @@ void BaseballScreenTest::SetUp() {
     File_IO::Load_Achievement_List();
     File_IO::Reset_Declined_Profiles();
     File_IO::Set_Sound_Player(&sounds);
-    game_screen_fixture::installStoreHooks(7);
+    game_screen_fixture::installStoreHooks(Popup_Answer::No);
     G.Mute_Sounds = false;
     File_IO::Unlocked_Popup_Hook() = [this] {
         awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);

@@ -52,7 +52,7 @@ class SaveFilesTest : public ProgramFolderTest {
         ProgramFolderTest::TearDown();
     }
     QStringList asked;
-    int overwrite = 6;
+    Popup_Answer overwrite = Popup_Answer::Yes;
     const QDateTime when{QDate(2024, 3, 15), QTime(19, 45)};
 };
 
@@ -84,7 +84,7 @@ TEST_F(SaveFilesTest, SaveAndRestoreEachGame) {
     EXPECT_TRUE(G.Save_File_List.contains("Shanghai 03-15-24 07-45 PM.save"));
 
     // A second save in the same minute asks first; No keeps the first file.
-    overwrite = 7;
+    overwrite = Popup_Answer::No;
     atc.Dart_Landed(1, "S1");
     atc.End_Turn();
     EXPECT_FALSE(Save_Game_ATC(atc, when));

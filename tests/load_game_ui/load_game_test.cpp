@@ -52,7 +52,7 @@ protected:
         ProgramFolderTest::SetUp();
         platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
-        store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 7; };
+        store::Players_Ask_Hook() = [](const store::Popup_Request&) { return Popup_Answer::No; };
         // Theme colours as start-up loads them (a menu item in the disabled colour takes no click).
         G.Color_Background = 0x404040;
         G.Color_Text = 0xFFFFFF;
@@ -225,7 +225,7 @@ TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {
     EXPECT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     EXPECT_EQ(G.Current_Player, 2);
-    EXPECT_EQ(G.Round_Number, 4);
+    EXPECT_EQ(screen->game().state().Round_Number, 4);
     EXPECT_EQ(screen->lblPOut[1][0]->text(), "261");
     EXPECT_EQ(screen->lblPOut[2][0]->text(), "301");
     EXPECT_EQ(screen->lblPlayerNow->text(), "Bob");

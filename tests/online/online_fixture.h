@@ -19,7 +19,7 @@
 
 struct Shown {
     QString body, title;
-    int kind;
+    Message_Kind kind;
     QString colour;
     int fontSize;
 };
@@ -34,15 +34,18 @@ class OnlineTest : public ProgramFolderTest {
         G.Support_Address = QStringLiteral("help@vantorel.example");
         Update::Set_Program_Version(QStringLiteral("1.4.2"));
         Online::Hooks() = Online::Ui_Hooks{};
-        Online::Hooks().Message_Popup = [this](const QString& body, const QString& title, int kind,
+        Online::Hooks().Message_Popup = [this](const QString& body, const QString& title, Message_Kind kind,
                                                const QString& colour, int size) {
             shown.push_back({body, title, kind, colour, size});
-            if (kind == 2) G.Message_Result = answerYes ? 6 : 7;
-            else G.Message_Result = 1;
-            if (kind == 3 && onDownloadPopup) onDownloadPopup();
+            const Popup_Answer answer = kind != Message_Kind::Yes_No ? Popup_Answer::OK
+                                        : answerYes                  ? Popup_Answer::Yes
+                                                                     : Popup_Answer::No;
+            G.Message_Result = int(answer);
+            if (kind == Message_Kind::Download && onDownloadPopup) onDownloadPopup();
+            return answer;
         };
         Online::Hooks().Error_Popup = [this](const QString& proc, long, const QString& desc) {
-            shown.push_back({desc, QStringLiteral("Error"), 1, proc, 12});
+            shown.push_back({desc, QStringLiteral("Error"), Message_Kind::OK, proc, 12});
         };
         Online::Hooks().Start_Program = [this](const QString& program, const QString&) {
             started.push_back(program);

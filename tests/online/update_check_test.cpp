@@ -52,7 +52,7 @@ TEST_F(UpdateCheckTest, StartupOffersANewerVersion) {
     ASSERT_TRUE(pollUntilFinished());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("Update Vantorel"));
-    EXPECT_EQ(shown[0].kind, 2);
+    EXPECT_EQ(shown[0].kind, Message_Kind::Yes_No);
     EXPECT_EQ(shown[0].body, QStringLiteral("Version 1.5 is available.\r\nDo you want to update now?"));
     EXPECT_EQ(shown[0].fontSize, 14);
 }
@@ -195,7 +195,7 @@ TEST_F(UpdateCheckTest, AcceptedDownloadStartsTheUpdater) {
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Update Vantorel"), QStringLiteral("Update Vantorel"),
                                      QStringLiteral("Download Complete")}));
     EXPECT_TRUE(shown[0].body.endsWith(QStringLiteral("\r\n\r\nWarning: Vantorel will close.")));
-    EXPECT_EQ(shown[1].kind, 3);
+    EXPECT_EQ(shown[1].kind, Message_Kind::Download);
     QFile file(path(QStringLiteral("Vantorel.New")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), program);

@@ -102,7 +102,7 @@ TEST_F(OnlineScreensTest, DownloadPopupShowsProgressAndEndsItself) {
     }
     EXPECT_EQ(percent, QStringLiteral("100%"));
     EXPECT_EQ(complete, QStringLiteral("Download Complete"));
-    EXPECT_EQ(G.Popup_Kind, 1);
+    EXPECT_EQ(G.Popup_Kind, Message_Kind::OK);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Vantorel.New"))));
     EXPECT_EQ(started, QStringList{platform::programPath(QStringLiteral("Updater"))});
     EXPECT_EQ(shutdowns, 1);

@@ -464,7 +464,7 @@ TEST_F(SetupPlayerTest, AvatarMadeInTheCreatorIsSavedUnderThePlayersName) {
     EXPECT_EQ(awards, QStringList{"Eve:1"});
 
     // Deleting the player (the admin's delete) takes every file, the avatar included.
-    store::Players_Ask_Hook() = [](const store::Popup_Request&) { return 6; };
+    store::Players_Ask_Hook() = [](const store::Popup_Request&) { return Popup_Answer::Yes; };
     File_IO::Del_Player(QStringLiteral("Eve"));
     for (const char* f :
          {"Players/Eve.info", "Players/Eve.stats", "Players/Eve.Achievements", "Avatars/Eve.bmp"})
@@ -514,7 +514,7 @@ TEST_F(SetupPlayerTest, AProfileKeepsItsPicturesAvatarAndSongWhenTheProgramFolde
     QStringList told;
     store::Players_Ask_Hook() = [&told](const store::Popup_Request& r) {
         told << r.title + QLatin1Char('|') + r.body;
-        return 1;
+        return Popup_Answer::OK;
     };
     File_IO::Get_Dart_Style(1, QStringLiteral("Bob"));
     EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char(' ')).toStdString();

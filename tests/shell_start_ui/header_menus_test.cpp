@@ -12,6 +12,7 @@
 #include "store/globals.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 using platform::ui::ModalScript;
@@ -149,6 +150,40 @@ TEST_F(HeaderTest, ExitAsksDuringAGameAndReturnsToTheStartScreen) {
     EXPECT_EQ(programEnds, 0);
     // Exit on the start screen ends the program without asking.
     header().lblMenu_Exit_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(HeaderTest, EscWithAMenuOpenClosesTheMenuAndNothingElse) {
+    const auto esc = [](QWidget* target) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &key);
+        QCoreApplication::processEvents();
+    };
+    // On the start screen, whether the keys go to the screen or to the header over it.
+    for (auto kind : {Menus::Menu_Kind::Games, Menus::Menu_Kind::Setup, Menus::Menu_Kind::View, Menus::Menu_Kind::Help})
+        for (QWidget* target : {static_cast<QWidget*>(start.data()), static_cast<QWidget*>(header().lblMenu_Games)}) {
+            const std::string where = std::to_string(int(kind)) + " " + target->objectName().toStdString();
+            header().lblMenu_Click(kind);
+            ASSERT_TRUE(Menus::Menu_Window(kind).isVisible()) << where;
+            esc(target);
+            ASSERT_FALSE(Menus::Program_Ended()) << where;
+            ASSERT_NE(Menus::Header(), nullptr) << where;
+            EXPECT_FALSE(Menus::Menu_Window(kind).isVisible()) << where;
+            for (auto* arrow : header().lblArrow) EXPECT_EQ(arrow->text(), QStringLiteral("6")) << where;
+        }
+    EXPECT_EQ(programEnds, 0);
+    // On a game screen the menu closes and the screen stays.
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    header().lblMenu_Click(Menus::Menu_Kind::View);
+    esc(game->picDecoy);
+    EXPECT_FALSE(ViewMenu().isVisible());
+    EXPECT_EQ(G.Current_Form, game);
+    EXPECT_FALSE(game->isUnloaded());
+    // With no menu open Esc acts as before: the game screen closes, then the program ends.
+    esc(game->picDecoy);
+    EXPECT_EQ(G.Current_Form, start.data());
+    esc(start);
     EXPECT_EQ(programEnds, 1);
 }
 

@@ -47,16 +47,23 @@ enum class Action { Enter, Esc, ClickYes, ClickNo, ClickOK };
 TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
     struct Case {
         const char* name;
-        int kind;
+        Message_Kind kind;
         Action action;
-        int expected;
+        Popup_Answer expected;
     };
+    using K = Message_Kind;
+    using A = Popup_Answer;
     const Case cases[] = {
-        {"OK: Enter", 1, Action::Enter, 1},    {"OK: Esc", 1, Action::Esc, 1},
-        {"OK: button", 1, Action::ClickOK, 1}, {"Yes/No: Enter", 2, Action::Enter, 6},
-        {"Yes/No: Esc", 2, Action::Esc, 7},    {"Yes/No: Yes", 2, Action::ClickYes, 6},
-        {"Yes/No: No", 2, Action::ClickNo, 7}, {"download: Enter", 3, Action::Enter, 1},
-        {"download: Esc", 3, Action::Esc, 1},  {"download: Cancel", 3, Action::ClickOK, 1},
+        {"OK: Enter", K::OK, Action::Enter, A::OK},
+        {"OK: Esc", K::OK, Action::Esc, A::OK},
+        {"OK: button", K::OK, Action::ClickOK, A::OK},
+        {"Yes/No: Enter", K::Yes_No, Action::Enter, A::Yes},
+        {"Yes/No: Esc", K::Yes_No, Action::Esc, A::No},
+        {"Yes/No: Yes", K::Yes_No, Action::ClickYes, A::Yes},
+        {"Yes/No: No", K::Yes_No, Action::ClickNo, A::No},
+        {"download: Enter", K::Download, Action::Enter, A::OK},
+        {"download: Esc", K::Download, Action::Esc, A::OK},
+        {"download: Cancel", K::Download, Action::ClickOK, A::OK},
     };
     for (const Case& c : cases) {
         G.Message_Result = 99;
@@ -64,10 +71,10 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
         ModalScript script;
         script.then<frmMessage>([&](frmMessage& m) {
             EXPECT_EQ(G.Message_Result, 7) << c.name << ": preset before the popup shows";
-            EXPECT_EQ(m.OK.isVisible(), c.kind != 2) << c.name;
-            EXPECT_EQ(m.Yes.isVisible(), c.kind == 2) << c.name;
-            EXPECT_EQ(m.No.isVisible(), c.kind == 2) << c.name;
-            EXPECT_EQ(m.OK.caption->text(), c.kind == 3 ? "Cancel" : "OK") << c.name;
+            EXPECT_EQ(m.OK.isVisible(), c.kind != K::Yes_No) << c.name;
+            EXPECT_EQ(m.Yes.isVisible(), c.kind == K::Yes_No) << c.name;
+            EXPECT_EQ(m.No.isVisible(), c.kind == K::Yes_No) << c.name;
+            EXPECT_EQ(m.OK.caption->text(), c.kind == K::Download ? "Cancel" : "OK") << c.name;
             QObject::connect(&m, &frmMessage::unloaded, [&] {
                 progressHiddenOnClose = m.picProgress->isHidden() && m.OK.caption->text() == "OK";
             });
@@ -89,11 +96,12 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
                 break;
             }
         });
-        Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"),
-                             14);
-        EXPECT_EQ(G.Message_Result, c.expected) << c.name;
+        const Popup_Answer answer =
+            Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"), 14);
+        EXPECT_EQ(answer, c.expected) << c.name;
+        EXPECT_EQ(G.Message_Result, int(c.expected)) << c.name << ": the shared answer as its number";
         EXPECT_EQ(G.Popup_Kind, c.kind) << c.name;
-        if (c.kind == 3) {
+        if (c.kind == K::Download) {
             EXPECT_TRUE(progressHiddenOnClose) << c.name;
         }
     }
@@ -111,13 +119,13 @@ TEST_F(PopupMessageTest, DownloadKindHandsTheWindowToTheDownloadCode) {
         m.picProgress->show();
     });
     ModalScript script{[](QWidget& w) { static_cast<frmMessage&>(w).lblOK_Click(); }};
-    Menus::Message_Popup(QStringLiteral("Downloading"), QStringLiteral("Update"), 3, QStringLiteral("Blue"),
-                         14);
+    Menus::Message_Popup(QStringLiteral("Downloading"), QStringLiteral("Update"), Message_Kind::Download,
+                         QStringLiteral("Blue"), 14);
     frmMessage::setDownloadStarter(previous);
     EXPECT_EQ(url, G.Download_Url);
     EXPECT_EQ(file, G.Download_File);
     EXPECT_EQ(G.Download_Expected_Size, 123456.0);
-    EXPECT_EQ(G.Popup_Kind, 3) << "a cancelled download popup leaves its kind";
+    EXPECT_EQ(G.Popup_Kind, Message_Kind::Download) << "a cancelled download popup leaves its kind";
 }
 
 TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
@@ -143,7 +151,7 @@ TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
             EXPECT_EQ(toBgr(textColor(m.lblMessageTitle)), c.text) << c.colour << " " << c.title;
             m.lblOK_Click();
         }};
-        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), 1,
+        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), Message_Kind::OK,
                              QString::fromLatin1(c.colour), 14);
         const QStringList expected =
             *c.sound ? QStringList{path(QString::fromLatin1(c.sound))} : QStringList{};
@@ -153,17 +161,20 @@ TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
 
 TEST_F(PopupMessageTest, MissingOrMutedSoundsAreSilentAndOddKindsKeepTheLastKind) {
     QFile::remove(path(QStringLiteral("Sounds/Msg_Blue.wav")));
-    G.Popup_Kind = 2;
+    G.Popup_Kind = Message_Kind::Yes_No;
     ModalScript script{[](QWidget& w) {
                            EXPECT_TRUE(static_cast<frmMessage&>(w).Yes.isVisible());
                            w.close();
                        },
                        [](QWidget& w) { w.close(); }};
-    Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), 7, QStringLiteral("Blue"), 14);
-    EXPECT_EQ(G.Popup_Kind, 2);
+    Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), static_cast<Message_Kind>(7),
+                         QStringLiteral("Blue"), 14);
+    EXPECT_EQ(G.Popup_Kind, Message_Kind::Yes_No);
     G.Mute_Sounds = true;
-    Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), 1, QStringLiteral("Yellow"), 14);
+    const Popup_Answer answer =
+        Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
     EXPECT_TRUE(sound->requests.isEmpty());
+    EXPECT_EQ(answer, Popup_Answer::No) << "closed without a button";
     EXPECT_EQ(G.Message_Result, 7) << "closed without a button";
 }
 
@@ -202,27 +213,27 @@ TEST_F(PopupMessageTest, ALongBodyWidensTheShownPopupAndSitsBetweenBandAndButton
         EXPECT_NEAR(middle, 1635, 15);
         m.lblOK_Click();
     }};
-    Menus::Message_Popup(QString(120, QChar('W')), QStringLiteral("Wide"), 1, QStringLiteral("Blue"), 14);
+    Menus::Message_Popup(QString(120, QChar('W')), QStringLiteral("Wide"), Message_Kind::OK, QStringLiteral("Blue"), 14);
 }
 
 TEST_F(PopupMessageTest, ATallBodyMakesThePopupTallerAndStaysClearOfBandAndButtons) {
     // The Updater's longest messages, and a short one that keeps the design size.
     struct Case {
         const char* body;
-        int kind;
+        Message_Kind kind;
         int fontSize;
         bool grows;
     };
     const Case cases[] = {
         {"Vantorel was not found.\r\n\r\nUpdater must be in the same\r\nfolder as Vantorel.\r\n\r\n"
          "Nothing was changed.",
-         1, 14, true},
+         Message_Kind::OK, 14, true},
         {"Vantorel is marked Read-only and the\r\nupdater could not change that.\r\n\r\n"
          "Untick Read-only in its Properties,\r\nthen start Vantorel to retry the update.\r\n\r\n"
          "Vantorel was not changed.",
-         1, 12, true},
-        {"One\r\nTwo\r\nThree\r\nFour\r\nFive\r\nSix\r\nSeven", 2, 14, true},
-        {"Vantorel will now close and restart.", 1, 14, false},
+         Message_Kind::OK, 12, true},
+        {"One\r\nTwo\r\nThree\r\nFour\r\nFive\r\nSix\r\nSeven", Message_Kind::Yes_No, 14, true},
+        {"Vantorel will now close and restart.", Message_Kind::OK, 14, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -230,13 +241,13 @@ TEST_F(PopupMessageTest, ATallBodyMakesThePopupTallerAndStaysClearOfBandAndButto
             auto& m = static_cast<frmMessage&>(w);
             const QRect body = m.lblMessageBody->geometry();
             const QRect band = m.lblMessageHeaderBackground->geometry();
-            const QRect button = c.kind == 1 ? m.OK.shape->geometry() : m.Yes.shape->geometry();
+            const QRect button = c.kind == Message_Kind::OK ? m.OK.shape->geometry() : m.Yes.shape->geometry();
             EXPECT_EQ(m.Height() > frmMessage::kDesignHeight, c.grows);
             EXPECT_GE(body.top() - band.bottom(), px(frmMessage::kBodyMargin) - 1) << "clear of the band";
             EXPECT_GE(button.top() - body.bottom(), px(frmMessage::kBodyMargin) - 1) << "clear of the buttons";
             EXPECT_EQ(m.height() - (button.y() + button.height()), px(frmMessage::kDesignHeight - 2640 - 735))
                 << "the buttons keep their place above the bottom";
-            if (c.kind == 2) {
+            if (c.kind == Message_Kind::Yes_No) {
                 EXPECT_EQ(m.No.shape->y(), button.y());
             }
             if (!c.grows) {
@@ -267,7 +278,7 @@ TEST_F(PopupMessageTest, ButtonsLightUpUnderThePointerAndTheTitleDrags) {
         EXPECT_EQ(m.pos() - start, QPoint(20, 4));
         m.lblNo_Click();
     }};
-    Menus::Message_Popup(QStringLiteral("Quit?"), QStringLiteral("Quit"), 2, QStringLiteral("Yellow"), 14);
+    Menus::Message_Popup(QStringLiteral("Quit?"), QStringLiteral("Quit"), Message_Kind::Yes_No, QStringLiteral("Yellow"), 14);
     EXPECT_EQ(G.Message_Result, 7);
 }
 

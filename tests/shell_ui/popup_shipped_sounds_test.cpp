@@ -63,7 +63,7 @@ TEST_F(ShippedSoundsTest, EveryPopupColourPlaysAShippedSoundOfItsOwn) {
     for (const Case& c : cases) {
         sound->clear();
         ModalScript script{[](QWidget& w) { static_cast<frmMessage&>(w).lblOK_Click(); }};
-        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), 1,
+        Menus::Message_Popup(QStringLiteral("Body"), QString::fromLatin1(c.title), Message_Kind::OK,
                              QString::fromLatin1(c.colour), 14);
         const QStringList played = sound->played() + sound->playedWavs();
         ASSERT_EQ(played.size(), 1) << c.colour << " " << c.title << ": the popup is silent";

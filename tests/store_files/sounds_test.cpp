@@ -31,7 +31,7 @@ TEST_F(SoundsFileTest, ShippedTemplateLoadsIntoTablesAndScreen) {
     EXPECT_EQ(screen.soundRows[9][1].file, "Dart.wav");
     EXPECT_TRUE(screen.soundRows[9][1].on);
     EXPECT_FALSE(screen.soundRows[9][4].on);          // "Keyboard" ships switched off
-    EXPECT_EQ(screen.soundRows[1][3].event, "Event"); // the fourth ATC row is not filled
+    EXPECT_EQ(screen.soundRowCount(1), 3); // ATC: one row per event
     // Every shipped sound file exists.
     for (const auto& section : G.Sound_Files) {
         for (const QString& entry : section) {
@@ -77,11 +77,15 @@ TEST_F(SoundsFileTest, SaveTakesEventsAndOnOffFromTheScreen) {
     const QStringList lines = readFile("Data/Sounds.txt");
     EXPECT_TRUE(lines.contains("Keyboard: \\Sounds\\Keyboard.wavX"));
     EXPECT_TRUE(lines.contains("Dart: \\Sounds\\Dart.wav"));
-    EXPECT_TRUE(lines.contains("Event: ")); // fourth ATC row
+    const qsizetype atc = lines.indexOf("[ATC]");
+    EXPECT_EQ(lines.mid(atc, 5), (QStringList{"[ATC]", "ATC Start: \\Sounds\\Start.wavX",
+                                              "0 Numbers: \\Sounds\\Zero.wavX",
+                                              "3 Numbers: \\Sounds\\Great.wavX", ""}))
+        << "one row per event, no fourth row";
     EXPECT_EQ(lines.indexOf("[Killer]"), lines.indexOf("[Golf]") + 8);
     EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"[Sound]", "Mute Sounds: True", "Play Song: True"}));
 
-    // Reading it back: the tables follow the file, the fourth ATC line is ignored.
+    // Reading it back: the tables follow the file.
     G = Globals{};
     File_IO::Load_Sounds();
     EXPECT_EQ(G.Sound_Files[9][4], path("Sounds/Keyboard.wav") + "X");

@@ -215,8 +215,8 @@ TEST_F(StoreHooksTest, StartWithANewNameOffersAProfileAndCreatesItsFiles) {
 TEST_F(StoreHooksTest, StoreMessagesErrorsAndAnswersGoThroughThePopups) {
     Answerer answers;
     File_IO::Report_Error(QStringLiteral("Load_Settings in File_IO"), 53, QStringLiteral("File not found"));
-    File_IO::Records_Message(QStringLiteral("Can't find Stats file"), QStringLiteral("Missing File"), 1,
-                             QStringLiteral("Red"), 14);
+    File_IO::Records_Message(QStringLiteral("Can't find Stats file"), QStringLiteral("Missing File"),
+                             Message_Kind::OK, QStringLiteral("Red"), 14);
     EXPECT_EQ(answers.log,
               (QStringList{QStringLiteral("Message|Error|Error Number: 53\nSubroutine: Load_Settings in "
                                           "File_IO\nDescription: File not found"),
@@ -224,10 +224,12 @@ TEST_F(StoreHooksTest, StoreMessagesErrorsAndAnswersGoThroughThePopups) {
 
     struct Case {
         const char* name;
-        int kind;
+        Message_Kind kind;
         bool yes;
-        int answer;
-    } const cases[] = {{"Yes", 2, true, 6}, {"No", 2, false, 7}, {"OK", 1, true, 1}};
+        Popup_Answer answer;
+    } const cases[] = {{"Yes", Message_Kind::Yes_No, true, Popup_Answer::Yes},
+                       {"No", Message_Kind::Yes_No, false, Popup_Answer::No},
+                       {"OK", Message_Kind::OK, true, Popup_Answer::OK}};
     for (const Case& c : cases) {
         answers.sayYes = c.yes;
         EXPECT_EQ(store::Players_Ask({QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"), 14}),

@@ -172,7 +172,7 @@ TEST_F(DartStyleTest, ShippedDartPicturesServeTheReservedAndOfferedProfiles) {
     File_IO::Create_Reserved_Players();
     QStringList names{"Computer"};
     for (int n = 1; n <= 12; ++n) names << QString("Player %1").arg(n);
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     File_IO::Offer_New_Profile("Newcomer");
     popups.clear();
     names << "Newcomer";

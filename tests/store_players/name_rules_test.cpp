@@ -176,7 +176,7 @@ TEST_F(EntryHelpersTest, OfferNewPlayerNameAsksOnlyForUnlistedNames) {
     Validation::Offer_New_Player_Name("Player 3");
     EXPECT_TRUE(popups.empty());
 
-    answers = {7, 6};
+    answers = {Popup_Answer::No, Popup_Answer::Yes};
     Validation::Offer_New_Player_Name("Cid");
     Validation::Offer_New_Player_Name("Dee");
     ASSERT_EQ(popups.size(), 2u);

@@ -89,11 +89,11 @@ TEST_F(PlayerListTest, FewerBoxesThanTheScreenCountAreNotOverrun) {
 
 TEST_F(PlayerListTest, OfferCreatesProfileListEntryAndFilesFromTheTrimmedName) {
     writeFile("Players/Players.lst", {"Ann"});
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     File_IO::Offer_New_Profile("  Bob  ");
     ASSERT_EQ(titles(), (QStringList{"New Player", "New Player"}));
     EXPECT_EQ(popups[0].body, "Bob isn't a player yet.\n\nCreate a player profile?");
-    EXPECT_EQ(popups[0].kind, 2);
+    EXPECT_EQ(popups[0].kind, Message_Kind::Yes_No);
     const QStringList info = readFile("Players/Bob.info");
     ASSERT_EQ(info.size(), 18);
     EXPECT_EQ(info[2], "P_Name: Bob");
@@ -113,7 +113,7 @@ TEST_F(PlayerListTest, OfferCreatesProfileListEntryAndFilesFromTheTrimmedName) {
 
 TEST_F(PlayerListTest, OfferAwardsTheFirstAchievementThroughTheAchievementsFile) {
     store::Players_Award_Hook() = nullptr; // the program's own award: file check, then the popup
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     File_IO::Offer_New_Profile("Fay");
     EXPECT_EQ(readFile("Players/Fay.Achievements"), (QStringList{"01: True", "02: False"}));
 }
@@ -122,7 +122,7 @@ TEST_F(PlayerListTest, OfferForALostProfileNeverWipesStatisticsOrAchievements) {
     writeFile("Players/Players.lst", {"bob "});
     writeFile("Players/Bob.stats", {"Overall|Games|42|"});
     writeFile("Players/Bob.Achievements", {"01: True", "02: True"});
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     File_IO::Offer_New_Profile("Bob");
     EXPECT_TRUE(exists("Players/Bob.info"));
     EXPECT_EQ(readFile("Players/Bob.stats"), QStringList{"Overall|Games|42|"});
@@ -142,7 +142,7 @@ TEST_F(PlayerListTest, OfferAsksNothingWhenThereIsNothingToOffer) {
 }
 
 TEST_F(PlayerListTest, DeclinedNameIsNotOfferedAgainInThisRun) {
-    answers = {7};
+    answers = {Popup_Answer::No};
     File_IO::Offer_New_Profile("Dave");
     File_IO::Offer_New_Profile("DAVE");
     EXPECT_EQ(popups.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(PlayerListTest, DeclinedNameIsNotOfferedAgainInThisRun) {
 
 TEST_F(PlayerListTest, OfferWithAMissingTemplateKeepsWhatWasDoneAndReports) {
     QFile::remove(path("Players/PlayerStats.bak"));
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     File_IO::Offer_New_Profile("Eve");
     EXPECT_TRUE(exists("Players/Eve.info"));
     EXPECT_EQ(readFile("Players/Players.lst"), QStringList{"Eve"});
@@ -173,7 +173,7 @@ TEST_F(PlayerListTest, DeletePlayerRemovesEveryFileAndEveryListLine) {
     for (const char* f : {"Players/Bob.info", "Players/Bob.stats", "Players/Bob.Achievements",
                           "Avatars/Bob.bmp", "Players/Ann.info"})
         writeFile(f, {"x"});
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     File_IO::Del_Player(" Bob ");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].title, "Delete Player - Bob");
@@ -205,7 +205,7 @@ TEST_F(PlayerListTest, DeletePlayerRefusals) {
     };
     for (const Case& c : cases) {
         popups.clear();
-        answers = {6};
+        answers = {Popup_Answer::Yes};
         File_IO::Del_Player(c.name);
         ASSERT_EQ(popups.size(), 1u) << c.name;
         EXPECT_EQ(popups[0].title, c.title) << c.name;
@@ -216,7 +216,7 @@ TEST_F(PlayerListTest, DeletePlayerRefusals) {
     EXPECT_EQ(readFile("Players/Players.lst"), (QStringList{"Ann", "Ghost", "Computer"}));
 
     popups.clear();
-    answers = {7};
+    answers = {Popup_Answer::No};
     File_IO::Del_Player("Ann"); // No at the confirmation
     EXPECT_TRUE(exists("Players/Ann.info"));
     EXPECT_EQ(readFile("Players/Players.lst").size(), 3);

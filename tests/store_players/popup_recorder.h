@@ -22,9 +22,9 @@ class PlayersTest : public ProgramFolderTest {
         store::Reset_Players_Hooks();
         store::Players_Ask_Hook() = [this](const store::Popup_Request& r) {
             popups.push_back(r);
-            if (r.kind != 2) return 1;
-            if (answers.empty()) return 7;
-            const int a = answers.front();
+            if (r.kind != Message_Kind::Yes_No) return Popup_Answer::OK;
+            if (answers.empty()) return Popup_Answer::No;
+            const Popup_Answer a = answers.front();
             answers.pop_front();
             return a;
         };
@@ -47,7 +47,7 @@ class PlayersTest : public ProgramFolderTest {
         return t;
     }
 
-    std::deque<int> answers; // answers to Yes/No questions, in order (No when none left)
+    std::deque<Popup_Answer> answers; // answers to Yes/No questions, in order (No when none left)
     std::vector<store::Popup_Request> popups;
     std::vector<Shown_Error> errors;
     std::vector<std::pair<QString, int>> awards;

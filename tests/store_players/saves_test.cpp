@@ -69,13 +69,13 @@ TEST_F(SavesTest, SaveWritesTheDescriptionFirstAndRemembersTheFile) {
 TEST_F(SavesTest, SameMinuteAsksBeforeOverwritingAndRemembersOnce) {
     const QDateTime when = at(2021, 3, 15, 22, 42);
     ASSERT_TRUE(File_IO::Save_Game_File("Golf", "", {"Hole: 1"}, "Save_Game_Golf in frmGolf", when));
-    answers = {7};
+    answers = {Popup_Answer::No};
     EXPECT_FALSE(File_IO::Save_Game_File("Golf", "", {"Hole: 2"}, "Save_Game_Golf in frmGolf", when));
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].title, "File Already Exists");
     EXPECT_EQ(popups[0].body, "Do you want to overwrite this save?");
     EXPECT_EQ(readFile("Saves/Golf 03-15-21 10-42 PM.save").at(1), "Hole: 1");
-    answers = {6};
+    answers = {Popup_Answer::Yes};
     EXPECT_TRUE(File_IO::Save_Game_File("Golf", "", {"Hole: 3"}, "Save_Game_Golf in frmGolf", when));
     EXPECT_EQ(readFile("Saves/Golf 03-15-21 10-42 PM.save").at(1), "Hole: 3");
     EXPECT_EQ(G.Save_File_List.count('|'), 1);

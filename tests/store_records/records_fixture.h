@@ -16,7 +16,8 @@
 
 struct Shown_Message {
     QString body, title, colour;
-    int kind = 0, font_size = 0;
+    Message_Kind kind = Message_Kind::OK;
+    int font_size = 0;
 };
 
 class RecordsFolderTest : public ProgramFolderTest {
@@ -27,7 +28,7 @@ class RecordsFolderTest : public ProgramFolderTest {
         platform::setUserLocale(platform::UserLocale{});
         File_IO::Set_Error_Reporter(
             [this](const QString& procedure, long, const QString&) { errors << procedure; });
-        File_IO::Records_Message_Hook() = [this](const QString& body, const QString& title, int kind,
+        File_IO::Records_Message_Hook() = [this](const QString& body, const QString& title, Message_Kind kind,
                                                  const QString& colour, int size) {
             messages.push_back({body, title, colour, kind, size});
         };

@@ -67,12 +67,12 @@ inline std::pair<float, float> boardPoint(const QString& mark) {
 }
 
 // The store's questions answered without windows: the current form's name, profile questions
-// (askAnswer: 6 Yes, 7 No), profile inputs taking their default, record messages dropped.
-inline void installStoreHooks(int askAnswer) {
+// (askAnswer: Yes or No), profile inputs taking their default, record messages dropped.
+inline void installStoreHooks(Popup_Answer askAnswer) {
     File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
     store::Players_Ask_Hook() = [askAnswer](const store::Popup_Request&) { return askAnswer; };
     store::Players_Input_Hook() = [](const QString&, const QString& def) { return std::optional<QString>(def); };
-    File_IO::Records_Message_Hook() = [](const QString&, const QString&, int, const QString&, int) {};
+    File_IO::Records_Message_Hook() = [](const QString&, const QString&, Message_Kind, const QString&, int) {};
 }
 inline void removeStoreHooks() {
     File_IO::Current_Form_Name_Hook() = nullptr;

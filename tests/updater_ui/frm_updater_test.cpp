@@ -282,16 +282,16 @@ TEST_F(UpdaterWindowTest, LaunchThatFailsIsReported) {
 TEST_F(UpdaterWindowTest, MessageBoxKeysAnswerAndNoSoundPlays) {
     struct Case {
         const char* name;
-        int style;
+        Message_Kind kind;
         int key;
-        int expected;
+        Popup_Answer expected;
     };
     const Case cases[] = {
-        {"OK: Esc", 1, Qt::Key_Escape, 1},
-        {"OK: Enter", 1, Qt::Key_Return, 1},
-        {"Yes/No: Enter", 2, Qt::Key_Return, 6},
-        {"Yes/No: Esc", 2, Qt::Key_Escape, 7},
-        {"any other style is Yes/No", 5, Qt::Key_Return, 6},
+        {"OK: Esc", Message_Kind::OK, Qt::Key_Escape, Popup_Answer::OK},
+        {"OK: Enter", Message_Kind::OK, Qt::Key_Return, Popup_Answer::OK},
+        {"Yes/No: Enter", Message_Kind::Yes_No, Qt::Key_Return, Popup_Answer::Yes},
+        {"Yes/No: Esc", Message_Kind::Yes_No, Qt::Key_Escape, Popup_Answer::No},
+        {"any other kind is Yes/No", Message_Kind::Download, Qt::Key_Return, Popup_Answer::Yes},
     };
     platform::ScopedSoundRecorder sound;
     frmUpdater& w = open();
@@ -299,12 +299,14 @@ TEST_F(UpdaterWindowTest, MessageBoxKeysAnswerAndNoSoundPlays) {
         G.Message_Result = 0;
         ModalScript script;
         script.then<frmMessage>([&](frmMessage& m) {
-            EXPECT_EQ(m.Yes.isVisible(), c.style != 1) << c.name;
+            EXPECT_EQ(m.Yes.isVisible(), c.kind != Message_Kind::OK) << c.name;
             EXPECT_EQ(m.parentWidget(), &w) << c.name << ": stays above the Updater";
             key(&m, c.key);
         });
-        w.Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.style, QStringLiteral("Red"), 12);
-        EXPECT_EQ(G.Message_Result, c.expected) << c.name;
+        EXPECT_EQ(w.Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Red"), 12),
+                  c.expected)
+            << c.name;
+        EXPECT_EQ(G.Message_Result, int(c.expected)) << c.name;
         EXPECT_EQ(script.remaining(), 0) << c.name;
     }
     EXPECT_TRUE(sound->requests.isEmpty()) << "the Updater plays no sounds";

@@ -25,7 +25,7 @@
 void X01ScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
     platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-    game_screen_fixture::installStoreHooks(6);
+    game_screen_fixture::installStoreHooks(Popup_Answer::Yes);
     File_IO::Unlocked_Popup_Hook() = [this] {
         awarded.emplace_back(G.Achievement_Player, G.Achievement_Id);
         File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);

@@ -91,7 +91,7 @@ void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix) {
         G.Board_Top = screen.imgDartBoard->Top();
         Name_Segment(screen, X, Y, prefix);
     } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
+        Menus::Error_Trap(QStringLiteral("Mark_Press"), QStringLiteral("Dartboard"), e);
     }
 }
 

@@ -307,7 +307,7 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
                              QStringLiteral("Each player can only play once.\r\n") +
                              QStringLiteral("(The Computer can play more than once.)");
             QPointer<GameScreen> self(this);
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), 1,
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), Message_Kind::OK,
                                  QStringLiteral("Yellow"), 14);
             gameShell().Show_Header_Start(true);
             if (self) fraSettings->show();
@@ -550,7 +550,7 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
                      QStringLiteral("\" could not be opened.\r\n") + e.description +
                      QStringLiteral("\r\nNo game was started.");
-    Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+    Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
 }
 
 platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int left, int top, int width,
@@ -758,10 +758,10 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
 void GameScreen::Form_Unload(bool& cancel) {
     if (info_.Asks_To_Quit && Game_Running()) {
         QPointer<GameScreen> self(this);
-        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title, 2,
-                             QStringLiteral("Blue"), 14);
+        const Popup_Answer answer = Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
+                                                         Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
         if (!self) return;
-        if (G.Message_Result == 7) {
+        if (answer == Popup_Answer::No) {
             cancel = true;
             return;
         }

@@ -329,7 +329,6 @@ void frmLadder::Refresh_Board() {
         lblName[size_t(s)]->setText(ladder_.Slot_Name(s));
         lblInfo[size_t(s)]->setText(ladder_.Slot_Info(s));
     }
-    Publish_Ladder(ladder_, G);
 }
 
 void frmLadder::Refresh_Lists() {
@@ -361,12 +360,11 @@ void frmLadder::lblTop_MouseDown(int slot, Qt::MouseButton button) {
         setDragIcon(QStringLiteral("imgDrag"));
         const QString name = ladder_.Slot_Name(slot);
         if (button == Qt::RightButton && name.isEmpty()) {
-            Menus::Input_Popup(QStringLiteral("Add Player Name"), QString());
-            if (G.Message_Result != 1) return;
+            if (Menus::Input_Popup(QStringLiteral("Add Player Name"), QString()) != Popup_Answer::OK) return;
             const Ladder::AddOutcome outcome = ladder_.Add_Tag(G.Input_Text, slot);
             if (outcome == Ladder::AddOutcome::Empty || outcome == Ladder::AddOutcome::SlotTaken) return;
             if (outcome == Ladder::AddOutcome::Duplicate || outcome == Ladder::AddOutcome::Refused) {
-                Menus::Message_Popup(Ladder::Add_Message(outcome), QStringLiteral("Invalid Name"), 1,
+                Menus::Message_Popup(Ladder::Add_Message(outcome), QStringLiteral("Invalid Name"), Message_Kind::OK,
                                      QStringLiteral("Blue"), 16);
                 return;
             }
@@ -374,9 +372,10 @@ void frmLadder::lblTop_MouseDown(int slot, Qt::MouseButton button) {
             Refresh_Board();
             cboChallenger_Click();
         } else if (button == Qt::RightButton) {
-            Menus::Message_Popup(QStringLiteral("Do you want to DELETE\r\nthis person from the board?"),
-                                 QStringLiteral("Delete Name"), 2, QStringLiteral("Red"), 16);
-            if (G.Message_Result != 6) return;
+            if (Menus::Message_Popup(QStringLiteral("Do you want to DELETE\r\nthis person from the board?"),
+                                     QStringLiteral("Delete Name"), Message_Kind::Yes_No, QStringLiteral("Red"),
+                                     16) != Popup_Answer::Yes)
+                return;
             ladder_.Delete_Ladder_Player(name);
             Refresh_Lists();
             Refresh_Board();

@@ -523,10 +523,10 @@ void frmTournament::Form_Unload(bool& cancel) {
     if (G.Tournament_In_Progress) {
         QPointer<frmTournament> self(this);
         G.Message_Text = QStringLiteral("Are you sure you wish to exit?\r\nAll data will be lost.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"), 2, QStringLiteral("Blue"),
-                             14);
+        const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"),
+                                                         Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
         if (!self) return;
-        if (G.Message_Result == 7) {
+        if (answer == Popup_Answer::No) {
             cancel = true;
             return;
         }

@@ -35,12 +35,12 @@ auto Parse_Save_File(const QString& fileName, const QString& procedure, Reader r
     }
 }
 
-// Restores the game from the data; a value the game refuses throws AppError 13 and leaves the
-// game as it was.
+// Restores the game from the data and hands on what the game's restore answers; a value the game
+// refuses throws AppError 13 and leaves the game as it was.
 template <typename Game, typename Data, typename... Extra>
-void Restore_Saved_Game(Game& game, const Data& data, const QString& procedure, const Extra&... extra) {
+auto Restore_Saved_Game(Game& game, const Data& data, const QString& procedure, const Extra&... extra) {
     try {
-        game.Restore(data, extra...);
+        return game.Restore(data, extra...);
     } catch (const std::invalid_argument& e) {
         throw Damaged_Save(procedure, e.what());
     }

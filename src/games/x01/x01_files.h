@@ -3,6 +3,7 @@
 // overwrite question, temporary file, remembered for deletion at the game's end). Loading refuses a
 // missing, unreadable or damaged file with an AppError, so the screen reports it instead of starting
 // a new game silently.
+#include "games/x01/x01_rules.h"
 #include "games/x01/x01_save.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ QStringList X01_Save_Game_Lines(const X01SaveData& data);
 // damaged; source is the given procedure text.
 X01SaveData Load_X01_Save_File(const QString& fileName, const QString& procedure = "Load_01_Game in frm01");
 
-class X01Game;
-// Loads the file and restores the game from it in one step; a damaged value, in the file or in what
-// it describes, throws AppError 13 and leaves the game as it was.
-void Restore_X01_Game(X01Game& game, const QString& fileName);
+// Loads the file and restores the game from it in one step, answering what the player boxes show; a
+// damaged value, in the file or in what it describes, throws AppError 13 and leaves the game as it
+// was.
+X01Game::StartReport Restore_X01_Game(X01Game& game, const QString& fileName);

@@ -119,7 +119,7 @@ void frmContact::lblSubmit_Click() {
         const QString message = txtMessage->toPlainText();
         Web::Contact_Outcome outcome;
         if (!Web::Check_Contact(email, message, outcome)) {
-            Menus::Message_Popup(outcome.body, outcome.title, 1, outcome.colour, outcome.fontSize);
+            Menus::Message_Popup(outcome.body, outcome.title, Message_Kind::OK, outcome.colour, outcome.fontSize);
             if (self) Menus::Set_Focus(outcome.focus == QLatin1String("txtEmail") ? static_cast<QWidget*>(txtEmail)
                                                                                   : txtMessage);
             return;
@@ -130,7 +130,7 @@ void frmContact::lblSubmit_Click() {
         outcome = Web::Send_Contact(name, email, message);
         restore();
         if (outcome.close_window && self) Unload();
-        Menus::Message_Popup(outcome.body, outcome.title, 1, outcome.colour, outcome.fontSize);
+        Menus::Message_Popup(outcome.body, outcome.title, Message_Kind::OK, outcome.colour, outcome.fontSize);
     } catch (const std::exception& e) {
         restore();
         Menus::Error_Trap(QStringLiteral("lblSubmit_Click"), QStringLiteral("frmContact"), e);

@@ -65,7 +65,7 @@ void startDownload(frmMessage& popup, const QString& url, const QString& file) {
         const Update::Download_Outcome outcome = download->Outcome();
         p->lblOK_Click();
         platform::doEvents();
-        G.Popup_Kind = 1;
+        G.Popup_Kind = Message_Kind::OK;
         // The outcome is handled outside the popup, which is being unloaded.
         QTimer::singleShot(0, qApp, [outcome] { Update::Download_Done(outcome); });
     });
@@ -76,9 +76,8 @@ void startDownload(frmMessage& popup, const QString& url, const QString& file) {
 void Install_Online_Update() {
     Load_Server_Settings();
     Ui_Hooks& h = Hooks();
-    h.Message_Popup = [](const QString& body, const QString& title, int kind, const QString& colour, int size) {
-        Menus::Message_Popup(body, title, kind, colour, size);
-    };
+    h.Message_Popup = [](const QString& body, const QString& title, Message_Kind kind, const QString& colour,
+                         int size) { return Menus::Message_Popup(body, title, kind, colour, size); };
     h.Error_Popup = [](const QString& procedure, long number, const QString& description) {
         Menus::Error_Popup(procedure, number, description);
     };

@@ -427,7 +427,7 @@ void frmAvatar::Crop_To_Preview() {
 
 void frmAvatar::lblSave_Click() {
     if (Preview.isNull()) {
-        Menus::Message_Popup(QStringLiteral("Please Load an Image."), QStringLiteral("No Image"), 1,
+        Menus::Message_Popup(QStringLiteral("Please Load an Image."), QStringLiteral("No Image"), Message_Kind::OK,
                              QStringLiteral("Blue"), 14);
         return;
     }

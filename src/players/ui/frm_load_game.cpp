@@ -298,8 +298,9 @@ void frmLoadGame::lblDelete_Click() {
     try {
         G.Message_Text = QStringLiteral("Are you sure you want to Delete game save\r\n") + G.Selected_Save +
                          QStringLiteral("?");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Delete Save"), 2, QStringLiteral("Yellow"), 14);
-        if (!self || G.Message_Result != 6) return;
+        const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Delete Save"),
+                                                         Message_Kind::Yes_No, QStringLiteral("Yellow"), 14);
+        if (!self || answer != Popup_Answer::Yes) return;
         const auto path = File_IO::Saved_Game_Path(G.Selected_Save);
         if (!path || !QFile::exists(*path))
             throw AppError(53, QStringLiteral("lblDelete_Click"), QStringLiteral("File not found: ") + G.Selected_Save);
@@ -338,7 +339,7 @@ void frmLoadGame::lblOpen_Click() {
     if (!kind) {
         G.Loading_Save = false;
         Menus::Message_Popup(QStringLiteral("This saved game belongs to no game of this program."),
-                             QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+                             QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return;
     }
     G.Current_Game = kind->caption;
@@ -352,7 +353,7 @@ void frmLoadGame::lblOpen_Click() {
     if (!screen || screen->Name() != kind->screen) {
         G.Loading_Save = false;
         Menus::Message_Popup(QStringLiteral("The ") + kind->menu_item + QStringLiteral(" game could not be opened."),
-                             QStringLiteral("Load Game"), 1, QStringLiteral("Yellow"), 14);
+                             QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return;
     }
     QPointer<GameScreen> game(screen);

@@ -147,8 +147,8 @@ QString Crlf() {
     return QStringLiteral("\r\n");
 }
 
-void Popup(const QString& body, const QString& title, int kind, const QString& colour) {
-    Menus::Message_Popup(body, title, kind, colour, 14);
+Popup_Answer Popup(const QString& body, const QString& title, Message_Kind kind, const QString& colour) {
+    return Menus::Message_Popup(body, title, kind, colour, 14);
 }
 
 QString defaultPath(Dart_Tab tab) {
@@ -630,13 +630,13 @@ void frmSetupPlayer::Load_Player_Info(const QString& tempFileName) {
             // A list line that cannot name a file is never opened.
             Popup(QStringLiteral("Please enter a valid name.") + Crlf() + Crlf() +
                       QStringLiteral("Valid characters are letters, numbers, _ and -"),
-                  QStringLiteral("Invalid File Name"), 1, QStringLiteral("Yellow"));
+                  QStringLiteral("Invalid File Name"), Message_Kind::OK, QStringLiteral("Yellow"));
             return;
         }
         if (!File_IO::File_Exists(*path)) {
             Popup(QStringLiteral("Missing .info file for ") + name.toUpper() + QStringLiteral(".") + Crlf() +
                       Crlf() + QStringLiteral("Creating a new one."),
-                  QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"));
+                  QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"));
             File_IO::Create_INFO_File(name, PickBarrel->Tag, PickShaft->Tag, PickFlight->Tag);
             txtPName->setText(name);
             return;
@@ -698,7 +698,7 @@ void frmSetupPlayer::Load_Player_Info(const QString& tempFileName) {
             else
                 Popup(QStringLiteral("Missing Dart ") + Players::Tab_Word(tab) + QStringLiteral(" Image") +
                           Crlf() + QStringLiteral("Please pick a new one."),
-                      QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"));
+                      QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"));
         }
 
         if (!Crp_Pic->Tag.isEmpty() && File_IO::File_Exists(Crp_Pic->Tag)) {
@@ -708,7 +708,7 @@ void frmSetupPlayer::Load_Player_Info(const QString& tempFileName) {
         } else if (!Crp_Pic->Tag.isEmpty()) {
             Popup(QStringLiteral("Missing Avatar Image") + Crlf() +
                       QStringLiteral("Please create a new one."),
-                  QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"));
+                  QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"));
             Crp_Pic->clearPicture();
         } else {
             Crp_Pic->clearPicture();
@@ -767,7 +767,7 @@ void frmSetupPlayer::lblAdd_Click() {
     if (!Players::Is_Valid_Player_Name(name)) {
         Popup(QStringLiteral("Please enter a valid name.") + Crlf() + Crlf() +
                   QStringLiteral("Valid characters are letters, numbers, _ and -"),
-              QStringLiteral("Invalid File Name"), 1, QStringLiteral("Yellow"));
+              QStringLiteral("Invalid File Name"), Message_Kind::OK, QStringLiteral("Yellow"));
         return;
     }
     // Each detail is one "Key: value" line of the profile: a pasted line break would start a line
@@ -780,7 +780,7 @@ void frmSetupPlayer::lblAdd_Click() {
         const store::Field_Fault fault = store::Field_Text_Fault(box->text(), false);
         if (fault == store::Field_Fault::None) continue;
         Popup(store::Field_Fault_Message(fault, QString::fromLatin1(what)), QStringLiteral("Invalid Entry"),
-              1, QStringLiteral("Yellow"));
+              Message_Kind::OK, QStringLiteral("Yellow"));
         Decoy();
         return;
     }
@@ -789,14 +789,13 @@ void frmSetupPlayer::lblAdd_Click() {
         if (!G.Selected_Player_Reserved && Validation::Is_Reserved_Name(fileName, true)) {
             Popup(QStringLiteral("The name ") + fileName.toUpper() + QStringLiteral(" can't be used.") +
                       Crlf() + QStringLiteral("Please use a different name."),
-                  QStringLiteral("Player Name Warning"), 1, QStringLiteral("Blue"));
+                  QStringLiteral("Player Name Warning"), Message_Kind::OK, QStringLiteral("Blue"));
             Decoy();
             return;
         }
-        Popup(QStringLiteral("Player ") + fileName + QStringLiteral(" already exists.") + Crlf() +
-                  QStringLiteral("Do you wish to Overwrite?"),
-              QStringLiteral("File Name Exists"), 2, QStringLiteral("Yellow"));
-        if (G.Message_Result != 6) {
+        if (Popup(QStringLiteral("Player ") + fileName + QStringLiteral(" already exists.") + Crlf() +
+                      QStringLiteral("Do you wish to Overwrite?"),
+                  QStringLiteral("File Name Exists"), Message_Kind::Yes_No, QStringLiteral("Yellow")) != Popup_Answer::Yes) {
             Decoy();
             return;
         }
@@ -835,7 +834,7 @@ void frmSetupPlayer::lblAdd_Click() {
     if (p.Use_Avatar == QLatin1String("0")) chkAvatar->setChecked(false);
     if (txtPName->text() != fileName) txtPName->setText(fileName);
 
-    Popup(QStringLiteral("Player Added/Updated Successfully"), QStringLiteral("Save Player Info"), 1,
+    Popup(QStringLiteral("Player Added/Updated Successfully"), QStringLiteral("Save Player Info"), Message_Kind::OK,
           QStringLiteral("Blue"));
     Fill_Player_List();
 
@@ -952,7 +951,7 @@ void frmSetupPlayer::lblBrowse_Click() {
         platform::programPath(QStringLiteral("Sounds")));
     if (const QString refused = store::Chosen_File_Fault_Message(choice.file); !refused.isEmpty()) {
         // The path would be the profile's "Song" line.
-        Popup(refused, QStringLiteral("Invalid File"), 1, QStringLiteral("Yellow"));
+        Popup(refused, QStringLiteral("Invalid File"), Message_Kind::OK, QStringLiteral("Yellow"));
         txtSong->setText(remembered);
     } else if (!choice.cancelled && !choice.file.isEmpty() && File_IO::File_Exists(choice.file)) {
         SongHold = choice.file;
@@ -999,7 +998,7 @@ void Install_Player_Screens() {
         // The administrator's lock covers every way into the screen.
         if (G.Lock_Player_Setup) {
             Menus::Message_Popup(QStringLiteral("Player Setup has been locked by the administrator."),
-                                 QStringLiteral("Player Setup Locked"), 1, QStringLiteral("Yellow"), 14);
+                                 QStringLiteral("Player Setup Locked"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;
         }
         frmSetupPlayer::Show(name);

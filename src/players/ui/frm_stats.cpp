@@ -252,7 +252,7 @@ void frmStats::Load_Stats(const QString& player, int k, const QString& category)
         if (!path) return; // a name that cannot name a file has no statistics
         if (!File_IO::File_Exists(*path)) {
             G.Message_Text = QStringLiteral("Can't find Stats file for ") + player + QStringLiteral(".\r\n\r\nCreating a new one.");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             if (!File_IO::Create_STATS_File(player)) return;
             if (!File_IO::File_Exists(*path)) return;
         }

@@ -79,7 +79,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, i
 }
 
 void tell(const QString& body, const QString& title, int fontSize = 14) {
-    Menus::Message_Popup(body, title, 1, QStringLiteral("Blue"), fontSize);
+    Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Blue"), fontSize);
 }
 } // namespace
 
@@ -345,8 +345,14 @@ void frmAdmin::fillPlayerLists() {
     loading_ = true;
     int count = 2;
     File_IO::Get_Player_Names(QStringLiteral("frmAdmin"), {box1_.get(), box2_.get()}, count, true);
+    // Sorted as the other player lists are: letter case does not count.
     for (int i : {1, 2}) {
-        cboPlayer[i]->model()->sort(0);
+        QStringList names;
+        for (int k = 0; k < cboPlayer[i]->count(); ++k)
+            names << cboPlayer[i]->itemText(k);
+        names.sort(Qt::CaseInsensitive);
+        cboPlayer[i]->clear();
+        cboPlayer[i]->addItems(names);
         cboPlayer[i]->setCurrentIndex(-1);
     }
     loading_ = wasLoading;
@@ -545,23 +551,18 @@ void frmAdmin::lblDelete_Click() {
     if (!Delete.enabled) return;
     // The deletion asks through the store's question hook; its answer decides whether the lists are
     // refilled, so it is caught on the way past.
-    int answer = 7;
+    Popup_Answer answer = Popup_Answer::No;
     store::Ask_Function previous = store::Players_Ask_Hook();
     store::Players_Ask_Hook() = [&answer, previous](const store::Popup_Request& r) {
-        int a;
-        if (previous) {
-            a = previous(r);
-        } else {
-            Menus::Message_Popup(r.body, r.title, r.kind, r.colour, r.font_size);
-            a = G.Message_Result;
-        }
-        if (r.kind == 2) answer = a;
+        const Popup_Answer a =
+            previous ? previous(r) : Menus::Message_Popup(r.body, r.title, r.kind, r.colour, r.font_size);
+        if (r.kind == Message_Kind::Yes_No) answer = a;
         return a;
     };
     File_IO::Del_Player(File_IO::Trim_Blanks(cboPlayer[1]->currentText()));
     store::Players_Ask_Hook() = previous;
-    G.Message_Result = answer;
-    if (answer == 6) {
+    G.Message_Result = int(answer);
+    if (answer == Popup_Answer::Yes) {
         clearStatRows();
         fillPlayerLists();
         loading_ = true;

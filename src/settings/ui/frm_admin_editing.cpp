@@ -24,11 +24,12 @@
 using namespace platform::ui;
 
 namespace {
-void ask(const QString& body, const QString& title) {
-    Menus::Message_Popup(body, title, 2, QStringLiteral("Red"), 14);
+// True when the user answers Yes.
+bool ask(const QString& body, const QString& title) {
+    return Menus::Message_Popup(body, title, Message_Kind::Yes_No, QStringLiteral("Red"), 14) == Popup_Answer::Yes;
 }
 void tell(const QString& body, const QString& title, const QString& colour) {
-    Menus::Message_Popup(body, title, 1, colour, 14);
+    Menus::Message_Popup(body, title, Message_Kind::OK, colour, 14);
 }
 void setColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -184,10 +185,10 @@ void frmAdmin::lblResetStats_Click() {
         const QString player = cboPlayer[1]->currentText();
         const QString path = playerFile(player, QStringLiteral(".stats"));
         if (player.isEmpty() || path.isEmpty() || !File_IO::File_Exists(path)) return;
-        ask(QStringLiteral("This will DELETE all stats for ") + player.toUpper() +
-                QStringLiteral(".\r\nDo you want to continue?"),
-            QStringLiteral("Delete Player Stats"));
-        if (G.Message_Result != 6) return;
+        if (!ask(QStringLiteral("This will DELETE all stats for ") + player.toUpper() +
+                     QStringLiteral(".\r\nDo you want to continue?"),
+                 QStringLiteral("Delete Player Stats")))
+            return;
         File_IO::Copy_Whole_File(platform::programPath(QStringLiteral("Players/PlayerStats.bak")), path, QStringLiteral("lblResetStats_Click"));
         const bool was = ResetFields.enabled;
         ResetFields.enabled = true;
@@ -212,7 +213,7 @@ void frmAdmin::Populate_Records_Listbox() {
         } else {
             Menus::Message_Popup(QStringLiteral("Records File Not Found\r\n") + platform::appPath() +
                                      QStringLiteral("\r\n\\Data\\Records.txt"),
-                                 QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
+                                 QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         }
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Populate_Records_Listbox"), QStringLiteral("frmAdmin"), e);
@@ -312,8 +313,7 @@ void frmAdmin::lblReset_Click() {
 void frmAdmin::lblResetRecs_Click() {
     ResetRecs.parts.shape->setFillColor(buttonColor());
     if (!ResetRecs.enabled) return;
-    ask(QStringLiteral("This will RESET all records.\r\nDo you want to continue?"), QStringLiteral("Reset Records"));
-    if (G.Message_Result == 6) {
+    if (ask(QStringLiteral("This will RESET all records.\r\nDo you want to continue?"), QStringLiteral("Reset Records"))) {
         try {
             File_IO::Copy_Whole_File(platform::programPath(QStringLiteral("Data/Records.bak")), platform::programPath(QStringLiteral("Data/Records.txt")),
                                      QStringLiteral("lblResetRecs_Click"));
@@ -407,10 +407,11 @@ void frmAdmin::lblResetA_Click() {
     try {
         const QString player = cboPlayer[2]->currentText();
         if (player.isEmpty()) return;
-        Menus::Message_Popup(QStringLiteral("This will RESET all achievements\r\nfor ") + player +
-                                 QStringLiteral(" to locked.\r\n\r\nDo you want to continue?"),
-                             QStringLiteral("Reset Achievements"), 2, QStringLiteral("Red"), 14);
-        if (G.Message_Result != 6) return;
+        if (Menus::Message_Popup(QStringLiteral("This will RESET all achievements\r\nfor ") + player +
+                                     QStringLiteral(" to locked.\r\n\r\nDo you want to continue?"),
+                                 QStringLiteral("Reset Achievements"), Message_Kind::Yes_No, QStringLiteral("Red"),
+                                 14) != Popup_Answer::Yes)
+            return;
         const QString path = playerFile(player, QStringLiteral(".Achievements"));
         if (path.isEmpty()) return;
         File_IO::Copy_Whole_File(platform::programPath(QStringLiteral("Players/BlankAchievements.txt")), path, QStringLiteral("lblResetA_Click"));

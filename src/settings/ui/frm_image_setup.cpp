@@ -113,12 +113,11 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& filter,
 }
 
 void yellow(const QString& body, const QString& title) {
-    Menus::Message_Popup(body, title, 1, QStringLiteral("Yellow"), 14);
+    Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Yellow"), 14);
 }
 
 bool askYes(const QString& body, const QString& title, const QString& colour) {
-    Menus::Message_Popup(body, title, 2, colour, 14);
-    return G.Message_Result == 6;
+    return Menus::Message_Popup(body, title, Message_Kind::Yes_No, colour, 14) == Popup_Answer::Yes;
 }
 
 } // namespace
@@ -662,7 +661,7 @@ void frmImageSetup::lblClose_Click() {
         if (const auto fault = store::Field_Text_Fault(txtImagesTitle->text(), false);
             fault != store::Field_Fault::None) {
             Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The picture show title")),
-                                 QStringLiteral("Invalid Entry"), 1, QStringLiteral("Yellow"), 14);
+                                 QStringLiteral("Invalid Entry"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;
         }
         const QString title = QStringLiteral("Image Set Changed");

@@ -42,7 +42,7 @@ void setTextColour(QWidget* w, const QColor& c) {
 }
 
 void tell(const QString& body, const QString& title, int fontSize = 16) {
-    Menus::Message_Popup(body, title, 1, QStringLiteral("Blue"), fontSize);
+    Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Blue"), fontSize);
 }
 } // namespace
 
@@ -235,10 +235,10 @@ void frmPassword::createAccount() {
         return;
     }
     if (txtEmail->text().trimmed().isEmpty()) {
-        Menus::Message_Popup(QStringLiteral("Create the Admin account with no password?\r\n"
-                                            "Anyone will be able to open the Admin settings."),
-                             QStringLiteral("No Password"), 2, QStringLiteral("Yellow"), 14);
-        if (G.Message_Result != 6) {
+        if (Menus::Message_Popup(QStringLiteral("Create the Admin account with no password?\r\n"
+                                                "Anyone will be able to open the Admin settings."),
+                                 QStringLiteral("No Password"), Message_Kind::Yes_No, QStringLiteral("Yellow"),
+                                 14) != Popup_Answer::Yes) {
             txtEmail->setFocus();
             return;
         }

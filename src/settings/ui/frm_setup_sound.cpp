@@ -337,7 +337,7 @@ void frmSetupSound::Build_Sounds() {
         QFrame* f = new QFrame(fraSounds);
         fraGame[std::size_t(k)] = f;
         Name(f, QStringLiteral("fraGame"), k);
-        f->setProperty("Tag", QString::number(Settings_Rules::kSoundRowCount[std::size_t(k)]));
+        f->setProperty("Tag", QString::number(File_IO::Sound_Row_Count(k)));
         Menus::Set_Back_Color(f, bgr(kFormBackColor));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight);
         onMouseMove(f, [this] {
@@ -360,7 +360,7 @@ void frmSetupSound::Build_Sounds() {
 
         const QStringList events = File_IO::Sound_Section_Of_Slot(k).events;
         const QString suffix = QString::fromLatin1(kSoundSuffix[k]);
-        for (int i = 0; i < Settings_Rules::kSoundRowCount[std::size_t(k)]; ++i) {
+        for (int i = 0; i < File_IO::Sound_Row_Count(k); ++i) {
             Row& r = rows_[std::size_t(k)][std::size_t(i)];
             const int top = kRowTop + i * kRowStep;
             r.event = new ClickLabel(i < events.size() ? events.at(i) : QStringLiteral("Event"), f);
@@ -564,7 +564,7 @@ void frmSetupSound::cboCategory_Click() {
 
 int frmSetupSound::Selected_Row(int slot) const {
     const int r = lblSelectBox[std::size_t(slot)]->property("Tag").toString().toInt();
-    return r >= 0 && r < Settings_Rules::kSoundRowCount[std::size_t(slot)] ? r : 0;
+    return r >= 0 && r < File_IO::Sound_Row_Count(slot) ? r : 0;
 }
 
 void frmSetupSound::Show_Tab(Tab tab) {
@@ -636,7 +636,7 @@ void frmSetupSound::lblSave_Click() {
             leadingNumber(Control_As<QLineEdit>(QStringLiteral("txtMarks"))->text()) < 9) {
             Menus::Message_Popup(
                 QStringLiteral("Pint Battle's Custom marks value needs to be between 9 - 999."),
-                QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"), 14);
+                QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"), 14);
             return;
         }
         // The name is one line of the settings file.
@@ -644,7 +644,7 @@ void frmSetupSound::lblSave_Click() {
                 store::Field_Text_Fault(Control_As<QLineEdit>(QStringLiteral("txtTournName"))->text(), false);
             fault != store::Field_Fault::None) {
             Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The tournament name")),
-                                 QStringLiteral("Invalid Value"), 1, QStringLiteral("Yellow"), 14);
+                                 QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;
         }
         Save.setCaption(QStringLiteral("Saving..."));
@@ -786,7 +786,7 @@ QString frmSetupSound::Choose_File(const QString& title, const QString& filter, 
                                       : QFileDialog::getOpenFileName(this, title, folder, qtFilter(filter));
     // Every chosen path ends up as a line of a data file.
     if (const QString refused = store::Chosen_File_Fault_Message(path); !refused.isEmpty()) {
-        Menus::Message_Popup(refused, QStringLiteral("Invalid File"), 1, QStringLiteral("Yellow"), 14);
+        Menus::Message_Popup(refused, QStringLiteral("Invalid File"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return QString();
     }
     return path;

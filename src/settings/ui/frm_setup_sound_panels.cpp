@@ -137,13 +137,13 @@ void frmSetupSound::Selected_Sound(const QString& soundFile, int index, int play
         Sound_Event_Index = index;
         const int k = G.Sound_Category;
         if (k >= 0 && k <= 10) {
-            if (index < 0 || index >= Settings_Rules::kSoundRowCount[std::size_t(k)])
+            if (index < 0 || index >= File_IO::Sound_Row_Count(k))
                 throw AppError(340, QStringLiteral("Selected_Sound"),
                                QStringLiteral("Control array element '%1' doesn't exist").arg(index));
             QLabel* sel = lblSelectBox[std::size_t(k)];
             sel->move(sel->x(), rows_[std::size_t(k)][std::size_t(index)].event->y() - px(120));
             sel->setProperty("Tag", QString::number(index));
-            for (int i = 0; i < Settings_Rules::kSoundRowCount[std::size_t(k)]; ++i) {
+            for (int i = 0; i < File_IO::Sound_Row_Count(k); ++i) {
                 const Row& r = rows_[std::size_t(k)][std::size_t(i)];
                 const QColor c = i == index ? bgr(kFormBackColor) : QColor(Qt::white);
                 Menus::Set_Text_Color(r.event, c);
@@ -191,7 +191,7 @@ void frmSetupSound::lblChange_Click() {
                                          platform::programPath(QStringLiteral("Sounds")));
         if (path.isEmpty()) return;
         const int k = G.Sound_Category, i = Sound_Event_Index;
-        if (k < 0 || k > 10 || i < 0 || i >= Settings_Rules::kSoundRowCount[std::size_t(k)]) return;
+        if (k < 0 || k > 10 || i < 0 || i >= File_IO::Sound_Row_Count(k)) return;
         const QString entry = path + QLatin1Char('X');
         G.Sound_Files[std::size_t(k)][std::size_t(i)] = entry;
         rows_[std::size_t(k)][std::size_t(i)].file->setText(File_IO::File_Name_Of(path));
@@ -325,7 +325,7 @@ void frmSetupSound::cmdPreview_Click() {
         Menus::Message_Popup(
             QStringLiteral(
                 "- Invalid HEX value - \r\nHex value must be 6 characters long\r\nand be (0-9) or (A-F)"),
-            QString::fromLatin1(kColorSlots[i].popupTitle), 1, QStringLiteral("Yellow"), 14);
+            QString::fromLatin1(kColorSlots[i].popupTitle), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         txtColor[std::size_t(i)]->setFocus();
         G.Color_Error = true;
         platform::doEvents();
@@ -394,13 +394,13 @@ void frmSetupSound::cmdSaveTheme_Click() {
         cmdPreview_Click();
         if (G.Color_Error) return;
         G.Input_Text = cboColorThemes->currentText();
-        Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G.Input_Text);
-        if (!self || G.Message_Result == 7) return;
+        const Popup_Answer named = Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G.Input_Text);
+        if (!self || named == Popup_Answer::Cancel) return;
         const QString name = G.Input_Text.trimmed();
         // The name heads its section of the themes file and is one line of the settings file.
         if (const auto fault = store::Field_Text_Fault(name, false); fault != store::Field_Fault::None) {
             Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("A theme name")),
-                                 QStringLiteral("Save Color Theme"), 1, QStringLiteral("Yellow"), 14);
+                                 QStringLiteral("Save Color Theme"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;
         }
         QStringList entries;
@@ -411,9 +411,9 @@ void frmSetupSound::cmdSaveTheme_Click() {
         if (const auto entry = Color_Themes::Find_Entry(entries, name)) {
             G.Message_Text = QStringLiteral("'") + *entry +
                              QStringLiteral("' already exits.\r\nDo you wish to overwrite?");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Save Color Theme"), 2,
-                                 QStringLiteral("Yellow"), 18);
-            if (!self || G.Message_Result != 6) return;
+            const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Save Color Theme"),
+                                                             Message_Kind::Yes_No, QStringLiteral("Yellow"), 18);
+            if (!self || answer != Popup_Answer::Yes) return;
             saved = *entry;
             if (File_IO::File_Exists(path))
                 File_IO::Write_Whole_File(
@@ -448,9 +448,9 @@ void frmSetupSound::cmdDeleteTheme_Click() {
         QPointer<frmSetupSound> self(this);
         G.Message_Text = QStringLiteral("Are you sure you want to\r\ndelete the ") + entry +
                          QStringLiteral(" color theme?");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Delete Color Theme"), 2,
-                             QStringLiteral("Yellow"), 18);
-        if (!self || G.Message_Result != 6) return;
+        const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Delete Color Theme"),
+                                                         Message_Kind::Yes_No, QStringLiteral("Yellow"), 18);
+        if (!self || answer != Popup_Answer::Yes) return;
         const QString path = Color_Themes::Themes_Path();
         if (File_IO::File_Exists(path))
             File_IO::Write_Whole_File(
@@ -550,22 +550,22 @@ QString frmSetupSound::soundEventCaption(int slot, int row) const {
 }
 
 void frmSetupSound::setSoundEventCaption(int slot, int row, const QString& caption) {
-    if (row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return;
+    if (row >= File_IO::Sound_Row_Count(slot)) return;
     rows_.at(std::size_t(slot)).at(std::size_t(row)).event->setText(caption);
 }
 
 void frmSetupSound::setSoundFileCaption(int slot, int row, const QString& caption) {
-    if (row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return;
+    if (row >= File_IO::Sound_Row_Count(slot)) return;
     rows_.at(std::size_t(slot)).at(std::size_t(row)).file->setText(caption);
 }
 
 bool frmSetupSound::soundRowOn(int slot, int row) const {
-    if (row < 0 || row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return false;
+    if (row < 0 || row >= File_IO::Sound_Row_Count(slot)) return false;
     return rows_.at(std::size_t(slot)).at(std::size_t(row)).on;
 }
 
 void frmSetupSound::setSoundRowOn(int slot, int row) {
-    if (row >= Settings_Rules::kSoundRowCount.at(std::size_t(slot))) return;
+    if (row >= File_IO::Sound_Row_Count(slot)) return;
     Set_Row_On(slot, row, true);
 }
 

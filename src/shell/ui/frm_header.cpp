@@ -340,10 +340,10 @@ void frmHeader::lblMenu_Exit_Click() {
         Menus::Shutdown();
         return;
     }
-    G.Message_Result = -1;
+    G.Message_Result = -1; // no answer yet: a screen that closes without asking is left
     QPointer<QWidget> current(G.Current_Form);
     current->close();
-    if (G.Message_Result == 7 || !G.Tournament_In_Progress) return;
+    if (G.Message_Result == int(Popup_Answer::No) || !G.Tournament_In_Progress) return;
 
     // A match of a running tournament was closed: back to the tournament screen.
     QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));

@@ -133,14 +133,14 @@ bool frmInput::Form_KeyDown(QKeyEvent& key) {
 
 void frmInput::lblSave_Click() {
     answered_ = true;
-    G.Message_Result = 1;
+    G.Message_Result = int(Popup_Answer::OK);
     G.Input_Text = txtDescription->text();
     Unload();
 }
 
 void frmInput::lblCancel_Click() {
     answered_ = true;
-    G.Message_Result = 7;
+    G.Message_Result = int(Popup_Answer::Cancel);
     Unload();
 }
 
@@ -155,5 +155,5 @@ void frmInput::lblKB_Click() {
 
 void frmInput::Form_Unload(bool&) {
     // Closed by the window manager (or at shut-down) without a button: that is a Cancel.
-    if (!answered_) G.Message_Result = 7;
+    if (!answered_) G.Message_Result = int(Popup_Answer::Cancel);
 }

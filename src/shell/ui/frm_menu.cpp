@@ -2,6 +2,7 @@
 
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
+#include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
 #include "shell/ui/frm_menu_help.h"
 #include "shell/ui/frm_menu_setup.h"
@@ -11,6 +12,7 @@
 #include "store/globals.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -37,6 +39,24 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+};
+
+// Sees every key press of the application while its menu is open. It is put on the application
+// when the menu opens, so it sees a key before the key preview of every screen loaded until then;
+// a window loaded later (a popup over the menu) sees its keys first.
+class Esc_Closes_Menu : public QObject {
+public:
+    explicit Esc_Closes_Menu(frmMenu* menu) : QObject(menu), menu_(menu) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return false;
+        if (!menu_->isVisible() || QApplication::activeModalWidget()) return false;
+        if (frmHeader* h = Menus::Header()) h->Close_Arrows();
+        menu_->hide();
+        return true;
+    }
+
+private:
+    frmMenu* menu_;
 };
 
 std::array<QPointer<frmMenu>, 4>& menus() {
@@ -80,6 +100,7 @@ frmMenu::frmMenu(QWidget* owner, const QString& formName, const QString& itemNam
     shpBoarder_ = new Border_Shape(this);
     shpBoarder_->setGeometry(rect());
     shpBoarder_->raise();
+    escFilter_ = new Esc_Closes_Menu(this);
     Menus::Set_Back_Color(this, Menus::Theme_Color(G.Color_Background));
 }
 
@@ -131,6 +152,18 @@ void frmMenu::mouseReleaseEvent(QMouseEvent* e) {
     QTimer::singleShot(0, qApp, [self] {
         if (self && !self->isUnloaded()) self->Form_Click();
     });
+}
+
+void frmMenu::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    // Put first in the application's line of filters, ahead of the screens loaded since it was made.
+    qApp->removeEventFilter(escFilter_);
+    qApp->installEventFilter(escFilter_);
+}
+
+void frmMenu::hideEvent(QHideEvent* e) {
+    qApp->removeEventFilter(escFilter_);
+    Form::hideEvent(e);
 }
 
 void frmMenu::paintEvent(QPaintEvent*) {

@@ -54,12 +54,16 @@ protected:
     virtual void Paint_Menu() = 0;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     Menus::Menu_Kind kind_;
     int leftEdge_;
     std::vector<platform::ui::ClickLabel*> items_;
     QWidget* shpBoarder_;
+    // While the menu is open, Esc closes it and goes no further (the keys go to the main screen).
+    QObject* escFilter_;
 };
 
 namespace Menus {

@@ -152,13 +152,13 @@ void frmMessage::Apply_Height_Rule(int bodyHeightTwips) {
 
 void frmMessage::Form_FirstActivate() {
     restButtons();
-    if (G.Popup_Kind == 1) {
+    if (G.Popup_Kind == Message_Kind::OK) {
         OK.setVisible(true);
     } else {
         Yes.setVisible(true);
         No.setVisible(true);
     }
-    if (G.Popup_Kind == 3) {
+    if (G.Popup_Kind == Message_Kind::Download) {
         Yes.setVisible(false);
         No.setVisible(false);
         OK.setCaption(QStringLiteral("Cancel"));
@@ -177,7 +177,7 @@ void frmMessage::Form_FirstActivate() {
     const int bodyHeight = twips(lblMessageBody->height());
     int bodyTop = extraHeight_ > 0 ? kBandBottom + kBodyMargin : 1020 + 615 - bodyHeight / 2;
     // The download box sits below the middle: keep the body clear of it.
-    if (G.Popup_Kind == 3 && bodyTop + bodyHeight > 1680 - 90)
+    if (G.Popup_Kind == Message_Kind::Download && bodyTop + bodyHeight > 1680 - 90)
         bodyTop = qMax(615 + 30, 1680 - 90 - bodyHeight);
     lblMessageBody->move(lblMessageBody->x(), px(bodyTop));
     Menus::Play_Popup_Sound(G.Popup_Sound_File);
@@ -202,12 +202,12 @@ bool frmMessage::Form_KeyDown(QKeyEvent& key) {
 }
 
 void frmMessage::lblYes_Click() {
-    G.Message_Result = 6;
+    G.Message_Result = int(Popup_Answer::Yes);
     Unload();
 }
 
 void frmMessage::lblNo_Click() {
-    G.Message_Result = 7;
+    G.Message_Result = int(Popup_Answer::No);
     Unload();
 }
 
@@ -216,6 +216,6 @@ void frmMessage::lblOK_Click() {
         picProgress->hide();
         OK.setCaption(QStringLiteral("OK"));
     }
-    G.Message_Result = 1;
+    G.Message_Result = int(Popup_Answer::OK);
     Unload();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The message popup: title band in the colour of its colour word, a centred body and the buttons of
-// its kind (1 OK, 2 Yes and No, 3 download progress with Cancel). Shown through Menus::Message_Popup;
-// the answer is left in Message_Result.
+// its kind (Message_Kind: OK, Yes and No, download progress with Cancel). Shown through
+// Menus::Message_Popup, which returns the answer the buttons leave in Message_Result.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

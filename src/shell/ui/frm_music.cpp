@@ -132,7 +132,7 @@ void frmMusic::play_sound_bank(const QString& path, bool wait) {
     // A popup's own chime that fails stays silent, like a missing one.
     if (Menus::Popup_Sound_Starting()) return;
     G.Message_Text = text;
-    Menus::Message_Popup(text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
+    Menus::Message_Popup(text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
 void frmMusic::play_winning_song(const QString& playerName) {
@@ -166,7 +166,7 @@ void frmMusic::play_winning_song(const QString& playerName) {
     } catch (...) {
     }
     G.Message_Text = text;
-    Menus::Message_Popup(text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
+    Menus::Message_Popup(text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
 void frmMusic::play_unlocked(const QString& path) {

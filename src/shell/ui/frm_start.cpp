@@ -193,7 +193,7 @@ bool frmStart::Form_Load() {
         G.Message_Text = QStringLiteral("The Data folder is missing from\r\n") + platform::appPath() +
                          QStringLiteral("\r\n\r\nVantorel can't start without it.\r\n") +
                          QStringLiteral("Reinstalling Vantorel will put it back.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Data Folder Not Found"), 1, QStringLiteral("Red"), 14);
+        Menus::Message_Popup(G.Message_Text, QStringLiteral("Data Folder Not Found"), Message_Kind::OK, QStringLiteral("Red"), 14);
         Menus::Shutdown();
         return false;
     }

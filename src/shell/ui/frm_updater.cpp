@@ -217,7 +217,7 @@ void frmUpdater::cmdStart_Click() {
     if (!started)
         Message_Popup(QStringLiteral("Vantorel could not be started.\r\n\r\n"
                                      "Please start it from the Vantorel folder."),
-                      QStringLiteral("Launch Failed"), 1, QStringLiteral("Red"), 14);
+                      QStringLiteral("Launch Failed"), Message_Kind::OK, QStringLiteral("Red"), 14);
     End();
 }
 
@@ -244,7 +244,7 @@ void frmUpdater::End() {
 void frmUpdater::Fail(const updater::Swap_Message& message) {
     tmrFileLocked->stop();
     tmrFileLocked2->stop();
-    Message_Popup(QString::fromStdString(message.Body), QString::fromStdString(message.Title), 1,
+    Message_Popup(QString::fromStdString(message.Body), QString::fromStdString(message.Title), Message_Kind::OK,
                   QStringLiteral("Red"), message.Font_Size);
     End();
 }
@@ -262,11 +262,11 @@ void frmUpdater::Error_Text(const QString& procedure, const std::exception* e) {
     }
     G.Message_Text =
         Menus::Format_Error_Text(procedure + QStringLiteral(" in frmUpdater"), number, description);
-    Message_Popup(G.Message_Text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
+    Message_Popup(G.Message_Text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
-void frmUpdater::Message_Popup(const QString& message, const QString& title, int style, const QString& color,
-                               int fSize) {
+Popup_Answer frmUpdater::Message_Popup(const QString& message, const QString& title, Message_Kind kind,
+                                       const QString& color, int fSize) {
     // Every message also goes to the standard error output, for a terminal or a log.
     QString line = message;
     line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -277,7 +277,9 @@ void frmUpdater::Message_Popup(const QString& message, const QString& title, int
     QWidget* const owner = G.Current_Form;
     G.Mute_Sounds = true;
     G.Current_Form = this;
-    Menus::Message_Popup(message, title, style == 1 ? 1 : 2, color, fSize);
+    const Popup_Answer answer = Menus::Message_Popup(
+        message, title, kind == Message_Kind::OK ? Message_Kind::OK : Message_Kind::Yes_No, color, fSize);
     G.Mute_Sounds = mute;
     G.Current_Form = owner;
+    return answer;
 }

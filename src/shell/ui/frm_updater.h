@@ -6,6 +6,7 @@
 #include "online/updater_swap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "store/popup_answer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,10 +41,11 @@ class frmUpdater : public platform::ui::Form {
     void cmdStart_Click();
     void lblClose_Click();
 
-    // The Updater's message box: Style 1 OK, anything else Yes and No; the answer is left in
-    // Message_Result. The Updater plays no sounds. The title and text also go to standard error.
-    void Message_Popup(const QString& message, const QString& title, int style, const QString& color,
-                       int fSize);
+    // The Updater's message box: OK, or Yes and No for any other kind (it shows no download); returns
+    // the answer, also left in Message_Result. The Updater plays no sounds. The title and text also
+    // go to standard error.
+    Popup_Answer Message_Popup(const QString& message, const QString& title, Message_Kind kind, const QString& color,
+                               int fSize);
 
     // True once a step has ended the Updater (the window is then unloaded).
     bool Ended() const { return ended_; }

@@ -95,7 +95,7 @@ void Show_Help(QWidget* form) {
         Message_Popup(QStringLiteral("The help page could not be opened.\r\n\r\nNo web browser opened ") +
                           QDir::toNativeSeparators(file) +
                           QStringLiteral(".\r\nYou can open this file with any web browser."),
-                      QStringLiteral("Help"), 1, QStringLiteral("Yellow"), 12);
+                      QStringLiteral("Help"), Message_Kind::OK, QStringLiteral("Yellow"), 12);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Show_Help"), QStringLiteral("Menus"), e);
     }

@@ -310,7 +310,7 @@ void Get_Background_Image(GameScreen& screen, int slot) {
             screen.setPicture(picture);
         } else {
             G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
-            Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), 1, QStringLiteral("Yellow"), 14);
+            Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         }
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Get_Background_Image"), QStringLiteral("Menus"), e);

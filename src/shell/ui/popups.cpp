@@ -56,10 +56,10 @@ QString Format_Error_Text(const QString& procedure, long number, const QString& 
            procedure + QStringLiteral("\r\n") + QStringLiteral("Description: ") + description;
 }
 
-void Message_Popup(const QString& bodyIn, const QString& title, int kind, const QString& colour,
-                   int fontSize) {
+Popup_Answer Message_Popup(const QString& bodyIn, const QString& title, Message_Kind kind, const QString& colour,
+                           int fontSize) {
     const QString body = bodyIn; // the caller may pass Message_Text, which the failure path rewrites
-    G.Message_Result = 7;
+    G.Message_Result = int(Popup_Answer::No);
     QPointer<frmMessage> form;
     try {
         form = new frmMessage(popupOwner());
@@ -93,14 +93,16 @@ void Message_Popup(const QString& bodyIn, const QString& title, int kind, const 
         form->lblMessageBody->move(px(frmMessage::kDesignWidth / 2 - bodyWidth / 2),
                                    form->lblMessageBody->y());
 
-        if (kind == 1 || kind == 2 || kind == 3) G.Popup_Kind = kind;
+        // A kind of none of the three (a cast number) leaves the last kind.
+        if (kind == Message_Kind::OK || kind == Message_Kind::Yes_No || kind == Message_Kind::Download)
+            G.Popup_Kind = kind;
         form->Apply_Width_Rule(bodyWidth);
-        if (G.Popup_Kind != 3) form->Apply_Height_Rule(twips(form->lblMessageBody->height()));
+        if (G.Popup_Kind != Message_Kind::Download) form->Apply_Height_Rule(twips(form->lblMessageBody->height()));
         form->centerOnScreen();
         Show_Modal(form);
     } catch (const std::exception& e) {
         // The popup itself failed: report through the plain system box, not through this popup.
-        G.Message_Result = 7;
+        G.Message_Result = int(Popup_Answer::No);
         long number = 0;
         QString text = QString::fromLocal8Bit(e.what());
         if (const auto* app = dynamic_cast<const AppError*>(&e)) {
@@ -114,10 +116,11 @@ void Message_Popup(const QString& bodyIn, const QString& title, int kind, const 
         box->setAttribute(Qt::WA_DeleteOnClose);
         Show_Modal(box);
     }
+    return Popup_Answer(G.Message_Result);
 }
 
-void Input_Popup(const QString& title, const QString& defaultText) {
-    G.Message_Result = 7;
+Popup_Answer Input_Popup(const QString& title, const QString& defaultText) {
+    G.Message_Result = int(Popup_Answer::Cancel);
     try {
         QPointer<frmInput> form = new frmInput(popupOwner());
         form->lblTitleText->setText(title);
@@ -128,11 +131,12 @@ void Input_Popup(const QString& title, const QString& defaultText) {
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Input_Popup"), QStringLiteral("Menus"), e);
     }
+    return Popup_Answer(G.Message_Result);
 }
 
 void Error_Popup(const QString& procedure, long number, const QString& description) {
     G.Message_Text = Format_Error_Text(procedure, number, description);
-    Message_Popup(G.Message_Text, QStringLiteral("Error"), 1, QStringLiteral("Red"), 12);
+    Message_Popup(G.Message_Text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
 void Error_Trap(const QString& procedure, const QString& component, const std::exception& e) {

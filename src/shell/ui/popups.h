@@ -1,21 +1,25 @@
 #pragma once
-// The message, input and error popups every screen informs and asks through. Answers come back in
-// the shared state: Message_Result (1 OK, 6 Yes, 7 No or Cancel), Input_Text, Popup_Kind.
+// The message, input and error popups every screen informs and asks through. The message and input
+// popups return their answer; it is also left in the shared state (Message_Result, as its number),
+// with Input_Text and Popup_Kind.
+#include "store/popup_answer.h"
+
 #include <QString>
 
 #include <exception>
 
 namespace Menus {
 
-// Shows the message popup modally and returns when it has closed. Kind 1 OK, 2 Yes and No, 3 the
-// download progress with Cancel; colour "Red", "Yellow" or "Blue" (exact) sets the title band and
-// the sound; fontSize is the body's size in points. CR LF in the body breaks lines.
-void Message_Popup(const QString& body, const QString& title, int kind, const QString& colour, int fontSize);
+// Shows the message popup modally and returns its answer when it has closed: OK, Yes, or No (also
+// Cancel and any close without a button). Colour "Red", "Yellow" or "Blue" (exact) sets the title
+// band and the sound; fontSize is the body's size in points. CR LF in the body breaks lines.
+Popup_Answer Message_Popup(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
+                           int fontSize);
 
-// Shows the input popup with a title and a default text. OK: Message_Result 1 and the text in
-// Input_Text. Cancel, Esc, the close cross or a close by the window manager: Message_Result 7,
-// Input_Text unchanged.
-void Input_Popup(const QString& title, const QString& defaultText);
+// Shows the input popup with a title and a default text. OK: answers OK with the text in
+// Input_Text. Cancel, Esc, the close cross or a close by the window manager: Cancel, Input_Text
+// unchanged.
+Popup_Answer Input_Popup(const QString& title, const QString& defaultText);
 
 // The three-line error text: "Error Number:" with the number (a blank before a number >= 0),
 // "Subroutine: " with the procedure ("Name in Component"), "Description: " with the description.

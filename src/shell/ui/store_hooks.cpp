@@ -17,18 +17,17 @@ QString Store_Form_Name(const QWidget* form) {
 
 void Install_Store_Hooks() {
     store::Players_Ask_Hook() = [](const store::Popup_Request& r) {
-        Menus::Message_Popup(r.body, r.title, r.kind, r.colour, r.font_size);
-        return G.Message_Result;
+        return Menus::Message_Popup(r.body, r.title, r.kind, r.colour, r.font_size);
     };
     store::Players_Input_Hook() = [](const QString& title, const QString& defaultText) -> std::optional<QString> {
-        Menus::Input_Popup(title, defaultText);
-        if (G.Message_Result != 1) return std::nullopt;
+        if (Menus::Input_Popup(title, defaultText) != Popup_Answer::OK) return std::nullopt;
         return G.Input_Text;
     };
     File_IO::Set_Error_Reporter([](const QString& procedure, long number, const QString& description) {
         Menus::Error_Popup(procedure, number, description);
     });
-    File_IO::Records_Message_Hook() = [](const QString& body, const QString& title, int kind, const QString& colour,
+    File_IO::Records_Message_Hook() = [](const QString& body, const QString& title, Message_Kind kind,
+                                         const QString& colour,
                                          int fontSize) { Menus::Message_Popup(body, title, kind, colour, fontSize); };
     File_IO::Current_Form_Name_Hook() = [] { return Store_Form_Name(G.Current_Form); };
 }

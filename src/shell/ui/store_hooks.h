@@ -12,7 +12,7 @@ class QWidget;
 QString Store_Form_Name(const QWidget* form);
 
 // Installs, once at start-up:
-//  - the store's Yes/No and OK questions -> the message popup (answered with Message_Result),
+//  - the store's Yes/No and OK questions -> the message popup (with its answer),
 //  - the store's text input (Save Game's description) -> the input popup,
 //  - the store's error reporter -> the error popup,
 //  - the records files' messages -> the message popup,

@@ -554,7 +554,7 @@ bool frmBaseBall::Commit_Once() {
     if (!self) return false;
     KeyPreview = true;
     if (r.extraInningsMessage) {
-        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), 1,
+        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), Message_Kind::OK,
                              QStringLiteral("Blue"), 14);
         if (!self) return false;
         KeyPreview = false;
@@ -773,13 +773,6 @@ void frmBaseBall::Save_Game_Baseball() {
 bool frmBaseBall::Game_Running() const {
     // A game decided in extra innings still asks until the next START.
     return G.Game_In_Progress || (G.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings);
-}
-
-void frmBaseBall::Clear_Results() {
-    for (int k = 1; k <= 4; ++k) {
-        G.Baseball_Wins[size_t(k)] = 0;
-        G.Baseball_Losses[size_t(k)] = 0;
-    }
 }
 
 void Register_Baseball_Screen() {

@@ -74,7 +74,7 @@ void Score_Edit_Panel::Close_And_Give_Keys_Back() {
 
 bool Score_Edit_Panel::Refuse(const QString& message, const QString& title) {
     QPointer<Score_Edit_Panel> self(this);
-    Menus::Message_Popup(message, title, 1, QStringLiteral("Yellow"), 16);
+    Menus::Message_Popup(message, title, Message_Kind::OK, QStringLiteral("Yellow"), 16);
     if (!self || !isVisible()) return false;
     box_->setFocus(Qt::OtherFocusReason);
     return true;

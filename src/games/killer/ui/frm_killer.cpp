@@ -639,7 +639,7 @@ void frmKiller::lblStart_Click() {
                                      [] { return platform::Rnd(); });
             if (!check.message.empty()) {
                 G.Message_Text = Q(check.message);
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), 1,
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), Message_Kind::OK,
                                      QStringLiteral("Yellow"), 14);
                 if (!self) return;
                 Show_Settings();
@@ -692,7 +692,6 @@ void frmKiller::lblStart_Click() {
         lstHistory->clear();
         Set_Round_Caption();
         G.Loading_Save = false;
-        G.Loaded_Game = false;
         KeyPreview = true;
         emit started();
         Begin_Turn();

@@ -718,7 +718,7 @@ void frmPintBattle::lblStart_Click() {
             }
         } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
             G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), 1, QStringLiteral("Blue"),
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"),
                                  14);
             if (!self) return;
             gameShell().Show_Header_Start(true);
@@ -816,7 +816,7 @@ void frmPintBattle::cmdNext_Click() {
         }
         if (result.lastChanceMessage) {
             G.Message_Text = QStringLiteral("This is your last chance to tie.");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), 1, QStringLiteral("Blue"),
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), Message_Kind::OK, QStringLiteral("Blue"),
                                  14);
             if (!self) return;
         }
@@ -901,10 +901,6 @@ bool frmPintBattle::Form_KeyDown(QKeyEvent& key) {
 }
 
 void frmPintBattle::Clear_Results() {
-    for (int p = 1; p <= 4; ++p) {
-        G.Pint_Wins[size_t(p)] = 0;
-        G.Pint_Losses[size_t(p)] = 0;
-    }
     tmrPointer->stop();
     tmrNumbers->stop();
 }

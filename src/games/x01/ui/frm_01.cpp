@@ -467,13 +467,7 @@ void frm01::Show_Options(const X01Options& o) {
 
 bool frm01::Restore_From_Save() {
     return Restore_Saved([&] {
-        const X01SaveData data = Load_X01_Save_File(G.Selected_Save);
-        X01Game::StartReport report;
-        try {
-            report = game_.Restore(data);
-        } catch (const std::invalid_argument& e) {
-            throw Damaged_Save(QStringLiteral("Load_01_Game in frm01"), e.what());
-        }
+        const X01Game::StartReport report = Restore_X01_Game(game_, G.Selected_Save);
         Show_Options(game_.state().options);
         for (int i = 1; i <= 4; ++i)
             cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
@@ -498,7 +492,7 @@ void frm01::lblStart_Click() {
                 G.Message_Text =
                     QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
                                    "Only'\r\nif you want more players.");
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), 1,
+                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), Message_Kind::OK,
                                      QStringLiteral("Yellow"), 16);
                 if (!self) return;
             }
@@ -674,7 +668,7 @@ QString frm01::Computer_Target(int m) {
         const QString target = Q(engine_.Computer_Target(game_.Checkout_Input(), m));
         if (engine_.Take_Missing_Notice())
             Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"),
-                                 1, QStringLiteral("Yellow"), 14);
+                                 Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return target;
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Computer_Target"), kComponent, e);
@@ -701,7 +695,7 @@ void frm01::Show_Outs(bool startOfTurn) {
         lblOut->setVisible(hint.showOutLabel);
         if (engine_.Take_Missing_Notice())
             Menus::Message_Popup(QStringLiteral("Out Chart File Not Found"), QStringLiteral("File Not Found"),
-                                 1, QStringLiteral("Yellow"), 14);
+                                 Message_Kind::OK, QStringLiteral("Yellow"), 14);
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Show_Outs"), kComponent, e);
     }
@@ -876,7 +870,7 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
             Validation::CheckRecords(winner, QStringLiteral("'01"), screen);
         }
         auto message = [&](const std::string& text, const std::string& title) {
-            Menus::Message_Popup(Q(text), Q(title), 1, QStringLiteral("Blue"), 18);
+            Menus::Message_Popup(Q(text), Q(title), Message_Kind::OK, QStringLiteral("Blue"), 18);
         };
         auto endMatch = [&] {
             G.Game_In_Progress = false;
@@ -1033,9 +1027,5 @@ void frm01::Settings_Panel_Shown() {
 }
 
 void frm01::Clear_Results() {
-    for (int p = 1; p <= 4; ++p) {
-        G.Player_Wins[std::size_t(p)] = 0;
-        G.Player_Losses[std::size_t(p)] = 0;
-    }
     tmrPointer->stop();
 }
