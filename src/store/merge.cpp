@@ -397,20 +397,7 @@ class Player_Merge_Run {
 
     // On the calling thread: the errors of the files merged together, each under its file's name in
     // the order the files were added, then the files merged on their own (each reports itself).
-    void Finish(std::atomic<int>& done) {
-        for (const One& one : files_) {
-            if (!one.failure) continue;
-            try {
-                std::rethrow_exception(one.failure);
-            } catch (const std::exception& e) {
-                Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
-            }
-        }
-        for (const QString& file : alone_) {
-            Full_Merge(file, template_, sep_, keyFields_, kept_);
-            ++done;
-        }
-    }
+    void Finish(std::atomic<int>& done);
 
   private:
     struct One {
@@ -447,6 +434,21 @@ class Player_Merge_Run {
     QSet<QString> temps_;
     QStringList alone_;
 };
+
+void Player_Merge_Run::Finish(std::atomic<int>& done) {
+    for (const One& one : files_) {
+        if (!one.failure) continue;
+        try {
+            std::rethrow_exception(one.failure);
+        } catch (const std::exception& e) {
+            Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
+        }
+    }
+    for (const QString& file : alone_) {
+        Full_Merge(file, template_, sep_, keyFields_, kept_);
+        ++done;
+    }
+}
 
 // The names that are not UTF-8, told once: their files are left as they are.
 void Report_Names_Not_Text(const std::vector<QByteArray>& names) {

@@ -44,7 +44,7 @@ void Show_Keyboard(QWidget* /*form*/) {
             g_toldMissing = true;
             Message_Popup(QStringLiteral("The on-screen keyboard cannot be shown.\r\n\r\nIts program \"") + program +
                               QStringLiteral("\" is not installed on this computer."),
-                          QStringLiteral("On-Screen Keyboard"), 1, QStringLiteral("Yellow"), 12);
+                          QStringLiteral("On-Screen Keyboard"), Message_Kind::OK, QStringLiteral("Yellow"), 12);
             return;
         }
         if (l.start) l.start(path, platform::appPath());
