@@ -283,7 +283,10 @@ void GameScreen::showEvent(QShowEvent* e) {
 }
 
 void GameScreen::setPicture(const QPixmap& picture) {
-    background_ = picture;
+    // Made to fill the screen once, smoothly, rather than stretched at every paint.
+    background_ = picture.isNull() || picture.size() == size()
+                      ? picture
+                      : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }
 
