@@ -410,19 +410,20 @@ QString Area_Of(const QString& ring, int number) {
     return even ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
-QImage Draw_Board(Board_Look look) {
+QImage Draw_Board(Board_Look look, int pixels) {
     const Dartboard::Ring_Limits& l =
         look == Board_Look::Person ? Dartboard::Pointer_Limits : Dartboard::Throw_Limits;
     const Board_Colors colors = Colors_Of(look);
     const double cx = l.centre_x, cy = l.centre_y;
 
-    QImage img = Canvas(Board_Pixels);
+    QImage img = Canvas(pixels);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    // Pixel (i, j) shows the board point (15 i, 15 j) at its centre.
-    p.translate(0.5, 0.5);
-    p.scale(1.0 / 15.0, 1.0 / 15.0);
+    // Pixel (i, j) shows the board point (15 i, 15 j) at its centre (at 960 pixels).
+    const double scale = double(pixels) / Board_Pixels;
+    p.translate(0.5 * scale, 0.5 * scale);
+    p.scale(scale / 15.0, scale / 15.0);
 
     // Shadow, rim and surround.
     QRadialGradient shadow(QPointF(cx + 60, cy + 90), Rim_Radius + 60);

@@ -18,9 +18,10 @@ namespace Board_Pictures {
 enum class Board_Look { Person, Computer };
 
 // Board picture size: 14400 by 14400 twips (960 by 960 pixels); bull of the person's board at
-// (7200, 7200) twips. Pixel (i, j) shows the board point (15 i, 15 j).
+// (7200, 7200) twips. Pixel (i, j) shows the board point (15 i, 15 j). Drawn at another size in
+// pixels, the picture shows the same board scaled.
 constexpr int Board_Pixels = 960;
-QImage Draw_Board(Board_Look look);
+QImage Draw_Board(Board_Look look, int pixels = Board_Pixels);
 
 // The fixed colours of the board's areas.
 struct Board_Colors {

@@ -1,6 +1,8 @@
 #pragma once
-// Screen units and colour numbers. Positions and sizes are kept in twips, 15 to a pixel; colours
-// are kept as numbers laid out 0x00BBGGRR (red in the low byte).
+// Screen units and colour numbers. Positions and sizes are kept in twips, 15 to a pixel of the
+// program's 1920x1080 layout; one display factor maps that layout onto the display the program is
+// shown on (see platform/ui/display_fit.h), so a twip is displayScale() / 15 pixels on the display.
+// Colours are kept as numbers laid out 0x00BBGGRR (red in the low byte).
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -13,19 +15,23 @@ namespace platform {
 
 constexpr int kTwipsPerPixel = 15;
 
+// Pixels on the display for one pixel of the 1920x1080 layout; 1 until the program sets it.
+double displayScale();
+void setDisplayScale(double factor);
+
 // Twips to pixels rounds to the nearest pixel (halves away from zero).
-constexpr int twipsToPixels(int twips) {
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
 inline int twipsToPixels(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
+    return int(std::lround(twips * displayScale() / kTwipsPerPixel));
 }
-constexpr int pixelsToTwips(int pixels) {
-    return pixels * kTwipsPerPixel;
+inline int twipsToPixels(int twips) {
+    return twipsToPixels(double(twips));
 }
 inline double pixelsToTwips(double pixels) {
-    return pixels * kTwipsPerPixel;
+    return pixels * kTwipsPerPixel / displayScale();
+}
+// Whole twips, to the nearest.
+inline int pixelsToTwips(int pixels) {
+    return int(std::lround(pixelsToTwips(double(pixels))));
 }
 
 inline QPoint twipsToPixels(QPoint twips) {

@@ -2,6 +2,7 @@
 // keeping a backup (VantorelOld). Everything it works on lies in its own folder.
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/display_fit.h"
 #include "shell/ui/frm_updater.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("VN_Updater"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Its window is drawn at the display's size, as the program's windows are.
+    platform::ui::fitToDisplay();
     platform::ui::applyApplicationFont();
 
     QPointer<frmUpdater> form(new frmUpdater(platform::appPath()));

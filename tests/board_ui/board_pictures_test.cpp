@@ -25,10 +25,13 @@ bool near(const QColor& a, const QColor& b, int tolerance = 10) {
 
 // Samples the picture at board points all over the board - ring middles and points 4 pixels inside
 // every ring limit, at every sector's middle and 4 pixels inside both of its edges - and checks that
-// the colour seen there is the colour of the segment that the look-up names for that point.
-void checkBoardAgreesWithLookup(const QImage& board, Board_Look look, int geometry) {
+// the colour seen there is the colour of the segment that the look-up names for that point. A
+// picture of another size shows the board scaled: pixel i then shows the board point 15 i at 960.
+void checkBoardAgreesWithLookup(const QImage& board, Board_Look look, int geometry,
+                                int pixels = Board_Pixels) {
     ASSERT_FALSE(board.isNull());
-    ASSERT_EQ(board.width(), Board_Pixels);
+    ASSERT_EQ(board.width(), pixels);
+    const double scale = double(pixels) / Board_Pixels;
     const Dartboard::Ring_Limits& l = Dartboard::Limits_Of(geometry);
     const Board_Colors colors = Colors_Of(look);
     const double limits[] = {0,        l.bull,         l.outer_bull,  l.inner_single,
@@ -52,11 +55,17 @@ void checkBoardAgreesWithLookup(const QImage& board, Board_Look look, int geomet
                 angles = {18.0 * sector - 9 + edgeMargin, 18.0 * sector, 18.0 * sector + 9 - edgeMargin};
             for (double a : angles) {
                 const double rad = a * M_PI / 180.0;
-                // Whole pixels: pixel i shows board point 15 i.
-                const int px = int(std::lround((l.centre_x + r * std::sin(rad)) / 15.0));
-                const int py = int(std::lround((l.centre_y - r * std::cos(rad)) / 15.0));
+                // Whole pixels: pixel i shows board point 15 i (its middle, i + 0.5, at 960 pixels).
+                const auto pixel = [scale](double twips) {
+                    return int(std::lround(twips * scale / 15.0 + 0.5 * scale - 0.5));
+                };
+                const auto point = [scale](int pixel) {
+                    return float((pixel + 0.5 - 0.5 * scale) * 15.0 / scale);
+                };
+                const int px = pixel(l.centre_x + r * std::sin(rad));
+                const int py = pixel(l.centre_y - r * std::cos(rad));
                 int number = 0;
-                const QString ring = Dartboard::Get_Segment(float(px * 15), float(py * 15), geometry, number);
+                const QString ring = Dartboard::Get_Segment(point(px), point(py), geometry, number);
                 const QString area = Area_Of(ring, number);
                 const QColor seen = board.pixelColor(px, py);
                 EXPECT_TRUE(near(seen, Area_Color(colors, area)))
@@ -85,6 +94,17 @@ TEST(BoardPictures, ShippedComputerBoardMatchesThrowGeometry) {
 TEST(BoardPictures, DrawnBoardMatchesToo) {
     checkBoardAgreesWithLookup(Draw_Board(Board_Look::Person), Board_Look::Person,
                                Dartboard::Pointer_Geometry);
+}
+
+TEST(BoardPictures, BoardsDrawnForLargerDisplaysMatchAtTheirSize) {
+    // 2560 x 1440 and 3840 x 2160 displays draw the board at 1280 and 1920 pixels.
+    for (const int pixels : {1280, 1920}) {
+        SCOPED_TRACE(pixels);
+        checkBoardAgreesWithLookup(Draw_Board(Board_Look::Person, pixels), Board_Look::Person,
+                                   Dartboard::Pointer_Geometry, pixels);
+        checkBoardAgreesWithLookup(Draw_Board(Board_Look::Computer, pixels), Board_Look::Computer,
+                                   Dartboard::Throw_Geometry, pixels);
+    }
 }
 
 TEST(BoardPictures, EveryShippedDartPictureLoadsWithItsSize) {

@@ -11,13 +11,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using platform::ui::dp;
+using platform::ui::dpF;
 using platform::ui::px;
 using platform::ui::twips;
 
 namespace {
 
 float Twips_Of(double pixels) {
-    return float(pixels * platform::ui::kTwipsPerPixel);
+    return float(platform::pixelsToTwips(pixels));
 }
 
 } // namespace
@@ -167,9 +169,10 @@ void Dot_Shape::Move(int left, int top) {
 void Dot_Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 255), 3));
+    const double line = dpF(3);
+    p.setPen(QPen(QColor(0, 0, 255), line));
     p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    p.drawEllipse(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
 }
 
 // ---- Mark_Box ---------------------------------------------------------------------------------
@@ -178,7 +181,7 @@ Mark_Box::Mark_Box(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(67); // 50.25 points
+    f.setPixelSize(dp(67)); // 50.25 points
     setFont(f);
     resize(px(1110), px(1110));
     keep(0, 0, 1110, 1110);
@@ -282,7 +285,7 @@ void Mark_Box::forward(QMouseEvent* e) {
 Turn_Button::Turn_Button(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
     setAttribute(Qt::WA_Hover);
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(26);
+    f.setPixelSize(dp(26));
     f.setBold(true);
     setFont(f);
 }
@@ -307,9 +310,9 @@ void Turn_Button::paintEvent(QPaintEvent*) {
     const QColor fill = !isEnabled() ? QColor(200, 200, 200)
                         : hot_       ? platform::ui::buttonHoverColor()
                                      : platform::ui::buttonColor();
-    p.setPen(QPen(QColor(20, 20, 20), 2));
+    p.setPen(QPen(QColor(20, 20, 20), dpF(2)));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    p.drawRoundedRect(QRectF(rect()).adjusted(dpF(1), dpF(1), -dpF(1), -dpF(1)), dpF(8), dpF(8));
     p.setPen(isEnabled() ? QColor(10, 10, 10) : QColor(130, 130, 130));
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }

@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/display_fit.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
 #include "store/achievements_file.h"
@@ -46,15 +47,21 @@ int Round_Even(double v) {
 }
 
 QPixmap Board_Picture(Board_Pictures::Board_Look look) {
+    // On a display larger than the layout the board is drawn at its size there: the shipped picture
+    // (the same drawing at 960 pixels) would only be enlarged.
+    const int side = px(14400);
+    if (side > Board_Pictures::Board_Pixels)
+        return QPixmap::fromImage(Board_Pictures::Draw_Board(look, side));
     const QString path = platform::programPath(Board_Pictures::Board_File(look));
     QPixmap pm;
-    if (QFile::exists(path) && pm.load(path) && pm.width() == Board_Pictures::Board_Pixels) return pm;
-    return QPixmap::fromImage(Board_Pictures::Draw_Board(look));
+    if (QFile::exists(path) && pm.load(path) && pm.width() == Board_Pictures::Board_Pixels)
+        return platform::ui::scaledPicture(pm);
+    return platform::ui::scaledPicture(QPixmap::fromImage(Board_Pictures::Draw_Board(look)));
 }
 
 QFont Sans(int pixelSize, bool bold = false) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(platform::ui::dp(pixelSize));
     f.setBold(bold);
     return f;
 }
@@ -64,7 +71,8 @@ QFont Sans(int pixelSize, bool bold = false) {
 GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner) : Form(owner), info_(std::move(info)) {
     setObjectName(info_.Form_Name);
     setWindowTitle(QStringLiteral("Vantorel"));
-    Move(int(G.Main_Left), int(G.Main_Top), 28800, 16200);
+    // The start screen's place, which fits the display.
+    Move(int(G.Main_Left), int(G.Main_Top), platform::ui::kMainWidth, platform::ui::kMainHeight);
     buildControls();
 }
 
@@ -116,9 +124,9 @@ void GameScreen::buildControls() {
     fraSettings = new QFrame(this);
     fraSettings->setObjectName(QStringLiteral("fraSettings"));
     placeTwips(fraSettings, 600, 1500, 12600, 9000);
-    fraSettings->setStyleSheet(QStringLiteral(
+    fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }"
-        "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }"));
+        "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }")));
     for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
         auto* box = new QComboBox(fraSettings);
         box->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
@@ -157,8 +165,8 @@ void GameScreen::buildControls() {
     // Now-shooting panel: the thrower's name and darts (or avatar).
     auto* nowPanel = new QFrame(this);
     nowPanel->setObjectName(QStringLiteral("nowPanel"));
-    nowPanel->setStyleSheet(
-        QStringLiteral("#nowPanel { background: rgba(0,0,0,110); border-radius: 12px; }"));
+    nowPanel->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("#nowPanel { background: rgba(0,0,0,110); border-radius: 12px; }")));
     placeTwips(nowPanel, 600, 11400, 2800, 4200);
     lblPlayerNow = new QLabel(nowPanel);
     lblPlayerNow->setFont(Sans(32, true));
@@ -186,8 +194,9 @@ void GameScreen::buildControls() {
         auto* v = new QLabel(this);
         v->setFont(Sans(44, true));
         v->setAlignment(Qt::AlignCenter);
-        v->setStyleSheet(QStringLiteral("color: #101010; background: rgba(255,255,255,225);"
-                                        "border: 2px solid #202020; border-radius: 8px;"));
+        v->setStyleSheet(
+            platform::ui::sheet(QStringLiteral("color: #101010; background: rgba(255,255,255,225);"
+                                               "border: 2px solid #202020; border-radius: 8px;")));
         placeTwips(v, 3800, 11400 + int(k - 1) * 1450, 3000, 1150);
         v->setVisible(info_.Has_Dart_Values);
         v->setObjectName(QStringLiteral("lblDartValue(%1)").arg(k));
@@ -195,10 +204,12 @@ void GameScreen::buildControls() {
     }
 
     cmdNext = new Turn_Button(QStringLiteral("End Turn"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdNext->Move(7200, 11400, 3600, 1150);
     cmdNext->onClick = [this] { cmdNext_Click(); };
     cmdNext->onMouseUp = [this] { Set_Focus(picDecoy); };
     cmdErase = new Turn_Button(QStringLiteral("Undo"), this);
+    cmdErase->setObjectName(QStringLiteral("cmdErase"));
     cmdErase->Move(7200, 12850, 3600, 1150);
     cmdErase->onClick = [this] { cmdErase_Click(); };
     cmdErase->onMouseUp = [this] { Set_Focus(picDecoy); };
@@ -220,6 +231,7 @@ void GameScreen::buildControls() {
         arrow.fill(Qt::transparent);
         QPainter p(&arrow);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(platform::displayScale(), platform::displayScale());
         QPainterPath path;
         path.addPolygon(QPolygonF{{13, 2}, {27, 2}, {27, 20}, {37, 20}, {20, 38}, {3, 20}, {13, 20}});
         path.closeSubpath();
@@ -271,7 +283,10 @@ void GameScreen::showEvent(QShowEvent* e) {
 }
 
 void GameScreen::setPicture(const QPixmap& picture) {
-    background_ = picture;
+    // Made to fill the screen once, smoothly, rather than stretched at every paint.
+    background_ = picture.isNull() || picture.size() == size()
+                      ? picture
+                      : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }
 
@@ -392,9 +407,9 @@ void GameScreen::Load_Thrown_Darts(int player) {
         imgBarrel[k]->hide();
         imgShaft[k]->hide();
         imgFlight[k]->hide();
-        imgBarrel[k]->setPicture(QPixmap::fromImage(seat.Barrel));
-        imgShaft[k]->setPicture(QPixmap::fromImage(seat.Shaft));
-        imgFlight[k]->setPicture(QPixmap::fromImage(seat.Flight));
+        imgBarrel[k]->setPicture(platform::ui::scaledPicture(QPixmap::fromImage(seat.Barrel)));
+        imgShaft[k]->setPicture(platform::ui::scaledPicture(QPixmap::fromImage(seat.Shaft)));
+        imgFlight[k]->setPicture(platform::ui::scaledPicture(QPixmap::fromImage(seat.Flight)));
     }
 }
 
@@ -409,9 +424,9 @@ void GameScreen::Set_Dart_Image(int player) {
     if (avatar) {
         picAvatar->setPixmap(QPixmap::fromImage(seat.Avatar));
     } else {
-        imgBarrelPlayer->setPixmap(QPixmap::fromImage(seat.Barrel));
-        imgShaftPlayer->setPixmap(QPixmap::fromImage(seat.Shaft));
-        imgFlightPlayer->setPixmap(QPixmap::fromImage(seat.Flight));
+        imgBarrelPlayer->setPixmap(platform::ui::scaledPicture(QPixmap::fromImage(seat.Barrel)));
+        imgShaftPlayer->setPixmap(platform::ui::scaledPicture(QPixmap::fromImage(seat.Shaft)));
+        imgFlightPlayer->setPixmap(platform::ui::scaledPicture(QPixmap::fromImage(seat.Flight)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small conversions the game screens share: the rules keep std::string, the screens show QString;
-// fonts are the application's sans face in pixels or points.
+// fonts are the application's sans face in pixels or points (of the layout: they follow the display).
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
 
@@ -24,21 +24,21 @@ inline std::string S(const QString& s) {
 
 inline QFont Sans(double pixelSize, bool bold = false) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(std::max(1, int(pixelSize)));
+    f.setPixelSize(std::max(1, int(platform::ui::dpF(pixelSize))));
     f.setBold(bold);
     return f;
 }
 
 inline QFont Sans_Points(double points, bool bold = true) {
     QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
 
-// The width in twips of `text` in font `f`, with `pad` pixels to spare.
+// The width in twips of `text` in font `f`, with `pad` pixels of the layout to spare.
 inline int Text_Twips(const QFont& f, const QString& text, int pad) {
-    return platform::ui::twips(QFontMetrics(f).horizontalAdvance(text) + pad);
+    return platform::ui::twips(QFontMetrics(f).horizontalAdvance(text) + platform::ui::dp(pad));
 }
 
 // A long name's font: from `points` of `font_of`, `step` points smaller at a time while the name

@@ -44,7 +44,7 @@ constexpr int kPadLeft = 20880, kPadTop = 1800, kPadWidth = 7440, kPadHeight = 1
 
 QFont makeFont(const QString& family, double points, bool bold = false) {
     QFont f(family);
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -125,7 +125,8 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     static const char* headings[3] = {"- A -", "- B -", "- C -"};
     for (int k = 0; k < 3; ++k) {
         auto* plate = new QLabel(this);
-        plate->setStyleSheet(QStringLiteral("background: %1; border: 3px solid black;").arg(kTan.name()));
+        plate->setStyleSheet(
+            platform::ui::sheet(QStringLiteral("background: %1; border: 3px solid black;").arg(kTan.name())));
         plate->setAttribute(Qt::WA_TransparentForMouseEvents);
         placeTwips(plate, Ladder::Slot_Left(6 * k) + 1080, 2760, kSlotWidth - 2160, 735);
         lblHeader[size_t(k)] = label(this, QString::fromLatin1(headings[k]),
@@ -140,7 +141,8 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
         const int top = shown ? Ladder::Slot_Top(s) : 0;
         if (shown) {
             auto* plate = new QLabel(this);
-            plate->setStyleSheet(QStringLiteral("background: black; border: 4px solid %1;").arg(kTan.name()));
+            plate->setStyleSheet(platform::ui::sheet(
+                QStringLiteral("background: black; border: 4px solid %1;").arg(kTan.name())));
             plate->setAttribute(Qt::WA_TransparentForMouseEvents);
             placeTwips(plate, left, top, kSlotWidth, kSlotHeight);
             shpLadderPos[size_t(s)] = plate;
@@ -188,11 +190,12 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     Label1 = label(this, QStringLiteral("Select The Outcome"), makeFont(QStringLiteral("Arial"), 20.25, true), Qt::white);
     placeTwips(Label1, 21300, 6000, 6600, 555);
 
-    const QString frameSheet = QStringLiteral("QGroupBox { border: 2px solid %1; border-radius: 8px; }"
-                                              "QRadioButton::indicator { width: 0px; height: 0px; image: none; border: none; }"
-                                              "QRadioButton { spacing: 0px; }"
-                                              "QRadioButton:disabled { color: #6a6a6a; }")
-                                   .arg(kTan.name());
+    const QString frameSheet = platform::ui::sheet(
+        QStringLiteral("QGroupBox { border: 2px solid %1; border-radius: 8px; }"
+                       "QRadioButton::indicator { width: 0px; height: 0px; image: none; border: none; }"
+                       "QRadioButton { spacing: 0px; }"
+                       "QRadioButton:disabled { color: #6a6a6a; }")
+            .arg(kTan.name()));
     const QImage lit = Ladder_Pictures::Indicator(true, px(540));
     const QImage unlit = Ladder_Pictures::Indicator(false, px(540));
     auto indicator = [&](QWidget* parent, int left, int top) {
@@ -204,10 +207,11 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     auto option = [&](QWidget* parent, const QString& text, const QColor& colour, int left, int top) {
         auto* o = new QRadioButton(text, parent);
         o->setFont(makeFont(QStringLiteral("Arial"), 24, true));
-        o->setStyleSheet(QStringLiteral("QRadioButton { color: %1; spacing: 0px; }"
-                                     "QRadioButton:disabled { color: #6a6a6a; }"
-                                     "QRadioButton::indicator { width: 0px; height: 0px; image: none; border: none; }")
-                          .arg(colour.name()));
+        o->setStyleSheet(platform::ui::sheet(
+            QStringLiteral("QRadioButton { color: %1; spacing: 0px; }"
+                           "QRadioButton:disabled { color: #6a6a6a; }"
+                           "QRadioButton::indicator { width: 0px; height: 0px; image: none; border: none; }")
+                .arg(colour.name())));
         o->setFocusPolicy(Qt::NoFocus);
         placeTwips(o, left, top, 5400, 660);
         return o;

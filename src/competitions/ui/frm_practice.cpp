@@ -35,7 +35,7 @@ const QString kComponent = QStringLiteral("frmPractice");
 
 QFont Sans(int pixelSize, bool bold = false) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(platform::ui::dp(pixelSize));
     f.setBold(bold);
     return f;
 }
@@ -110,8 +110,9 @@ void frmPractice::buildPanel() {
     fraNowShooting = new QWidget(this);
     fraNowShooting->setObjectName(QStringLiteral("fraNowShooting"));
     fraNowShooting->setAttribute(Qt::WA_StyledBackground);
-    fraNowShooting->setStyleSheet(QStringLiteral("#fraNowShooting { background: rgba(0,0,0,120); border: 1px "
-                                                 "solid rgba(255,255,255,60); border-radius: 14px; }"));
+    fraNowShooting->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("#fraNowShooting { background: rgba(0,0,0,120); border: 1px "
+                                           "solid rgba(255,255,255,60); border-radius: 14px; }")));
     placeTwips(fraNowShooting, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
     fraNowShooting->lower();
 
@@ -174,7 +175,7 @@ void frmPractice::buildSettings() {
     placeTwips(fraSettings, Practice_Hit_Chart::Chart_Left, Practice_Hit_Chart::Chart_Top,
                Practice_Hit_Chart::Chart_Width, 5640);
     // The panel covers the chart's upper rows completely.
-    fraSettings->setStyleSheet(QStringLiteral(
+    fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
         "QLabel { color: #101010; }"
         "QGroupBox#fraGameType { border: 1px solid #8a9aa4; border-radius: 8px; margin-top: 20px; "
@@ -186,7 +187,7 @@ void frmPractice::buildSettings() {
         " background: white; }"
         "QRadioButton::indicator:checked { border: 2px solid #7a8a96; background: qradialgradient(cx:0.5, "
         "cy:0.5,"
-        " radius:0.5, fx:0.5, fy:0.5, stop:0 #1a1a1a, stop:0.5 #1a1a1a, stop:0.62 white, stop:1 white); }"));
+        " radius:0.5, fx:0.5, fy:0.5, stop:0 #1a1a1a, stop:0.5 #1a1a1a, stop:0.62 white, stop:1 white); }")));
     fraGameType = new QGroupBox(QStringLiteral("Target Type"), fraSettings);
     fraGameType->setObjectName(QStringLiteral("fraGameType"));
     fraGameType->setFont(Sans(24, true));

@@ -39,7 +39,7 @@ namespace {
 
 QFont Sans(int pixelSize, bool bold = false) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(platform::ui::dp(pixelSize));
     f.setBold(bold);
     return f;
 }
@@ -100,11 +100,11 @@ void Bracket_Box::setColour(const QColor& c) {
 void Bracket_Box::fitText() {
     QFont f = font();
     int size = kNameFontPx;
-    f.setPixelSize(size);
-    const int room = width() - 10;
+    f.setPixelSize(platform::ui::dp(size));
+    const int room = width() - platform::ui::dp(10);
     while (size > 14 && QFontMetrics(f).horizontalAdvance(text()) > room) {
         --size;
-        f.setPixelSize(size);
+        f.setPixelSize(platform::ui::dp(size));
     }
     if (f.pixelSize() != font().pixelSize()) setFont(f);
 }
@@ -182,12 +182,12 @@ void frmTournament::buildBracket() {
 
 void frmTournament::buildSettings() {
     placeTwips(fraSettings, 4610, 600, 8655, 5520);
-    fraSettings->setStyleSheet(QStringLiteral(
+    fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
         "QLabel { color: #101010; background: transparent; } QComboBox { font-size: 20px; padding: 2px 6px; }"
         "QLineEdit#txtTournName { font-size: 22px; padding: 2px 6px; }"
         "QCheckBox { color: #101010; font-size: 17px; } QCheckBox::indicator { width: 16px; height: 16px; "
-        "}"));
+        "}")));
     // The base's single heading gives way to one over each column.
     for (QLabel* l : fraSettings->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l->text() == QLatin1String("Players")) l->hide();

@@ -54,7 +54,7 @@ frmWinner::frmWinner(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblName = new QLabel(QStringLiteral("Congratulations"), this);
     lblName->setObjectName(QStringLiteral("lblName"));
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(48); // 36 points
+    f.setPixelSize(platform::ui::dp(48)); // 36 points
     f.setBold(true);
     lblName->setFont(f);
     lblName->setAlignment(Qt::AlignCenter);
@@ -87,8 +87,8 @@ frmWinner::frmWinner(QWidget* owner) : Form(owner, Qt::Dialog) {
     // Sized to its name and centred on the banner; a long name shrinks to fit.
     lblName->adjustSize();
     const int room = px(9180) - 2 * px(540);
-    while (lblName->width() > room && f.pixelSize() > 16) {
-        f.setPixelSize(f.pixelSize() - 2);
+    while (lblName->width() > room && f.pixelSize() > platform::ui::dp(16)) {
+        f.setPixelSize(f.pixelSize() - platform::ui::dp(2));
         lblName->setFont(f);
         lblName->adjustSize();
     }

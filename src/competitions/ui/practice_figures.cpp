@@ -65,7 +65,7 @@ void Practice_Figure::paintEvent(QPaintEvent*) {
 
 namespace {
 float Twips_At(double pixels) {
-    return float(pixels * platform::ui::kTwipsPerPixel);
+    return float(platform::pixelsToTwips(pixels));
 }
 } // namespace
 

@@ -60,14 +60,14 @@ void Practice_Hit_Chart::paintEvent(QPaintEvent*) {
 
     // A dark panel behind the figures so that they read over any background picture.
     QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 14, 14);
+    panel.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), platform::ui::dpF(14), platform::ui::dpF(14));
     p.fillPath(panel, QColor(0, 0, 0, 120));
     p.setPen(QPen(QColor(255, 255, 255, 60), 1.5));
     p.drawPath(panel);
 
     // Column headings.
     QFont head(platform::ui::sansFamily());
-    head.setPixelSize(22);
+    head.setPixelSize(platform::ui::dp(22));
     head.setBold(true);
     p.setFont(head);
     p.setPen(QColor(200, 215, 225));
@@ -79,14 +79,14 @@ void Practice_Hit_Chart::paintEvent(QPaintEvent*) {
     }
     const qreal lineY = px(First_Row_Top - Chart_Top) - 6.0;
     p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
-    p.drawLine(QPointF(14, lineY), QPointF(width() - 14, lineY));
+    p.drawLine(QPointF(platform::ui::dpF(14), lineY), QPointF(width() - platform::ui::dpF(14), lineY));
 
     // Rows: a faint stripe on every other row, the name in white, the shares in their colours.
     QFont name(platform::ui::sansFamily());
-    name.setPixelSize(26);
+    name.setPixelSize(platform::ui::dp(26));
     name.setBold(true);
     QFont value = name;
-    value.setPixelSize(27);
+    value.setPixelSize(platform::ui::dp(27));
     for (int row = 0; row < Rows; ++row) {
         if (row % 2 == 1) {
             QRect band = cellPlace(row, 0);

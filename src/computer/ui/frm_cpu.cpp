@@ -57,7 +57,7 @@ const QColor kBullColour(70, 235, 70);      // green
 
 QFont face(double points, bool bold = false) {
     QFont f(sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -69,14 +69,17 @@ void setTextColour(QWidget* w, const QColor& c) {
 }
 
 QPixmap picture(CPU_Pictures::Picture which) {
-    return QPixmap::fromImage(CPU_Pictures::Load(which, CPU_Pictures::Size_Of(which)));
+    return platform::ui::scaledPicture(
+        QPixmap::fromImage(CPU_Pictures::Load(which, CPU_Pictures::Size_Of(which))));
 }
 
 QPixmap boardPicture() {
     using namespace Board_Pictures;
+    const int side = px(kBoardSize);
+    // Larger than the shipped picture: drawn at its size rather than enlarged.
+    if (side > Board_Pixels) return QPixmap::fromImage(Draw_Board(Board_Look::Computer, side));
     QImage img(platform::programPath(Board_File(Board_Look::Computer)));
     if (img.isNull()) img = Draw_Board(Board_Look::Computer);
-    const int side = px(kBoardSize);
     if (img.width() != side || img.height() != side)
         img = img.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(img);
@@ -93,19 +96,20 @@ QString centreTag(const QString& aim) {
 }
 
 QString sliderStyle(const QColor& c) {
-    return QStringLiteral(
-               "QSlider { background: transparent; }"
-               "QSlider::groove:horizontal { height: 8px; border-radius: 4px; background: #0a0f1c;"
-               " border: 1px solid #3b4869; }"
-               "QSlider::sub-page:horizontal { height: 8px; border-radius: 4px; background: %1;"
-               " border: 1px solid #3b4869; }"
-               "QSlider::handle:horizontal { width: 20px; margin: -8px 0; border-radius: 11px;"
-               " background: qradialgradient(cx:0.4, cy:0.35, radius:0.8, fx:0.35, fy:0.3,"
-               " stop:0 #ffffff, stop:0.45 %2, stop:1 %3); border: 1px solid #0b0f18; }"
-               "QSlider::sub-page:horizontal:disabled { background: #3a4258; }"
-               "QSlider::handle:horizontal:disabled { background: qradialgradient(cx:0.4, cy:0.35,"
-               " radius:0.8, fx:0.35, fy:0.3, stop:0 #d8dce6, stop:1 #6b7386); border: 1px solid #0b0f18; }")
-        .arg(c.darker(170).name(), c.name(), c.darker(160).name());
+    return platform::ui::sheet(
+        QStringLiteral(
+            "QSlider { background: transparent; }"
+            "QSlider::groove:horizontal { height: 8px; border-radius: 4px; background: #0a0f1c;"
+            " border: 1px solid #3b4869; }"
+            "QSlider::sub-page:horizontal { height: 8px; border-radius: 4px; background: %1;"
+            " border: 1px solid #3b4869; }"
+            "QSlider::handle:horizontal { width: 20px; margin: -8px 0; border-radius: 11px;"
+            " background: qradialgradient(cx:0.4, cy:0.35, radius:0.8, fx:0.35, fy:0.3,"
+            " stop:0 #ffffff, stop:0.45 %2, stop:1 %3); border: 1px solid #0b0f18; }"
+            "QSlider::sub-page:horizontal:disabled { background: #3a4258; }"
+            "QSlider::handle:horizontal:disabled { background: qradialgradient(cx:0.4, cy:0.35,"
+            " radius:0.8, fx:0.35, fy:0.3, stop:0 #d8dce6, stop:1 #6b7386); border: 1px solid #0b0f18; }")
+            .arg(c.darker(170).name(), c.name(), c.darker(160).name()));
 }
 
 } // namespace
@@ -144,15 +148,15 @@ void Zone_Circle::paintEvent(QPaintEvent*) {
     QColor fill = colour_;
     fill.setAlpha(38);
     p.setBrush(fill);
-    p.setPen(QPen(QColor(0, 0, 0, 150), 5));
+    p.setPen(QPen(QColor(0, 0, 0, 150), platform::ui::dpF(5)));
     p.drawEllipse(c, r, r);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour_, 2.5));
+    p.setPen(QPen(colour_, platform::ui::dpF(2.5)));
     p.drawEllipse(c, r, r);
     // The aim point.
     p.setPen(QPen(QColor(0, 0, 0, 180), 1));
     p.setBrush(colour_);
-    p.drawEllipse(c, 3.5, 3.5);
+    p.drawEllipse(c, platform::ui::dpF(3.5), platform::ui::dpF(3.5));
 }
 
 // ---- frmCPU -------------------------------------------------------------------------------------------
@@ -200,9 +204,9 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblBlueBack = new QLabel(this);
     lblBlueBack->setObjectName(QStringLiteral("lblBlueBack"));
     lblBlueBack->setMouseTracking(true);
-    lblBlueBack->setStyleSheet(QStringLiteral(
+    lblBlueBack->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QLabel { border: 1px solid #4a5b85; border-radius: 10px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4fa0, stop:1 #16285a); }"));
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4fa0, stop:1 #16285a); }")));
     placeTwips(lblBlueBack, kPanelLeft, 780, kPanelWidth, 3510);
 
     lblSkill = new QLabel(QStringLiteral("Computer Skill"), this);
@@ -276,9 +280,9 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     frmCustomSettings = new QFrame(this);
     frmCustomSettings->setObjectName(QStringLiteral("frmCustomSettings"));
     frmCustomSettings->setMouseTracking(true);
-    frmCustomSettings->setStyleSheet(QStringLiteral(
+    frmCustomSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QFrame#frmCustomSettings { border: 1px solid #3f4c70; border-radius: 10px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #233153, stop:1 #161f36); }"));
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #233153, stop:1 #161f36); }")));
     placeTwips(frmCustomSettings, kPanelLeft, kFrameTop, kPanelWidth, 7740);
 
     imgCheck = new ClickLabel(frmCustomSettings);
@@ -415,17 +419,17 @@ void frmCPU::Build_Instructions() {
     fraInfo = new QFrame(this);
     fraInfo->setObjectName(QStringLiteral("fraInfo"));
     fraInfo->setMouseTracking(true);
-    fraInfo->setStyleSheet(QStringLiteral(
-        "QFrame#fraInfo { background: #f7f8fb; border: 2px solid #1c2a4a; border-radius: 8px; }"));
+    fraInfo->setStyleSheet(platform::ui::sheet(QStringLiteral(
+        "QFrame#fraInfo { background: #f7f8fb; border: 2px solid #1c2a4a; border-radius: 8px; }")));
     placeTwips(fraInfo, 600, kInfoTop, 13230, kInfoHeight);
 
     auto* band = new QLabel(QStringLiteral("Instructions"), fraInfo);
     band->setObjectName(QStringLiteral("lblInfoTitle"));
     band->setFont(face(18, true));
     band->setAlignment(Qt::AlignCenter);
-    band->setStyleSheet(QStringLiteral(
+    band->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QLabel { color: white; border-top-left-radius: 7px; border-top-right-radius: 7px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4fa0, stop:1 #16285a); }"));
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4fa0, stop:1 #16285a); }")));
     band->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(band, 30, 30, 13170, 720);
 
@@ -439,7 +443,7 @@ void frmCPU::Build_Instructions() {
     placeTwips(body, 450, 1050, 13230 - 900, kInfoHeight - 1350);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(platform::ui::dp(6));
     const std::pair<const char*, const char*> paragraphs[] = {
         {"Skill Level",
          "The computer skill level can range from 1-10. Click the [-] or [+] buttons to change the level. "},

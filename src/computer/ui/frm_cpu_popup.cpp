@@ -24,7 +24,7 @@ QPointer<frmCPU_PopUp>& instance() {
 
 QFont face(double points, bool bold) {
     QFont f(sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -106,8 +106,8 @@ frmCPU_PopUp::frmCPU_PopUp(QWidget* owner) : Form(owner, Qt::Tool) {
     imgEmblem = new QLabel(this);
     imgEmblem->setObjectName(QStringLiteral("imgEmblem"));
     imgEmblem->setAlignment(Qt::AlignCenter);
-    imgEmblem->setPixmap(QPixmap::fromImage(
-        CPU_Pictures::Load(CPU_Pictures::Picture::Emblem, CPU_Pictures::Size_Of(CPU_Pictures::Picture::Emblem))));
+    imgEmblem->setPixmap(platform::ui::scaledPicture(QPixmap::fromImage(CPU_Pictures::Load(
+        CPU_Pictures::Picture::Emblem, CPU_Pictures::Size_Of(CPU_Pictures::Picture::Emblem)))));
     imgEmblem->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(imgEmblem, 0, 600, kDesignWidth, 690);
 

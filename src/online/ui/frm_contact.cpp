@@ -19,7 +19,7 @@ using namespace platform::ui;
 namespace {
 QFont face(const QString& family, double points, bool bold = false) {
     QFont f(family);
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }

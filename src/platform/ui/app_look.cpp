@@ -1,6 +1,7 @@
 #include "platform/ui/app_look.h"
 
 #include "platform/program_folder.h"
+#include "platform/ui/twips.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,7 +30,7 @@ QString applyApplicationFont() {
                              "Verdana", "Segoe UI", "sans-serif", "Sans Serif"})
         QFont::insertSubstitution(QString::fromLatin1(name), family);
     QFont f(family);
-    f.setPointSizeF(9);
+    f.setPointSizeF(pt(9));
     QApplication::setFont(f);
     return family;
 }
@@ -88,9 +89,10 @@ QCursor programCursor() {
     if (!QPixmapCache::find(key, &pm)) {
         pm = QPixmap(platform::programPath(QStringLiteral("Images/Cursor.png")));
         if (pm.isNull()) pm = QPixmap::fromImage(drawCursorPicture());
+        pm = scaledPicture(pm);
         QPixmapCache::insert(key, pm);
     }
-    return QCursor(pm, 1, 1);
+    return QCursor(pm, dp(1), dp(1));
 }
 
 } // namespace platform::ui

@@ -77,7 +77,7 @@ void CloseCross::paintEvent(QPaintEvent*) {
     if (hot_) p.fillRect(rect(), fromBgr(0x0000FF));
     const qreal side = qMin(width(), height()) * 0.46;
     const QPointF c = QRectF(rect()).center();
-    QPen pen(hot_ ? QColor(Qt::white) : text_, qMax(2.0, side / 4.5), Qt::SolidLine, Qt::SquareCap);
+    QPen pen(hot_ ? QColor(Qt::white) : text_, qMax(dpF(2), side / 4.5), Qt::SolidLine, Qt::SquareCap);
     p.setPen(pen);
     p.drawLine(c + QPointF(-side / 2, -side / 2), c + QPointF(side / 2, side / 2));
     p.drawLine(c + QPointF(-side / 2, side / 2), c + QPointF(side / 2, -side / 2));
@@ -127,7 +127,7 @@ double fitWrappedText(QLabel* label, double startPoints, double floorPoints) {
     QFont f = label->font();
     double size = startPoints;
     for (;;) {
-        f.setPointSizeF(size);
+        f.setPointSizeF(pt(size));
         const QRect need =
             QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), flags, label->text());
         if (size <= floorPoints || (need.height() <= room.height() && need.width() <= room.width())) break;
@@ -149,7 +149,7 @@ ShapeButton makeShapeButton(QWidget* parent, int leftTwips, int topTwips, int wi
     placeTwips(b.shape, leftTwips, topTwips, widthTwips, heightTwips);
     b.caption = new QLabel(caption, parent);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pointSize);
+    f.setPointSizeF(pt(pointSize));
     b.caption->setFont(f);
     b.caption->setAlignment(Qt::AlignCenter);
     b.caption->setStyleSheet(QStringLiteral("color: black; background: transparent;"));

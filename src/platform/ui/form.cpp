@@ -186,15 +186,15 @@ bool Form::eventFilter(QObject* obj, QEvent* e) {
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (t == QEvent::MouseButtonPress && dragHandles_.count(obj)) {
-            dragX_ = int(std::lround(me->position().x() * kTwipsPerPixel));
-            dragY_ = int(std::lround(me->position().y() * kTwipsPerPixel));
+            dragX_ = int(std::lround(platform::pixelsToTwips(me->position().x())));
+            dragY_ = int(std::lround(platform::pixelsToTwips(me->position().y())));
         }
         if (t == QEvent::MouseMove) {
             auto it = moveHandlers_.find(obj);
             if (it != moveHandlers_.end() && it->second) it->second();
             if (dragHandles_.count(obj) && me->buttons() == Qt::LeftButton) {
-                const int dx = int(std::lround(me->position().x() * kTwipsPerPixel)) - dragX_;
-                const int dy = int(std::lround(me->position().y() * kTwipsPerPixel)) - dragY_;
+                const int dx = int(std::lround(platform::pixelsToTwips(me->position().x()))) - dragX_;
+                const int dy = int(std::lround(platform::pixelsToTwips(me->position().y()))) - dragY_;
                 Move(Left() + dx, Top() + dy);
             }
         }

@@ -1,6 +1,51 @@
 #include "platform/ui/twips.h"
 
+#include <QPainter>
+#include <QRegularExpression>
+
 namespace platform::ui {
+
+QString sheet(const QString& styleSheet) {
+    if (platform::displayScale() == 1.0) return styleSheet;
+    static const QRegularExpression length(QStringLiteral("(?<![\\w.#%])(-?\\d+(?:\\.\\d+)?)px\\b"));
+    QString out;
+    out.reserve(styleSheet.size());
+    qsizetype from = 0;
+    for (auto it = length.globalMatch(styleSheet); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(styleSheet).mid(from, m.capturedStart() - from);
+        // A one-pixel line stays a hairline, as the drawn ones do.
+        const double v = m.captured(1).toDouble();
+        out += (v == 1.0 ? QStringLiteral("1") : QString::number(dp(v))) + QStringLiteral("px");
+        from = m.capturedEnd();
+    }
+    out += QStringView(styleSheet).mid(from);
+    return out;
+}
+
+namespace {
+QSize scaledSize(const QSize& s) {
+    return {std::max(1, int(std::lround(s.width() * platform::displayScale()))),
+            std::max(1, int(std::lround(s.height() * platform::displayScale())))};
+}
+} // namespace
+
+QPixmap scaledPicture(const QPixmap& picture) {
+    if (platform::displayScale() == 1.0 || picture.isNull()) return picture;
+    return picture.scaled(scaledSize(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSizeF drawInLayoutPixels(QPainter& painter) {
+    const double s = platform::displayScale();
+    painter.scale(s, s);
+    const QPaintDevice* device = painter.device();
+    return device ? QSizeF(device->width() / s, device->height() / s) : QSizeF();
+}
+
+QImage scaledPicture(const QImage& picture) {
+    if (platform::displayScale() == 1.0 || picture.isNull()) return picture;
+    return picture.scaled(scaledSize(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 QColor fromBgr(long bgr) {
     return platform::colorFromNumber(int32_t(bgr));

@@ -32,7 +32,7 @@ constexpr double kSmallestDescriptionPoints = 9;
 
 QFont Arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -173,7 +173,7 @@ void frmAchievements::paintEvent(QPaintEvent*) {
 QPixmap frmAchievements::Load_Tile_Picture(const QString& folder, const QString& file) {
     const QString relative = players::Tile_Picture_Path(folder, file);
     if (relative.isEmpty()) return {};
-    return QPixmap(platform::programPath(relative));
+    return platform::ui::scaledPicture(QPixmap(platform::programPath(relative)));
 }
 
 void frmAchievements::Load_Pictures() {

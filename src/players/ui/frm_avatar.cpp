@@ -28,9 +28,15 @@ constexpr int kTitleHeight = 600;
 constexpr int kFrameLeft = 2540, kFrameTop = 1710; // crop frame at design time (twips)
 constexpr int kGreenOffset = 30; // the green border lies this far left of and above the frame
 
+// The picture is edited in its own pixels, one to a pixel of the layout (15 twips), whatever the
+// display: the saved avatar has the same size on any display.
+int Picture_Pixels(int twips) {
+    return int(std::lround(twips / double(platform::kTwipsPerPixel)));
+}
+
 QFont Arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -83,7 +89,8 @@ Avatar_Display::Avatar_Display(frmAvatar* creator, QWidget* parent) : QWidget(pa
 
 void Avatar_Display::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), creator_->Canvas.Render());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), creator_->Canvas.Render());
     if (!creator_->Canvas.Loaded()) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.setFont(Arial(13));
@@ -174,10 +181,10 @@ frmAvatar::frmAvatar(frmSetupPlayer* editor) : Form(editor, Qt::Dialog), editor_
     cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     cmdLoad->setFont(Arial(14, true));
     cmdLoad->setCursor(Qt::PointingHandCursor);
-    cmdLoad->setStyleSheet(QStringLiteral(
+    cmdLoad->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a67c4, stop:1 #1c3a80);"
         " color: white; border: 1px solid #142a5c; border-radius: 6px; }"
-        "QPushButton:hover { background: #2f5cb8; }"));
+        "QPushButton:hover { background: #2f5cb8; }")));
     placeTwips(cmdLoad, 480, 960, 2295, 735);
     auto* hint = caption(
         this, QStringLiteral("Drag the picture to move it; drag the frame to choose the part to keep."), 3000,
@@ -210,7 +217,8 @@ frmAvatar::frmAvatar(frmSetupPlayer* editor) : Form(editor, Qt::Dialog), editor_
 
     // Zoom slider in its plain rectangle.
     auto* box = new QFrame(this);
-    box->setStyleSheet(QStringLiteral("QFrame { background: #d8d8d8; border: 1px solid #808080; }"));
+    box->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("QFrame { background: #d8d8d8; border: 1px solid #808080; }")));
     placeTwips(box, 480, 8700, 7500, 615);
     auto* size = new QLabel(QStringLiteral("Size"), this);
     size->setFont(Arial(12, true));
@@ -328,8 +336,8 @@ void frmAvatar::cmdLoad_Click() {
 void frmAvatar::Load_Picture(const QString& file) {
     try {
         Canvas.Load(file);
-        AvatarWidth = twips(Canvas.Original().width());
-        AvatarHeight = twips(Canvas.Original().height());
+        AvatarWidth = Canvas.Original().width() * platform::kTwipsPerPixel;
+        AvatarHeight = Canvas.Original().height() * platform::kTwipsPerPixel;
         AvatarPicture = file;
         Set_Loaded(true);
         Committed = QPoint(0, 0);
@@ -349,7 +357,7 @@ void frmAvatar::Load_Picture(const QString& file) {
 }
 
 void frmAvatar::Draw_Picture_At(int x, int y) {
-    Canvas.Draw_At(px(x), px(y));
+    Canvas.Draw_At(Picture_Pixels(x), Picture_Pixels(y));
     MyPic->update();
 }
 
@@ -416,11 +424,12 @@ void frmAvatar::sldResize_MouseUp() {
 }
 
 void frmAvatar::Crop_To_Preview() {
-    const QRect frame(px(Crp_Lbl->Left), px(Crp_Lbl->Top), px(kFrameWidth), px(kFrameHeight));
+    const QRect frame(Picture_Pixels(Crp_Lbl->Left), Picture_Pixels(Crp_Lbl->Top),
+                      Picture_Pixels(kFrameWidth), Picture_Pixels(kFrameHeight));
     if (frame.width() <= 0 || frame.height() <= 0) return;
     Preview = Canvas.Crop(frame);
-    Crp_Pic->resize(frame.size());
-    Crp_Pic->setPixmap(QPixmap::fromImage(Preview));
+    Crp_Pic->resize(px(kFrameWidth), px(kFrameHeight));
+    Crp_Pic->setPixmap(platform::ui::scaledPicture(QPixmap::fromImage(Preview)));
 }
 
 // ---- Use Image ------------------------------------------------------------------------------------

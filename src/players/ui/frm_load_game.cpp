@@ -51,7 +51,7 @@ void setTextColour(QWidget* w, const QColor& c) {
 
 QFont Arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }

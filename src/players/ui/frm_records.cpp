@@ -19,7 +19,7 @@ namespace {
 
 QFont Face(double points, bool bold = false) {
     QFont f(sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -115,18 +115,18 @@ void frmRecords::paintEvent(QPaintEvent*) {
     g.setColorAt(0, QColor(236, 214, 150));
     g.setColorAt(1, QColor(176, 132, 52));
     p.fillRect(rect(), g);
-    p.setPen(QPen(Qt::white, 18));
+    p.setPen(QPen(Qt::white, dpF(18)));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(9, 9, -9, -9));
-    p.setPen(QPen(fromBgr(0x800000), 4));
+    p.drawRect(QRectF(rect()).adjusted(dpF(9), dpF(9), -dpF(9), -dpF(9)));
+    p.setPen(QPen(fromBgr(0x800000), dpF(4)));
     p.drawRect(QRectF(rect()).adjusted(px(120), px(120), -px(120), -px(120)));
     // Row outlines behind the rows.
-    p.setPen(QPen(QColor(255, 255, 255, 150), 2));
+    p.setPen(QPen(QColor(255, 255, 255, 150), dpF(2)));
     for (int i = 0; i < kRows; ++i) {
         const int top = px(kRowTop + kRowStep * i - 45);
         const QRectF band(px(2295), top, px(18945), px(kRowHeight + 90));
         p.setBrush(QColor(20, 30, 80, 200));
-        p.drawRoundedRect(band, 12, 12);
+        p.drawRoundedRect(band, dpF(12), dpF(12));
     }
 }
 

@@ -65,7 +65,7 @@ const QColor kGrey(0x80, 0x80, 0x80);
 
 QFont Arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -111,7 +111,7 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int left, int top, int 
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
     t->setFont(Arial(12));
-    t->setStyleSheet(QString::fromLatin1(kBoxStyle));
+    t->setStyleSheet(platform::ui::sheet(QString::fromLatin1(kBoxStyle)));
     placeTwips(t, left, top, width, kRowHeight);
     return t;
 }
@@ -119,10 +119,11 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int left, int top, int 
 QFrame* groupFrame(QWidget* parent, const QString& name, const QString& title, int left, int width) {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #5b6fa8; border-radius: 10px;"
-                                    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #10208c,"
-                                    " stop:1 #000060); }")
-                         .arg(name));
+    f->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("QFrame#%1 { border: 1px solid #5b6fa8; border-radius: 10px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #10208c,"
+                       " stop:1 #000060); }")
+            .arg(name)));
     placeTwips(f, left, kFrameTop, width, kFrameHeight);
     auto* t = new QLabel(title, f);
     t->setFont(Arial(14, true));
@@ -180,7 +181,8 @@ void tileStyle(QLabel* l, const QColor& back, const QString& border) {
     p.setColor(QPalette::Window, back);
     l->setPalette(p);
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: %2; }").arg(back.name(), border));
+    l->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("QLabel { background: %1; border: %2; }").arg(back.name(), border)));
 }
 
 } // namespace
@@ -296,8 +298,8 @@ void frmSetupPlayer::Build_Info_Frame() {
     placeTwips(nameCaption, kCaptionLeft, 1500, kCaptionWidth, kRowHeight);
     txtPName = textBox(f, QStringLiteral("txtPName"), kBoxLeft, 1500, 2520);
     txtPName->setMaxLength(Validation::kMaxPlayerNameLength);
-    txtPName->setStyleSheet(QString::fromLatin1(kBoxStyle).replace(
-        QStringLiteral("background: white"), QStringLiteral("background: ") + kPaleYellow.name()));
+    txtPName->setStyleSheet(platform::ui::sheet(QString::fromLatin1(kBoxStyle).replace(
+        QStringLiteral("background: white"), QStringLiteral("background: ") + kPaleYellow.name())));
     caption(f, QStringLiteral("(Max 11)"), 5040, 1500, 1500, 10);
     connect(txtPName, &QLineEdit::textChanged, this, &frmSetupPlayer::txtPName_Change);
 
@@ -345,8 +347,8 @@ void frmSetupPlayer::Build_Info_Frame() {
     connect(txtSong, &QLineEdit::textChanged, this, &frmSetupPlayer::txtSong_Change);
     auto* clearBack = new QLabel(f);
     clearBack->setObjectName(QStringLiteral("lblClearSongBack"));
-    clearBack->setStyleSheet(
-        QStringLiteral("QLabel { background: #f5f5f5; border: 1px solid #30384c; border-radius: 3px; }"));
+    clearBack->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("QLabel { background: #f5f5f5; border: 1px solid #30384c; border-radius: 3px; }")));
     placeTwips(clearBack, 6480, 6420, 480, kRowHeight);
     lblClearSong = new ClickLabel(QStringLiteral("\u2715"), f);
     lblClearSong->setObjectName(QStringLiteral("lblClearSong"));
@@ -450,9 +452,9 @@ void frmSetupPlayer::Build_Darts_Frame() {
     cmdEditAvatar->setObjectName(QStringLiteral("cmdEditAvatar"));
     cmdEditAvatar->setFont(Arial(11, true));
     cmdEditAvatar->setCursor(Qt::PointingHandCursor);
-    cmdEditAvatar->setStyleSheet(QStringLiteral(
+    cmdEditAvatar->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QPushButton { background: #f5f5f5; color: black; border: 1px solid #30384c; border-radius: 3px; }"
-        "QPushButton:hover { background: #c0ffc0; }"));
+        "QPushButton:hover { background: #c0ffc0; }")));
     placeTwips(cmdEditAvatar, 6075, 3120, 1815, 450);
     connect(cmdEditAvatar, &QPushButton::clicked, this, &frmSetupPlayer::cmdEditAvatar_Click);
     chkAvatar = new QCheckBox(QStringLiteral("Use Avatar"), f);
@@ -869,18 +871,18 @@ void frmSetupPlayer::optDart_Click(int k) {
     for (int i = 0; i < 3; ++i) {
         fraSlots[i]->hide();
         cboStyles[i]->hide();
-        optDart[i]->setStyleSheet(
+        optDart[i]->setStyleSheet(platform::ui::sheet(
             QStringLiteral(
                 "QPushButton { background: %1; color: black; border: 1px solid #30384c; border-radius: 4px; }"
                 "QPushButton:hover { background: #c0ffc0; }")
-                .arg(kTabRest.name()));
+                .arg(kTabRest.name())));
     }
     shownTab_ = k;
     lblBanks->setText(Players::Tab_Word(Dart_Tab(k)) + QStringLiteral(" Styles"));
-    optDart[k]->setStyleSheet(
+    optDart[k]->setStyleSheet(platform::ui::sheet(
         QStringLiteral("QPushButton { background: %1; color: black; border: 2px solid #0a5a0a;"
                        " border-radius: 4px; }")
-            .arg(kTabChosen.name()));
+            .arg(kTabChosen.name())));
     Fill_Styles(Dart_Tab(k));
     fraSlots[k]->show();
     cboStyles[k]->show();

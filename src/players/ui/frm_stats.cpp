@@ -49,7 +49,7 @@ namespace {
 
 QFont Arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -73,8 +73,9 @@ protected:
         g.setColorAt(0, QColor(20, 48, 92, 235));
         g.setColorAt(1, QColor(8, 22, 48, 235));
         p.setBrush(g);
-        p.setPen(QPen(QColor(200, 170, 90), 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+        using platform::ui::dpF;
+        p.setPen(QPen(QColor(200, 170, 90), dpF(2)));
+        p.drawRoundedRect(QRectF(rect()).adjusted(dpF(1), dpF(1), -dpF(1), -dpF(1)), dpF(10), dpF(10));
     }
 };
 
@@ -191,9 +192,10 @@ void frmStats::paintEvent(QPaintEvent*) {
     g.setColorAt(0, QColor(14, 70, 44));
     g.setColorAt(1, QColor(4, 30, 18));
     p.fillRect(rect(), g);
-    p.setPen(QPen(QColor(255, 255, 255, 18), 3));
+    p.setPen(QPen(QColor(255, 255, 255, 18), platform::ui::dpF(3)));
     const QPointF c(width() / 2.0, height() * 0.6);
-    for (int r = 60; r < width(); r += 90) p.drawEllipse(c, r, r);
+    for (double r = platform::ui::dpF(60); r < width(); r += platform::ui::dpF(90))
+        p.drawEllipse(c, r, r);
 }
 
 void frmStats::Form_Activate() {

@@ -1,6 +1,7 @@
 #include "players/ui/song_preview.h"
 
 #include "platform/sound.h"
+#include "platform/ui/twips.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -52,20 +53,20 @@ Song_Preview::Song_Preview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MMControl1"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    row->setSpacing(platform::ui::dp(2));
     auto make = [this, row](Glyph g, const QString& tip) {
         auto* b = new QToolButton(this);
         QIcon icon = glyphIcon(g, QColor(0x20, 0x2a, 0x44));
         icon.addPixmap(glyphIcon(g, QColor(0xa0, 0xa4, 0xac)).pixmap(32, 32), QIcon::Disabled);
         b->setIcon(icon);
-        b->setIconSize(QSize(18, 18));
+        b->setIconSize(QSize(platform::ui::dp(18), platform::ui::dp(18)));
         b->setToolTip(tip);
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        b->setStyleSheet(QStringLiteral(
+        b->setStyleSheet(platform::ui::sheet(QStringLiteral(
             "QToolButton { background: #f5f5f5; border: 1px solid #30384c; border-radius: 3px; }"
             "QToolButton:hover { background: #c0ffc0; }"
-            "QToolButton:disabled { background: #dcdcdc; border-color: #8088a0; }"));
+            "QToolButton:disabled { background: #dcdcdc; border-color: #8088a0; }")));
         row->addWidget(b);
         return b;
     };

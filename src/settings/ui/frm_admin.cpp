@@ -30,7 +30,7 @@ constexpr int kTitleHeight = 600;
 
 QFont arial(double size, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size);
+    f.setPointSizeF(platform::ui::pt(size));
     f.setBold(bold);
     return f;
 }
@@ -45,10 +45,10 @@ void setTextColour(QWidget* w, const QColor& c) {
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* f = new QGroupBox(caption, parent);
     f->setFont(arial(10, true));
-    f->setStyleSheet(QStringLiteral(
+    f->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QGroupBox { background: #E8EEF8; border: 1px solid #6078A0; border-radius: 4px; margin-top: 17px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; top: 0px;"
-        " padding: 0 3px; color: white; }"));
+        " padding: 0 3px; color: white; }")));
     placeTwips(f, left, top, width, height);
     return f;
 }
@@ -138,11 +138,15 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     placeTwips(lblTitleText, 1500, 60, kFormWidth - 3000, 480);
     makeDragHandle(lblTitleText);
     lblKB = new ClickLabel(QString(QChar(0x2328)), this);
-    lblKB->setFont(QFont(QStringLiteral("DejaVu Sans"), 18));
+    QFont kbFont(QStringLiteral("DejaVu Sans"));
+    kbFont.setPointSizeF(platform::ui::pt(18));
+    lblKB->setFont(kbFont);
     lblKB->setAlignment(Qt::AlignCenter);
     placeTwips(lblKB, 120, 30, 600, 540);
     lblCircle = new QLabel(QString(QChar(0x25CF)), this);
-    lblCircle->setFont(QFont(QStringLiteral("DejaVu Sans"), 22));
+    QFont circleFont(QStringLiteral("DejaVu Sans"));
+    circleFont.setPointSizeF(platform::ui::pt(22));
+    lblCircle->setFont(circleFont);
     lblCircle->setAlignment(Qt::AlignCenter);
     placeTwips(lblCircle, kFormWidth - 1200, 30, 540, 540);
     lblHelp = new ClickLabel(QStringLiteral("?"), this);

@@ -42,7 +42,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QFont face(double points, bool bold = false) {
     QFont f(sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -281,8 +281,8 @@ void frmImageSetup::Build() {
     // ---- Preview ----
     shpImagePreview = new QFrame(this);
     shpImagePreview->setObjectName(QStringLiteral("shpImagePreview"));
-    shpImagePreview->setStyleSheet(
-        QStringLiteral("QFrame#shpImagePreview { border: 1px solid #8090d0; background: #0a1240; }"));
+    shpImagePreview->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("QFrame#shpImagePreview { border: 1px solid #8090d0; background: #0a1240; }")));
     placeTwips(shpImagePreview, kPreviewLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
     imgPreview = new QLabel(this);
     imgPreview->setObjectName(QStringLiteral("imgPreview"));

@@ -30,7 +30,7 @@ const QString kCreate = QStringLiteral("Create");
 
 QFont arial(double size, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size);
+    f.setPointSizeF(platform::ui::pt(size));
     f.setBold(bold);
     return f;
 }
@@ -69,7 +69,9 @@ frmPassword::frmPassword(QWidget* owner) : Form(owner, Qt::Dialog) {
 
     lblKB = new ClickLabel(QString(QChar(0x2328)), this);
     lblKB->setObjectName(QStringLiteral("lblKB"));
-    lblKB->setFont(QFont(QStringLiteral("DejaVu Sans"), 18));
+    QFont kbFont(QStringLiteral("DejaVu Sans"));
+    kbFont.setPointSizeF(platform::ui::pt(18));
+    lblKB->setFont(kbFont);
     lblKB->setAlignment(Qt::AlignCenter);
     setTextColour(lblKB, Qt::white);
     placeTwips(lblKB, 60, 30, 540, 480);

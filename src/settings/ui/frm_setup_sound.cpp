@@ -66,7 +66,7 @@ frmSetupSound::frmSetupSound(QWidget* owner) : Form(owner, Qt::Dialog) {
     setWidth(kWidth);
     setHeight(kHeight);
     setFont(face(10));
-    setStyleSheet(
+    setStyleSheet(platform::ui::sheet(
         QStringLiteral(
             "QGroupBox { color: white; border: 1px solid #6f7fb8; border-radius: 6px; margin-top: 12px;"
             " padding-top: 6px; font-weight: bold; }"
@@ -82,7 +82,7 @@ frmSetupSound::frmSetupSound(QWidget* owner) : Form(owner, Qt::Dialog) {
             "QPushButton:hover { background: #c0ffc0; }"
             "QPushButton:disabled { background: #9aa0b5; color: #555c70; }"
             "QToolTip { color: black; background: #ffffe1; }") +
-        indicatorSheet());
+        indicatorSheet()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgr(kFormBackColor));
     pal.setColor(QPalette::WindowText, bgr(kFormForeColor));
@@ -188,8 +188,9 @@ QLineEdit* frmSetupSound::TextBox(QWidget* parent, const QString& name, int maxL
     Name(t, name);
     t->setFont(face(10));
     t->setMaxLength(maxLength);
-    t->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #44507a;"
-                                    " border-radius: 3px; padding: 1px 4px; }"));
+    t->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #44507a;"
+                       " border-radius: 3px; padding: 1px 4px; }")));
     placeTwips(t, left, top, width, 375);
     t->installEventFilter(this);
     return t;
@@ -254,17 +255,17 @@ void frmSetupSound::Build_Title() {
 
     lblHeader = new QLabel(this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setStyleSheet(
+    lblHeader->setStyleSheet(platform::ui::sheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1c2f7a, stop:1 #0b1650);"
-                       "border-bottom: 1px solid #5b6fc0;"));
+                       "border-bottom: 1px solid #5b6fc0;")));
     placeTwips(lblHeader, 0, kHeaderTop, kWidth, kHeaderHeight);
     onMouseMove(lblHeader, [this] { lblClose->setHot(false); });
 
     lblFooter = new QLabel(this);
     lblFooter->setObjectName(QStringLiteral("lblFooter"));
-    lblFooter->setStyleSheet(
+    lblFooter->setStyleSheet(platform::ui::sheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b1650, stop:1 #1c2f7a);"
-                       "border-top: 1px solid #5b6fc0;"));
+                       "border-top: 1px solid #5b6fc0;")));
     placeTwips(lblFooter, 0, kFooterTop, kWidth, kHeight - kFooterTop);
     onMouseMove(lblFooter, [this] { Rest_Buttons(true); });
 
@@ -349,13 +350,13 @@ void frmSetupSound::Build_Sounds() {
         auto* hl = new QLabel(f);
         lblHighlightBox[std::size_t(k)] = hl;
         Name(hl, QStringLiteral("lblHighlightBox"), k);
-        hl->setStyleSheet(QStringLiteral("background: #808080; border-radius: 6px;"));
+        hl->setStyleSheet(platform::ui::sheet(QStringLiteral("background: #808080; border-radius: 6px;")));
         placeTwips(hl, 240, -1000, kFrameWidth - 480, 855);
         auto* sel = new QLabel(f);
         lblSelectBox[std::size_t(k)] = sel;
         Name(sel, QStringLiteral("lblSelectBox"), k);
         sel->setProperty("Tag", QStringLiteral("0"));
-        sel->setStyleSheet(QStringLiteral("background: white; border-radius: 6px;"));
+        sel->setStyleSheet(platform::ui::sheet(QStringLiteral("background: white; border-radius: 6px;")));
         placeTwips(sel, 240, kRowTop - 120, kFrameWidth - 480, 855);
 
         const QStringList events = File_IO::Sound_Section_Of_Slot(k).events;
@@ -433,8 +434,8 @@ void frmSetupSound::Build_Backgrounds() {
         Menus::Set_Back_Color(f, bgr(kFormBackColor));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight + 360);
         auto* border = new QLabel(f);
-        border->setStyleSheet(
-            QStringLiteral("background: #0a0f2c; border: 2px solid #8fa2e8; border-radius: 4px;"));
+        border->setStyleSheet(platform::ui::sheet(
+            QStringLiteral("background: #0a0f2c; border: 2px solid #8fa2e8; border-radius: 4px;")));
         placeTwips(border, 750, 420, 9720, 5520);
         auto* img = new QLabel(f);
         imgBackGround[std::size_t(k)] = img;
@@ -470,10 +471,10 @@ void frmSetupSound::Build_Defaults() {
         fraDefault[std::size_t(k)] = f;
         Name(f, QStringLiteral("fraDefault"), k);
         f->setObjectName(QStringLiteral("fraDefault%1").arg(k));
-        f->setStyleSheet(
+        f->setStyleSheet(platform::ui::sheet(
             QStringLiteral("QFrame#fraDefault%1 { background: #000080; border: 1px solid #5b6fc0;"
                            " border-radius: 8px; }")
-                .arg(k));
+                .arg(k)));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight + 360);
         onMouseMove(f, [this] { Save.shape->setFillColor(buttonColor()); });
         auto* t = Caption(f, QString::fromLatin1(titles[k]), 360, 180, 8000, 480, 15, true);

@@ -117,7 +117,8 @@ void frmSetupSound::Build_Baseball(QFrame* f) {
     auto* pic = Caption(f, QStringLiteral("Scoreboard Image (816 x 250)"), 480, 1920, 5000, 330, 11, true);
     pic->setObjectName(QStringLiteral("lblScoreboard"));
     auto* frame = new QLabel(f);
-    frame->setStyleSheet(QStringLiteral("background: #0a0f2c; border: 2px solid #8fa2e8;"));
+    frame->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("background: #0a0f2c; border: 2px solid #8fa2e8;")));
     placeTwips(frame, 450, 2250, 8220, 2580);
     imgCenter = new QLabel(f);
     Name(imgCenter, QStringLiteral("imgCenter"));

@@ -239,11 +239,11 @@ Color_Themes::Theme_Values frmSetupSound::Color_Texts() const {
 
 void frmSetupSound::Mark_Color(int slot, bool invalid) {
     colorInvalid_[std::size_t(slot)] = invalid;
-    txtColor[std::size_t(slot)]->setStyleSheet(
+    txtColor[std::size_t(slot)]->setStyleSheet(platform::ui::sheet(
         QStringLiteral(
             "QLineEdit { background: %1; color: black; border: 1px solid #44507a; border-radius: 3px;"
             " padding: 1px 4px; }")
-            .arg(invalid ? bgr(kInvalidMark).name() : QStringLiteral("white")));
+            .arg(invalid ? bgr(kInvalidMark).name() : QStringLiteral("white"))));
 }
 
 void frmSetupSound::Paint_Preview(int slot, int colour) {

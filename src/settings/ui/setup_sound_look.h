@@ -64,7 +64,7 @@ inline const Color_Slot kColorSlots[7] = {
 
 inline QFont face(double points, bool bold = false) {
     QFont f(sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -141,10 +141,10 @@ inline QString indicatorSheet() {
         p.end();
         img.save(folder.filePath(name + QStringLiteral(".png")));
     };
-    QString rules =
+    QString rules = platform::ui::sheet(
         QStringLiteral("QRadioButton, QCheckBox { color: white; spacing: 7px; }"
                        "QRadioButton:disabled, QCheckBox:disabled { color: #8890b0; }"
-                       "QRadioButton::indicator, QCheckBox::indicator { width: 18px; height: 18px; }");
+                       "QRadioButton::indicator, QCheckBox::indicator { width: 18px; height: 18px; }"));
     const struct {
         const char* kind;
         bool radio;

@@ -2,6 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/sound.h"
+#include "platform/ui/twips.h"
 #include "store/file_io_basics.h"
 
 #include <QHBoxLayout>
@@ -31,24 +32,25 @@ QIcon drawIcon(bool play) {
 Sound_Preview::Sound_Preview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mmcSound"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
+    setStyleSheet(platform::ui::sheet(
         QStringLiteral("Sound_Preview { background: #dfe6f5; border: 1px solid #1b2b5c; border-radius: 6px; }"
                        "QToolButton { background: #f5f5f5; border: 1px solid #44507a; border-radius: 4px; }"
                        "QToolButton:hover { background: #c0ffc0; }"
                        "QToolButton:disabled { background: #c9cedb; }"
-                       "QLabel { color: #1b2b5c; }"));
+                       "QLabel { color: #1b2b5c; }")));
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setSpacing(6);
+    layout->setContentsMargins(platform::ui::dp(6), platform::ui::dp(4), platform::ui::dp(6),
+                               platform::ui::dp(4));
+    layout->setSpacing(platform::ui::dp(6));
     cmdPlay = new QToolButton(this);
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
     cmdPlay->setIcon(drawIcon(true));
-    cmdPlay->setIconSize(QSize(20, 20));
+    cmdPlay->setIconSize(QSize(platform::ui::dp(20), platform::ui::dp(20)));
     cmdPlay->setToolTip(QStringLiteral("Play"));
     cmdStop = new QToolButton(this);
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
     cmdStop->setIcon(drawIcon(false));
-    cmdStop->setIconSize(QSize(20, 20));
+    cmdStop->setIconSize(QSize(platform::ui::dp(20), platform::ui::dp(20)));
     cmdStop->setToolTip(QStringLiteral("Stop"));
     lblFile = new QLabel(this);
     lblFile->setObjectName(QStringLiteral("lblPreviewFile"));

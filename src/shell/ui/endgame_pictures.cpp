@@ -1,5 +1,7 @@
 #include "shell/ui/endgame_pictures.h"
 
+#include "platform/ui/twips.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -112,17 +114,19 @@ QPixmap Draw_Winner_Marker(int w, int h) {
 
 QPixmap Draw_Trophy() {
     // Transparent around the cup, so the white disc shows (black would be see-through).
-    QPixmap pm = blank(85, 78);
+    QPixmap pm = blank(platform::ui::dp(85), platform::ui::dp(78));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    platform::ui::drawInLayoutPixels(p);
     drawCup(p, QRectF(8, 4, 69, 70));
     return pm;
 }
 
 QPixmap Draw_Line_Icon() {
-    QPixmap pm = blank(36, 35, QColor(0x00, 0x80, 0x00));
+    QPixmap pm = blank(platform::ui::dp(36), platform::ui::dp(35), QColor(0x00, 0x80, 0x00));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    platform::ui::drawInLayoutPixels(p);
     p.setPen(QPen(QColor(0x8A, 0x5A, 0x00), 1.2));
     p.setBrush(QColor(0xFF, 0xD7, 0x00));
     p.drawPath(star(QPointF(18, 18.5), 16, 7));
@@ -197,10 +201,12 @@ QPixmap Winner_Marker(int w, int h) {
     return Drawn_Once(Key("Winner_Marker", w, h), [w, h] { return Draw_Winner_Marker(w, h); });
 }
 QPixmap Trophy() {
-    return Drawn_Once(Key("Trophy", 85, 78), [] { return Draw_Trophy(); });
+    return Drawn_Once(Key("Trophy", platform::ui::dp(85), platform::ui::dp(78)),
+                      [] { return Draw_Trophy(); });
 }
 QPixmap Line_Icon() {
-    return Drawn_Once(Key("Line_Icon", 36, 35), [] { return Draw_Line_Icon(); });
+    return Drawn_Once(Key("Line_Icon", platform::ui::dp(36), platform::ui::dp(35)),
+                      [] { return Draw_Line_Icon(); });
 }
 QPixmap Record_Badge(int w, int h) {
     return Drawn_Once(Key("Record_Badge", w, h), [w, h] { return Draw_Record_Badge(w, h); });

@@ -31,7 +31,7 @@ frmAbout::Contact_Opener& contactOpener() {
 
 QFont face(const QString& family, double points, bool bold = false) {
     QFont f(family);
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }

@@ -23,7 +23,7 @@ namespace {
 QFont decorative(double points, bool bold) {
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setStretch(QFont::SemiCondensed);
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -31,7 +31,7 @@ QFont decorative(double points, bool bold) {
 QFont handwriting(double points, bool bold) {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setItalic(true);
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }

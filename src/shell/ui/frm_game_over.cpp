@@ -29,7 +29,7 @@ constexpr double kSmallestNameFont = 8; // a very long name stops shrinking here
 
 QFont arial(double points) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     return f;
 }
 

@@ -34,7 +34,7 @@ int frmHeader::Picture_Show_Minutes = 0;
 namespace {
 QFont Face(double points, bool bold = false) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(int(points * 4.0 / 3.0 + 0.5));
+    f.setPixelSize(platform::ui::dp(points * 4.0 / 3.0));
     f.setBold(bold);
     return f;
 }
@@ -99,10 +99,11 @@ void Keyboard_Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = palette().color(QPalette::WindowText);
-    const QRectF body = QRectF(rect()).adjusted(2, height() * 0.25, -2, -height() * 0.2);
-    p.setPen(QPen(c, 1.5));
+    const QRectF body = QRectF(rect()).adjusted(platform::ui::dpF(2), height() * 0.25, -platform::ui::dpF(2),
+                                                -height() * 0.2);
+    p.setPen(QPen(c, platform::ui::dpF(1.5)));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(body, 3, 3);
+    p.drawRoundedRect(body, platform::ui::dpF(3), platform::ui::dpF(3));
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     const double kw = body.width() / 8, kh = body.height() / 5;
@@ -168,7 +169,7 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     // The caption grows to the right, into the free space before the game name, far enough for
     // three-digit rounds; its left edge stays where START and the keyboard label stand.
     const int roundWidth = platform::ui::twips(
-        QFontMetrics(lblRound->font()).horizontalAdvance(QStringLiteral("Round: 999")) + 4);
+        QFontMetrics(lblRound->font()).horizontalAdvance(QStringLiteral("Round: 999")) + platform::ui::dp(4));
     placeTwips(lblRound, 7440, 270, std::max(1485, roundWidth), 405);
     lblRound->hide();
     // START shares its place with the round caption: whenever START shows it comes to the top and
@@ -446,7 +447,8 @@ void frmHeader::tmrGame_Timer() {
     lblGameTime->setText(Game_Time_Caption(elapsed));
     // A clock with hours grows to the left, keeping its right edge.
     const int right = lblGameTime->x() + lblGameTime->width();
-    const int needed = lblGameTime->fontMetrics().horizontalAdvance(lblGameTime->text()) + 4;
+    const int needed =
+        lblGameTime->fontMetrics().horizontalAdvance(lblGameTime->text()) + platform::ui::dp(4);
     if (needed > lblGameTime->width()) lblGameTime->setGeometry(right - needed, lblGameTime->y(), needed, lblGameTime->height());
 }
 

@@ -33,7 +33,7 @@ frmInput::frmInput(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblTitleText = new QLabel(this);
     lblTitleText->setTextFormat(Qt::PlainText);
     QFont title(QStringLiteral("Arial"));
-    title.setPointSizeF(18);
+    title.setPointSizeF(pt(18));
     title.setBold(true);
     lblTitleText->setFont(title);
     lblTitleText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -43,7 +43,7 @@ frmInput::frmInput(QWidget* owner) : Form(owner, Qt::Dialog) {
     // Keyboard symbol: drawn from a Unicode glyph in place of the symbol font.
     lblKB = new ClickLabel(QString(QChar(0x2328)), this);
     QFont kb(QStringLiteral("DejaVu Sans"));
-    kb.setPointSizeF(20);
+    kb.setPointSizeF(pt(20));
     lblKB->setFont(kb);
     lblKB->adjustSize();
     lblKB->move(px(120), (px(615) - 10 - lblKB->height()) / 2);
@@ -55,10 +55,11 @@ frmInput::frmInput(QWidget* owner) : Form(owner, Qt::Dialog) {
     txtDescription = new QLineEdit(this);
     placeTwips(txtDescription, 510, 960, 6135, 600);
     QFont tf(QStringLiteral("Arial"));
-    tf.setPointSizeF(20.25);
+    tf.setPointSizeF(pt(20.25));
     txtDescription->setFont(tf);
-    txtDescription->setStyleSheet(QStringLiteral("QLineEdit { background: #F5F5F5; color: black; "
-                                                 "border: 1px solid #7A7A7A; padding: 0 4px; }"));
+    txtDescription->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("QLineEdit { background: #F5F5F5; color: black; "
+                                           "border: 1px solid #7A7A7A; padding: 0 4px; }")));
     txtDescription->setMouseTracking(true);
 
     Save = makeShapeButton(this, 1680, 1800, 1575, 735, QStringLiteral("OK"));

@@ -12,7 +12,7 @@ using platform::ui::px;
 namespace {
 QFont Arial(double points) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(int(points * 4.0 / 3.0 + 0.5));
+    f.setPixelSize(platform::ui::dp(points * 4.0 / 3.0));
     return f;
 }
 } // namespace

@@ -35,9 +35,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(QPen(Qt::white, 2));
+        const double line = platform::ui::dpF(2);
+        p.setPen(QPen(Qt::white, line));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.drawRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
     }
 };
 
@@ -77,7 +78,7 @@ frmMenu::frmMenu(QWidget* owner, const QString& formName, const QString& itemNam
     Move(leftEdgeTwips, 720, widthTwips, heightTwips);
     setCursor(platform::ui::programCursor());
     QFont face(platform::ui::sansFamily());
-    face.setPixelSize(24);  // 18 pt
+    face.setPixelSize(platform::ui::dp(24)); // 18 pt
     for (int i = 0; i < items.size(); ++i) {
         auto* label = new ClickLabel(items[i].caption, this);
         label->setObjectName(QStringLiteral("%1(%2)").arg(itemName).arg(i));

@@ -14,7 +14,7 @@ frmMessage::DownloadStarter g_downloadStarter;
 
 QFont arial(double points, bool bold) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }

@@ -28,7 +28,7 @@ constexpr double kSmallestRecordFont = 16;
 
 QFont recordFont(double points) {
     QFont f(QStringLiteral("Liberation Serif"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(true);
     f.setItalic(true);
     return f;

@@ -28,7 +28,7 @@ bool isDartboardScreen(const QWidget* w) {
 
 QFont arial(double points) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     return f;
 }
 

@@ -45,7 +45,7 @@ using platform::ui::px;
 namespace {
 QFont Logo_Face(int pixels, bool bold) {
     QFont f(platform::ui::sansFamily());
-    f.setPixelSize(pixels);
+    f.setPixelSize(platform::ui::dp(pixels));
     f.setBold(bold);
     return f;
 }
@@ -139,8 +139,9 @@ void frmStart::Begin_Background_Decode() {
     const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
     decoding = std::async(std::launch::async, [picture] {
         const QImage image(picture);
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
+        // Made at the screen's size on the display here, off the program's way.
+        return platform::ui::scaledPicture(image.convertToFormat(
+            image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
     });
 }
 
@@ -360,21 +361,24 @@ void frmStart::paintEvent(QPaintEvent*) {
 }
 
 QImage frmStart::Draw_Background() {
-    const int w = px(kWidth), h = px(kHeight);
-    QImage img(w, h, QImage::Format_RGB32);
+    // Drawn in pixels of the layout, onto a picture of the screen's size on the display.
+    const auto L = [](int twips) { return twips / double(platform::kTwipsPerPixel); };
+    const int w = kWidth / platform::kTwipsPerPixel, h = kHeight / platform::kTwipsPerPixel;
+    QImage img(px(kWidth), px(kHeight), QImage::Format_RGB32);
     QPainter p(&img);
+    p.scale(double(img.width()) / w, double(img.height()) / h);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Night-black room with a warm light on the board at the left.
-    p.fillRect(img.rect(), Qt::black);
+    p.fillRect(QRect(0, 0, w, h), Qt::black);
     const QPointF boardCentre(w * 0.25, h * 0.54);
     const double boardRadius = h * 0.36;
     QRadialGradient light(boardCentre, boardRadius * 1.9);
     light.setColorAt(0, QColor(90, 70, 40, 150));
     light.setColorAt(0.45, QColor(40, 32, 22, 90));
     light.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(img.rect(), light);
+    p.fillRect(QRect(0, 0, w, h), light);
 
     // Cabinet behind the board.
     const QRectF cabinet(boardCentre.x() - boardRadius * 1.2, boardCentre.y() - boardRadius * 1.2,
@@ -436,17 +440,17 @@ QImage frmStart::Draw_Background() {
     dart(boardCentre + QPointF(40 * scale, -60 * scale), 210, flight);
 
     // Accent line and the games on the right.
-    const double right = px(19680 + 8775);
-    QLinearGradient accent(px(19680), 0, right, 0);
+    const double right = L(19680 + 8775);
+    QLinearGradient accent(L(19680), 0, right, 0);
     accent.setColorAt(0, QColor(252, 127, 0, 0));
     accent.setColorAt(1, QColor(252, 127, 0, 230));
-    p.fillRect(QRectF(px(19680), px(4440 + 600), right - px(19680), 3), accent);
+    p.fillRect(QRectF(L(19680), L(4440 + 600), right - L(19680), 3), accent);
 
     QFont tag(platform::ui::sansFamily());
     tag.setPixelSize(30);
     p.setFont(tag);
     p.setPen(QColor(215, 215, 220));
-    const QRectF tagRect(px(15000), px(5400), right - px(15000), 44);
+    const QRectF tagRect(L(15000), L(5400), right - L(15000), 44);
     p.drawText(tagRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Darts scoring for the home and the pub"));
 
     QFont list(platform::ui::sansFamily());
@@ -461,7 +465,7 @@ QImage frmStart::Draw_Background() {
         p.setBrush(QColor(252, 127, 0));
         p.drawEllipse(QPointF(right - 8, y + 21), 5, 5);
         p.setPen(QColor(236, 236, 240));
-        p.drawText(QRectF(px(15000), y, right - px(15000) - 26, 42), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(L(15000), y, right - L(15000) - 26, 42), Qt::AlignRight | Qt::AlignVCenter,
                    QString::fromLatin1(g));
         y += 50;
     }
@@ -469,7 +473,7 @@ QImage frmStart::Draw_Background() {
     small.setPixelSize(20);
     p.setFont(small);
     p.setPen(QColor(130, 130, 140));
-    p.drawText(QRectF(px(15000), h - 60, right - px(15000), 30), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(L(15000), h - 60, right - L(15000), 30), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Press Games to play  \u2022  Esc to quit"));
     return img;
 }

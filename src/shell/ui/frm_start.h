@@ -4,6 +4,7 @@
 // lockouts, offers the welcome screen, plays the start-up sound and starts the logo animation,
 // whose timer also polls the start-up update check. It stays loaded, beneath every game screen,
 // until the program ends.
+#include "platform/ui/display_fit.h"
 #include "platform/ui/form.h"
 
 #include <QColor>
@@ -41,8 +42,8 @@ public:
     frmStart();
     ~frmStart() override;
 
-    static constexpr int kWidth = 28770;
-    static constexpr int kHeight = 16170;
+    static constexpr int kWidth = platform::ui::kMainWidth;
+    static constexpr int kHeight = platform::ui::kMainHeight;
     static constexpr int kMakerColor = 0x00FFFF00;  // design colour of lblCRL (cyan)
 
     // The loading sequence. False when the program has ended meanwhile (no Data folder).

@@ -62,7 +62,7 @@ QLabel* whiteText(QWidget* parent, double points, bool bold) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     l->setFont(f);
     QPalette p = l->palette();
@@ -191,7 +191,7 @@ void frmUnlocked::Show_Achievement_Picture(int number) {
                            QStringLiteral("Invalid picture"));
         return;
     }
-    imgTrophy->setPixmap(picture);
+    imgTrophy->setPixmap(platform::ui::scaledPicture(picture));
     imgTrophy->adjustSize();
     const QRect disc = lblTest->geometry();
     imgTrophy->move(disc.x() + (disc.width() - imgTrophy->width()) / 2,

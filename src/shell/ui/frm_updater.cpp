@@ -29,7 +29,7 @@ bool startDetached(const QString& program, const QString& folder) {
 
 QFont arial(double points, bool bold) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -115,10 +115,11 @@ frmUpdater::frmUpdater(const QString& folder, updater::Swap_Hooks hooks)
 
     cmdStart = new QPushButton(QStringLiteral("Launch Vantorel"), this);
     cmdStart->setFont(arial(15.75, false));
-    cmdStart->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+    cmdStart->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                            " border: 1px solid #404040; border-radius: 2px; }"
                                            "QPushButton:pressed { background-color: %2; }")
-                                .arg(kBand.name(), kBand.darker(115).name()));
+                                .arg(kBand.name(), kBand.darker(115).name())));
     cmdStart->setCursor(Qt::PointingHandCursor);
     placeTwips(cmdStart, (kDesignWidth - 3300) / 2, 2895, 3300, 690);
     cmdStart->hide();

@@ -37,7 +37,7 @@ constexpr Step kSteps[3] = {
 
 QFont arial(double points, bool bold) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -128,7 +128,8 @@ frmWelcome::frmWelcome(QWidget* owner) : Form(owner, Qt::Dialog) {
     chkHide->setFont(arial(20.25, true));
     chkHide->setFocusPolicy(Qt::NoFocus);
     setTextColor(chkHide, fromBgr(0x800000));
-    chkHide->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"));
+    chkHide->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }")));
     placeTwips(chkHide, kPanelLeft, 11220, 9000, 600);
     chkHide->installEventFilter(this);
 

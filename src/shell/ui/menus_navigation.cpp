@@ -98,7 +98,7 @@ QFont Display_Face(const QString& name, bool bold, double points) {
     QString family = faces.value(name, platform::ui::sansFamily());
     if (!QFontDatabase::hasFamily(family)) family = platform::ui::sansFamily();
     QFont f(family);
-    f.setPixelSize(int(points * 4.0 / 3.0 + 0.5));
+    f.setPixelSize(platform::ui::dp(points * 4.0 / 3.0));
     f.setBold(bold || name == QLatin1String("Impact"));
     return f;
 }

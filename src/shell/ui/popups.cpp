@@ -86,7 +86,7 @@ Popup_Answer Message_Popup(const QString& bodyIn, const QString& title, Message_
         }
 
         QFont f = form->lblMessageBody->font();
-        f.setPointSize(fontSize > 0 ? fontSize : 14);
+        f.setPointSizeF(platform::ui::pt(fontSize > 0 ? fontSize : 14));
         form->lblMessageBody->setFont(f);
         form->lblMessageBody->adjustSize();
         const int bodyWidth = twips(form->lblMessageBody->width());

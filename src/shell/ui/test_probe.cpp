@@ -55,6 +55,9 @@ void Add_Controls(QStringList& out, QWidget* window) {
     };
     for (auto* l : window->findChildren<platform::ui::ClickLabel*>()) add(l, l->text());
     for (auto* box : window->findChildren<QComboBox*>()) add(box, box->currentText());
+    // (The turn buttons have no meta-object of their own: findChildren would take any widget.)
+    for (auto* w : window->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<Turn_Button*>(w)) add(b, b->caption());
 }
 } // namespace
 
@@ -85,7 +88,11 @@ QString Test_Probe_State() {
         if (qobject_cast<frmMenu*>(w) && w->isVisible()) Add_Controls(out, w);
     if (auto* screen = qobject_cast<GameScreen*>(G.Current_Form); screen && screen->imgDartBoard->isVisible()) {
         const QPoint at = screen->imgDartBoard->mapToGlobal(QPoint(0, 0));
-        out << QStringLiteral("board %1 %2").arg(at.x()).arg(at.y());
+        out << QStringLiteral("board %1 %2 %3 %4")
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(screen->imgDartBoard->width())
+                   .arg(screen->imgDartBoard->height());
     }
     if (G.Current_Form && G.Current_Form->isVisible()) Add_Controls(out, G.Current_Form);
     Add_Labels(out, G.Current_Form);

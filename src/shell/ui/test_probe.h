@@ -10,6 +10,11 @@
 //   modal <name>                        the open modal window ("-" when none)
 //   window <name> <x> <y> <w> <h>       each visible window, its place on the screen in pixels
 //   header <x> <y> <w> <h> <r> <g> <b>  the header bar's place on the screen and its colour
+//   control <window> <name> <x> <y> <text>  each visible named clickable label, list box or turn
+//                                       button of the header, a menu, the main screen or the modal
+//                                       window: its centre on the screen and its caption
+//   board <x> <y> <w> <h>               a game screen's board picture on the screen (its 14400 twips
+//                                       square, in pixels)
 //   label <window> <name> <text>        each visible named label, text box or list line of the
 //                                       main screen and of the modal window (line breaks as "|")
 //

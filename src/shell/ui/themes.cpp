@@ -63,11 +63,12 @@ void Style_Rule(QWidget* w, const char* property, const QColor& c) {
     const bool round = qobject_cast<QRadioButton*>(w) != nullptr;
     if (rules.contains(QStringLiteral("background-color")) && (round || qobject_cast<QCheckBox*>(w))) {
         const QString radius = round ? QStringLiteral("7px") : QStringLiteral("2px");
-        sheet += QStringLiteral("\n%1::indicator { width: 12px; height: 12px; border: 1px solid #808080; "
-                                "border-radius: %2; background-color: #FFFFFF; }"
-                                "\n%1::indicator:checked { background-color: #FFFFFF; border: 4px solid #2F6FD0; "
-                                "width: 6px; height: 6px; }")
-                     .arg(selector, radius);
+        sheet += platform::ui::sheet(
+            QStringLiteral("\n%1::indicator { width: 12px; height: 12px; border: 1px solid #808080; "
+                           "border-radius: %2; background-color: #FFFFFF; }"
+                           "\n%1::indicator:checked { background-color: #FFFFFF; border: 4px solid #2F6FD0; "
+                           "width: 6px; height: 6px; }")
+                .arg(selector, radius));
     }
     w->setStyleSheet(sheet);
 }

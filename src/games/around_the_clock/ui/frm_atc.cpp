@@ -51,7 +51,7 @@ const QString kComponent = QStringLiteral("frmATC");
 const QString kSection = QStringLiteral("ATC");
 
 float Twips_Of(double pixels) {
-    return float(pixels * platform::kTwipsPerPixel);
+    return float(platform::pixelsToTwips(pixels));
 }
 
 // Name label colours: the thrower green with black text, everyone else dark blue with white text.
@@ -191,9 +191,9 @@ void frmATC::buildTurnPanel() {
     lblShootingTaget->setObjectName(QStringLiteral("lblShootingTaget"));
     lblShootingTaget->setFont(Sans(150, true));
     lblShootingTaget->setAlignment(Qt::AlignCenter);
-    lblShootingTaget->setStyleSheet(QStringLiteral(
+    lblShootingTaget->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#lblShootingTaget { color: #ffff00; background: rgba(0,0,0,120); border: 3px solid #ffff00;"
-        " border-radius: 20px; }"));
+        " border-radius: 20px; }")));
     placeTwips(lblShootingTaget, 3300, 650, 3100, 2900);
 
     // The darts of the turn.
@@ -226,11 +226,11 @@ void frmATC::buildTurnPanel() {
     lstHistory->setFocusPolicy(Qt::NoFocus);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setFont(Sans(20, true));
-    lstHistory->setStyleSheet(
+    lstHistory->setStyleSheet(platform::ui::sheet(
         QStringLiteral("#lstHistory { background: rgba(8,20,40,215); color: #f0f0f0; border: 2px solid "
                        "rgba(255,255,255,110);"
                        " border-radius: 10px; padding: 4px; }"
-                       "#lstHistory::item:selected { background: #ffe680; color: #101010; }"));
+                       "#lstHistory::item:selected { background: #ffe680; color: #101010; }")));
     placeTwips(lstHistory, left, top + height + 700, width, 16200 - 300 - (top + height + 700));
 }
 

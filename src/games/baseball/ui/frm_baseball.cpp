@@ -79,7 +79,7 @@ Game_Screen_Info Baseball_Info() {
 // A frame drawn around a rectangle; the pointer goes through it to the cells below.
 QLabel* Frame_Box(QWidget* parent, const QString& style) {
     auto* l = new QLabel(parent);
-    l->setStyleSheet(style);
+    l->setStyleSheet(platform::ui::sheet(style));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -252,8 +252,9 @@ void frmBaseBall::buildPad() {
 void frmBaseBall::buildEditor() {
     fraEdit = new QFrame(this);
     fraEdit->setObjectName(QStringLiteral("fraEdit"));
-    fraEdit->setStyleSheet(QStringLiteral("#fraEdit { background: #f5f5f5; border: 4px solid #ff0000; }"
-                                          "QLabel { color: #101010; } QComboBox { font-size: 20px; }"));
+    fraEdit->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("#fraEdit { background: #f5f5f5; border: 4px solid #ff0000; }"
+                                           "QLabel { color: #101010; } QComboBox { font-size: 20px; }")));
     placeTwips(fraEdit, kBoardCentre - 3300, 2300, 6600, 4300);
     auto* header = new QLabel(QStringLiteral("Edit Inning Score"), fraEdit);
     header->setObjectName(QStringLiteral("lblEditHeader"));
@@ -303,18 +304,19 @@ void frmBaseBall::paintEvent(QPaintEvent* e) {
     QLinearGradient fill(board.topLeft(), board.bottomLeft());
     fill.setColorAt(0, QColor(14, 66, 46));
     fill.setColorAt(1, QColor(8, 36, 26));
-    p.setPen(QPen(QColor(0xE8, 0xC8, 0x60), 6));
+    using platform::ui::dpF;
+    p.setPen(QPen(QColor(0xE8, 0xC8, 0x60), dpF(6)));
     p.setBrush(fill);
-    p.drawRoundedRect(board, 18, 18);
-    p.setPen(QPen(QColor(0xE8, 0xC8, 0x60, 110), 2));
+    p.drawRoundedRect(board, dpF(18), dpF(18));
+    p.setPen(QPen(QColor(0xE8, 0xC8, 0x60, 110), dpF(2)));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(board.adjusted(10, 10, -10, -10), 12, 12);
+    p.drawRoundedRect(board.adjusted(dpF(10), dpF(10), -dpF(10), -dpF(10)), dpF(12), dpF(12));
     // The line between the top of the board and the innings.
     const int y = px(kHeaderTop - 180);
-    p.drawLine(QPointF(board.left() + 24, y), QPointF(board.right() - 24, y));
+    p.drawLine(QPointF(board.left() + dpF(24), y), QPointF(board.right() - dpF(24), y));
     // The totals stand apart from the innings.
     const int x = px((Cell_Left(9) + kCellSize + kTotalsLeft) / 2);
-    p.drawLine(QPointF(x, y + 12), QPointF(x, board.bottom() - 24));
+    p.drawLine(QPointF(x, y + dpF(12)), QPointF(x, board.bottom() - dpF(24)));
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -339,7 +341,8 @@ void frmBaseBall::Show_Headers() {
         const int centre = Cell_Left(i + 1) + kCellSize / 2;
         if (i == 6 && seventhMarked_) {
             // The rule's mark: a white box with red text.
-            h->setStyleSheet(QStringLiteral("color: #ff0000; background: white; border-radius: 4px;"));
+            h->setStyleSheet(platform::ui::sheet(
+                QStringLiteral("color: #ff0000; background: white; border-radius: 4px;")));
             placeTwips(h, centre - 300, kHeaderTop - 30, 600, 660);
         } else {
             h->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -354,9 +357,9 @@ void frmBaseBall::Show_Player_Backgrounds() {
         // Rows beyond the players of the game stay plain scoreboard.
         shpPlayerBackground[size_t(k)]->setVisible(k <= game_.state().Number_Of_Players);
         const QColor back = out ? kOutColour : kInColour;
-        shpPlayerBackground[size_t(k)]->setStyleSheet(
+        shpPlayerBackground[size_t(k)]->setStyleSheet(platform::ui::sheet(
             QStringLiteral("background: %1; border: 2px solid #3a2a10; border-radius: 8px;")
-                .arg(back.name()));
+                .arg(back.name())));
         lblPlayer[size_t(k)]->setStyleSheet(
             QStringLiteral("background: transparent; color: %1;")
                 .arg(out ? QStringLiteral("white") : QStringLiteral("#1a1a1a")));
@@ -656,8 +659,9 @@ void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
 
 void frmBaseBall::Pad_Look(bool edit) {
     const QString frame = edit ? QStringLiteral("#ff0000") : QStringLiteral("#ffffff");
-    fraScore->setStyleSheet(
-        QStringLiteral("#fraScore { background: %1; border: 4px solid %1; border-radius: 6px; }").arg(frame));
+    fraScore->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("#fraScore { background: %1; border: 4px solid %1; border-radius: 6px; }")
+            .arg(frame)));
     lblScoreInning->setText(edit ? QStringLiteral("Edit Score") : QStringLiteral("Score"));
     lblScoreInning->setStyleSheet(edit ? QStringLiteral("color: #ff0000; background: white;")
                                        : QStringLiteral("color: white; background: %1;").arg(kPad.name()));

@@ -19,7 +19,7 @@ namespace {
 
 QFont Arial(double points, bool bold = false) {
     QFont f(platform::ui::sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }

@@ -20,12 +20,12 @@ void Show_Name(QLabel& label, const QString& name, double minSize, bool elide) {
     const Validation::Fit_Result fit = Validation::Fit_Player_Now(
         [&label](double size) {
             QFont f = label.font();
-            f.setPointSizeF(size);
+            f.setPointSizeF(platform::ui::pt(size));
             return double(twips(QFontMetrics(f).horizontalAdvance(label.text())));
         },
         24, 2800, 1400);
     QFont f = label.font();
-    f.setPointSizeF(std::max(minSize, fit.font_size));
+    f.setPointSizeF(platform::ui::pt(std::max(minSize, fit.font_size)));
     label.setFont(f);
     if (elide && fit.elide)
         label.setText(QFontMetrics(f).elidedText(label.text(), Qt::ElideRight, px(int(fit.elide_width))));
@@ -42,9 +42,9 @@ QWidget* Dress_Panel(GameScreen& screen, const QString& background, const QStrin
                      int width, int height) {
     QWidget* panel = screen.lblPlayerNow->parentWidget();
     panel->setObjectName(QStringLiteral("fraNowShooting"));
-    panel->setStyleSheet(
+    panel->setStyleSheet(platform::ui::sheet(
         QStringLiteral("#fraNowShooting { background: %1; border: 2px solid %2; border-radius: 12px; }")
-            .arg(background, border));
+            .arg(background, border)));
     platform::ui::placeTwips(panel, left, top, width, height);
     return panel;
 }

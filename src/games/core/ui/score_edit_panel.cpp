@@ -14,8 +14,8 @@ using platform::ui::placeTwips;
 Score_Edit_Panel::Score_Edit_Panel(GameScreen& screen, const Layout& layout)
     : QFrame(&screen), screen_(screen), layout_(layout) {
     setObjectName(QStringLiteral("picNewScore"));
-    setStyleSheet(QStringLiteral(
-        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }"));
+    setStyleSheet(platform::ui::sheet(QStringLiteral(
+        "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }")));
     placeTwips(this, layout.left, layout.top, 3000, 2700);
     caption = new QLabel(QStringLiteral("Edit Score"), this);
     caption->setObjectName(QStringLiteral("lblScoreChange"));

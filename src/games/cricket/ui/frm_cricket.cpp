@@ -132,7 +132,7 @@ frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owne
 frmCricket::~frmCricket() = default;
 
 void frmCricket::buildBoard() {
-    const double s = 1.0 / platform::kTwipsPerPixel;
+    const double s = platform::displayScale() / platform::kTwipsPerPixel;
     cricket_look::Board_Plan plan;
     plan.width = px(kBoardWidth);
     plan.height = px(kBoardHeight);
@@ -263,7 +263,8 @@ void frmCricket::buildTurnPanel() {
         auto* marker = new QLabel(QString::number(k), panel);
         marker->setFont(Sans(22, true));
         marker->setAlignment(Qt::AlignCenter);
-        marker->setStyleSheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;"));
+        marker->setStyleSheet(
+            platform::ui::sheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;")));
         placeTwips(marker, 250, top + 180, 450, 450);
         QLabel* v = lblDartValue[size_t(k)];
         v->setParent(panel);
@@ -303,8 +304,8 @@ void frmCricket::buildSettings() {
 void frmCricket::buildPalette() {
     picNewMark = new QFrame(this);
     picNewMark->setObjectName(QStringLiteral("picNewMark"));
-    picNewMark->setStyleSheet(
-        QStringLiteral("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }"));
+    picNewMark->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }")));
     placeTwips(picNewMark, 810, 13200, 9810, 2190);
     auto* title = new QLabel(QStringLiteral(" Choose New Mark"), picNewMark);
     title->setFont(Sans(18, true));

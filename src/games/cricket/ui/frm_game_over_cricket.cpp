@@ -39,14 +39,14 @@ constexpr int kCellHeight = 750;
 
 QFont arial(double points, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
 
 QFont arialNarrow(double points) {
     QFont f(QStringLiteral("Arial Narrow"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setStretch(QFont::SemiCondensed);
     return f;
 }

@@ -98,7 +98,7 @@ int Stroke_Of_Key(const QKeyEvent& key) {
 // ---- Graphical picker -----------------------------------------------------------------------------
 
 Golf_Ring_Key::Golf_Ring_Key(QWidget* parent) : QWidget(parent) {
-    picture_ = golf_look::Ring_Key_Picture(147, 415);
+    picture_ = golf_look::Ring_Key_Picture(platform::ui::dp(147), platform::ui::dp(415));
     resize(picture_.size());
     setCursor(Qt::PointingHandCursor);
 }
@@ -109,7 +109,7 @@ void Golf_Ring_Key::paintEvent(QPaintEvent*) {
 }
 
 void Golf_Ring_Key::mousePressEvent(QMouseEvent* e) {
-    if (onPress) onPress(double(e->position().y()) * platform::kTwipsPerPixel);
+    if (onPress) onPress(platform::pixelsToTwips(double(e->position().y())));
     e->accept();
 }
 
@@ -143,8 +143,8 @@ void frmGolf::buildCard() {
         head->setObjectName(QStringLiteral("lblHole(%1)").arg(h));
         head->setFont(Sans(26, true));
         head->setAlignment(Qt::AlignCenter);
-        head->setStyleSheet(
-            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;"));
+        head->setStyleSheet(platform::ui::sheet(
+            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")));
         placeTwips(head, left, 2350, kCellWidth, 700);
         lblHole[size_t(h)] = head;
     }
@@ -152,8 +152,8 @@ void frmGolf::buildCard() {
     lblTotals->setObjectName(QStringLiteral("lblTotals"));
     lblTotals->setFont(Sans(26, true));
     lblTotals->setAlignment(Qt::AlignCenter);
-    lblTotals->setStyleSheet(
-        QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;"));
+    lblTotals->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")));
     placeTwips(lblTotals, kTotalLeft, 2350, kTotalWidth, 700);
 
     for (int p = 1; p <= 4; ++p) {
@@ -171,24 +171,24 @@ void frmGolf::buildCard() {
         total->setObjectName(QStringLiteral("lblTotal(%1)").arg(p));
         total->setFont(Sans(40, true));
         total->setAlignment(Qt::AlignCenter);
-        total->setStyleSheet(
-            QStringLiteral("color: #101010; background: #fff3b0; border: 1px solid #404040;"));
+        total->setStyleSheet(platform::ui::sheet(
+            QStringLiteral("color: #101010; background: #fff3b0; border: 1px solid #404040;")));
         placeTwips(total, kTotalLeft, top, kTotalWidth, kCellHeight);
         lblTotal[size_t(p)] = total;
 
         QLabel* name = lblPlayer[size_t(p)];
         name->setObjectName(QStringLiteral("lblPlayer(%1)").arg(p));
         name->setAlignment(Qt::AlignCenter);
-        name->setStyleSheet(
-            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;"));
+        name->setStyleSheet(platform::ui::sheet(
+            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")));
         name->setFont(Sans_Points(28));
         placeTwips(name, kNameCentre - kNameWidth / 2, top + 100, kNameWidth, 800);
     }
 
     shpCPBox = new QFrame(this);
     shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
-    shpCPBox->setStyleSheet(
-        QStringLiteral("#shpCPBox { background: transparent; border: 4px solid #ff2020; }"));
+    shpCPBox->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("#shpCPBox { background: transparent; border: 4px solid #ff2020; }")));
     shpCPBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpCPBox->resize(px(kCellWidth + 100), px(kCellHeight + 100));
 }
@@ -203,8 +203,8 @@ void frmGolf::buildLowerPanel() {
     lblHoleNow = new QLabel(this);
     lblHoleNow->setFont(Sans(30, true));
     lblHoleNow->setAlignment(Qt::AlignCenter);
-    lblHoleNow->setStyleSheet(QStringLiteral(
-        "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;"));
+    lblHoleNow->setStyleSheet(platform::ui::sheet(QStringLiteral(
+        "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;")));
     placeTwips(lblHoleNow, 19500, 8600, 6750, 900);
     lblHoleNow->hide();
 
@@ -214,14 +214,14 @@ void frmGolf::buildLowerPanel() {
     legend->setFont(Sans(20));
     legend->setTextFormat(Qt::RichText);
     legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legend->setStyleSheet(QStringLiteral(
-        "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;"));
-    legend->setText(
+    legend->setStyleSheet(platform::ui::sheet(QStringLiteral(
+        "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;")));
+    legend->setText(platform::ui::sheet(
         QStringLiteral("<b style='font-size:24px'>Strokes on hole <i>n</i></b><br>"
                        "<b>1</b> &nbsp;double <i>n</i> (hole in one)<br><b>2</b> &nbsp;treble <i>n</i><br>"
                        "<b>3</b> &nbsp;inner single <i>n</i><br><b>4</b> &nbsp;outer single <i>n</i><br>"
                        "<b>5</b> &nbsp;anything else<br><br>"
-                       "Type 1 to 5 and press Enter,<br>or click your cell to pick."));
+                       "Type 1 to 5 and press Enter,<br>or click your cell to pick.")));
     placeTwips(legend, 19500, 9700, 6750, 3750);
 }
 
@@ -242,11 +242,11 @@ void frmGolf::buildSettings() {
     }
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 700, 5500);
 
-    const QString radio = QStringLiteral(
+    const QString radio = platform::ui::sheet(QStringLiteral(
         "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #9a9a9a;"
         " background: #ffffff; }"
         "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
-        " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }");
+        " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }"));
     auto frame = [panel](const QString& title, const QString& name, int l, int t, int w, int h) {
         auto* f = new QGroupBox(title, panel);
         f->setObjectName(name);
@@ -374,8 +374,9 @@ void frmGolf::Show_Cell(int slot, int hole, bool current) {
     ClickLabel* cell = lblPHole[size_t(slot)][size_t(hole)];
     cell->setText(Q(game_.Cell_Text(slot, hole)));
     const QColor back = current ? kToPlay : game_.Cell_Finished(slot, hole) ? kFinished : kCleared;
-    cell->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid #404040;")
-                            .arg(Cell_Text_Colour(slot, hole).name(), back.name()));
+    cell->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("color: %1; background: %2; border: 1px solid #404040;")
+                                .arg(Cell_Text_Colour(slot, hole).name(), back.name())));
 }
 
 void frmGolf::Show_Card(bool markCurrent) {

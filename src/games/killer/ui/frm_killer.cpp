@@ -89,8 +89,9 @@ const QColor kWhite(255, 255, 255);
 const QColor kGrey(0x40, 0x40, 0x40);
 
 QString Box_Style(const QColor& back) {
-    return QStringLiteral("color: black; background: %1; border: 2px solid #1a1a1a; border-radius: 6px;")
-        .arg(back.name());
+    return platform::ui::sheet(
+        QStringLiteral("color: black; background: %1; border: 2px solid #1a1a1a; border-radius: 6px;")
+            .arg(back.name()));
 }
 
 } // namespace
@@ -317,12 +318,14 @@ void frmKiller::buildTurnPanel() {
     placeTwips(lblGameHistory, left, 10950, 5800, 450);
     lstHistory = new QListWidget(this);
     lstHistory->setFocusPolicy(Qt::NoFocus);
-    lstHistory->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 13));
-    lstHistory->setStyleSheet(
+    QFont historyFont(QStringLiteral("DejaVu Sans Mono"));
+    historyFont.setPointSizeF(platform::ui::pt(13));
+    lstHistory->setFont(historyFont);
+    lstHistory->setStyleSheet(platform::ui::sheet(
         QStringLiteral("QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid "
                        "rgba(240,226,190,140);"
                        " border-radius: 8px; padding: 4px; } QListWidget::item:selected { background: "
-                       "#3a5a78; color: white; }"));
+                       "#3a5a78; color: white; }")));
     placeTwips(lstHistory, left, 11450, 5800, 4300);
 }
 
@@ -331,10 +334,11 @@ void frmKiller::buildSettings() {
     // Hide the base's own "Players" heading: this panel has its headings per column.
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    fraSettings->setStyleSheet(fraSettings->styleSheet() +
-                               QStringLiteral(" #fraSettings { background: #f5f5f5; }"
-                                              " QCheckBox, QRadioButton, QGroupBox { font-size: 20px; }"
-                                              " QLineEdit { font-size: 22px; }"));
+    fraSettings->setStyleSheet(
+        fraSettings->styleSheet() +
+        platform::ui::sheet(QStringLiteral(" #fraSettings { background: #f5f5f5; }"
+                                           " QCheckBox, QRadioButton, QGroupBox { font-size: 20px; }"
+                                           " QLineEdit { font-size: 22px; }")));
     for (int col = 0; col <= 1; ++col) {
         const int x = 300 + col * 6550;
         auto* players = new QLabel(QStringLiteral("Players"), fraSettings);

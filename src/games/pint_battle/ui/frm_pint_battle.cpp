@@ -58,7 +58,7 @@ constexpr double kGlassEmpty = 10400.0;
 QFont Face(const QString& family, double points, bool bold) {
     QFont f(family);
     if (!QFontInfo(f).exactMatch()) f = QFont(platform::ui::sansFamily());
-    f.setPointSizeF(points);
+    f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
 }
@@ -66,7 +66,7 @@ QFont Face(const QString& family, double points, bool bold) {
 // The chalk numbers ("Dosis" 65.25 points bold on the original board).
 QFont Number_Font() {
     QFont f(QStringLiteral("Liberation Sans Narrow"));
-    f.setPixelSize(87);
+    f.setPixelSize(platform::ui::dp(87));
     f.setBold(true);
     return f;
 }
@@ -86,8 +86,8 @@ Game_Screen_Info Pint_Info() {
 }
 
 QString Frame_Style(const QString& name, const QColor& back) {
-    return QStringLiteral("#%1 { background: %2; border: 5px dotted rgb(128,255,128); }")
-        .arg(name, back.name());
+    return platform::ui::sheet(QStringLiteral("#%1 { background: %2; border: 5px dotted rgb(128,255,128); }")
+                                   .arg(name, back.name()));
 }
 
 } // namespace
@@ -315,11 +315,11 @@ void frmPintBattle::buildAdjuster() {
     Slider1->setInvertedAppearance(true);
     Slider1->setRange(0, 21);
     Slider1->setPageStep(1);
-    Slider1->setStyleSheet(QStringLiteral(
+    Slider1->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QSlider::groove:vertical { background: rgb(120,60,0); width: 10px; border-radius: 5px; }"
         "QSlider::handle:vertical { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #fff6d8, stop:1 "
         "#d8b060);"
-        " border: 2px solid #402000; height: 22px; margin: 0 -14px; border-radius: 6px; }"));
+        " border: 2px solid #402000; height: 22px; margin: 0 -14px; border-radius: 6px; }")));
     placeTwips(Slider1, 24600, 4785, 675, 7395);
     Slider1->hide();
     connect(Slider1, &QSlider::sliderMoved, this, [this] { Slider1_Scroll(); });
@@ -342,8 +342,8 @@ void frmPintBattle::buildAdjuster() {
     lblAdjustFill = new QLabel(QStringLiteral("Adjust Fill Level"), picFill);
     lblAdjustFill->setFont(Face(QStringLiteral("DejaVu Sans"), 17, true));
     lblAdjustFill->setAlignment(Qt::AlignCenter);
-    lblAdjustFill->setStyleSheet(
-        QStringLiteral("color: black; background: transparent; border: 1px solid black;"));
+    lblAdjustFill->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("color: black; background: transparent; border: 1px solid black;")));
     placeTwips(lblAdjustFill, 105, 840, 4005, 615);
     onMouseMove(lblAdjustFill, [this] { Hover_Buttons(0); });
 
@@ -363,7 +363,7 @@ void frmPintBattle::buildAdjuster() {
     connect(lblCancel, &ClickLabel::mouseMoved, this, [this] { Hover_Buttons(2); });
 
     QFont arrows(QStringLiteral("DejaVu Sans"));
-    arrows.setPixelSize(34);
+    arrows.setPixelSize(platform::ui::dp(34));
     arrows.setBold(true);
     const int arrowLeft[3] = {0, 600, 3070};
     const int arrowTop[3] = {0, 1420, 1425};
@@ -389,9 +389,9 @@ void frmPintBattle::buildSettings() {
     // An opaque panel: the board must not show through the options.
     fraSettings->setStyleSheet(
         fraSettings->styleSheet() +
-        QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
-                       "QRadioButton { font-size: 15px; }"
-                       "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }"));
+        platform::ui::sheet(QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
+                                           "QRadioButton { font-size: 15px; }"
+                                           "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }")));
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
     auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
@@ -403,18 +403,18 @@ void frmPintBattle::buildSettings() {
                                      Qt::AlignCenter, 300, 760 + (i - 1) * 840, 600);
         QComboBox* box = cboPlayer[size_t(i)];
         QFont f(QStringLiteral("Liberation Sans"));
-        f.setPointSize(15);
+        f.setPointSizeF(platform::ui::pt(15));
         box->setFont(f);
-        box->setStyleSheet(QStringLiteral("QComboBox { padding: 1px 4px; }"));
+        box->setStyleSheet(platform::ui::sheet(QStringLiteral("QComboBox { padding: 1px 4px; }")));
         placeTwips(box, 1080, 840 + (i - 1) * 840, 2775, 525);
     }
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 3285, 180, 700, 560);
     lblKB->setFont(Face(QStringLiteral("DejaVu Sans"), 20, false));
 
-    const QString groupStyle =
+    const QString groupStyle = platform::ui::sheet(
         QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"
                        " margin-top: 14px; padding-top: 4px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }");
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     fraMinus = new QGroupBox(QStringLiteral("Miss is minus..."), fraSettings);
     fraMinus->setObjectName(QStringLiteral("fraMinus"));
     fraMinus->setStyleSheet(groupStyle);

@@ -178,7 +178,8 @@ void frmShanghai::buildCentre() {
         auto* marker = new QLabel(QString::number(k), darts);
         marker->setFont(Sans(22, true));
         marker->setAlignment(Qt::AlignCenter);
-        marker->setStyleSheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;"));
+        marker->setStyleSheet(
+            platform::ui::sheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;")));
         placeTwips(marker, 300, top + 200, 450, 450);
         QLabel* v = lblDartValue[std::size_t(k)];
         v->setParent(darts);
@@ -208,10 +209,10 @@ void frmShanghai::buildCentre() {
 
 void frmShanghai::buildSettings() {
     placeTwips(fraSettings, 3200, 1300, 10600, 13000);
-    fraSettings->setStyleSheet(QStringLiteral(
+    fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
         "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }"
-        "QCheckBox::indicator, QRadioButton::indicator { width: 22px; height: 22px; }"));
+        "QCheckBox::indicator, QRadioButton::indicator { width: 22px; height: 22px; }")));
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
     for (int c = 0; c <= 1; ++c) {
@@ -294,8 +295,8 @@ void frmShanghai::buildHistory() {
     picHistory = new QFrame(this);
     picHistory->setObjectName(QStringLiteral("picHistory"));
     picHistory->setFocusPolicy(Qt::StrongFocus);
-    picHistory->setStyleSheet(QStringLiteral(
-        "#picHistory { background: #fbf3dc; border: 3px solid #6b401c; border-radius: 8px; }"));
+    picHistory->setStyleSheet(platform::ui::sheet(QStringLiteral(
+        "#picHistory { background: #fbf3dc; border: 3px solid #6b401c; border-radius: 8px; }")));
     lblHistoryPlayer = new QLabel(QStringLiteral("History"), picHistory);
     lblHistoryPlayer->setFont(Sans(22, true));
     lblHistoryPlayer->setAlignment(Qt::AlignCenter);

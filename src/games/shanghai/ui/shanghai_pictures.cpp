@@ -1,6 +1,7 @@
 #include "games/shanghai/ui/shanghai_pictures.h"
 
 #include "platform/ui/app_look.h"
+#include "platform/ui/twips.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -23,10 +24,12 @@ QPixmap Blank(int w, int h) {
 
 } // namespace
 
-QPixmap Scroll_Body(int w, int h) {
-    QPixmap pm = Blank(w, h);
+QPixmap Scroll_Body(int width, int height) {
+    QPixmap pm = Blank(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = platform::ui::drawInLayoutPixels(p);
+    const double w = size.width(), h = size.height();
     QLinearGradient paper(0, 0, w, 0);
     paper.setColorAt(0, QColor(214, 188, 140));
     paper.setColorAt(0.08, QColor(244, 230, 196));
@@ -48,10 +51,12 @@ QPixmap Scroll_Body(int w, int h) {
     return pm;
 }
 
-QPixmap Scroll_Roll(int w, int h) {
-    QPixmap pm = Blank(w, h);
+QPixmap Scroll_Roll(int width, int height) {
+    QPixmap pm = Blank(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = platform::ui::drawInLayoutPixels(p);
+    const double w = size.width(), h = size.height();
     QLinearGradient roll(0, 0, 0, h);
     roll.setColorAt(0, QColor(170, 130, 80));
     roll.setColorAt(0.45, QColor(240, 220, 180));
@@ -62,10 +67,12 @@ QPixmap Scroll_Roll(int w, int h) {
     return pm;
 }
 
-QPixmap Banner(int w, int h) {
-    QPixmap pm = Blank(w, h);
+QPixmap Banner(int width, int height) {
+    QPixmap pm = Blank(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = platform::ui::drawInLayoutPixels(p);
+    const double w = size.width(), h = size.height();
     QPainterPath ribbon;
     const double n = h * 0.25;
     ribbon.moveTo(0, h * 0.2);
@@ -90,11 +97,11 @@ QPixmap Banner(int w, int h) {
     p.drawRoundedRect(QRectF(w * 0.08 + 8, 8, w * 0.84 - 16, h * 0.82 - 16), 10, 10);
     QFont f(platform::ui::sansFamily());
     f.setBold(true);
-    int size = std::max(8, int(h * 0.46));
-    f.setPixelSize(size);
-    while (size > 8 && QFontMetrics(f).horizontalAdvance(QStringLiteral("SHANGHAI!")) > w * 0.84 - 40) {
-        size -= 1;
-        f.setPixelSize(size);
+    int pixels = std::max(8, int(h * 0.46));
+    f.setPixelSize(pixels);
+    while (pixels > 8 && QFontMetrics(f).horizontalAdvance(QStringLiteral("SHANGHAI!")) > w * 0.84 - 40) {
+        pixels -= 1;
+        f.setPixelSize(pixels);
     }
     p.setFont(f);
     p.setPen(QColor(255, 222, 80));
@@ -102,10 +109,12 @@ QPixmap Banner(int w, int h) {
     return pm;
 }
 
-QPixmap Gold_Plate(int w, int h) {
-    QPixmap pm = Blank(w, h);
+QPixmap Gold_Plate(int width, int height) {
+    QPixmap pm = Blank(width, height);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = platform::ui::drawInLayoutPixels(p);
+    const double w = size.width(), h = size.height();
     QLinearGradient gold(0, 0, 0, h);
     gold.setColorAt(0, QColor(255, 236, 140));
     gold.setColorAt(0.5, QColor(222, 172, 40));
@@ -130,7 +139,7 @@ QPixmap Crown(int size) {
     crown.lineTo(s * 0.95, s * 0.3);
     crown.lineTo(s * 0.9, s * 0.75);
     crown.closeSubpath();
-    p.setPen(QPen(QColor(110, 70, 0), 1.5));
+    p.setPen(QPen(QColor(110, 70, 0), platform::ui::dpF(1.5)));
     p.setBrush(QColor(255, 200, 30));
     p.drawPath(crown);
     p.drawRect(QRectF(s * 0.1, s * 0.75, s * 0.8, s * 0.12));
@@ -155,7 +164,7 @@ QPixmap Target_Marker(int size, const QColor& colour, double dx, double dy) {
     arrow.lineTo(QPointF(c - ux * r * 0.2, c - uy * r * 0.2));
     arrow.lineTo(back - side);
     arrow.closeSubpath();
-    p.setPen(QPen(QColor(20, 20, 20), 3));
+    p.setPen(QPen(QColor(20, 20, 20), platform::ui::dpF(3)));
     p.setBrush(colour);
     p.drawPath(arrow);
     return pm;

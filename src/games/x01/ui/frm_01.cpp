@@ -82,16 +82,16 @@ QPixmap Arrow_Picture(int w, int h) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    const double sw = w * 0.34;
-    path.moveTo((w - sw) / 2, 1);
-    path.lineTo((w + sw) / 2, 1);
+    const double sw = w * 0.34, one = platform::ui::dpF(1), two = platform::ui::dpF(2);
+    path.moveTo((w - sw) / 2, one);
+    path.lineTo((w + sw) / 2, one);
     path.lineTo((w + sw) / 2, h * 0.45);
-    path.lineTo(w - 2, h * 0.45);
-    path.lineTo(w / 2.0, h - 2);
-    path.lineTo(2, h * 0.45);
+    path.lineTo(w - two, h * 0.45);
+    path.lineTo(w / 2.0, h - two);
+    path.lineTo(two, h * 0.45);
     path.lineTo((w - sw) / 2, h * 0.45);
     path.closeSubpath();
-    p.setPen(QPen(QColor(60, 40, 0), 2));
+    p.setPen(QPen(QColor(60, 40, 0), two));
     QLinearGradient g(0, 0, w, 0);
     g.setColorAt(0, QColor(255, 214, 40));
     g.setColorAt(1, QColor(255, 160, 0));
@@ -197,10 +197,10 @@ void frm01::buildPlayArea() {
     for (int p = 1; p <= 4; ++p) {
         auto* back = new QFrame(this);
         back->setObjectName(QStringLiteral("colBack%1").arg(p));
-        back->setStyleSheet(
+        back->setStyleSheet(platform::ui::sheet(
             QStringLiteral("#colBack%1 { background: rgba(0,0,0,90); border: 1px solid rgba(255,255,255,40);"
                            " border-radius: 8px; }")
-                .arg(p));
+                .arg(p)));
         placeTwips(back, kColumnCentre[std::size_t(p)] - kColumnWidth / 2 - 40, kRowTop - 80,
                    kColumnWidth + 80, 12 * kRowStep + 760);
         back->lower();
@@ -236,15 +236,16 @@ void frm01::buildPlayArea() {
 
     lblLegsSets = new QLabel(this);
     lblLegsSets->setFont(Sans(28, true));
-    lblLegsSets->setStyleSheet(
-        QStringLiteral("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;"));
+    lblLegsSets->setStyleSheet(platform::ui::sheet(
+        QStringLiteral("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;")));
     lblLegsSets->hide();
 
     // Checkout hint beside the turn buttons.
     lblOut = new ClickLabel(QStringLiteral(" Out Numbers "), this);
     lblOut->setFont(Sans(24, true));
     lblOut->setAlignment(Qt::AlignCenter);
-    lblOut->setStyleSheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 6px;"));
+    lblOut->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 6px;")));
     placeTwips(lblOut, 11100, 11400, 2800, 560);
     lblOut->hide();
     connect(lblOut, &ClickLabel::clicked, this, [this] { Show_Out_Chart(true); });
@@ -298,12 +299,13 @@ void frm01::buildSettings() {
         auto* o = new QRadioButton(text, f);
         o->setFont(Sans(22));
         // A light, round mark that reads on every theme colour.
-        o->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: "
-                                        "9px; border: 2px solid #9a9a9a;"
-                                        " background: #ffffff; }"
-                                        "QRadioButton::indicator:checked { background: "
-                                        "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
-                                        " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }"));
+        o->setStyleSheet(platform::ui::sheet(
+            QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: "
+                           "9px; border: 2px solid #9a9a9a;"
+                           " background: #ffffff; }"
+                           "QRadioButton::indicator:checked { background: "
+                           "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
+                           " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }")));
         placeTwips(o, l, t, w, 480);
         connect(o, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
         return o;
@@ -381,8 +383,8 @@ void frm01::buildEditAndChart() {
     // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
     picOutChart = new QFrame(this);
     picOutChart->setObjectName(QStringLiteral("picOutChart"));
-    picOutChart->setStyleSheet(QStringLiteral(
-        "#picOutChart { background: #fbf7e8; border: 3px solid #202020; border-radius: 10px; }"));
+    picOutChart->setStyleSheet(platform::ui::sheet(QStringLiteral(
+        "#picOutChart { background: #fbf7e8; border: 3px solid #202020; border-radius: 10px; }")));
     placeTwips(picOutChart, -9000, 900, 12300, 14600);
     auto* title = new QLabel(QStringLiteral("Out Chart"), picOutChart);
     title->setFont(Sans(30, true));
@@ -592,7 +594,7 @@ void frm01::Place_Name(int i) {
         f = Sans(size, true);
     }
     l->setFont(f);
-    const int w = QFontMetrics(f).horizontalAdvance(l->text()) + 4;
+    const int w = QFontMetrics(f).horizontalAdvance(l->text()) + platform::ui::dp(4);
     const int h = QFontMetrics(f).height();
     l->resize(w, h);
     l->move(px(kColumnCentre[std::size_t(i)]) - w / 2, px(2905) - h / 2);
@@ -628,8 +630,10 @@ void frm01::Show_Columns() {
     }
     if (lblRoundNow)
         // "Round" small and the number large, on one line with a gap between them.
-        lblRoundNow->setText(QStringLiteral("<span style='font-size:20px;color:#c8d8dc'>Round&nbsp;</span>%1")
-                                 .arg(s.Round_Number));
+        lblRoundNow->setText(
+            platform::ui::sheet(
+                QStringLiteral("<span style='font-size:20px;color:#c8d8dc'>Round&nbsp;</span>%1"))
+                .arg(s.Round_Number));
 }
 
 // ---- The turn ---------------------------------------------------------------------------------
@@ -686,11 +690,11 @@ void frm01::Show_Outs(bool startOfTurn) {
         for (std::size_t j = 1; j <= 3; ++j) {
             lblGetData[j]->setText(Q(hint.text[j]));
             const QColor c = platform::ui::fromBgr(hint.colour[j]);
-            lblGetData[j]->setStyleSheet(
+            lblGetData[j]->setStyleSheet(platform::ui::sheet(
                 hint.text[j].empty()
                     ? QString()
                     : QStringLiteral("color: %1; background: rgba(0,0,0,150); border-radius: 8px;")
-                          .arg(c.name()));
+                          .arg(c.name())));
         }
         lblOut->setVisible(hint.showOutLabel);
         if (engine_.Take_Missing_Notice())
@@ -725,7 +729,7 @@ void frm01::Show_Out_Chart(bool show) {
             html += QStringLiteral("<tr>");
             for (int c = 0; c < columns; ++c) {
                 const std::size_t i = std::size_t(c * perColumn + r);
-                html += QStringLiteral("<td style='padding-right:14px'>%1</td>")
+                html += platform::ui::sheet(QStringLiteral("<td style='padding-right:14px'>%1</td>"))
                             .arg(i < cells.size() ? cells[i] : QString());
             }
             html += QStringLiteral("</tr>");
@@ -765,12 +769,12 @@ void frm01::UpdateDisplay(int thrower) {
         const Validation::Fit_Result fit = Validation::Fit_Player_Now(
             [this](double size) {
                 QFont f = lblPlayerNow->font();
-                f.setPointSizeF(size);
+                f.setPointSizeF(platform::ui::pt(size));
                 return double(twips(QFontMetrics(f).horizontalAdvance(lblPlayerNow->text())));
             },
             24, 2800, 1400);
         QFont f = lblPlayerNow->font();
-        f.setPointSizeF(fit.font_size);
+        f.setPointSizeF(platform::ui::pt(fit.font_size));
         lblPlayerNow->setFont(f);
         Show_Columns();
     } catch (const std::exception& e) {
