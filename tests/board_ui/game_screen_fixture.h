@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+// In a namespace of its own file: the games' fixtures have a GameScreenTest template of their own.
+namespace {
+
 class GameScreenTest : public ProgramFolderTest {
   protected:
     void SetUp() override {
@@ -51,3 +54,5 @@ class GameScreenTest : public ProgramFolderTest {
     GameShell* previousShell = nullptr;
     QPointer<TestGameScreen> screen;
 };
+
+} // namespace

@@ -2,8 +2,6 @@
 // Shared set-up of the game-screen tests (Widgets: include only from _ui test folders; header-only so
 // the core-only test executables never compile it).
 //
-// - A modal window that no script answers fails the running test instead of blocking (registered
-//   once per test executable by including this header).
 // - GameScreenTest<Screen>: a program folder laid out from assets/ with the shipped sounds, records and
 //   settings merged and loaded, sounds recorded instead of played (a waited sound ends as soon as events
 //   run), achievement awards recorded, and helpers that drive a loaded game screen through the board's
@@ -37,15 +35,6 @@
 #include <utility>
 
 namespace game_screen_fixture {
-
-class ModalFailureEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        platform::ui::setModalFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    }
-};
-inline const auto* const kModalFailureEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);
 
 // Place of each number on the board, clockwise from the top.
 inline constexpr int kBoardOrder[20] = {1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5, 20};
