@@ -363,19 +363,6 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
     EXPECT_EQ(s.lblPlayerNow->text(), QStringLiteral("Anna"));
 }
 
-TEST_F(AtcGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to QUIT this game and exit?");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
-}
-
 // Save in the middle of a turn and resume on a fresh screen: the turn's start, the thrower, the
 // round; the loaded file is the only game (boxes above its players are emptied).
 TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {

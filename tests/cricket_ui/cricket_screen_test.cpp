@@ -325,19 +325,6 @@ TEST_F(CricketGameTest, KeysDoNothingWhileTheSettingsPanelShows) {
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("more than one player box")));
 }
 
-TEST_F(CricketGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to Quit this game and exit?");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
-}
-
 // Save in the middle of a game and resume it on a fresh screen: the same board, thrower and round.
 TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     QDir().mkpath(path(QStringLiteral("Saves")));

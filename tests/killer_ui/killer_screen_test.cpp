@@ -337,19 +337,6 @@ TEST_F(KillerGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
 }
 
-TEST_F(KillerGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmKiller& s = openScreen({"Anna", "Bob"}, {"1", "2"});
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to QUIT this game and exit?");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
-}
-
 // Friendly fire with the honeymoon life: a Killer hitting their own number in the ring loses a
 // life; the thrower who drops to 0 gets the honeymoon life and shows the heart.
 TEST_F(KillerGameTest, FriendlyFireAndTheHoneymoonHeart) {

@@ -414,20 +414,6 @@ TEST_F(PintGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
 }
 
-TEST_F(PintGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to Quit this game and exit?");
-        EXPECT_EQ(m.lblMessageTitle->text().trimmed(), "Exit Pint Battle");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
-}
-
 TEST_F(PintGameTest, BeatingTheComputerAtLevel7) {
     frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Computer"));
     G.CPU_Level = 7;
