@@ -1,11 +1,12 @@
-// Start-up merge of the data files with their templates, in a program folder holding 1,000 player
-// profiles (each with a statistics and an achievements file).
+// Start-up merge of the data files with their templates, in a program folder holding 1,000 or 10,000
+// player profiles (each with a statistics and an achievements file).
 //  - NoChange: every file is already up to date (the usual start): only reading.
 //  - ReadOnly: the floor for NoChange: just reading the same files (data files, templates and player
 //    files) whole with plain system calls, their names known beforehand. The ratio NoChange / ReadOnly is
 //    printed at the end.
 //  - NewTemplateKeys: the templates gained lines since the files were written, so every data file
-//    and every player file is rewritten through its temporary file.
+//    and every player file is rewritten through its temporary file. What the set-up wrote is on the
+//    disk before the merge starts (sync), so the merge flushes only what it writes itself.
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/merge.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kPlayers = 1000;
-
 class Folder {
   public:
     Folder() {
@@ -45,7 +44,7 @@ class Folder {
 
     // Player files as an older version wrote them: with dropLast, the templates' last lines are
     // missing, so the merge has to add them.
-    void writePlayers(bool dropLast) const {
+    void writePlayers(int players, bool dropLast) const {
         QStringList stats = statsTemplate, achievements = achievementsTemplate;
         if (dropLast) {
             stats.removeLast();
@@ -53,9 +52,9 @@ class Folder {
         }
         for (int i = 0; i < stats.size(); ++i)
             stats[i].replace(QLatin1String("|0|"), QStringLiteral("|%1|").arg(i * 7));
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < players; ++i) {
             const QString name =
-                dir.filePath(QStringLiteral("Players/Player%1").arg(i, 4, 10, QLatin1Char('0')));
+                dir.filePath(QStringLiteral("Players/Player%1").arg(i, 5, 10, QLatin1Char('0')));
             platform::writeTextLines(name + ".stats", stats);
             platform::writeTextLines(name + ".Achievements", achievements);
         }
@@ -79,17 +78,17 @@ class Folder {
 void BM_StartUpMerge_NoChange(benchmark::State& state) {
     Folder folder;
     folder.writeDataFiles(false);
-    folder.writePlayers(false);
+    folder.writePlayers(int(state.range(0)), false);
     for (auto _ : state)
         File_IO::Merge_All_Defaults();
-    state.counters["player_files"] = 2 * kPlayers;
+    state.counters["player_files"] = double(2 * state.range(0));
 }
-BENCHMARK(BM_StartUpMerge_NoChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMerge_NoChange)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpMerge_ReadOnly(benchmark::State& state) {
     Folder folder;
     folder.writeDataFiles(false);
-    folder.writePlayers(false);
+    folder.writePlayers(int(state.range(0)), false);
     QStringList files;
     for (const char* name : {"Settings", "Sounds", "LockOut", "Backgrounds", "Records"})
         files << folder.dir.filePath(QStringLiteral("Data/%1.txt").arg(name))
@@ -120,22 +119,24 @@ void BM_StartUpMerge_ReadOnly(benchmark::State& state) {
     }
     state.counters["files"] = double(files.size());
 }
-BENCHMARK(BM_StartUpMerge_ReadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMerge_ReadOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpMerge_NewTemplateKeys(benchmark::State& state) {
     Folder folder;
     for (auto _ : state) {
         state.PauseTiming();
         folder.writeDataFiles(true);
-        folder.writePlayers(true);
+        folder.writePlayers(int(state.range(0)), true);
+        ::sync();
         state.ResumeTiming();
         File_IO::Merge_All_Defaults();
     }
-    state.counters["player_files"] = 2 * kPlayers;
+    state.counters["player_files"] = double(2 * state.range(0));
 }
-BENCHMARK(BM_StartUpMerge_NewTemplateKeys)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartUpMerge_NewTemplateKeys)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The console table, plus the ratio of the merge with nothing to change to just reading the files.
+// The console table, plus the ratio of the merge with nothing to change to just reading the files,
+// for each number of players.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -143,19 +144,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                realMs_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                realMs_[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto merge = realMs_.find("BM_StartUpMerge_NoChange");
-        const auto read = realMs_.find("BM_StartUpMerge_ReadOnly");
-        if (merge != realMs_.end() && read != realMs_.end() && read->second > 0)
-            std::printf("merge with nothing to change / just reading the files: %.2f\n",
-                        merge->second / read->second);
+        for (const auto& [players, times] : realMs_) {
+            const auto merge = times.find("BM_StartUpMerge_NoChange");
+            const auto read = times.find("BM_StartUpMerge_ReadOnly");
+            if (merge != times.end() && read != times.end() && read->second > 0)
+                std::printf("%s players: merge with nothing to change / just reading the files: %.2f\n",
+                            players.c_str(), merge->second / read->second);
+        }
     }
 
   private:
-    std::map<std::string, double> realMs_;
+    std::map<std::string, std::map<std::string, double>> realMs_;
 };
 
 } // namespace

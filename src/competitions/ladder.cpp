@@ -5,7 +5,6 @@
 #include "platform/vb_runtime.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/safe_names.h"
 
 #include <QCollator>
@@ -335,19 +334,4 @@ Ladder::ChallengeResult Ladder::Record_Challenge(const QString& challenger, cons
     // One write for the whole result: the file never holds a half-recorded challenge.
     r.saved = Save_Values();
     return r;
-}
-
-void Publish_Ladder(const Ladder& ladder, Globals& g) {
-    g.Tag_Name = QStringList{QString()};
-    g.Tag_Date = QStringList{QString()};
-    g.Tag_Wins = QStringList{QString()};
-    g.Tag_Losses = QStringList{QString()};
-    g.Tag_Position = QStringList{QString()};
-    for (const LadderTag& t : ladder.Tags()) {
-        g.Tag_Name << t.name;
-        g.Tag_Date << t.date;
-        g.Tag_Wins << t.wins;
-        g.Tag_Losses << t.losses;
-        g.Tag_Position << t.position;
-    }
 }

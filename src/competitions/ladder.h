@@ -16,8 +16,6 @@
 #include <array>
 #include <vector>
 
-struct Globals;
-
 struct LadderTag {
     QString name;
     QString date = QStringLiteral("0/0/00");
@@ -92,7 +90,6 @@ class Ladder {
     void Close_Gaps(int tagPos);
 
     // --- What the screen shows ---
-    const std::vector<LadderTag>& Tags() const { return tags_; }
     int TotalTags() const { return static_cast<int>(tags_.size()); }
     QString Slot_Name(int slot) const;
     QString Slot_Info(int slot) const;      // info line of the slot's tag; empty for an empty slot
@@ -115,6 +112,3 @@ class Ladder {
     std::array<QString, 19> board_{}; // names shown in slots 0..17, and the hidden slot 18
     bool unreadable_ = false;         // the file exists but could not be read: it is never overwritten
 };
-
-// The tag lists of the shared state (entries 1..TotalTags, entry 0 unused).
-void Publish_Ladder(const Ladder& ladder, Globals& g);

@@ -260,7 +260,6 @@ TournamentBracket::MoveResult TournamentBracket::Advance_Winner(int box) {
 
 void Publish_Tournament(const TournamentBracket& bracket, Globals& g) {
     g.Tournament_In_Progress = bracket.Running();
-    g.Tournament_Finalist = QString::fromStdString(bracket.Finalist());
 }
 
 void Publish_Tournament_Start(const TournamentBracket& bracket, Globals& g) {

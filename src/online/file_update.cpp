@@ -142,11 +142,9 @@ QString MD5_Hex(const QByteArray& bytes, qint64 n) {
 }
 
 QString File_MD5(const QString& fullPath) {
-    QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError) return {};
-    return MD5_Hex(bytes, bytes.size());
+    const std::optional<QByteArray> bytes = platform::readDataFile(fullPath);
+    if (!bytes) return {};
+    return MD5_Hex(*bytes, bytes->size());
 }
 
 QString Read_File_Set_Hash() {

@@ -159,7 +159,11 @@ bool Parse_Update_List_Bytes(const QByteArray& body) {
 namespace {
 std::unique_ptr<Online::Http_Request> Open_List_Request(const QString& address) {
     if (address.isEmpty()) return nullptr;
-    return Online::Send_Request("GET", address, {}, {}, 15000);
+    auto request = Online::Send_Request("GET", address, {}, {}, 15000);
+    // A list is at most 4,096 characters of one byte each: a longer answer is no list, and it ends
+    // as soon as it grows past that instead of filling memory.
+    if (request) request->Set_Body_Limit(kMaxUpdateListBytes);
+    return request;
 }
 } // namespace
 
@@ -176,7 +180,7 @@ bool Fetch_Update_List(QString& text) {
         for (;;) {
             platform::doEvents();
             if (request->Is_Complete()) {
-                if (request->Status() != 200) return false;
+                if (request->Status() != 200 || request->Body_Too_Large()) return false;
                 const QByteArray body = request->Body();
                 // The caller parses the bytes; keep them as Latin-1 so no byte is lost on the way.
                 text = QString::fromLatin1(body);

@@ -39,14 +39,18 @@ QString Update_List_Address();
 bool Is_Valid_Version(const QString& text);
 // 1 when a is newer than b, -1 when older, 0 when equal (up to four parts, missing parts are 0).
 int Compare_Versions(const QString& a, const QString& b);
+// The longest update list: 4,096 characters of one byte each (a byte-order mark included).
+inline constexpr qint64 kMaxUpdateListBytes = 4096;
+
 // Parses the list's bytes (Windows-1252, optional UTF-8 mark, any line ends, at most 4096
 // characters) into the variables above; true when the list is valid.
 bool Parse_Update_List_Bytes(const QByteArray& body);
 bool Parse_Update_List(const QString& text);
 
+// The request of the update list; its answer ends once it is longer than kMaxUpdateListBytes.
 std::unique_ptr<Online::Http_Request> Open_Update_List_Request();
 // The manual fetch: waits (letting events run) up to 60 s; false on failure, an error status,
-// a time-out or Update_Cancel.
+// an answer longer than a list, a time-out or Update_Cancel.
 bool Fetch_Update_List(QString& text);
 
 // The start-up check as this program runs it. The start screen reaches it through

@@ -59,12 +59,14 @@ bool Http_Post_Json(const QString& address, const QString& body, QString& answer
         const Online::Header_List headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
         auto request = Online::Send_Request("POST", address, body.toUtf8(), headers, 15000);
         if (!request) return false;
+        // The answer is a short JSON text: one that grows past the limit ends at once, as no answer.
+        request->Set_Body_Limit(kMaxAnswerBytes);
         const double start = platform::secondsSinceMidnight();
         for (;;) {
             platform::doEvents();
             if (request->Is_Complete()) {
                 // No HTTP answer at all (refused connection, TLS failure) is no answer.
-                if (request->Transport_Failed()) return false;
+                if (request->Transport_Failed() || request->Body_Too_Large()) return false;
                 answer = QString::fromUtf8(request->Body());
                 return true;
             }

@@ -11,8 +11,11 @@ QString Json_Escape(const QString& text);
 // The value of the first string member of that name ("name":" exactly), backslash escapes read as
 // the character after the backslash; empty when there is none.
 QString Json_Get_String(const QString& json, const QString& name);
+// The longest answer to a POST that is taken; a longer one ends while it arrives.
+inline constexpr qint64 kMaxAnswerBytes = 65536;
 // POSTs the body as application/json and waits up to 30 s (letting events run). True when any
-// answer arrived, its text in answer whatever the status; false (answer empty) otherwise.
+// answer of at most kMaxAnswerBytes arrived, its text in answer whatever the status; false (answer
+// empty) otherwise.
 bool Http_Post_Json(const QString& address, const QString& body, QString& answer);
 
 // The contact message body: {"name":..,"email":..,"message":..,"website":""}.

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -18,6 +20,19 @@ namespace {
 Sync_Fault& syncFault() {
     static Sync_Fault fault;
     return fault;
+}
+Write_Fault& writeFault() {
+    static Write_Fault fault;
+    return fault;
+}
+
+// From this many files on, a batch flushes the file system once instead of each file.
+constexpr std::size_t kFlushTogetherFrom = 8;
+
+QString fileNameOf(const QString& path) {
+    QString name = path;
+    name.replace('\\', '/');
+    return name.mid(name.lastIndexOf('/') + 1);
 }
 } // namespace
 
@@ -31,6 +46,29 @@ Sync_Fault setSyncFault(Sync_Fault fault) {
     Sync_Fault previous = std::move(syncFault());
     syncFault() = std::move(fault);
     return previous;
+}
+
+Write_Fault setWriteFault(Write_Fault fault) {
+    Write_Fault previous = std::move(writeFault());
+    writeFault() = std::move(fault);
+    return previous;
+}
+
+QString saveFailureText(const QString& targetPath, int error) {
+    const char* cause = nullptr;
+    switch (error) {
+    case ENOSPC: cause = "the disk is full"; break;
+    case EDQUOT: cause = "the disk quota is used up"; break;
+    case EROFS: cause = "the disk is read-only"; break;
+    case EACCES:
+    case EPERM: cause = "there is no permission to write in its folder"; break;
+    default: break;
+    }
+    QString text = QStringLiteral("Could not save ") + fileNameOf(targetPath);
+    if (cause) text += QStringLiteral(": ") + QLatin1String(cause);
+    return text + QStringLiteral(" (system error %1: %2). The previous file was kept.")
+                      .arg(error)
+                      .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString fromAnsi(const QByteArray& bytes) {
@@ -63,42 +101,89 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return splitLines(fromAnsi(f.readAll()));
-}
-
-bool writeFreshFile(const QString& path, const QByteArray& bytes) {
+std::optional<QByteArray> readDataFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    // A link, a stale file or anything else at the name goes; a folder stays and makes the create fail.
-    ::unlink(name.constData());
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) {
-            data += n;
-            left -= n;
+    // Looked at before it is opened: opening a FIFO waits for a writer, and opening a device may do
+    // more than reading. What is opened is looked at again, in case the name changed meanwhile.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDataFileBytes) {
+        // The size is only a hint: a file that grows while it is read stops at the bound all the same.
+        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        bool ok = true;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > kMaxDataFileBytes) break;
+                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxDataFileBytes + 1));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            got += n;
+        }
+        if (ok && got <= kMaxDataFileBytes) {
+            bytes.truncate(got);
+            result = std::move(bytes);
         }
     }
-    if (::close(fd) != 0) ok = false;
-    if (!ok) ::unlink(name.constData());
-    return ok;
+    ::close(fd);
+    return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines) {
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+std::optional<QStringList> readTextLines(const QString& path) {
+    const std::optional<QByteArray> bytes = readDataFile(path);
+    if (!bytes) return std::nullopt;
+    return splitLines(fromAnsi(withoutByteOrderMark(*bytes).toByteArray()));
+}
+
+bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error) {
+    int failure = 0;
+    const QByteArray name = QFile::encodeName(path);
+    if (writeFault()) failure = writeFault()(path);
+    if (failure == 0) {
+        // A link, a stale file or anything else at the name goes; a folder stays and makes the create
+        // fail.
+        ::unlink(name.constData());
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            failure = errno;
+        } else {
+            const char* data = bytes.constData();
+            qsizetype left = bytes.size();
+            while (failure == 0 && left > 0) {
+                const ssize_t n = ::write(fd, data, size_t(left));
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) failure = errno;
+                else if (n == 0) failure = EIO;
+                else {
+                    data += n;
+                    left -= n;
+                }
+            }
+            if (::close(fd) != 0 && failure == 0) failure = errno;
+            if (failure != 0) ::unlink(name.constData());
+        }
+    }
+    if (error) *error = failure;
+    return failure == 0;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, int* error) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += toAnsi(line);
         bytes += "\r\n";
     }
-    return writeFreshFile(path, bytes);
+    return writeFreshFile(path, bytes, error);
 }
 
 void replaceFile(const QString& tempPath, const QString& targetPath) {
@@ -131,13 +216,63 @@ void replaceFile(const QString& tempPath, const QString& targetPath) {
         }
     }
     QFile::remove(tempPath);
-    QString name = targetPath;
-    name.replace('\\', '/');
-    name = name.mid(name.lastIndexOf('/') + 1);
-    throw AppError(kReplaceFileError, QStringLiteral("Replace_File"),
-                   QStringLiteral("Could not save %1 (system error %2). The previous file was kept.")
-                       .arg(name)
-                       .arg(err));
+    throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), saveFailureText(targetPath, err));
+}
+
+Replace_Batch::Replace_Batch(const QString& folder)
+    : folderFd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+Replace_Batch::~Replace_Batch() {
+    if (folderFd_ >= 0) ::close(folderFd_);
+}
+
+void Replace_Batch::add(const QString& tempPath, const QString& targetPath) {
+    pairs_.emplace_back(tempPath, targetPath);
+}
+
+std::vector<int> Replace_Batch::commit() {
+    std::vector<int> errors(pairs_.size(), 0);
+    std::vector<QByteArray> temps, targets;
+    for (const auto& [temp, target] : pairs_) {
+        temps.push_back(QFile::encodeName(temp));
+        targets.push_back(QFile::encodeName(target));
+    }
+    // Content that never reached the disk must not replace a previous file. Many files are flushed
+    // with the file system they are on, which since this batch was made reports any of them that
+    // could not be written back; one at a time otherwise, and when that flush failed.
+    bool flushed = false;
+    if (pairs_.size() >= kFlushTogetherFrom && folderFd_ >= 0) {
+        if (syncFault())
+            for (std::size_t i = 0; i < pairs_.size(); ++i) errors[i] = syncFault()(pairs_[i].first);
+        flushed = ::syncfs(folderFd_) == 0;
+    }
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        if (errors[i] != 0) continue;
+        struct stat st {};
+        if (::lstat(temps[i].constData(), &st) != 0) errors[i] = errno;
+        else if (!S_ISREG(st.st_mode)) errors[i] = EINVAL;
+        else if (!flushed) {
+            const int fd = ::open(temps[i].constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) errors[i] = errno;
+            else {
+                errors[i] = syncFile(fd, pairs_[i].first);
+                ::close(fd);
+            }
+        }
+    }
+    bool renamed = false;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        if (errors[i] == 0) {
+            if (QFileInfo(pairs_[i].second).isDir()) errors[i] = EISDIR;
+            else if (::rename(temps[i].constData(), targets[i].constData()) != 0) errors[i] = errno;
+            else renamed = true;
+        }
+        if (errors[i] != 0) ::unlink(temps[i].constData());
+    }
+    // As in replaceFile: the folder's flush only makes the renames last through a power cut.
+    if (renamed && folderFd_ >= 0) ::fsync(folderFd_);
+    pairs_.clear();
+    return errors;
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -15,18 +17,44 @@ QByteArray toAnsi(const QString& text);
 // Splits text into lines at CR LF, LF or CR. A final line ending does not make an extra empty line.
 QStringList splitLines(const QString& text);
 
-// Reads a whole text file into lines; nothing when it cannot be opened.
+// The largest data file that is read: far above any the program writes (a list of 10,000
+// players is a few hundred kilobytes).
+inline constexpr qint64 kMaxDataFileBytes = qint64(64) << 20;
+
+// A data file's bytes. Only a regular file (or a link to one) of at most kMaxDataFileBytes is
+// read; anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or a file that
+// cannot be read gives nothing. Nothing here waits for a writer or reads without end.
+std::optional<QByteArray> readDataFile(const QString& path);
+
+// The text of a data file's bytes without a UTF-8 byte-order mark that some editors put at the
+// start (EF BB BF): the file's first line begins after it.
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
+
+// Reads a whole text file (as readDataFile) into lines, a byte-order mark at its start skipped;
+// nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Writes bytes into a new file at path, a temporary name beside a file about to be replaced.
 // Whatever stands at the name is removed first (a symbolic link itself, never what it points to)
 // and the file is created exclusively without following links, so nothing planted there can send
-// the write elsewhere. False when anything failed; the file is then removed again. replaceFile
-// flushes it to disk.
-bool writeFreshFile(const QString& path, const QByteArray& bytes);
+// the write elsewhere. False when anything failed (the errno in *error when asked for); the file is
+// then removed again. replaceFile flushes it to disk.
+bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error = nullptr);
 
 // Writes the lines, each ending with CR LF, as writeFreshFile does. False when anything failed.
-bool writeTextLines(const QString& path, const QStringList& lines);
+bool writeTextLines(const QString& path, const QStringList& lines, int* error = nullptr);
+
+// For tests: every write of a fresh file asks this first, and a non-zero answer makes that write
+// fail with that errno (a full disk, a read-only folder). Returns the previous one; nothing
+// installed by default.
+using Write_Fault = std::function<int(const QString& path)>;
+Write_Fault setWriteFault(Write_Fault fault);
+
+// What the user is told when a file could not be saved: its name, why (the disk is full or
+// read-only, no permission) with the system's own reason and number, and that the previous file
+// was kept: "Could not save LockOut.txt: the disk is full (system error 28: No space left on
+// device). The previous file was kept."
+QString saveFailureText(const QString& targetPath, int error);
 
 // Flushes an open file's data to disk (fsync); 0, or the errno of a flush that failed.
 int syncFile(int fd, const QString& path);
@@ -38,7 +66,31 @@ Sync_Fault setSyncFault(Sync_Fault fault);
 // Moves a freshly written temporary file over its target so that the target is wholly old or wholly
 // new, and the new content is on disk when this returns (fsync, rename, fsync folder). A flush that
 // fails is a failed replace: the temporary file is deleted, the target keeps its content, and
-// AppError kReplaceFileError is thrown with source "Replace_File", as for a failed rename.
+// AppError kReplaceFileError is thrown with source "Replace_File" and saveFailureText, as for a
+// failed rename.
 void replaceFile(const QString& tempPath, const QString& targetPath);
+
+// Many files of one folder replaced at once, each replace as atomic as replaceFile's: the temporary
+// files are written first (writeFreshFile), then flushed to disk together (many of them with one
+// flush of the file system instead of one flush each), renamed over their targets, and the folder
+// flushed once. Made before the first temporary file is written, so a flush failure of any of them
+// is seen.
+class Replace_Batch {
+  public:
+    explicit Replace_Batch(const QString& folder);
+    ~Replace_Batch();
+    Replace_Batch(const Replace_Batch&) = delete;
+    Replace_Batch& operator=(const Replace_Batch&) = delete;
+
+    // A written temporary file and its target, both in the folder; the temporary names differ.
+    void add(const QString& tempPath, const QString& targetPath);
+    // Flushes, renames and flushes the folder. The errno of each added pair in order (0: replaced).
+    // A failed pair's temporary file is deleted and its target keeps its content.
+    std::vector<int> commit();
+
+  private:
+    int folderFd_ = -1;
+    std::vector<std::pair<QString, QString>> pairs_;
+};
 
 } // namespace platform

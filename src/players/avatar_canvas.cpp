@@ -82,11 +82,12 @@ QString Save_New_Avatar(const QImage& picture) {
     const QString temp = File_IO::Temp_File_Path(target);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP") ||
-        !platform::writeFreshFile(temp, bytes)) {
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
         throw AppError(75, source,
                        QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(temp)));
-    }
+    int error = 0;
+    if (!platform::writeFreshFile(temp, bytes, &error))
+        throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error));
     File_IO::Replace_File(temp, target);
     return target;
 }

@@ -8,7 +8,6 @@
 #include "store/error_report.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
@@ -26,6 +25,11 @@ constexpr long kFileAccess = 75;   // "Path/File access error"
 AppError accessError(const QString& source, const QString& path) {
     return AppError(kFileAccess, source,
                     QStringLiteral("Path/File access error (%1)").arg(File_Name_Of(path)));
+}
+
+// A temporary file that could not be written: the user learns which file was not saved and why.
+AppError saveError(const QString& source, const QString& target, int error) {
+    return AppError(kReplaceFileError, source, platform::saveFailureText(target, error));
 }
 
 } // namespace
@@ -81,7 +85,8 @@ QStringList Read_Whole_File(const QString& path, const QString& source) {
 void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source) {
     const QString target = platform::resolvePath(targetPath);
     const QString temp = Temp_File_Path(target);
-    if (!platform::writeTextLines(temp, lines)) throw accessError(source, temp);
+    int error = 0;
+    if (!platform::writeTextLines(temp, lines, &error)) throw saveError(source, target, error);
     Replace_File(temp, target);
 }
 
@@ -97,20 +102,17 @@ bool Save_Whole_File(const QString& targetPath, const QStringList& lines, const 
 }
 
 void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const QString& source) {
-    QFile from(platform::resolvePath(sourcePath));
-    if (!from.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = platform::readDataFile(platform::resolvePath(sourcePath));
+    if (!bytes) {
         if (!File_Exists(sourcePath))
             throw AppError(kFileNotFound, source,
                            QStringLiteral("File not found (%1)").arg(File_Name_Of(sourcePath)));
         throw accessError(source, sourcePath);
     }
-    const QByteArray bytes = from.readAll();
-    const bool readOk = from.error() == QFileDevice::NoError;
-    from.close();
-    if (!readOk) throw accessError(source, sourcePath);
     const QString target = platform::resolvePath(targetPath);
     const QString temp = Temp_File_Path(target);
-    if (!platform::writeFreshFile(temp, bytes)) throw accessError(source, temp);
+    int error = 0;
+    if (!platform::writeFreshFile(temp, *bytes, &error)) throw saveError(source, target, error);
     Replace_File(temp, target);
 }
 

@@ -28,7 +28,8 @@ QString File_Name_Of(const QString& path);
 // Moves the temporary file over the target (wholly old or wholly new, on disk when this returns).
 // On failure the temporary file is deleted, the target keeps its content, and AppError
 // kReplaceFileError is thrown with source "Replace_File" and the description
-// "Could not save <name> (system error <n>). The previous file was kept."
+// "Could not save <name>[: <cause>] (system error <n>: <reason>). The previous file was kept."
+// (platform::saveFailureText).
 // Both paths may use "\" and match existing names case-insensitively.
 void Replace_File(const QString& tempPath, const QString& targetPath);
 
@@ -37,15 +38,18 @@ void Replace_File(const QString& tempPath, const QString& targetPath);
 // ".tmp".
 QString Temp_File_Path(const QString& targetPath);
 
-// Every line of a text file (resolved as File_Exists does). Throws AppError with the given source:
-// 53 "File not found (<name>)" when there is no such file, 75 "Path/File access error (<name>)"
-// when it cannot be read.
+// Every line of a text file (resolved as File_Exists does; a byte-order mark at its start skipped).
+// Throws AppError with the given source: 53 "File not found (<name>)" when there is no such file,
+// 75 "Path/File access error (<name>)" when it cannot be read or is no regular file of a data
+// file's size (see platform::readDataFile).
 QStringList Read_Whole_File(const QString& path, const QString& source);
 
 // Writes the lines to the target's temporary file and moves it over the target, so the target is
 // wholly old or wholly new. When the temporary file cannot be written it is removed, the target
-// keeps its content and AppError 75 "Path/File access error (<temporary name>)" is thrown with the
-// given source; a failed move throws as Replace_File does. The caller's error trap reports.
+// keeps its content and AppError kReplaceFileError is thrown with the given source and a description
+// that names the target and why ("Could not save LockOut.txt: the disk is full (system error 28:
+// ...). The previous file was kept."); a failed move throws as Replace_File does. The caller's
+// error trap reports.
 void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source);
 
 // Write_Whole_File inside an error trap, for the Save_ procedures: true when the file was written;

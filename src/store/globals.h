@@ -18,17 +18,14 @@ struct Globals {
     bool Game_In_Progress = false;
     int Number_Of_Players = 0;
     int Current_Player = 0;
-    int Round_Number = 0;
     int Dart_Number = 1;
     std::array<QString, 13> Game_Player_Names{};
-    int Last_Dart_Count = 0;
     bool Tournament_In_Progress = false;
     int Game_Start_Time = 0;      // time of day in whole seconds when START was pressed
 
     // --- Restoring a saved game ---
     bool Loading_Save = false;    // set by the saved-game list, cleared by the game's START
     QString Selected_Save;        // file name (no folder) under Saves
-    bool Loaded_Game = false;     // a restored game runs until the next fresh START
     QString Selected_Game;        // game word of the row chosen in the saved-game list
 
     // --- Start screen and window placement ---
@@ -81,92 +78,35 @@ struct Globals {
     QString Danger_Hover_Color;   // "&H7878FF" delete/reset button under the pointer
 
     // --- '01 (players 1..4) ---
-    std::array<int, 6> Player_Row{};       // current row 0..11 of the score column
     std::array<int, 6> Player_Darts{};     // darts of the leg
-    std::array<double, 6> Player_Points{}; // points of the leg (start value - rest)
-    std::array<int, 6> Player_Won_Leg{};   // 1 for the winner of the leg just finished
-    std::array<int, 6> Player_Lost_Leg{};  // 1 for a loser of the leg just finished
-    std::array<int, 6> Player_Wins{};      // legs won since these players were chosen
-    std::array<int, 6> Player_Losses{};
-    std::array<int, 6> Player_Legs{};      // legs won in the match
-    std::array<int, 6> Player_Sets{};      // sets won in the match
-    std::array<bool, 6> Player_Is_In{};    // may score under the double-in rule (room for all four players)
-    bool Last_Dart_Double = false;         // last dart read of the turn was a double
 
     // --- Cricket (players 1 and 2; targets 0..5 are 20..15, 6 the bull) ---
     std::array<int, 6> Cricket_Darts{};
-    std::array<double, 6> Cricket_Marks{};
-    std::array<int, 6> Cricket_Winner_Flag{};
-    std::array<int, 6> Cricket_Loser_Flag{};
-    std::array<int, 6> Cricket_Wins{};
-    std::array<int, 6> Cricket_Losses{};
-    std::array<QString, 11> Cricket_State_P1{};  // "Empty", "Single", "Double", "Closed", "SingleClosed", "DoubleClosed"
-    std::array<QString, 11> Cricket_State_P2{};
-    std::vector<double> Cricket_Round_Points_P1;  // indexed by round from 1; element 0 holds no round
-    std::vector<double> Cricket_Round_Points_P2;
-    std::vector<double> Cricket_Round_Marks_P1;
-    std::vector<double> Cricket_Round_Marks_P2;
-    std::vector<double> Cricket_Round_Diff;       // points of player 1 minus player 2
-    int Cricket_Edit_Index = 0;                   // target whose state the mark palette sets
+    int Cricket_Edit_Index = 0;            // target whose state the mark palette sets
 
     // --- Around The Clock (players 1..12) ---
-    std::array<int, 16> ATC_Target{};      // 1..21, 21 the bull
     std::array<int, 16> ATC_Darts{};
-    std::array<int, 16> ATC_Won_Game{};
-    std::array<int, 16> ATC_Lost_Game{};
-    std::array<int, 16> ATC_Wins{};
-    std::array<int, 16> ATC_Losses{};
-    int Leader_Score = 0;                  // also used by Shanghai
 
     // --- Golf (players 1..4) ---
     int Golf_Hole = 0;                     // hole being played, 1..18
-    std::array<int, 6> Golf_Holes_Played{};
     std::array<int, 6> Golf_Score_18{};    // 18-hole total, 0 when not "All 18"
     std::array<int, 6> Golf_Holes_In_One{};
-    std::array<int, 6> Golf_Won_Game{};
-    std::array<int, 6> Golf_Lost_Game{};
-    std::array<int, 6> Golf_Wins{};
-    std::array<int, 6> Golf_Losses{};
 
     // --- Shanghai (players 1..12) ---
     std::array<int, 16> Shanghai_Score{};
     std::array<int, 16> Shanghai_Marks{};
     std::array<int, 16> Shanghai_Darts{};
-    std::array<int, 16> Shanghai_Won_Game{};
-    std::array<int, 16> Shanghai_Lost_Game{};
-    std::array<int, 16> Shanghai_Wins{};
-    std::array<int, 16> Shanghai_Losses{};
-    int Shanghai_Rounds = 0;
 
     // --- Baseball (players 1..4) ---
     std::array<int, 6> Baseball_Runs{};
     std::array<int, 6> Baseball_Innings_Played{};
-    std::array<int, 6> Baseball_Won{};
-    std::array<int, 6> Baseball_Lost{};
-    std::array<int, 6> Baseball_Wins{};
-    std::array<int, 6> Baseball_Losses{};
-    std::array<int, 6> Baseball_Hold_Total{};   // runs on earlier pages
-    std::array<bool, 6> Baseball_Playing{};     // still takes turns
     int Baseball_Inning = 0;                    // column on the current page
-    int Baseball_Hold_Innings = 0;              // innings on earlier pages: 0, 9, 18 (21 at the tie-break)
     bool Baseball_Extra_Innings = false;
     int Baseball_Winner = 0;
 
     // --- Pint Battle (players 1 and 2) ---
     std::array<double, 6> Pint_Marks_Scored{};
     std::array<int, 6> Pint_Throws{};
-    std::array<int, 6> Pint_Won{};
-    std::array<int, 6> Pint_Lost{};
-    std::array<int, 6> Pint_Wins{};
-    std::array<int, 6> Pint_Losses{};
-
-    // --- Tournament and Ladder ---
-    QString Tournament_Finalist;           // name last dropped into the losers'-bracket final box
-    QStringList Tag_Name;                  // ladder tag lists, entries from 1 (entry 0 unused)
-    QStringList Tag_Date;
-    QStringList Tag_Wins;
-    QStringList Tag_Losses;
-    QStringList Tag_Position;
 
     // --- Game-over table (rows 1..12) ---
     int GameOver_Count = 0;

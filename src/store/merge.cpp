@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
+#include "platform/text_file.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/merge_quick_check.h"
@@ -15,6 +16,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
 #include <future>
 #include <optional>
 #include <thread>
@@ -158,8 +162,10 @@ class Merger {
 // The statistics files, then the achievements files of the players folder, each by name without
 // regard to case (the order of QDir::Name | QDir::IgnoreCase): ordinary files and links to them,
 // hidden files left out, the extensions matched in any case. One pass over the folder, looking up
-// only the entries whose kind the folder listing does not tell.
-QStringList List_Player_Files(const QString& folder) {
+// only the entries whose kind the folder listing does not tell. A name that is not UTF-8 (written
+// by an older system in another encoding) has no text that leads back to the file: such files are
+// left out of the list and their names, as the folder holds them, go to notText.
+QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& notText) {
     const QByteArray path = QFile::encodeName(folder);
     DIR* dir = ::opendir(path.constData());
     if (!dir) return {}; // as a listing of an unreadable folder: nothing to merge
@@ -169,6 +175,7 @@ QStringList List_Player_Files(const QString& folder) {
         QString name;
     };
     std::vector<Entry> entries;
+    std::vector<QByteArray> odd;
     while (const dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.') continue;
         const QString name = QFile::decodeName(e->d_name);
@@ -179,9 +186,15 @@ QStringList List_Player_Files(const QString& folder) {
             if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
             if (::stat((path + '/' + e->d_name).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         }
+        if (QFile::encodeName(name) != QByteArrayView(e->d_name)) {
+            odd.emplace_back(e->d_name);
+            continue;
+        }
         entries.push_back({stats, name.toLower(), name});
     }
     ::closedir(dir);
+    std::sort(odd.begin(), odd.end());
+    notText = std::move(odd);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.stats != b.stats ? a.stats : a.lower < b.lower;
     });
@@ -258,7 +271,7 @@ bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar 
     return Full_Merge(userPath, templatePath, separator, keyFields, keptFields);
 }
 
-void Merge_All_Defaults() {
+void Merge_All_Defaults(const Merge_Progress& progress) {
     struct DataFile {
         const char* file;
         const char* templ;
@@ -275,7 +288,7 @@ void Merge_All_Defaults() {
         Merge_Defaults(platform::programPath(QLatin1String(f.file)),
                        platform::programPath(QLatin1String(f.templ)), QLatin1Char(f.separator), 1, 0);
     }
-    Merge_Player_Files();
+    Merge_Player_Files(progress);
 }
 
 namespace {
@@ -293,6 +306,7 @@ struct Player_Checks {
     Player_Folder where;
     QStringList names;
     std::vector<char> unchanged;
+    std::vector<QByteArray> notText; // names left out of the list (not UTF-8)
 };
 
 bool Is_Stats(const QString& name) {
@@ -308,21 +322,146 @@ std::optional<Player_Folder> Find_Player_Folder() {
                          platform::programPath(QStringLiteral("Players/BlankAchievements.txt"))};
 }
 
+// How many helper threads a number of independent files is worth.
+std::size_t Threads_For(std::size_t files) {
+    constexpr std::size_t kFilesPerThread = 128; // fewer are not worth a thread
+    return std::min<std::size_t>({files / kFilesPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
+}
+
 // Only reads (so it may run on any thread and early). The quick checks, each its own file, are
 // spread over the cores; each template is read once for all the files.
 Player_Checks Check_Player_Files(const Player_Folder& where) {
-    Player_Checks checks{where, List_Player_Files(where.folder), {}};
+    Player_Checks checks{where, {}, {}, {}};
+    checks.names = List_Player_Files(where.folder, checks.notText);
     const Merge_Quick_Check stats(Read_File_Bytes(where.statsTemplate), QLatin1Char('|'), 2, 3);
     const Merge_Quick_Check achievements(Read_File_Bytes(where.achievementsTemplate), QLatin1Char(':'), 1, 0);
     checks.unchanged.assign(std::size_t(checks.names.size()), 0);
-    constexpr std::size_t kChecksPerThread = 128; // fewer are not worth a thread
-    const std::size_t threads = std::min<std::size_t>(
-        {checks.unchanged.size() / kChecksPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
-    store::Spread_Work(checks.unchanged.size(), threads, [&](std::size_t i) {
+    store::Spread_Work(checks.unchanged.size(), Threads_For(checks.unchanged.size()), [&](std::size_t i) {
         const QString& name = checks.names[qsizetype(i)];
         checks.unchanged[i] = Passes_Quick_Check(Is_Stats(name) ? stats : achievements, where.folder + name);
     });
     return checks;
+}
+
+// The player files of one kind that the quick check left, merged together: each file's new lines
+// go to its temporary file (on helper threads, many files at once), then all the temporary files
+// replace their files in one batch, flushed together. Each file is still wholly old or wholly new.
+class Player_Merge_Run {
+  public:
+    Player_Merge_Run(const Player_Folder& where, const QString& templatePath, QChar separator, int keyFields,
+                     int keptFields)
+        : where_(where), template_(templatePath), sep_(separator), keyFields_(keyFields), kept_(keptFields) {}
+
+    // Files are merged in the order added. A file whose temporary name another file already has
+    // (names that differ only in their extension's case) is merged on its own afterwards.
+    void Add(const QString& name) {
+        const QString file = where_.folder + name;
+        const QString temp = Temp_File_Path(file);
+        if (temps_.contains(temp)) {
+            alone_ << file;
+            return;
+        }
+        temps_.insert(temp);
+        files_.push_back({file, temp, false, nullptr});
+    }
+    std::size_t Size() const { return files_.size() + std::size_t(alone_.size()); }
+
+    // Merges the files that go together (on any thread); done counts the files merged so far.
+    void Run(std::atomic<int>& done) {
+        if (files_.empty() || !File_Exists(template_)) return;
+        std::exception_ptr templateFailure;
+        QStringList templateLines;
+        try {
+            templateLines = Read_Whole_File(template_, QStringLiteral("Merge_Defaults"));
+        } catch (...) {
+            templateFailure = std::current_exception();
+        }
+        platform::Replace_Batch batch(where_.folder);
+        store::Spread_Work(files_.size(), Threads_For(files_.size()), [&](std::size_t i) {
+            One& one = files_[i];
+            if (templateFailure) one.failure = templateFailure;
+            else Merge_To_Temp(one, templateLines);
+            ++done;
+        });
+        for (const One& one : files_)
+            if (one.written) batch.add(one.temp, one.file);
+        const std::vector<int> errors = batch.commit();
+        std::size_t e = 0;
+        for (One& one : files_) {
+            if (!one.written) continue;
+            if (const int error = errors[e++])
+                one.failure = std::make_exception_ptr(
+                    AppError(kReplaceFileError, QStringLiteral("Replace_File"), platform::saveFailureText(one.file, error)));
+        }
+    }
+
+    // On the calling thread: the errors of the files merged together, each under its file's name in
+    // the order the files were added, then the files merged on their own (each reports itself).
+    void Finish(std::atomic<int>& done);
+
+  private:
+    struct One {
+        QString file;
+        QString temp;
+        bool written = false;
+        std::exception_ptr failure;
+    };
+
+    // Any thread: the merge of one file, written to its temporary file when it changes.
+    void Merge_To_Temp(One& one, const QStringList& templateLines) const {
+        try {
+            Merger merger(sep_, keyFields_, kept_);
+            merger.loadUser(Read_Whole_File(one.file, QStringLiteral("Merge_Defaults")));
+            merger.mergeTemplate(templateLines);
+            if (!merger.changed()) return;
+            merger.appendUserSections();
+            int error = 0;
+            if (!platform::writeTextLines(one.temp, merger.output(), &error))
+                throw AppError(kReplaceFileError, QStringLiteral("Merge_Defaults"),
+                               platform::saveFailureText(one.file, error));
+            one.written = true;
+        } catch (...) {
+            one.failure = std::current_exception();
+        }
+    }
+
+    const Player_Folder& where_;
+    QString template_;
+    QChar sep_;
+    int keyFields_;
+    int kept_;
+    std::vector<One> files_;
+    QSet<QString> temps_;
+    QStringList alone_;
+};
+
+void Player_Merge_Run::Finish(std::atomic<int>& done) {
+    for (const One& one : files_) {
+        if (!one.failure) continue;
+        try {
+            std::rethrow_exception(one.failure);
+        } catch (const std::exception& e) {
+            Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
+        }
+    }
+    for (const QString& file : alone_) {
+        Full_Merge(file, template_, sep_, keyFields_, kept_);
+        ++done;
+    }
+}
+
+// The names that are not UTF-8, told once: their files are left as they are.
+void Report_Names_Not_Text(const std::vector<QByteArray>& names) {
+    if (names.empty()) return;
+    QStringList shown;
+    for (const QByteArray& name : names)
+        shown << QStringLiteral("Players/") + platform::fromAnsi(name); // as the older system most likely meant it
+    Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), 52,
+                 QStringLiteral("Bad file name or number (%1: %2 not UTF-8 text; %3 left as %4)")
+                     .arg(shown.join(QStringLiteral(", ")),
+                          names.size() == 1 ? QStringLiteral("the name is") : QStringLiteral("the names are"),
+                          names.size() == 1 ? QStringLiteral("the file was") : QStringLiteral("the files were"),
+                          names.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are")));
 }
 
 // The checks started ahead by Start_Checking_Player_Files, until the merge takes them.
@@ -339,7 +478,7 @@ void Start_Checking_Player_Files() {
     Checks_Ahead() = std::async(std::launch::async, [where = *where] { return Check_Player_Files(where); });
 }
 
-void Merge_Player_Files() {
+void Merge_Player_Files(const Merge_Progress& progress) {
     try {
         const std::optional<Player_Folder> where = Find_Player_Folder();
         std::optional<Player_Checks> ahead;
@@ -349,15 +488,32 @@ void Merge_Player_Files() {
         // made ahead for the same folder serve: nothing writes the players' files before the merge.
         const Player_Checks checks =
             ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where);
-        // The full merges the quick checks leave follow here, one after the other in list order.
+        Report_Names_Not_Text(checks.notText);
+        // The full merges the quick checks leave follow here, in list order: the statistics files
+        // together, then the achievements files (both kinds share a temporary name per player).
+        Player_Merge_Run stats(*where, where->statsTemplate, QLatin1Char('|'), 2, 3);
+        Player_Merge_Run achievements(*where, where->achievementsTemplate, QLatin1Char(':'), 1, 0);
         for (qsizetype i = 0; i < checks.names.size(); ++i) {
             if (checks.unchanged[std::size_t(i)]) continue;
-            const QString file = where->folder + checks.names[i];
-            if (Is_Stats(checks.names[i]))
-                Full_Merge(file, where->statsTemplate, QLatin1Char('|'), 2, 3);
-            else
-                Full_Merge(file, where->achievementsTemplate, QLatin1Char(':'), 1, 0);
+            (Is_Stats(checks.names[i]) ? stats : achievements).Add(checks.names[i]);
         }
+        const int total = int(stats.Size() + achievements.Size());
+        if (total == 0) return;
+        std::atomic<int> done{0};
+        for (Player_Merge_Run* run : {&stats, &achievements}) {
+            if (!progress) {
+                run->Run(done);
+            } else {
+                // The merge runs beside this thread, which tells how far it has come meanwhile.
+                progress(done, total);
+                std::future<void> merged = std::async(std::launch::async, [run, &done] { run->Run(done); });
+                while (merged.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+                    progress(done, total);
+                merged.get();
+            }
+            run->Finish(done);
+        }
+        if (progress) progress(total, total);
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
     }

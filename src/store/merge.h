@@ -6,11 +6,18 @@
 // changes something, and then through a temporary file and the safe replace.
 #include <QString>
 
+#include <functional>
+
 namespace File_IO {
+
+// How far the players' merge has come: files merged so far of those that need a full merge. Called
+// on the calling thread, now and then while the files are merged (often enough to show it moving),
+// and once more at the end with done equal to total.
+using Merge_Progress = std::function<void(int done, int total)>;
 
 // Merges Settings, Sounds, LockOut, Backgrounds and Records of the Data folder, in that order,
 // then every player's statistics and achievements files. Each merge reports its own errors.
-void Merge_All_Defaults();
+void Merge_All_Defaults(const Merge_Progress& progress = {});
 
 // Starts the reading half of the players' merge (the list of files and the quick look at each) on
 // helper threads, so that Merge_Player_Files, when the start-up sequence runs it, finds it done. It
@@ -20,8 +27,10 @@ void Start_Checking_Player_Files();
 
 // Merges every "*.stats" file of the Players folder with Players/PlayerStats.bak (separator "|",
 // two key fields, the template's first three fields kept) and every "*.Achievements" file with
-// Players/BlankAchievements.txt (separator ":", one key field).
-void Merge_Player_Files();
+// Players/BlankAchievements.txt (separator ":", one key field). The files that change are written
+// together: each is replaced atomically, and they are flushed to disk together rather than one by
+// one. A file whose name is not UTF-8 is left as it is, and such names are reported once.
+void Merge_Player_Files(const Merge_Progress& progress = {});
 
 // Merges one file with its template. Errors are shown in the error popup under
 // "Merge_Defaults (<file name>) in File_IO" and end only this merge.

@@ -1,12 +1,8 @@
 #include "store/merge_quick_check.h"
 
-#include <QFile>
+#include "platform/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // The check is strict where the full merge is lenient: keys must be equal byte for byte, not only
 // after trimming and lower-casing. When the keyed lines of both files pair up one to one in order,
@@ -71,24 +67,7 @@ Keyed_Line Classify(std::string_view line, char separator, int keyFields, int ke
 } // namespace
 
 std::optional<QByteArray> Read_File_Bytes(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<QByteArray> bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // Nothing else writes the files while they are merged: the size read here is the size.
-        QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
-        qsizetype got = 0;
-        while (got < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + got, std::size_t(data.size() - got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += n;
-        }
-        if (got == data.size()) bytes = std::move(data);
-    }
-    ::close(fd);
-    return bytes;
+    return platform::readDataFile(path);
 }
 
 Merge_Quick_Check::Merge_Quick_Check(std::optional<QByteArray> templateBytes, QChar separator, int keyFields,
@@ -96,7 +75,8 @@ Merge_Quick_Check::Merge_Quick_Check(std::optional<QByteArray> templateBytes, QC
     : usable_(templateBytes.has_value() && separator.unicode() > 0 && separator.unicode() < 0x80),
       separator_(char(separator.unicode())), keyFields_(keyFields), kept_(keptFields) {
     if (templateBytes) bytes_ = *std::move(templateBytes);
-    std::string_view rest(bytes_.constData(), std::size_t(bytes_.size()));
+    const QByteArrayView text = platform::withoutByteOrderMark(bytes_);
+    std::string_view rest(text.data(), std::size_t(text.size()));
     std::string_view line;
     while (usable_ && Next_Line(rest, line)) {
         const Keyed_Line k = Classify(line, separator_, keyFields_, kept_);
@@ -109,7 +89,8 @@ Merge_Quick_Check::Merge_Quick_Check(std::optional<QByteArray> templateBytes, QC
 
 bool Merge_Quick_Check::Leaves_Unchanged(const QByteArray& user) const {
     if (!usable_) return false;
-    std::string_view rest(user.constData(), std::size_t(user.size()));
+    const QByteArrayView text = platform::withoutByteOrderMark(user);
+    std::string_view rest(text.data(), std::size_t(text.size()));
     std::string_view line;
     std::size_t next = 0;
     while (Next_Line(rest, line)) {

@@ -14,7 +14,8 @@
 
 namespace File_IO {
 
-// A file's bytes; nothing when it is not an ordinary file that can be read whole.
+// A file's bytes; nothing when it is not an ordinary file that can be read whole (see
+// platform::readDataFile).
 std::optional<QByteArray> Read_File_Bytes(const QString& path);
 
 // A template, read once, for the quick check of any number of files merged with it.
@@ -27,7 +28,7 @@ class Merge_Quick_Check {
     Merge_Quick_Check& operator=(const Merge_Quick_Check&) = delete;
 
     // True when the merge would leave a user file of these bytes unchanged; false when only the full
-    // merge can tell.
+    // merge can tell. A byte-order mark at the start of either file is not part of its first line.
     bool Leaves_Unchanged(const QByteArray& user) const;
 
     // A line as the merge sees it, in raw bytes (public for the helpers of the check).

@@ -79,7 +79,7 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
         EXPECT_EQ(s.lblPlayerNow->text(), "Bob");
         throwDarts({"Miss", "S20"});
         key(Qt::Key_Return); // Enter ends the turn
-        EXPECT_EQ(G.Round_Number, round + 1);
+        EXPECT_EQ(s.game().state().Round_Number, round + 1);
     }
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "19");
     EXPECT_EQ(markerNumbers(s), (std::array<int, 3>{19, 20, 21}));
@@ -115,7 +115,7 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(script.remaining(), 0);
 
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.Last_Dart_Count, 3);
+    EXPECT_EQ(s.game().state().Last_Dart_Count, 3);
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "B");
     EXPECT_EQ(s.lblPlayerScore[2]->text(), "1") << "the loser keeps the number he reached";
     EXPECT_FALSE(s.cmdNext->Enabled());
@@ -203,7 +203,7 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
         endTurn();
         if (c.wins) {
             EXPECT_FALSE(G.Game_In_Progress) << c.name;
-            EXPECT_EQ(G.Last_Dart_Count, c.wins) << c.name;
+            EXPECT_EQ(s.game().state().Last_Dart_Count, c.wins) << c.name;
             EXPECT_EQ(s.game().state().ATC_Darts[1], 6 + c.wins) << c.name;
         } else {
             EXPECT_TRUE(G.Game_In_Progress) << c.name;
@@ -318,7 +318,7 @@ TEST_F(AtcGameTest, MarkersPassThePointerToTheBoard) {
     script.then([](QWidget& w) { w.close(); }); // the record announcement
     s.lblTarget_MouseUp(1, 4, 0, x, y); // middle button: End Turn, and the game is won
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.Last_Dart_Count, 1);
+    EXPECT_EQ(s.game().state().Last_Dart_Count, 1);
 }
 
 TEST_F(AtcGameTest, EmptyBoxesBelowTheLastNamePlayAsPlayerN) {
@@ -400,7 +400,7 @@ TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     EXPECT_EQ(G.Number_Of_Players, 3);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(r.game().state().Round_Number, 2);
     EXPECT_EQ(G.Current_Player, 1);
     EXPECT_EQ(r.cboPlayer[3]->currentText(), "Cleo");
     EXPECT_TRUE(r.cboPlayer[4]->currentText().isEmpty());

@@ -58,7 +58,7 @@ TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
     key(Qt::Key_Enter); // no digit: 0 runs
     EXPECT_EQ(cell(2, 1), "0");
     EXPECT_EQ(total(2), "0");
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(s.game().state().Round_Number, 2);
 
     // Inning 2: Anna picks 6 on the pad, which commits at once.
     s.lblNumP_Click(2, 2); // another player's row: nothing
@@ -103,7 +103,7 @@ TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
     }
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.Round_Number, 9);
+    EXPECT_EQ(s.game().state().Round_Number, 9);
     EXPECT_EQ(total(1), "34");
     EXPECT_EQ(cell(2, 9), "2");
     EXPECT_FALSE(s.KeyPreview) << "the finished game takes no keys until the next START";
@@ -162,7 +162,7 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     EXPECT_EQ(total(1), "30") << "totals keep their display";
     EXPECT_TRUE(G.Baseball_Extra_Innings);
     EXPECT_EQ(G.Current_Player, 1);
-    EXPECT_EQ(G.Round_Number, 10);
+    EXPECT_EQ(s.game().state().Round_Number, 10);
 
     // Cleo is skipped; level after 18 innings, then the bull inning on page 3.
     for (int i = 10; i <= 18; ++i) innings({2, 2});
@@ -172,7 +172,7 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     EXPECT_EQ(answers.entries("Winner|"), QStringList{"Winner|Anna,Bob"});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
     EXPECT_EQ(G.GameOver_Winner, 2);
-    EXPECT_EQ(G.Round_Number, 22);
+    EXPECT_EQ(s.game().state().Round_Number, 22);
     EXPECT_EQ(stat("Bob", "TotalB"), "21");
     EXPECT_EQ(stat("Cleo", "TotalB"), "9");
     EXPECT_TRUE(unlocked("Bob", 9)) << "won in extra innings";
@@ -195,7 +195,7 @@ TEST_F(BaseballGameTest, ExtraInningEndsAsSoonAsOnePlayerLeads) {
     innings({0, 2});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
     EXPECT_EQ(G.GameOver_Winner, 2);
-    EXPECT_EQ(G.Round_Number, 11);
+    EXPECT_EQ(s.game().state().Round_Number, 11);
     EXPECT_EQ(total(2), "11");
 }
 
@@ -349,7 +349,7 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     innings({3, 3});
     inning(4);
     ASSERT_EQ(G.Current_Player, 2);
-    ASSERT_EQ(G.Round_Number, 11);
+    ASSERT_EQ(s.game().state().Round_Number, 11);
     const BaseballState before = s.game().state();
     s.Save_Game_Baseball();
     const QString file = File_IO::Save_File_Name(QStringLiteral("Baseball"), clock->now());

@@ -4,7 +4,6 @@
 #include "competitions/ladder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
@@ -75,12 +74,6 @@ TEST_F(LadderTest, FileRoundTripKeepsEveryTagAndItsOrder) {
     QFile f(path(kFile));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("Bob|5-1-2024|3|1|2|\r\nCarl|"));
-
-    Globals g;
-    Publish_Ladder(l, g);
-    EXPECT_EQ(g.Tag_Name, QStringList({"", "Bob", "Carl", "Ann", "Eve"}));
-    EXPECT_EQ(g.Tag_Position, QStringList({"", "2", "18", "0", "17"}));
-    EXPECT_EQ(g.Tag_Wins[3], "10");
 }
 
 TEST_F(LadderTest, DamagedLinesAreReadAsFarAsTheyGo) {

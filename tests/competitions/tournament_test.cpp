@@ -319,11 +319,4 @@ TEST(TournamentPublish, SharedStateFollowsTheBracket) {
     EXPECT_EQ(g.Game_Player_Names[1], "Ann");
     EXPECT_EQ(g.Game_Player_Names[2], "Player 2");
     EXPECT_EQ(g.Game_Player_Names[8], "Player 8");
-    EXPECT_EQ(g.Tournament_Finalist, "");
-    b.Drop(0, 12);
-    b.Drop(12, 20);
-    b.Drop(21, 24); // Ann loses the winners' final to an empty box
-    b.Drop(26, 29);
-    Publish_Tournament(b, g);
-    EXPECT_EQ(g.Tournament_Finalist, "Ann");
 }

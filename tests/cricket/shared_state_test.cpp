@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(SharedState, CricketWordsRoundsAndGameOverTable) {
+TEST(SharedState, CricketTurnAndGameOverTable) {
     CricketGame g;
     g.Start_New_Game({"", "Ann", "Bob"});
     g.Dart_Landed(1, "T20");
@@ -12,11 +12,6 @@ TEST(SharedState, CricketWordsRoundsAndGameOverTable) {
     g.End_Turn();
     Globals globals;
     Publish_Cricket(g, globals);
-    EXPECT_EQ(globals.Cricket_State_P1[0], QStringLiteral("Closed"));
-    EXPECT_EQ(globals.Cricket_State_P1[1], QStringLiteral("Double"));
-    EXPECT_EQ(globals.Cricket_State_P2[6], QStringLiteral("Empty"));
-    EXPECT_EQ(globals.Cricket_Marks[1], 5);
-    EXPECT_EQ(globals.Cricket_Round_Marks_P1, (std::vector<double>{0, 5}));
     EXPECT_EQ(globals.Current_Player, 2);
 
     Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), globals);

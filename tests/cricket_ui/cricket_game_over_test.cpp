@@ -15,9 +15,9 @@ namespace cc = cricket_chart;
 
 namespace {
 
-// The game-over table and per-round rows of a finished game of n rounds.
-void fillGame(int rounds, int winner, const QStringList& names = {QStringLiteral("Anna"), QStringLiteral("Bob")}) {
-    G.Round_Number = rounds;
+// The game-over table of a finished game of n rounds, and its chart columns.
+std::vector<CricketChartColumn> fillGame(int rounds, int winner,
+                                         const QStringList& names = {QStringLiteral("Anna"), QStringLiteral("Bob")}) {
     G.GameOver_Winner = winner;
     for (int r = 1; r <= 2; ++r) {
         G.GameOver_Names[size_t(r)] = names[r - 1];
@@ -27,16 +27,11 @@ void fillGame(int rounds, int winner, const QStringList& names = {QStringLiteral
     }
     G.GameOver_Average[1] = 2.5;
     G.GameOver_Average[2] = 2.33;
-    auto fill = [rounds](std::vector<double>& v, double value) { v.assign(size_t(rounds + 1), value); };
-    fill(G.Cricket_Round_Points_P1, 20);
-    fill(G.Cricket_Round_Points_P2, 15);
-    fill(G.Cricket_Round_Marks_P1, 3);
-    fill(G.Cricket_Round_Marks_P2, 2);
-    fill(G.Cricket_Round_Diff, 5);
-    if (winner == 1) {
-        G.Cricket_Round_Points_P2[size_t(rounds)] = 99;
-        G.Cricket_Round_Marks_P2[size_t(rounds)] = 0;
-    }
+    std::vector<CricketChartColumn> columns;
+    for (int i = 1; i <= rounds; ++i)
+        columns.push_back({.round = i, .p1Points = 20, .p2Points = 15, .p1Marks = 3, .p2Marks = 2, .diff = 5});
+    if (winner == 1) columns.back() = {.round = rounds, .p1Points = 20, .p1Marks = 3, .diff = 5, .p2Thrown = false};
+    return columns;
 }
 
 class CricketWindowTest : public CricketScreenTest {
@@ -147,8 +142,8 @@ TEST(CricketChartLayout, FontShrinkingStopsAtItsFloor) {
 }
 
 TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
-    fillGame(3, 1, {QStringLiteral("Anna"), QStringLiteral("Computer")});
-    G.Cricket_Round_Diff[2] = -10;
+    std::vector<CricketChartColumn> rounds = fillGame(3, 1, {QStringLiteral("Anna"), QStringLiteral("Computer")});
+    rounds[1].diff = -10;
     G.Cricket_Graph = QStringLiteral("Line");
     ModalScript script;
     script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
@@ -180,7 +175,7 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
         key(Qt::Key_Escape, &w);
     });
     G.Display_Interval = 99;
-    frmGameOverCricket::Show_Game_Over_Cricket();
+    frmGameOverCricket::Show_Game_Over_Cricket(rounds);
     settle();
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(pictureShows.size(), 1) << "picture show after the window has closed";
@@ -188,8 +183,8 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
 }
 
 TEST_F(CricketWindowTest, LongGameShrinksCellsAndNeverLoopsBelowTheFloor) {
-    fillGame(400, 2);
-    G.Cricket_Round_Points_P1[1] = 1234567;
+    std::vector<CricketChartColumn> rounds = fillGame(400, 2);
+    rounds[0].p1Points = 1234567;
     G.Cricket_Graph = QStringLiteral("bar"); // case counts: bars
     ModalScript script;
     script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
@@ -202,13 +197,13 @@ TEST_F(CricketWindowTest, LongGameShrinksCellsAndNeverLoopsBelowTheFloor) {
         EXPECT_EQ(w.chart().columns[399].p2Text, "15") << "player 2 won: its last round is its own";
         w.lblClose_Click();
     });
-    frmGameOverCricket::Show_Game_Over_Cricket();
+    frmGameOverCricket::Show_Game_Over_Cricket(rounds);
     settle();
     EXPECT_EQ(script.remaining(), 0);
 }
 
 TEST_F(CricketWindowTest, FortyRoundsFitRoundOneToItsColumn) {
-    fillGame(40, 1);
+    const std::vector<CricketChartColumn> rounds = fillGame(40, 1);
     ModalScript script;
     script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
         EXPECT_DOUBLE_EQ(w.chart().columnWidth, 373.5);
@@ -219,6 +214,6 @@ TEST_F(CricketWindowTest, FortyRoundsFitRoundOneToItsColumn) {
         }
         w.lblClose_Click();
     });
-    frmGameOverCricket::Show_Game_Over_Cricket();
+    frmGameOverCricket::Show_Game_Over_Cricket(rounds);
     settle();
 }

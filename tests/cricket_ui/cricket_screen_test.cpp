@@ -79,7 +79,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     throwDarts({"Miss", "S1", "Miss"});
     endTurn();
     EXPECT_EQ(historyOf(s).last(), QString(33, QLatin1Char('-')));
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(s.game().state().Round_Number, 2);
 
     // Round 2, Anna: a stray dart is taken back with the right button and thrown again.
     throwDarts({"T19", "S5"});
@@ -113,7 +113,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     throwDarts({"Miss", "Miss", "Miss"});
     key(Qt::Key_Return); // Enter ends the turn
     EXPECT_EQ(G.Current_Player, 1);
-    EXPECT_EQ(G.Round_Number, 4);
+    EXPECT_EQ(s.game().state().Round_Number, 4);
 
     // Round 4: one dart in the bull closes the last target ahead on points and wins.
     bool windowShown = false;
@@ -337,7 +337,7 @@ TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     throwDarts({"S17"});
     endTurn();
     ASSERT_EQ(G.Current_Player, 2);
-    ASSERT_EQ(G.Round_Number, 2);
+    ASSERT_EQ(s.game().state().Round_Number, 2);
     const CricketState before = s.game().state();
 
     QString asked;

@@ -72,7 +72,6 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     EXPECT_EQ(G.GameOver_Names[12], QStringLiteral("Lu"));
     EXPECT_EQ(G.GameOver_Stat_Caption, QStringLiteral("MPR"));
     EXPECT_EQ(G.ATC_Darts[1], 4);
-    EXPECT_EQ(G.ATC_Target[12], 2); // numbers completed
     EXPECT_EQ(G.Game_Player_Names[12], QStringLiteral("Lu"));
 
     Validation::CheckRecords(r.gameOver.winner, "ATC", Record_Screen_Of(g.state().Game_Player_Names));
@@ -124,8 +123,6 @@ TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
     EXPECT_EQ(G.Shanghai_Score[1], 19 * 3);
     EXPECT_EQ(G.Shanghai_Marks[1], 3);
     EXPECT_EQ(G.Shanghai_Darts[1], 3);
-    EXPECT_EQ(G.Shanghai_Rounds, 2);
-    EXPECT_EQ(G.Shanghai_Wins[1], 1);
 
     Validation::CheckRecords(r.over.winner, "Shanghai", Record_Screen_Of(g.state().Game_Player_Names));
     EXPECT_EQ(G.Record_Holders[11], QStringLiteral("Ann"));

@@ -173,9 +173,6 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     BaseballGame b = extraInningsGame();
     Publish_Baseball(b);
     EXPECT_TRUE(G.Baseball_Extra_Innings);
-    EXPECT_EQ(G.Baseball_Hold_Innings, 9);
-    EXPECT_EQ(G.Baseball_Hold_Total[1], 18);
-    EXPECT_FALSE(G.Baseball_Playing[3]);
     EXPECT_EQ(G.Game_Player_Names[3], "Cid");
 }
 

@@ -71,7 +71,7 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_EQ(cell(s, 2, 1), "5");
     EXPECT_EQ(s.Cell_Text_Colour(2, 1), QColor(255, 0, 0));
     EXPECT_EQ(G.Golf_Hole, 2);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(s.game().state().Round_Number, 2);
     EXPECT_EQ(sounds.played, (QStringList{"Good.wav", "Zero.wav"}));
 
     // Holes 2 and 3: Anna's birdies (13), Bob's third 5 in a row (36).
@@ -148,12 +148,12 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
 
     // The same names again keep their tallies; a changed name starts from nothing.
     start({QStringLiteral("Anna"), QStringLiteral("Bob")}, 2, true);
-    EXPECT_EQ(G.Golf_Wins[1], 1);
+    EXPECT_EQ(s.game().state().Golf_Wins[1], 1);
     EXPECT_TRUE(cell(s, 1, 1).isEmpty());
     EXPECT_TRUE(s.lblTotal[1]->text().isEmpty());
     start({QStringLiteral("Bob"), QStringLiteral("Anna")}, 2, true);
-    EXPECT_EQ(G.Golf_Wins[1], 0);
-    EXPECT_EQ(G.Golf_Losses[1], 0);
+    EXPECT_EQ(s.game().state().Golf_Wins[1], 0);
+    EXPECT_EQ(s.game().state().Golf_Losses[1], 0);
 }
 
 // What a click on the card and a key may do, and where they are refused.
@@ -236,8 +236,8 @@ TEST_F(GolfGameTest, ComputersPlayTheirHolesAtOnceAndATieHasNoWinner) {
         stroke(1);
     EXPECT_EQ(modal.entries(QStringLiteral("GameOver")).size(), 1);
     EXPECT_EQ(G.GameOver_Winner, -1);
-    EXPECT_EQ(G.Golf_Wins[2], 0);
-    EXPECT_EQ(G.Golf_Losses[2], 0);
+    EXPECT_EQ(s.game().state().Golf_Wins[2], 0);
+    EXPECT_EQ(s.game().state().Golf_Losses[2], 0);
     EXPECT_EQ(awarded, (std::vector<std::pair<QString, int>>{{"Anna", 14}})) << "computers earn nothing";
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Games")), "1");
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Wins")), "0");
@@ -291,7 +291,7 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Bob")}, 3, true);
     EXPECT_EQ(G.Golf_Hole, 10);
-    EXPECT_EQ(G.Round_Number, 1);
+    EXPECT_EQ(s.game().state().Round_Number, 1);
     s.Hole_Cell_Click(1, 5);
     EXPECT_FALSE(s.Picker_Open()) << "holes 1 to 9 are not played in a back nine";
     stroke(2);
@@ -328,7 +328,7 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     EXPECT_EQ(G.Number_Of_Players, 2);
     EXPECT_TRUE(r.cboPlayer[3]->currentText().isEmpty());
     EXPECT_EQ(G.Golf_Hole, 12);
-    EXPECT_EQ(G.Round_Number, 3);
+    EXPECT_EQ(r.game().state().Round_Number, 3);
     EXPECT_EQ(G.Current_Player, 1);
     EXPECT_EQ(r.lblPlayerNow->text(), "Anna");
     EXPECT_EQ(cell(r, 1, 10), "2");

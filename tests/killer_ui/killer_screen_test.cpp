@@ -124,7 +124,7 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
 
     throwDarts({"Miss", "S1"});
     key(Qt::Key_Return);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(s.game().state().Round_Number, 2);
     EXPECT_EQ(G.Current_Player, 1);
 
     bool windowShown = false;
@@ -281,7 +281,7 @@ TEST_F(KillerGameTest, SaveAndResumeRoundTrip) {
     endTurn();
     endTurn();
     endTurn();
-    ASSERT_EQ(G.Round_Number, 2);
+    ASSERT_EQ(s.game().state().Round_Number, 2);
     const KillerSaveData atTurnStart = s.game().Save_Data();
     throwDarts({"D9", "D9"});
     EXPECT_EQ(livesShown(s, 3), "Skull");

@@ -90,8 +90,6 @@ TEST_F(LadderScreenTest, LoadPutsTagsOnTheirSlotsAndEveryLineInTheLists) {
     EXPECT_EQ(s.cboChallenged->currentIndex(), -1);
     EXPECT_FALSE(s.updateEnabled());
     EXPECT_TRUE(s.challengerWonChosen());
-    EXPECT_EQ(G.Tag_Name, (QStringList{QString(), QStringLiteral("Bob"), QStringLiteral("Carl"),
-                                       QStringLiteral("ann")}));
 
     // Closing writes the list once more: the line without its closing bar is gone.
     s.lblClose_Click();

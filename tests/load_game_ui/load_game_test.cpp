@@ -225,7 +225,7 @@ TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {
     EXPECT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     EXPECT_EQ(G.Current_Player, 2);
-    EXPECT_EQ(G.Round_Number, 4);
+    EXPECT_EQ(screen->game().state().Round_Number, 4);
     EXPECT_EQ(screen->lblPOut[1][0]->text(), "261");
     EXPECT_EQ(screen->lblPOut[2][0]->text(), "301");
     EXPECT_EQ(screen->lblPlayerNow->text(), "Bob");

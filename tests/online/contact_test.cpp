@@ -120,6 +120,28 @@ TEST_F(ContactTest, NoServerMeansNoAnswer) {
                                      "or email help@vantorel.example."));
 }
 
+TEST_F(ContactTest, AnAnswerThatDoesNotEndIsNoAnswer) {
+    // 48 MB of answer (announced or not) is not read whole: it ends as it grows past 64 KB and
+    // counts as no answer; an answer of exactly 64 KB is still read.
+    const QByteArray path = "/api/contact.php";
+    QByteArray full = R"({"ok":false,"message":"Full"})";
+    full += QByteArray(int(Web::kMaxAnswerBytes) - full.size(), ' ');
+    server->set(path, 200, full);
+    EXPECT_EQ(Web::Submit_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m")).body, QStringLiteral("Full"));
+    for (bool announced : {true, false}) {
+        LoopbackServer::Route route;
+        route.body = full + QByteArray(48 << 20, ' ');
+        route.noLength = !announced;
+        server->set(path, route);
+        server->bytesSent.clear();
+        server->closed.clear();
+        const auto o = Web::Submit_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
+        EXPECT_EQ(o.kind, Web::Contact_Outcome::Kind::No_Answer) << announced;
+        ASSERT_TRUE(waitFor([&] { return server->closed.value(path) > 0; })) << announced;
+        EXPECT_LT(server->bytesSent.value(path), 16 << 20) << announced;
+    }
+}
+
 TEST(HttpAddresses, OnlyHttpsLeavesTheMachine) {
     struct Case {
         const char* url;

@@ -114,6 +114,47 @@ TEST_F(UpdateCheckTest, StartupGivesUpAfter240UnansweredPolls) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(UpdateCheckTest, AnUpdateListLongerThanAListEndsWhileItArrives) {
+    // A list fills at most 4,096 bytes: exactly that is read, and a longer answer (here 48 MB, once
+    // announcing its length and once not) ends as it arrives and counts as no list, at start-up
+    // and on demand.
+    serveList(QStringLiteral("1.5"), elfProgram());
+    QByteArray exact = "version=1.5\r\nurl=" + server->base().toLatin1() + "/files/Vantorel\r\nsize=100\r\n";
+    exact += QByteArray(4096 - exact.size() - 2, '#') + "\r\n";
+    ASSERT_EQ(exact.size(), 4096);
+    server->set("/update/VN_Update.txt", 200, exact);
+    answerYes = false;
+    Update::Start_Startup_Update_Check();
+    ASSERT_TRUE(pollUntilFinished());
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Update Vantorel")});
+
+    const QByteArray path = "/update/VN_Update.txt";
+    for (bool announced : {true, false}) {
+        LoopbackServer::Route route;
+        route.body = exact + QByteArray(48 << 20, '#');
+        route.noLength = !announced;
+        server->set(path, route);
+        for (bool manual : {false, true}) {
+            server->bytesSent.clear();
+            server->closed.clear();
+            shown.clear();
+            if (manual) {
+                Update::Check_For_Update({true, nullptr});
+                EXPECT_EQ(titles(), QStringList{QStringLiteral("Check for Update")}) << announced;
+                ASSERT_FALSE(shown.empty());
+                EXPECT_EQ(shown[0].body, QStringLiteral("Could not check for updates.\r\nPlease try again later."));
+            } else {
+                Update::Start_Startup_Update_Check();
+                ASSERT_TRUE(pollUntilFinished()) << announced;
+                EXPECT_TRUE(shown.empty()) << announced;
+            }
+            ASSERT_TRUE(waitFor([&] { return server->closed.value(path) > 0; })) << announced << manual;
+            // Only what was already on its way arrived: the transfer ended, not the server's body.
+            EXPECT_LT(server->bytesSent.value(path), 16 << 20) << announced << manual;
+        }
+    }
+}
+
 TEST_F(UpdateCheckTest, ManualCheckReportsAnErrorStatusAsFailure) {
     server->set("/update/VN_Update.txt", 500, "version=9.0\nurl=https://h/V\nsize=5\n");
     int rests = 0;

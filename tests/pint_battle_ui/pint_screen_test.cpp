@@ -77,7 +77,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     endTurn();
     EXPECT_EQ(G.Pint_Marks_Scored[2], 0);
     EXPECT_EQ(G.Pint_Throws[2], 3);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(s.game().state().Round_Number, 2);
 
     // Anna: a stray dart is taken back with the right button and thrown again.
     throwDarts({"T20", "S5"});

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 using namespace File_IO;
 
 namespace {
@@ -108,9 +110,10 @@ TEST_F(FileIoFolderTest, ReplaceFileFailureKeepsTheTargetAndNamesTheSystemError)
             EXPECT_EQ(e.number, -2147220504) << c.name;
             EXPECT_EQ(e.source, "Replace_File") << c.name;
             EXPECT_EQ(e.description,
-                      QString("Could not save %1 (system error %2). The previous file was kept.")
+                      QString("Could not save %1 (system error %2: %3). The previous file was kept.")
                           .arg(file)
-                          .arg(c.error))
+                          .arg(c.error)
+                          .arg(QString::fromLocal8Bit(std::strerror(c.error))))
                 << c.name;
         }
         EXPECT_FALSE(QFile::exists(c.temp)) << c.name;

@@ -89,7 +89,7 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     // Bob: nothing on the 1; Enter ends the turn. Round 2 begins.
     throwDart("S20");
     key(Qt::Key_Return);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(s.game().state().Round_Number, 2);
     EXPECT_EQ(s.lblShootingTaget->text(), "2");
     EXPECT_EQ(s.game().state().Shanghai_Darts[2], 3);
 
@@ -109,12 +109,12 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.lblPlayerScore[2]->text(), "18");
     EXPECT_TRUE(leader(2));
     EXPECT_FALSE(leader(1));
-    EXPECT_EQ(G.Round_Number, 2) << "the round stays at the last one";
+    EXPECT_EQ(s.game().state().Round_Number, 2) << "the round stays at the last one";
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdErase->Enabled());
     EXPECT_TRUE(s.lblShooting->isHidden());
-    EXPECT_EQ(G.Shanghai_Wins[2], 1);
-    EXPECT_EQ(G.Shanghai_Losses[1], 1);
+    EXPECT_EQ(s.game().state().Shanghai_Wins[2], 1);
+    EXPECT_EQ(s.game().state().Shanghai_Losses[1], 1);
 
     EXPECT_EQ(stat("Bob", "Wins"), "1");
     EXPECT_EQ(stat("Bob", "TotalA"), "3");
@@ -149,8 +149,8 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
     EXPECT_TRUE(s.imgGold->isVisible());
     EXPECT_EQ(s.imgGold->geometry(), s.lblPlayerScore[2]->geometry());
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.Shanghai_Wins[2], 1);
-    EXPECT_EQ(G.Shanghai_Losses[1], 1);
+    EXPECT_EQ(s.game().state().Shanghai_Wins[2], 1);
+    EXPECT_EQ(s.game().state().Shanghai_Losses[1], 1);
     ASSERT_FALSE(awarded.empty());
     EXPECT_EQ(awarded.back(), std::make_pair(QStringLiteral("Bob"), 20));
 
@@ -158,11 +158,11 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
     start({"Anna", "Bob"}, 5, 20);
     EXPECT_TRUE(s.imgShanghai->isHidden());
     EXPECT_TRUE(s.imgGold->isHidden());
-    EXPECT_EQ(G.Shanghai_Wins[2], 1);
+    EXPECT_EQ(s.game().state().Shanghai_Wins[2], 1);
     // Another player at position 2 starts its tallies again.
     G.Game_In_Progress = false;
     start({"Anna", "Cleo"}, 5, 20);
-    EXPECT_EQ(G.Shanghai_Wins[2], 0);
+    EXPECT_EQ(s.game().state().Shanghai_Wins[2], 0);
 }
 
 // The computer throws its three darts as soon as its turn begins, Undo stays disabled, Backspace
@@ -233,7 +233,7 @@ TEST_F(ShanghaiGameTest, ScoreCorrectionMovesTheLeaderMarks) {
     EXPECT_EQ(s.lblPlayerScore[2]->text(), "45");
     EXPECT_FALSE(leader(1));
     EXPECT_TRUE(leader(2));
-    EXPECT_EQ(G.Leader_Score, 45);
+    EXPECT_EQ(s.game().state().Leader_Score, 45);
 
     // Esc closes the box without a change; an empty text closes it too.
     press(s.lblPlayerScore[2], Qt::RightButton);
@@ -300,7 +300,7 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
     EXPECT_FALSE(G.Loading_Save);
     EXPECT_EQ(G.Number_Of_Players, 3);
     EXPECT_EQ(G.Current_Player, 2);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(r.game().state().Round_Number, 2);
     EXPECT_EQ(r.lblShootingTaget->text(), "8");
     EXPECT_EQ(r.lblPlayerNow->text(), "Bob");
     EXPECT_EQ(r.lblPlayerScore[1]->text(), "37");

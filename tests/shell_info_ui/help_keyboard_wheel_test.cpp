@@ -152,17 +152,28 @@ TEST_F(KeyboardTest, StartsOnboardFromPathInTheProgramFolder) {
     EXPECT_EQ(startedIn, platform::appPath());
 }
 
-TEST_F(KeyboardTest, MissingOrFailingKeyboardIsPassedOverSilently) {
+TEST_F(KeyboardTest, AMissingKeyboardIsToldOnceAndAFailingStartIsPassedOver) {
     install(QString());
-    Menus::Show_Keyboard(nullptr);
-    EXPECT_EQ(looked.size(), 1);
+    QString title, body;
+    {
+        platform::ui::ModalScript script;
+        script.then<frmMessage>([&](frmMessage& m) {
+            title = m.lblMessageTitle->text();
+            body = m.lblMessageBody->text();
+            m.lblOK_Click();
+        });
+        Menus::Show_Keyboard(nullptr);
+        EXPECT_EQ(script.remaining(), 0) << "the user is told that no keyboard was found";
+    }
+    EXPECT_EQ(title, "On-Screen Keyboard");
+    EXPECT_TRUE(body.contains(QStringLiteral("\"onboard\" is not installed"))) << body.toStdString();
     EXPECT_TRUE(started.isEmpty()) << "nothing is started when onboard is not installed";
+    // Told once: later taps show no second message (no popup script is needed).
+    Menus::Show_Keyboard(nullptr);
+    EXPECT_EQ(looked.size(), 2);
     install(QStringLiteral("/usr/bin/onboard"), false);
     Menus::Show_Keyboard(nullptr);  // a start that fails reports nothing (no popup script needed)
     EXPECT_EQ(started.size(), 1);
-    // The default launcher never throws either, whatever PATH holds.
-    Menus::setKeyboardLauncher({[](const QString&) { return QString(); }, {}});
-    Menus::Show_Keyboard(nullptr);
 }
 
 // A window that pages by the wheel, as the hall of fame and the achievements do.

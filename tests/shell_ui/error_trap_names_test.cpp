@@ -143,6 +143,10 @@ const std::set<std::tuple<QString, QString, QString>>& Reported_For_Their_Handle
         // The pieces of the data-file merge and of the statistics writer; the windowless stand-in
         // for the achievement popup reports the recording step it runs.
         {"store/merge.cpp", "Full_Merge", "Merge_Defaults"},
+        // The start-up merge of the player files: a failed file is reported under the merge's
+        // step, and the names that are not UTF-8 under the player files' merge.
+        {"store/merge.cpp", "Finish", "Merge_Defaults"},
+        {"store/merge.cpp", "Report_Names_Not_Text", "Merge_Player_Files"},
         {"store/stats_file.cpp", "newStats", "Update_Stats"},
         {"store/stats_file.cpp", "writeStats", "Update_Stats"},
         {"store/stats_file.cpp", "Write", "Update_Stats"},

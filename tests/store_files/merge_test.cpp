@@ -3,14 +3,23 @@
 
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
+#include "store/globals.h"
 #include "store/merge.h"
+#include "store/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -354,4 +363,188 @@ TEST(MergeHelpers, KeysSeparatorsAndMergedLines) {
     EXPECT_EQ(File_IO::Merge_Line_Values("a|b|New|0|", "a|b|Old|7|x", '|', 3), "a|b|New|7|x");
     EXPECT_EQ(File_IO::Merge_Line_Values("a|b|New|0|", "a|b|", '|', 3), "a|b|");
     EXPECT_EQ(File_IO::Merge_Line_Values("K: 1", "k : 2", ':', 0), "k : 2");
+}
+
+TEST_F(MergeTest, AByteOrderMarkBeforeTheFirstLineLosesNothing) {
+    // Some editors save with a UTF-8 byte-order mark. The first section and the first figure are
+    // the user's as before, whether the file also needs the template's new keys or not, and a file
+    // that is rewritten is written without the mark.
+    QStringList settings = readFile("Data/Settings.bak");
+    ASSERT_EQ(settings.value(1), "Default '01: 501");
+    settings[1] = "Default '01: 701";
+    for (bool older : {false, true}) {
+        QStringList user = settings;
+        if (older) user.removeAt(2); // written before "Dart In" was known
+        writeBytes("Data/Settings.txt", "\xEF\xBB\xBF" + crlfBytes(user));
+        errors.clear();
+        File_IO::Merge_All_Defaults();
+        File_IO::Load_Settings();
+        EXPECT_EQ(G.Default_01, 701) << older;
+        const QStringList merged = readFile("Data/Settings.txt");
+        EXPECT_EQ(merged.count("Default '01: 701"), 1) << older;
+        EXPECT_EQ(merged.filter("Default '01").size(), 1) << older;
+        if (older) {
+            EXPECT_EQ(merged, settings);
+            EXPECT_FALSE(bytes("Data/Settings.txt").startsWith("\xEF\xBB\xBF"));
+        }
+        EXPECT_TRUE(errors.isEmpty()) << older;
+    }
+
+    // A player's statistics keep their first line's figure; the merge goes on from there.
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|", "'01|Loses|Legs Lost|0|"});
+    for (bool older : {false, true}) {
+        QStringList user{"'01|Games|Legs Played|12|", "'01|Wins|Legs Won|7|", "'01|Loses|Legs Lost|5|"};
+        if (older) user.removeLast();
+        writeBytes("Players/Ann.stats", "\xEF\xBB\xBF" + crlfBytes(user));
+        File_IO::Merge_Player_Files();
+        EXPECT_EQ(readFile("Players/Ann.stats"),
+                  (QStringList{"'01|Games|Legs Played|12|", "'01|Wins|Legs Won|7|",
+                               older ? "'01|Loses|Legs Lost|0|" : "'01|Loses|Legs Lost|5|"}))
+            << older;
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MergeTest, APlayerFileNameThatIsNotUtf8IsLeftAloneAndReportedOnce) {
+    // "José" as an older system wrote it (Latin-1): no text name leads to these files, so no copy
+    // of the template appears under a lossy name; the files stay as they are, told once.
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    const QString folder = path("Players") + '/';
+    const QByteArray stats = QFile::encodeName(folder) + "Jos\xE9.stats";
+    const QByteArray achievements = QFile::encodeName(folder) + "Jos\xE9.Achievements";
+    for (const QByteArray& name : {stats, achievements}) {
+        QFile f(QFile::decodeName(name)); // cannot name it: written through the bytes
+        FILE* raw = std::fopen(name.constData(), "wb");
+        ASSERT_NE(raw, nullptr);
+        std::fputs("'01|Games|Old Label|4|\r\n", raw);
+        std::fclose(raw);
+    }
+    writeFile("Players/Ann.stats", {"'01|Games|Legs Played|3|"});
+    const QStringList before = QDir(path("Players")).entryList(QDir::Files, QDir::Name);
+
+    for (int start = 0; start < 2; ++start) {
+        errors.clear();
+        File_IO::Merge_Player_Files();
+        EXPECT_EQ(QDir(path("Players")).entryList(QDir::Files, QDir::Name), before) << "no file appeared";
+        ASSERT_EQ(errors.size(), 1) << start;
+        EXPECT_EQ(errors[0].procedure, "Merge_Player_Files in File_IO");
+        EXPECT_EQ(errors[0].number, 52);
+        EXPECT_EQ(errors[0].description,
+                  QString::fromUtf8("Bad file name or number (Players/Jos\u00e9.Achievements, Players/Jos\u00e9.stats: "
+                                    "the names are not UTF-8 text; the files were left as they are)"));
+    }
+    for (const QByteArray& name : {stats, achievements}) {
+        FILE* raw = std::fopen(name.constData(), "rb");
+        ASSERT_NE(raw, nullptr);
+        char line[64] = {};
+        EXPECT_NE(std::fgets(line, sizeof line, raw), nullptr);
+        std::fclose(raw);
+        EXPECT_STREQ(line, "'01|Games|Old Label|4|\r\n");
+    }
+    // The other players are merged as ever.
+    EXPECT_EQ(readFile("Players/Ann.stats"), (QStringList{"'01|Games|Legs Played|3|", "'01|Wins|Legs Won|0|"}));
+}
+
+TEST_F(MergeTest, OnlyRegularFilesAreReadAsDataFiles) {
+    // A FIFO would wait for a writer for ever and a device would never end: both are reported as
+    // files that cannot be read, and the start goes on. A link to a regular file still counts.
+    writeFile("Data/Settings.bak", {"[A]", "K: 1"});
+    writeFile("Data/Real.txt", {"[A]", "K: 5"});
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; }},
+        {"link to /dev/zero", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+        {"link to /dev/urandom", [](const QString& p) { return QFile::link("/dev/urandom", p); }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("Data/Settings.txt"));
+        ASSERT_TRUE(c.make(path("Data/Settings.txt"))) << c.name;
+        errors.clear();
+        File_IO::Merge_All_Defaults();
+        File_IO::Load_Settings();
+        ASSERT_EQ(errors.size(), 2) << c.name;
+        EXPECT_EQ(errors[0].procedure, "Merge_Defaults (Settings.txt) in File_IO") << c.name;
+        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt)") << c.name;
+        EXPECT_EQ(errors[1].procedure, "Load_Settings in File_IO") << c.name;
+        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt)") << c.name;
+        EXPECT_FALSE(QFileInfo(path("Data/Settings.txt")).isFile() && !QFileInfo(path("Data/Settings.txt")).isSymLink())
+            << c.name << ": left as it was";
+    }
+    QFile::remove(path("Data/Settings.txt"));
+    ASSERT_TRUE(QFile::link(path("Data/Real.txt"), path("Data/Settings.txt")));
+    EXPECT_EQ(platform::readTextLines(path("Data/Settings.txt")), (QStringList{"[A]", "K: 5"}));
+}
+
+TEST(DataFileReading, RegularFilesUpToTheBoundAndNothingElse) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.txt");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(platform::kMaxDataFileBytes));
+    }
+    EXPECT_EQ(platform::readDataFile(big).value_or(QByteArray()).size(), platform::kMaxDataFileBytes);
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(platform::kMaxDataFileBytes + 1));
+    }
+    EXPECT_FALSE(platform::readDataFile(big).has_value()) << "one byte past the bound";
+    EXPECT_FALSE(platform::readDataFile(dir.path()).has_value()) << "a folder";
+    EXPECT_FALSE(platform::readDataFile(dir.filePath("missing")).has_value());
+    // A "regular" file that does not tell its size (as /proc's) is read to its end all the same.
+    EXPECT_EQ(platform::readDataFile("/proc/self/status").value_or(QByteArray()).left(5), QByteArray("Name:"));
+}
+
+TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
+    // 300 players written by an older version: every file gains the template's new line. Each
+    // comes out merged, no temporary file is left, and the progress counts up to every file.
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    constexpr int kPlayers = 300;
+    for (int i = 0; i < kPlayers; ++i) {
+        const QString name = QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(name + ".stats", {QStringLiteral("'01|Games|Legs Played|%1|").arg(i)});
+        writeFile(name + ".Achievements", {"02: True"});
+    }
+    // The flushes of one player's temporary file fail: only that player's files keep their old
+    // content, and each is reported under its name.
+    const auto previous = platform::setSyncFault([](const QString& p) { return p.endsWith("/P123.tmp") ? EIO : 0; });
+    std::vector<std::pair<int, int>> seen;
+    File_IO::Merge_Player_Files([&](int done, int total) { seen.emplace_back(done, total); });
+    platform::setSyncFault(previous);
+
+    for (int i = 0; i < kPlayers; ++i) {
+        const QString name = QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0'));
+        if (i == 123) {
+            EXPECT_EQ(readFile(name + ".stats"), QStringList{"'01|Games|Legs Played|123|"});
+            EXPECT_EQ(readFile(name + ".Achievements"), QStringList{"02: True"});
+            continue;
+        }
+        ASSERT_EQ(readFile(name + ".stats"),
+                  (QStringList{QStringLiteral("'01|Games|Legs Played|%1|").arg(i), "'01|Wins|Legs Won|0|"}))
+            << i;
+        ASSERT_EQ(readFile(name + ".Achievements"), (QStringList{"01: False", "02: True"})) << i;
+    }
+    EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0].procedure, "Merge_Defaults (P123.stats) in File_IO");
+    EXPECT_EQ(errors[1].procedure, "Merge_Defaults (P123.Achievements) in File_IO");
+    EXPECT_TRUE(errors[0].description.startsWith("Could not save P123.stats (system error 5: ")) << errors[0].description.toStdString();
+
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), std::make_pair(0, 2 * kPlayers));
+    EXPECT_EQ(seen.back(), std::make_pair(2 * kPlayers, 2 * kPlayers));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+    seen.clear();
+    errors.clear();
+    File_IO::Merge_Player_Files([&](int done, int total) { seen.emplace_back(done, total); });
+    EXPECT_EQ(seen.back(), std::make_pair(2, 2)); // P123's two files, merged now
+    EXPECT_EQ(readFile("Players/P123.Achievements"), (QStringList{"01: False", "02: True"}));
+    EXPECT_TRUE(errors.isEmpty());
 }

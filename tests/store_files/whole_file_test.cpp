@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 
 using WholeFileTest = StoreFilesTest;
@@ -65,9 +66,12 @@ TEST_F(WholeFileTest, FailedWriteKeepsTheTargetAndNamesTheCaller) {
     QDir().mkpath(path("Data/Records.tmp")); // the temporary file cannot be written
     const AppError e =
         thrownBy([&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); });
-    EXPECT_EQ(e.number, 75);
+    EXPECT_EQ(e.number, kReplaceFileError);
     EXPECT_EQ(e.source, "Save_Records");
-    EXPECT_EQ(e.description, "Path/File access error (Records.tmp)");
+    EXPECT_EQ(e.description, QStringLiteral("Could not save Records.txt (system error %1: %2). The previous file was "
+                                            "kept.")
+                                 .arg(EEXIST)
+                                 .arg(QString::fromLocal8Bit(std::strerror(EEXIST))));
     EXPECT_EQ(readFile("Data/Records.txt"), QStringList{"old"});
 
     // A target that is a folder: the move fails, the temporary file is gone.
@@ -173,7 +177,9 @@ TEST_F(WholeFileTest, AFlushThatFailsIsAFailedWrite) {
     EXPECT_EQ(errors[0].procedure, "Save_Lockouts in File_IO");
     EXPECT_EQ(errors[0].number, kReplaceFileError);
     EXPECT_EQ(errors[0].description,
-              QStringLiteral("Could not save LockOut.txt (system error %1). The previous file was kept.").arg(EIO));
+              QStringLiteral("Could not save LockOut.txt (system error %1: %2). The previous file was kept.")
+                  .arg(EIO)
+                  .arg(QString::fromLocal8Bit(std::strerror(EIO))));
     EXPECT_EQ(readFile("Data/LockOut.txt"), QStringList{"Player Setup: False"});
     EXPECT_FALSE(QFileInfo::exists(path("Data/LockOut.tmp")));
 
@@ -184,5 +190,48 @@ TEST_F(WholeFileTest, AFlushThatFailsIsAFailedWrite) {
     EXPECT_FALSE(QFileInfo::exists(path("Players/Ann.tmp")));
 
     platform::setSyncFault(previous);
+    EXPECT_TRUE(File_IO::Save_Lockouts());
+}
+
+TEST_F(WholeFileTest, ASaveThatCannotBeWrittenSaysWhichFileAndWhy) {
+    // The temporary file cannot be written: the disk is full, read-only, or the folder is not ours.
+    struct Case {
+        int error;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {ENOSPC, ": the disk is full"},
+        {EDQUOT, ": the disk quota is used up"},
+        {EROFS, ": the disk is read-only"},
+        {EACCES, ": there is no permission to write in its folder"},
+        {EPERM, ": there is no permission to write in its folder"},
+        {EIO, ""},
+    };
+    writeFile("Data/LockOut.txt", {"Player Setup: False"});
+    writeFile("Players/Ann.stats", {"kept"});
+    for (const Case& c : cases) {
+        const auto previous = platform::setWriteFault([&](const QString& p) { return p.endsWith(".tmp") ? c.error : 0; });
+        errors.clear();
+        EXPECT_FALSE(File_IO::Save_Lockouts()) << c.error;
+        const QString expected = QStringLiteral("Could not save LockOut.txt%1 (system error %2: %3). The previous "
+                                                "file was kept.")
+                                     .arg(QLatin1String(c.cause))
+                                     .arg(c.error)
+                                     .arg(QString::fromLocal8Bit(std::strerror(c.error)));
+        ASSERT_EQ(errors.size(), 1) << c.error;
+        EXPECT_EQ(errors[0].procedure, "Save_Lockouts in File_IO");
+        EXPECT_EQ(errors[0].number, kReplaceFileError);
+        EXPECT_EQ(errors[0].description, expected);
+        EXPECT_EQ(readFile("Data/LockOut.txt"), QStringList{"Player Setup: False"});
+        EXPECT_FALSE(QFileInfo::exists(path("Data/LockOut.tmp")));
+
+        // A copy over a file (a template over a player's file) names the file it was to replace.
+        const AppError e = thrownBy(
+            [&] { File_IO::Copy_Whole_File(path("Players/PlayerStats.bak"), path("Players/Ann.stats"), "C"); });
+        EXPECT_EQ(e.number, kReplaceFileError);
+        EXPECT_EQ(e.description, QString(expected).replace("LockOut.txt", "Ann.stats"));
+        EXPECT_EQ(readFile("Players/Ann.stats"), QStringList{"kept"});
+        platform::setWriteFault(previous);
+    }
     EXPECT_TRUE(File_IO::Save_Lockouts());
 }

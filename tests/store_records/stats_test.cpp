@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -289,8 +291,11 @@ TEST_F(StatsTest, ABatchWritesEveryPlayerTogetherAndReportsFailuresInPlayerOrder
     }
     EXPECT_EQ(value("Killer", "TotalA"), "0"); // written only by Write
     batch.Write();
-    EXPECT_EQ(reported, (QStringList{"Update_Stats in File_IO: Path/File access error (Bob.tmp)",
-                                     "Update_Stats in File_IO: Path/File access error (Dan.tmp)"}));
+    const QString taken = QStringLiteral(" (system error %1: %2). The previous file was kept.")
+                              .arg(EEXIST)
+                              .arg(QString::fromLocal8Bit(std::strerror(EEXIST)));
+    EXPECT_EQ(reported, (QStringList{"Update_Stats in File_IO: Could not save Bob.stats" + taken,
+                                     "Update_Stats in File_IO: Could not save Dan.stats" + taken}));
     EXPECT_EQ(value("Killer", "TotalA"), "10");
     EXPECT_EQ(value("Killer", "Wins"), "1");
     EXPECT_EQ(value("Killer", "TotalA", "Cara"), "30");

@@ -211,7 +211,6 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
         drag(27, 29);
         EXPECT_EQ(box(29), "Eve") << c.name;
         EXPECT_EQ(box(25), "Eve") << c.name << ": the losers' champion stands in the grand final";
-        EXPECT_EQ(G.Tournament_Finalist, "Eve") << c.name;
 
         QString shown;
         int pulse = 0;

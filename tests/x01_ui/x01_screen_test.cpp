@@ -81,7 +81,7 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
 
     turn({"S1", "S1", "S1"});
     EXPECT_EQ(score(2), 498);
-    EXPECT_EQ(G.Round_Number, 2);
+    EXPECT_EQ(screen->game().state().Round_Number, 2);
     turn({"T20", "T20", "T20"});
     turn({"S1", "S1", "S1"});
     ASSERT_EQ(score(1), 141);
@@ -294,7 +294,7 @@ TEST_F(X01ScreenTest, EndTurnNeverNests) {
     sounds.duringWait = nullptr;
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(G.Current_Player, 2);
-    EXPECT_EQ(G.Round_Number, 1);
+    EXPECT_EQ(screen->game().state().Round_Number, 1);
     EXPECT_EQ(screen->game().state().Player_Darts[2], 0) << "Bob's turn was not ended inside Ann's";
 
     // The computer: End Turn asked for between its darts is ignored.
@@ -402,7 +402,7 @@ TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
         EXPECT_EQ(score(1), 56);
         EXPECT_EQ(score(2), 178);
         EXPECT_EQ(G.Current_Player, 1);
-        EXPECT_EQ(G.Round_Number, 4);
+        EXPECT_EQ(screen->game().state().Round_Number, 4);
         EXPECT_EQ(dartValues(), ",,");
         EXPECT_EQ(hint(), "16,D20,") << "the hint of the restored score";
         resumed = finish(answers);

@@ -329,7 +329,6 @@ void frmLadder::Refresh_Board() {
         lblName[size_t(s)]->setText(ladder_.Slot_Name(s));
         lblInfo[size_t(s)]->setText(ladder_.Slot_Info(s));
     }
-    Publish_Ladder(ladder_, G);
 }
 
 void frmLadder::Refresh_Lists() {

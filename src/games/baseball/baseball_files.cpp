@@ -42,20 +42,12 @@ void Publish_Baseball(const BaseballGame& game, Globals& g) {
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = s.Number_Of_Players;
     g.Current_Player = s.Current_Player;
-    g.Round_Number = s.Round_Number;
     for (int k = 1; k <= Baseball_Max_Players; ++k) {
         g.Game_Player_Names[static_cast<size_t>(k)] = q(s.Names[k]);
         g.Baseball_Runs[k] = s.Baseball_Runs[k];
         g.Baseball_Innings_Played[k] = s.Baseball_Innings_Played[k];
-        g.Baseball_Won[k] = s.Baseball_Won[k];
-        g.Baseball_Lost[k] = s.Baseball_Lost[k];
-        g.Baseball_Wins[k] = s.Baseball_Wins[k];
-        g.Baseball_Losses[k] = s.Baseball_Losses[k];
-        g.Baseball_Hold_Total[k] = s.Baseball_Hold_Total[k];
-        g.Baseball_Playing[k] = s.Baseball_Playing[k];
     }
     g.Baseball_Inning = s.Baseball_Inning;
-    g.Baseball_Hold_Innings = s.Baseball_Hold_Innings;
     g.Baseball_Extra_Innings = s.Baseball_Extra_Innings;
     g.Baseball_Winner = s.Baseball_Winner;
 }

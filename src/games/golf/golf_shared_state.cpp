@@ -7,14 +7,8 @@ void Publish_Golf(const GolfGame& game, Globals& g) {
     g.Game_In_Progress = s.Game_In_Progress;
     g.Current_Player = s.Current_Player;
     g.Number_Of_Players = s.Number_Of_Players;
-    g.Round_Number = s.Round_Number;
     g.Golf_Hole = s.Golf_Hole;
     Publish_Player_Names(s.Game_Player_Names, 4, g);
-    g.Golf_Holes_Played = s.Golf_Holes_Played;
     g.Golf_Score_18 = s.Golf_Score_18;
     g.Golf_Holes_In_One = s.Golf_Holes_In_One;
-    g.Golf_Won_Game = s.Golf_Won_Game;
-    g.Golf_Lost_Game = s.Golf_Lost_Game;
-    g.Golf_Wins = s.Golf_Wins;
-    g.Golf_Losses = s.Golf_Losses;
 }

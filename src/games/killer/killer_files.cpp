@@ -45,7 +45,6 @@ void Publish_Killer(const KillerGame& game, Globals& g) {
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = s.Number_Of_Players;
     g.Current_Player = s.Current_Player;
-    g.Round_Number = s.Round_Number;
     for (int i = 1; i <= Killer_Max_Players; ++i)
         g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
 }

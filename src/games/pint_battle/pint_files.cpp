@@ -42,15 +42,10 @@ void Publish_Pint(const PintGame& game, Globals& g) {
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = 2;
     g.Current_Player = s.Current_Player;
-    g.Round_Number = s.Round_Number;
     for (int i = 1; i <= 2; ++i) {
         g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
         g.Pint_Marks_Scored[i] = s.Pint_Marks_Scored[i];
         g.Pint_Throws[i] = s.Pint_Throws[i];
-        g.Pint_Won[i] = s.Pint_Won[i];
-        g.Pint_Lost[i] = s.Pint_Lost[i];
-        g.Pint_Wins[i] = s.Pint_Wins[i];
-        g.Pint_Losses[i] = s.Pint_Losses[i];
     }
 }
 

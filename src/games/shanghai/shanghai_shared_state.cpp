@@ -5,18 +5,10 @@
 void Publish_Shanghai(const ShanghaiGame& game, Globals& g) {
     const ShanghaiState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
-    g.Loaded_Game = s.Loaded_Game;
     g.Current_Player = s.Current_Player;
     g.Number_Of_Players = s.Number_Of_Players;
-    g.Round_Number = s.Round_Number;
-    g.Leader_Score = s.Leader_Score;
-    g.Shanghai_Rounds = s.Shanghai_Rounds;
     Publish_Player_Names(s.Game_Player_Names, ShanghaiGame::Max_Players, g);
     g.Shanghai_Score = s.Shanghai_Score;
     g.Shanghai_Marks = s.Shanghai_Marks;
     g.Shanghai_Darts = s.Shanghai_Darts;
-    g.Shanghai_Won_Game = s.Shanghai_Won_Game;
-    g.Shanghai_Lost_Game = s.Shanghai_Lost_Game;
-    g.Shanghai_Wins = s.Shanghai_Wins;
-    g.Shanghai_Losses = s.Shanghai_Losses;
 }

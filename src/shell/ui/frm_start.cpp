@@ -158,6 +158,17 @@ void frmStart::Loading_Step(const QString& caption) {
     platform::doEvents();
 }
 
+void frmStart::Show_Merge_Progress(int done, int total) {
+    const QString caption = QStringLiteral("Player Files %1 of %2").arg(done).arg(total);
+    if (!Merge_Progress_Shown.isEmpty() && Merge_Progress_Shown.last() == caption) return;
+    Merge_Progress_Shown << caption;
+    if (loading_) {
+        loading_->lblLoading->setText(caption);
+        loading_->lblLoading->adjustSize();
+    }
+    platform::doEvents();
+}
+
 bool frmStart::Form_Load() {
     QPointer<frmStart> self(this);
     CRL_Design_Color = kMakerColor;
@@ -187,7 +198,11 @@ bool frmStart::Form_Load() {
         return false;
     }
 
-    Run_Loader([] { File_IO::Merge_All_Defaults(); });
+    Run_Loader([self] {
+        File_IO::Merge_All_Defaults([self](int done, int total) {
+            if (self) self->Show_Merge_Progress(done, total);
+        });
+    });
     Run_Loader([] { Update::Start_Startup_Update_Check(); });
 
     struct Step {

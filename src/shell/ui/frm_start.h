@@ -75,6 +75,8 @@ public:
 
     // The step captions the loading window has shown, in order.
     QStringList Steps_Shown;
+    // The captions of the players' merge ("Player Files 120 of 2000"), in order.
+    QStringList Merge_Progress_Shown;
 
     // The loading window while it is open.
     frmLoading* Loading() const { return loading_ && !loading_->isUnloaded() ? loading_.data() : nullptr; }
@@ -90,6 +92,7 @@ protected:
 private:
     void First_Activation();
     void Loading_Step(const QString& caption);
+    void Show_Merge_Progress(int done, int total);
     QPointer<frmLoading> loading_;
     // The picture is decoded, in the form the screen is painted in, on another thread while the
     // program loads; the first paint takes it over.

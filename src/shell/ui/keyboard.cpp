@@ -1,6 +1,7 @@
 #include "shell/ui/keyboard.h"
 
 #include "platform/program_folder.h"
+#include "shell/ui/popups.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,6 +15,9 @@ Keyboard_Launcher& launcher() {
     return l;
 }
 
+// Whether the user has been told that no keyboard program was found.
+bool g_toldMissing = false;
+
 QString defaultFind(const QString& program) { return QStandardPaths::findExecutable(program); }
 
 bool defaultStart(const QString& programPath, const QString& workingFolder) {
@@ -25,6 +29,7 @@ bool defaultStart(const QString& programPath, const QString& workingFolder) {
 Keyboard_Launcher setKeyboardLauncher(Keyboard_Launcher l) {
     Keyboard_Launcher old = std::move(launcher());
     launcher() = std::move(l);
+    g_toldMissing = false;
     return old;
 }
 
@@ -33,11 +38,19 @@ void Show_Keyboard(QWidget* /*form*/) {
         const Keyboard_Launcher& l = launcher();
         const QString program = QString::fromLatin1(kKeyboardProgram);
         const QString path = l.find ? l.find(program) : defaultFind(program);
-        if (path.isEmpty()) return;  // no on-screen keyboard installed
+        if (path.isEmpty()) {
+            // Without this the label would seem to do nothing at all; the user is told once.
+            if (g_toldMissing) return;
+            g_toldMissing = true;
+            Message_Popup(QStringLiteral("The on-screen keyboard cannot be shown.\r\n\r\nIts program \"") + program +
+                              QStringLiteral("\" is not installed on this computer."),
+                          QStringLiteral("On-Screen Keyboard"), Message_Kind::OK, QStringLiteral("Yellow"), 12);
+            return;
+        }
         if (l.start) l.start(path, platform::appPath());
         else defaultStart(path, platform::appPath());
     } catch (...) {
-        // Starting the keyboard is a convenience: a failure is passed over.
+        // Starting the keyboard is a convenience: a failure to start it is passed over.
     }
 }
 

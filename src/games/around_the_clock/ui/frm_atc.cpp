@@ -685,10 +685,6 @@ void frmATC::mouseMoveEvent(QMouseEvent* e) {
 
 void frmATC::Clear_Results() {
     game_.Unload();
-    for (size_t i = 1; i <= 12; ++i) {
-        G.ATC_Wins[i] = 0;
-        G.ATC_Losses[i] = 0;
-    }
 }
 
 void Register_ATC_Screen() {

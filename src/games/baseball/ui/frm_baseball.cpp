@@ -775,13 +775,6 @@ bool frmBaseBall::Game_Running() const {
     return G.Game_In_Progress || (G.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings);
 }
 
-void frmBaseBall::Clear_Results() {
-    for (int k = 1; k <= 4; ++k) {
-        G.Baseball_Wins[size_t(k)] = 0;
-        G.Baseball_Losses[size_t(k)] = 0;
-    }
-}
-
 void Register_Baseball_Screen() {
     Menus::Register_Game_Screen(QStringLiteral("Baseball"), [] { return new frmBaseBall(); });
 }

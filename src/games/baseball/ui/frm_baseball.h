@@ -89,7 +89,6 @@ class frmBaseBall : public ComputerGameScreen {
     bool Form_KeyDown(QKeyEvent& key) override;
     bool Close_Sub_Panel() override;
     bool Game_Running() const override;
-    void Clear_Results() override;
     void paintEvent(QPaintEvent* e) override;
 
   private:

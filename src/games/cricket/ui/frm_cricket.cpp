@@ -574,7 +574,7 @@ void frmCricket::Game_Over() {
             Validation::CheckRecords(winner, QStringLiteral("Cricket"), screen);
         }
         G.GameOver_Winner = winner;
-        frmGameOverCricket::Show_Game_Over_Cricket(this);
+        frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this);
         if (!self) return;
         KeyPreview = true;
 
@@ -709,10 +709,6 @@ bool frmCricket::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void frmCricket::Clear_Results() {
-    for (int p = 1; p <= 4; ++p) {
-        G.Cricket_Wins[size_t(p)] = 0;
-        G.Cricket_Losses[size_t(p)] = 0;
-    }
     tmrPointer->stop();
 }
 

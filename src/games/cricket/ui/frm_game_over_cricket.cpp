@@ -1,6 +1,5 @@
 #include "games/cricket/ui/frm_game_over_cricket.h"
 
-#include "games/core/number_text.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 using namespace platform::ui;
 namespace cc = cricket_chart;
@@ -152,7 +152,10 @@ class Graph_Face : public QWidget {
 
 } // namespace
 
-frmGameOverCricket::frmGameOverCricket(QWidget* owner) : Form(owner, Qt::Dialog) {
+frmGameOverCricket::frmGameOverCricket(std::vector<CricketChartColumn> rounds, QWidget* owner)
+    : Form(owner, Qt::Dialog), rounds_(std::move(rounds)) {
+    // The chart always has a first column.
+    if (rounds_.empty()) rounds_.push_back(CricketChartColumn{.round = 1});
     setObjectName(QStringLiteral("frmGameOverCricket"));
     setWindowTitle(QStringLiteral("Game Over"));
     KeyPreview = true;
@@ -340,24 +343,7 @@ void frmGameOverCricket::Create_Chart() {
 
         Clear_Columns();
         Chart_Rounds_Drawn = 0;
-
-        const int n = std::max(1, G.Round_Number);
-        auto at = [](const std::vector<double>& v, int i) { return i < int(v.size()) ? v[size_t(i)] : 0.0; };
-        auto marks = [](double v) { return int(std::clamp<long long>(number_text::roundHalfEven(v), 0, 9)); };
-        std::vector<CricketChartColumn> rounds;
-        for (int i = 1; i <= n; ++i) {
-            CricketChartColumn c;
-            c.round = i;
-            c.p1Points = at(G.Cricket_Round_Points_P1, i);
-            c.p2Points = at(G.Cricket_Round_Points_P2, i);
-            c.p1Marks = marks(at(G.Cricket_Round_Marks_P1, i));
-            c.p2Marks = marks(at(G.Cricket_Round_Marks_P2, i));
-            c.diff = at(G.Cricket_Round_Diff, i);
-            // Player 2 did not throw the round in which player 1 won.
-            c.p2Thrown = !(i == n && G.GameOver_Winner == 1);
-            rounds.push_back(c);
-        }
-        layout_ = cc::Layout_Chart(rounds, line);
+        layout_ = cc::Layout_Chart(rounds_, line);
 
         for (const cc::Column& c : layout_.columns) {
             Cells cells = c.round == 1 ? columns_[0] : Make_Cells(0, 0);
@@ -453,8 +439,8 @@ void frmGameOverCricket::lblClose_Click() {
     }
 }
 
-void frmGameOverCricket::Show_Game_Over_Cricket(QWidget* owner) {
-    auto* window = new frmGameOverCricket(owner ? owner : G.Current_Form);
+void frmGameOverCricket::Show_Game_Over_Cricket(std::vector<CricketChartColumn> rounds, QWidget* owner) {
+    auto* window = new frmGameOverCricket(std::move(rounds), owner ? owner : G.Current_Form);
     window->centerOnOwner();
     Show_Modal(window);
 }

@@ -18,11 +18,12 @@ class QRadioButton;
 class frmGameOverCricket : public platform::ui::Form {
     Q_OBJECT
 public:
-    explicit frmGameOverCricket(QWidget* owner = nullptr);
+    // rounds: the game's chart columns (CricketGame::Chart), round 1 first.
+    explicit frmGameOverCricket(std::vector<CricketChartColumn> rounds, QWidget* owner = nullptr);
 
-    // Shows the window modally for the game-over table and the per-round records in Globals, and
+    // Shows the window modally for the game-over table in Globals and the game's chart columns, and
     // returns when it has closed (after the picture show, when one is due).
-    static void Show_Game_Over_Cricket(QWidget* owner = nullptr);
+    static void Show_Game_Over_Cricket(std::vector<CricketChartColumn> rounds, QWidget* owner = nullptr);
 
     static constexpr int kWidth = 17775;
     static constexpr int kHeight = 13005;
@@ -81,6 +82,7 @@ private:
     void Fit_Cell(QLabel* cell, double width);
     void Show_Tick(int row);
 
+    std::vector<CricketChartColumn> rounds_;
     std::vector<Cells> columns_;
     cricket_chart::Layout layout_;
     int winner_ = 1;

@@ -744,6 +744,4 @@ bool frmGolf::Form_KeyDown(QKeyEvent& key) {
 
 void frmGolf::Clear_Results() {
     game_.Unload();
-    G.Golf_Wins = {};
-    G.Golf_Losses = {};
 }

@@ -692,7 +692,6 @@ void frmKiller::lblStart_Click() {
         lstHistory->clear();
         Set_Round_Caption();
         G.Loading_Save = false;
-        G.Loaded_Game = false;
         KeyPreview = true;
         emit started();
         Begin_Turn();

@@ -901,10 +901,6 @@ bool frmPintBattle::Form_KeyDown(QKeyEvent& key) {
 }
 
 void frmPintBattle::Clear_Results() {
-    for (int p = 1; p <= 4; ++p) {
-        G.Pint_Wins[size_t(p)] = 0;
-        G.Pint_Losses[size_t(p)] = 0;
-    }
     tmrPointer->stop();
     tmrNumbers->stop();
 }

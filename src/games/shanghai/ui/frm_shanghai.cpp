@@ -784,8 +784,6 @@ bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
 
 void frmShanghai::Clear_Results() {
     game_.Unload();
-    G.Shanghai_Wins = {};
-    G.Shanghai_Losses = {};
 }
 
 void Register_Shanghai_Screen() {

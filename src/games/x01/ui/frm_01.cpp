@@ -1027,9 +1027,5 @@ void frm01::Settings_Panel_Shown() {
 }
 
 void frm01::Clear_Results() {
-    for (int p = 1; p <= 4; ++p) {
-        G.Player_Wins[std::size_t(p)] = 0;
-        G.Player_Losses[std::size_t(p)] = 0;
-    }
     tmrPointer->stop();
 }
