@@ -361,14 +361,7 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
     ASSERT_TRUE(s.game().state().LastChance);
     const PintState before = s.game().state();
 
-    QString asked;
-    store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
-        asked = title + QStringLiteral(": ") + text;
-        return text;
-    };
-    s.Save_Game_PintBattle();
-    store::Reset_Players_Hooks();
-    EXPECT_EQ(asked, "Game Save Description: Anna vs Bob");
+    EXPECT_EQ(saveGame(), "Game Save Description: Anna vs Bob");
     const QString file = QStringLiteral("PintBattle 03-07-26 09-41 PM.save");
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file));
     const QStringList lines = readFile(QStringLiteral("Saves/") + file);
@@ -377,13 +370,9 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
                                          "Player 2 Name: Bob", "Player 1 Marks: 30", "Player 2 Marks: 21",
                                          "Player 1 Throws: 4", "Player 2 Throws: 3"}));
 
-    G.Game_In_Progress = false;
-    s.Unload();
-    settle();
+    closeGame();
     frmPintBattle& r = openScreen(QString(), QString());
-    G.Loading_Save = true;
-    G.Selected_Save = file;
-    start();
+    resumeSaved(file);
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     const PintState& after = r.game().state();

@@ -140,6 +140,31 @@ protected:
     // START as the header's START label does it.
     void start() { screen->lblStart_Click(); }
 
+    // Saves the running game through the screen's save step, the description question answered with
+    // what it suggests; returns the question as "title: suggestion".
+    QString saveGame() {
+        QString asked;
+        store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
+            asked = title + QStringLiteral(": ") + text;
+            return text;
+        };
+        screen->Save_Game();
+        store::Reset_Players_Hooks();
+        return asked;
+    }
+    // Ends the game on screen without a question and closes the screen.
+    void closeGame() {
+        G.Game_In_Progress = false;
+        screen->Unload();
+        settle();
+    }
+    // START on the screen now open with a saved game chosen, as the saved-game list hands it over.
+    void resumeSaved(const QString& file) {
+        G.Loading_Save = true;
+        G.Selected_Save = file;
+        start();
+    }
+
     static std::pair<float, float> boardPoint(const QString& mark) { return game_screen_fixture::boardPoint(mark); }
     // One dart by the board's mouse path: the pointer moves there, the left button goes down and the
     // click follows.
