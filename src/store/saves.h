@@ -2,6 +2,8 @@
 // Saved games in the program folder's Saves folder: file names, the common first line, the steps
 // every game's save shares, the listing for the saved-game list, and the remembered saves of the
 // game on screen, which are deleted when that game ends.
+#include "platform/clock_source.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -39,8 +41,9 @@ QString Read_Save_Description(const QString& path);
 // The steps every game's save shares: asks for the description ("Game Save Description", default
 // text given), builds the file name from the game word and when, asks before overwriting, writes the
 // file and remembers it. Answers true when the file was written. Errors are shown under procedure.
+// `when` is the program's clock (platform::now) unless a caller names a time.
 bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, const QStringList& gameLines,
-                    const QString& procedure, const QDateTime& when = QDateTime::currentDateTime());
+                    const QString& procedure, const QDateTime& when = platform::now());
 
 // Remembered saves of the game on screen (Save_File_List, Save_File_Form).
 void Remember_Save_File(const QString& path);

@@ -1,7 +1,7 @@
 // The admin log-in box and the administration screen, driven through their handlers in a temporary
 // program folder: what the user sees, and what lands in the account, lockout, records, statistics,
 // achievements and player files.
-#include "platform/sound_recorder.h"
+#include "admin_ui/admin_fixture.h"
 #include "platform/ui/modal.h"
 #include "settings/ui/admin_screens.h"
 #include "settings/ui/frm_admin.h"
@@ -13,7 +13,6 @@
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
-#include "support/program_folder_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,51 +62,6 @@ struct Script {
     ModalScript script;
 };
 
-class AdminTest : public ProgramFolderTest {
-  protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        G.Color_Background = 0x800000;
-        G.Color_Text = 0xFFFFFF;
-        writeFile("Players/Players.lst", {"Computer", "Zed", "Player 3", "Annie"});
-        QFile::copy(path("Data/Records.bak"), path("Data/Records.txt"));
-        for (const char* name : {"Annie", "Zed"}) {
-            const QString n = QString::fromLatin1(name);
-            writeFile("Players/" + n + ".info", {"P_Name: " + n});
-            QFile::copy(path("Players/PlayerStats.bak"), path("Players/" + n + ".stats"));
-            QFile::copy(path("Players/BlankAchievements.txt"), path("Players/" + n + ".Achievements"));
-        }
-        File_IO::Load_Records();
-    }
-    void TearDown() override {
-        delete admin.data();
-        delete box.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        store::Reset_Players_Hooks();
-        ProgramFolderTest::TearDown();
-    }
-    void makeAccount(const QString& email, const QString& password) {
-        G.Admin_Email = email;
-        File_IO::Set_Admin_Password(password);
-        ASSERT_TRUE(File_IO::Save_Email_Pass());
-        G.Admin_Email.clear();
-        G.Admin_Password.clear();
-    }
-    frmPassword& openBox() {
-        box = new frmPassword();
-        return *box;
-    }
-    frmAdmin& openAdmin() {
-        admin = new frmAdmin();
-        return *admin;
-    }
-    static int indexOf(QComboBox* c, const QString& text) { return c->findText(text); }
-
-    platform::ScopedSoundRecorder sound;
-    QPointer<frmPassword> box;
-    QPointer<frmAdmin> admin;
-};
 
 // ---- Log-in box ---------------------------------------------------------------------------------
 
@@ -565,31 +519,6 @@ TEST_F(AdminTest, ResetAllWithoutAPlayerDoesNothing) {
     Script s{};
     a.lblResetA_Click();
     EXPECT_TRUE(s.texts.isEmpty());
-}
-
-// Pictures of the two windows for a look by eye (only when a folder is given).
-TEST_F(AdminTest, Screenshots) {
-    const QString dirName = qEnvironmentVariable("ADMIN_SHOTS_DIR");
-    if (dirName.isEmpty()) GTEST_SKIP() << "ADMIN_SHOTS_DIR not set";
-    makeAccount("alice@example.com", "pw");
-    frmPassword& b = openBox();
-    b.show();
-    b.txtPassword->setText("secret");
-    QApplication::processEvents();
-    b.grab().save(dirName + "/admin_login.png");
-    delete box.data();
-
-    frmAdmin& a = openAdmin();
-    a.show();
-    a.ensureActivated();
-    a.cboPlayer[1]->setCurrentIndex(indexOf(a.cboPlayer[1], "Annie"));
-    a.cboGame->setCurrentIndex(indexOf(a.cboGame, "'01"));
-    a.cboRec->setCurrentIndex(0);
-    a.cboPlayer[2]->setCurrentIndex(indexOf(a.cboPlayer[2], "Annie"));
-    a.cboAchievements->setCurrentIndex(0);
-    a.txtCurrent->setText("abc");
-    QApplication::processEvents();
-    a.grab().save(dirName + "/admin_screen.png");
 }
 
 } // namespace

@@ -363,24 +363,11 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
     EXPECT_EQ(s.lblPlayerNow->text(), QStringLiteral("Anna"));
 }
 
-TEST_F(AtcGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to QUIT this game and exit?");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
-}
-
 // Save in the middle of a turn and resume on a fresh screen: the turn's start, the thrower, the
 // round; the loaded file is the only game (boxes above its players are emptied).
 TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
     QDir().mkpath(path(QStringLiteral("Saves")));
-    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cleo")});
+    openScreen({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cleo")});
     start();
     throwDarts({"S1", "S2", "S3"});
     endTurn();
@@ -389,27 +376,16 @@ TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
     endTurn();
     correct(QStringLiteral("21")); // Anna on the bull
     throwDarts({"Miss"});          // a dart of the running turn is not saved
-    QString asked;
-    store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
-        asked = title + QStringLiteral(": ") + text;
-        return text;
-    };
-    s.Save_Game_ATC();
-    store::Reset_Players_Hooks();
-    EXPECT_EQ(asked, "Game Save Description: Anna vs Bob");
+    EXPECT_EQ(saveGame(), "Game Save Description: Anna vs Bob");
     const QString file = File_IO::Save_File_Name(QStringLiteral("ATC"), clock->now());
     const QStringList lines = readFile(QStringLiteral("Saves/") + file);
     ASSERT_EQ(lines.size(), 14) << file.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Player 1 Score: 21")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Player 1 Throws: 3")));
 
-    G.Game_In_Progress = false;
-    s.Unload();
-    settle();
+    closeGame();
     frmATC& r = openScreen({QString(), QString(), QString(), QStringLiteral("Dora")});
-    G.Loading_Save = true;
-    G.Selected_Save = file;
-    start();
+    resumeSaved(file);
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     EXPECT_EQ(G.Number_Of_Players, 3);

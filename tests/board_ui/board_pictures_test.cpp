@@ -190,12 +190,3 @@ TEST(BoardPictures, RewrittenDartPicturesReadBackTheSame) {
             << file.toStdString() << ": transparent corner";
     }
 }
-
-// Lays out the board and dart pictures in a program folder. Run by hand to refresh assets/:
-//   VANTOREL_PICTURES_OUT=<repo>/assets test_board_ui --gtest_also_run_disabled_tests
-//       --gtest_filter='*DISABLED_WritePictures*'
-TEST(BoardPictures, DISABLED_WritePictures) {
-    const QString out = qEnvironmentVariable("VANTOREL_PICTURES_OUT");
-    ASSERT_FALSE(out.isEmpty()) << "set VANTOREL_PICTURES_OUT";
-    EXPECT_TRUE(Write_All(out));
-}

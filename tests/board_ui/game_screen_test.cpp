@@ -3,7 +3,7 @@
 #include "board/dartboard.h"
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
-#include "board_ui/test_game_screen.h"
+#include "board_ui/game_screen_fixture.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -24,45 +23,6 @@ using Landed = TestGameScreen::Landed;
 
 namespace {
 
-class GameScreenTest : public ProgramFolderTest {
-  protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        Dartboard::Memory() = Dartboard::Board_Memory{};
-        previousShell = setGameShell(&shell);
-        G.Sound_Files[9][1] = path("Sounds/Dart.wav") + "X";
-        screen = new TestGameScreen;
-        G.Current_Form = screen;
-        screen->show();
-    }
-    void TearDown() override {
-        G.Game_In_Progress = false;
-        delete screen.data();
-        setGameShell(previousShell);
-        ProgramFolderTest::TearDown();
-    }
-
-    void start(const QStringList& names = {"Ann", "Bob"}) {
-        for (int i = 1; i <= 4; ++i)
-            screen->cboPlayer[std::size_t(i)]->setEditText(names.value(i - 1));
-        screen->lblStart_Click();
-        ASSERT_TRUE(G.Game_In_Progress);
-    }
-    // A user's throw at a board point (twips): move there, press, release.
-    void throwAt(float x, float y, Qt::MouseButton button = Qt::LeftButton) {
-        userClick(screen->imgDartBoard, boardPixel(x, y), button);
-    }
-    void key(int k) {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(screen->picDecoy, &e);
-    }
-    QStringList dartSounds() const { return sound->playedWavs(); }
-
-    platform::ScopedSoundRecorder sound;
-    RecordingShell shell;
-    GameShell* previousShell = nullptr;
-    QPointer<TestGameScreen> screen;
-};
 
 // Answers the next message popup with a button, keeping its title and body.
 struct PopupAnswer {
@@ -548,52 +508,4 @@ TEST_F(GameScreenTest, EscInAPlayerBoxActsOnTheScreenWhilePreviewIsOff) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(screen->cboPlayer[1]->lineEdit(), &esc);
     EXPECT_TRUE(!screen || screen->isUnloaded());
-}
-
-// Takes a picture of the test screen with a board, three darts and the hover box. Run by hand:
-//   VANTOREL_SHOT=<file.png> xvfb-run -a -s "-screen 0 1920x1080x24" test_board_ui
-//       --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshot*'
-TEST_F(GameScreenTest, DISABLED_Screenshot) {
-    const QString out = qEnvironmentVariable("VANTOREL_SHOT");
-    ASSERT_FALSE(out.isEmpty()) << "set VANTOREL_SHOT";
-    File_IO::Create_INFO_File("Ann", platform::programPath("Darts/Barrels/Assorted/6.gif"),
-                              platform::programPath("Darts/Shafts/Solid/1.gif"),
-                              platform::programPath("Darts/Flights/Pattern/1.gif"));
-    start({"Ann", "Bob", "Computer"});
-    // A plain scoreboard: names over their scores, the thrower highlighted.
-    auto* board = new QFrame(screen);
-    board->setObjectName("scoreboard");
-    board->setStyleSheet("#scoreboard { background: rgba(0,0,0,120); border-radius: 14px; }");
-    board->setGeometry(40, 100, 860, 560);
-    board->show();
-    for (int i = 1; i <= G.Number_Of_Players; ++i) {
-        QLabel* l = screen->lblPlayer[std::size_t(i)];
-        l->setParent(board);
-        l->setGeometry(20 + (i - 1) * 280, 20, 260, 60);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(i == 1 ? "color: #101010; background: #ffe680; border-radius: 8px;"
-                                : "color: white; background: rgba(255,255,255,40); border-radius: 8px;");
-        l->show();
-        auto* score = new QLabel(i == 1 ? "441" : "501", board);
-        QFont f = l->font();
-        f.setPixelSize(120);
-        score->setFont(f);
-        score->setStyleSheet("color: white;");
-        score->setAlignment(Qt::AlignCenter);
-        score->setGeometry(20 + (i - 1) * 280, 110, 260, 160);
-        score->show();
-    }
-    auto* round = new QLabel("Round 1   -   Darts thrown this turn: 3", board);
-    QFont rf = round->font();
-    rf.setPixelSize(30);
-    round->setFont(rf);
-    round->setStyleSheet("color: #d0e8f0;");
-    round->setGeometry(20, 470, 820, 60);
-    round->show();
-    throwAt(7230, 4230); // T20
-    throwAt(7350, 5400); // S20, right of and below the first: beneath it
-    throwAt(8400, 3300); // S1
-    sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(10500, 9600));
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(out, "PNG"));
 }

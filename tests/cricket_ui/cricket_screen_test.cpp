@@ -325,19 +325,6 @@ TEST_F(CricketGameTest, KeysDoNothingWhileTheSettingsPanelShows) {
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("more than one player box")));
 }
 
-TEST_F(CricketGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to Quit this game and exit?");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
-}
-
 // Save in the middle of a game and resume it on a fresh screen: the same board, thrower and round.
 TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     QDir().mkpath(path(QStringLiteral("Saves")));
@@ -353,24 +340,13 @@ TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     ASSERT_EQ(s.game().state().Round_Number, 2);
     const CricketState before = s.game().state();
 
-    QString asked;
-    store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
-        asked = title + QStringLiteral(": ") + text;
-        return text;
-    };
-    s.Save_Game_Cricket();
-    store::Reset_Players_Hooks();
-    EXPECT_EQ(asked, "Game Save Description: Anna vs Bob");
+    EXPECT_EQ(saveGame(), "Game Save Description: Anna vs Bob");
     const QString file = File_IO::Save_File_Name(QStringLiteral("Cricket"), clock->now());
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file)) << file.toStdString();
 
-    G.Game_In_Progress = false;
-    s.Unload();
-    settle();
+    closeGame();
     frmCricket& r = openScreen(QString(), QString());
-    G.Loading_Save = true;
-    G.Selected_Save = file;
-    start();
+    resumeSaved(file);
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     const CricketState& after = r.game().state();

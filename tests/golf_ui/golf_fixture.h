@@ -8,7 +8,7 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/sound_requests.h"
-#include "support/game_screen_fixture.h"
+#include "support/game_folder_fixture_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -21,12 +21,12 @@
 using Golf_Modal_Answerer = Modal_Answerer;
 using Golf_Sound_Log = Recording_Sound_Player;
 
-class GolfScreenTest : public ProgramFolderTest {
+class GolfScreenTest : public GameFolderTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    void Adjust_Data_Files() override;
 
-    void addPlayers(const QStringList& names);
     // A fresh, loaded Golf screen (a previous one is closed without a question).
     frmGolf& openScreen();
     // Names into the boxes 1..4 (missing ones empty), the holes option (1 All 18, 2 Front 9,
@@ -40,11 +40,7 @@ class GolfScreenTest : public ProgramFolderTest {
     void holeAll(int strokes);
     // Value of a statistics line "Golf|key|title|value|" of a player.
     QString stat(const QString& player, const QString& key) const;
-    QString recordLine(const QString& label) const;
-    bool unlocked(const QString& player, int number) const;
 
     QPointer<frmGolf> screen;
-    Golf_Sound_Log sounds;
     platform::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(19, 5))};
-    std::vector<std::pair<QString, int>> awarded; // achievement popups: player, number
 };

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include <functional>
+
 #include <deque>
 #include <initializer_list>
 #include <ostream>
@@ -110,6 +112,21 @@ class ImageSetsTest : public ProgramFolderTest {
     }
     QStringList dataFiles() const {
         return QDir(path(QStringLiteral("Data"))).entryList(QDir::Files, QDir::Name);
+    }
+
+    // Opens the screen in the theme's colours and shows it with the default set, its third picture
+    // chosen, and the set emptied, calling `at` with the screen and a name for each.
+    void Each_View(const std::function<void(frmImageSetup& s, const QString& name)>& at) {
+        G.Color_Background = 0xFF0000; // blue title bar
+        G.Color_Text = 0xFFFFFF;
+        QPointer<frmImageSetup> s = open();
+        at(*s, QStringLiteral("default_set"));
+        s->Choose_Picture(2);
+        at(*s, QStringLiteral("third_picture"));
+        s->Select_Set(0);
+        while (s->lstImage->count() > 0)
+            s->imgRemove_Click();
+        at(*s, QStringLiteral("empty_set"));
     }
 
     std::deque<QString> chosen;

@@ -286,24 +286,13 @@ TEST_F(KillerGameTest, SaveAndResumeRoundTrip) {
     throwDarts({"D9", "D9"});
     EXPECT_EQ(livesShown(s, 3), "Skull");
 
-    QString asked;
-    store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
-        asked = title + QStringLiteral(": ") + text;
-        return text;
-    };
-    s.Save_Game();
-    store::Reset_Players_Hooks();
-    EXPECT_EQ(asked, "Game Save Description: Anna vs Bob +1");
+    EXPECT_EQ(saveGame(), "Game Save Description: Anna vs Bob +1");
     const QString file = File_IO::Save_File_Name(QStringLiteral("Killer"), clock->now());
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file)) << file.toStdString();
 
-    G.Game_In_Progress = false;
-    s.Unload();
-    settle();
+    closeGame();
     frmKiller& r = openScreen({});
-    G.Loading_Save = true;
-    G.Selected_Save = file;
-    start();
+    resumeSaved(file);
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     KillerSaveData resumed = r.game().Save_Data();
@@ -335,19 +324,6 @@ TEST_F(KillerGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
     EXPECT_TRUE(s.fraSettings->isVisible());
     EXPECT_EQ(s.cboPlayer[1]->currentText(), "Anna") << "the panel is left as it was";
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
-}
-
-TEST_F(KillerGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmKiller& s = openScreen({"Anna", "Bob"}, {"1", "2"});
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to QUIT this game and exit?");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
 }
 
 // Friendly fire with the honeymoon life: a Killer hitting their own number in the ring loses a

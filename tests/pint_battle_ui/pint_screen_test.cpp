@@ -361,14 +361,7 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
     ASSERT_TRUE(s.game().state().LastChance);
     const PintState before = s.game().state();
 
-    QString asked;
-    store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
-        asked = title + QStringLiteral(": ") + text;
-        return text;
-    };
-    s.Save_Game_PintBattle();
-    store::Reset_Players_Hooks();
-    EXPECT_EQ(asked, "Game Save Description: Anna vs Bob");
+    EXPECT_EQ(saveGame(), "Game Save Description: Anna vs Bob");
     const QString file = QStringLiteral("PintBattle 03-07-26 09-41 PM.save");
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file));
     const QStringList lines = readFile(QStringLiteral("Saves/") + file);
@@ -377,13 +370,9 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
                                          "Player 2 Name: Bob", "Player 1 Marks: 30", "Player 2 Marks: 21",
                                          "Player 1 Throws: 4", "Player 2 Throws: 3"}));
 
-    G.Game_In_Progress = false;
-    s.Unload();
-    settle();
+    closeGame();
     frmPintBattle& r = openScreen(QString(), QString());
-    G.Loading_Save = true;
-    G.Selected_Save = file;
-    start();
+    resumeSaved(file);
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     const PintState& after = r.game().state();
@@ -412,20 +401,6 @@ TEST_F(PintGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
     EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
     EXPECT_TRUE(s.fraSettings->isVisible());
     EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
-}
-
-TEST_F(PintGameTest, EscAsksBeforeQuittingARunningGame) {
-    frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    start();
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) {
-        EXPECT_EQ(m.lblMessageBody->text(), "Do you wish to Quit this game and exit?");
-        EXPECT_EQ(m.lblMessageTitle->text().trimmed(), "Exit Pint Battle");
-        m.lblNo_Click();
-    });
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(s.isUnloaded());
-    EXPECT_EQ(script.remaining(), 0);
 }
 
 TEST_F(PintGameTest, BeatingTheComputerAtLevel7) {

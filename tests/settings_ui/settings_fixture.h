@@ -30,6 +30,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <functional>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -48,6 +50,7 @@ class SettingsScreenTest : public ProgramFolderTest {
         previousReporter = File_IO::Set_Error_Reporter(
             [this](const QString& procedure, long, const QString&) { errors << procedure; });
         recorder = std::make_unique<platform::ScopedSoundRecorder>();
+        File_IO::Set_Settings_Screen(nullptr); // a stand-in left by the loading in another fixture
         Settings_Screen_UI::Install_Settings_Screen();
         loadAll();
         ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(',')).toStdString();
@@ -105,6 +108,30 @@ class SettingsScreenTest : public ProgramFolderTest {
             if (inside && !line.isEmpty()) out << line;
         }
         return out;
+    }
+
+    // Shows every page of the screen in turn - the sounds of three categories with a row chosen, the
+    // backgrounds of two, the defaults of each - and calls `at` with a name for each.
+    void Each_Page(const std::function<void(const QString& name)>& at) {
+        screen->show();
+        screen->ensureActivated();
+        const auto bare = [](QString c) { return c.remove(QLatin1Char('\'')).remove(QLatin1Char(' ')); };
+        screen->lblSounds_Click();
+        for (const char* c : {"'01", "Killer", "Other"}) {
+            screen->Choose_Category(QString::fromLatin1(c));
+            screen->Row_Click(G.Sound_Category, 1);
+            at(QStringLiteral("sounds_") + bare(QString::fromLatin1(c)));
+        }
+        screen->lblBackground_Click();
+        for (const char* c : {"'01", "Other"}) {
+            screen->Choose_Category(QString::fromLatin1(c));
+            at(QStringLiteral("background_") + bare(QString::fromLatin1(c)));
+        }
+        screen->lblDefaults_Click();
+        for (const QString& c : Settings_Rules::Category_Texts()) {
+            screen->Choose_Category(c);
+            at(QStringLiteral("defaults_") + bare(c));
+        }
     }
 
     frmSetupSound* screen = nullptr;

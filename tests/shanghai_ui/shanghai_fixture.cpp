@@ -26,57 +26,19 @@
 // ---- Fixture -------------------------------------------------------------------------------------
 
 void ShanghaiScreenTest::SetUp() {
-    ProgramFolderTest::SetUp();
-    platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-    game_screen_fixture::installStoreHooks(Popup_Answer::Yes);
-    File_IO::Unlocked_Popup_Hook() = [this] {
-        awarded.emplace_back(G.Achievement_Player, G.Achievement_Id);
-        File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
-    };
-    File_IO::Set_Sound_Player(&sounds);
-    File_IO::Merge_All_Defaults();
-    File_IO::Load_Sounds();
-    File_IO::Load_Records();
-    File_IO::Reset_Declined_Profiles();
-    G.Mute_Sounds = false;
+    GameFolderTest::SetUp();
     G.Shanghai_Start = QStringLiteral("1");
     G.Shanghai_Stop = QStringLiteral("20");
     G.Current_Game = QStringLiteral("  Shanghai");
-    Board_Pictures::Reset_Players_Darts();
 }
 
 void ShanghaiScreenTest::TearDown() {
-    if (screen) {
-        G.Game_In_Progress = false;
-        delete screen.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    File_IO::Set_Sound_Player(nullptr);
-    File_IO::Unlocked_Popup_Hook() = nullptr;
-    game_screen_fixture::removeStoreHooks();
-    platform::ui::setModalFailureHook(nullptr);
-    ProgramFolderTest::TearDown();
-}
-
-void ShanghaiScreenTest::addPlayers(const QStringList& names) {
-    for (const QString& name : names) {
-        File_IO::Create_INFO_File(name, File_IO::Default_Barrel_Path(), File_IO::Default_Shaft_Path(),
-                                  File_IO::Default_Flight_Path());
-        ASSERT_TRUE(File_IO::Create_STATS_File(name));
-        QFile::copy(path(QStringLiteral("Players/BlankAchievements.txt")),
-                    path(QStringLiteral("Players/%1.Achievements").arg(name)));
-    }
-    QStringList list = readFile(QStringLiteral("Players/Players.lst"));
-    for (const QString& name : names)
-        if (!list.contains(name)) list << name;
-    writeFile(QStringLiteral("Players/Players.lst"), list);
+    closeScreen(screen);
+    GameFolderTest::TearDown();
 }
 
 frmShanghai& ShanghaiScreenTest::openScreen() {
-    if (screen) {
-        G.Game_In_Progress = false;
-        delete screen.data();
-    }
+    closeScreen(screen);
     screen = new frmShanghai();
     G.Current_Form = screen;
     screen->show();
@@ -94,40 +56,8 @@ void ShanghaiScreenTest::start(const QStringList& names, int startNumber, int st
     screen->lblStart_Click();
 }
 
-QPointF Shanghai_Board_Point(const QString& mark) {
-    const auto& L = Dartboard::Pointer_Limits;
-    if (mark == QLatin1String("Miss")) return {300, 300};
-    if (mark == QLatin1String("DB")) return {L.centre_x + 100, L.centre_y};
-    if (mark == QLatin1String("SB")) return {L.centre_x + 600, L.centre_y};
-    const QChar ring = mark.at(0);
-    const int number = mark.mid(1).toInt();
-    double r = (L.outer_bull + L.inner_single) / 2;
-    if (ring == QLatin1Char('T')) r = (L.inner_single + L.treble) / 2;
-    if (ring == QLatin1Char('D')) r = (L.outer_single + L.double_ring) / 2;
-    int place = 0;
-    for (int i = 0; i < 20; ++i)
-        if (Dartboard::Board_Order[std::size_t(i)] == number) place = i;
-    const double a = qDegreesToRadians(place * 18.0);
-    return {L.centre_x + r * std::sin(a), L.centre_y - r * std::cos(a)};
-}
-
-namespace {
-// Mouse events as the window system delivers them (positions in the widget's pixels).
-void sendMouse(QWidget* w, QEvent::Type type, QPointF pos) {
-    const bool move = type == QEvent::MouseMove;
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), move ? Qt::NoButton : Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton)
-                                                   : Qt::MouseButtons(Qt::NoButton),
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-} // namespace
-
 void ShanghaiScreenTest::throwDart(const QString& mark) {
-    const QPointF pos = Shanghai_Board_Point(mark) / 15.0;
-    sendMouse(screen->imgDartBoard, QEvent::MouseMove, pos);
-    sendMouse(screen->imgDartBoard, QEvent::MouseButtonPress, pos);
-    sendMouse(screen->imgDartBoard, QEvent::MouseButtonRelease, pos);
+    throwAt(screen->imgDartBoard, mark);
 }
 
 void ShanghaiScreenTest::turn(const QStringList& marks) {
@@ -143,9 +73,5 @@ QString ShanghaiScreenTest::dartValues() const {
 }
 
 QString ShanghaiScreenTest::stat(const QString& player, const QString& key) const {
-    for (const QString& line : readFile(QStringLiteral("Players/") + player + QStringLiteral(".stats"))) {
-        const QStringList f = line.split(QLatin1Char('|'));
-        if (f.size() >= 4 && f[0] == QLatin1String("Shanghai") && f[1] == key) return f[3];
-    }
-    return QStringLiteral("?");
+    return statLine(QStringLiteral("Shanghai"), player, key);
 }

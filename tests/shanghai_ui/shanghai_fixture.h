@@ -9,7 +9,7 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/sound_requests.h"
-#include "support/game_screen_fixture.h"
+#include "support/game_folder_fixture_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -22,12 +22,11 @@
 using Shanghai_Answerer = Modal_Answerer;
 using Shanghai_Sound_Player = Recording_Sound_Player;
 
-class ShanghaiScreenTest : public ProgramFolderTest {
+class ShanghaiScreenTest : public GameFolderTest {
   protected:
     void SetUp() override;
     void TearDown() override;
 
-    void addPlayers(const QStringList& names);
     frmShanghai& openScreen();
     // Names into the boxes (the rest emptied), the options, START.
     void start(const QStringList& names, int startNumber = 1, int stopNumber = 20, bool multiplier = false);
@@ -37,11 +36,5 @@ class ShanghaiScreenTest : public ProgramFolderTest {
     QString stat(const QString& player, const QString& key) const;
 
     QPointer<frmShanghai> screen;
-    Shanghai_Sound_Player sounds;
-    platform::ScopedSoundRecorder wavs;
     platform::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(19, 45))};
-    std::vector<std::pair<QString, int>> awarded; // achievement popups: player, number
 };
-
-// A board point (twips on the board picture) inside the segment of a mark.
-QPointF Shanghai_Board_Point(const QString& mark);

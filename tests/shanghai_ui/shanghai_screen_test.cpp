@@ -388,22 +388,6 @@ TEST_F(ShanghaiGameTest, SettingsPanelTakesDefaultsAndRebuildsTheStopList) {
     EXPECT_EQ(answers.entries("Message|Same Player Twice").size(), 1);
 }
 
-// Esc with a game running asks before closing; No keeps the game.
-TEST_F(ShanghaiGameTest, QuitQuestionWhileAGameRuns) {
-    Shanghai_Answerer answers;
-    frmShanghai& s = openScreen();
-    start({"Anna", "Bob"});
-    answers.yesNoAnswer = 7;
-    key(Qt::Key_Escape);
-    ASSERT_EQ(answers.entries("Message|Exit Shanghai|Do you wish to Quit this game and exit?").size(), 1);
-    EXPECT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(s.isUnloaded());
-    answers.yesNoAnswer = 6;
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(s.isUnloaded());
-    EXPECT_FALSE(G.Game_In_Progress);
-}
-
 // Achievements of a turn go to the player on turn in the order of the turn's rules (three trebles,
 // three scoreless turns, three doubles); a reserved name earns none.
 TEST_F(ShanghaiGameTest, TurnAchievementsGoToThePlayerOnTurn) {

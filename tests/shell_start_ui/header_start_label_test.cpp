@@ -1,29 +1,9 @@
 // START shares the header's place with the round caption of the game on screen.
-#include "shell_fixture.h"
+#include "shell_start_ui/start_label_fixture.h"
 
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
 #include "store/globals.h"
-
-namespace {
-
-class StartLabelTest : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        Register(QStringLiteral("Cricket"), QStringLiteral("frmCricket"), QStringLiteral("Cricket"), 3);
-        ASSERT_NE(Start_Program(), nullptr);
-        start->tmrSlide->stop();
-    }
-    static frmHeader& header() { return *Menus::Header(); }
-    // The control a click in the middle of START reaches.
-    static QWidget* underStart() {
-        frmHeader& h = header();
-        return h.fraHeader->childAt(h.lblStart->geometry().center());
-    }
-};
-
-} // namespace
 
 TEST_F(StartLabelTest, StartTakesClicksOverTheRoundCaptionOfAFinishedGame) {
     header().lblMenu_Click(Menus::Menu_Kind::Games);
@@ -61,8 +41,6 @@ TEST_F(StartLabelTest, TheRoundCaptionHoldsThreeDigitsAndStepsAsideForStart) {
     EXPECT_EQ(h.lblStart->geometry(), start);
     EXPECT_EQ(h.lblKB->geometry(), keyboard);
     EXPECT_EQ(h.lblHeaderName->geometry(), name);
-    if (const QString folder = qEnvironmentVariable("VANTOREL_HEADER_SHOTS"); !folder.isEmpty())
-        h.grab().save(folder + QStringLiteral("/header_round_999.png"));
 
     // Wider than START, the caption hides while START shows and comes back when START goes.
     h.lblStart->show();

@@ -2,8 +2,6 @@
 // Shared set-up of the game-screen tests (Widgets: include only from _ui test folders; header-only so
 // the core-only test executables never compile it).
 //
-// - A modal window that no script answers fails the running test instead of blocking (registered
-//   once per test executable by including this header).
 // - GameScreenTest<Screen>: a program folder laid out from assets/ with the shipped sounds, records and
 //   settings merged and loaded, sounds recorded instead of played (a waited sound ends as soon as events
 //   run), achievement awards recorded, and helpers that drive a loaded game screen through the board's
@@ -37,15 +35,6 @@
 #include <utility>
 
 namespace game_screen_fixture {
-
-class ModalFailureEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        platform::ui::setModalFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    }
-};
-inline const auto* const kModalFailureEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ModalFailureEnvironment);
 
 // Place of each number on the board, clockwise from the top.
 inline constexpr int kBoardOrder[20] = {1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5, 20};
@@ -150,6 +139,31 @@ protected:
 
     // START as the header's START label does it.
     void start() { screen->lblStart_Click(); }
+
+    // Saves the running game through the screen's save step, the description question answered with
+    // what it suggests; returns the question as "title: suggestion".
+    QString saveGame() {
+        QString asked;
+        store::Players_Input_Hook() = [&](const QString& title, const QString& text) -> std::optional<QString> {
+            asked = title + QStringLiteral(": ") + text;
+            return text;
+        };
+        screen->Save_Game();
+        store::Reset_Players_Hooks();
+        return asked;
+    }
+    // Ends the game on screen without a question and closes the screen.
+    void closeGame() {
+        G.Game_In_Progress = false;
+        screen->Unload();
+        settle();
+    }
+    // START on the screen now open with a saved game chosen, as the saved-game list hands it over.
+    void resumeSaved(const QString& file) {
+        G.Loading_Save = true;
+        G.Selected_Save = file;
+        start();
+    }
 
     static std::pair<float, float> boardPoint(const QString& mark) { return game_screen_fixture::boardPoint(mark); }
     // One dart by the board's mouse path: the pointer moves there, the left button goes down and the

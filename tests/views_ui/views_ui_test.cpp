@@ -1,6 +1,7 @@
 // The statistics, hall of fame and achievements windows over a temporary program folder with two
-// players: what each shows, the pages, and closing with Esc. Set VANTOREL_VIEWS_SHOTS to a folder
-// to also save pictures of the three windows there.
+// players: what each shows, the pages, and closing with Esc.
+#include "views_ui/views_fixture.h"
+
 #include "platform/ui/modal.h"
 #include "platform/user_locale.h"
 #include "players/ui/frm_achievements.h"
@@ -23,76 +24,6 @@
 #include <QPointer>
 
 namespace {
-
-void press(QWidget* w, int key) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-}
-
-// A tile picture: a coloured disc with the number (written as PNG data under the .gif name).
-void drawPicture(const QString& file, int number, bool locked) {
-    QImage img(136, 136, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(locked ? QColor(150, 150, 150) : QColor::fromHsv((number * 37) % 360, 180, 220));
-    p.setPen(QPen(locked ? QColor(90, 90, 90) : QColor(120, 80, 0), 6));
-    p.drawEllipse(QRectF(8, 8, 120, 120));
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(44);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(img.rect(), Qt::AlignCenter, locked ? QStringLiteral("?") : QString::number(number));
-    p.end();
-    img.save(file, "PNG");
-}
-
-class ViewsTest : public ProgramFolderTest {
-protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        G.Color_Background = 0x5A3A1A;
-        G.Color_Text = 0xFFFFFF;
-        writeFile("Players/Players.lst", {"Zoe", "Computer", "Ann", "Player 1"});
-        writeFile("Players/Ann.stats", {"'01|Games|Legs Played|12|", "'01|Ave|Points Per Dart|12.5|",
-                                        "PintBattle|MPD|Marks Per Dart|3.333|", "Cricket|Games|Games Played|4|"});
-        writeFile("Players/Zoe.stats", {"'01|Games|Legs Played|3|", "'01|Ave|Points Per Dart|9|"});
-        writeFile("Players/Ann.Achievements", {"01: True", "02: False", "07: True", "38: True"});
-        writeFile("Players/Zoe.Achievements", {"02: True", "07: true"});
-        QStringList list;
-        for (int n = 1; n <= 37; ++n) {
-            const int number = n == 3 ? 7 : (n == 7 ? 3 : n); // achievement 7 sits in entry 3
-            list << QStringLiteral("%1|%2|Award %1%3|Description of award %1.|")
-                        .arg(number)
-                        .arg(n * 5)
-                        .arg(number == 2 ? QStringLiteral(" & Co") : QString());
-        }
-        writeFile("Data/AchievementList.txt", list);
-        QStringList records;
-        for (int n = 1; n <= 13; ++n)
-            records << (n == 2 ? QStringLiteral("Record %1||||").arg(n)
-                               : QStringLiteral("Record %1|%2|Ann|3-7-2025|").arg(n).arg(n * 10 + 0.5));
-        writeFile("Data/Records.txt", records);
-        platform::UserLocale l;
-        platform::setUserLocale(l);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Menus::Clear_Screen_Registry();
-        platform::setUserLocale(std::nullopt);
-        ProgramFolderTest::TearDown();
-    }
-    QString cell(frmStats& w, int k, int row, int col) {
-        auto* item = w.grdPlayerStats[size_t(k)]->item(row, col);
-        return item ? item->text() : QString();
-    }
-    void shot(QWidget& w, const char* name) {
-        const QString folder = qEnvironmentVariable("VANTOREL_VIEWS_SHOTS");
-        if (folder.isEmpty()) return;
-        w.grab().save(folder + QStringLiteral("/views_") + QLatin1String(name) + QStringLiteral(".png"));
-    }
-};
 
 TEST_F(ViewsTest, StatsGridShowsTheValuesOfEachPanel) {
     frmStats w;
@@ -139,7 +70,6 @@ TEST_F(ViewsTest, StatsGridShowsTheValuesOfEachPanel) {
     EXPECT_EQ(cell(w, 1, 1, 0), QString());
     EXPECT_EQ(cell(w, 3, 0, 1), QStringLiteral("3"));
     w.cboGame[1]->setCurrentText(QStringLiteral("'01"));
-    shot(w, "stats");
 
     QPointer<frmStats> alive(&w);
     press(&w, Qt::Key_Escape);
@@ -185,7 +115,6 @@ TEST_F(ViewsTest, HallOfFameListsTheRecordsOnTwoPages) {
     EXPECT_EQ(w.lblTitle[11]->text(), QStringLiteral("Record 12"));
     EXPECT_TRUE(w.lblPrev->isHidden());
     EXPECT_FALSE(w.lblNext->isHidden());
-    shot(w, "records");
 
     // Page 1: the left key and a forward wheel turn do nothing.
     press(&w, Qt::Key_Left);
@@ -241,7 +170,6 @@ TEST_F(ViewsTest, AchievementsShowUnlockedAndLockedTilesOnPages) {
     EXPECT_FALSE(w.Tile_Shows_Locked(3));
     EXPECT_TRUE(w.lblPrev->isHidden());
     EXPECT_FALSE(w.lblNext->isHidden());
-    shot(w, "achievements");
 
     // Page 1: left key and a forward wheel turn do nothing; the right key turns to page 2.
     press(&w, Qt::Key_Left);

@@ -12,7 +12,7 @@
 #include "shell/ui/frm_new_record.h"
 #include "store/globals.h"
 #include "store/sound_requests.h"
-#include "support/game_screen_fixture.h"
+#include "support/game_folder_fixture_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -21,13 +21,11 @@
 #include <optional>
 #include <vector>
 
-class X01ScreenTest : public ProgramFolderTest {
+class X01ScreenTest : public GameFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates profiles (list entry, statistics and achievements files) for the names.
-    void addPlayers(const QStringList& names);
     // Opens a fresh '01 screen (the previous one is closed without a question).
     void openScreen();
     // Chooses the options and names on the settings panel and presses START.
@@ -43,13 +41,6 @@ protected:
     QString hint() const;        // the three checkout hint labels joined by ","
     // The '01 lines of a player's statistics file, as "key=value".
     QStringList stats01(const QString& name) const;
-    QString recordLine(const QString& label) const;
 
     QPointer<frm01> screen;
-    platform::ScopedSoundRecorder wavs;
-    Recording_Sound_Player sounds;
-    std::vector<std::pair<QString, int>> awarded; // achievement popups: player, number
 };
-
-// A board point (twips on the board picture) inside the segment of a mark.
-QPointF Board_Point_Of(const QString& mark);

@@ -1,14 +1,12 @@
 // Pictures of the Around The Clock screen for looking at by eye: the settings panel, the screen in
-// the middle of a game of eight with the number editor open, and the end-of-game window. Runs only
-// when VANTOREL_SHOTS_DIR names a folder.
+// the middle of a game of eight with the number editor open, and the end-of-game window.
 #include "around_the_clock_ui/atc_fixture.h"
+#include "screenshots/shots.h"
 
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/globals.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 using namespace platform::ui;
 
@@ -17,10 +15,7 @@ namespace {
 class AtcShots : public AtcScreenTest {
   protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         AtcScreenTest::SetUp();
-        QDir().mkpath(dir_);
         const char* flights[] = {"Solid\\3.gif", "Pattern\\1.gif", "Solid\\7.gif", "Pattern\\4.gif"};
         int k = 0;
         for (const QString& name : names()) {
@@ -38,12 +33,6 @@ class AtcShots : public AtcScreenTest {
     static QStringList names() {
         return {"Anna", "Bob", "Computer", "Cleo", "Maximilian", "Dora", "Ed", "Fritzi"};
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -52,7 +41,7 @@ TEST_F(AtcShots, SettingsMidGameAndEnd) {
     frmATC& s = openScreen(names());
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgATC.jpg"))));
     G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 1500;
-    save(s, QStringLiteral("atc_settings.png"));
+    shots::Save(s, QStringLiteral("atc_settings.png"));
     start();
     const QStringList turns[] = {{"S1", "S2", "T3"}, {"S1", "Miss", "S3"}, {}, {"D1", "S2", "S4"},
                                  {"S1", "S2", "S3"}, {"Miss", "S1", "S2"}, {"T1", "S2", "S3"}, {"S5", "S1", "Miss"}};
@@ -62,15 +51,15 @@ TEST_F(AtcShots, SettingsMidGameAndEnd) {
             endTurn();
         }
     throwDarts({"S4", "S5"});
-    save(s, QStringLiteral("atc_midgame.png"));
+    shots::Save(s, QStringLiteral("atc_midgame.png"));
     s.lblPlayerScore_MouseDown(G.Current_Player, 2);
-    save(s, QStringLiteral("atc_editor.png"));
+    shots::Save(s, QStringLiteral("atc_editor.png"));
     correct(QStringLiteral("19"));
-    save(s, QStringLiteral("atc_markers_19.png"));
+    shots::Save(s, QStringLiteral("atc_markers_19.png"));
 
     ModalScript script;
     script.then<frmGameOver>([&](frmGameOver& w) {
-        save(w, QStringLiteral("atc_game_over.png"));
+        shots::Save(w, QStringLiteral("atc_game_over.png"));
         w.lblClose_Click();
     });
     script.then([](QWidget& w) { w.close(); }); // the record announcement
@@ -79,5 +68,5 @@ TEST_F(AtcShots, SettingsMidGameAndEnd) {
     throwDarts({"DB"});
     endTurn();
     settle();
-    save(s, QStringLiteral("atc_end.png"));
+    shots::Save(s, QStringLiteral("atc_end.png"));
 }

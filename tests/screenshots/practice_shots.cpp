@@ -1,13 +1,12 @@
 // Pictures of the Practice screen for looking at by eye: the screen as it opens (settings panel
-// up) and in the middle of practice. Runs only when VANTOREL_SHOTS_DIR names a folder.
+// up) and in the middle of practice.
 #include "practice_ui/practice_fixture.h"
+#include "screenshots/shots.h"
 
 #include "competitions/ui/practice_hit_chart.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -16,17 +15,8 @@ namespace {
 class PracticeShots : public PracticeScreenTest {
   protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         PracticeScreenTest::SetUp();
-        QDir().mkpath(dir_);
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -36,12 +26,12 @@ TEST_F(PracticeShots, OpenAndMidPractice) {
     G.Practice_Spec = QStringLiteral("D16");
     frmPractice& s = openScreen();
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgPractice.jpg"))));
-    save(s, QStringLiteral("practice_settings.png"));
+    shots::Save(s, QStringLiteral("practice_settings.png"));
     // As the shell paints it with the standard theme.
     G.Color_Background = 0x442A1F;
     G.Color_Text = 0xFFFFFF;
     Menus::Set_Form_Colors();
-    save(s, QStringLiteral("practice_settings_theme.png"));
+    shots::Save(s, QStringLiteral("practice_settings_theme.png"));
 
     s.optTargetType[4]->click();
     rolls(rollsFor({"20", "D20", "T19"}));
@@ -57,5 +47,5 @@ TEST_F(PracticeShots, OpenAndMidPractice) {
         nextRound(next[r]);
     }
     throwDarts({"20", "5"});
-    save(s, QStringLiteral("practice_midgame.png"));
+    shots::Save(s, QStringLiteral("practice_midgame.png"));
 }

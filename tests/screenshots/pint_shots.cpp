@@ -1,15 +1,13 @@
 // Pictures of the Pint Battle screen for looking at by eye: the settings panel, the screen in the
-// middle of a game with the fill-level adjuster open, and the end. Runs only when VANTOREL_SHOTS_DIR
-// names a folder.
+// middle of a game with the fill-level adjuster open, and the end.
 #include "pint_battle_ui/pint_fixture.h"
+#include "screenshots/shots.h"
 
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/globals.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSlider>
 
 using namespace platform::ui;
@@ -19,10 +17,7 @@ namespace {
 class PintShots : public PintScreenTest {
 protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         PintScreenTest::SetUp();
-        QDir().mkpath(dir_);
         struct Darts {
             QString name, barrel, flight;
         };
@@ -36,12 +31,6 @@ protected:
                                   QStringLiteral("Avatar: "), QStringLiteral("Use Avatar: 0")});
         }
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -49,7 +38,7 @@ protected:
 TEST_F(PintShots, SettingsMidGameAdjusterAndEnd) {
     frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgPintBattle.jpg"))));
-    save(s, QStringLiteral("pint_settings.png"));
+    shots::Save(s, QStringLiteral("pint_settings.png"));
     chalkNumbers({20, 1, 18, 6, 6, 11, 3, 17, 19});
     start();
     throwDarts({"T20", "S1", "D18"});
@@ -57,16 +46,16 @@ TEST_F(PintShots, SettingsMidGameAdjusterAndEnd) {
     throwDarts({"T6", "S5", "S11"});
     endTurn();
     throwDarts({"S3", "S5", "T19"});
-    save(s, QStringLiteral("pint_midgame.png"));
+    shots::Save(s, QStringLiteral("pint_midgame.png"));
 
     s.imgPintGlass_MouseDown(2);
     s.Slider1->setValue(s.Slider1->maximum() - 12);
-    save(s, QStringLiteral("pint_adjuster.png"));
+    shots::Save(s, QStringLiteral("pint_adjuster.png"));
     s.lblCancel_Click();
 
     ModalScript script;
     script.then<frmGameOver>([&](frmGameOver& w) {
-        save(w, QStringLiteral("pint_gameover.png"));
+        shots::Save(w, QStringLiteral("pint_gameover.png"));
         w.lblClose_Click();
     });
     script.then([](QWidget& w) { w.close(); }); // the record announcement
@@ -75,5 +64,5 @@ TEST_F(PintShots, SettingsMidGameAdjusterAndEnd) {
     throwDarts({"S20", "S1"}); // Bob fills with his first dart
     endTurn();
     settle();
-    save(s, QStringLiteral("pint_end.png"));
+    shots::Save(s, QStringLiteral("pint_end.png"));
 }

@@ -1,14 +1,13 @@
 // Pictures of the Killer screen for looking at by eye: the settings panel, a game of six in the
-// middle and of twelve, and the end. Runs only when VANTOREL_SHOTS_DIR names a folder.
+// middle and of twelve, and the end.
 #include "killer_ui/killer_fixture.h"
+#include "screenshots/shots.h"
 
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/globals.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QRadioButton>
 
 using namespace platform::ui;
@@ -18,18 +17,9 @@ namespace {
 class KillerShots : public KillerScreenTest {
 protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         KillerScreenTest::SetUp();
-        QDir().mkpath(dir_);
         for (const char* n : {"Anna", "Bob", "Cara", "Dan", "Eve", "Maximilian"}) givePlayer(QString::fromLatin1(n));
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -39,7 +29,7 @@ TEST_F(KillerShots, SettingsMidGameAndEnd) {
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgKiller.jpg"))));
     s.chkHoneymoonLife->setChecked(true);
     s.chkBecomeKiller->setChecked(true);
-    save(s, QStringLiteral("killer_settings.png"));
+    shots::Save(s, QStringLiteral("killer_settings.png"));
     start();
     const QStringList turns[] = {{"T20", "D1", "S3"}, {"T1", "Miss", "S5"}, {"D18", "D18", "S18"},
                                  {"S4", "S4", "T4"},  {"Miss", "Miss", "S1"}, {"T6", "D20", "D20"},
@@ -49,11 +39,11 @@ TEST_F(KillerShots, SettingsMidGameAndEnd) {
         endTurn();
     }
     throwDarts({"D4", "S13"});
-    save(s, QStringLiteral("killer_midgame.png"));
+    shots::Save(s, QStringLiteral("killer_midgame.png"));
 
     ModalScript script;
     script.then<frmGameOver>([&](frmGameOver& w) {
-        save(w, QStringLiteral("killer_game_over.png"));
+        shots::Save(w, QStringLiteral("killer_game_over.png"));
         w.lblClose_Click();
     });
     script.then([](QWidget& w) { w.close(); }); // the record announcement
@@ -70,7 +60,7 @@ TEST_F(KillerShots, SettingsMidGameAndEnd) {
         endTurn();
     }
     settle();
-    save(s, QStringLiteral("killer_end.png"));
+    shots::Save(s, QStringLiteral("killer_end.png"));
 }
 
 TEST_F(KillerShots, TwelvePlayers) {
@@ -83,5 +73,5 @@ TEST_F(KillerShots, TwelvePlayers) {
         if (G.Current_Player % 3 == 0) throwDarts({"S20", "Miss"});
         endTurn();
     }
-    save(s, QStringLiteral("killer_twelve.png"));
+    shots::Save(s, QStringLiteral("killer_twelve.png"));
 }

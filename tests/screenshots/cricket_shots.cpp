@@ -1,14 +1,13 @@
 // Pictures of the Cricket screen for looking at by eye: the screen in the middle of a game and the
-// end-of-game window with both chart kinds. Runs only when VANTOREL_SHOTS_DIR names a folder.
+// end-of-game window with both chart kinds.
 #include "cricket_ui/cricket_fixture.h"
+#include "screenshots/shots.h"
 
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "store/globals.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QRadioButton>
 
 using namespace platform::ui;
@@ -18,10 +17,7 @@ namespace {
 class CricketShots : public CricketScreenTest {
 protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         CricketScreenTest::SetUp();
-        QDir().mkpath(dir_);
         struct Darts {
             QString name, barrel, flight;
         };
@@ -35,12 +31,6 @@ protected:
                                   QStringLiteral("Avatar: "), QStringLiteral("Use Avatar: 0")});
         }
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -48,7 +38,7 @@ protected:
 TEST_F(CricketShots, MidGameAndBothCharts) {
     frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgCricket.jpg"))));
-    save(s, QStringLiteral("cricket_settings.png"));
+    shots::Save(s, QStringLiteral("cricket_settings.png"));
     start();
     const QStringList turns[] = {
         {"T20", "S20", "S19"}, {"T19", "S19", "Miss"}, {"T18", "D18", "S20"}, {"S20", "S20", "S17"},
@@ -60,21 +50,21 @@ TEST_F(CricketShots, MidGameAndBothCharts) {
     }
     throwDarts({"T15", "S15"});
     s.lblPlayer[1]->show();
-    save(s, QStringLiteral("cricket_midgame.png"));
+    shots::Save(s, QStringLiteral("cricket_midgame.png"));
 
     // The palette open over the board.
     s.picPlayer_MouseDown(2, 4, 2);
     s.Palette_Select(4);
-    save(s, QStringLiteral("cricket_palette.png"));
+    shots::Save(s, QStringLiteral("cricket_palette.png"));
     s.Palette_Close();
 
     // Play on to the end and look at the window with both kinds of chart.
     ModalScript script;
     script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
         w.optType[0]->click();
-        save(w, QStringLiteral("cricket_chart_line.png"));
+        shots::Save(w, QStringLiteral("cricket_chart_line.png"));
         w.optType[1]->click();
-        save(w, QStringLiteral("cricket_chart_bar.png"));
+        shots::Save(w, QStringLiteral("cricket_chart_bar.png"));
         w.lblClose_Click();
     });
     script.then([](QWidget& w) { w.close(); }); // the record announcement

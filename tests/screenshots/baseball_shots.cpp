@@ -1,15 +1,13 @@
 // Pictures of the Baseball screen for looking at by eye: the settings panel, the scoreboard in the
-// middle of a game, the digit pad, the inning editor, extra innings and the tie-break window. Runs
-// only when VANTOREL_SHOTS_DIR names a folder.
+// middle of a game, the digit pad, the inning editor, extra innings and the tie-break window.
 #include "baseball_ui/baseball_fixture.h"
+#include "screenshots/shots.h"
 
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "store/globals.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QRadioButton>
 
 namespace {
@@ -17,10 +15,7 @@ namespace {
 class BaseballShots : public BaseballScreenTest {
   protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         BaseballScreenTest::SetUp();
-        QDir().mkpath(dir_);
         for (const char* n : {"Anna", "Bob", "Christopher"}) {
             const QString name = QString::fromLatin1(n);
             givePlayer(name);
@@ -32,12 +27,6 @@ class BaseballShots : public BaseballScreenTest {
                                   QStringLiteral("Avatar: "), QStringLiteral("Use Avatar: 0")});
         }
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -49,7 +38,7 @@ TEST_F(BaseballShots, ScoreboardPadEditorAndTieBreak) {
     s.lblScoreboardName->setText(QStringLiteral("Vantorel Ballpark"));
     s.imgCenter->setPixmap(QPixmap(path(QStringLiteral("Images/Scoreboard.jpg"))));
     s.chk7thInning->setChecked(true);
-    save(s, QStringLiteral("baseball_settings.png"));
+    shots::Save(s, QStringLiteral("baseball_settings.png"));
     Baseball_Answerer answers;
     answers.winnerPick = 1;
     start();
@@ -59,16 +48,16 @@ TEST_F(BaseballShots, ScoreboardPadEditorAndTieBreak) {
         inning(i == 2 ? 9 : 0);
     }
     key(Qt::Key_7);
-    save(s, QStringLiteral("baseball_midgame.png"));
+    shots::Save(s, QStringLiteral("baseball_midgame.png"));
     s.lblNumP_Click(1, 5);
     s.lblInput_MouseMove(8);
-    save(s, QStringLiteral("baseball_pad.png"));
+    shots::Save(s, QStringLiteral("baseball_pad.png"));
     s.lblInput_Click(3);
     s.lblScoreP_MouseDown(2, 2, 2);
-    save(s, QStringLiteral("baseball_pad_edit.png"));
+    shots::Save(s, QStringLiteral("baseball_pad_edit.png"));
     s.lblInput_Click(4);
     key(Qt::Key_E, Qt::ControlModifier);
-    save(s, QStringLiteral("baseball_editor.png"));
+    shots::Save(s, QStringLiteral("baseball_editor.png"));
     key(Qt::Key_Escape);
 
     frmBaseballWinner* w = new frmBaseballWinner();
@@ -79,9 +68,9 @@ TEST_F(BaseballShots, ScoreboardPadEditorAndTieBreak) {
     w->optPlayer[3]->setEnabled(false);
     w->optPlayer[4]->setEnabled(false);
     w->show();
-    save(*w, QStringLiteral("baseball_tiebreak.png"));
+    shots::Save(*w, QStringLiteral("baseball_tiebreak.png"));
     w->optPlayer_Click(2);
-    save(*w, QStringLiteral("baseball_tiebreak_picked.png"));
+    shots::Save(*w, QStringLiteral("baseball_tiebreak_picked.png"));
     w->lblOK_Click();
     settle();
 }
@@ -95,7 +84,7 @@ TEST_F(BaseballShots, ExtraInningsAndTheEnd) {
     start();
     for (int i = 1; i <= 9; ++i) innings({3, 3, i == 5 ? 9 : 1});
     inning(2);
-    save(s, QStringLiteral("baseball_extra_innings.png"));
+    shots::Save(s, QStringLiteral("baseball_extra_innings.png"));
     inning(1);
-    save(s, QStringLiteral("baseball_end.png"));
+    shots::Save(s, QStringLiteral("baseball_end.png"));
 }

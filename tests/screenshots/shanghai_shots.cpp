@@ -1,15 +1,13 @@
 // Pictures of the Shanghai screen for looking at by eye: the settings panel, the screen in the middle
-// of a game with the history popup, and the screen after a Shanghai. Runs only when
-// VANTOREL_SHOTS_DIR names a folder.
+// of a game with the history popup, and the screen after a Shanghai.
 #include "shanghai_ui/shanghai_fixture.h"
+#include "screenshots/shots.h"
 
 #include "store/globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QMouseEvent>
 
 namespace {
@@ -17,18 +15,9 @@ namespace {
 class ShanghaiShots : public ShanghaiScreenTest {
   protected:
     void SetUp() override {
-        dir_ = qEnvironmentVariable("VANTOREL_SHOTS_DIR");
-        if (dir_.isEmpty()) GTEST_SKIP() << "VANTOREL_SHOTS_DIR not set";
         ShanghaiScreenTest::SetUp();
-        QDir().mkpath(dir_);
         addPlayers({"Anna", "Bob", "Cleo", "Maximilian", "Dora"});
     }
-    void save(QWidget& w, const QString& name) {
-        w.repaint();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir_ + QLatin1Char('/') + name)) << name.toStdString();
-    }
-    QString dir_;
 };
 
 } // namespace
@@ -40,7 +29,7 @@ TEST_F(ShanghaiShots, SettingsMidGameAndShanghai) {
     s.fraSettings->show();
     s.cboPlayer[1]->setEditText(QStringLiteral("Anna"));
     s.cboPlayer[2]->setEditText(QStringLiteral("Bob"));
-    save(s, QStringLiteral("shanghai_settings.png"));
+    shots::Save(s, QStringLiteral("shanghai_settings.png"));
     s.chkTripleRound->setChecked(true);
     s.cboTriple->setCurrentIndex(s.cboTriple->findText(QStringLiteral("3")));
     start({"Anna", "Bob", "Cleo", "Maximilian", "Dora"}, 1, 20, true);
@@ -61,9 +50,9 @@ TEST_F(ShanghaiShots, SettingsMidGameAndShanghai) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), s.lblPlayer[1]->mapToGlobal(QPointF(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(s.lblPlayer[1], &press);
-    save(s, QStringLiteral("shanghai_midgame.png"));
+    shots::Save(s, QStringLiteral("shanghai_midgame.png"));
     s.picHistory->hide();
     throwDart("D3");
     s.cmdNext->click();
-    save(s, QStringLiteral("shanghai_end.png"));
+    shots::Save(s, QStringLiteral("shanghai_end.png"));
 }

@@ -1,11 +1,11 @@
-// Pictures of the Golf screen for a look by eye: written only when GOLF_SHOTS_DIR names a folder.
+// Pictures of the Golf screen for a look by eye: the settings panel, the middle of a game with both
+// score pickers, and the end.
 #include "golf_ui/golf_fixture.h"
+#include "screenshots/shots.h"
 
 #include "store/globals.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -15,15 +15,11 @@ class GolfShotsTest : public GolfScreenTest {
   protected:
     void SetUp() override {
         GolfScreenTest::SetUp();
-        folder = qEnvironmentVariable("GOLF_SHOTS_DIR");
-        if (folder.isEmpty()) GTEST_SKIP() << "GOLF_SHOTS_DIR not set";
         addPlayers({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Christopher")});
     }
     void shot(const QString& name) {
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(screen->grab().save(QDir(folder).filePath(QStringLiteral("golf_%1.png").arg(name))));
+        shots::Save(*screen, QStringLiteral("golf_%1.png").arg(name));
     }
-    QString folder;
 };
 
 } // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The test game screen shown in a temporary program folder, with a recording shell and sound
+// recorder: START with names, a user's throw at a board point, keys on the focus sink.
+#include "board/dartboard.h"
+#include "board_ui/test_game_screen.h"
+#include "platform/sound_recorder.h"
+#include "store/globals.h"
+#include "support/program_folder_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
+
+// In a namespace of its own file: the games' fixtures have a GameScreenTest template of their own.
+namespace {
+
+class GameScreenTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        Dartboard::Memory() = Dartboard::Board_Memory{};
+        previousShell = setGameShell(&shell);
+        G.Sound_Files[9][1] = path("Sounds/Dart.wav") + "X";
+        screen = new TestGameScreen;
+        G.Current_Form = screen;
+        screen->show();
+    }
+    void TearDown() override {
+        G.Game_In_Progress = false;
+        delete screen.data();
+        setGameShell(previousShell);
+        ProgramFolderTest::TearDown();
+    }
+
+    void start(const QStringList& names = {"Ann", "Bob"}) {
+        for (int i = 1; i <= 4; ++i)
+            screen->cboPlayer[std::size_t(i)]->setEditText(names.value(i - 1));
+        screen->lblStart_Click();
+        ASSERT_TRUE(G.Game_In_Progress);
+    }
+    // A user's throw at a board point (twips): move there, press, release.
+    void throwAt(float x, float y, Qt::MouseButton button = Qt::LeftButton) {
+        userClick(screen->imgDartBoard, boardPixel(x, y), button);
+    }
+    void key(int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(screen->picDecoy, &e);
+    }
+    QStringList dartSounds() const { return sound->playedWavs(); }
+
+    platform::ScopedSoundRecorder sound;
+    RecordingShell shell;
+    GameShell* previousShell = nullptr;
+    QPointer<TestGameScreen> screen;
+};
+
+} // namespace
