@@ -128,7 +128,7 @@ TEST_F(FittedTest, OnASmallScreenTheStartScreenFillsItCentredAndEverythingLiesOn
         popup = w.frameGeometry();
         static_cast<frmMessage&>(w).lblOK_Click();
     }};
-    Menus::Message_Popup(QStringLiteral("Fitted"), QStringLiteral("Popup"), 1, QStringLiteral("Blue"), 14);
+    Menus::Message_Popup(QStringLiteral("Fitted"), QStringLiteral("Popup"), Message_Kind::OK, QStringLiteral("Blue"), 14);
     EXPECT_EQ(popup.size(),
               QSize(platform::ui::px(frmMessage::kDesignWidth), platform::ui::px(frmMessage::kDesignHeight)));
     EXPECT_TRUE(area().contains(popup));
