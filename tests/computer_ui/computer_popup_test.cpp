@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/screens.h"
 #include "store/globals.h"
+#include "support/display_scale.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -84,14 +85,45 @@ TEST_F(ComputerScreenTest, PopupStaysWhollyOnTheScreen) {
     };
     for (const Case& c : cases) EXPECT_EQ(frmCPU_PopUp::Keep_On_Screen(c.wanted, area), c.expected) << c.name;
 
-    // Shown beside a screen at the left edge of the desktop: the whole popup is on the screen.
+    // Shown beside a screen at the left edge of the desktop: the whole popup is on the screen, and
+    // it leaves the panel (with its player boxes) free: there is no room left of the panel, so it
+    // stands beside the panel's right edge.
     Screen_With_Panel s(0, 0, 1500, 1500, 9000);
+    s.screen.show();
     frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
     ASSERT_NE(p, nullptr);
     const QRect available = p->screen()->availableGeometry();
+    const QRect panel(s.panel->mapToGlobal(QPoint(0, 0)), s.panel->size());
     EXPECT_TRUE(available.contains(p->frameGeometry())) << "popup at " << p->x() << "," << p->y();
-    EXPECT_EQ(p->Left(), platform::ui::twips(available.left()));
+    EXPECT_FALSE(p->frameGeometry().intersects(panel)) << "popup at " << p->x() << "," << p->y();
+    EXPECT_EQ(p->x(), panel.right() + 1);
     frmCPU_PopUp::Hide_Popup();
+}
+
+TEST_F(ComputerScreenTest, PopupLeavesTheSettingsPanelFree) {
+    // The same desktop area; a panel 6000 twips (400 pixels) wide, its top at 3000 twips.
+    const QRect area(0, 40, 1920, 1040);
+    struct Case {
+        const char* name;
+        QPoint wanted;   // twips
+        QRect panel;     // pixels
+        QPoint expected; // twips
+    };
+    const Case cases[] = {
+        {"room left of the panel: the place as wanted", {1500, 3000}, {280, 200, 400, 600}, {1500, 3000}},
+        {"panel at the screen's left edge: beside its right edge",
+         {-2100, 3000},
+         {40, 200, 400, 600},
+         {440 * 15, 3000}},
+        {"panel a little in: beside its right edge", {-300, 3000}, {160, 200, 400, 600}, {560 * 15, 3000}},
+        {"no panel: only kept on the screen", {-2100, 3000}, {}, {0, 3000}},
+        {"no room right of the panel either: kept on the screen",
+         {-2100, 3000},
+         {40, 200, 1800, 600},
+         {0, 3000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmCPU_PopUp::Place_Clear_Of(c.wanted, c.panel, area), c.expected) << c.name;
 }
 
 TEST_F(ComputerScreenTest, PopupShowsTheLevelInForce) {
@@ -198,9 +230,45 @@ TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
         platform::ui::twips(screen.fraSettings->y()), platform::ui::twips(screen.fraSettings->height()));
     // Beside the panel, as far as the screen allows.
     EXPECT_EQ(QPoint(p->Left(), p->Top()), frmCPU_PopUp::Keep_On_Screen(expected, p->screen()->availableGeometry()));
+    // The popup is only clicked: it never takes the keys from the player box.
+    EXPECT_TRUE(p->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(p->testAttribute(Qt::WA_ShowWithoutActivating));
 
     Menus::Windows().Hide_CPU_Popup();
     EXPECT_FALSE(p->isVisible());
+    setGameShell(previous);
+    Menus::Clear_Screen_Registry();
+}
+
+TEST_F(ComputerScreenTest, PopupFromAPlayerBoxLeavesThePanelFree) {
+    // A game screen at the screen's left edge, drawn at a display factor that fits it on the test
+    // display: its panel (600 twips from the screen's left edge) leaves no room on its left, so the
+    // popup stands right of the panel, over none of the player boxes.
+    ScopedDisplayScale scale(0.4);
+    CPU_Player::Install_Computer_Screens();
+    struct Forwarding_Shell : GameShell {
+        void Show_CPU_Popup(GameScreen& s, int left, int top) override {
+            Menus::Windows().Show_CPU_Popup(s, left, top);
+        }
+    } shell;
+    GameShell* previous = setGameShell(&shell);
+    Game_Screen_Info info;
+    info.Form_Name = QStringLiteral("frmTestGame");
+    info.Player_Boxes = 4;
+    GameScreen screen(info);
+    screen.Move(0, 0);
+    screen.show();
+    screen.fraSettings->show();
+    screen.cboPlayer[3]->addItem(QStringLiteral("Computer"));
+    screen.cboPlayer[3]->setCurrentIndex(0);
+    emit screen.cboPlayer[3]->activated(0);
+    frmCPU_PopUp* p = frmCPU_PopUp::Instance();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->isVisible());
+    const QRect panel(screen.fraSettings->mapToGlobal(QPoint(0, 0)), screen.fraSettings->size());
+    EXPECT_FALSE(p->frameGeometry().intersects(panel)) << "popup at " << p->x() << "," << p->y();
+    EXPECT_EQ(p->x(), panel.right() + 1);
+    EXPECT_TRUE(p->screen()->availableGeometry().contains(p->frameGeometry()));
     setGameShell(previous);
     Menus::Clear_Screen_Registry();
 }

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace platform::ui;
 
 namespace {
@@ -53,6 +56,26 @@ void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt
 void key(QWidget* w, int k, const QString& text = {}) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
     QApplication::sendEvent(w, &e);
+}
+
+// A key event as the platform delivers it: a press comes after its shortcut-override event; a key
+// held down repeats its press; at is the platform's time of the event.
+void keyEvent(QWidget* w, QEvent::Type type, int k, bool repeat = false, quint64 at = 0) {
+    if (type == QEvent::KeyPress) {
+        QKeyEvent override(QEvent::ShortcutOverride, k, Qt::NoModifier, QString(), repeat);
+        override.setTimestamp(at);
+        QApplication::sendEvent(w, &override);
+    }
+    QKeyEvent e(type, k, Qt::NoModifier, QString(), repeat);
+    e.setTimestamp(at);
+    QApplication::sendEvent(w, &e);
+}
+
+// Another window of the program opening and closing (a popup that closed itself).
+void popupOpensAndCloses() {
+    Window popup;
+    popup.show();
+    popup.hide();
 }
 
 class FormTest : public ::testing::Test {};
@@ -148,6 +171,102 @@ TEST_F(FormTest, AKeyThatOpensAModalWindowActsOnce) {
     EXPECT_EQ(game.keys, QStringList({"Return"}));
     key(game.edit, Qt::Key_Return);
     EXPECT_EQ(popups, 2) << "the next press acts again";
+}
+
+TEST_F(FormTest, AHeldKeyRepeatsOnlyWhileNoWindowOpensOrCloses) {
+    using Step = std::function<void(Window&)>;
+    const auto press = [](int k, bool repeat = false, quint64 at = 0) {
+        return Step([=](Window& w) { keyEvent(w.edit, QEvent::KeyPress, k, repeat, at); });
+    };
+    const auto release = [](int k, quint64 at = 0) {
+        return Step([=](Window& w) { keyEvent(w.edit, QEvent::KeyRelease, k, false, at); });
+    };
+    const Step popup = [](Window&) { popupOpensAndCloses(); };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QStringList seen; // what the window's preview saw
+    };
+    const Case cases[] = {
+        {"held in one window: every repeat acts (Backspace erasing darts)",
+         {press(Qt::Key_Backspace), press(Qt::Key_Backspace, true), press(Qt::Key_Backspace, true)},
+         {"Backspace", "Backspace", "Backspace"}},
+        {"a popup opened and closed meanwhile: the repeats go nowhere",
+         {press(Qt::Key_Escape), popup, press(Qt::Key_Escape, true), press(Qt::Key_Escape, true)},
+         {"Esc"}},
+        {"released and pressed again after the popup: the new press acts",
+         {press(Qt::Key_Escape), popup, press(Qt::Key_Escape, true), release(Qt::Key_Escape),
+          press(Qt::Key_Escape)},
+         {"Esc", "Esc"}},
+        {"a repeat that comes as a release and a press at one moment goes nowhere either",
+         {press(Qt::Key_Escape, false, 1000), popup, release(Qt::Key_Escape, 1660),
+          press(Qt::Key_Escape, false, 1660), release(Qt::Key_Escape, 1700),
+          press(Qt::Key_Escape, false, 2400)},
+         {"Esc", "Esc"}},
+        {"another key pressed after the popup acts at once",
+         {press(Qt::Key_Escape), popup, press(Qt::Key_Return), press(Qt::Key_Return, true)},
+         {"Esc", "Return", "Return"}},
+    };
+    for (const Case& c : cases) {
+        Window w;
+        w.consumeEnter = false;
+        w.show();
+        for (const Step& step : c.steps)
+            step(w);
+        EXPECT_EQ(w.keys, c.seen) << c.name;
+        keyEvent(w.edit, QEvent::KeyRelease, Qt::Key_Escape);
+    }
+}
+
+TEST_F(FormTest, TheRepeatsOfAKeyThatOpenedAPopupDoNotAnswerIt) {
+    // Esc on a game screen asks to quit; held, its repeats must not answer the question.
+    struct Screen : Window {
+        QStringList popupKeys;
+        bool Form_KeyDown(QKeyEvent& k) override {
+            Window::Form_KeyDown(k);
+            if (k.key() != Qt::Key_Escape) return false;
+            ModalScript answer{[this](QWidget& popup) {
+                auto& question = static_cast<Window&>(popup);
+                keyEvent(question.edit, QEvent::KeyPress, Qt::Key_Escape, true);
+                keyEvent(question.edit, QEvent::KeyPress, Qt::Key_Escape, true);
+                popupKeys = question.keys;
+                keyEvent(question.edit, QEvent::KeyRelease, Qt::Key_Escape);
+                keyEvent(question.edit, QEvent::KeyPress, Qt::Key_Escape);
+                popupKeys << question.keys;
+                question.Unload();
+            }};
+            Show_Modal(new Window(this));
+            return true;
+        }
+    } screen;
+    screen.show();
+    keyEvent(screen.edit, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_EQ(screen.popupKeys, QStringList({"Esc"})) << "only the new press reaches the question";
+    EXPECT_EQ(screen.keys, QStringList({"Esc"}));
+}
+
+TEST_F(FormTest, EscHeldInAnAchievementThatEnterOpenedStaysOutOfTheGame) {
+    // Enter ends a turn and the turn's end shows an achievement; Esc, pressed and held there,
+    // closes it. The Enter press goes on to the game screen only after that (its handling waited
+    // for the popup), and the Esc's repeats still go nowhere.
+    struct Screen : Window {
+        bool Form_KeyDown(QKeyEvent& k) override {
+            Window::Form_KeyDown(k);
+            if (k.key() != Qt::Key_Return) return k.key() == Qt::Key_Escape;
+            ModalScript answer{[](QWidget& popup) {
+                auto& achievement = static_cast<Window&>(popup);
+                keyEvent(achievement.edit, QEvent::KeyPress, Qt::Key_Escape);
+                achievement.Unload();
+            }};
+            Show_Modal(new Window(this));
+            return false;
+        }
+    } screen;
+    screen.show();
+    keyEvent(screen.edit, QEvent::KeyPress, Qt::Key_Return);
+    keyEvent(screen.edit, QEvent::KeyPress, Qt::Key_Escape, true);
+    EXPECT_EQ(screen.keys, QStringList({"Return"}));
+    keyEvent(screen.edit, QEvent::KeyRelease, Qt::Key_Escape);
 }
 
 TEST_F(FormTest, GiveFocusMakesTheControlsWindowTheActiveWindow) {

@@ -1,5 +1,6 @@
 #include "platform/app_error.h"
 #include "platform/sound_recorder.h"
+#include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 #include <stdexcept>
 
 using namespace platform::ui;
@@ -336,4 +338,53 @@ TEST_F(PopupMessageTest, ErrorPopupAndErrorTrapShowTheRedErrorPopup) {
         EXPECT_EQ(G.Message_Result, 1) << c.name;
         EXPECT_EQ(sound->played(), QStringList{path(QStringLiteral("Sounds/Msg_Critical.mp3"))}) << c.name;
     }
+}
+
+TEST_F(PopupMessageTest, APopupBelongsToTheWindowThatOpenedIt) {
+    // The main screen, and a modal screen over it (the settings screen) whose own popups must stay
+    // over it: a popup over the main screen would bring the main screen up over the settings screen.
+    Form start;
+    G.Current_Form = &start;
+    start.show();
+    struct Case {
+        const char* name;
+        bool fromModalScreen;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"message from the main screen", false,
+         [] {
+             Menus::Message_Popup(QStringLiteral("Saved."), QStringLiteral("Save"), Message_Kind::OK,
+                                  QStringLiteral("Blue"), 14);
+         }},
+        {"message from the settings screen", true,
+         [] {
+             Menus::Message_Popup(QStringLiteral("- Invalid HEX value -"),
+                                  QStringLiteral("Menu Background Color"), Message_Kind::OK,
+                                  QStringLiteral("Yellow"), 14);
+         }},
+        {"input from the settings screen", true,
+         [] { Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), QStringLiteral("Midnight")); }},
+    };
+    for (const Case& c : cases) {
+        Form settings(nullptr, Qt::Dialog);
+        QWidget* owner = nullptr;
+        ModalScript script;
+        if (c.fromModalScreen)
+            script.then([&](QWidget&) {
+                c.open();
+                settings.hide();
+            });
+        script.then([&](QWidget& popup) {
+            owner = popup.parentWidget();
+            key(&popup, Qt::Key_Escape);
+        });
+        if (c.fromModalScreen)
+            Show_Modal(&settings);
+        else
+            c.open();
+        EXPECT_EQ(owner, c.fromModalScreen ? static_cast<QWidget*>(&settings) : &start) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    G.Current_Form = nullptr;
 }

@@ -48,13 +48,24 @@ QPoint frmCPU_PopUp::Keep_On_Screen(QPoint at, const QRect& available) {
     return {x == popup.x() ? at.x() : twips(x), y == popup.y() ? at.y() : twips(y)};
 }
 
+QPoint frmCPU_PopUp::Place_Clear_Of(QPoint wanted, const QRect& panel, const QRect& available) {
+    const QPoint kept = Keep_On_Screen(wanted, available);
+    const QSize size(px(kDesignWidth), px(kDesignHeight));
+    if (panel.isEmpty() || !QRect(QPoint(px(kept.x()), px(kept.y())), size).intersects(panel)) return kept;
+    const QPoint right = Keep_On_Screen(QPoint(twips(panel.right() + 1), wanted.y()), available);
+    if (QRect(QPoint(px(right.x()), px(right.y())), size).intersects(panel))
+        return kept; // no room either side
+    return right;
+}
+
 frmCPU_PopUp* frmCPU_PopUp::Show_Beside(Form& screen, QWidget& settingsPanel) {
     const QPoint at = Place_Beside(screen.Left(), screen.Top(), twips(settingsPanel.x()), twips(settingsPanel.y()),
                                    twips(settingsPanel.height()));
-    return Show_At(&screen, at.x(), at.y());
+    return Show_At(&screen, at.x(), at.y(), &settingsPanel);
 }
 
-frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips) {
+frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips,
+                                    const QWidget* settingsPanel) {
     QPointer<frmCPU_PopUp>& p = instance();
     if (p && p->isUnloaded()) p = nullptr;
     if (!p) {
@@ -70,7 +81,10 @@ frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips)
     QScreen* screen = QGuiApplication::screenAt(centre);
     if (!screen && owner) screen = owner->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const QPoint at = screen ? Keep_On_Screen(wanted, screen->availableGeometry()) : wanted;
+    const QRect panel = settingsPanel && settingsPanel->isVisible()
+                            ? QRect(settingsPanel->mapToGlobal(QPoint(0, 0)), settingsPanel->size())
+                            : QRect();
+    const QPoint at = screen ? Place_Clear_Of(wanted, panel, screen->availableGeometry()) : wanted;
     p->Move(at.x(), at.y());
     p->Refresh();
     p->show();
@@ -87,9 +101,10 @@ frmCPU_PopUp* frmCPU_PopUp::Instance() {
     return p && !p->isUnloaded() ? p.data() : nullptr;
 }
 
-frmCPU_PopUp::frmCPU_PopUp(QWidget* owner) : Form(owner, Qt::Tool) {
+frmCPU_PopUp::frmCPU_PopUp(QWidget* owner) : Form(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("frmCPU_PopUp"));
-    // A modeless box beside the game screen: the player box keeps the keyboard.
+    // A modeless box beside the game screen, only clicked: the player box keeps the keyboard (the
+    // window manager is told the box takes no keys, and it is shown without being activated).
     setAttribute(Qt::WA_ShowWithoutActivating);
     KeyPreview = false;
     setWidth(kDesignWidth);

@@ -23,13 +23,21 @@ public:
     // A place (twips) moved just as far as needed for the whole popup to lie inside the available
     // screen area (pixels); a place already inside is kept as it is.
     static QPoint Keep_On_Screen(QPoint atTwips, const QRect& availablePixels);
+    // The popup's place (twips) for a wanted place beside a settings panel (its place on the screen
+    // in pixels): the wanted place kept on the screen, unless the popup would then lie over the
+    // panel (a panel near the screen's left edge leaves no room left of it); it then goes beside the
+    // panel's right edge, at the same height, so that the player boxes stay free.
+    static QPoint Place_Clear_Of(QPoint wantedTwips, const QRect& panelPixels, const QRect& availablePixels);
 
     // What a game screen calls when one of its player boxes becomes "Computer": the popup is placed
     // beside the screen's settings panel and shown, not modal. The screen is a window of the program
     // (its Left and Top in twips), the panel one of its controls.
     static frmCPU_PopUp* Show_Beside(platform::ui::Form& screen, QWidget& settingsPanel);
-    // Shows the popup at a place already worked out (twips), over the given owner window.
-    static frmCPU_PopUp* Show_At(QWidget* owner, int leftTwips, int topTwips);
+    // Shows the popup at a place already worked out (twips), over the given owner window, clear of
+    // the settings panel when one is given. It never takes the keyboard: the keys stay with the
+    // player box.
+    static frmCPU_PopUp* Show_At(QWidget* owner, int leftTwips, int topTwips,
+                                 const QWidget* settingsPanel = nullptr);
     // Hides the popup when it is loaded (START, Exit, a change of game screen).
     static void Hide_Popup();
     // The popup while it exists (nullptr before first use or after its owner has closed).

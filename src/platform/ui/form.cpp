@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -28,6 +29,49 @@ struct SeenKey {
 };
 SeenKey g_seen;
 
+// The key held down: its press, and the count of window showings and hidings at that press. Its
+// repeats (the keyboard's own, while it stays down) act only while no window opened or closed since
+// the press: a key whose press closed a popup, or opened one, is done with, and its repeats do not
+// go on to the window left under it or answer the popup it opened. The record begins with the
+// press's shortcut-override event, before any filter or window acts on the press, and ends with
+// the key's release or the next key's press.
+struct HeldKey {
+    bool down = false;
+    int key = 0;
+    unsigned changes = 0;
+    quint64 releasedAt = 0; // the platform's time of the key's last release
+};
+HeldKey g_held;
+
+// Whether the key event e is a repeat of the held key that must go nowhere.
+bool followHeldKey(QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::ShortcutOverride && t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const quint64 at = k->timestamp();
+    if (t == QEvent::KeyRelease) {
+        if (!k->isAutoRepeat() && g_held.down && g_held.key == k->key()) {
+            g_held.down = false;
+            g_held.releasedAt = at;
+        }
+        return false;
+    }
+    // The platform names most repeats so; the others come as a release and a press of the key at
+    // the same moment.
+    const bool repeat = k->isAutoRepeat() || (at != 0 && g_held.key == k->key() && g_held.releasedAt == at);
+    if (repeat) {
+        if (g_held.key != k->key()) return false; // a key held since before the program saw it
+        g_held.down = true;
+        return t == QEvent::KeyPress && g_held.changes != windowChanges();
+    }
+    // A press that comes without a shortcut-override event of its own is recorded at the press while
+    // no key is held: a press whose handling ran a modal window goes on to the other filters and to
+    // its window only after that window closed, and it must not take the record of a key pressed
+    // meanwhile.
+    if (t == QEvent::ShortcutOverride || !g_held.down) g_held = {true, k->key(), windowChanges(), 0};
+    return false;
+}
+
 int readBack(int twipsValue, int pixels) {
     return px(twipsValue) == pixels ? twipsValue : twips(pixels);
 }
@@ -38,6 +82,9 @@ class KeyPreviewFilter : public QObject {
   public:
     explicit KeyPreviewFilter(Form* f) : QObject(f), form_(f) {}
     bool eventFilter(QObject* obj, QEvent* e) override {
+        // Every preview filter sees every key event of the application: the first one to see a
+        // repeat that must go nowhere drops it.
+        if (followHeldKey(e)) return true;
         if (e->type() == QEvent::ShortcutOverride) g_seen = {};
         return e->type() == QEvent::KeyPress && form_->previewKey(obj, e);
     }
@@ -46,8 +93,17 @@ class KeyPreviewFilter : public QObject {
     Form* form_;
 };
 
-Form::Form(QWidget* owner, Qt::WindowFlags extraFlags)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | extraFlags) {
+namespace {
+// A window with an owner is a dialog of it unless it names its own kind: the desktop keeps a
+// dialog above its owner, and a plain window is not a dialog of anything.
+Qt::WindowFlags windowFlagsFor(QWidget* owner, Qt::WindowFlags extraFlags) {
+    const Qt::WindowFlags kind = extraFlags & Qt::WindowType_Mask;
+    const Qt::WindowFlags type = kind && kind != Qt::Window ? kind : owner ? Qt::Dialog : Qt::Window;
+    return type | Qt::FramelessWindowHint | (extraFlags & ~Qt::WindowType_Mask);
+}
+} // namespace
+
+Form::Form(QWidget* owner, Qt::WindowFlags extraFlags) : QWidget(owner, windowFlagsFor(owner, extraFlags)) {
     keyFilter_ = new KeyPreviewFilter(this);
     qApp->installEventFilter(keyFilter_);
 }
@@ -215,6 +271,13 @@ bool Form::event(QEvent* e) {
         if (it != moveHandlers_.end() && it->second) it->second();
     }
     return QWidget::event(e);
+}
+
+void Form::setVisible(bool visible) {
+    const bool wasVisible = isVisible();
+    if (visible && !wasVisible && isWindow()) Prepare_To_Show(this);
+    QWidget::setVisible(visible);
+    if (!visible && wasVisible && isWindow()) Task_Bar_Changed();
 }
 
 void Form::showEvent(QShowEvent* e) {

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every window of the program: borderless, placed in twips, dragged by its title label,
 // sees keys before its children (key preview), runs a one-time step on its first activation
-// (FirstTime) and is unloaded (closed, then deleted later) when it closes.
+// (FirstTime) and is unloaded (closed, then deleted later) when it closes. A window with an owner is
+// a dialog of it; only the main screen is in the desktop's task bar. A key held down acts on no
+// other window once a window has opened or closed since its press (its repeats go nowhere).
 #include "platform/ui/controls.h"
 
 #include <QPointer>
@@ -35,6 +37,11 @@ class Form : public QWidget {
     bool FirstTime = true;
     // When set, Form_KeyDown sees each key press before the control that has the focus.
     bool KeyPreview = true;
+
+    // A window readies itself for the desktop before it goes on the screen: only the main screen
+    // is in the task bar, every other window is kept above the window that opened it (see
+    // platform/ui/desktop_windows.h).
+    void setVisible(bool visible) override;
 
     // Closes the window; it is deleted later, by the event loop (never inside a wait on it).
     void Unload();

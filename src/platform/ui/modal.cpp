@@ -1,5 +1,6 @@
 #include "platform/ui/modal.h"
 
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/form.h"
 
 #include <QApplication>
@@ -159,6 +160,8 @@ void Show_Modal(QWidget* window) {
     WaitScope scope(window);
     const FocusKeeper keeper;
     w->setWindowModality(Qt::ApplicationModal);
+    // A Form readies itself for the desktop; any other window is readied here.
+    if (!qobject_cast<Form*>(w.data()) && !w->isVisible()) Prepare_To_Show(w);
 
     if (modalIsScripted()) {
         ModalScript* script = g_script;

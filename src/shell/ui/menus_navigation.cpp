@@ -6,13 +6,14 @@
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_runtime.h"
 #include "shell/ui/frm_header.h"
+#include "shell/ui/frm_loading.h"
 #include "shell/ui/frm_menu.h"
 #include "shell/ui/frm_music.h"
-#include "shell/ui/frm_loading.h"
 #include "shell/ui/frm_start.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
@@ -465,6 +466,8 @@ void Reset_Program_Ended() { g_ended = false; }
 void Install_Game_Shell() {
     static Shell_Game_Hooks hooks;
     setGameShell(&hooks);
+    // The current screen is the program's one window in the desktop's task bar.
+    platform::ui::setMainScreenSource([] { return G.Current_Form; });
 }
 
 } // namespace Menus

@@ -75,7 +75,8 @@ Program_End Set_Program_End(Program_End end);
 bool Program_Ended();
 void Reset_Program_Ended();
 
-// Installs the shell as the GameShell of the game screens (once, at start-up).
+// Installs the shell as the GameShell of the game screens (once, at start-up), and names the
+// current screen (Current_Form) the main screen, the program's one window in the task bar.
 void Install_Game_Shell();
 
 } // namespace Menus

@@ -9,6 +9,7 @@
 #include "store/globals.h"
 #include "store/sound_requests.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,8 +22,10 @@ using namespace platform::ui;
 namespace Menus {
 
 namespace {
-// The owner of a popup: the main screen when there is one.
+// The owner of a popup: the window that opened it, that is the open modal window (a popup of the
+// settings screen stays over the settings screen, which stays in sight), else the main screen.
 QWidget* popupOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
     return G.Current_Form;
 }
 } // namespace

@@ -1,0 +1,185 @@
+#include "platform/ui/desktop_windows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <vector>
+
+namespace platform::ui {
+
+namespace {
+std::function<QWidget*()> g_mainSource;
+unsigned g_changes = 0;
+bool g_refreshPosted = false;
+
+// What the desktop was last told of a window: out of the task bar or in it.
+constexpr char kSkipsTaskBar[] = "vantorel_skips_task_bar";
+
+// ---- The X11 desktop --------------------------------------------------------------------------
+// Qt names no window state for "not in the task bar": the window's _NET_WM_STATE carries it. Before
+// the window is mapped the program writes the property itself (Qt adds its own states to what it
+// finds there when it maps the window); on a mapped window the window manager owns the property and
+// is asked through a message to the root window.
+class X11Desktop {
+  public:
+    static X11Desktop* get() {
+        static X11Desktop desktop;
+        return desktop.c_ ? &desktop : nullptr;
+    }
+
+    void setSkipsTaskBar(xcb_window_t w, bool skip, bool mapped) {
+        if (mapped)
+            askWindowManager(w, skip);
+        else
+            writeState(w, skip);
+        xcb_flush(c_);
+    }
+
+  private:
+    X11Desktop() {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11 || !x11->connection()) return;
+        c_ = x11->connection();
+        state_ = atom("_NET_WM_STATE");
+        skips_ = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
+        if (!state_ || !skips_[0] || !skips_[1]) c_ = nullptr;
+    }
+
+    xcb_atom_t atom(const char* name) const {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c_, false, uint16_t(qstrlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c_, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    }
+
+    void writeState(xcb_window_t w, bool skip) const {
+        std::vector<xcb_atom_t> atoms;
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(c_, false, w, state_, XCB_ATOM_ATOM, 0, 1024);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c_, cookie, nullptr)) {
+            if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+                const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+                atoms.assign(data, data + xcb_get_property_value_length(reply) / 4);
+            }
+            free(reply);
+        }
+        std::erase_if(atoms, [this](xcb_atom_t a) { return a == skips_[0] || a == skips_[1]; });
+        if (skip) atoms.insert(atoms.end(), skips_.begin(), skips_.end());
+        if (atoms.empty())
+            xcb_delete_property(c_, w, state_);
+        else
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, state_, XCB_ATOM_ATOM, 32,
+                                uint32_t(atoms.size()), atoms.data());
+    }
+
+    void askWindowManager(xcb_window_t w, bool skip) const {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        if (!screen) return;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = w;
+        message.type = state_;
+        message.data.data32[0] = skip ? 1 : 0; // add or remove
+        message.data.data32[1] = skips_[0];
+        message.data.data32[2] = skips_[1];
+        message.data.data32[3] = 1; // from an application
+        xcb_send_event(c_, false, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_atom_t state_ = XCB_ATOM_NONE;
+    std::array<xcb_atom_t, 2> skips_{};
+};
+
+// Tells the desktop whether the window is in the task bar, when that changed (or was never told).
+void tellTaskBar(QWidget* w, bool mapped) {
+    const bool skip = !inTaskBar(w);
+    const QVariant told = w->property(kSkipsTaskBar);
+    // Before a mapping the property is written each time: the window manager drops the window's
+    // states when it is unmapped.
+    if (mapped && told.isValid() && told.toBool() == skip) return;
+    w->setProperty(kSkipsTaskBar, skip);
+    if (X11Desktop* desktop = X11Desktop::get())
+        desktop->setSkipsTaskBar(xcb_window_t(w->winId()), skip, mapped);
+}
+
+bool transientChainHolds(const QWindow* from, const QWindow* target) {
+    for (const QWindow* w = from; w; w = w->transientParent())
+        if (w == target) return true;
+    return false;
+}
+} // namespace
+
+void setMainScreenSource(std::function<QWidget*()> source) {
+    g_mainSource = std::move(source);
+}
+
+QWidget* mainScreen() {
+    QWidget* main = g_mainSource ? g_mainSource() : nullptr;
+    // Only a window that still exists (the source may name one that has gone meanwhile).
+    return main && QApplication::topLevelWidgets().contains(main) ? main : nullptr;
+}
+
+bool inTaskBar(const QWidget* window) {
+    if (!window || !window->isWindow()) return false;
+    const QWidget* main = mainScreen();
+    if (main) return window == main;
+    return !window->parentWidget();
+}
+
+QWidget* keptAbove(const QWidget* window) {
+    if (!window || inTaskBar(window)) return nullptr;
+    QWidget* above = nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window && modal->isVisible())
+        above = modal;
+    else if (QWidget* owner = window->parentWidget())
+        above = owner->window();
+    else
+        above = mainScreen();
+    return above && above != window ? above : nullptr;
+}
+
+void Prepare_To_Show(QWidget* window) {
+    if (!window || !window->isWindow()) return;
+    ++g_changes;
+    // The native window is made now, so that the desktop learns of it before it is mapped.
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (!handle) return;
+    QWidget* above = keptAbove(window);
+    QWindow* aboveHandle = above ? above->windowHandle() : nullptr;
+    if (aboveHandle && !transientChainHolds(aboveHandle, handle))
+        handle->setTransientParent(aboveHandle);
+    else if (!above && !window->parentWidget())
+        handle->setTransientParent(nullptr);
+    tellTaskBar(window, false);
+    Task_Bar_Changed();
+}
+
+void Task_Bar_Changed() {
+    ++g_changes;
+    if (g_refreshPosted || !qApp) return;
+    g_refreshPosted = true;
+    QTimer::singleShot(0, qApp, [] {
+        g_refreshPosted = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && w->property(kSkipsTaskBar).isValid())
+                tellTaskBar(w, true);
+    });
+}
+
+unsigned windowChanges() {
+    return g_changes;
+}
+
+} // namespace platform::ui

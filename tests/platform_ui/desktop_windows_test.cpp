@@ -1,0 +1,106 @@
+// Which window is in the desktop's task bar and which window each other window is kept above.
+#include "platform/ui/desktop_windows.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+class DesktopWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setMainScreenSource([this] { return main.data(); });
+    }
+    void TearDown() override { setMainScreenSource(nullptr); }
+    QPointer<QWidget> main;
+};
+
+// The window the desktop keeps w above (its transient parent), as a widget.
+QWidget* shownAbove(QWidget* w) {
+    QWindow* parent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (parent && top->windowHandle() == parent) return top;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(DesktopWindowsTest, OnlyTheMainScreenIsInTheTaskBar) {
+    Form start, game;
+    Form menu(&start, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    Form settings(nullptr, Qt::Dialog); // loaded once, without an owner
+    Form popup(&start);
+
+    main = &start;
+    EXPECT_TRUE(inTaskBar(&start));
+    for (Form* w : {&game, &menu, &settings, &popup})
+        EXPECT_FALSE(inTaskBar(w)) << "beside the start screen";
+    main = &game;
+    EXPECT_TRUE(inTaskBar(&game));
+    EXPECT_FALSE(inTaskBar(&start)) << "the start screen under a game";
+
+    // Before there is a main screen (the loading screen), a window without an owner is in it.
+    main = nullptr;
+    EXPECT_TRUE(inTaskBar(&start));
+    EXPECT_TRUE(inTaskBar(&settings));
+    EXPECT_FALSE(inTaskBar(&popup));
+}
+
+TEST_F(DesktopWindowsTest, AWindowWithAnOwnerIsADialogOfIt) {
+    Form start;
+    EXPECT_EQ(start.windowType(), Qt::Window);
+    EXPECT_EQ(Form(&start).windowType(), Qt::Dialog) << "a plain window with an owner";
+    EXPECT_EQ(Form(&start, Qt::Tool).windowType(), Qt::Tool) << "a kind of its own is kept";
+    EXPECT_TRUE(Form(&start, Qt::Tool | Qt::WindowDoesNotAcceptFocus)
+                    .windowFlags()
+                    .testFlag(Qt::WindowDoesNotAcceptFocus));
+}
+
+TEST_F(DesktopWindowsTest, EachWindowIsKeptAboveTheWindowThatOpenedIt) {
+    Form start;
+    main = &start;
+    start.show();
+
+    // A popup of the main screen, and a window without an owner (the settings screen).
+    Form popup(&start);
+    popup.show();
+    EXPECT_EQ(keptAbove(&popup), &start);
+    EXPECT_EQ(shownAbove(&popup), &start);
+    popup.hide();
+    Form settings(nullptr, Qt::Dialog);
+    settings.show();
+    EXPECT_EQ(shownAbove(&settings), &start) << "a window without an owner stays above the main screen";
+    settings.hide();
+    EXPECT_EQ(keptAbove(&start), nullptr);
+    EXPECT_EQ(shownAbove(&start), nullptr);
+
+    // A popup opened from a modal window stays above that window, whatever its owner: a message
+    // of the settings screen over the settings screen, and one of its own over that one.
+    QWidget* aboveMessage = nullptr;
+    QWidget* aboveSecond = nullptr;
+    QWidget* message = nullptr;
+    ModalScript script;
+    script.then([&](QWidget&) {
+        message = new Form(&start);
+        Show_Modal(message);
+        settings.hide();
+    });
+    script.then([&](QWidget& shownMessage) {
+        aboveMessage = shownAbove(&shownMessage);
+        Show_Modal(new Form(&start));
+        static_cast<Form&>(shownMessage).Unload();
+    });
+    script.then([&](QWidget& shownSecond) {
+        aboveSecond = shownAbove(&shownSecond);
+        static_cast<Form&>(shownSecond).Unload();
+    });
+    Show_Modal(&settings);
+    EXPECT_EQ(aboveMessage, &settings);
+    EXPECT_EQ(aboveSecond, message);
+}
