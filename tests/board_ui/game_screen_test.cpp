@@ -276,13 +276,18 @@ TEST_F(GameScreenTest, DartsStackSoTheLowerOneLiesBeneath) {
 
 TEST_F(GameScreenTest, HoverBoxHidesWhileAButtonIsHeldAndWhenTouched) {
     start();
-    sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(7200, 4200));
+    Board_Image* board = screen->imgDartBoard;
+    windowMouse(board, QEvent::MouseMove, boardPixel(7200, 4200), Qt::NoButton);
     ASSERT_TRUE(screen->picMark->isVisible());
-    screen->buttonsDown = true;
-    sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(7215, 4200));
+    // The left button goes down (and throws at its release): while it is held the box hides.
+    windowMouse(board, QEvent::MouseButtonPress, boardPixel(7200, 4200), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(screen->Pointer_Buttons_Down());
+    windowMouse(board, QEvent::MouseMove, boardPixel(7215, 4200), Qt::LeftButton);
     EXPECT_FALSE(screen->picMark->isVisible());
-    screen->buttonsDown = false;
-    sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(7230, 4200));
+    windowMouse(board, QEvent::MouseButtonRelease, boardPixel(7215, 4200), Qt::NoButton, Qt::LeftButton);
+    ASSERT_FALSE(screen->Pointer_Buttons_Down());
+    EXPECT_EQ(screen->landed, (std::vector<Landed>{{1, "T20"}}));
+    windowMouse(board, QEvent::MouseMove, boardPixel(7230, 4200), Qt::NoButton);
     ASSERT_TRUE(screen->picMark->isVisible());
     sendMouse(screen->picMark, QEvent::MouseMove, QPointF(3, 3));
     EXPECT_FALSE(screen->picMark->isVisible());
@@ -347,58 +352,6 @@ TEST_F(GameScreenTest, ScreenNoLongerCurrentDoesNotReturnToStart) {
     EXPECT_FALSE(shell.calls.contains("return to start"));
 }
 
-TEST_F(GameScreenTest, StartRefusesTheSamePlayerTwice) {
-    PopupAnswer answer;
-    {
-        ModalScript script{[&](QWidget& w) { answer(w, false); }};
-        for (int i = 1; i <= 4; ++i)
-            screen->cboPlayer[std::size_t(i)]->setEditText(QStringList{"Bob", "", " bob", ""}[i - 1]);
-        screen->lblStart_Click();
-    }
-    EXPECT_EQ(answer.title, "Same Player Twice");
-    EXPECT_TRUE(answer.body.startsWith("Bob is in more than one player box.")) << answer.body.toStdString();
-    EXPECT_TRUE(answer.body.contains("(The Computer can play more than once.)"));
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(screen->fraSettings->isVisible());
-    EXPECT_TRUE(shell.calls.contains("header start 1"));
-
-    // A saved game being loaded skips the check.
-    G.Loading_Save = true;
-    screen->lblStart_Click();
-    EXPECT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-}
-
-TEST_F(GameScreenTest, StartNamesThePlayers) {
-    struct Case {
-        const char* name;
-        QStringList boxes;
-        int players;
-        QStringList names;
-    };
-    const Case cases[] = {
-        {"computer everywhere",
-         {"Computer", "Computer", "Computer", "Computer"},
-         4,
-         {"Computer", "Computer", "Computer", "Computer"}},
-        {"gaps become numbered players", {"Ann", "", "Bob", ""}, 3, {"Ann", "Player 2", "Bob", "Player 4"}},
-        {"empty boxes play two", {"", "", "", ""}, 2, {"Player 1", "Player 2", "Player 3", "Player 4"}},
-    };
-    for (const Case& c : cases) {
-        G.Game_In_Progress = false;
-        screen->fraSettings->show();
-        screen->computerThrows.clear();
-        start(c.boxes);
-        EXPECT_EQ(G.Number_Of_Players, c.players) << c.name;
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(G.Game_Player_Names[std::size_t(i)], c.names[i - 1]) << c.name << " " << i;
-        EXPECT_FALSE(screen->fraSettings->isVisible()) << c.name;
-        EXPECT_EQ(G.Dart_Number, 1) << c.name;
-        EXPECT_EQ(G.Current_Player, 1) << c.name;
-        EXPECT_EQ(screen->lblPlayerNow->text(), c.names[0]) << c.name;
-    }
-}
-
 TEST_F(GameScreenTest, AFailingDartEndsTheThrowBeforeTheCounterAndSound) {
     start();
     screen->failLanding = true;
@@ -460,23 +413,6 @@ TEST_F(GameScreenTest, ChoosingTheComputerOpensTheLevelPopupBesideThePanel) {
     const int top = screen->Top() + 1500 + 350 + 9000 / 2 - 1440;
     EXPECT_EQ(shell.calls.filter("cpu popup"),
               QStringList{QStringLiteral("cpu popup %1,%2").arg(left).arg(top)});
-}
-
-TEST_F(GameScreenTest, TurnArrowBouncesAndJumpsBack) {
-    std::vector<int> tops;
-    for (int tick = 1; tick <= 15; ++tick) {
-        screen->tmrPointer_Timer();
-        tops.push_back(screen->Arrow_Top);
-    }
-    // 13 steps of 15 twips down to 195 below rest, back to 1900 on the 14th tick.
-    EXPECT_EQ(tops[0], 1915);
-    EXPECT_EQ(tops[12], 1900 + 195);
-    EXPECT_EQ(tops[13], 1900);
-    EXPECT_EQ(tops[14], 1915);
-    EXPECT_EQ(screen->imgArrow->y(), platform::ui::px(1915));
-    screen->Reset_Arrow(3000);
-    EXPECT_EQ(screen->Arrow_Offset, 0);
-    EXPECT_EQ(screen->Arrow_Top, 1900);
 }
 
 TEST_F(GameScreenTest, SetPlayerDartsShowsTheThrowersDartsOrAvatar) {

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -54,17 +55,26 @@ const QPointF kT20{7200, 4220};
 const QPointF kS18{9900, 5300};
 // Beneath the hover box while it shows the hover over T20 (500 right of and 400 below it): an S1.
 const QPointF kUnderTheBox{8000, 5000};
+const QPointF kS3{7200, 9600};
 
 class PressScoringTest : public GameScreenTest<GameScreen> {
   protected:
     // The screen's window receives the pointer as the desktop hands it over: it picks the control
     // under the point itself.
-    void toWindow(QEvent::Type type, const QPointF& boardPoint, Qt::MouseButtons buttons) {
+    std::unique_ptr<QMouseEvent> windowEvent(QEvent::Type type, const QPointF& boardPoint,
+                                             Qt::MouseButtons buttons) const {
         QWidget& window = *screen;
         const QPointF at = screen->imgDartBoard->mapTo(&window, boardPoint / platform::ui::kTwipsPerPixel);
-        QMouseEvent e(type, at, at, window.mapToGlobal(at),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.windowHandle(), &e);
+        return std::make_unique<QMouseEvent>(type, at, at, window.mapToGlobal(at),
+                                             type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                             buttons, Qt::NoModifier);
+    }
+    void toWindow(QEvent::Type type, const QPointF& boardPoint, Qt::MouseButtons buttons) {
+        QCoreApplication::sendEvent(screen->windowHandle(), windowEvent(type, boardPoint, buttons).get());
+    }
+    // The same event left in the queue: it runs when events next run, after what is queued before it.
+    void queue(QEvent::Type type, const QPointF& boardPoint, Qt::MouseButtons buttons) {
+        QCoreApplication::postEvent(screen->windowHandle(), windowEvent(type, boardPoint, buttons).release());
     }
     void hover(const QPointF& p) { toWindow(QEvent::MouseMove, p, Qt::NoButton); }
     void press(const QPointF& p) {
@@ -195,6 +205,65 @@ TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
         const std::string scored = markAt(boardPoint).toStdString();
         EXPECT_NE(scored, markAt(kT20).toStdString()) << row.screen.name;
         EXPECT_EQ(marks.join(QLatin1Char(',')).toStdString(), scored) << row.screen.name;
+        finish();
+    }
+}
+
+// Presses that pile up in the queue (a busy program reads them all at once) score each its own
+// point, and each dart's pictures stand at its own point: no press sees what a later one marked. The
+// second tap lies beneath the hover box over the first (and, the second time round, on a dart).
+TEST_F(PressScoringTest, QueuedPressesScoreEachItsOwnPoint) {
+    const Screen_Row screens[] = {
+        Row<frm01>("'01"),
+        Row<frmATC>("Around The Clock"),
+        Row<frmCricket>("Cricket"),
+        Row<frmKiller>("Killer", Killer_Numbers),
+        Row<frmPintBattle>("Pint Battle"),
+        Row<frmPractice>("Practice"),
+        Row<frmShanghai>("Shanghai"),
+    };
+    struct Round {
+        const char* name;
+        bool moves; // the pointer's move onto each point is queued before its press
+    };
+    const Round rounds[] = {
+        {"presses alone, on the bare board", false},
+        {"each after a move there, onto the darts of the round before", true},
+    };
+    const QPointF taps[] = {kT20, kUnderTheBox, kS3};
+    for (const Screen_Row& row : screens) {
+        start(row);
+        ASSERT_TRUE(G.Game_In_Progress) << row.name;
+        for (const Round& r : rounds) {
+            G.Dart_Number = 1;
+            G.Sound_Playing = false;
+            marks.clear();
+            hover(kT20);
+            ASSERT_TRUE(screen->picMark->isVisible()) << row.name << ", " << r.name;
+            QStringList expected;
+            for (const QPointF& p : taps) {
+                if (r.moves) queue(QEvent::MouseMove, p, Qt::NoButton);
+                queue(QEvent::MouseButtonPress, p, Qt::LeftButton);
+                queue(QEvent::MouseButtonRelease, p, Qt::NoButton);
+                expected << markAt(p);
+            }
+            ASSERT_TRUE(marks.isEmpty()) << row.name << ", " << r.name << ": nothing ran before the queue";
+            settle();
+            EXPECT_EQ(marks.join(QLatin1Char(',')).toStdString(),
+                      expected.join(QLatin1Char(',')).toStdString())
+                << row.name << ", " << r.name;
+            // A dart's barrel has its corner at the dart's point (within a pixel).
+            const int pixel = platform::ui::twips(1);
+            for (std::size_t k = 1; k <= 3; ++k) {
+                const QPointF& p = taps[k - 1];
+                const Dart_Picture& barrel = *screen->imgBarrel[k];
+                EXPECT_TRUE(barrel.isVisible()) << row.name << ", " << r.name << ", dart " << k;
+                EXPECT_NEAR(barrel.Left(), screen->imgDartBoard->Left() + p.x(), pixel)
+                    << row.name << ", " << r.name << ", dart " << k;
+                EXPECT_NEAR(barrel.Top(), screen->imgDartBoard->Top() + p.y(), pixel)
+                    << row.name << ", " << r.name << ", dart " << k;
+            }
+        }
         finish();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A small game screen for the tests: it keeps every dart it receives, and its computer throws
-// through the same board members that the computer opponent drives.
+// A small game screen for the tests: it keeps every dart it receives, its START runs the shared
+// steps of a game screen's START, and its computer throws through the same board members that the
+// computer opponent drives.
 #include "board/dartboard.h"
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
@@ -10,6 +11,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QWindow>
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,9 +41,32 @@ class TestGameScreen : public GameScreen {
     // Board twips where the computer's darts land, one a dart.
     std::vector<std::pair<float, float>> computerThrows;
     int computerTurns = 0;
-    bool buttonsDown = false;
 
     bool failLanding = false;
+
+    // START through the shared steps: the player boxes are checked (Open_Start), the names typed in
+    // them play (an empty box as "Player n", two players at least), the first thrower's darts show
+    // and play begins (Start_Play), the computer throwing when it is first.
+    void lblStart_Click() override {
+        if (!Open_Start(info().Player_Boxes, true, [] { return G.Game_In_Progress; })) return;
+        int players = 0;
+        for (int i = 1; i <= info().Player_Boxes; ++i) {
+            const QString typed = cboPlayer[std::size_t(i)]->currentText().trimmed();
+            G.Game_Player_Names[std::size_t(i)] =
+                typed.isEmpty() ? QStringLiteral("Player %1").arg(i) : typed;
+            if (!typed.isEmpty()) players = i;
+        }
+        G.Number_Of_Players = std::max(2, players);
+        for (int i = 1; i <= G.Number_Of_Players; ++i)
+            lblPlayer[std::size_t(i)]->setText(G.Game_Player_Names[std::size_t(i)]);
+        G.Dart_Number = 1;
+        G.Current_Player = 1;
+        Load_Thrown_Darts(1);
+        Set_Dart_Image(1);
+        lblPlayerNow->setText(G.Game_Player_Names[1]);
+        G.Game_In_Progress = true;
+        Start_Play(G.Game_Player_Names[1] == QLatin1String("Computer"));
+    }
 
     void Dart_Landed(int& dart, QString& mark) override {
         if (failLanding) throw AppError(13, QStringLiteral("Dart_Landed"), QStringLiteral("Type mismatch"));
@@ -59,8 +86,6 @@ class TestGameScreen : public GameScreen {
             imgDartBoard_Click();
         }
     }
-
-    bool Pointer_Buttons_Down() const override { return buttonsDown; }
 };
 
 // Records what the screen asks of the shell.
@@ -95,6 +120,25 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButto
     QMouseEvent e(type, pos, w->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button, held,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// The window system's own entry for a mouse event (Qt's GUI library exports it for its platform
+// plugins and test tools): what it delivers also sets the button state that
+// QGuiApplication::mouseButtons() answers.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
+// A mouse event on w's window as the window system hands it over (pos in w's pixels; held, the
+// buttons down after it).
+inline void windowMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButtons held,
+                        Qt::MouseButton button = Qt::NoButton) {
+    static int time = 0;
+    time += 1000; // never a double click
+    QWidget* window = w->window();
+    const QPointF local = w->mapTo(window, pos);
+    qt_handleMouseEvent(window->windowHandle(), local, window->mapToGlobal(local), held, button, type,
+                        Qt::NoModifier, time);
 }
 
 // A user's click: the pointer moves there, the button goes down and comes up.

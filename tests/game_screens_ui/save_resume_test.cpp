@@ -1,7 +1,8 @@
 // What every dartboard game's save and resume shares, checked over the games at once: the save asks
 // for a description that suggests the players, writes the game's file under the game's word and the
 // time, and START with that file chosen resumes the game on a fresh screen with its players and the
-// thrower on turn. Each game's own test checks what its file holds and what comes back.
+// thrower on turn, whatever that screen's boxes hold. Each game's own test checks what its file holds
+// and what comes back.
 #include "games/around_the_clock/ui/frm_atc.h"
 #include "games/cricket/ui/frm_cricket.h"
 #include "games/killer/ui/frm_killer.h"
@@ -9,6 +10,7 @@
 #include "games/shanghai/ui/frm_shanghai.h"
 #include "games/x01/ui/frm_01.h"
 #include "platform/clock_source.h"
+#include "platform/ui/modal.h"
 #include "store/globals.h"
 #include "store/saves.h"
 #include "support/game_screen_fixture.h"
@@ -92,7 +94,13 @@ TYPED_TEST(SaveResumeTest, SavedOnTheSecondPlayersTurnAndResumedOnAFreshScreen) 
 
     this->closeGame();
     auto& r = this->loadScreen();
-    this->resumeSaved(file);
+    // The fresh screen's boxes hold one player twice: a saved game is not checked for that.
+    r.cboPlayer[1]->setEditText(QStringLiteral("Bob"));
+    r.cboPlayer[2]->setEditText(QStringLiteral("bob"));
+    {
+        platform::ui::ModalScript noPopup;
+        this->resumeSaved(file);
+    }
     ASSERT_TRUE(G.Game_In_Progress);
     EXPECT_FALSE(G.Loading_Save);
     EXPECT_EQ(G.Number_Of_Players, 2);

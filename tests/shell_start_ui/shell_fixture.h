@@ -78,10 +78,13 @@ public:
     }
     int starts = 0;
     int saves = 0;
+    // START through a game screen's shared steps: the player boxes checked, the settings panel and
+    // the header's START gone, the game running.
     void lblStart_Click() override {
         ++starts;
-        GameScreen::lblStart_Click();
+        if (!Open_Start(2, true, [] { return G.Game_In_Progress; })) return;
         G.Game_In_Progress = true;
+        Start_Play(false);
     }
     void Save_Game() override { ++saves; }
 

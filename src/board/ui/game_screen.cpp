@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QRadialGradient>
 #include <QTimer>
@@ -224,29 +223,6 @@ void GameScreen::buildControls() {
     lblKB->setVisible(info_.Player_Boxes > 0);
     connect(lblKB, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
 
-    // Turn arrow.
-    imgArrow = new QLabel(this);
-    {
-        QPixmap arrow(px(600), px(600));
-        arrow.fill(Qt::transparent);
-        QPainter p(&arrow);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(platform::displayScale(), platform::displayScale());
-        QPainterPath path;
-        path.addPolygon(QPolygonF{{13, 2}, {27, 2}, {27, 20}, {37, 20}, {20, 38}, {3, 20}, {13, 20}});
-        path.closeSubpath();
-        p.setPen(QPen(QColor(20, 20, 20), 2));
-        p.setBrush(QColor(255, 214, 64));
-        p.drawPath(path);
-        imgArrow->setPixmap(arrow);
-    }
-    imgArrow->resize(px(600), px(600));
-    imgArrow->move(0, px(1900));
-    imgArrow->setVisible(info_.Has_Turn_Arrow);
-    tmrPointer = new QTimer(this);
-    tmrPointer->setInterval(120);
-    connect(tmrPointer, &QTimer::timeout, this, [this] { tmrPointer_Timer(); });
-
     // Drawing order: board, darts, hover box on top.
     Dartboard::Raise_Thrown_Darts(*this);
     picMark->raise();
@@ -334,67 +310,6 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
 
 void GameScreen::Set_Focus(QWidget* control) {
     platform::ui::Give_Focus(control);
-}
-
-void GameScreen::lblStart_Click() {
-    QPointer<GameScreen> self(this);
-    if (!G.Loading_Save && !Skip_Duplicate_Check && info_.Player_Boxes > 0 &&
-        Check_Duplicate_Players(info_.Player_Boxes))
-        return;
-    if (!self) return;
-    if (!Hide_Settings_For_Start()) return;
-    Reset_Results();
-    G.Dart_Number = 1;
-    G.Current_Player = 1;
-    if (G.Loading_Save) Load_Game(G.Selected_Save);
-    if (!self) return;
-
-    if (info_.Player_Boxes > 0) {
-        int players = 0;
-        for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
-            const QString text = cboPlayer[std::size_t(i)]->currentText().trimmed();
-            if (!text.isEmpty()) {
-                G.Game_Player_Names[std::size_t(i)] = text;
-                File_IO::Offer_New_Profile(text);
-                if (!self) return;
-                players = i;
-            } else {
-                G.Game_Player_Names[std::size_t(i)] = QStringLiteral("Player %1").arg(i);
-            }
-        }
-        G.Number_Of_Players = info_.Fixed_Two_Players ? 2 : std::max(2, players);
-        for (int i = 1; i <= 12; ++i) {
-            QLabel* l = lblPlayer[std::size_t(i)];
-            if (i <= G.Number_Of_Players) l->setText(G.Game_Player_Names[std::size_t(i)]);
-        }
-    }
-    if (info_.Has_Board || info_.Has_Now_Shooting) {
-        for (int i = 1; i <= G.Number_Of_Players && i <= 12; ++i)
-            File_IO::Get_Dart_Style(i, G.Game_Player_Names[std::size_t(i)]);
-        if (!self) return;
-    }
-    if (info_.Has_Board) {
-        Load_Thrown_Darts(G.Current_Player);
-        for (std::size_t k = 1; k <= 3; ++k)
-            lblDartValue[k]->clear();
-    }
-    Start_Game();
-    if (!self) return;
-    if (info_.Has_Now_Shooting) {
-        Set_Dart_Image(G.Current_Player);
-        lblPlayerNow->setText(G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))]);
-    }
-    G.Loading_Save = false;
-    G.Game_In_Progress = true;
-    const bool computer =
-        G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))] == QLatin1String("Computer");
-    if (info_.Has_Board) {
-        Show_Board_For(computer);
-        Dartboard::Reset_Mark(*this);
-    }
-    emit started();
-    if (computer) Computers_Turn();
-    if (self) Set_Focus(picDecoy);
 }
 
 void GameScreen::Show_Board_For(bool computer) {
@@ -710,22 +625,6 @@ bool GameScreen::eventFilter(QObject* obj, QEvent* e) {
             }
     }
     return Form::eventFilter(obj, e);
-}
-
-void GameScreen::tmrPointer_Timer() {
-    Arrow_Offset += 15;
-    Arrow_Top += 15;
-    if (Arrow_Offset >= 200) {
-        Arrow_Offset = 0;
-        Arrow_Top = 1900;
-    }
-    imgArrow->move(imgArrow->x(), px(Arrow_Top));
-}
-
-void GameScreen::Reset_Arrow(int centreX) {
-    Arrow_Offset = 0;
-    Arrow_Top = 1900;
-    imgArrow->move(px(centreX) - imgArrow->width() / 2, px(Arrow_Top));
 }
 
 bool GameScreen::Pointer_Buttons_Down() const {

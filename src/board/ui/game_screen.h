@@ -2,8 +2,9 @@
 // The base of every game screen. It holds what all games share: the load order, the keys, the
 // shared START steps, the duplicate-player check, the quit question, the unload that hands the
 // window back to the start screen, the board with its hover box and dart pictures and their mouse
-// wiring, and the members that the shell and the computer opponent call on the current screen
-// (virtual functions here). Each game is a small subclass that fills in its own rules and layout.
+// wiring, and the members that the shell and the computer opponent call on the current screen.
+// Each game is a small subclass that fills in its own rules and layout (the virtual functions here:
+// its START, its darts, its End Turn and Undo, its computer's turn and its save).
 #include "board/ui/board_controls.h"
 #include "platform/ui/form.h"
 
@@ -22,7 +23,6 @@ struct AppError;
 struct TurnEffect;
 class QComboBox;
 class QLabel;
-class QTimer;
 
 // What tells one game screen from another as far as the shared contract goes.
 struct Game_Screen_Info {
@@ -31,8 +31,7 @@ struct Game_Screen_Info {
     int Background_Slot = 0; // slot of Background_Files
     QString Sound_Section;   // start sound: section and event
     QString Start_Event;
-    int Player_Boxes = 2;           // cboPlayer 1..n (0 on Practice)
-    bool Fixed_Two_Players = false; // Cricket and Pint Battle always play two
+    int Player_Boxes = 2; // cboPlayer 1..n (0 on Practice)
     bool Loads_Defaults = true;
     bool Has_Board = true;
     QString Prefix = QStringLiteral("S"); // single prefix of the mark texts ("" on Practice)
@@ -41,7 +40,6 @@ struct Game_Screen_Info {
     bool Asks_To_Quit = true;             // Practice never asks
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
     bool Loads_Player_Names = true; // not on Practice
-    bool Has_Turn_Arrow = false;    // imgArrow bouncing over the thrower's column ('01, Cricket)
 
     // The fields every game names; the rest keep their defaults until the game sets them.
     static Game_Screen_Info Of(QString form_name, QString game_title, int background_slot,
@@ -86,22 +84,20 @@ class GameScreen : public platform::ui::Form {
     bool isLoaded() const { return loaded_; }
 
     // ---- Members called by name -------------------------------------------------------------
-    // START: the header's START, the saved-game list, '01's next leg.
-    virtual void lblStart_Click();
+    // START: the header's START, the saved-game list, '01's next leg. Each game screen runs its
+    // own, through the shared steps below (Open_Start, Hide_Settings_For_Start, Start_Play).
+    virtual void lblStart_Click() {}
     // A dart has landed (from Dartboard::Click_Dartboard).
     virtual void Dart_Landed(int& dart, QString& mark);
     // The board press and click, also driven by the computer opponent (button 1, shift 0).
-    virtual void imgDartBoard_MouseDown(int button, int shift, float X, float Y);
-    virtual void imgDartBoard_Click();
+    void imgDartBoard_MouseDown(int button, int shift, float X, float Y);
+    void imgDartBoard_Click();
     // The computer throws its turn.
     virtual void Computers_Turn() {}
-    // The game has ended.
-    virtual void Game_Over() {}
     // The now-shooting panel shows player's darts or avatar from the dart-picture store.
-    virtual void Set_Dart_Image(int player);
-    // The Games menu's Save Game for this screen; the screen's own loading of a saved game.
+    void Set_Dart_Image(int player);
+    // The Games menu's Save Game for this screen.
     virtual void Save_Game() {}
-    virtual void Load_Game(const QString& /*fileName*/) {}
     // End Turn (cmdNext) and Undo (cmdErase) actions.
     virtual void cmdNext_Click();
     virtual void cmdErase_Click();
@@ -110,9 +106,9 @@ class GameScreen : public platform::ui::Form {
     // A person's press on the board picture: a left press names the pressed point in lblMark
     // (whatever the pointer did before it), then imgDartBoard_MouseDown runs.
     void Board_Press(int button, int shift, float X, float Y);
-    virtual void imgDartBoard_MouseMove(int button, int shift, float X, float Y);
-    virtual void imgDartBoard_MouseUp(int button, int shift, float X, float Y);
-    virtual void imgDartBoard_DblClick();
+    void imgDartBoard_MouseMove(int button, int shift, float X, float Y);
+    void imgDartBoard_MouseUp(int button, int shift, float X, float Y);
+    void imgDartBoard_DblClick();
     void Dart_Picture_MouseDown(Dart_Picture& picture, int button, int shift, float X, float Y);
     void Dart_Picture_MouseMove(Dart_Picture& picture, int button, int shift, float X, float Y);
     void Dart_Picture_MouseUp(Dart_Picture& picture, int button, int shift, float X, float Y);
@@ -141,7 +137,7 @@ class GameScreen : public platform::ui::Form {
     // The background picture (the shell sets it from the screen's background slot).
     void setPicture(const QPixmap& picture);
     // Whether the left or right mouse button is down now (the hover hides the box then).
-    virtual bool Pointer_Buttons_Down() const;
+    bool Pointer_Buttons_Down() const;
     // The quit question is asked while this holds (a running game; Baseball also its extra
     // innings, the tournament its bracket).
     virtual bool Game_Running() const;
@@ -151,16 +147,6 @@ class GameScreen : public platform::ui::Form {
     // Hands the focus back to picDecoy whenever the mouse button is released over the control
     // (option buttons, check boxes and lists of the settings panel).
     void Focus_Back_On_Release(QWidget* control);
-
-    // Turn arrow: bounces down 15 twips every 120 ms and jumps back to its rest Top 1900 after
-    // 13 steps; the screen puts it back at every End Turn.
-    QLabel* imgArrow = nullptr;
-    QTimer* tmrPointer = nullptr;
-    int Arrow_Offset = 0;
-    int Arrow_Top = 1900; // twips
-    void tmrPointer_Timer();
-    // Puts the arrow back to rest over a column centred on centreX (twips).
-    void Reset_Arrow(int centreX);
 
     // ---- Controls -----------------------------------------------------------------------------
     QFrame* fraSettings = nullptr;
@@ -199,16 +185,10 @@ class GameScreen : public platform::ui::Form {
     // ---- Game hooks (defaults do nothing) ----------------------------------------------------
     // Lays out what the defaults need before they are applied (Killer's lives labels).
     virtual void Before_Defaults() {}
-    // START step 3: the game resets its per-player results.
-    virtual void Reset_Results() {}
-    // The game's own set-up, after the names are known and before the game runs.
-    virtual void Start_Game() {}
     // The unload clears the per-player result arrays.
     virtual void Clear_Results() {}
     // Esc: return true when the key closed an open sub-panel instead of the screen.
     virtual bool Close_Sub_Panel() { return false; }
-    // Set by a START that must not check the player boxes again ('01 starting its next leg).
-    bool Skip_Duplicate_Check = false;
 
     // ---- Turn-busy guard and the computer's dart hand-off --------------------------------------
     // While End Turn or the computer's turn runs (turnBusy_), no board click lands except the

@@ -63,7 +63,6 @@ QString Chalk_Style(const QString& colour) {
 Game_Screen_Info Cricket_Info() {
     auto info = Game_Screen_Info::Of(QStringLiteral("frmCricket"), QStringLiteral("Cricket"), 3, kSection,
                                      QStringLiteral("Cricket Start"), 2);
-    info.Fixed_Two_Players = true;
     info.Loads_Defaults = false;
     return info;
 }

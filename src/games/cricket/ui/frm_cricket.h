@@ -58,7 +58,7 @@ public:
     void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
     void Computers_Turn() override;
-    void Game_Over() override;
+    void Game_Over();
     void cmdNext_Click() override;  // End Turn
     void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_Cricket(); }

@@ -47,7 +47,7 @@ class frmGolf : public ComputerGameScreen {
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;
     void Computers_Turn() override;
-    void Game_Over() override;
+    void Game_Over();
     void Save_Game() override { Save_Game_Golf(); }
     void Save_Game_Golf();
     const GolfGame& game() const { return game_; }

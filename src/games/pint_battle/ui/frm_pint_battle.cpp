@@ -79,7 +79,6 @@ QFont Name_Font(double points) {
 Game_Screen_Info Pint_Info() {
     auto info = Game_Screen_Info::Of(QStringLiteral("frmPintBattle"), QStringLiteral("Pint Battle"), 5,
                                      kSection, QStringLiteral("Pint Start"), 2);
-    info.Fixed_Two_Players = true;
     info.Has_Now_Shooting = false;
     info.Has_Dart_Values = false;
     return info;
@@ -185,12 +184,12 @@ frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), o
     buildSettings();
 
     // The turn arrow over the thrower's name, bouncing on this screen's own rest height.
+    imgArrow = new QLabel(this);
     imgArrow->setPixmap(pint_look::Turn_Arrow(px(315)));
     imgArrow->resize(px(315), px(315));
     imgArrow->move(px(kNameCentre[1]) - imgArrow->width() / 2, px(kArrowRest));
     imgArrow->hide();
-    disconnect(tmrPointer, &QTimer::timeout, this, nullptr);
-    connect(tmrPointer, &QTimer::timeout, this, [this] { Pointer_Tick(); });
+    tmrPointer = turn_arrow::Bounce_Timer(this, imgArrow, Arrow_Bounce, kArrowRest);
 
     // The board's turn buttons stand on the chalk board.
     cmdErase->Move(15960, 10520, 2600, 900);
@@ -549,10 +548,6 @@ void frmPintBattle::Place_Arrow() {
     const int centre = name->isVisible() ? name->x() + name->width() / 2 : px(kNameCentre[size_t(p)]);
     Arrow_Bounce = 0;
     imgArrow->move(centre - imgArrow->width() / 2, px(kArrowRest));
-}
-
-void frmPintBattle::Pointer_Tick() {
-    turn_arrow::Step(*imgArrow, Arrow_Bounce, kArrowRest);
 }
 
 // The chalk board and markers of the current turn: new numbers in white, no strokes or crosses,

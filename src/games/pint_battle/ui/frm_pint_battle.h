@@ -138,6 +138,9 @@ class frmPintBattle : public ComputerGameScreen {
     platform::ui::ClickLabel* lblCancel = nullptr;
     std::array<QLabel*, 3> lblArrow{};
     QLabel* lblMiddleArrow = nullptr;
+    // The turn arrow over the thrower's name and its bounce.
+    QLabel* imgArrow = nullptr;
+    QTimer* tmrPointer = nullptr;
 
     QGroupBox* fraMinus = nullptr;
     QGroupBox* fraMarks = nullptr;
@@ -182,7 +185,6 @@ class frmPintBattle : public ComputerGameScreen {
     void Close_Adjuster();
     void Run_Effects(const std::vector<TurnEffect>& effects);
     void Game_Over(const PintEnd& end);
-    void Pointer_Tick();
     void Hover_Buttons(int which);
     bool Is_Computer(int player) const;
 

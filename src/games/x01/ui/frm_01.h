@@ -146,7 +146,6 @@ private:
     void Refresh_Counters();
     void Prepare_Turn();
     void Run_Effects(const std::vector<TurnEffect>& effects);
-    using GameScreen::Game_Over;
     void Game_Over(int winner, const X01LegResult& leg);
     void Save_Leg_Stats(const X01LegResult& leg);
     void Set_Header_Legs_Sets();
