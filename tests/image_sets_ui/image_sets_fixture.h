@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 
@@ -28,6 +29,12 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 // Answers message popups in turn (6 Yes, 7 No, 1 OK) and keeps "title|body" of each.
+// Types a name into the set box as the user does: the box's text, then its edit.
+inline void Type_Set_Name(frmImageSetup& screen, const QString& name) {
+    screen.cboImageSet->setEditText(name);
+    emit screen.cboImageSet->lineEdit()->textEdited(name);
+}
+
 struct Popups {
     explicit Popups(std::initializer_list<int> answers) {
         for (int a : answers)

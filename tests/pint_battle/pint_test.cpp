@@ -349,11 +349,9 @@ TEST(PintEnd, RunningCountsFollowTheNames) {
     EXPECT_EQ(r.end.rows[2].losses, 1);
 }
 
-TEST(PintComputer, AimsAtEachDartsSingle) {
+TEST(PintComputer, TheComputerThrowsItsOwnTurnOnly) {
     PintGame g = make(0, 0, 1, 1, 1, {7, 12, 20}, {"", "Computer", "Bob"});
     EXPECT_TRUE(g.Current_Is_Computer());
-    EXPECT_EQ(g.CPU_Aim(1), "S7");
-    EXPECT_EQ(g.CPU_Aim(3), "S20");
     const auto r = g.End_Turn(draws({1}));
     EXPECT_FALSE(r.computerToThrow);
 }

@@ -380,11 +380,6 @@ bool PintGame::Current_Is_Computer() const {
     return s_.Game_In_Progress && p >= 1 && p <= 2 && isComputerName(s_.Names[p]);
 }
 
-std::string PintGame::CPU_Aim(int dart) const {
-    if (dart < 1 || dart > 3) return {};
-    return "S" + std::to_string(s_.Chalk_Number[dart]);
-}
-
 GameEndAwards PintGame::Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn,
                                         int cpuLevel) const {
     GameEndAwards a;

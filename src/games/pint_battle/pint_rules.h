@@ -123,8 +123,6 @@ class PintGame {
     static std::string Clean_Marks_Text(std::string text);
 
     bool Current_Is_Computer() const;
-    // The computer's aim for a dart: "S" and that dart's number.
-    std::string CPU_Aim(int dart) const;
 
     // Statistics and achievements after the end-of-game window (ticks index = player).
     GameEndAwards Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn, int cpuLevel) const;

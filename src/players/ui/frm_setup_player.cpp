@@ -900,16 +900,6 @@ void frmSetupPlayer::Fill_Styles(Dart_Tab tab) {
     if (list->count() > 0) list->setCurrentIndex(0); // runs the list's click
 }
 
-void frmSetupPlayer::Get_Barrels() {
-    Fill_Styles(Dart_Tab::Barrel);
-}
-void frmSetupPlayer::Get_Shafts() {
-    Fill_Styles(Dart_Tab::Shaft);
-}
-void frmSetupPlayer::Get_Flights() {
-    Fill_Styles(Dart_Tab::Flight);
-}
-
 void frmSetupPlayer::Style_Click(Dart_Tab tab) {
     const int k = int(tab);
     const QString style = cboStyles[k]->currentText();
