@@ -356,11 +356,32 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
         return Popup_Answer::No;
     };
     start();
-    EXPECT_EQ(seen, QStringList{QStringLiteral("New Player:  |  | 0")})
-        << "no name, thrower or history of the game before";
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("New Player:  |  | 0"),
+                                 QStringLiteral("New Player Name: Anna,Zed |  | 0")}))
+        << "no name, thrower or history of the game before; the setup offer after the new game's names";
     EXPECT_EQ(s.lblPlayer[2]->text(), QStringLiteral("Zed"));
     EXPECT_TRUE(s.lblPlayer[2]->isVisible()) << "the new game's board follows the offer";
     EXPECT_EQ(s.lblPlayerNow->text(), QStringLiteral("Anna"));
+}
+
+TEST_F(AtcGameTest, StartOffersThePlayerSetupForANameThePlayerListLacks) {
+    givePlayer(QStringLiteral("Anna"));
+    openScreen({QStringLiteral("anna"), QStringLiteral("Zed"), QStringLiteral("Player 3")});
+    QStringList asked, opened;
+    store::Players_Ask_Hook() = [&](const store::Popup_Request& r) {
+        asked << r.title + QStringLiteral(": ") + r.body;
+        return r.title == QLatin1String("New Player Name") ? Popup_Answer::Yes : Popup_Answer::No;
+    };
+    store::Players_Open_Setup_Hook() = [&](const QString& name) { opened << name; };
+    start();
+    EXPECT_EQ(asked,
+              (QStringList{
+                  QStringLiteral("New Player: Zed isn't a player yet.\n\nCreate a player profile?"),
+                  QStringLiteral("New Player Name: Zed is a New Player.\nDo you want to Add this Player?")}))
+        << "a listed name in other capitals and a reserved name are not asked about";
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Zed")});
+    EXPECT_TRUE(G.Game_In_Progress);
+    store::Reset_Players_Hooks();
 }
 
 // Save in the middle of a turn and resume on a fresh screen: the turn's start, the thrower, the
