@@ -311,9 +311,8 @@ bool PintGame::Adjust_Fill(int marks) {
     return true;
 }
 
-double PintGame::Glass_Height(int player) const {
-    if (player < 1 || player > 2) return kGlassEmpty;
-    return kGlassEmpty - s_.Pint_Marks_Scored[player] * s_.BeerInc;
+double PintGame::Glass_Height(double marks) const {
+    return kGlassEmpty - marks * s_.BeerInc;
 }
 
 int PintGame::Slider_Value(double marks) const {

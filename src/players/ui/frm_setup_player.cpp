@@ -905,9 +905,10 @@ void frmSetupPlayer::Style_Click(Dart_Tab tab) {
     const QString style = cboStyles[k]->currentText();
     static const char* procedures[3] = {"cboBarrels_Click", "cboShafts_Click", "cboFlights_Click"};
     try {
+        const auto present = Players::Slots_Present(tab, style);
         for (int i = 1; i <= Players::kDartSlots; ++i) {
             const QString file = Players::Slot_Picture_Path(tab, style, i);
-            if (File_IO::File_Exists(file)) {
+            if (present[size_t(i)]) {
                 Slots[k][i]->setPicture(loadPicture(file, QString::fromLatin1(procedures[k])));
                 Slots[k][i]->Tag = file;
                 Slots[k][i]->show();
