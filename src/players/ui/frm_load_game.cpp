@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QTime>
 
 using namespace platform::ui;
 
@@ -368,7 +367,6 @@ void frmLoadGame::lblOpen_Click() {
     File_IO::Forget_Save_Files();
     if (const auto path = File_IO::Saved_Game_Path(save)) File_IO::Remember_Save_File(*path);
     Menus::Update_Settings_Arrow();
-    G.Game_Start_Time = QTime::currentTime().msecsSinceStartOfDay() / 1000;
     if (frmHeader* header = Menus::Header()) header->Start_Game_Clock();
 }
 
