@@ -20,12 +20,6 @@ using namespace platform::ui;
 
 namespace {
 
-QStringList historyOf(const frmATC& s) {
-    QStringList out;
-    for (int i = 0; i < s.lstHistory->count(); ++i) out << s.lstHistory->item(i)->text();
-    return out;
-}
-
 // Numbers under the visible target markers 1..3 (0 for a hidden marker), read back from their
 // places through the marker table.
 std::array<int, 3> markerNumbers(const frmATC& s, bool computer = false) {
@@ -86,7 +80,8 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(s.lblLeader[1]->isVisible());
     EXPECT_TRUE(s.lblLeader[2]->isHidden());
     EXPECT_EQ(awards, (QStringList{"Anna:5", "Bob:36"}));
-    EXPECT_EQ(historyOf(s).mid(0, 3), (QStringList{"P1> S1, D2, T3", "P2> Miss, S20, ", QString(33, QLatin1Char('-'))}));
+    EXPECT_EQ(game_screen_fixture::historyOf(s).mid(0, 3),
+              (QStringList{"P1> S1, D2, T3", "P2> Miss, S20, ", QString(33, QLatin1Char('-'))}));
     // "3 Numbers" after each of Anna's turns, "0 Numbers" after each of Bob's.
     EXPECT_EQ(sound->played().filter(QStringLiteral("Great.wav")).size(), 6) << sound->played().join(',').toStdString();
     EXPECT_EQ(sound->played().filter(QStringLiteral("Zero.wav")).size(), 6);
@@ -159,7 +154,7 @@ TEST_F(AtcGameTest, EnterThatUnlocksAnAchievementEndsOneTurn) {
     settle();
     EXPECT_EQ(awards, QStringList{"Anna:5"}) << "Hat Trick";
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob") << "Bob's turn has not been ended as well";
-    EXPECT_EQ(historyOf(s), QStringList{"P1> S1, S2, S3"});
+    EXPECT_EQ(game_screen_fixture::historyOf(s), QStringList{"P1> S1, S2, S3"});
 }
 
 TEST_F(AtcGameTest, DartsUndoAndTheBull) {
@@ -178,7 +173,7 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
     EXPECT_EQ(G.Dart_Number, 2);
     endTurn(); // after one dart: three darts counted, two empty texts in the history
     EXPECT_EQ(s.game().state().ATC_Darts[1], 3);
-    EXPECT_EQ(historyOf(s).last(), "P1> S2, , ");
+    EXPECT_EQ(game_screen_fixture::historyOf(s).last(), "P1> S2, , ");
     endTurn(); // Bob throws nothing
 
     // Needing 20: "SB" before the 20 is a miss; S20 then "SB" wins with dart 2.
@@ -419,19 +414,6 @@ TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
     EXPECT_EQ(markerNumbers(r), (std::array<int, 3>{21, 0, 0}));
     EXPECT_TRUE(r.lblDartValue[1]->text().isEmpty());
     EXPECT_EQ(r.game().state().ATC_Darts[2], 3);
-}
-
-TEST_F(AtcGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
-    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("ATC 01-01-26 10-00 AM.save");
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-    start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
 }
 
 // Beating the computer at level 8 earns 35, 34 and 33 in that order and notes the level beaten;

@@ -14,6 +14,7 @@
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
+#include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -27,26 +28,7 @@
 
 namespace {
 
-// Answers message popups in turn with the given answers (6 Yes, 7 No, 1 OK) and keeps their texts.
-struct Popups {
-    explicit Popups(std::initializer_list<int> answers) {
-        for (int a : answers)
-            script.then([this, a](QWidget& w) {
-                auto* m = qobject_cast<frmMessage*>(&w);
-                if (!m) {
-                    ADD_FAILURE() << w.metaObject()->className();
-                    w.close();
-                    return;
-                }
-                texts << m->lblMessageTitle->text() + QLatin1Char('|') + m->lblMessageBody->text();
-                if (a == 6) m->lblYes_Click();
-                else if (a == 7) m->lblNo_Click();
-                else m->lblOK_Click();
-            });
-    }
-    QStringList texts;
-    platform::ui::ModalScript script;
-};
+using Popups = Message_Answers;
 
 class LoadGameTest : public ProgramFolderTest {
 protected:

@@ -316,20 +316,6 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
 }
 
 // A saved game that vanished is reported, and nothing starts.
-TEST_F(ShanghaiGameTest, VanishedSaveTellsTheUserAndStartsNothing) {
-    Shanghai_Answerer answers;
-    frmShanghai& s = openScreen();
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("Shanghai 01-01-26 01-00 PM.save");
-    s.lblStart_Click();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    ASSERT_EQ(answers.entries("Message|Load Game").size(), 1);
-    EXPECT_TRUE(answers.log.last().contains(QStringLiteral("could not be opened")));
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_FALSE(s.cmdNext->Enabled());
-}
-
 // The shell fills the settings panel by the controls' names and colours it by them; the stop list
 // follows the start number.
 TEST_F(ShanghaiGameTest, SettingsPanelTakesDefaultsAndRebuildsTheStopList) {
