@@ -255,7 +255,8 @@ TEST_F(ShanghaiGameTest, MissedMandatoryRoundHalvesTheScore) {
     turn({"T3", "D3", "Miss"}); // 15
     turn({});
     EXPECT_EQ(s.lblShootingTaget->text(), "4");
-    EXPECT_EQ(s.lblShooting->property("arrowColour").value<QColor>(), QColor(255, 0, 0));
+    const QImage marker = s.lblShooting->pixmap().toImage();
+    EXPECT_EQ(marker.pixelColor(marker.width() / 2, marker.height() / 2), QColor(255, 0, 0)) << "a red arrow";
     turn({"S4", "Miss", "Miss"});
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "8");
     EXPECT_EQ(s.game().state().Turn_History[1], "1) 3,2,0 = 15\r\n2) 1,0,0 = 4\r\n");

@@ -193,13 +193,13 @@ void frmGameOver::Show_Tick(int r) {
     imgGameOverCheck[r]->setPixmap(tick.ticked   ? Endgame::Pictures::Tick_On(side)
                                    : tick.active ? Endgame::Pictures::Tick_Off(side)
                                                  : Endgame::Pictures::Tick_Inactive(side));
-    imgGameOverCheck[r]->setProperty("ticked", tick.ticked);
     imgGameOverCheck[r]->setEnabled(tick.active);
 }
 
 bool frmGameOver::Tick_Shows_On(int row) const {
     if (row < 1 || row > Endgame::kGameOverRows) return false;
-    return imgGameOverCheck[row]->property("ticked").toBool();
+    const QPixmap shown = imgGameOverCheck[row]->pixmap();
+    return shown.toImage() == Endgame::Pictures::Tick_On(shown.width()).toImage();
 }
 
 void frmGameOver::imgGameOverCheck_Click(int row) {
