@@ -1,6 +1,7 @@
 #pragma once
-// Answers the message popups a test expects, in turn: 6 Yes, 7 No, 1 OK; keeps "title|body" of each.
-// Any other window is closed and fails the test.
+// Answers the windows a test expects, in turn: a message popup with 6 Yes, 7 No or 1 OK, keeping
+// "title|body" of each; 0 a window of another kind, closed, keeping its class name. A window of the
+// other sort than expected is closed and fails the test.
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
 
@@ -16,6 +17,14 @@ struct Message_Answers {
         for (int a : answers)
             script.then([this, a](QWidget& w) {
                 auto* m = qobject_cast<frmMessage*>(&w);
+                if (a == 0) {
+                    if (m)
+                        ADD_FAILURE() << "expected a window, got the message "
+                                      << m->lblMessageBody->text().toStdString();
+                    closed << QString::fromLatin1(w.metaObject()->className());
+                    w.close();
+                    return;
+                }
                 if (!m) {
                     ADD_FAILURE() << "expected a message popup, got " << w.metaObject()->className();
                     w.close();
@@ -36,7 +45,9 @@ struct Message_Answers {
             t << s.section(QLatin1Char('|'), 0, 0);
         return t;
     }
+    QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
     bool allAnswered() const { return script.remaining() == 0; }
     QStringList texts;
+    QStringList closed;
     platform::ui::ModalScript script;
 };
