@@ -154,21 +154,6 @@ const LadderTag* Ladder::Tag_Named(const QString& name) const {
     return nullptr;
 }
 
-bool Ladder::Update_Values(const QString& tagValue, const QString& tempTagName, int newPos,
-                           const QString& newDate) {
-    if (LadderTag* t = tagNamed(tempTagName)) {
-        if (tagValue == QLatin1String("Win"))
-            t->wins = numberText(vb::Val(t->wins) + 1);
-        else if (tagValue == QLatin1String("Loss"))
-            t->losses = numberText(vb::Val(t->losses) + 1);
-        else if (tagValue == QLatin1String("Date"))
-            t->date = newDate;
-        else if (tagValue == QLatin1String("Position"))
-            t->position = QString::number(newPos);
-    }
-    return Save_Values();
-}
-
 QStringList Ladder::Populate_Player_List_Box() {
     QStringList names;
     const QString path = File_Path();

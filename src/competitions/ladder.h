@@ -48,11 +48,6 @@ class Ladder {
     bool Load_Values();
     // Writes the list, leaving out tags with an empty name and tags named nameToDelete.
     bool Save_Values(const QString& nameToDelete = QString());
-    // Changes one field of the first tag of that name ("Win", "Loss", "Date" with newDate,
-    // "Position" with newPos) and saves; a name that is not in the list changes nothing but the
-    // file is still written.
-    bool Update_Values(const QString& tagValue, const QString& tempTagName, int newPos = 0,
-                       const QString& newDate = QString());
     // The names of the challenge lists: the text before the first "|" of every line of the file
     // (also of lines that are no tag, and an empty text for an empty line), in alphabetical order.
     static QStringList Populate_Player_List_Box();

@@ -366,8 +366,3 @@ std::string PracticeSession::Total_Caption() const {
 std::string PracticeSession::Type_Count_Caption() const {
     return "Current Target Thrown: " + std::to_string(s_.Type_Darts);
 }
-
-void Publish_Practice(const PracticeSession& session, Globals& g) {
-    g.Game_In_Progress = session.state().Game_In_Progress;
-    g.Dart_Number = session.Darts_Thrown() + 1;
-}

@@ -133,7 +133,3 @@ class PracticeSession {
 
     PracticeState s_;
 };
-
-struct Globals;
-// The shared values Practice drives: the running flag and the next dart's number.
-void Publish_Practice(const PracticeSession& session, Globals& g);

@@ -12,9 +12,6 @@ constexpr int Max_Zone_Size = 5000;
 // Zone size of a level; levels outside 1 to 10 are taken as the nearest of them.
 int Level_Zone_Size(int level);
 
-// Chooses a level: CPU_Level and all four zone sizes (D_Zone, S_Zone, T_Zone, B_Zone).
-void Apply_Level(int level);
-
 // What the level popup shows: "Level " and CPU_Level, or "Custom" for a custom setting.
 QString Level_Caption(int cpu_level);
 

@@ -91,19 +91,6 @@ void Deliver(const Turn_Context& context, const Throw_Result& t, int dart) {
 
 } // namespace
 
-Game_Kind Game_Kind_Of(const QString& caption) {
-    const QString c = caption.trimmed();
-    if (c == u"'01") return Game_Kind::X01;
-    if (c == u"ATC") return Game_Kind::ATC;
-    if (c == u"Cricket") return Game_Kind::Cricket;
-    if (c == u"Killer") return Game_Kind::Killer;
-    if (c == u"Pint Battle") return Game_Kind::Pint_Battle;
-    if (c == u"Shanghai") return Game_Kind::Shanghai;
-    if (c == u"Baseball") return Game_Kind::Baseball;
-    if (c == u"Golf") return Game_Kind::Golf;
-    return Game_Kind::Other;
-}
-
 void Set_Target_Position(const QString& aim) {
     if (aim == u"B" || aim == u"SB" || aim == u"DB") {
         G.CPU_Target_X = kCentreX;
@@ -132,20 +119,6 @@ void Set_Target_Position(const QString& aim) {
         }
         return;
     }
-}
-
-int Zone_For_Aim(const QString& aim) {
-    if (aim == u"B" || aim == u"SB" || aim == u"DB") return G.B_Zone;
-    if (aim.size() >= 2) {
-        bool ok = false;
-        const int n = aim.mid(1).toInt(&ok);
-        if (ok && n >= 1 && n <= 20 && aim.mid(1) == QString::number(n)) {
-            if (aim[0] == u'T') return G.T_Zone;
-            if (aim[0] == u'D') return G.D_Zone;
-            if (aim[0] == u'S') return G.S_Zone;
-        }
-    }
-    return 2;
 }
 
 int Ring_Number(const QString& ring) {

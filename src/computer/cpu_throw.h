@@ -12,9 +12,6 @@ namespace CPU_Player {
 // The game the computer is playing; passed to every throw so the throw knows where its result goes.
 enum class Game_Kind { Other, X01, ATC, Cricket, Killer, Pint_Battle, Shanghai, Baseball, Golf };
 
-// Kind of a game by its word or menu caption, blanks around ignored ("  Cricket", "'01", "Pint Battle").
-Game_Kind Game_Kind_Of(const QString& caption);
-
 // What the computer's throw needs of the game screen. A dartboard screen implements the first two;
 // Baseball and Golf, which take their scores in cells, the ones of their own. Defaults do nothing.
 class Dart_Receiver {
@@ -61,10 +58,6 @@ struct Throw_Result {
 // Sets CPU_Target_X and CPU_Target_Y from an aim text ("T20", "S5", "D16", "B", "SB", "DB",
 // "Miss"; exact, case matters). Any other text leaves the aim point as it is.
 void Set_Target_Position(const QString& aim);
-
-// Zone size for an aim text: T_Zone, D_Zone, S_Zone for a treble, double or single of a number,
-// B_Zone for "B", "SB" and "DB", 2 for "Miss" and for anything else.
-int Zone_For_Aim(const QString& aim);
 
 // Ring of a throw as Last_Throw_Ring keeps it: 1 double, 2 treble, 3 inner single, 4 outer single,
 // 5 anything else.

@@ -21,7 +21,6 @@ void ucAsyncDLStripe::DownloadFile(const QString& url, const QString& localFileN
     CancelDownload();
     url_ = url;
     localFileName_ = localFileName;
-    startDate_ = QDateTime::currentDateTime();
     written_ = 0;
     writeFailed_ = false;
 
@@ -50,7 +49,6 @@ void ucAsyncDLStripe::DownloadFile(const QString& url, const QString& localFileN
 }
 
 void ucAsyncDLStripe::CancelDownload() {
-    progressVisible_ = false;
     if (reply_) {
         QNetworkReply* reply = reply_;
         reply_ = nullptr;
@@ -110,7 +108,6 @@ void ucAsyncDLStripe::onProgress(qint64 received, qint64 total) {
     if (total < 0) total = 0;
     host_->RaiseDownloadProgress(this, static_cast<qint32>(qMin<qint64>(received, INT32_MAX)),
                                  static_cast<qint32>(qMin<qint64>(total, INT32_MAX)));
-    progressVisible_ = true;
     if (received > 0) {
         const double expected = host_->Expected_Size();
         if (expected > 0) {
@@ -119,7 +116,6 @@ void ucAsyncDLStripe::onProgress(qint64 received, qint64 total) {
                                       QString::number(static_cast<qint64>(share * 100)) + QLatin1Char('%'));
         }
     }
-    if (total != 0) progressFraction_ = static_cast<double>(received) / static_cast<double>(total);
 }
 
 void ucAsyncDLStripe::onFinished() {
@@ -163,18 +159,6 @@ void ucAsyncDLStripe::fail(int statusCode, const QString& status) {
     if (self) CancelDownload();
 }
 
-void ucAsyncDLStripe::lblCancelResume_Click() {
-    if (buttonCaption_ != QLatin1String("Resume")) {
-        buttonCaption_ = QStringLiteral("Resume");
-        CancelDownload();
-    } else {
-        buttonCaption_ = QStringLiteral("Stop");
-        DownloadFile(url_, localFileName_, kFreshCopy);
-    }
-}
-
-void ucAsyncDLStripe::lblRemove_Click() { host_->RemoveByLocalFileName(localFileName_); }
-
 // ---- ucAsyncDLHost ----------------------------------------------------------------------------------
 
 ucAsyncDLHost::ucAsyncDLHost(QObject* parent) : QObject(parent) {}
@@ -207,7 +191,7 @@ void ucAsyncDLHost::RemoveByLocalFileName(const QString& localFileName) {
         if (stripes_[i]->LocalFileName().compare(localFileName, Qt::CaseInsensitive) != 0) continue;
         ucAsyncDLStripe* stripe = stripes_.takeAt(i);
         stripe->CancelDownload();
-        stripe->deleteLater(); // it may be on the call stack (completion, remove glyph)
+        stripe->deleteLater(); // it may be on the call stack (its completion)
         return;
     }
 }
@@ -230,26 +214,14 @@ namespace {
 }
 } // namespace
 
-ucAsyncDLStripe* ucAsyncDLHost::DownloadStripeByURL(const QString& url) const {
-    const QString key = GetCtlKeyForURL(url);
-    for (ucAsyncDLStripe* s : stripes_)
-        if (!key.isEmpty() && s->Key() == key) return s;
-    noStripe(QStringLiteral("DownloadStripeByURL"));
-}
-
-ucAsyncDLStripe* ucAsyncDLHost::DownloadStripeByLocalFileName(const QString& localFileName) const {
-    const QString key = GetCtlKeyForLocalFileName(localFileName);
-    for (ucAsyncDLStripe* s : stripes_)
-        if (!key.isEmpty() && s->Key() == key) return s;
-    noStripe(QStringLiteral("DownloadStripeByLocalFileName"));
-}
-
 ucAsyncDLStripe* ucAsyncDLHost::DownloadStripeByIndex(int idxOneBased) const {
     if (idxOneBased < 1 || idxOneBased > stripes_.size()) noStripe(QStringLiteral("DownloadStripeByIndex"));
     return stripes_[idxOneBased - 1];
 }
 
-double ucAsyncDLHost::Expected_Size() const { return expectedSize_ >= 0 ? expectedSize_ : G.Download_Expected_Size; }
+double ucAsyncDLHost::Expected_Size() const {
+    return G.Download_Expected_Size;
+}
 
 void ucAsyncDLHost::RaiseDownloadProgress(ucAsyncDLStripe* sender, qint32 bytesRead, qint32 bytesTotal) {
     emit DownloadProgress(sender, bytesRead, bytesTotal);

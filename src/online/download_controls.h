@@ -2,9 +2,8 @@
 // The download controls: ucAsyncDLHost, a list of download jobs unique by address and by local file
 // name, and ucAsyncDLStripe, one job that fetches an address into a temporary file in the background
 // and reports progress, completion or failure through its host's three signals. Plain QObjects: the
-// message popup holds a host and draws its own progress box from Popup_Progress; the stripes' own
-// look is kept as state (caption, bar fraction, Stop/Resume caption) since it is never on screen.
-#include <QDateTime>
+// message popup holds a host and draws its own progress box from Popup_Progress; the stripes
+// themselves are never on screen.
 #include <QFile>
 #include <QList>
 #include <QNetworkReply>
@@ -28,32 +27,17 @@ class ucAsyncDLStripe : public QObject {
     ucAsyncDLStripe(ucAsyncDLHost* host, const QString& key);
     ~ucAsyncDLStripe() override; // ends the read without an event and deletes its temporary file
 
-    // (Re)starts the job from the first byte with a new StartDate.
+    // (Re)starts the job from the first byte.
     void DownloadFile(const QString& url, const QString& localFileName, int readOptions = kFreshCopy);
     // Hides the bar and ends the read; never fails.
     void CancelDownload();
 
     QString URL() const { return url_; }
     QString LocalFileName() const { return localFileName_; }
-    QDateTime StartDate() const { return startDate_; }
-    QString Caption() const { return caption_; }
-    void setCaption(const QString& caption) { caption_ = caption; }
     QString Key() const { return objectName(); }
-    QString ToolTip() const { return url_; }
-
-    // The stripe's own look: its bar (shown after the first progress report, filled by the fraction
-    // read of the announced length) and the Stop/Resume button.
-    bool Progress_Visible() const { return progressVisible_; }
-    double Progress_Fraction() const { return progressFraction_; }
-    QString Button_Caption() const { return buttonCaption_; }
     bool Is_Running() const { return reply_ != nullptr; }
     // The temporary file of the running read; empty when none is open.
     QString Temp_File_Name() const { return temp_ ? temp_->fileName() : QString(); }
-
-    // The Stop/Resume button: Stop cancels the read, Resume restarts it from the beginning.
-    void lblCancelResume_Click();
-    // The remove glyph: the job is removed with its stripe; no event follows.
-    void lblRemove_Click();
 
     // True when received bytes, or the length the server announces, exceed the size expected
     // (Download_Expected_Size); such a read is ended at once as a failure, holding no more.
@@ -70,11 +54,6 @@ class ucAsyncDLStripe : public QObject {
     ucAsyncDLHost* host_;
     QString url_;
     QString localFileName_;
-    QDateTime startDate_;
-    QString caption_;
-    QString buttonCaption_ = QStringLiteral("Stop");
-    bool progressVisible_ = false;
-    double progressFraction_ = 0;
     QPointer<QNetworkReply> reply_;
     QFile* temp_ = nullptr;
     qint64 written_ = 0;
@@ -99,20 +78,15 @@ class ucAsyncDLHost : public QObject {
     void RemoveByLocalFileName(const QString& localFileName);
     QString GetCtlKeyForURL(const QString& url) const;
     QString GetCtlKeyForLocalFileName(const QString& localFileName) const;
-    // The stripe found by address, local file or number (from 1); AppError when there is none.
-    ucAsyncDLStripe* DownloadStripeByURL(const QString& url) const;
-    ucAsyncDLStripe* DownloadStripeByLocalFileName(const QString& localFileName) const;
+    // The stripe with that number (from 1); AppError when there is none.
     ucAsyncDLStripe* DownloadStripeByIndex(int idxOneBased) const;
 
     int Stripe_Count() const { return static_cast<int>(stripes_.size()); }
-    qint64 Job_Counter() const { return jobCounter_; }
     // The scroll bar: enabled with at least one stripe, minimum 1, maximum the stripe count.
     bool VScroll_Enabled() const { return !stripes_.isEmpty(); }
     int VScroll_Max() const { return qMax(1, Stripe_Count()); }
 
-    // The announced size the popup's bar and percentage are measured against (Download_Expected_Size
-    // unless set here).
-    void Set_Expected_Size(double bytes) { expectedSize_ = bytes; }
+    // The announced size the popup's bar and percentage are measured against (Download_Expected_Size).
     double Expected_Size() const;
 
     void RaiseDownloadProgress(ucAsyncDLStripe* sender, qint32 bytesRead, qint32 bytesTotal);
@@ -130,5 +104,4 @@ class ucAsyncDLHost : public QObject {
   private:
     QList<ucAsyncDLStripe*> stripes_;
     qint64 jobCounter_ = 0;
-    double expectedSize_ = -1;
 };

@@ -116,12 +116,6 @@ Http& Current_Http() {
     return *http;
 }
 
-std::unique_ptr<Http> Set_Http(std::unique_ptr<Http> http) {
-    std::unique_ptr<Http> previous = std::move(installed());
-    installed() = std::move(http);
-    return previous;
-}
-
 std::unique_ptr<Http_Request> Send_Request(const QByteArray& verb, const QString& url, const QByteArray& body,
                                            const Header_List& headers, int receiveTimeoutMs) {
     QNetworkReply* reply = Current_Http().Send(verb, url, body, headers, receiveTimeoutMs, true);

@@ -75,10 +75,8 @@ void Set_Allow_Plain_Loopback(bool allow);
 // while the library loads. Loading again costs nothing.
 void Prepare_Secure_Connections(std::function<void()> then);
 
-// The Http used by the program (a QNetworkAccessManager-based one unless another is installed).
+// The Http used by the program: the QNetworkAccessManager-based one, made at first use.
 Http& Current_Http();
-// Installs another Http (nullptr goes back to the built-in one); returns the previous one.
-std::unique_ptr<Http> Set_Http(std::unique_ptr<Http> http);
 
 // Convenience: a request through Current_Http, wrapped for polling; nullptr when not sent.
 std::unique_ptr<Http_Request> Send_Request(const QByteArray& verb, const QString& url,

@@ -5,7 +5,6 @@
 namespace Update {
 
 Program_Download::Program_Download(QObject* parent) : QObject(parent), host_(new ucAsyncDLHost(this)) {
-    connect(host_, &ucAsyncDLHost::DownloadProgress, this, &Program_Download::ucAsyncDLHost_DownloadProgress);
     connect(host_, &ucAsyncDLHost::DownloadComplete, this, &Program_Download::ucAsyncDLHost_DownloadComplete);
     connect(host_, &ucAsyncDLHost::DownloadError, this, &Program_Download::ucAsyncDLHost_DownloadError);
     connect(host_, &ucAsyncDLHost::Popup_Progress, this, &Program_Download::Progress);
@@ -22,13 +21,6 @@ void Program_Download::Start(const QString& url, const QString& localFile) {
 void Program_Download::Abort() {
     ended_ = true;
     while (host_->Stripe_Count() > 0) host_->RemoveByLocalFileName(host_->DownloadStripeByIndex(1)->LocalFileName());
-}
-
-void Program_Download::ucAsyncDLHost_DownloadProgress(ucAsyncDLStripe* sender, qint32 bytesRead, qint32) {
-    if (!sender) return;
-    const qint64 seconds = sender->StartDate().secsTo(QDateTime::currentDateTime());
-    sender->setCaption(FormatBytes2KBMBGBTB(bytesRead) + QStringLiteral(" (") +
-                       FormatDLRate(bytesRead, static_cast<qint32>(seconds)) + QLatin1Char(')'));
 }
 
 void Program_Download::ucAsyncDLHost_DownloadComplete(ucAsyncDLStripe* sender, const QString& tmpFileName) {

@@ -1,6 +1,6 @@
 #pragma once
 // The program-file download as the message popup runs it in download mode: one job in a download
-// host, its progress written into the stripe's caption and the popup's progress box, and the
+// host, its progress written into the popup's progress box, and the
 // outcome (the file moved from the temporary file to "Vantorel.New", or a failure) kept until the
 // popup's timer ends the download with Update::Download_Done. Destroying it (with the popup) ends
 // the job without any event.
@@ -16,7 +16,6 @@ class Program_Download : public QObject {
   public:
     explicit Program_Download(QObject* parent = nullptr);
 
-    ucAsyncDLHost* ucAsyncDLHost_() const { return host_; }
     // Start_Update_Download: adds the one job (address, local file).
     void Start(const QString& url, const QString& localFile);
     bool Has_Ended() const { return ended_; }
@@ -31,7 +30,6 @@ class Program_Download : public QObject {
     void Progress(int BarWidthTwips, const QString& PercentText);
 
   private:
-    void ucAsyncDLHost_DownloadProgress(ucAsyncDLStripe* sender, qint32 bytesRead, qint32 bytesTotal);
     void ucAsyncDLHost_DownloadComplete(ucAsyncDLStripe* sender, const QString& tmpFileName);
     void ucAsyncDLHost_DownloadError(ucAsyncDLStripe* sender, qint32 statusCode, const QString& status);
 

@@ -9,7 +9,6 @@
 #include "platform/program_folder.h"
 #include "platform/startup_stamp.h"
 #include "platform/text_file.h"
-#include "platform/user_locale.h"
 #include "shell/update_check.h"
 #include "store/globals.h"
 
@@ -17,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -483,28 +481,6 @@ void Start_Updater() {
     } catch (const std::exception& e) {
         Online::Show_Error(QStringLiteral("Start_Updater in Update"), 0, exceptionText(e));
     }
-}
-
-// ---- progress texts ---------------------------------------------------------------------------------
-
-QString FormatBytes2KBMBGBTB(double bytes) {
-    static const char* const units[] = {"", "K", "M", "G", "T"};
-    int divisions = 0;
-    double value = bytes;
-    while (value >= 1024 && divisions < 4) {
-        value /= 1024;
-        ++divisions;
-    }
-    value = std::floor(value * 10) / 10;
-    QString text = QString::number(value, 'f', 1);
-    if (text.endsWith(QLatin1String(".0"))) text.chop(2);
-    text.replace(QLatin1Char('.'), platform::userLocale().decimalPoint);
-    return text + QLatin1String(units[divisions]) + QLatin1Char('B');
-}
-
-QString FormatDLRate(qint32 bytes, qint32 seconds) {
-    if (seconds == 0) return {};
-    return FormatBytes2KBMBGBTB(static_cast<double>(bytes / seconds)) + QStringLiteral("/s");
 }
 
 } // namespace Update

@@ -95,8 +95,4 @@ bool Needs_Elevation();
 // Starts the Updater (no shell, no arguments) and shuts the program down; reports when it cannot.
 void Start_Updater();
 
-// Byte counts and rates as the progress caption shows them ("1.5KB", "500B/s").
-QString FormatBytes2KBMBGBTB(double bytes);
-QString FormatDLRate(qint32 bytes, qint32 seconds);
-
 } // namespace Update

@@ -107,12 +107,6 @@ bool Check_Contact(const QString& email, const QString& message, Contact_Outcome
     return true;
 }
 
-Contact_Outcome Submit_Contact(const QString& name, const QString& email, const QString& message) {
-    Contact_Outcome refusal;
-    if (!Check_Contact(email, message, refusal)) return refusal;
-    return Send_Contact(name, email, message);
-}
-
 Contact_Outcome Send_Contact(const QString& name, const QString& email, const QString& message) {
     using Kind = Contact_Outcome::Kind;
     Contact_Outcome o;

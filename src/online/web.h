@@ -36,7 +36,5 @@ struct Contact_Outcome {
 bool Check_Contact(const QString& email, const QString& message, Contact_Outcome& refusal);
 // Posts the message to Update_Server + "/api/contact.php" and builds the outcome from the answer.
 Contact_Outcome Send_Contact(const QString& name, const QString& email, const QString& message);
-// Check_Contact, then Send_Contact.
-Contact_Outcome Submit_Contact(const QString& name, const QString& email, const QString& message);
 
 } // namespace Web

@@ -5,7 +5,6 @@
 // Colours are kept as numbers laid out 0x00BBGGRR (red in the low byte).
 #include <QColor>
 #include <QPoint>
-#include <QRect>
 #include <QSize>
 
 #include <cmath>
@@ -39,10 +38,6 @@ inline QPoint twipsToPixels(QPoint twips) {
 }
 inline QSize twipsToPixels(QSize twips) {
     return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
-}
-// A rectangle given as left, top, width, height in twips.
-inline QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 // Colour number 0x00BBGGRR to a colour; the high byte is ignored.

@@ -155,10 +155,6 @@ QString shortest(double value, int significant, QChar decimalSign) {
     return s;
 }
 
-int twoDigitYear(int year) {
-    return ((year % 100) + 100) % 100;
-}
-
 } // namespace
 } // namespace vb
 
@@ -224,121 +220,8 @@ int CInt(double value) {
     return int(r);
 }
 
-double Int(double value) {
-    return std::floor(value);
-}
-double Fix(double value) {
-    return std::trunc(value);
-}
-
-QString Format(double value, const QString& pattern, QChar decimalSign) {
-    return formatNumber(value, 15, pattern, decimalSign);
-}
-
 QString Format(float value, const QString& pattern, QChar decimalSign) {
     return formatNumber(double(value), 7, pattern, decimalSign);
-}
-
-QString Format(const QDateTime& when, const QString& pattern) {
-    const QDate date = when.date();
-    const QTime time = when.time();
-    struct Token {
-        QString text;
-        char kind;
-        int width;
-    }; // kind: y m d h n s a(ampm) l(literal)
-    QList<Token> tokens;
-    bool twelveHour = false;
-    const QString up = pattern.toUpper();
-    for (int i = 0; i < pattern.size();) {
-        auto starts = [&](const char* w) { return up.mid(i).startsWith(QLatin1String(w)); };
-        if (starts("AM/PM")) {
-            tokens.append({pattern.mid(i, 5), 'a', 5});
-            twelveHour = true;
-            i += 5;
-            continue;
-        }
-        if (starts("A/P")) {
-            tokens.append({pattern.mid(i, 3), 'a', 3});
-            twelveHour = true;
-            i += 3;
-            continue;
-        }
-        const QChar c = up[i];
-        const char k = c == QLatin1Char('Y')   ? 'y'
-                       : c == QLatin1Char('M') ? 'm'
-                       : c == QLatin1Char('D') ? 'd'
-                       : c == QLatin1Char('H') ? 'h'
-                       : c == QLatin1Char('N') ? 'n'
-                       : c == QLatin1Char('S') ? 's'
-                                               : 0;
-        if (!k) {
-            tokens.append({pattern.mid(i, 1), 'l', 1});
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j < pattern.size() && up[j] == c)
-            ++j;
-        tokens.append({QString(), k, j - i});
-        i = j;
-    }
-    // "m" means minutes right after an hour or right before seconds.
-    int lastKind = 0;
-    for (int t = 0; t < tokens.size(); ++t) {
-        if (tokens[t].kind == 'l') continue;
-        if (tokens[t].kind == 'm') {
-            int next = t + 1;
-            while (next < tokens.size() && tokens[next].kind == 'l')
-                ++next;
-            if (lastKind == 'h' || (next < tokens.size() && tokens[next].kind == 's')) tokens[t].kind = 'n';
-        }
-        lastKind = tokens[t].kind;
-    }
-    auto num = [](int v, int width) {
-        return QString::number(v).rightJustified(width >= 2 ? 2 : 1, QLatin1Char('0'));
-    };
-    QString out;
-    for (const Token& t : tokens) {
-        switch (t.kind) {
-        case 'y':
-            out += t.width >= 3 ? QString::number(date.year()) : num(twoDigitYear(date.year()), 2);
-            break;
-        case 'm':
-            out += num(date.month(), t.width);
-            break;
-        case 'd':
-            out += num(date.day(), t.width);
-            break;
-        case 'h': {
-            int h = time.hour();
-            if (twelveHour) h = h % 12 == 0 ? 12 : h % 12;
-            out += num(h, t.width);
-            break;
-        }
-        case 'n':
-            out += num(time.minute(), t.width);
-            break;
-        case 's':
-            out += num(time.second(), t.width);
-            break;
-        case 'a': {
-            const bool pm = time.hour() >= 12;
-            const bool lower = t.text[0].isLower();
-            QString s = t.width == 5 ? (pm ? QStringLiteral("PM") : QStringLiteral("AM"))
-                                     : (pm ? QStringLiteral("P") : QStringLiteral("A"));
-            out += lower ? s.toLower() : s;
-            break;
-        }
-        default:
-            out += t.text;
-        }
-    }
-    return out;
-}
-
-QString Format(const QDate& date, const QString& pattern) {
-    return Format(QDateTime(date, QTime(0, 0)), pattern);
 }
 
 QString CStr(float value, QChar decimalSign) {
@@ -348,33 +231,8 @@ QString CStr(double value, QChar decimalSign) {
     return shortest(value, 15, decimalSign);
 }
 
-QString Str(double value) {
-    QString s = shortest(value, 15, QLatin1Char('.'));
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    return value < 0 ? s : QLatin1Char(' ') + s;
-}
-
 QString StoredDate(const QDate& date) {
     return QStringLiteral("%1-%2-%3").arg(date.month()).arg(date.day()).arg(date.year());
-}
-
-std::optional<QDate> ParseStoredDate(const QString& text) {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QStringList parts = t.split(QLatin1Char('-'));
-    if (parts.size() != 3) return std::nullopt;
-    int v[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
-    }
-    const QDate d(v[2], v[0], v[1]);
-    if (!d.isValid()) return std::nullopt;
-    return d;
 }
 
 } // namespace vb

@@ -9,6 +9,20 @@
 
 namespace players {
 
+namespace {
+
+// The file in the folder's "Tiles" subfolder when it exists, else in the folder, else empty
+// (folder relative to the program folder, "/" separated).
+QString Tile_Picture_Path(const QString& folder, const QString& file) {
+    const QString tiles = folder + QStringLiteral("/Tiles/") + file;
+    if (File_IO::File_Exists(platform::programPath(tiles))) return tiles;
+    const QString plain = folder + QLatin1Char('/') + file;
+    if (File_IO::File_Exists(platform::programPath(plain))) return plain;
+    return {};
+}
+
+} // namespace
+
 Unlocked_Flags Read_Unlocked_Flags(const QStringList& lines) {
     Unlocked_Flags flags{};
     for (const QString& line : lines) {
@@ -51,14 +65,6 @@ int Clamp_Achievements_Page(int page, int count) {
 int Tile_Entry(int page, int tile, int count) {
     const int e = (page - 1) * kAchievementTiles + tile;
     return e > count || e < 1 ? 0 : e;
-}
-
-QString Tile_Picture_Path(const QString& folder, const QString& file) {
-    const QString tiles = folder + QStringLiteral("/Tiles/") + file;
-    if (File_IO::File_Exists(platform::programPath(tiles))) return tiles;
-    const QString plain = folder + QLatin1Char('/') + file;
-    if (File_IO::File_Exists(platform::programPath(plain))) return plain;
-    return {};
 }
 
 QString Achievement_Picture_Path(int number, bool locked) {

@@ -41,8 +41,5 @@ int Tile_Entry(int page, int tile, int count);
 // "NN Locked.gif") from Images/Achievements/Tiles/ when it exists there, else from
 // Images/Achievements/, else empty.
 QString Achievement_Picture_Path(int number, bool locked);
-// The file in the folder's "Tiles" subfolder when it exists, else in the folder, else empty
-// (folder relative to the program folder, "/" separated).
-QString Tile_Picture_Path(const QString& folder, const QString& file);
 
 } // namespace players

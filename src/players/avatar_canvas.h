@@ -26,7 +26,6 @@ class Avatar_Canvas {
 
     const QImage& Original() const { return original_; }
     const QImage& Working() const { return working_; }
-    int Zoom_Percent() const { return zoom_; }
 
     // Where the working copy's top-left corner was last painted (may be negative).
     QPoint Hold() const { return hold_; }

@@ -1,6 +1,7 @@
 #include "settings/admin_rules.h"
 
 #include "platform/app_error.h"
+#include "platform/vb_runtime.h"
 
 #include <QRegularExpression>
 
@@ -45,7 +46,7 @@ QString Validate_Date(const QString& text, const QString& order, const QDate& to
     if (day > QDate(year, month, 1).daysInMonth()) return {};
     const QDate date(year, month, day);
     if (date > today) return {};
-    return QStringLiteral("%1-%2-%3").arg(month).arg(day).arg(year);
+    return vb::StoredDate(date);
 }
 
 QString Stats_Category(const QString& gameEntry) {

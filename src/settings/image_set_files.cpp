@@ -103,10 +103,6 @@ bool Delete_Set(const QString& name) {
     return QFile::remove(*path) || !QFile::exists(*path);
 }
 
-QStringList Read_List() {
-    return File_IO::Read_Image_Set_List();
-}
-
 void Write_List(const QStringList& names, const QString& source) {
     File_IO::Write_Whole_File(List_Path(), names, source);
 }

@@ -44,8 +44,6 @@ void Write_Set(const QString& name, const QStringList& paths, const QString& sou
 // Deletes the set's file; false when it could not be removed (a refused name has none to remove).
 bool Delete_Set(const QString& name);
 
-// The set names, one a line as stored; empty when the list file is missing.
-QStringList Read_List();
 // Rewrites the list file whole (through its temporary file). Throws AppError on failure.
 void Write_List(const QStringList& names, const QString& source);
 // Adds the name as a new last line (the file is created when missing). Throws AppError on failure.

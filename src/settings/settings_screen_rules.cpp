@@ -109,9 +109,4 @@ int Background_Slot_Of_Form(const QString& formName) {
     return int(bySlot.indexOf(formName));
 }
 
-QString Sound_File_Caption(const QString& entry) {
-    const QString path = entry.endsWith(QLatin1Char('X')) ? entry.chopped(1) : entry;
-    return File_IO::File_Name_Of(path);
-}
-
 } // namespace Settings_Rules

@@ -37,8 +37,4 @@ Shanghai_Stop_Choice Shanghai_Stop_List(int start, int keep);
 // The window name of a game screen and its background slot; -1 for any other window.
 int Background_Slot_Of_Form(const QString& formName);
 
-// The file name shown for a sound entry: the text after the last "\" or "/" of its path, without
-// the trailing "X" of an entry that is on.
-QString Sound_File_Caption(const QString& entry);
-
 } // namespace Settings_Rules

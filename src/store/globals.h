@@ -21,7 +21,6 @@ struct Globals {
     int Dart_Number = 1;
     std::array<QString, 13> Game_Player_Names{};
     bool Tournament_In_Progress = false;
-    int Game_Start_Time = 0;      // time of day in whole seconds when START was pressed
 
     // --- Restoring a saved game ---
     bool Loading_Save = false;    // set by the saved-game list, cleared by the game's START

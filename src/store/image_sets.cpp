@@ -2,7 +2,6 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"
@@ -25,11 +24,6 @@ int& imageIndex() {
 
 std::optional<QString> Image_Set_Path(const QString& setName) {
     return store::Safe_Program_File(QStringLiteral("Data"), setName, QStringLiteral(".set"));
-}
-
-QStringList Read_Image_Set_List() {
-    return platform::readTextLines(platform::programPath(QStringLiteral("Data/ImageSets.lst")))
-        .value_or(QStringList{});
 }
 
 void Load_Image_Set() {

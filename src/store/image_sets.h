@@ -16,9 +16,6 @@ constexpr int kMaxImageSetPictures = 100;
 // Absolute path of Data/<name>.set; nothing when the name could leave the Data folder.
 std::optional<QString> Image_Set_Path(const QString& setName);
 
-// The set names of Data/ImageSets.lst, one a line, as they stand; empty when the file is missing.
-QStringList Read_Image_Set_List();
-
 // Reads the set named by Default_Image_Set. A missing file keeps the list and the count. A set of
 // more than 100 pictures keeps its first 100 and reports the rest as an error.
 void Load_Image_Set();

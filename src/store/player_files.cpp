@@ -58,9 +58,6 @@ QString Profile_Path_File(const QString& value) {
 QString Player_List_Path() {
     return platform::programPath(QStringLiteral("Players/Players.lst"));
 }
-QString Player_List_Temp_Path() {
-    return platform::programPath(QStringLiteral("Players/Players.tmp"));
-}
 QString Player_Stats_Template_Path() {
     return platform::programPath(QStringLiteral("Players/PlayerStats.bak"));
 }

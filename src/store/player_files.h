@@ -38,7 +38,6 @@ QString Profile_Path_File(const QString& value);
 
 // Fixed files of the Players folder.
 QString Player_List_Path();                 // Players/Players.lst
-QString Player_List_Temp_Path();            // Players/Players.tmp
 QString Player_Stats_Template_Path();       // Players/PlayerStats.bak
 QString Blank_Achievements_Template_Path(); // Players/BlankAchievements.txt
 

@@ -169,10 +169,6 @@ void Update_Stats(const QString& Name, const QString& Game) {
     writeStats(newStats(Name, Game, true));
 }
 
-void Update_Stats(const QString& Name, int, const QString& Game) {
-    writeStats(newStats(Name, Game, true));
-}
-
 struct Stats_Batch::Pending {
     QString path;
     QStringList lines;

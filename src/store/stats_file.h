@@ -16,8 +16,6 @@ namespace File_IO {
 // Stats_TotalB hold the new totals. Errors are shown under "Update_Stats in File_IO" and leave the
 // previous file in place.
 void Update_Stats(const QString& Name, const QString& Game);
-// The same; the player's position on the game screen is not needed.
-void Update_Stats(const QString& Name, int Position, const QString& Game);
 
 // The statistics of several players at the end of one game. Add works as Update_Stats (hand-off,
 // achievements, new totals, the popup for a missing file, errors while reading) but keeps the file's

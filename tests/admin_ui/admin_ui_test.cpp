@@ -13,6 +13,7 @@
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
+#include "support/message_answers_ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,43 +26,7 @@ using platform::ui::ModalScript;
 
 namespace {
 
-// Answers message popups in turn (6 Yes, 7 No, 1 OK) and keeps "title|body" of each; an answer of
-// 0 expects the administration screen and closes it.
-struct Script {
-    explicit Script(std::initializer_list<int> answers) {
-        for (int a : answers)
-            script.then([this, a](QWidget& w) {
-                if (a == 0) {
-                    if (!qobject_cast<frmAdmin*>(&w)) {
-                        auto* m = qobject_cast<frmMessage*>(&w);
-                        ADD_FAILURE() << "expected frmAdmin, got " << w.metaObject()->className() << " "
-                                      << (m ? m->lblMessageBody->text().toStdString() : std::string());
-                    }
-                    admins++;
-                    w.close();
-                    return;
-                }
-                auto* m = qobject_cast<frmMessage*>(&w);
-                if (!m) {
-                    ADD_FAILURE() << "expected a message popup, got " << w.metaObject()->className();
-                    w.close();
-                    return;
-                }
-                texts << m->lblMessageTitle->text() + QLatin1Char('|') + m->lblMessageBody->text();
-                if (a == 6)
-                    m->lblYes_Click();
-                else if (a == 7)
-                    m->lblNo_Click();
-                else
-                    m->lblOK_Click();
-            });
-    }
-    QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
-    QStringList texts;
-    int admins = 0;
-    ModalScript script;
-};
-
+using Script = Message_Answers;
 
 // ---- Log-in box ---------------------------------------------------------------------------------
 
@@ -97,7 +62,7 @@ TEST_F(AdminTest, FirstLogInCreatesTheAccountWithAHashedPassword) {
         b.txtPassword->setText("s3cret");
         b.lblLogIn_Click();
         EXPECT_EQ(s.texts, QStringList{"Admin Account|Admin account was successfuly created."});
-        EXPECT_EQ(s.admins, 1);
+        EXPECT_EQ(s.closed, QStringList{QStringLiteral("frmAdmin")});
     }
     EXPECT_TRUE(b.isUnloaded());
     const QStringList file = readFile("Data/User.Data");
@@ -151,6 +116,7 @@ TEST_F(AdminTest, BlankPasswordNeedsTheNoPasswordQuestion) {
     {
         Script s{6, 1, 0};
         b.lblLogIn_Click();
+        EXPECT_EQ(s.closed, QStringList{QStringLiteral("frmAdmin")});
     }
     EXPECT_TRUE(File_IO::Check_Admin_Password("  "));
     EXPECT_FALSE(File_IO::Check_Admin_Password(""));
@@ -176,7 +142,7 @@ TEST_F(AdminTest, WrongPasswordIsRefusedAndTheRightOneOpensTheScreen) {
     Script s{0};
     b.txtPassword->setText("Darts180");
     b.lblLogIn_Click();
-    EXPECT_EQ(s.admins, 1);
+    EXPECT_EQ(s.closed, QStringList{QStringLiteral("frmAdmin")});
     EXPECT_TRUE(box.isNull() || box->isUnloaded()); // pending events may already have deleted it
 }
 

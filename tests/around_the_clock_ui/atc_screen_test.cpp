@@ -20,12 +20,6 @@ using namespace platform::ui;
 
 namespace {
 
-QStringList historyOf(const frmATC& s) {
-    QStringList out;
-    for (int i = 0; i < s.lstHistory->count(); ++i) out << s.lstHistory->item(i)->text();
-    return out;
-}
-
 // Numbers under the visible target markers 1..3 (0 for a hidden marker), read back from their
 // places through the marker table.
 std::array<int, 3> markerNumbers(const frmATC& s, bool computer = false) {
@@ -86,7 +80,8 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(s.lblLeader[1]->isVisible());
     EXPECT_TRUE(s.lblLeader[2]->isHidden());
     EXPECT_EQ(awards, (QStringList{"Anna:5", "Bob:36"}));
-    EXPECT_EQ(historyOf(s).mid(0, 3), (QStringList{"P1> S1, D2, T3", "P2> Miss, S20, ", QString(33, QLatin1Char('-'))}));
+    EXPECT_EQ(game_screen_fixture::historyOf(s).mid(0, 3),
+              (QStringList{"P1> S1, D2, T3", "P2> Miss, S20, ", QString(33, QLatin1Char('-'))}));
     // "3 Numbers" after each of Anna's turns, "0 Numbers" after each of Bob's.
     EXPECT_EQ(sound->played().filter(QStringLiteral("Great.wav")).size(), 6) << sound->played().join(',').toStdString();
     EXPECT_EQ(sound->played().filter(QStringLiteral("Zero.wav")).size(), 6);
@@ -159,7 +154,7 @@ TEST_F(AtcGameTest, EnterThatUnlocksAnAchievementEndsOneTurn) {
     settle();
     EXPECT_EQ(awards, QStringList{"Anna:5"}) << "Hat Trick";
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob") << "Bob's turn has not been ended as well";
-    EXPECT_EQ(historyOf(s), QStringList{"P1> S1, S2, S3"});
+    EXPECT_EQ(game_screen_fixture::historyOf(s), QStringList{"P1> S1, S2, S3"});
 }
 
 TEST_F(AtcGameTest, DartsUndoAndTheBull) {
@@ -178,7 +173,7 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
     EXPECT_EQ(G.Dart_Number, 2);
     endTurn(); // after one dart: three darts counted, two empty texts in the history
     EXPECT_EQ(s.game().state().ATC_Darts[1], 3);
-    EXPECT_EQ(historyOf(s).last(), "P1> S2, , ");
+    EXPECT_EQ(game_screen_fixture::historyOf(s).last(), "P1> S2, , ");
     endTurn(); // Bob throws nothing
 
     // Needing 20: "SB" before the 20 is a miss; S20 then "SB" wins with dart 2.
@@ -356,11 +351,32 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
         return Popup_Answer::No;
     };
     start();
-    EXPECT_EQ(seen, QStringList{QStringLiteral("New Player:  |  | 0")})
-        << "no name, thrower or history of the game before";
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("New Player:  |  | 0"),
+                                 QStringLiteral("New Player Name: Anna,Zed |  | 0")}))
+        << "no name, thrower or history of the game before; the setup offer after the new game's names";
     EXPECT_EQ(s.lblPlayer[2]->text(), QStringLiteral("Zed"));
     EXPECT_TRUE(s.lblPlayer[2]->isVisible()) << "the new game's board follows the offer";
     EXPECT_EQ(s.lblPlayerNow->text(), QStringLiteral("Anna"));
+}
+
+TEST_F(AtcGameTest, StartOffersThePlayerSetupForANameThePlayerListLacks) {
+    givePlayer(QStringLiteral("Anna"));
+    openScreen({QStringLiteral("anna"), QStringLiteral("Zed"), QStringLiteral("Player 3")});
+    QStringList asked, opened;
+    store::Players_Ask_Hook() = [&](const store::Popup_Request& r) {
+        asked << r.title + QStringLiteral(": ") + r.body;
+        return r.title == QLatin1String("New Player Name") ? Popup_Answer::Yes : Popup_Answer::No;
+    };
+    store::Players_Open_Setup_Hook() = [&](const QString& name) { opened << name; };
+    start();
+    EXPECT_EQ(asked,
+              (QStringList{
+                  QStringLiteral("New Player: Zed isn't a player yet.\n\nCreate a player profile?"),
+                  QStringLiteral("New Player Name: Zed is a New Player.\nDo you want to Add this Player?")}))
+        << "a listed name in other capitals and a reserved name are not asked about";
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Zed")});
+    EXPECT_TRUE(G.Game_In_Progress);
+    store::Reset_Players_Hooks();
 }
 
 // Save in the middle of a turn and resume on a fresh screen: the turn's start, the thrower, the
@@ -398,19 +414,6 @@ TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
     EXPECT_EQ(markerNumbers(r), (std::array<int, 3>{21, 0, 0}));
     EXPECT_TRUE(r.lblDartValue[1]->text().isEmpty());
     EXPECT_EQ(r.game().state().ATC_Darts[2], 3);
-}
-
-TEST_F(AtcGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
-    frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("ATC 01-01-26 10-00 AM.save");
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-    start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
 }
 
 // Beating the computer at level 8 earns 35, 34 and 33 in that order and notes the level beaten;

@@ -44,14 +44,7 @@ void BaseballScreenTest::Recorder::play_sound_bank(const QString& path, bool) {
     events << QFileInfo(path).completeBaseName();
 }
 
-void BaseballScreenTest::SetUp() {
-    ProgramFolderTest::SetUp();
-    for (const char* name : {"Records", "Settings"}) {
-        const QString base = QStringLiteral("Data/") + QLatin1String(name);
-        if (readFile(base + QStringLiteral(".txt")).isEmpty())
-            writeFile(base + QStringLiteral(".txt"), readFile(base + QStringLiteral(".bak")));
-    }
-    // Every Baseball event gets a file of its own, named after the event.
+void BaseballScreenTest::Adjust_Data_Files() {
     QStringList lines;
     bool inBaseball = false;
     for (const QString& line : readFile(QStringLiteral("Data/Sounds.bak"))) {
@@ -66,56 +59,26 @@ void BaseballScreenTest::SetUp() {
             }
     }
     writeFile(QStringLiteral("Data/Sounds.txt"), lines);
-    File_IO::Load_Sounds();
-    File_IO::Load_Records();
-    File_IO::Load_Achievement_List();
-    File_IO::Reset_Declined_Profiles();
+}
+
+void BaseballScreenTest::SetUp() {
+    GameScreenTest::SetUp();
     File_IO::Set_Sound_Player(&sounds);
     game_screen_fixture::installStoreHooks(Popup_Answer::No);
-    G.Mute_Sounds = false;
-    File_IO::Unlocked_Popup_Hook() = [this] {
-        awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
-        File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
-    };
 }
 
 void BaseballScreenTest::TearDown() {
-    if (screen) {
-        G.Game_In_Progress = false;
-        G.Baseball_Extra_Innings = false;
-        screen->Unload();
-    }
-    settle();
-    delete screen.data();
+    G.Baseball_Extra_Innings = false;
+    GameScreenTest::TearDown();
     File_IO::Set_Sound_Player(nullptr);
     game_screen_fixture::removeStoreHooks();
-    File_IO::Unlocked_Popup_Hook() = nullptr;
-    ProgramFolderTest::TearDown();
-}
-
-void BaseballScreenTest::givePlayer(const QString& name) {
-    writeFile(QStringLiteral("Players/") + name + QStringLiteral(".info"), {QStringLiteral("P_Name: ") + name});
-    writeFile(QStringLiteral("Players/") + name + QStringLiteral(".stats"),
-              readFile(QStringLiteral("Players/PlayerStats.bak")));
-    writeFile(QStringLiteral("Players/") + name + QStringLiteral(".Achievements"),
-              readFile(QStringLiteral("Players/BlankAchievements.txt")));
-    QStringList list = readFile(QStringLiteral("Players/Players.lst"));
-    if (!list.contains(name)) list << name;
-    writeFile(QStringLiteral("Players/Players.lst"), list);
 }
 
 frmBaseBall& BaseballScreenTest::openScreen(const QStringList& names) {
-    screen = new frmBaseBall();
-    G.Current_Form = screen;
-    screen->Load();
-    screen->show();
+    loadScreen();
     for (int k = 1; k <= 4; ++k)
         screen->cboPlayer[size_t(k)]->setEditText(k <= names.size() ? names[k - 1] : QString());
     return *screen;
-}
-
-void BaseballScreenTest::start() {
-    screen->lblStart_Click();
 }
 
 void BaseballScreenTest::key(int k, Qt::KeyboardModifiers m) {
@@ -131,26 +94,6 @@ void BaseballScreenTest::inning(int runs) {
 void BaseballScreenTest::innings(std::initializer_list<int> runs) {
     for (int r : runs)
         inning(r);
-}
-
-void BaseballScreenTest::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QString BaseballScreenTest::stat(const QString& player, const QString& key) const {
-    for (const QString& line : readFile(QStringLiteral("Players/") + player + QStringLiteral(".stats"))) {
-        const QStringList f = line.split(QLatin1Char('|'));
-        if (f.size() >= 4 && f[0] == QLatin1String("Baseball") && f[1] == key) return f[3];
-    }
-    return QStringLiteral("?");
-}
-
-bool BaseballScreenTest::unlocked(const QString& player, int number) const {
-    const QString prefix = QStringLiteral("%1: ").arg(number, 2, 10, QLatin1Char('0'));
-    for (const QString& l : readFile(QStringLiteral("Players/") + player + QStringLiteral(".Achievements")))
-        if (l.startsWith(prefix)) return l.endsWith(QLatin1String("True"));
-    return false;
 }
 
 QString BaseballScreenTest::cell(int row, int column) const {

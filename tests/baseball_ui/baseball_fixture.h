@@ -24,25 +24,25 @@ class Baseball_Answerer : public Modal_Answerer {
     bool answerOwn(QWidget& w) override;
 };
 
-class BaseballScreenTest : public ProgramFolderTest {
+class BaseballScreenTest : public GameScreenTest<frmBaseBall> {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Every Baseball event gets a sound file of its own, named after the event.
+    void Adjust_Data_Files() override;
 
-    void givePlayer(const QString& name);
     // A new, loaded screen with the names typed into player boxes 1..4.
     frmBaseBall& openScreen(const QStringList& names);
-    void start();
     // A key as the keyboard sends it to the screen (through its focus sink).
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier);
     // The current player's inning: a digit key, then Enter.
     void inning(int runs);
     // One inning for every player still in, in turn.
     void innings(std::initializer_list<int> runs);
-    static void settle();
 
-    QString stat(const QString& player, const QString& key) const;
-    bool unlocked(const QString& player, int number) const;
+    QString stat(const QString& player, const QString& key) const {
+        return statOf(QStringLiteral("Baseball"), player, key);
+    }
     // The lit digit of a cell ("" when hidden).
     QString cell(int row, int column) const;
     QString total(int row) const;
@@ -54,6 +54,4 @@ class BaseballScreenTest : public ProgramFolderTest {
     } sounds;
 
     platform::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(20, 0))};
-    QPointer<frmBaseBall> screen;
-    QStringList awards; // "name:number"
 };

@@ -388,17 +388,3 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
     EXPECT_EQ(G.GameOver_Winner, 1);
 }
-
-TEST_F(BaseballGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
-    frmBaseBall& s = openScreen({"Anna", "Bob"});
-    Baseball_Answerer answers;
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("Baseball 01-01-26 10-00 AM.save");
-    start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_EQ(answers.entries("Message|Load Game").size(), 1u);
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
-    G.Loading_Save = false;
-}

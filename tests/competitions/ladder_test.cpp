@@ -245,34 +245,12 @@ TEST_F(LadderTest, DraggingMovesOrSwapsTags) {
     EXPECT_FALSE(l.Move_Tag(10, 3)); // nothing to drag from an empty slot
 }
 
-TEST_F(LadderTest, UpdateValuesChangesOneFieldAndAlwaysWrites) {
-    writeFile(kFile, {"Ann|0/0/00|2|1|1|", "Bob|0/0/00|0|0|2|", "Dora|x|y"});
-    Ladder l;
-    l.Load_Values();
-    struct Case {
-        const char* value;
-        const char* name;
-        QStringList file;
-    };
-    const Case cases[] = {
-        {"Win", "Ann", {"Ann|0/0/00|3|1|1|", "Bob|0/0/00|0|0|2|"}},
-        {"Loss", "Ann", {"Ann|0/0/00|3|2|1|", "Bob|0/0/00|0|0|2|"}},
-        {"Date", "Bob", {"Ann|0/0/00|3|2|1|", "Bob|12-17-2026|0|0|2|"}},
-        {"Position", "Bob", {"Ann|0/0/00|3|2|1|", "Bob|12-17-2026|0|0|9|"}},
-        {"Win", "Zed", {"Ann|0/0/00|3|2|1|", "Bob|12-17-2026|0|0|9|"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_TRUE(l.Update_Values(c.value, c.name, 9, "12-17-2026")) << c.value << " " << c.name;
-        EXPECT_EQ(readFile(kFile), c.file) << c.value << " " << c.name;
-    }
-}
-
 TEST_F(LadderTest, AFailedWriteKeepsThePreviousFileAndIsReported) {
     writeFile(kFile, {"Ann|0/0/00|0|0|1|"});
     Ladder l;
     l.Load_Values();
     ASSERT_TRUE(QDir().mkpath(path("Data/TagValues.tmp"))); // the temporary file cannot be written
-    EXPECT_FALSE(l.Update_Values("Win", "Ann"));
+    EXPECT_FALSE(l.Move_Tag(1, 5));
     EXPECT_EQ(readFile(kFile), QStringList{"Ann|0/0/00|0|0|1|"});
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Save_Values in frmLadder")) << errors[0].toStdString();

@@ -151,16 +151,6 @@ TEST(PracticeRound, UndoTakesBackOnlyTheRunningRound) {
     EXPECT_EQ(p.Undo(false), 0);
     EXPECT_EQ(p.Hits(1, 2), 1);
     EXPECT_EQ(p.Tries(1, 2), 1);
-
-    Globals g;
-    p.Dart_Landed(1, "T19");
-    p.Dart_Landed(2, "Miss");
-    Publish_Practice(p, g);
-    EXPECT_EQ(g.Dart_Number, 3);
-    EXPECT_TRUE(g.Game_In_Progress);
-    p.Undo(false);
-    Publish_Practice(p, g);
-    EXPECT_EQ(g.Dart_Number, 2);
 }
 
 TEST(PracticeRound, StartAgainAndClearBoard) {

@@ -12,24 +12,13 @@ using namespace CPU_Player;
 
 namespace {
 
-TEST(CpuSkillTest, LevelSetsAllFourZones) {
+TEST(CpuSkillTest, LevelGivesEveryZoneOneSize) {
     struct Case {
         int level, size;
     };
     const Case cases[] = {{1, 5000}, {2, 4500}, {5, 3000}, {9, 1000}, {10, 500}, {0, 5000}, {11, 500}};
     for (const Case& c : cases)
         EXPECT_EQ(Level_Zone_Size(c.level), c.size) << "level " << c.level;
-
-    G = Globals{};
-    G.Custom_S = 1200;
-    Apply_Level(7);
-    EXPECT_EQ(G.CPU_Level, 7);
-    EXPECT_EQ(G.D_Zone, 2000);
-    EXPECT_EQ(G.S_Zone, 2000);
-    EXPECT_EQ(G.T_Zone, 2000);
-    EXPECT_EQ(G.B_Zone, 2000);
-    EXPECT_EQ(G.Custom_S, 1200) << "the remembered custom sizes stay";
-    G = Globals{};
 }
 
 TEST(CpuSkillTest, PopupCaption) {
@@ -53,7 +42,7 @@ TEST(CpuSkillTest, ThreeDartAverageRisesWithTheLevel) {
     double previous = 0.0;
     for (const Band& b : bands) {
         G = Globals{};
-        Apply_Level(b.level);
+        cpu_test::Use_Level(b.level);
         cpu_test::Scoped_Seed seed(20261217);
         const Turn_Context context{Game_Kind::Other, nullptr};
         long total = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the computer opponent's tests: a seeded generator and a
 // game screen double that records what the throw hands to it.
+#include "computer/cpu_skill.h"
 #include "computer/cpu_throw.h"
 #include "platform/random_source.h"
 #include "store/globals.h"
@@ -20,6 +21,13 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace cpu_test {
+
+// The shared values as the computer setup screen leaves them when a level is saved: CPU_Level and
+// the level's size in all four zones.
+inline void Use_Level(int level) {
+    G.CPU_Level = level;
+    G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = CPU_Player::Level_Zone_Size(level);
+}
 
 // A small seeded generator (SplitMix64), the same on every platform, installed as the program's
 // random source for its lifetime.

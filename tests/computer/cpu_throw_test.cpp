@@ -80,21 +80,6 @@ TEST_F(CpuThrowTest, FirstUnknownAimAfterStartUpIsAMiss) {
     EXPECT_EQ(G.Last_Throw_Ring, 5);
 }
 
-TEST_F(CpuThrowTest, ZoneForAimText) {
-    G.D_Zone = 1000;
-    G.S_Zone = 2000;
-    G.T_Zone = 3000;
-    G.B_Zone = 4000;
-    struct Case {
-        const char* aim;
-        int zone;
-    };
-    const Case cases[] = {{"T20", 3000}, {"T1", 3000}, {"D16", 1000}, {"S5", 2000}, {"B", 4000},
-                          {"SB", 4000},  {"DB", 4000}, {"Miss", 2},   {"T21", 2},   {"", 2}};
-    for (const Case& c : cases)
-        EXPECT_EQ(Zone_For_Aim(c.aim), c.zone) << c.aim;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Scatter: fixed random pairs (angle, distance) and the exact landing point and mark text
 
@@ -163,7 +148,7 @@ TEST_F(CpuThrowTest, FarthestDartAtTrebleTwentyByLevel) {
         {6, "S20", "S1"},   {7, "S20", "S1"},   {8, "S20", "T1"},  {9, "S20", "T1"},  {10, "S20", "T20"},
     };
     for (const Case& c : cases) {
-        Apply_Level(c.level);
+        cpu_test::Use_Level(c.level);
         platform::ScopedRandomSequence sequence({0.0f, 0.999f, 0.25f, 0.999f});
         EXPECT_EQ(Throw_At({}, "T20", G.T_Zone, 1).mark, QString::fromLatin1(c.up)) << "level " << c.level;
         EXPECT_EQ(Throw_At({}, "T20", G.T_Zone, 2).mark, QString::fromLatin1(c.right)) << "level " << c.level;
@@ -229,27 +214,6 @@ TEST_F(CpuThrowTest, LastThrowRingByRing) {
 
 // ---------------------------------------------------------------------------------------------
 // Hand-off to the game screens
-
-TEST_F(CpuThrowTest, GameKindFromCaption) {
-    struct Case {
-        const char* caption;
-        Game_Kind kind;
-    };
-    const Case cases[] = {
-        {"  '01", Game_Kind::X01},
-        {"ATC", Game_Kind::ATC},
-        {"  Cricket", Game_Kind::Cricket},
-        {"Killer ", Game_Kind::Killer},
-        {"Pint Battle", Game_Kind::Pint_Battle},
-        {"  Shanghai", Game_Kind::Shanghai},
-        {"Baseball", Game_Kind::Baseball},
-        {"  Golf", Game_Kind::Golf},
-        {"  Practice", Game_Kind::Other},
-        {"cricket", Game_Kind::Other},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Game_Kind_Of(c.caption), c.kind) << c.caption;
-}
 
 TEST_F(CpuThrowTest, BoardGamesReceiveTheDartThroughTheBoardRoad) {
     struct Case {

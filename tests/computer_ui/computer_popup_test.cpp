@@ -14,26 +14,56 @@
 #include "support/display_scale.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QScreen>
 
 using platform::ui::ModalScript;
 
 namespace {
 
-// A plain window with a settings panel, standing in for a game screen.
-struct Screen_With_Panel {
-    platform::ui::Form screen;
-    QFrame* panel = new QFrame(&screen);
-    Screen_With_Panel(int left, int top, int panelLeft, int panelTop, int panelHeight) {
-        screen.Move(left, top, 19200, 14400);
-        platform::ui::placeTwips(panel, panelLeft, panelTop, 6000, panelHeight);
+// A game screen with two player boxes at (left, top), its settings panel at the given place
+// (twips), under a shell that shows the computer popup as the program's shell does.
+struct Game_With_Computer_Box {
+    struct Forwarding_Shell : GameShell {
+        void Show_CPU_Popup(GameScreen& s, int left, int top) override {
+            Menus::Windows().Show_CPU_Popup(s, left, top);
+        }
+    } shell;
+    GameShell* previous;
+    GameScreen screen;
+
+    Game_With_Computer_Box(int left, int top, int panelLeft, int panelTop, int panelHeight)
+        : previous(setGameShell(&shell)), screen(info()) {
+        CPU_Player::Install_Computer_Screens();
+        screen.Move(left, top);
+        platform::ui::placeTwips(screen.fraSettings, panelLeft, panelTop, 6000, panelHeight);
+        for (int box = 1; box <= 2; ++box)
+            screen.cboPlayer[size_t(box)]->addItem(QStringLiteral("Computer"));
+    }
+    ~Game_With_Computer_Box() {
+        frmCPU_PopUp::Hide_Popup();
+        setGameShell(previous);
+        Menus::Clear_Screen_Registry();
+    }
+    static Game_Screen_Info info() {
+        Game_Screen_Info i;
+        i.Form_Name = QStringLiteral("frmTestGame");
+        i.Player_Boxes = 2;
+        return i;
+    }
+    // The user picks "Computer" in a player box; the popup the program then shows.
+    frmCPU_PopUp* pick(int box = 2) {
+        screen.cboPlayer[size_t(box)]->setCurrentIndex(0);
+        emit screen.cboPlayer[size_t(box)]->activated(0);
+        return frmCPU_PopUp::Instance();
     }
 };
 
 } // namespace
 
 TEST_F(ComputerScreenTest, PopupSitsLeftOfTheSettingsPanel) {
+    // Right edge on the panel's left edge; top at the screen's Top + panel Top + 350 + half the
+    // panel's height - 1440. Places on whole pixels, so that twips read back exactly; a place off the
+    // screen is then kept on it.
     struct Case {
         const char* name;
         int screenLeft, screenTop, panelLeft, panelTop, panelHeight;
@@ -46,26 +76,23 @@ TEST_F(ComputerScreenTest, PopupSitsLeftOfTheSettingsPanel) {
         {"odd panel height rounds down", 0, 0, 6000, 0, 1215, 3300, -483},
     };
     for (const Case& c : cases) {
-        const QPoint at =
-            frmCPU_PopUp::Place_Beside(c.screenLeft, c.screenTop, c.panelLeft, c.panelTop, c.panelHeight);
-        EXPECT_EQ(at, QPoint(c.left, c.top)) << c.name;
-        // The right edge lies on the panel's left edge.
-        EXPECT_EQ(at.x() + frmCPU_PopUp::kDesignWidth, c.screenLeft + c.panelLeft) << c.name;
+        Game_With_Computer_Box s(c.screenLeft, c.screenTop, c.panelLeft, c.panelTop, c.panelHeight);
+        frmCPU_PopUp* p = s.pick();
+        ASSERT_NE(p, nullptr) << c.name;
+        EXPECT_TRUE(p->isVisible()) << c.name;
+        EXPECT_EQ(QPoint(p->Left(), p->Top()),
+                  frmCPU_PopUp::Keep_On_Screen(QPoint(c.left, c.top), p->screen()->availableGeometry()))
+            << c.name;
+        EXPECT_EQ(p->Width(), 2700) << c.name;
+        EXPECT_EQ(p->Height(), 2685) << c.name;
     }
 
-    // Shown beside a window's panel (places on whole pixels so that twips read back exactly).
-    Screen_With_Panel s(1500, 750, 9000, 1500, 9000);
-    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
-    ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->isVisible());
-    EXPECT_EQ(p->Left(), 7800);
-    EXPECT_EQ(p->Top(), 5660);
-    EXPECT_EQ(p->Width(), 2700);
-    EXPECT_EQ(p->Height(), 2685);
+    // The same popup serves every later showing.
+    Game_With_Computer_Box s(1500, 750, 9000, 1500, 9000);
+    frmCPU_PopUp* p = s.pick();
     frmCPU_PopUp::Hide_Popup();
     EXPECT_FALSE(p->isVisible());
-    // The same popup serves every later showing.
-    EXPECT_EQ(frmCPU_PopUp::Show_Beside(s.screen, *s.panel), p);
+    EXPECT_EQ(s.pick(), p);
 }
 
 TEST_F(ComputerScreenTest, PopupStaysWhollyOnTheScreen) {
@@ -88,16 +115,15 @@ TEST_F(ComputerScreenTest, PopupStaysWhollyOnTheScreen) {
     // Shown beside a screen at the left edge of the desktop: the whole popup is on the screen, and
     // it leaves the panel (with its player boxes) free: there is no room left of the panel, so it
     // stands beside the panel's right edge.
-    Screen_With_Panel s(0, 0, 1500, 1500, 9000);
+    Game_With_Computer_Box s(0, 0, 1500, 1500, 9000);
     s.screen.show();
-    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    frmCPU_PopUp* p = s.pick();
     ASSERT_NE(p, nullptr);
     const QRect available = p->screen()->availableGeometry();
-    const QRect panel(s.panel->mapToGlobal(QPoint(0, 0)), s.panel->size());
+    const QRect panel(s.screen.fraSettings->mapToGlobal(QPoint(0, 0)), s.screen.fraSettings->size());
     EXPECT_TRUE(available.contains(p->frameGeometry())) << "popup at " << p->x() << "," << p->y();
     EXPECT_FALSE(p->frameGeometry().intersects(panel)) << "popup at " << p->x() << "," << p->y();
     EXPECT_EQ(p->x(), panel.right() + 1);
-    frmCPU_PopUp::Hide_Popup();
 }
 
 TEST_F(ComputerScreenTest, PopupLeavesTheSettingsPanelFree) {
@@ -133,12 +159,13 @@ TEST_F(ComputerScreenTest, PopupShowsTheLevelInForce) {
         const char* shown;
     };
     const Case cases[] = {{"a level", 5, "Level 5"}, {"level 10", 10, "Level 10"}, {"custom", 0, "Custom"}};
-    Screen_With_Panel s(0, 0, 9000, 1500, 9000);
+    Game_With_Computer_Box s(0, 0, 9000, 1500, 9000);
     for (const Case& c : cases) {
         G.CPU_Level = c.level;
         // Shown for a first and then a second "Computer" box: the same level both times.
         for (int box = 1; box <= 2; ++box) {
-            frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+            frmCPU_PopUp* p = s.pick(box);
+            ASSERT_NE(p, nullptr) << c.name;
             EXPECT_EQ(p->lblLevel->text(), QString::fromLatin1(c.shown)) << c.name << " box " << box;
         }
         frmCPU_PopUp::Hide_Popup();
@@ -147,8 +174,9 @@ TEST_F(ComputerScreenTest, PopupShowsTheLevelInForce) {
 
 TEST_F(ComputerScreenTest, ChangeOpensTheSetupScreenAndThePopupShowsTheNewLevel) {
     setComputer(5, 3000, 3000, 3000, 3000, 5, 3000, 3000, 3000, 3000);
-    Screen_With_Panel s(0, 0, 9000, 1500, 9000);
-    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    Game_With_Computer_Box s(0, 0, 9000, 1500, 9000);
+    frmCPU_PopUp* p = s.pick();
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->lblLevel->text(), QStringLiteral("Level 5"));
 
     bool popupHiddenDuringSetup = false;
@@ -165,16 +193,16 @@ TEST_F(ComputerScreenTest, ChangeOpensTheSetupScreenAndThePopupShowsTheNewLevel)
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(G.CPU_Level, 7);
 
-    frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    EXPECT_EQ(s.pick(), p);
     EXPECT_EQ(p->lblLevel->text(), QStringLiteral("Level 7"));
 }
 
 TEST_F(ComputerScreenTest, LockedComputerSetupCannotBeOpened) {
-    CPU_Player::Install_Computer_Screens();
     G.Lock_Computer_Setup = true;
     G.CPU_Level = 5;
-    Screen_With_Panel s(0, 0, 9000, 1500, 9000);
-    frmCPU_PopUp* p = frmCPU_PopUp::Show_Beside(s.screen, *s.panel);
+    Game_With_Computer_Box s(0, 0, 9000, 1500, 9000);
+    frmCPU_PopUp* p = s.pick();
+    ASSERT_NE(p, nullptr);
 
     {
         ModalScript noWindow;  // any modal window shown here fails the test
@@ -192,7 +220,6 @@ TEST_F(ComputerScreenTest, LockedComputerSetupCannotBeOpened) {
     script.then<frmCPU>([](frmCPU& w) { w.lblClose_Click(); });
     p->lblChange_Click();
     EXPECT_EQ(script.shown(), QStringList{QStringLiteral("frmCPU")});
-    Menus::Clear_Screen_Registry();
 }
 
 TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
@@ -207,37 +234,18 @@ TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
         EXPECT_EQ(script.shown(), QStringList{QStringLiteral("frmCPU")});
     }
 
-    // A game screen whose player box becomes "Computer" shows the popup beside its settings panel.
-    struct Forwarding_Shell : GameShell {
-        void Show_CPU_Popup(GameScreen& s, int left, int top) override { Menus::Windows().Show_CPU_Popup(s, left, top); }
-    } shell;
-    GameShell* previous = setGameShell(&shell);
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmTestGame");
-    info.Player_Boxes = 2;
-    GameScreen screen(info);
-    screen.Move(1500, 1500);
-    screen.cboPlayer[2]->addItem(QStringLiteral("Computer"));
-    screen.cboPlayer[2]->setCurrentIndex(0);
+    // A game screen whose player box becomes "Computer" shows the popup; the shell hides it.
+    Game_With_Computer_Box s(1500, 1500, 9000, 1500, 9000);
     G.CPU_Level = 3;
-    emit screen.cboPlayer[2]->activated(0);  // the user picks "Computer" in box 2
-    frmCPU_PopUp* p = frmCPU_PopUp::Instance();
+    frmCPU_PopUp* p = s.pick();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->lblLevel->text(), QStringLiteral("Level 3"));
-    const QPoint expected = frmCPU_PopUp::Place_Beside(
-        screen.Left(), screen.Top(), platform::ui::twips(screen.fraSettings->x()),
-        platform::ui::twips(screen.fraSettings->y()), platform::ui::twips(screen.fraSettings->height()));
-    // Beside the panel, as far as the screen allows.
-    EXPECT_EQ(QPoint(p->Left(), p->Top()), frmCPU_PopUp::Keep_On_Screen(expected, p->screen()->availableGeometry()));
     // The popup is only clicked: it never takes the keys from the player box.
     EXPECT_TRUE(p->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(p->testAttribute(Qt::WA_ShowWithoutActivating));
-
     Menus::Windows().Hide_CPU_Popup();
     EXPECT_FALSE(p->isVisible());
-    setGameShell(previous);
-    Menus::Clear_Screen_Registry();
 }
 
 TEST_F(ComputerScreenTest, PopupFromAPlayerBoxLeavesThePanelFree) {
@@ -269,6 +277,7 @@ TEST_F(ComputerScreenTest, PopupFromAPlayerBoxLeavesThePanelFree) {
     EXPECT_FALSE(p->frameGeometry().intersects(panel)) << "popup at " << p->x() << "," << p->y();
     EXPECT_EQ(p->x(), panel.right() + 1);
     EXPECT_TRUE(p->screen()->availableGeometry().contains(p->frameGeometry()));
+    frmCPU_PopUp::Hide_Popup();
     setGameShell(previous);
     Menus::Clear_Screen_Registry();
 }

@@ -25,12 +25,6 @@ using namespace platform::ui;
 
 namespace {
 
-QStringList historyOf(const frmCricket& s) {
-    QStringList out;
-    for (int i = 0; i < s.lstHistory->count(); ++i) out << s.lstHistory->item(i)->text();
-    return out;
-}
-
 bool showsMark(Cricket_Mark_Box* box, CricketMark mark) {
     return box->picture().toImage() == cricket_look::Mark_Picture(mark, box->picture().width()).toImage();
 }
@@ -78,7 +72,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     // Bob: nothing on a target.
     throwDarts({"Miss", "S1", "Miss"});
     endTurn();
-    EXPECT_EQ(historyOf(s).last(), QString(33, QLatin1Char('-')));
+    EXPECT_EQ(game_screen_fixture::historyOf(s).last(), QString(33, QLatin1Char('-')));
     EXPECT_EQ(s.game().state().Round_Number, 2);
 
     // Round 2, Anna: a stray dart is taken back with the right button and thrown again.
@@ -152,10 +146,10 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(s.lblHide->isVisible());
     EXPECT_FALSE(s.picPlayer1[6]->isEnabled());
     EXPECT_TRUE(s.KeyPreview) << "keys reach the screen again after the window";
-    EXPECT_EQ(historyOf(s),
-              (QStringList{"P1> T20, T20, T20", "P2> Blanked", QString(33, QLatin1Char('-')), "P1> T19, T18, T17",
-                           "P2> T20, S19, S19", QString(33, QLatin1Char('-')), "P1> T16, T15, DB", "P2> Blanked",
-                           QString(33, QLatin1Char('-')), "P1> SB"}));
+    EXPECT_EQ(game_screen_fixture::historyOf(s),
+              (QStringList{"P1> T20, T20, T20", "P2> Blanked", QString(33, QLatin1Char('-')),
+                           "P1> T19, T18, T17", "P2> T20, S19, S19", QString(33, QLatin1Char('-')),
+                           "P1> T16, T15, DB", "P2> Blanked", QString(33, QLatin1Char('-')), "P1> SB"}));
 
     // Statistics: Anna's written (27 marks that counted, 10 darts), Bob's not.
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Games")), "1");
@@ -362,19 +356,6 @@ TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     EXPECT_TRUE(showsMark(r.picPlayer1[1], CricketMark::Single));
     EXPECT_TRUE(showsMark(r.picPlayer2[2], CricketMark::Double));
     EXPECT_TRUE(awards.isEmpty()) << "a restored score is not announced";
-}
-
-TEST_F(CricketGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
-    frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("Cricket 01-01-26 10-00 AM.save");
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-    start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
 }
 
 TEST_F(CricketGameTest, NoEndTurnOrHumanDartBetweenTheComputersDarts) {

@@ -61,11 +61,6 @@ TEST(GolfInput, StrokeColoursAndGraphicalBands) {
                           {3000, 4}, {3700, 2}, {4000, 2}, {4425, 3}, {6000, 3}};
     for (const auto& b : bands)
         EXPECT_EQ(Golf_Graphical_Stroke(b.y), b.stroke) << b.y;
-
-    EXPECT_TRUE(Golf_Computer_Throws_Again(2, 4));
-    EXPECT_FALSE(Golf_Computer_Throws_Again(2, 3));
-    EXPECT_TRUE(Golf_Computer_Throws_Again(3, 5));
-    EXPECT_FALSE(Golf_Computer_Throws_Again(3, 4));
 }
 
 TEST(GolfHole, KeysReplaceUntilEnterAndEmptyIsFive) {

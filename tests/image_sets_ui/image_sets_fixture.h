@@ -7,12 +7,14 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/screens.h"
 #include "store/globals.h"
+#include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 
@@ -27,36 +29,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
-// Answers message popups in turn (6 Yes, 7 No, 1 OK) and keeps "title|body" of each.
-struct Popups {
-    explicit Popups(std::initializer_list<int> answers) {
-        for (int a : answers)
-            script.then([this, a](QWidget& w) {
-                auto* m = qobject_cast<frmMessage*>(&w);
-                if (!m) {
-                    ADD_FAILURE() << "expected a message popup, got " << w.metaObject()->className();
-                    w.close();
-                    return;
-                }
-                texts << m->lblMessageTitle->text() + QLatin1Char('|') + m->lblMessageBody->text();
-                if (a == 6)
-                    m->lblYes_Click();
-                else if (a == 7)
-                    m->lblNo_Click();
-                else
-                    m->lblOK_Click();
-            });
-    }
-    QStringList titles() const {
-        QStringList t;
-        for (const QString& s : texts)
-            t << s.section(QLatin1Char('|'), 0, 0);
-        return t;
-    }
-    bool allAnswered() const { return script.remaining() == 0; }
-    QStringList texts;
-    platform::ui::ModalScript script;
-};
+// Types a name into the set box as the user does: the box's text, then its edit.
+inline void Type_Set_Name(frmImageSetup& screen, const QString& name) {
+    screen.cboImageSet->setEditText(name);
+    emit screen.cboImageSet->lineEdit()->textEdited(name);
+}
+
+using Popups = Message_Answers;
 
 class ImageSetsTest : public ProgramFolderTest {
   protected:

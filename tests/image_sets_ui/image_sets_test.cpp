@@ -45,7 +45,7 @@ TEST_F(ImageSetsTest, MissingDefaultSetFileWarnsOnceAndLeavesTheListEmpty) {
 TEST_F(ImageSetsTest, NewSetIsSavedFromTheProgramFolderAndBecomesTheDefault) {
     const QStringList before = readFile(QStringLiteral("Data/Vantorel.set"));
     QPointer<frmImageSetup> s = open();
-    s->Type_Set_Name(QStringLiteral("Holiday Pics"));
+    Type_Set_Name(*s, QStringLiteral("Holiday Pics"));
     EXPECT_TRUE(s->ImageSetNameChanged);
     chosen = {picture(QStringLiteral("Pint.jpg"))};
     s->imgPlus_Click();
@@ -99,7 +99,7 @@ TEST_F(ImageSetsTest, ASetKeepsItsPicturesWhenTheProgramFolderMoves) {
     const QString outside = elsewhere.path() + QStringLiteral("/Cup.jpg");
     ASSERT_TRUE(QFile::copy(picture(QStringLiteral("Trophy.jpg")), outside));
     QPointer<frmImageSetup> s = open();
-    s->Type_Set_Name(QStringLiteral("Cup Night"));
+    Type_Set_Name(*s, QStringLiteral("Cup Night"));
     chosen = {picture(QStringLiteral("Dart.jpg")), outside};
     s->imgPlus_Click();
     s->imgPlus_Click();
@@ -157,7 +157,7 @@ TEST_F(ImageSetsTest, SetNamesThatCannotBeFileNamesAreRefused) {
     const QStringList listBefore = readFile(QStringLiteral("Data/ImageSets.lst"));
     for (const Case& c : cases) {
         const QString name = QString::fromUtf8(c.name);
-        s->Type_Set_Name(name);
+        Type_Set_Name(*s, name);
         Popups ok{1};
         s->lblSave_Click();
         EXPECT_EQ(ok.titles(), QStringList{QStringLiteral("Invalid Name")}) << c.name;
@@ -209,7 +209,7 @@ TEST_F(ImageSetsTest, DeletingASetRemovesItsFileAndListEntry) {
 
 TEST_F(ImageSetsTest, DeletingATypedNameRemovesNoOtherListEntry) {
     QPointer<frmImageSetup> s = open();
-    s->Type_Set_Name(QStringLiteral("Nowhere"));
+    Type_Set_Name(*s, QStringLiteral("Nowhere"));
     Popups yes{6};
     s->lblDelete_Click();
     EXPECT_EQ(readFile(QStringLiteral("Data/ImageSets.lst")), QStringList{QStringLiteral("Vantorel")});
@@ -295,7 +295,7 @@ TEST_F(ImageSetsTest, EscLeavesFilesAndSettingsUntouched) {
     const QStringList set = readFile(QStringLiteral("Data/Vantorel.set"));
     QPointer<frmImageSetup> s = open();
     s->imgRemove_Click();
-    s->Type_Set_Name(QStringLiteral("Other"));
+    Type_Set_Name(*s, QStringLiteral("Other"));
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(s->lstImage, &esc);
     EXPECT_TRUE(isClosed(s));
@@ -435,7 +435,7 @@ TEST_F(ImageSetsTest, ClosingAfterTypingANewNameAsksToRename) {
         writeFile(QStringLiteral("Data/ImageSets.lst"), {QStringLiteral("Vantorel")});
         G.Default_Image_Set = QStringLiteral("Vantorel");
         QPointer<frmImageSetup> s = open();
-        s->Type_Set_Name(QStringLiteral("Renamed"));
+        Type_Set_Name(*s, QStringLiteral("Renamed"));
         Popups answers{c.answer};
         s->lblClose_Click();
         EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Image Set Changed")}) << c.answer;
@@ -460,7 +460,7 @@ TEST_F(ImageSetsTest, AFailedSaveIsReportedListsNoNameAndKeepsTheScreenOpen) {
     s->imgUp_Click();
     s->Choose_Picture(1);
     s->imgUp_Click(); // changed
-    s->Type_Set_Name(QStringLiteral("Blocked"));
+    Type_Set_Name(*s, QStringLiteral("Blocked"));
     {
         Popups ok{1};
         s->lblSave_Click();

@@ -30,12 +30,6 @@ using namespace platform::ui;
 
 namespace {
 
-QStringList historyOf(const frmKiller& s) {
-    QStringList out;
-    for (int i = 0; i < s.lstHistory->count(); ++i) out << s.lstHistory->item(i)->text();
-    return out;
-}
-
 QString livesShown(const frmKiller& s, int row) { return s.lblLivesLeft[size_t(row)]->accessibleName(); }
 
 // The dots on show, as "number:colour" in list order.
@@ -148,8 +142,9 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdErase->Enabled());
     EXPECT_FALSE(s.KeyPreview) << "after the game only Esc and Space reach the screen";
-    EXPECT_EQ(historyOf(s), (QStringList{"P1> D5, D17, D17", "P3> Miss, S1, ", QString(33, QLatin1Char('-')),
-                                         "P1> D20, D20, "}));
+    EXPECT_EQ(
+        game_screen_fixture::historyOf(s),
+        (QStringList{"P1> D5, D17, D17", "P3> Miss, S1, ", QString(33, QLatin1Char('-')), "P1> D20, D20, "}));
     EXPECT_EQ(stat("Anna", "Wins"), "1");
     EXPECT_EQ(stat("Anna", "TotalA"), "4");
     EXPECT_EQ(stat("Anna", "MostA"), "4");
@@ -310,20 +305,6 @@ TEST_F(KillerGameTest, SaveAndResumeRoundTrip) {
     // Bob is put out for good: the honeymoon life is not given again.
     throwDarts({"D17"});
     EXPECT_EQ(livesShown(r, 2), "Skull");
-}
-
-TEST_F(KillerGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
-    frmKiller& s = openScreen({"Anna", "Bob"}, {"1", "2"});
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("Killer 01-01-26 10-00 AM.save");
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-    start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_EQ(s.cboPlayer[1]->currentText(), "Anna") << "the panel is left as it was";
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
 }
 
 // Friendly fire with the honeymoon life: a Killer hitting their own number in the ring loses a

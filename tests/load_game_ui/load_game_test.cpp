@@ -10,41 +10,25 @@
 #include "players/ui/frm_load_game.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/wheel.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
+#include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace {
 
-// Answers message popups in turn with the given answers (6 Yes, 7 No, 1 OK) and keeps their texts.
-struct Popups {
-    explicit Popups(std::initializer_list<int> answers) {
-        for (int a : answers)
-            script.then([this, a](QWidget& w) {
-                auto* m = qobject_cast<frmMessage*>(&w);
-                if (!m) {
-                    ADD_FAILURE() << w.metaObject()->className();
-                    w.close();
-                    return;
-                }
-                texts << m->lblMessageTitle->text() + QLatin1Char('|') + m->lblMessageBody->text();
-                if (a == 6) m->lblYes_Click();
-                else if (a == 7) m->lblNo_Click();
-                else m->lblOK_Click();
-            });
-    }
-    QStringList texts;
-    platform::ui::ModalScript script;
-};
+using Popups = Message_Answers;
 
 class LoadGameTest : public ProgramFolderTest {
 protected:
@@ -163,6 +147,37 @@ TEST_F(LoadGameTest, LongListGetsScrollBarAndNarrowColumns) {
     QFile::remove(path(QStringLiteral("Saves/Golf 01-01-26 06-00 PM.save")));
     open();
     EXPECT_EQ(list->grdGameSaves->columnWidth(0), 2070 / 15);
+}
+
+TEST_F(LoadGameTest, TheWheelMovesTheListARowANotch) {
+    for (int h = 1; h <= 9; ++h)
+        save(QStringLiteral("Golf 01-01-26 %1-00 PM.save").arg(h, 2, 10, QLatin1Char('0')));
+    open();
+    QTableWidget* grid = list->grdGameSaves;
+    const auto turn = [&](int delta) {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(grid->viewport(), &e);
+        return Menus::Grid_Top_Row(grid);
+    };
+    struct Step {
+        const char* name;
+        int delta;
+        int top;
+    };
+    const Step steps[] = {
+        {"a notch towards the user", -120, 1},
+        {"two notches at once", -240, 3},
+        {"half a notch of a fine wheel", -60, 3},
+        {"and the other half", -60, 4},
+        {"no further than the list scrolls (nine rows, five in view)", -1200, 4},
+        {"a notch away from the user", 120, 3},
+        {"never above the first row", 1200, 0},
+    };
+    for (const Step& s : steps)
+        EXPECT_EQ(turn(s.delta), s.top) << s.name;
+    list->Unload();
+    EXPECT_EQ(Menus::Wheel_Hooked(), nullptr) << "closing the list ends the hook";
 }
 
 TEST_F(LoadGameTest, DeleteAsksAndSelectsTheNeighbouringRow) {

@@ -44,8 +44,8 @@ class ContactTest : public OnlineTest {};
 
 TEST_F(ContactTest, PostsTheMessageAndReportsSent) {
     server->set("/api/contact.php", 200, R"({"ok":true})");
-    const auto o = Web::Submit_Contact(QStringLiteral("  Ann "), QStringLiteral("ann@x.example"),
-                                       QStringLiteral("  Hi \"there\""));
+    const auto o = Web::Send_Contact(QStringLiteral("  Ann "), QStringLiteral("ann@x.example"),
+                                     QStringLiteral("  Hi \"there\""));
     EXPECT_EQ(o.kind, Web::Contact_Outcome::Kind::Sent);
     EXPECT_TRUE(o.close_window);
     EXPECT_EQ(o.body, QStringLiteral("Your message has been sent.\r\nWe'll reply to ann@x.example."));
@@ -76,7 +76,7 @@ TEST_F(ContactTest, AnswersOtherThanOkTrue) {
     };
     for (const Case& c : cases) {
         server->set("/api/contact.php", c.status, c.answer);
-        const auto o = Web::Submit_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
+        const auto o = Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
         EXPECT_EQ(o.kind, c.kind) << c.name;
         if (c.kind == Web::Contact_Outcome::Kind::Refused) {
             EXPECT_FALSE(o.close_window) << c.name;
@@ -87,7 +87,7 @@ TEST_F(ContactTest, AnswersOtherThanOkTrue) {
     }
 }
 
-TEST_F(ContactTest, RefusedInputIsNotSent) {
+TEST(ContactCheck, RefusesABadAddressOrAnEmptyMessage) {
     struct Case {
         const char* name;
         QString email, message, title, focus;
@@ -100,11 +100,13 @@ TEST_F(ContactTest, RefusedInputIsNotSent) {
          QStringLiteral("txtMessage")},
     };
     for (const Case& c : cases) {
-        const auto o = Web::Submit_Contact(QString(), c.email, c.message);
+        Web::Contact_Outcome o;
+        EXPECT_FALSE(Web::Check_Contact(c.email, c.message, o)) << c.name;
         EXPECT_EQ(o.title, c.title) << c.name;
         EXPECT_EQ(o.focus, c.focus) << c.name;
     }
-    EXPECT_TRUE(server->requests.isEmpty());
+    Web::Contact_Outcome o;
+    EXPECT_TRUE(Web::Check_Contact(QStringLiteral("a@b.cd"), QStringLiteral("m"), o));
 }
 
 TEST_F(ContactTest, NoServerMeansNoAnswer) {
@@ -113,7 +115,7 @@ TEST_F(ContactTest, NoServerMeansNoAnswer) {
     const quint16 port = closed.serverPort();
     closed.close();
     G.Update_Server = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    const auto o = Web::Submit_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
+    const auto o = Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
     EXPECT_EQ(o.kind, Web::Contact_Outcome::Kind::No_Answer);
     EXPECT_EQ(o.colour, QStringLiteral("Yellow"));
     EXPECT_EQ(o.body, QStringLiteral("Could not reach 127.0.0.1.\r\nCheck your internet connection and try again,\r\n"
@@ -127,7 +129,8 @@ TEST_F(ContactTest, AnAnswerThatDoesNotEndIsNoAnswer) {
     QByteArray full = R"({"ok":false,"message":"Full"})";
     full += QByteArray(int(Web::kMaxAnswerBytes) - full.size(), ' ');
     server->set(path, 200, full);
-    EXPECT_EQ(Web::Submit_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m")).body, QStringLiteral("Full"));
+    EXPECT_EQ(Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m")).body,
+              QStringLiteral("Full"));
     for (bool announced : {true, false}) {
         LoopbackServer::Route route;
         route.body = full + QByteArray(48 << 20, ' ');
@@ -135,7 +138,7 @@ TEST_F(ContactTest, AnAnswerThatDoesNotEndIsNoAnswer) {
         server->set(path, route);
         server->bytesSent.clear();
         server->closed.clear();
-        const auto o = Web::Submit_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
+        const auto o = Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
         EXPECT_EQ(o.kind, Web::Contact_Outcome::Kind::No_Answer) << announced;
         ASSERT_TRUE(waitFor([&] { return server->closed.value(path) > 0; })) << announced;
         EXPECT_LT(server->bytesSent.value(path), 16 << 20) << announced;

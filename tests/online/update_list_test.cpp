@@ -76,15 +76,4 @@ TEST(UpdateList, CompareVersions) {
     for (const Case& c : cases) EXPECT_EQ(Update::Compare_Versions(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
-TEST(UpdateList, ProgressTexts) {
-    struct Case {
-        double bytes;
-        const char* text;
-    };
-    const Case cases[] = {{500, "500B"}, {1536, "1.5KB"}, {1048576, "1MB"}, {1048575, "1023.9KB"}};
-    for (const Case& c : cases) EXPECT_EQ(Update::FormatBytes2KBMBGBTB(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
-    EXPECT_EQ(Update::FormatDLRate(3072, 0), QString());
-    EXPECT_EQ(Update::FormatDLRate(3072, 2), QStringLiteral("1.5KB/s"));
-}
-
 } // namespace

@@ -167,6 +167,38 @@ TEST_F(OnlineScreensTest, ContactWindowKeepsTheTextWhenRefused) {
     EXPECT_TRUE(w.lblSubmit->isEnabled());
 }
 
+TEST_F(OnlineScreensTest, ContactWindowSendsNothingForABadAddressOrAnEmptyMessage) {
+    server.set("/api/contact.php", 200, R"({"ok":true})");
+    struct Case {
+        const char* name;
+        QString email, message, title;
+    };
+    const Case cases[] = {
+        {"blank around the address", QStringLiteral(" a@b.cd"), QStringLiteral("m"),
+         QStringLiteral("Email Address")},
+        {"blank message", QStringLiteral("a@b.cd"), QStringLiteral("   "), QStringLiteral("No Message")},
+    };
+    for (const Case& c : cases) {
+        frmContact w;
+        w.show();
+        w.txtEmail->setText(c.email);
+        w.txtMessage->setPlainText(c.message);
+        QString title;
+        {
+            ModalScript script;
+            script.then<frmMessage>([&](frmMessage& m) {
+                title = m.lblMessageTitle->text();
+                m.lblOK_Click();
+            });
+            w.lblSubmit_Click();
+        }
+        EXPECT_EQ(title, c.title) << c.name;
+        EXPECT_FALSE(w.isUnloaded()) << c.name;
+        EXPECT_EQ(w.txtMessage->toPlainText(), c.message) << c.name;
+    }
+    EXPECT_EQ(server.count("/api/contact.php"), 0);
+}
+
 TEST_F(OnlineScreensTest, ContactWindowOpensCentredOnItsOwnerWithAVisibleCross) {
     QWidget owner;
     owner.setGeometry(300, 200, 1000, 800);

@@ -243,13 +243,13 @@ TEST(PintTurn, UndoTakesBackTheLastDart) {
 
 TEST(PintGlass, HeightsAndAdjuster) {
     PintGame g = make(0, 7, 1);
-    EXPECT_DOUBLE_EQ(g.Glass_Height(1), 10400);
-    EXPECT_NEAR(g.Glass_Height(2), 10400 - 7 * 6980.0 / 21, 1e-9);
+    EXPECT_DOUBLE_EQ(g.Glass_Height(g.state().Pint_Marks_Scored[1]), 10400);
+    EXPECT_NEAR(g.Glass_Height(g.state().Pint_Marks_Scored[2]), 10400 - 7 * 6980.0 / 21, 1e-9);
     EXPECT_EQ(g.Slider_Value(7), 14);
     EXPECT_EQ(g.Marks_From_Slider(0), 21);
     EXPECT_EQ(g.Marks_From_Slider(g.Slider_Value(5)), 5);
     EXPECT_TRUE(g.Adjust_Fill(21));
-    EXPECT_DOUBLE_EQ(g.Glass_Height(1), 3420);
+    EXPECT_DOUBLE_EQ(g.Glass_Height(g.state().Pint_Marks_Scored[1]), 3420);
     EXPECT_FALSE(g.Adjust_Fill(22));
     // Set to full with no win test; a penalty on dart 1 brings it back below full.
     const auto r = g.End_Turn(draws({1}));
@@ -349,11 +349,9 @@ TEST(PintEnd, RunningCountsFollowTheNames) {
     EXPECT_EQ(r.end.rows[2].losses, 1);
 }
 
-TEST(PintComputer, AimsAtEachDartsSingle) {
+TEST(PintComputer, TheComputerThrowsItsOwnTurnOnly) {
     PintGame g = make(0, 0, 1, 1, 1, {7, 12, 20}, {"", "Computer", "Bob"});
     EXPECT_TRUE(g.Current_Is_Computer());
-    EXPECT_EQ(g.CPU_Aim(1), "S7");
-    EXPECT_EQ(g.CPU_Aim(3), "S20");
     const auto r = g.End_Turn(draws({1}));
     EXPECT_FALSE(r.computerToThrow);
 }

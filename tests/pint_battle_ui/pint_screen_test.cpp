@@ -390,19 +390,6 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
     EXPECT_EQ(r.Slider1->maximum(), 30);
 }
 
-TEST_F(PintGameTest, ResumingASaveThatVanishedTellsTheUserAndStartsNothing) {
-    frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("PintBattle 01-01-26 10-00 AM.save");
-    ModalScript script;
-    script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-    start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("No game was started")));
-}
-
 TEST_F(PintGameTest, BeatingTheComputerAtLevel7) {
     frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Computer"));
     G.CPU_Level = 7;

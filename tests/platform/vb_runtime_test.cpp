@@ -51,31 +51,17 @@ TEST(VbRuntime, NumericTextInTheUsersForm) {
     }
 }
 
-TEST(VbRuntime, RoundingHalfToEvenAndTruncation) {
+TEST(VbRuntime, RoundingHalfToEven) {
     struct Case {
         double value;
         int cint;
-        double intPart;
-        double fix;
     };
     const Case cases[] = {
-        {2.5, 2, 2, 2},
-        {3.5, 4, 3, 3},
-        {-2.5, -2, -3, -2},
-        {-3.5, -4, -4, -3},
-        {0.5, 0, 0, 0},
-        {1.5, 2, 1, 1},
-        {2.4999, 2, 2, 2},
-        {2.5001, 3, 2, 2},
-        {-0.4, 0, -1, 0},
-        {7, 7, 7, 7},
-        {1e12, 2147483647, 1e12, 1e12},
+        {2.5, 2},    {3.5, 4},    {-2.5, -2}, {-3.5, -4}, {0.5, 0},           {1.5, 2},
+        {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {7, 7},     {1e12, 2147483647},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(CInt(c.value), c.cint) << c.value;
-        EXPECT_DOUBLE_EQ(Int(c.value), c.intPart) << c.value;
-        EXPECT_DOUBLE_EQ(Fix(c.value), c.fix) << c.value;
-    }
     EXPECT_DOUBLE_EQ(Round(2.675, 2), 2.68);
     EXPECT_DOUBLE_EQ(Round(2.665, 2), 2.66);
     EXPECT_DOUBLE_EQ(Round(1.25, 1), 1.2);
@@ -83,7 +69,7 @@ TEST(VbRuntime, RoundingHalfToEvenAndTruncation) {
 
 TEST(VbRuntime, FormatNumberPatterns) {
     struct Case {
-        double value;
+        float value;
         const char* pattern;
         QChar dec;
         const char* text;
@@ -107,49 +93,22 @@ TEST(VbRuntime, FormatNumberPatterns) {
         {0.004, "0.00", '.', "0.00"},
         {-0.004, "0.00", '.', "0.00"},
         {1e-7, "0.0#", '.', "0.0"},
-        {1234567.891, "0.00", '.', "1234567.89"},
+        {1234567.891f, "0.00", '.', "1234568.00"}, // seven significant digits
+        {2.675f, "0.0#", '.', "2.68"},             // a half at two decimals in seven digits
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, c.pattern, c.dec), c.text) << c.value << " " << c.pattern;
-    // A float counts with its own seven digits: 2.675f is a half at two decimals.
-    EXPECT_EQ(Format(2.675f, "0.0#"), "2.68");
-}
-
-TEST(VbRuntime, FormatDatesAndTimesForFileNames) {
-    struct Case {
-        QDateTime when;
-        const char* pattern;
-        const char* text;
-    };
-    const Case cases[] = {
-        {{QDate(2025, 3, 14), QTime(19, 45)}, "mm-dd-yy hh-mm AM/PM", "03-14-25 07-45 PM"},
-        {{QDate(2026, 3, 7), QTime(9, 41)}, "mm-dd-yy", "03-07-26"},
-        {{QDate(2026, 3, 7), QTime(9, 41)}, "hh-mm AM/PM", "09-41 AM"},
-        {{QDate(2026, 3, 7), QTime(0, 5)}, "hh-mm AM/PM", "12-05 AM"},
-        {{QDate(2026, 3, 7), QTime(12, 0)}, "hh-mm AM/PM", "12-00 PM"},
-        {{QDate(2026, 3, 7), QTime(13, 2)}, "hh:mm", "13:02"},
-        {{QDate(2026, 3, 7), QTime(13, 2, 9)}, "h:nn:ss am/pm", "1:02:09 pm"},
-        {{QDate(2033, 11, 2), QTime(8, 0)}, "m-d-yyyy", "11-2-2033"},
-        {{QDate(2005, 1, 9), QTime(8, 0)}, "M/D/YY", "1/9/05"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Format(c.when, c.pattern), c.text) << c.pattern;
 }
 
 TEST(VbRuntime, NumberTexts) {
     struct Case {
         double value;
-        const char* str;
         const char* cstr;
     };
-    const Case cases[] = {
-        {0.5, " .5", "0.5"}, {-0.5, "-.5", "-0.5"},     {12, " 12", "12"},
-        {0, " 0", "0"},      {-7.25, "-7.25", "-7.25"}, {1e20, " 1E+20", "1E+20"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Str(c.value), c.str) << c.value;
+    const Case cases[] = {{0.5, "0.5"}, {-0.5, "-0.5"},   {12, "12"},
+                          {0, "0"},     {-7.25, "-7.25"}, {1e20, "1E+20"}};
+    for (const Case& c : cases)
         EXPECT_EQ(CStr(c.value), c.cstr) << c.value;
-    }
     EXPECT_EQ(CStr(0.1f), "0.1");
     EXPECT_EQ(CStr(12.5f, QLatin1Char(',')), "12,5");
 }
@@ -157,20 +116,4 @@ TEST(VbRuntime, NumberTexts) {
 TEST(VbRuntime, StoredDates) {
     EXPECT_EQ(StoredDate(QDate(2033, 11, 22)), "11-22-2033");
     EXPECT_EQ(StoredDate(QDate(2025, 3, 4)), "3-4-2025");
-    struct Case {
-        const char* text;
-        QDate date;
-    };
-    const Case cases[] = {
-        {"11-22-2033", QDate(2033, 11, 22)},
-        {"3/04/2025", QDate(2025, 3, 4)},
-        {" 1-2-2000 ", QDate(2000, 1, 2)},
-        {"2-30-2025", QDate()},
-        {"13-1-2025", QDate()},
-        {"11-22", QDate()},
-        {"", QDate()},
-        {"a-b-c", QDate()},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ParseStoredDate(c.text).value_or(QDate()), c.date) << c.text;
 }

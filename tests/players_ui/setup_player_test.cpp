@@ -17,6 +17,7 @@
 #include "store/globals.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
+#include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -38,35 +39,7 @@ using Players::Dart_Tab;
 
 namespace {
 
-// Answers message popups in turn (6 Yes, 7 No, 1 OK) and keeps "title|body" of each.
-struct Popups {
-    explicit Popups(std::initializer_list<int> answers) {
-        for (int a : answers)
-            script.then([this, a](QWidget& w) {
-                auto* m = qobject_cast<frmMessage*>(&w);
-                if (!m) {
-                    ADD_FAILURE() << "expected a message popup, got " << w.metaObject()->className();
-                    w.close();
-                    return;
-                }
-                texts << m->lblMessageTitle->text() + QLatin1Char('|') + m->lblMessageBody->text();
-                if (a == 6)
-                    m->lblYes_Click();
-                else if (a == 7)
-                    m->lblNo_Click();
-                else
-                    m->lblOK_Click();
-            });
-    }
-    QStringList titles() const {
-        QStringList t;
-        for (const QString& s : texts)
-            t << s.section(QLatin1Char('|'), 0, 0);
-        return t;
-    }
-    QStringList texts;
-    ModalScript script;
-};
+using Popups = Message_Answers;
 
 class SetupPlayerTest : public ProgramFolderTest {
   protected:

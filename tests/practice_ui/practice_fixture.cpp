@@ -12,16 +12,6 @@
 
 #include <cmath>
 
-void PracticeShell::Get_Defaults(GameScreen& screen) {
-    calls << QStringLiteral("defaults");
-    Menus::Get_Defaults(screen);
-}
-
-void PracticeShell::Return_To_Start() {
-    calls << QStringLiteral("return to start");
-    G.Current_Form = nullptr;
-}
-
 void PracticeScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
     G.Mute_Sounds = true;

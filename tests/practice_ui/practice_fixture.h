@@ -3,10 +3,10 @@
 // defaults step runs for real (the settings panel takes "Practice TType" and "Practice Spec"), the
 // rest of the shell is recorded, sounds are recorded instead of played and the draws take numbers
 // from a list the test gives. Darts are thrown through the board's own mouse path.
-#include "board/ui/game_shell.h"
 #include "competitions/ui/frm_practice.h"
 #include "platform/sound_recorder.h"
 #include "support/program_folder_fixture.h"
+#include "support/recording_shell_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -15,16 +15,7 @@
 #include <utility>
 #include <vector>
 
-// Forwards the defaults step to the shell's own and records every other request.
-class PracticeShell : public GameShell {
-  public:
-    QStringList calls;
-    void Get_Defaults(GameScreen& screen) override;
-    void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
-    void Return_To_Start() override;
-    void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
-    void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }
-};
+using PracticeShell = Recording_Shell;
 
 class PracticeScreenTest : public ProgramFolderTest {
   protected:

@@ -67,8 +67,6 @@ TEST(SettingsRules, ListsAndDescriptions) {
     EXPECT_EQ(Background_Slot_Of_Form(QStringLiteral("frmKiller")), 10);
     EXPECT_EQ(Background_Slot_Of_Form(QStringLiteral("frmTournament")), 8);
     EXPECT_EQ(Background_Slot_Of_Form(QStringLiteral("frmStart")), -1);
-    EXPECT_EQ(Sound_File_Caption(QStringLiteral("/x/Sounds/Bust.wavX")), QStringLiteral("Bust.wav"));
-    EXPECT_EQ(Sound_File_Caption(QStringLiteral("\\Sounds\\Zero.wav")), QStringLiteral("Zero.wav"));
 }
 
 namespace {

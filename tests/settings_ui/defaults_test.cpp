@@ -167,7 +167,7 @@ TEST_F(SettingsScreenTest, ClosingWithoutSavingKeepsTheValueForTheRunOnly) {
 
 TEST_F(SettingsScreenTest, CustomPintMarksBelowNineAreRefused) {
     screen->lblDefaults_Click();
-    screen->Choose_Category(QStringLiteral("Pint Battle"));
+    Choose_Category(*screen, QStringLiteral("Pint Battle"));
     control<QRadioButton>(QStringLiteral("optCount"), 4)->click();
     auto* box = control<QLineEdit>(QStringLiteral("txtMarks"));
     box->setText(QStringLiteral("1a"));

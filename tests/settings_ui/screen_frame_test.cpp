@@ -5,7 +5,7 @@
 using platform::ui::ModalScript;
 
 TEST_F(SettingsScreenTest, CategoryShowsItsThreeFrames) {
-    screen->Choose_Category(QStringLiteral("Killer"));
+    Choose_Category(*screen, QStringLiteral("Killer"));
     EXPECT_EQ(G.Sound_Category, 10);
     EXPECT_EQ(G.Background_Category, 10);
     for (int k = 0; k < 11; ++k) {
@@ -26,7 +26,7 @@ TEST_F(SettingsScreenTest, CategoryChoiceNamesTheShowingTab) {
     for (const Case& c : cases) {
         c.tab(*screen);
         screen->Save.setCaption(QStringLiteral("Saved"));
-        screen->Choose_Category(QStringLiteral("Golf"));
+        Choose_Category(*screen, QStringLiteral("Golf"));
         EXPECT_EQ(screen->Save_Caption(), QString::fromLatin1(c.caption));
     }
     // Defaults hides the sound controls and the Change button.
@@ -50,7 +50,7 @@ TEST_F(SettingsScreenTest, EnterRunsUpdateChangesOnlyOnTheColourPanel) {
     enter();
     EXPECT_TRUE(screen->cmdPreview->isEnabled());
     screen->lblDefaults_Click();
-    screen->Choose_Category(QStringLiteral("Other"));
+    Choose_Category(*screen, QStringLiteral("Other"));
     screen->txtColor[0]->setText(QStringLiteral("00FF00"));
     ASSERT_TRUE(screen->cmdPreview->isEnabled());
     enter();

@@ -38,6 +38,17 @@
 
 #include <memory>
 
+// Picks a category in the category list as the user does: the list's entry, then its activation.
+inline void Choose_Category(frmSetupSound& screen, const QString& text) {
+    const int i = screen.cboCategory->findText(text, Qt::MatchExactly);
+    if (i < 0) {
+        ADD_FAILURE() << "no category " << text.toStdString();
+        return;
+    }
+    screen.cboCategory->setCurrentIndex(i);
+    emit screen.cboCategory->activated(i);
+}
+
 class SettingsScreenTest : public ProgramFolderTest {
   protected:
     void SetUp() override {
@@ -118,18 +129,18 @@ class SettingsScreenTest : public ProgramFolderTest {
         const auto bare = [](QString c) { return c.remove(QLatin1Char('\'')).remove(QLatin1Char(' ')); };
         screen->lblSounds_Click();
         for (const char* c : {"'01", "Killer", "Other"}) {
-            screen->Choose_Category(QString::fromLatin1(c));
+            Choose_Category(*screen, QString::fromLatin1(c));
             screen->Row_Click(G.Sound_Category, 1);
             at(QStringLiteral("sounds_") + bare(QString::fromLatin1(c)));
         }
         screen->lblBackground_Click();
         for (const char* c : {"'01", "Other"}) {
-            screen->Choose_Category(QString::fromLatin1(c));
+            Choose_Category(*screen, QString::fromLatin1(c));
             at(QStringLiteral("background_") + bare(QString::fromLatin1(c)));
         }
         screen->lblDefaults_Click();
         for (const QString& c : Settings_Rules::Category_Texts()) {
-            screen->Choose_Category(c);
+            Choose_Category(*screen, c);
             at(QStringLiteral("defaults_") + bare(c));
         }
     }

@@ -20,7 +20,7 @@ TEST_F(SettingsScreenTest, RowsShowTheSoundsFile) {
 }
 
 TEST_F(SettingsScreenTest, SelectingARowOpensThePreviewOnlyWhenItIsOn) {
-    screen->Choose_Category(QStringLiteral("'01"));
+    Choose_Category(*screen, QStringLiteral("'01"));
     screen->Row_Click(0, 5);
     EXPECT_EQ(screen->lblSelectBox[0]->property("Tag").toString(), QStringLiteral("5"));
     EXPECT_TRUE(screen->mmcSound->isOpen());
@@ -44,13 +44,13 @@ TEST_F(SettingsScreenTest, SelectingARowOpensThePreviewOnlyWhenItIsOn) {
         section(QStringLiteral("Data/Sounds.txt"), QStringLiteral("['01]")).at(5).endsWith(QLatin1Char('X')));
 
     // The category remembers its row.
-    screen->Choose_Category(QStringLiteral("Golf"));
-    screen->Choose_Category(QStringLiteral("'01"));
+    Choose_Category(*screen, QStringLiteral("Golf"));
+    Choose_Category(*screen, QStringLiteral("'01"));
     EXPECT_EQ(screen->Sound_Event_Index, 5);
 }
 
 TEST_F(SettingsScreenTest, ChangeStoresTheChosenSoundAndSaveWritesIt) {
-    screen->Choose_Category(QStringLiteral("ATC"));
+    Choose_Category(*screen, QStringLiteral("ATC"));
     screen->Row_Click(1, 2);
     QString asked;
     frmSetupSound::File_Chooser = [&](QWidget*, const QString& title, const QString& filter,
@@ -89,12 +89,12 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     frmSetupSound::File_Chooser = [&](QWidget*, const QString& title, const QString&, const QString&) {
         return title == QLatin1String("Select sound effect") ? sound : picture;
     };
-    screen->Choose_Category(QStringLiteral("ATC"));
+    Choose_Category(*screen, QStringLiteral("ATC"));
     screen->Row_Click(1, 2);
     screen->lblChange_Click();
     screen->lblSave_Click();
     screen->lblBackground_Click();
-    screen->Choose_Category(QStringLiteral("Killer"));
+    Choose_Category(*screen, QStringLiteral("Killer"));
     screen->lblChange_Click();
     screen->lblSave_Click();
     screen->lblDefaults_Click();
@@ -136,7 +136,7 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Fanfare.wav"));
     EXPECT_EQ(screen->lbBackgroundName[10]->text(), QStringLiteral("BgGolf.jpg"));
     screen->lblSounds_Click();
-    screen->Choose_Category(QStringLiteral("ATC"));
+    Choose_Category(*screen, QStringLiteral("ATC"));
     screen->Row_Click(1, 2);
     EXPECT_EQ(screen->mmcSound->openFile(), folder + QStringLiteral("/Sounds/Fanfare.wav"));
 }
@@ -157,14 +157,14 @@ TEST_F(SettingsScreenTest, AChosenPathWithALineBreakIsRefused) {
         {"event sound",
          [&] {
              screen->lblSounds_Click();
-             screen->Choose_Category(QStringLiteral("ATC"));
+             Choose_Category(*screen, QStringLiteral("ATC"));
              screen->Row_Click(1, 2);
              screen->lblChange_Click();
          }},
         {"background",
          [&] {
              screen->lblBackground_Click();
-             screen->Choose_Category(QStringLiteral("Killer"));
+             Choose_Category(*screen, QStringLiteral("Killer"));
              screen->lblChange_Click();
          }},
         {"scoreboard picture", [&] { screen->cmdChangeCenter_Click(); }},
@@ -206,7 +206,7 @@ TEST_F(SettingsScreenTest, MuteActsAtOnceAndIsSavedWithTheSounds) {
 
 TEST_F(SettingsScreenTest, BackgroundPictureIsChosenAndSaved) {
     screen->lblBackground_Click();
-    screen->Choose_Category(QStringLiteral("Killer"));
+    Choose_Category(*screen, QStringLiteral("Killer"));
     EXPECT_EQ(G.Background_Category, 10);
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Images"));
     const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
@@ -231,7 +231,7 @@ TEST_F(SettingsScreenTest, SaveImagesReloadsTheCurrentGameScreensBackground) {
     auto* game = new GameScreen(info);
     G.Current_Form = game;
     screen->lblBackground_Click();
-    screen->Choose_Category(QStringLiteral("Killer"));
+    Choose_Category(*screen, QStringLiteral("Killer"));
     // A picture that has gone missing since it was chosen: the game screen's loader reports it.
     const QString gone = path(QStringLiteral("Images/Gone.jpg"));
     frmSetupSound::File_Chooser = [&](QWidget*, const QString&, const QString&, const QString&) {

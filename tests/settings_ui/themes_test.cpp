@@ -184,7 +184,7 @@ TEST_F(SettingsScreenTest, NamesWithALineBreakAreRefusedBeforeAnyFileIsWritten) 
     EXPECT_EQ(readFile(QStringLiteral("Data/ColorThemes.txt")), themes);
 
     screen->lblDefaults_Click();
-    screen->Choose_Category(QStringLiteral("Tournament"));
+    Choose_Category(*screen, QStringLiteral("Tournament"));
     const QString inForce = G.Tournament_Name;
     control<QLineEdit>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Cup\nRandom: 1"));
     EXPECT_EQ(G.Tournament_Name, inForce) << "not in force, so no other save of the settings writes it";

@@ -255,7 +255,8 @@ TEST_F(ShanghaiGameTest, MissedMandatoryRoundHalvesTheScore) {
     turn({"T3", "D3", "Miss"}); // 15
     turn({});
     EXPECT_EQ(s.lblShootingTaget->text(), "4");
-    EXPECT_EQ(s.lblShooting->property("arrowColour").value<QColor>(), QColor(255, 0, 0));
+    const QImage marker = s.lblShooting->pixmap().toImage();
+    EXPECT_EQ(marker.pixelColor(marker.width() / 2, marker.height() / 2), QColor(255, 0, 0)) << "a red arrow";
     turn({"S4", "Miss", "Miss"});
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "8");
     EXPECT_EQ(s.game().state().Turn_History[1], "1) 3,2,0 = 15\r\n2) 1,0,0 = 4\r\n");
@@ -316,20 +317,6 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
 }
 
 // A saved game that vanished is reported, and nothing starts.
-TEST_F(ShanghaiGameTest, VanishedSaveTellsTheUserAndStartsNothing) {
-    Shanghai_Answerer answers;
-    frmShanghai& s = openScreen();
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("Shanghai 01-01-26 01-00 PM.save");
-    s.lblStart_Click();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
-    ASSERT_EQ(answers.entries("Message|Load Game").size(), 1);
-    EXPECT_TRUE(answers.log.last().contains(QStringLiteral("could not be opened")));
-    EXPECT_TRUE(s.fraSettings->isVisible());
-    EXPECT_FALSE(s.cmdNext->Enabled());
-}
-
 // The shell fills the settings panel by the controls' names and colours it by them; the stop list
 // follows the start number.
 TEST_F(ShanghaiGameTest, SettingsPanelTakesDefaultsAndRebuildsTheStopList) {

@@ -70,7 +70,6 @@ TEST_F(HeaderTest, GameClockRunsOnTheMonotonicClockAcrossMidnight) {
     header().lblStart_Click();
     EXPECT_EQ(game->starts, 1);
     EXPECT_FALSE(header().lblGameTime->isHidden());
-    EXPECT_EQ(G.Game_Start_Time, 23 * 3600 + 59 * 60 + 30);
     clock->advanceMs(75000);
     header().tmrGame_Timer();
     EXPECT_EQ(header().lblGameTime->text(), QStringLiteral("Game Time: 01:15"));

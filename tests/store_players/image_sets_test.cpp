@@ -1,4 +1,5 @@
 #include "platform/program_folder.h"
+#include "platform/text_file.h"
 #include "popup_recorder.h"
 #include "store/globals.h"
 #include "store/image_sets.h"
@@ -122,7 +123,9 @@ TEST(PictureFit, ShrinksKeepingProportionsAndCentres) {
 
 TEST_F(ImageSetsTest, ShippedSetListsPicturesThatExist) {
     // The program folder is laid out from the shipped assets.
-    const QStringList sets = File_IO::Read_Image_Set_List();
+    const QStringList sets =
+        platform::readTextLines(platform::programPath(QStringLiteral("Data/ImageSets.lst")))
+            .value_or(QStringList{});
     ASSERT_FALSE(sets.isEmpty());
     for (const QString& set : sets) {
         G.Default_Image_Set = set;

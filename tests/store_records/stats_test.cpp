@@ -97,7 +97,7 @@ TEST_F(StatsTest, TotalsAccumulateAndTheHandOffHoldsThem) {
     handOff(0, 1, 20, 30);
     File_IO::Update_Stats(QStringLiteral("Ann"), QStringLiteral("Cricket"));
     handOff(1, 0, 25, 24);
-    File_IO::Update_Stats(QStringLiteral("Ann"), 2, QStringLiteral("Cricket"));
+    File_IO::Update_Stats(QStringLiteral("Ann"), QStringLiteral("Cricket"));
     EXPECT_EQ(value("Cricket", "Games"), "2");
     EXPECT_EQ(value("Cricket", "Loses"), "1");
     EXPECT_EQ(value("Cricket", "TotalA"), "45");

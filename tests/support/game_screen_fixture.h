@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -69,6 +70,14 @@ inline void removeStoreHooks() {
     store::Reset_Players_Hooks();
 }
 
+// The lines of a screen's history list, top first.
+template <class Screen> QStringList historyOf(const Screen& s) {
+    QStringList out;
+    for (int i = 0; i < s.lstHistory->count(); ++i)
+        out << s.lstHistory->item(i)->text();
+    return out;
+}
+
 // Posted deletions and pending events run.
 inline void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,6 +97,7 @@ protected:
             if (readFile(base + QStringLiteral(".txt")).isEmpty())
                 writeFile(base + QStringLiteral(".txt"), readFile(base + QStringLiteral(".bak")));
         }
+        Adjust_Data_Files();
         File_IO::Load_Sounds();
         File_IO::Load_Records();
         File_IO::Load_Achievement_List();
@@ -115,6 +125,9 @@ protected:
         File_IO::Unlocked_Popup_Hook() = nullptr;
         ProgramFolderTest::TearDown();
     }
+
+    // Runs between the merge of the data files and their loading, to change them first.
+    virtual void Adjust_Data_Files() {}
 
     // A player with a profile, statistics and achievements file, listed in Players.lst.
     void givePlayer(const QString& name) {

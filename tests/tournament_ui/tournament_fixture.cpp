@@ -10,16 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-void TournamentShell::Get_Defaults(GameScreen& screen) {
-    calls << QStringLiteral("defaults");
-    Menus::Get_Defaults(screen);
-}
-
-void TournamentShell::Return_To_Start() {
-    calls << QStringLiteral("return to start");
-    G.Current_Form = nullptr;
-}
-
 void TournamentScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
     G.Mute_Sounds = true;

@@ -3,10 +3,10 @@
 // defaults step runs for real, every other shell request is recorded, modal windows (the quit
 // question, the champion screen, the achievement popup) are answered by a script, the seed draw
 // takes numbers from a list and the victory songs are recorded.
-#include "board/ui/game_shell.h"
 #include "competitions/ui/frm_tournament.h"
 #include "platform/sound_recorder.h"
 #include "support/program_folder_fixture.h"
+#include "support/recording_shell_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,17 +17,12 @@
 
 class QWidget;
 
-class TournamentShell : public GameShell {
+// The recording shell, which also records the start-up sound and the header's START.
+class TournamentShell : public Recording_Shell {
   public:
-    QStringList calls;
     void Play_Startup_Sound(const QString& section, const QString& event, bool) override {
         calls << QStringLiteral("sound %1/%2").arg(section, event);
     }
-    void Get_Defaults(GameScreen& screen) override;
-    void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
-    void Return_To_Start() override;
-    void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
-    void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }
     void Show_Header_Start(bool visible) override { calls << QStringLiteral("start %1").arg(visible); }
 };
 

@@ -64,6 +64,7 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     EXPECT_EQ(screen->lblPlayer[2]->text(), "Bob");
     EXPECT_EQ(screen->lblPOut[1][0]->text(), "501");
     EXPECT_EQ(screen->lblInOut->text(), "S | D");
+    EXPECT_EQ(screen->lblLegsSets->text(), " Legs: 3 ");
     EXPECT_EQ(screen->lblPlayerLegs->text(), "0 Legs 0");
     EXPECT_EQ(hint(), ",,") << "no hint above 170";
 

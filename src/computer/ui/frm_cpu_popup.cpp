@@ -33,10 +33,6 @@ const QColor kPopupGrey(0xE4, 0xE6, 0xEA);
 
 } // namespace
 
-QPoint frmCPU_PopUp::Place_Beside(int screenLeft, int screenTop, int panelLeft, int panelTop, int panelHeight) {
-    return {screenLeft + panelLeft - kDesignWidth, screenTop + panelTop + 350 + panelHeight / 2 - 1440};
-}
-
 QPoint frmCPU_PopUp::Keep_On_Screen(QPoint at, const QRect& available) {
     if (available.isEmpty()) return at;
     const QRect popup(px(at.x()), px(at.y()), px(kDesignWidth), px(kDesignHeight));
@@ -56,12 +52,6 @@ QPoint frmCPU_PopUp::Place_Clear_Of(QPoint wanted, const QRect& panel, const QRe
     if (QRect(QPoint(px(right.x()), px(right.y())), size).intersects(panel))
         return kept; // no room either side
     return right;
-}
-
-frmCPU_PopUp* frmCPU_PopUp::Show_Beside(Form& screen, QWidget& settingsPanel) {
-    const QPoint at = Place_Beside(screen.Left(), screen.Top(), twips(settingsPanel.x()), twips(settingsPanel.y()),
-                                   twips(settingsPanel.height()));
-    return Show_At(&screen, at.x(), at.y(), &settingsPanel);
 }
 
 frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips,

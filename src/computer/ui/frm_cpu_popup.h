@@ -16,10 +16,6 @@ public:
     static constexpr int kDesignWidth = 2700;
     static constexpr int kDesignHeight = 2685;
 
-    // Where the popup goes beside a settings panel (all twips): its right edge on the panel's left
-    // edge, Left = screen Left + panel Left - 2700; Top = screen Top + panel Top + 350 + panel
-    // Height / 2 - 1440.
-    static QPoint Place_Beside(int screenLeft, int screenTop, int panelLeft, int panelTop, int panelHeight);
     // A place (twips) moved just as far as needed for the whole popup to lie inside the available
     // screen area (pixels); a place already inside is kept as it is.
     static QPoint Keep_On_Screen(QPoint atTwips, const QRect& availablePixels);
@@ -29,13 +25,10 @@ public:
     // panel's right edge, at the same height, so that the player boxes stay free.
     static QPoint Place_Clear_Of(QPoint wantedTwips, const QRect& panelPixels, const QRect& availablePixels);
 
-    // What a game screen calls when one of its player boxes becomes "Computer": the popup is placed
-    // beside the screen's settings panel and shown, not modal. The screen is a window of the program
-    // (its Left and Top in twips), the panel one of its controls.
-    static frmCPU_PopUp* Show_Beside(platform::ui::Form& screen, QWidget& settingsPanel);
-    // Shows the popup at a place already worked out (twips), over the given owner window, clear of
-    // the settings panel when one is given. It never takes the keyboard: the keys stay with the
-    // player box.
+    // Shows the popup, not modal, at a place already worked out (twips), over the given owner window
+    // (a game screen whose player box has become "Computer" shows it beside its settings panel),
+    // clear of the settings panel when one is given. It never takes the keyboard: the keys stay with
+    // the player box.
     static frmCPU_PopUp* Show_At(QWidget* owner, int leftTwips, int topTwips,
                                  const QWidget* settingsPanel = nullptr);
     // Hides the popup when it is loaded (START, Exit, a change of game screen).

@@ -60,7 +60,7 @@ void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& 
     auto nameOf = [&](size_t i) { return i < names.size() ? QString::fromStdString(names[i]) : QString(); };
     for (size_t i = 1; i < plan.stats.size(); ++i) {
         Publish_Stats(plan.stats[i]);
-        if (plan.stats[i].write) File_IO::Update_Stats(nameOf(i), static_cast<int>(i), category);
+        if (plan.stats[i].write) File_IO::Update_Stats(nameOf(i), category);
     }
     for (const EndStep& step : plan.steps) {
         const QString player = QString::fromStdString(step.player);
@@ -112,7 +112,7 @@ void Award_Game_End(const GameEndAwards& awards, const std::vector<QString>& nam
                     const QString& category) {
     for (size_t k = 1; k < awards.stats.size() && k < names.size(); ++k) {
         Publish_Stats(awards.stats[k]);
-        if (awards.stats[k].write) File_IO::Update_Stats(names[k], static_cast<int>(k), category);
+        if (awards.stats[k].write) File_IO::Update_Stats(names[k], category);
     }
     Award_Winner(awards, winner);
 }

@@ -25,12 +25,6 @@ int Golf_Graphical_Stroke(double y) {
     return 3;
 }
 
-bool Golf_Computer_Throws_Again(int dart, int lastStroke) {
-    if (dart == 2) return lastStroke == 4 || lastStroke == 5;
-    if (dart == 3) return lastStroke == 5;
-    return dart == 1;
-}
-
 void GolfGame::reset() {
     for (int p = 1; p <= 4; ++p) {
         s_.Cell[p] = {};

@@ -32,10 +32,6 @@ GolfColour Golf_Stroke_Colour(int stroke, bool colorCoded);
 // edge counts to the band below it.
 int Golf_Graphical_Stroke(double y);
 
-// Whether the computer throws dart `dart` (2 or 3) after a dart that gave `lastStroke`: the second
-// only after a 4 or 5, the third only after a 5.
-bool Golf_Computer_Throws_Again(int dart, int lastStroke);
-
 struct GolfGameOver {
     int winner = 0;                // first slot of the lowest total
     bool tie = false;              // GameOver_Winner -1

@@ -311,9 +311,8 @@ bool PintGame::Adjust_Fill(int marks) {
     return true;
 }
 
-double PintGame::Glass_Height(int player) const {
-    if (player < 1 || player > 2) return kGlassEmpty;
-    return kGlassEmpty - s_.Pint_Marks_Scored[player] * s_.BeerInc;
+double PintGame::Glass_Height(double marks) const {
+    return kGlassEmpty - marks * s_.BeerInc;
 }
 
 int PintGame::Slider_Value(double marks) const {
@@ -378,11 +377,6 @@ std::string PintGame::Clean_Marks_Text(std::string text) {
 bool PintGame::Current_Is_Computer() const {
     const int p = s_.Current_Player;
     return s_.Game_In_Progress && p >= 1 && p <= 2 && isComputerName(s_.Names[p]);
-}
-
-std::string PintGame::CPU_Aim(int dart) const {
-    if (dart < 1 || dart > 3) return {};
-    return "S" + std::to_string(s_.Chalk_Number[dart]);
 }
 
 GameEndAwards PintGame::Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn,

@@ -103,8 +103,9 @@ class PintGame {
 
     // Fill-level adjuster: sets the current player's marks (0..MarkCount); no win test here.
     bool Adjust_Fill(int marks);
-    // Height in twips of the empty part of a player's glass.
-    double Glass_Height(int player) const;
+    // Height in twips of the picture that shows a glass filled with that many marks (it shrinks from
+    // the empty glass's 10,400 as the beer rises).
+    double Glass_Height(double marks) const;
     // Slider position for marks and back (0 at the top = full).
     int Slider_Value(double marks) const;
     int Marks_From_Slider(int value) const;
@@ -123,8 +124,6 @@ class PintGame {
     static std::string Clean_Marks_Text(std::string text);
 
     bool Current_Is_Computer() const;
-    // The computer's aim for a dart: "S" and that dart's number.
-    std::string CPU_Aim(int dart) const;
 
     // Statistics and achievements after the end-of-game window (ticks index = player).
     GameEndAwards Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn, int cpuLevel) const;

@@ -170,8 +170,8 @@ void frmAchievements::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-QPixmap frmAchievements::Load_Tile_Picture(const QString& folder, const QString& file) {
-    const QString relative = players::Tile_Picture_Path(folder, file);
+QPixmap frmAchievements::Load_Tile_Picture(int number, bool locked) {
+    const QString relative = players::Achievement_Picture_Path(number, locked);
     if (relative.isEmpty()) return {};
     return platform::ui::scaledPicture(QPixmap(platform::programPath(relative)));
 }
@@ -181,11 +181,9 @@ void frmAchievements::Load_Pictures() {
         const int count = std::max(G.Achievement_Count, 0);
         Tile_Pictures.assign(size_t(count) + 1, QPixmap());
         Locked_Pictures.assign(size_t(count) + 1, QPixmap());
-        const QString folder = QStringLiteral("Images/Achievements");
         for (int i = 1; i <= count && i < int(G.Achievement_Numbers.size()); ++i) {
-            const QString nn = QStringLiteral("%1").arg(G.Achievement_Numbers[size_t(i)], 2, 10, QLatin1Char('0'));
-            Tile_Pictures[size_t(i)] = Load_Tile_Picture(folder, nn + QStringLiteral(".gif"));
-            Locked_Pictures[size_t(i)] = Load_Tile_Picture(folder, nn + QStringLiteral(" Locked.gif"));
+            Tile_Pictures[size_t(i)] = Load_Tile_Picture(G.Achievement_Numbers[size_t(i)], false);
+            Locked_Pictures[size_t(i)] = Load_Tile_Picture(G.Achievement_Numbers[size_t(i)], true);
         }
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Load_Pictures"), kComponent, e);

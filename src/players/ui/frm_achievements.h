@@ -27,8 +27,8 @@ public:
     // Shows page Achievements_Page after bringing it within the page count.
     void Show_Page();
     void Load_Pictures();
-    // The file in the folder's Tiles subfolder, else in the folder, else an empty picture.
-    static QPixmap Load_Tile_Picture(const QString& folder, const QString& file);
+    // The picture of an achievement tile (players::Achievement_Picture_Path); empty when none exists.
+    static QPixmap Load_Tile_Picture(int number, bool locked);
     void cboPlayer_Click();
     void lblPrev_Click();
     void lblNext_Click();

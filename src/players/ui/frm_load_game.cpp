@@ -4,14 +4,15 @@
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "players/saved_game_table.h"
-#include "platform/ui/modal.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/wheel.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/saves.h"
@@ -22,10 +23,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTime>
-#include <QWheelEvent>
 
 using namespace platform::ui;
 
@@ -80,16 +78,6 @@ Saves_Grid::Saves_Grid(QWidget* parent) : QTableWidget(parent) {
     setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; color: black; }"
                                  "QTableWidget::item:selected { background: #2b5fb4; color: white; }"
                                  "QTableWidget:disabled { background: #efefef; }"));
-}
-
-void Saves_Grid::wheelEvent(QWheelEvent* e) {
-    // One row a notch; turning the wheel away from the user moves towards the first row.
-    const int notches = e->angleDelta().y() / 120;
-    if (notches != 0 && rowCount() > 0) {
-        QScrollBar* bar = verticalScrollBar();
-        bar->setValue(std::clamp(bar->value() - notches, bar->minimum(), bar->maximum()));
-    }
-    e->accept();
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -187,6 +175,16 @@ frmLoadGame::frmLoadGame(QWidget* owner) : Form(owner, Qt::Dialog) {
     for (int c = 0; c < 3; ++c) grdGameSaves->setColumnWidth(c, px(longList ? kNarrow[c] : kWide[c]));
     if (longList) grdGameSaves->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Caption_Colours();
+    Menus::Hook_Grid_Wheel(grdGameSaves);
+}
+
+frmLoadGame::~frmLoadGame() {
+    if (Menus::Wheel_Hooked() == grdGameSaves) Menus::Unhook_Wheel();
+}
+
+void frmLoadGame::Form_Unload(bool& cancel) {
+    Form::Form_Unload(cancel);
+    if (!cancel && Menus::Wheel_Hooked() == grdGameSaves) Menus::Unhook_Wheel();
 }
 
 void frmLoadGame::paintEvent(QPaintEvent*) {
@@ -369,7 +367,6 @@ void frmLoadGame::lblOpen_Click() {
     File_IO::Forget_Save_Files();
     if (const auto path = File_IO::Saved_Game_Path(save)) File_IO::Remember_Save_File(*path);
     Menus::Update_Settings_Arrow();
-    G.Game_Start_Time = QTime::currentTime().msecsSinceStartOfDay() / 1000;
     if (frmHeader* header = Menus::Header()) header->Start_Game_Clock();
 }
 

@@ -14,20 +14,19 @@ class QPlainTextEdit;
 // Registers the window as what the Games menu's Load Game opens (modally).
 void Register_Load_Game();
 
-// The list: one row a step of the mouse wheel.
+// The list: three columns of text without headings, whole rows chosen; the window hooks the mouse
+// wheel to it (one row a notch).
 class Saves_Grid : public QTableWidget {
     Q_OBJECT
 public:
-    explicit Saves_Grid(QWidget* parent);
-
-protected:
-    void wheelEvent(QWheelEvent* e) override;
+  explicit Saves_Grid(QWidget* parent);
 };
 
 class frmLoadGame : public platform::ui::Form {
     Q_OBJECT
 public:
     explicit frmLoadGame(QWidget* owner = nullptr);
+    ~frmLoadGame() override;
 
     void grdGameSaves_Click();
     void lblOpen_Click();
@@ -54,6 +53,7 @@ public:
 protected:
     void Form_Activate() override;
     bool Form_KeyDown(QKeyEvent& key) override;
+    void Form_Unload(bool& cancel) override;
     void paintEvent(QPaintEvent*) override;
 
 private:

@@ -900,24 +900,15 @@ void frmSetupPlayer::Fill_Styles(Dart_Tab tab) {
     if (list->count() > 0) list->setCurrentIndex(0); // runs the list's click
 }
 
-void frmSetupPlayer::Get_Barrels() {
-    Fill_Styles(Dart_Tab::Barrel);
-}
-void frmSetupPlayer::Get_Shafts() {
-    Fill_Styles(Dart_Tab::Shaft);
-}
-void frmSetupPlayer::Get_Flights() {
-    Fill_Styles(Dart_Tab::Flight);
-}
-
 void frmSetupPlayer::Style_Click(Dart_Tab tab) {
     const int k = int(tab);
     const QString style = cboStyles[k]->currentText();
     static const char* procedures[3] = {"cboBarrels_Click", "cboShafts_Click", "cboFlights_Click"};
     try {
+        const auto present = Players::Slots_Present(tab, style);
         for (int i = 1; i <= Players::kDartSlots; ++i) {
             const QString file = Players::Slot_Picture_Path(tab, style, i);
-            if (File_IO::File_Exists(file)) {
+            if (present[size_t(i)]) {
                 Slots[k][i]->setPicture(loadPicture(file, QString::fromLatin1(procedures[k])));
                 Slots[k][i]->Tag = file;
                 Slots[k][i]->show();

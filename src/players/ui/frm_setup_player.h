@@ -52,9 +52,6 @@ class frmSetupPlayer : public platform::ui::Form {
     void Load_Player_Info(const QString& tempFileName);
     // Locks the text fields of a reserved player.
     void Reserved_Name();
-    void Get_Barrels();
-    void Get_Shafts();
-    void Get_Flights();
 
     // ---- Handlers ---------------------------------------------------------------------------------
     // A choice from the player list (the list's entry with that text).

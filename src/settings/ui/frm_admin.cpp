@@ -84,13 +84,12 @@ void tell(const QString& body, const QString& title, int fontSize = 14) {
 } // namespace
 
 void frmAdmin::Button::setBlack(bool black) const {
-    parts.caption->setProperty("captionBlack", black);
     parts.caption->setStyleSheet(black ? QStringLiteral("color: black; background: transparent;")
                                        : QStringLiteral("color: #808080; background: transparent;"));
 }
 
 bool frmAdmin::Button::isBlack() const {
-    return parts.caption->property("captionBlack").toBool();
+    return parts.caption->styleSheet().startsWith(QLatin1String("color: black;"));
 }
 
 frmAdmin::Button frmAdmin::makeButton(QWidget* frm, int left, int top, int width, const QString& text,

@@ -15,6 +15,7 @@
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/records_file.h"
+#include "store/records_support.h"
 #include "store/safe_names.h"
 
 #include <QEvent>
@@ -35,10 +36,6 @@ void setColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
-}
-QString today() {
-    const QDate d = platform::now().date();
-    return QStringLiteral("%1-%2-%3").arg(d.month()).arg(d.day()).arg(d.year());
 }
 } // namespace
 
@@ -273,12 +270,13 @@ void frmAdmin::lblSaveRecs_Click() {
         QString date;
         if (holder) {
             if (txtDate->text().trimmed().isEmpty()) {
-                date = today();
+                date = store::records_io::Today_Stored_Date();
             } else {
                 date = Validate_Date(txtDate->text());
                 if (date.isEmpty()) {
                     tell(QStringLiteral("Enter the date as ") + File_IO::Get_Date_Order_Text() +
-                             QStringLiteral(",\r\ne.g. ") + File_IO::Date_To_Local_Order(today()) +
+                             QStringLiteral(",\r\ne.g. ") +
+                             File_IO::Date_To_Local_Order(store::records_io::Today_Stored_Date()) +
                              QStringLiteral(".\r\n\r\nIt can't be in the future."),
                          QStringLiteral("Edit Records"), QStringLiteral("Yellow"));
                     return;

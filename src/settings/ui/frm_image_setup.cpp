@@ -385,11 +385,6 @@ void frmImageSetup::Select_Set(int index) {
     cboImageSet_Click();
 }
 
-void frmImageSetup::Type_Set_Name(const QString& name) {
-    cboImageSet->setEditText(name);
-    cboImageSet_Change();
-}
-
 void frmImageSetup::cboImageSet_Change() {
     ImageSetNameChanged = true;
 }

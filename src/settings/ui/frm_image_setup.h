@@ -57,8 +57,6 @@ class frmImageSetup : public platform::ui::Form {
     void Select_Set(int index);
     // Selects a picture entry, as a user's click does (preview).
     void Choose_Picture(int row) { Select_Picture(row); }
-    // Types a name into the set box, as a user does.
-    void Type_Set_Name(const QString& name);
 
     // ---- Working state --------------------------------------------------------------------------
     bool ImageSetChanged = false;     // a picture was added, removed or moved since the last load/save

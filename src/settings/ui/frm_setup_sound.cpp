@@ -534,13 +534,6 @@ int frmSetupSound::Category_Index(const QString& text) {
     return Settings_Rules::Category_Index(text);
 }
 
-void frmSetupSound::Choose_Category(const QString& text) {
-    const int i = cboCategory->findText(text, Qt::MatchExactly);
-    if (i < 0) return;
-    cboCategory->setCurrentIndex(i);
-    cboCategory_Click();
-}
-
 void frmSetupSound::cboCategory_Click() {
     const int k = Category_Index(cboCategory->currentText());
     for (int i = 0; i < 11; ++i) {

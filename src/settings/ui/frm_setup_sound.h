@@ -56,10 +56,8 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void lblClose_Click();
     void lblHelp_Click();
     void lblKB_Click(int index);
-    Tab Current_Tab() const { return tab_; }
     QString Save_Caption() const;
     // Selects a category by its text, as a user's choice does.
-    void Choose_Category(const QString& text);
 
     // ---- Sounds and backgrounds -----------------------------------------------------------------
     void Selected_Sound(const QString& soundFile, int index, int play);

@@ -136,17 +136,17 @@ void frmGameOver::Load_Rows() {
     // 3. Average heading.
     lblAve->setText(G.GameOver_Stat_Caption);
     lblAve->adjustSize();
-    // 4. One row a player.
+    // 4. One row a player; the window grows to the rows it shows.
+    const int shown = Endgame::Game_Over_Shown_Rows();
+    for (int r = Endgame::kAlwaysShownRows + 1; r <= shown; ++r)
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblGraphPlayer[r]), static_cast<QWidget*>(lblPlayerWins[r]),
+              static_cast<QWidget*>(lblPlayerLoses[r]), static_cast<QWidget*>(lblPlayerAve[r]),
+              static_cast<QWidget*>(imgGameOverCheck[r]), static_cast<QWidget*>(lblUpdateStats[r])})
+            w->setVisible(true);
+    setHeight(Endgame::Game_Over_Window_Height(shown));
     const int rows = Endgame::Game_Over_Row_Count();
     for (int r = 1; r <= rows; ++r) {
-        if (r > Endgame::kAlwaysShownRows) {
-            for (QWidget* w :
-                 {static_cast<QWidget*>(lblGraphPlayer[r]), static_cast<QWidget*>(lblPlayerWins[r]),
-                  static_cast<QWidget*>(lblPlayerLoses[r]), static_cast<QWidget*>(lblPlayerAve[r]),
-                  static_cast<QWidget*>(imgGameOverCheck[r]), static_cast<QWidget*>(lblUpdateStats[r])})
-                w->setVisible(true);
-            setHeight(Endgame::Game_Over_Window_Height(r));
-        }
         Fit_Name_Cell(r);
         lblPlayerWins[r]->setText(QString::number(G.GameOver_Wins[size_t(r)]));
         lblPlayerLoses[r]->setText(QString::number(G.GameOver_Losses[size_t(r)]));
@@ -193,13 +193,13 @@ void frmGameOver::Show_Tick(int r) {
     imgGameOverCheck[r]->setPixmap(tick.ticked   ? Endgame::Pictures::Tick_On(side)
                                    : tick.active ? Endgame::Pictures::Tick_Off(side)
                                                  : Endgame::Pictures::Tick_Inactive(side));
-    imgGameOverCheck[r]->setProperty("ticked", tick.ticked);
     imgGameOverCheck[r]->setEnabled(tick.active);
 }
 
 bool frmGameOver::Tick_Shows_On(int row) const {
     if (row < 1 || row > Endgame::kGameOverRows) return false;
-    return imgGameOverCheck[row]->property("ticked").toBool();
+    const QPixmap shown = imgGameOverCheck[row]->pixmap();
+    return shown.toImage() == Endgame::Pictures::Tick_On(shown.width()).toImage();
 }
 
 void frmGameOver::imgGameOverCheck_Click(int row) {

@@ -420,7 +420,6 @@ void frmHeader::lblStart_Click() {
 }
 
 void frmHeader::Start_Game_Clock() {
-    G.Game_Start_Time = platform::now().time().msecsSinceStartOfDay() / 1000;
     clockStartMs_ = platform::monotonicMs();
     lblGameTime->setText(Game_Time_Caption(0));
     tmrGame->start();
@@ -436,14 +435,7 @@ QString frmHeader::Game_Time_Caption(qint64 elapsed) {
 }
 
 void frmHeader::tmrGame_Timer() {
-    qint64 elapsed;
-    if (clockStartMs_ >= 0) {
-        elapsed = (platform::monotonicMs() - clockStartMs_) / 1000;
-    } else {
-        // Started from outside (Game_Start_Time only): a time of day that passed midnight wraps.
-        const qint64 now = platform::now().time().msecsSinceStartOfDay() / 1000;
-        elapsed = ((now - G.Game_Start_Time) % 86400 + 86400) % 86400;
-    }
+    const qint64 elapsed = clockStartMs_ >= 0 ? (platform::monotonicMs() - clockStartMs_) / 1000 : 0;
     lblGameTime->setText(Game_Time_Caption(elapsed));
     // A clock with hours grows to the left, keeping its right edge.
     const int right = lblGameTime->x() + lblGameTime->width();

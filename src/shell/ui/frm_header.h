@@ -80,7 +80,7 @@ public:
     void tmrGame_Timer();
     void tmrImage_Timer();
 
-    // START's clock start: Game_Start_Time, the clock label and the timer.
+    // START's clock start: the clock label and the timer, counted from now.
     void Start_Game_Clock();
     // The clock text for an elapsed time: "Game Time: mm:ss", with hours ("h:mm:ss") from one hour.
     static QString Game_Time_Caption(qint64 elapsedSeconds);

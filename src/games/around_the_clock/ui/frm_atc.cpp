@@ -459,6 +459,11 @@ void frmATC::lblStart_Click() {
         Show_Players();
         Place_Scroll();
         lstHistory->clear();
+        // A name the player boxes did not list is offered to the player setup.
+        for (int i = 1; i <= game_.state().Number_Of_Players; ++i) {
+            Validation::Offer_New_Player_Name(lblPlayer[size_t(i)]->text());
+            if (!self) return;
+        }
         if (!Load_Dart_Styles(game_.state().Number_Of_Players)) return;
         Show_Thrower();
         cmdErase->setEnabledState(true);

@@ -462,11 +462,6 @@ void frmBaseBall::lblStart_Click() {
 
 // ---- Keys -----------------------------------------------------------------------------------------
 
-void frmBaseBall::Key_Down(int key, Qt::KeyboardModifiers modifiers) {
-    QKeyEvent e(QEvent::KeyPress, key, modifiers);
-    Form_KeyDown(e);
-}
-
 bool frmBaseBall::Close_Sub_Panel() {
     if (!fraEdit->isVisible()) return false;
     fraEdit->hide();

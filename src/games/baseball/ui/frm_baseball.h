@@ -34,9 +34,6 @@ class frmBaseBall : public ComputerGameScreen {
     void Save_Game_Baseball();
     const BaseballGame& game() const { return game_; }
 
-    // A key as the screen's key handler takes it (digits, Enter, Esc, F1, Space, Ctrl+E).
-    void Key_Down(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
     // ---- The computer's road into the scoreboard ------------------------------------------------
     QString Inning_Caption(int index) override;
     QString Run_Cell_Tag(int player, int inning) override;

@@ -294,13 +294,13 @@ void frmGameOverCricket::Show_Tick(int r) {
     const bool on = !reserved && G.GameOver_Stats_On[size_t(r)] == QLatin1String("on");
     imgGameOverCheck[size_t(r)]->setPixmap(on ? Endgame::Pictures::Tick_On(px(600))
                                               : Endgame::Pictures::Tick_Off(px(600)));
-    imgGameOverCheck[size_t(r)]->setProperty("ticked", on);
     imgGameOverCheck[size_t(r)]->setEnabled(!reserved);
 }
 
 bool frmGameOverCricket::Tick_Shows_On(int row) const {
     if (row < 1 || row > 2) return false;
-    return imgGameOverCheck[size_t(row)]->property("ticked").toBool();
+    const QPixmap shown = imgGameOverCheck[size_t(row)]->pixmap();
+    return shown.toImage() == Endgame::Pictures::Tick_On(shown.width()).toImage();
 }
 
 void frmGameOverCricket::imgGameOverCheck_Click(int row) {

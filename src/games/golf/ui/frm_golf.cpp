@@ -354,11 +354,6 @@ void frmGolf::Show_Options(const GolfOptions& o) {
 
 // ---- Showing the card -------------------------------------------------------------------------------
 
-std::array<ClickLabel*, 19> frmGolf::Hole_Labels(int slot) const {
-    if (slot < 1 || slot > 4) return {};
-    return lblPHole[size_t(slot)];
-}
-
 QColor frmGolf::Cell_Text_Colour(int slot, int hole) const {
     if (slot < 1 || slot > 4 || hole < 1 || hole > 18) return kBlack;
     return Colour_Of(colour_[size_t(slot)][size_t(hole)]);

@@ -56,9 +56,6 @@ class frmGolf : public ComputerGameScreen {
     void Set_Hole_Cell(int player, int hole, const QString& caption) override;
 
     // ---- Score card ---------------------------------------------------------------------------
-    // The row of cells of a player slot 1..4 (lblP1Hole .. lblP4Hole, index 1..18); empty for any
-    // other number.
-    std::array<platform::ui::ClickLabel*, 19> Hole_Labels(int slot) const;
     // A click on a cell: opens the stroke picker over it when the current player may set it.
     void Hole_Cell_Click(int slot, int hole);
     // Places and opens the picker chosen under "Scoring Input" for the cell in HoldPlayerData.

@@ -53,7 +53,6 @@ namespace {
 
 const QString kComponent = QStringLiteral("frmPintBattle");
 const QString kSection = QStringLiteral("Pint Battle");
-constexpr double kGlassEmpty = 10400.0;
 
 QFont Face(const QString& family, double points, bool bold) {
     QFont f(family);
@@ -517,7 +516,7 @@ void frmPintBattle::Clear_Row(int k) {
 }
 
 void frmPintBattle::Show_Glass(int player, double marks) {
-    const double height = kGlassEmpty - marks * game_.state().BeerInc;
+    const double height = game_.Glass_Height(marks);
     Pint_Picture* half = imgBeer[size_t(player)];
     // The head of foam grows with the beer; an empty glass has none.
     half->Foam =

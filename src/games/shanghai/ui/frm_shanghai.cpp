@@ -453,7 +453,6 @@ void frmShanghai::Show_Target() {
     const double mx = twips(lblShooting->x() + lblShooting->width() / 2);
     const double my = twips(lblShooting->y() + lblShooting->height() / 2);
     lblShooting->setPixmap(shanghai_look::Target_Marker(lblShooting->width(), arrow, cx - mx, cy - my));
-    lblShooting->setProperty("arrowColour", arrow);
 }
 
 void frmShanghai::Show_Thrower() {

@@ -550,12 +550,8 @@ void frm01::Show_Start() {
 
     // Match display.
     const int type = s.options.gameType;
-    const QString legs = QString::number(s.options.legs), sets = QString::number(s.options.sets);
-    QString caption;
-    if (type == 2) caption = QStringLiteral("Legs: ") + legs;
-    if (type == 3) caption = QStringLiteral("Legs: ") + legs + QStringLiteral(" Sets: ") + sets;
-    Header_Legs_Sets(caption, type >= 2);
-    lblLegsSets->setText(QLatin1Char(' ') + caption + QLatin1Char(' '));
+    Header_Legs_Sets(Q(game_.Header_Legs_Sets_Text()), type >= 2);
+    lblLegsSets->setText(Q(game_.Screen_Legs_Sets_Text()));
     lblLegsSets->adjustSize();
     lblLegsSets->move(px(14400) - lblLegsSets->width() / 2, px(15420));
     lblLegsSets->setVisible(type >= 2);
@@ -563,9 +559,7 @@ void frm01::Show_Start() {
     lblPlayerLegs->setVisible(type >= 2);
     lblPlayerSets->setVisible(type == 3);
     Refresh_Counters();
-    lblInOut->setText(QString(s.options.doubleIn ? QStringLiteral("D") : QStringLiteral("S")) +
-                      QStringLiteral(" | ") +
-                      (s.options.doubleOut ? QStringLiteral("D") : QStringLiteral("S")));
+    lblInOut->setText(Q(game_.In_Out_Text()));
     lblInOut->show();
     lblRoundNow->show();
 
