@@ -4,6 +4,7 @@
 #include "board/dartboard.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_screen.h"
+#include "game_list/game_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "store/globals.h"
@@ -105,6 +106,7 @@ BENCHMARK(BM_WholeScreenRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    game_list::Install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ui::applyApplicationFont();

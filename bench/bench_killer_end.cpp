@@ -6,6 +6,7 @@
 //
 // Each iteration plays a fresh game in a fresh program folder up to its last turn (not timed):
 // player 1 becomes the Killer and takes the two lives of each of the eleven others.
+#include "game_list/game_list.h"
 #include "games/killer/ui/frm_killer.h"
 #include "support/game_screen_fixture.h"
 
@@ -93,6 +94,7 @@ BENCHMARK(BM_KillerGameEnd_TwelvePlayers)->Unit(benchmark::kMillisecond)->Iterat
 } // namespace
 
 int main(int argc, char** argv) {
+    game_list::Install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 //  - NewTemplateKeys: the templates gained lines since the files were written, so every data file
 //    and every player file is rewritten through its temporary file. What the set-up wrote is on the
 //    disk before the merge starts (sync), so the merge flushes only what it writes itself.
+#include "game_list/game_list.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/merge.h"
@@ -164,6 +165,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 } // namespace
 
 int main(int argc, char** argv) {
+    game_list::Install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

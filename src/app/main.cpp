@@ -1,16 +1,8 @@
 // Vantorel: the application font and pointer, the shell and the start screen.
 #include "competitions/ui/frm_ladder.h"
-#include "competitions/ui/frm_practice.h"
-#include "competitions/ui/frm_tournament.h"
 #include "computer/ui/computer_screens.h"
-#include "games/around_the_clock/ui/frm_atc.h"
-#include "games/golf/ui/frm_golf.h"
-#include "games/shanghai/ui/frm_shanghai.h"
-#include "games/baseball/ui/frm_baseball.h"
-#include "games/killer/ui/frm_killer.h"
-#include "games/pint_battle/ui/frm_pint_battle.h"
-#include "games/x01/ui/frm_01.h"
-#include "games/cricket/ui/frm_cricket.h"
+#include "game_list/game_list.h"
+#include "game_list/ui/game_screens.h"
 #include "online/ui/online_install.h"
 #include "platform/program_folder.h"
 #include "platform/startup_stamp.h"
@@ -43,6 +35,8 @@
 #include <future>
 
 int main(int argc, char** argv) {
+    // The Games menu's entries, before anything reads the shared state sized to them.
+    game_list::Install();
     // The font configuration (a hundred small XML files) is read on a helper thread while the
     // application connects to the display; the program first asks for a font after that.
     std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
@@ -69,16 +63,7 @@ int main(int argc, char** argv) {
     Install_Unlocked_Popup();
     Install_Store_Hooks();
     // The screens the menus open, each registered by its own part of the program.
-    Register_X01_Screen();
-    Register_Cricket_Screen();
-    Register_ATC_Screen();
-    Register_Golf_Screen();
-    Register_Shanghai_Screen();
-    Register_Baseball_Screen();
-    Register_Killer_Screen();
-    Register_PintBattle_Screen();
-    Register_Practice_Screen();
-    Register_Tournament_Screen();
+    game_list::Register_Screens();
     Register_Load_Game();
     CPU_Player::Install_Computer_Screens();
     Install_Player_Screens();

@@ -1,6 +1,7 @@
 // The screenshot tool's main: the tests' main, with the folder for the pictures required.
 #include "screenshots/shots.h"
 
+#include "game_list/game_list.h"
 #include "platform/ui/modal.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void Save(QWidget& window, const QString& fileName) {
 } // namespace shots
 
 int main(int argc, char** argv) {
+    game_list::Install();
     if (shots::Folder().isEmpty()) {
         std::fprintf(stderr, "Set VANTOREL_SHOTS_DIR to the folder the pictures go to "
                              "(scripts/screenshots does).\n");

@@ -1,0 +1,31 @@
+#include "competitions/tournament_descriptor.h"
+
+namespace {
+
+constexpr const char* kEvents[] = {
+    "Tourny Start",
+    "Winner",
+};
+
+} // namespace
+
+constinit const store::Game_Descriptor Tournament_Descriptor{
+    .caption = "Tournament",
+    .form_name = "frmTournament",
+    .full_name = "Tournament",
+    .save_word = nullptr,
+    .stats_word = nullptr,
+    .sound_suffix = "Tourny",
+    .picture_name = "Tournament",
+    .help_page = "Help/Help_Tournament.htm",
+    .slot = 8,
+    .group = store::Menu_Group::Competition,
+    .save_game_item = true,
+    .sound_events = kEvents,
+    .start_event = "Tourny Start",
+    .max_players = 8,
+    .records = {},
+    .record_players = store::Record_Players::Finisher,
+    .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+    .header = {"DejaVu Sans", true, 26, 150, "Tournament"},
+};

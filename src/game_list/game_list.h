@@ -1,0 +1,23 @@
+#pragma once
+// The entries of the Games menu, one line each, in the order of the menu and of every data file that
+// lists them (settings, sounds, backgrounds, statistics). A line names what the entry's own folder
+// defines: <Name>_Descriptor (its descriptor, <game>_descriptor.h) and Register_<Name>_Screen() (its
+// screen, in its ui/ folder). A new game takes the next free slot and record lines (see
+// store/game_descriptor.h) and one line here.
+#define VANTOREL_GAMES(GAME)                                                                                 \
+    GAME(X01)                                                                                                \
+    GAME(ATC)                                                                                                \
+    GAME(Baseball)                                                                                           \
+    GAME(Cricket)                                                                                            \
+    GAME(Golf)                                                                                               \
+    GAME(Killer)                                                                                             \
+    GAME(PintBattle)                                                                                         \
+    GAME(Shanghai)                                                                                           \
+    GAME(Practice)                                                                                           \
+    GAME(Tournament)
+
+namespace game_list {
+// Hands the list to the store (store::Install_Games), which sizes the shared state to it. The first
+// step of the program's main and of every test and tool main.
+void Install();
+} // namespace game_list

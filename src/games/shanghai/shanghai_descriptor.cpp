@@ -1,0 +1,35 @@
+#include "games/shanghai/shanghai_descriptor.h"
+
+namespace {
+
+constexpr const char* kEvents[] = {
+    "Shanghai Start", "0 Marks", "5 Marks", "7 Marks", "9 Marks", "Mandatory Miss", "Shanghai",
+};
+
+constexpr store::Record_Row kRecords[] = {
+    {11, "High Score: ", store::Record_Better::Higher},
+    {12, "Best MPR: ", store::Record_Better::Higher},
+};
+
+} // namespace
+
+constinit const store::Game_Descriptor Shanghai_Descriptor{
+    .caption = "Shanghai",
+    .form_name = "frmShanghai",
+    .full_name = "Shanghai",
+    .save_word = "Shanghai",
+    .stats_word = "Shanghai",
+    .sound_suffix = "Shanghai",
+    .picture_name = "Shanghai",
+    .help_page = "Help/Help_Shanghai.htm",
+    .slot = 6,
+    .group = store::Menu_Group::Game,
+    .save_game_item = true,
+    .sound_events = kEvents,
+    .start_event = "Shanghai Start",
+    .max_players = 12,
+    .records = kRecords,
+    .record_players = store::Record_Players::Finisher,
+    .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+    .header = {"Liberation Sans", false, 30, 120, "Shanghai"},
+};

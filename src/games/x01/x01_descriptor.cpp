@@ -1,0 +1,36 @@
+#include "games/x01/x01_descriptor.h"
+
+namespace {
+
+constexpr const char* kEvents[] = {
+    "'01 Start", "0 Points", "50 Points", "100 Points", "120 Points", "Bust",
+};
+
+constexpr store::Record_Row kRecords[] = {
+    {1, "Points Per Dart: ", store::Record_Better::Higher},
+    {2, "Best Out in 301: ", store::Record_Better::Lower},
+    {3, "Best Out in 501: ", store::Record_Better::Lower},
+};
+
+} // namespace
+
+constinit const store::Game_Descriptor X01_Descriptor{
+    .caption = "'01",
+    .form_name = "frm01",
+    .full_name = "'01",
+    .save_word = "01",
+    .stats_word = "'01",
+    .sound_suffix = "01",
+    .picture_name = "01",
+    .help_page = "Help/Help_01.htm",
+    .slot = 0,
+    .group = store::Menu_Group::Game,
+    .save_game_item = true,
+    .sound_events = kEvents,
+    .start_event = "'01 Start",
+    .max_players = 4,
+    .records = kRecords,
+    .record_players = store::Record_Players::Finisher,
+    .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+    .header = {"Liberation Sans Narrow", true, 30, 80, "'01"},
+};

@@ -1,0 +1,72 @@
+#pragma once
+// What the program knows of one entry of the Games menu (a game, Practice or Tournament): every name
+// the files and screens spell it by, its slot of sounds, backgrounds and settings-screen frames, its
+// sound events, its player boxes, its records and statistics, its header look and its place in the
+// menu. Each entry defines its own descriptor in its folder (<game>_descriptor.h); the one list of
+// them, in the order of the menu and of every data file that lists them, is game_list/game_list.h,
+// handed to the store at start-up (store/games.h). Constant data only, without Qt, so that every
+// descriptor is ready before anything runs.
+#include <span>
+
+namespace store {
+
+// Above or below the Games menu's dividing line.
+enum class Menu_Group { Game, Competition };
+enum class Record_Better { Lower, Higher };
+// Whose values a finished game's record check tests: the player who finished, every named player,
+// or the best row of the end-of-game table.
+enum class Record_Players { Finisher, Every_Named, Best_Game_Over_Row };
+// How a statistics category's "Ave" line is worked out: TotalA / TotalB, the same times three, or
+// TotalA per game played.
+enum class Stats_Average { Total_A_Per_Total_B, Times_Three, Per_Game };
+
+// One line of Data/Records.txt.
+struct Record_Row {
+    int slot;          // its line, counted from 1
+    const char* label; // the announcement's label, "Best Out in 301: "; the line's name is the
+                       // caption, a blank and the label without its ": "
+    Record_Better better;
+};
+
+// The header bar's game name.
+struct Header_Look {
+    const char* family; // the face drawn; the program's sans where it is not installed
+    bool bold;
+    double points;
+    int top;             // twips
+    const char* caption; // "Around The Clock", "GOLF"
+};
+
+struct Game_Descriptor {
+    // ---- Names ---------------------------------------------------------------------------------
+    // The Games menu item without its blanks; also the settings screen's category, the sound and
+    // settings section ("[" caption "]"), the background line and the quit title: "Pint Battle".
+    const char* caption;
+    const char* form_name;    // the screen's window name: "frmPintBattle", "frmBaseBall"
+    const char* full_name;    // as the start screen and a Defaults tab without options name it
+    const char* save_word;    // saved games' files and list: "01", "PintBattle"; nullptr: no saves
+    const char* stats_word;   // statistics category and record check: "'01", "PintBattle"; nullptr: none
+    const char* sound_suffix; // the settings screen's sound row names: "01", "PintBattle", "Tourny"
+    const char* picture_name; // the background preview's name before a picture is chosen: "01"
+    const char* help_page;    // below the program folder: "Help/Help_Pintbattle.htm"
+    int slot;                 // sounds, background, settings-screen frames (the historic numbers)
+    Menu_Group group;
+    bool save_game_item; // the Games menu offers Save Game while the screen runs
+
+    // ---- Sounds --------------------------------------------------------------------------------
+    std::span<const char* const> sound_events; // the fixed events, row 0 first
+    const char* start_event;                   // played when the screen loads
+
+    // ---- Players -------------------------------------------------------------------------------
+    int max_players; // player boxes on the settings panel (0: the screen has none)
+
+    // ---- Records and statistics ----------------------------------------------------------------
+    std::span<const Record_Row> records;
+    Record_Players record_players;
+    Stats_Average stats_average;
+
+    // ---- Shell ---------------------------------------------------------------------------------
+    Header_Look header;
+};
+
+} // namespace store

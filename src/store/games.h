@@ -1,0 +1,44 @@
+#pragma once
+// The list of the Games menu's entries as the store holds it: installed once at start-up (from
+// game_list/game_list.h) before anything reads the shared state, which is then sized to it. The
+// store and the screens look entries up here instead of naming games. Until the list is installed
+// it is empty and every look-up finds nothing.
+#include "store/game_descriptor.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+
+namespace store {
+
+// The slot of the program's own sounds ("Other": start-up, dart, record, game over, keyboard). No
+// entry of the list stands on it, and it has no background.
+constexpr int kOtherSlot = 9;
+
+// Installs the list (kept, not copied: it lives as long as the program) and resets the shared state
+// G, so that its slot and record tables have the list's sizes.
+void Install_Games(std::span<const Game_Descriptor* const> list);
+// The entries in list order; empty before the list is installed.
+std::span<const Game_Descriptor* const> Games();
+
+// The entry of a name, compared exactly (each caller trims what it reads as it always has); nullptr
+// when no entry has it. An entry without saves or statistics is never found by those words.
+const Game_Descriptor* Game_Of_Caption(QStringView caption);
+const Game_Descriptor* Game_Of_Form(QStringView formName);
+const Game_Descriptor* Game_Of_Save_Word(QStringView word);
+const Game_Descriptor* Game_Of_Stats_Word(QStringView word);
+// The entry on a slot; nullptr for kOtherSlot and for a slot no entry has.
+const Game_Descriptor* Game_Of_Slot(int slot);
+
+// One more than the highest slot of the list and kOtherSlot: the size of every slot table.
+int Slot_Count();
+// The highest record line of the list (0 when it has none): Data/Records.txt's number of lines.
+int Record_Slot_Count();
+
+// What the running game's name reads while the entry's screen is current: two blanks and the caption.
+QString Current_Game_Text(const Game_Descriptor& game);
+// The entry's section line in the settings and sounds files: "[" caption "]".
+QString Section_Header(const Game_Descriptor& game);
+
+} // namespace store
