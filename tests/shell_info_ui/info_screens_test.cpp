@@ -2,6 +2,7 @@
 // buttons, keys and timers.
 #include "info_fixture.h"
 
+#include "board/ui/game_screen.h"
 #include "platform/text_file.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -228,22 +229,41 @@ TEST_F(PictureShowTest, WithoutDelayTheCrossWorksAtOnceAndEscNeverCloses) {
 }
 
 TEST_F(PictureShowTest, OverARunningBoardGameTheHoverBoxIsHidden) {
+    // The hover box of a screen that shows the board goes; a game screen without a board (Golf's
+    // card, Baseball's scoreboard) and a window that is no game screen keep what they show.
     struct Case {
-        const char* screen;
+        const char* what;
+        bool gameScreen;
+        bool board;
         bool hidden;
     };
-    const Case cases[] = {{"frmCricket", true}, {"frmPractice", true}, {"frmGolf", false}, {"frmStart", false}};
+    const Case cases[] = {{"board screen", true, true, true},
+                          {"game screen without a board", true, false, false},
+                          {"other window", false, false, false}};
     for (const Case& c : cases) {
-        QWidget screen;
-        screen.setObjectName(QString::fromLatin1(c.screen));
-        auto* mark = new QWidget(&screen);
-        mark->setObjectName(QStringLiteral("picMark"));
-        screen.show();
-        ASSERT_TRUE(mark->isVisible());
-        G.Current_Form = &screen;
+        std::unique_ptr<QWidget> screen;
+        QWidget* mark = nullptr;
+        if (c.gameScreen) {
+            Game_Screen_Info info;
+            info.Form_Name = QStringLiteral("frmBoardTest");
+            info.Player_Boxes = 0;
+            info.Has_Board = c.board;
+            auto* game = new GameScreen(info);
+            screen.reset(game);
+            mark = game->picMark;
+        } else {
+            screen = std::make_unique<QWidget>();
+            screen->setObjectName(QStringLiteral("frmStart"));
+            mark = new QWidget(screen.get());
+            mark->setObjectName(QStringLiteral("picMark"));
+        }
+        screen->show();
+        mark->show();
+        ASSERT_TRUE(mark->isVisible()) << c.what;
+        G.Current_Form = screen.get();
         G.Close_Delay = 0;
         auto w = open<frmImageDisplay>();
-        EXPECT_EQ(mark->isHidden(), c.hidden) << c.screen;
+        EXPECT_EQ(mark->isHidden(), c.hidden) << c.what;
         w->Unload();
         settle();
         G.Current_Form = nullptr;

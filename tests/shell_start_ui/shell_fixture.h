@@ -59,6 +59,16 @@ public:
         info.Start_Event = title + QStringLiteral(" Start");
         info.Player_Boxes = 2;
         info.Loads_Defaults = defaults;
+        // The panel controls each kind builds below wear the theme.
+        if (form == QLatin1String("frm01"))
+            info.Theme = {{{"lblPlayersName"}, {"lblKB", 1, 2}, {"lblNum", 1, 4}, {"lblStartVal"}, {"lblLegs"}, {"lblSets"}},
+                          {},
+                          {{"fraDartIn"}, {"optSIn"}, {"optDIn"}, {"fraDartOut"}, {"optSOut"}, {"optDOut"},
+                           {"frmGameType"}, {"optGameType", 1, 3}}};
+        if (form == QLatin1String("frmTournament"))
+            info.Theme = {{{"lblPlayersTourn", 0, 1}, {"lblKB"}, {"lblNum", 1, 8}, {"lblTourName"}}, {}, {{"chkRandom"}}};
+        if (form == QLatin1String("frmCricket"))
+            info.Theme = {{{"lblPlayersName"}, {"lblNum", 1, 2}, {"lblKB", 1, 2}}, {}, {}};
         return info;
     }
     explicit Named_Test_Screen(const QString& form = QStringLiteral("frm01"), const QString& title = QStringLiteral("'01"),

@@ -7,6 +7,7 @@
 // its START, its darts, its End Turn and Undo, its computer's turn and its save).
 #include "board/ui/board_controls.h"
 #include "platform/ui/form.h"
+#include "store/game_descriptor.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -24,6 +25,19 @@ struct TurnEffect;
 class QComboBox;
 class QLabel;
 
+// The controls of a game screen's settings panel that wear the colour theme (Menus::Set_Form_Colors),
+// by their names: a single control (first -1) or the elements first..last of a control array.
+struct Themed_Controls {
+    const char* name;
+    int first = -1;
+    int last = -1;
+};
+struct Panel_Theme {
+    std::vector<Themed_Controls> labels;      // text colour only
+    std::vector<Themed_Controls> backLabels;  // back and text colour (Golf's score table)
+    std::vector<Themed_Controls> controls;    // frames, option buttons, check boxes: back and text colour
+};
+
 // What tells one game screen from another as far as the shared contract goes.
 struct Game_Screen_Info {
     QString Form_Name;       // "frm01", "frmCricket", ...
@@ -40,17 +54,19 @@ struct Game_Screen_Info {
     bool Asks_To_Quit = true;             // Practice never asks
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
     bool Loads_Player_Names = true; // not on Practice
+    Panel_Theme Theme;              // none: the panel keeps its design colours
 
-    // The fields every game names; the rest keep their defaults until the game sets them.
-    static Game_Screen_Info Of(QString form_name, QString game_title, int background_slot,
-                               QString sound_section, QString start_event, int player_boxes) {
+    // The fields the entry's descriptor names (window name, quit title and sound section from its
+    // caption, background slot, start sound, player boxes); the rest keep their defaults until the
+    // game sets them.
+    static Game_Screen_Info Of(const store::Game_Descriptor& game) {
         Game_Screen_Info info;
-        info.Form_Name = std::move(form_name);
-        info.Game_Title = std::move(game_title);
-        info.Background_Slot = background_slot;
-        info.Sound_Section = std::move(sound_section);
-        info.Start_Event = std::move(start_event);
-        info.Player_Boxes = player_boxes;
+        info.Form_Name = QString::fromUtf8(game.form_name);
+        info.Game_Title = QString::fromUtf8(game.caption);
+        info.Background_Slot = game.slot;
+        info.Sound_Section = info.Game_Title;
+        info.Start_Event = QString::fromUtf8(game.start_event);
+        info.Player_Boxes = game.max_players;
         return info;
     }
 };

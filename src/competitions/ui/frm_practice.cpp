@@ -3,6 +3,7 @@
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
+#include "competitions/practice_descriptor.h"
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include "platform/random_source.h"
@@ -53,13 +54,8 @@ QColor To_Colour(const Rgb& c) {
 }
 
 Game_Screen_Info Practice_Info() {
-    Game_Screen_Info info;
-    info.Form_Name = QStringLiteral("frmPractice");
-    info.Game_Title = QStringLiteral("Practice");
-    info.Background_Slot = 7;
-    info.Sound_Section = QStringLiteral("Practice");
-    info.Start_Event = QStringLiteral("Practice Start");
-    info.Player_Boxes = 0;
+    auto info = Game_Screen_Info::Of(Practice_Descriptor);
+    info.Theme = {{{"lblDesc"}}, {}, {{"fraGameType"}, {"optTargetType", 1, 7}}};
     info.Loads_Defaults = false; // the screen runs the defaults itself, between its own load steps
     info.Prefix = QString();
     info.Has_Now_Shooting = false;
@@ -551,5 +547,5 @@ void frmPractice::lblTargetDot_MouseUp(int, int button, int, float, float) {
 // ---- Registration --------------------------------------------------------------------------------------
 
 void Register_Practice_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Practice"), [] { return new frmPractice(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Practice_Descriptor.caption), [] { return new frmPractice(); });
 }

@@ -2,6 +2,7 @@
 #include "board/ui/screen_text.h"
 
 #include "board/ui/game_shell.h"
+#include "competitions/tournament_descriptor.h"
 #include "competitions/ui/frm_winner.h"
 #include "competitions/ui/tournament_pictures.h"
 #include "platform/random_source.h"
@@ -45,8 +46,8 @@ QFont Sans(int pixelSize, bool bold = false) {
 }
 
 Game_Screen_Info Tournament_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmTournament"), QStringLiteral("Tournament"), 8,
-                                     QStringLiteral("Tournament"), QStringLiteral("Tourny Start"), 8);
+    auto info = Game_Screen_Info::Of(Tournament_Descriptor);
+    info.Theme = {{{"lblPlayersTourn", 0, 1}, {"lblKB"}, {"lblNum", 1, 8}, {"lblTourName"}}, {}, {{"chkRandom"}}};
     info.Has_Board = false;
     info.Has_Now_Shooting = false;
     info.Has_Dart_Values = false;
@@ -73,7 +74,7 @@ QRect Px(const QRect& t) {
 } // namespace
 
 void Register_Tournament_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Tournament"), [] { return new frmTournament(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Tournament_Descriptor.caption), [] { return new frmTournament(); });
 }
 
 // ---- Bracket box ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "shell/ui/frm_picture_show.h"
 
+#include "board/ui/game_screen.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -15,16 +16,6 @@
 using namespace platform::ui;
 
 namespace {
-
-// The dartboard game screens, whose hover box the show hides.
-bool isDartboardScreen(const QWidget* w) {
-    if (!w) return false;
-    static const QStringList names = {QStringLiteral("frm01"),        QStringLiteral("frmATC"),
-                                      QStringLiteral("frmCricket"),   QStringLiteral("frmKiller"),
-                                      QStringLiteral("frmPintBattle"), QStringLiteral("frmPractice"),
-                                      QStringLiteral("frmShanghai")};
-    return names.contains(w->objectName());
-}
 
 QFont arial(double points) {
     QFont f(QStringLiteral("Arial"));
@@ -94,9 +85,8 @@ frmImageDisplay::frmImageDisplay(QWidget* owner) : Form(owner, Qt::Dialog) {
         onMouseMove(w, [this] { lblClose->setHot(false); });
 
     // Load step: the board's hover box would stand over the show.
-    if (isDartboardScreen(G.Current_Form))
-        if (QWidget* mark = G.Current_Form->findChild<QWidget*>(QStringLiteral("picMark")); mark && mark->isVisible())
-            mark->hide();
+    if (auto* game = qobject_cast<GameScreen*>(G.Current_Form); game && game->info().Has_Board)
+        if (QWidget* mark = game->picMark; mark && mark->isVisible()) mark->hide();
     lblTitleText->setText(G.Images_Title);
     showNextImage();
     counter_ = 0;

@@ -1,11 +1,13 @@
 #include "shell/ui/themes.h"
 
+#include "board/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "store/games.h"
 #include "store/globals.h"
 
 #include <QAbstractButton>
@@ -126,60 +128,8 @@ void Set_Header_Colors() {
 }
 
 namespace {
-// One group of controls of a screen: a name and its indexes (-1 for a single control).
-struct Named {
-    const char* name;
-    int first = -1;
-    int last = -1;
-};
-
-struct Screen_Colors {
-    const char* form;
-    std::vector<Named> labels;      // text colour only
-    std::vector<Named> backLabels;  // back and text colour (Golf's score table)
-    std::vector<Named> controls;    // frames, option buttons, check boxes: back and text colour
-};
-
-const std::vector<Screen_Colors>& Screens() {
-    static const std::vector<Screen_Colors> screens{
-        {"frm01",
-         {{"lblPlayersName"}, {"lblKB", 1, 2}, {"lblNum", 1, 4}, {"lblStartVal"}, {"lblLegs"}, {"lblSets"}},
-         {},
-         {{"fraDartIn"}, {"optSIn"}, {"optDIn"}, {"fraDartOut"}, {"optSOut"}, {"optDOut"}, {"frmGameType"},
-          {"optGameType", 1, 3}}},
-        {"frmATC", {{"lblPlayersATC", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}}, {}, {}},
-        {"frmBaseBall", {{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 4}}, {}, {{"chk7thInning"}}},
-        {"frmCricket", {{"lblPlayersName"}, {"lblNum", 1, 2}, {"lblKB", 1, 2}}, {}, {}},
-        {"frmGolf",
-         {{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 4}},
-         {{"lblPlayer", 1, 4}, {"lblTotals"}},
-         {{"fraScoring"}, {"fraHoles"}, {"optHoles", 1, 3}, {"optScoringOptions", 1, 2}, {"chkColor"},
-          {"chkShowAvatar"}, {"chkHorizontalKey"}}},
-        {"frmPintBattle",
-         {{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 2}},
-         {},
-         {{"fraMinus"}, {"optMiss", 0, 3}, {"fraMarks"}, {"optCount", 1, 4}}},
-        {"frmShanghai",
-         {{"lblPlayersShanghai", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}, {"lblMiss"}, {"lblStartRound"},
-          {"lblStopRound"}},
-         {},
-         {{"chkRandom"}, {"chkMultiplier"}, {"chkTripleRound"}, {"optTripleMiss", 0, 1}}},
-        {"frmKiller",
-         {{"lblPlayersKiller", 0, 1}, {"lblKNum", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}},
-         {},
-         {{"chkRandomizeStart"}, {"chkFriendlyFire"}, {"chkBecomeKiller"}, {"chkHoneymoonLife"}, {"fraTargetType"},
-          {"optTargetType", 0, 1}, {"fraLives"}, {"optLives", 0, 3}}},
-        {"frmPractice", {{"lblDesc"}}, {}, {{"fraGameType"}, {"optTargetType", 1, 7}}},
-        {"frmTournament",
-         {{"lblPlayersTourn", 0, 1}, {"lblKB"}, {"lblNum", 1, 8}, {"lblTourName"}},
-         {},
-         {{"chkRandom"}}},
-    };
-    return screens;
-}
-
-template <class Fn> void Each(QWidget& screen, const std::vector<Named>& group, Fn fn) {
-    for (const Named& n : group) {
+template <class Fn> void Each(QWidget& screen, const std::vector<Themed_Controls>& group, Fn fn) {
+    for (const Themed_Controls& n : group) {
         const QString name = QString::fromLatin1(n.name);
         if (n.first < 0) fn(Named_Control(screen, name));
         else
@@ -190,25 +140,22 @@ template <class Fn> void Each(QWidget& screen, const std::vector<Named>& group, 
 
 void Set_Form_Colors() {
     try {
-        QWidget* screen = G.Current_Form;
-        if (!screen) return;
-        const QString form = screen->objectName();
+        // The screens of the Games menu's entries, each with its own list of panel controls.
+        GameScreen* screen = Current_Game_Screen();
+        if (!screen || !store::Game_Of_Form(screen->objectName())) return;
+        const Panel_Theme& theme = screen->info().Theme;
         const QColor back = Theme_Color(G.Color_Background);
         const QColor text = Theme_Color(G.Color_Text);
-        for (const Screen_Colors& s : Screens()) {
-            if (form != QLatin1String(s.form)) continue;
-            Set_Back_Color(Named_Control(*screen, QStringLiteral("fraSettings")), back);
-            Each(*screen, s.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
-            Each(*screen, s.backLabels, [&](QWidget* w) {
-                Set_Back_Color(w, back);
-                Set_Text_Color(w, text);
-            });
-            Each(*screen, s.controls, [&](QWidget* w) {
-                Set_Back_Color(w, back);
-                Set_Text_Color(w, text);
-            });
-            return;
-        }
+        Set_Back_Color(Named_Control(*screen, QStringLiteral("fraSettings")), back);
+        Each(*screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
+        Each(*screen, theme.backLabels, [&](QWidget* w) {
+            Set_Back_Color(w, back);
+            Set_Text_Color(w, text);
+        });
+        Each(*screen, theme.controls, [&](QWidget* w) {
+            Set_Back_Color(w, back);
+            Set_Text_Color(w, text);
+        });
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Set_Form_Colors"), QStringLiteral("Menus"), e);
     }

@@ -12,8 +12,9 @@ namespace Menus {
 // Paints the header bar (loading it over Current_Form when it is not loaded), then lets pending
 // events run once. Errors: the error popup "Set_Header_Colors in Menus".
 void Set_Header_Colors();
-// Paints the settings panel controls of Current_Form when it is one of the game screens; any other
-// window is left alone. Errors (a missing control): "Set_Form_Colors in Menus"; the controls painted
+// Paints the settings panel controls of Current_Form when it is the screen of a Games menu entry:
+// its panel and the controls its screen info names (Game_Screen_Info::Theme); any other window is
+// left alone. Errors (a missing control): "Set_Form_Colors in Menus"; the controls painted
 // before it keep their new colours.
 void Set_Form_Colors();
 

@@ -5,6 +5,7 @@
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
+#include "games/around_the_clock/atc_descriptor.h"
 #include "games/around_the_clock/atc_files.h"
 #include "games/around_the_clock/atc_shared_state.h"
 #include "games/around_the_clock/ui/atc_pictures.h"
@@ -48,7 +49,7 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmATC");
-const QString kSection = QStringLiteral("ATC");
+const QString kSection = QString::fromUtf8(ATC_Descriptor.caption);
 
 float Twips_Of(double pixels) {
     return float(platform::pixelsToTwips(pixels));
@@ -59,8 +60,8 @@ const QString kNameRest = QStringLiteral("background: #0000c0; color: #ffffff;")
 const QString kNameThrower = QStringLiteral("background: #00ff00; color: #000000;");
 
 Game_Screen_Info ATC_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmATC"), QStringLiteral("ATC"), 1, kSection,
-                                     QStringLiteral("ATC Start"), 12);
+    auto info = Game_Screen_Info::Of(ATC_Descriptor);
+    info.Theme = {{{"lblPlayersATC", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}}, {}, {}};
     info.Loads_Defaults = false;
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
     return info;
@@ -693,5 +694,5 @@ void frmATC::Clear_Results() {
 }
 
 void Register_ATC_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("ATC"), [] { return new frmATC(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(ATC_Descriptor.caption), [] { return new frmATC(); });
 }

@@ -4,6 +4,7 @@
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
 #include "computer/cpu_aim.h"
+#include "games/baseball/baseball_descriptor.h"
 #include "games/baseball/baseball_files.h"
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
@@ -46,7 +47,7 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmBaseBall");
-const QString kSection = QStringLiteral("Baseball");
+const QString kSection = QString::fromUtf8(Baseball_Descriptor.caption);
 
 // The scoreboard's frame (twips).
 constexpr int kBoardLeft = 4200;
@@ -69,8 +70,8 @@ const QColor kInColour(0xD9, 0xCA, 0x8E);  // &H8ECAD9
 const QColor kOutColour(0xFF, 0x00, 0x00); // &H0000FF
 
 Game_Screen_Info Baseball_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmBaseBall"), QStringLiteral("Baseball"), 2, kSection,
-                                     QStringLiteral("Baseball Start"), 4);
+    auto info = Game_Screen_Info::Of(Baseball_Descriptor);
+    info.Theme = {{{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 4}}, {}, {{"chk7thInning"}}};
     info.Has_Board = false;
     info.Has_Dart_Values = false;
     return info;
@@ -775,5 +776,5 @@ bool frmBaseBall::Game_Running() const {
 }
 
 void Register_Baseball_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Baseball"), [] { return new frmBaseBall(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption), [] { return new frmBaseBall(); });
 }

@@ -12,6 +12,7 @@
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
+#include "games/cricket/cricket_descriptor.h"
 #include "games/cricket/cricket_files.h"
 #include "games/cricket/cricket_shared_state.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
@@ -53,7 +54,7 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmCricket");
-const QString kSection = QStringLiteral("Cricket");
+const QString kSection = QString::fromUtf8(Cricket_Descriptor.caption);
 constexpr std::array<int, 6> kPaletteLeft{240, 1845, 3435, 5040, 6645, 8235};
 
 QString Chalk_Style(const QString& colour) {
@@ -61,8 +62,8 @@ QString Chalk_Style(const QString& colour) {
 }
 
 Game_Screen_Info Cricket_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmCricket"), QStringLiteral("Cricket"), 3, kSection,
-                                     QStringLiteral("Cricket Start"), 2);
+    auto info = Game_Screen_Info::Of(Cricket_Descriptor);
+    info.Theme = {{{"lblPlayersName"}, {"lblNum", 1, 2}, {"lblKB", 1, 2}}, {}, {}};
     info.Loads_Defaults = false;
     return info;
 }
@@ -713,5 +714,5 @@ void frmCricket::Clear_Results() {
 }
 
 void Register_Cricket_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Cricket"), [] { return new frmCricket(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Cricket_Descriptor.caption), [] { return new frmCricket(); });
 }

@@ -8,6 +8,7 @@
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
+#include "games/golf/golf_descriptor.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_save.h"
 #include "games/golf/golf_shared_state.h"
@@ -46,13 +47,13 @@ using namespace platform::ui;
 using namespace screen_text;
 
 void Register_Golf_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Golf"), [] { return new frmGolf(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Golf_Descriptor.caption), [] { return new frmGolf(); });
 }
 
 namespace {
 
 const QString kComponent = QStringLiteral("frmGolf");
-const QString kSection = QStringLiteral("Golf");
+const QString kSection = QString::fromUtf8(Golf_Descriptor.caption);
 
 // Cell backgrounds and text colours of the card.
 const QColor kCleared = platform::ui::fromBgr(0xFFFFFF);
@@ -78,8 +79,11 @@ QColor Colour_Of(GolfColour c) {
 }
 
 Game_Screen_Info Golf_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmGolf"), QStringLiteral("Golf"), 4, kSection,
-                                     QStringLiteral("Golf Start"), 4);
+    auto info = Game_Screen_Info::Of(Golf_Descriptor);
+    info.Theme = {{{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 4}},
+                  {{"lblPlayer", 1, 4}, {"lblTotals"}},
+                  {{"fraScoring"}, {"fraHoles"}, {"optHoles", 1, 3}, {"optScoringOptions", 1, 2}, {"chkColor"},
+                   {"chkShowAvatar"}, {"chkHorizontalKey"}}};
     info.Has_Board = false;
     info.Has_Dart_Values = false;
     info.Has_Now_Shooting = true;

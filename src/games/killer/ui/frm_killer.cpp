@@ -10,6 +10,7 @@
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
+#include "games/killer/killer_descriptor.h"
 #include "games/killer/killer_files.h"
 #include "games/killer/ui/killer_pictures.h"
 #include "platform/app_error.h"
@@ -49,7 +50,7 @@ using namespace screen_text;
 
 namespace {
 
-const QString kSection = QStringLiteral("Killer");
+const QString kSection = QString::fromUtf8(Killer_Descriptor.caption);
 
 // Row parts (twips).
 constexpr int kScrollLeft = 300;
@@ -75,8 +76,11 @@ int Dot_Place(int number) {
 }
 
 Game_Screen_Info Killer_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmKiller"), QStringLiteral("Killer"), 10, kSection,
-                                     QStringLiteral("Killer Start"), 12);
+    auto info = Game_Screen_Info::Of(Killer_Descriptor);
+    info.Theme = {{{"lblPlayersKiller", 0, 1}, {"lblKNum", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}},
+                  {},
+                  {{"chkRandomizeStart"}, {"chkFriendlyFire"}, {"chkBecomeKiller"}, {"chkHoneymoonLife"}, {"fraTargetType"},
+                   {"optTargetType", 0, 1}, {"fraLives"}, {"optLives", 0, 3}}};
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
     return info;
 }
@@ -833,5 +837,5 @@ void frmKiller::Marker_Release(int button) {
 }
 
 void Register_Killer_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Killer"), [] { return new frmKiller(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Killer_Descriptor.caption), [] { return new frmKiller(); });
 }

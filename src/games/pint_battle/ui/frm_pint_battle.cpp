@@ -10,6 +10,7 @@
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
+#include "games/pint_battle/pint_descriptor.h"
 #include "games/pint_battle/pint_files.h"
 #include "games/pint_battle/ui/pint_drawing.h"
 #include "platform/app_error.h"
@@ -52,7 +53,7 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmPintBattle");
-const QString kSection = QStringLiteral("Pint Battle");
+const QString kSection = QString::fromUtf8(PintBattle_Descriptor.caption);
 
 QFont Face(const QString& family, double points, bool bold) {
     QFont f(family);
@@ -76,8 +77,10 @@ QFont Name_Font(double points) {
 }
 
 Game_Screen_Info Pint_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmPintBattle"), QStringLiteral("Pint Battle"), 5,
-                                     kSection, QStringLiteral("Pint Start"), 2);
+    auto info = Game_Screen_Info::Of(PintBattle_Descriptor);
+    info.Theme = {{{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 2}},
+                  {},
+                  {{"fraMinus"}, {"optMiss", 0, 3}, {"fraMarks"}, {"optCount", 1, 4}}};
     info.Has_Now_Shooting = false;
     info.Has_Dart_Values = false;
     return info;
@@ -900,5 +903,5 @@ void frmPintBattle::Clear_Results() {
 }
 
 void Register_PintBattle_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Pint Battle"), [] { return new frmPintBattle(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption), [] { return new frmPintBattle(); });
 }

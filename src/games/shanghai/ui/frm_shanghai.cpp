@@ -10,6 +10,7 @@
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
+#include "games/shanghai/shanghai_descriptor.h"
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "games/shanghai/ui/shanghai_pictures.h"
@@ -49,7 +50,7 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmShanghai");
-const QString kSection = QStringLiteral("Shanghai");
+const QString kSection = QString::fromUtf8(Shanghai_Descriptor.caption);
 const QColor kDarkRed(192, 0, 0);
 const QColor kArrowYellow(255, 255, 0);
 const QColor kArrowRed(255, 0, 0);
@@ -62,8 +63,11 @@ QString Label_Style(const QColor& text, const QColor& back = QColor()) {
 }
 
 Game_Screen_Info Shanghai_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frmShanghai"), QStringLiteral("Shanghai"), 6, kSection,
-                                     QStringLiteral("Shanghai Start"), 12);
+    auto info = Game_Screen_Info::Of(Shanghai_Descriptor);
+    info.Theme = {{{"lblPlayersShanghai", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}, {"lblMiss"}, {"lblStartRound"},
+                   {"lblStopRound"}},
+                  {},
+                  {{"chkRandom"}, {"chkMultiplier"}, {"chkTripleRound"}, {"optTripleMiss", 0, 1}}};
     info.Loads_Defaults = true;
     return info;
 }
@@ -787,5 +791,5 @@ void frmShanghai::Clear_Results() {
 }
 
 void Register_Shanghai_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("Shanghai"), [] { return new frmShanghai(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Shanghai_Descriptor.caption), [] { return new frmShanghai(); });
 }

@@ -13,6 +13,7 @@
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/x01/out_chart_file.h"
+#include "games/x01/x01_descriptor.h"
 #include "games/x01/x01_files.h"
 #include "games/x01/x01_shared_state.h"
 #include "platform/app_error.h"
@@ -53,13 +54,13 @@ using namespace platform::ui;
 using namespace screen_text;
 
 void Register_X01_Screen() {
-    Menus::Register_Game_Screen(QStringLiteral("'01"), [] { return new frm01(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(X01_Descriptor.caption), [] { return new frm01(); });
 }
 
 namespace {
 
 const QString kComponent = QStringLiteral("frm01");
-const QString kSection = QStringLiteral("'01");
+const QString kSection = QString::fromUtf8(X01_Descriptor.caption);
 
 // Horizontal centres of the four score columns (twips); players 3 and 4 sit outside 1 and 2.
 constexpr std::array<int, 5> kColumnCentre{0, 3750, 7740, 1545, 9960};
@@ -143,8 +144,11 @@ void Score_Edit_Box::textChangedCheck(const QString& text) {
 
 namespace {
 Game_Screen_Info X01_Info() {
-    auto info = Game_Screen_Info::Of(QStringLiteral("frm01"), QStringLiteral("'01"), 0, QStringLiteral("'01"),
-                                     QStringLiteral("'01 Start"), 4);
+    auto info = Game_Screen_Info::Of(X01_Descriptor);
+    info.Theme = {{{"lblPlayersName"}, {"lblKB", 1, 2}, {"lblNum", 1, 4}, {"lblStartVal"}, {"lblLegs"}, {"lblSets"}},
+                  {},
+                  {{"fraDartIn"}, {"optSIn"}, {"optDIn"}, {"fraDartOut"}, {"optSOut"}, {"optDOut"}, {"frmGameType"},
+                   {"optGameType", 1, 3}}};
     return info;
 }
 } // namespace
