@@ -1,7 +1,9 @@
 #pragma once
 // The program's shared state: one struct, one instance G. Fields keep the names the rest of the
 // program uses for them, grouped by topic. Flags are bool; per-player arrays are indexed from 1.
-// Tests reset it with G = Globals{}.
+// Tests reset it with G = Globals{}. The tables by slot (sounds, backgrounds) and by record line
+// have the sizes of the installed list of games (store/games.h), which sets G afresh when installed.
+#include "store/games.h"
 #include "store/popup_answer.h"
 
 #include <QString>
@@ -12,6 +14,12 @@
 class QWidget;
 
 struct Globals {
+    // One entry a slot of the installed list.
+    template <class T> static std::vector<T> Slot_Table() {
+        return std::vector<T>(std::size_t(store::Slot_Count()));
+    }
+    static std::size_t Record_Table_Size() { return std::size_t(store::Record_Slot_Count()) + 1; }
+
     // --- Running game ---
     QString Current_Game;
     QWidget* Current_Form = nullptr;
@@ -127,11 +135,11 @@ struct Globals {
     int Stats_BestC = 0;
     int Stats_MostA = 0;                   // 0 for no value
 
-    // --- Records (slots 1..13) and their announcements ---
-    std::array<QString, 25> Record_Names{};
-    std::array<double, 25> Record_Values{};
-    std::array<QString, 25> Record_Holders{};
-    std::array<QString, 25> Record_Dates{};    // "m-d-yyyy"
+    // --- Records (lines 1..store::Record_Slot_Count(); entry 0 unused) and their announcements ---
+    std::vector<QString> Record_Names = std::vector<QString>(Record_Table_Size());
+    std::vector<double> Record_Values = std::vector<double>(Record_Table_Size());
+    std::vector<QString> Record_Holders = std::vector<QString>(Record_Table_Size());
+    std::vector<QString> Record_Dates = std::vector<QString>(Record_Table_Size()); // "m-d-yyyy"
     QStringList New_Record_Messages;           // one line per new record of the last check, from 0
     int New_Record_Count = 0;
 
@@ -145,8 +153,9 @@ struct Globals {
     QStringList Achievement_Texts;
 
     // --- Sounds ---
-    std::array<std::array<QString, 11>, 11> Sound_Files{};   // [section slot][row]; path + "X" when on
-    std::array<std::array<QString, 11>, 11> Sound_Events{};  // [section slot][row]; event name
+    // [section slot][row], slots 0..store::Slot_Count() - 1.
+    std::vector<std::array<QString, 11>> Sound_Files = Slot_Table<std::array<QString, 11>>();  // path + "X" when on
+    std::vector<std::array<QString, 11>> Sound_Events = Slot_Table<std::array<QString, 11>>(); // event name
     bool Mute_Sounds = false;
     bool Play_Victory_Song = false;
     bool Sound_Playing = false;
@@ -204,7 +213,7 @@ struct Globals {
     int Color_Disabled = 0;
 
     // --- Pictures: backgrounds and image sets ---
-    std::array<QString, 11> Background_Files{};  // slot per game (sound section slots; 9 unused)
+    std::vector<QString> Background_Files = Slot_Table<QString>(); // by sound slot (store::kOtherSlot unused)
     std::array<QString, 101> Image_Set_Files{};  // slots 1..100
     int Image_Set_Count = 0;
     QString Images_Title;
@@ -213,7 +222,7 @@ struct Globals {
     int Close_Delay = 0;                   // seconds
 
     // --- Settings screen state ---
-    int Sound_Category = 0;                // slot 0..10 of the chosen category
+    int Sound_Category = 0;                // slot of the chosen category
     int Background_Category = 0;
     bool Color_Error = false;              // last Update Changes found an invalid colour box
     bool Image_Set_Auto_Save = false;

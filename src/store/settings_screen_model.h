@@ -10,12 +10,15 @@
 // Controls are named as on the screen ("optGameType", "chkColor", "txtMarks"); a control array
 // passes its element index, a single control the index -1. The store only ever passes elements that
 // exist on the screen (it checks the indexes first).
+#include "store/games.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class SettingsScreenModel {
   public:
@@ -39,7 +42,7 @@ class SettingsScreenModel {
     virtual void setBackColor(const QString& name, int index, int colour) = 0;
     virtual void setForeColor(const QString& name, int index, int colour) = 0;
 
-    // --- Sounds: one row per event of a section slot (0 '01 ... 10 Killer) ---
+    // --- Sounds: one row per event of a section slot (store/games.h) ---
     // Number of rows the slot's frame shows (its Tag).
     virtual int soundRowCount(int slot) const = 0;
     virtual QString soundEventCaption(int slot, int row) const = 0;
@@ -49,7 +52,7 @@ class SettingsScreenModel {
     virtual bool soundRowOn(int slot, int row) const = 0;
     virtual void setSoundRowOn(int slot, int row) = 0;
 
-    // --- Backgrounds: one preview per slot (0 to 10) ---
+    // --- Backgrounds: one preview per slot ---
     virtual void setBackgroundName(int slot, const QString& fileName) = 0;
     // Loads the preview; false (preview unchanged) when the picture cannot be loaded.
     virtual bool showBackground(int slot, const QString& path) = 0;
@@ -81,9 +84,11 @@ struct SettingsScreenMemory : SettingsScreenModel {
     QHash<QString, QString> pictures;
     QHash<QString, int> backColors; // "name" or "name(index)"
     QHash<QString, int> foreColors;
-    std::array<std::array<SoundRow, 11>, 11> soundRows{};
-    std::array<QString, 11> backgroundNames{};
-    std::array<QString, 11> backgroundPictures{};
+    // By slot, slots 0..store::Slot_Count() - 1.
+    std::vector<std::array<SoundRow, 11>> soundRows =
+        std::vector<std::array<SoundRow, 11>>(std::size_t(store::Slot_Count()));
+    std::vector<QString> backgroundNames = std::vector<QString>(std::size_t(store::Slot_Count()));
+    std::vector<QString> backgroundPictures = std::vector<QString>(std::size_t(store::Slot_Count()));
     QStringList themes;
     QString themeBoxText;
     bool deleteThemeEnabled = false;

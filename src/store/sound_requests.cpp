@@ -5,6 +5,7 @@
 #include "platform/sound.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/settings_values.h"
 #include "store/sounds_file.h"
@@ -18,6 +19,9 @@ namespace File_IO {
 namespace {
 
 using namespace store::values;
+
+// The row of "Dart" among the program's own sounds.
+constexpr std::size_t kDartRow = 1;
 
 Sound_Player*& installedPlayer() {
     static Sound_Player* p = nullptr;
@@ -50,7 +54,8 @@ void playRequest(const QString& section, const QString& event, bool wait) {
         // The dart sound goes straight to its row of "Other", whatever section was named, and
         // never waits.
         if (G.Mute_Sounds) return;
-        const QString& entry = G.Sound_Files[9][1];
+        if (std::size_t(store::kOtherSlot) >= G.Sound_Files.size()) return;
+        const QString& entry = G.Sound_Files[std::size_t(store::kOtherSlot)][kDartRow];
         if (!entry.endsWith(QLatin1Char('X'))) return;
         const QString path = entry.chopped(1);
         if (isWav(path))
@@ -62,7 +67,7 @@ void playRequest(const QString& section, const QString& event, bool wait) {
     QString name = groupPoints(Trim_Blanks(event));
     if (name == QLatin1String("1 Shots")) name = QStringLiteral("Hole in 1");
     const int slot = Sound_Slot(section);
-    if (slot < 0) return;
+    if (slot < 0 || std::size_t(slot) >= G.Sound_Files.size()) return;
     const QString path = Find_Sound_File(G.Sound_Events[size_t(slot)], G.Sound_Files[size_t(slot)], name);
     if (path.isEmpty()) return;
     if (isWav(path) && !wait) {

@@ -2,6 +2,11 @@
 // menu item that shows the screen.
 #include "settings_ui/settings_fixture.h"
 
+#include "game_list/game_list.h"
+#include "store/games.h"
+
+#include <vector>
+
 using platform::ui::ModalScript;
 
 TEST_F(SettingsScreenTest, CategoryShowsItsThreeFrames) {
@@ -101,4 +106,46 @@ TEST_F(SettingsScreenTest, F1OpensTheSettingsHelpPage) {
     Menus::setHelpOpener(previous);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.first().toLocalFile().endsWith(QStringLiteral("Help/Help_SetupSound.htm")));
+}
+
+TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
+    // A game added after the historic ones takes the next free slot (11); the screen builds its
+    // Sounds, Background and Defaults frames like every other slot's, and a category choice hides them.
+    static constexpr const char* events[] = {"Ninth Start"};
+    static constinit const store::Game_Descriptor ninth{
+        .caption = "Ninth",
+        .form_name = "frmNinth",
+        .full_name = "Ninth",
+        .save_word = nullptr,
+        .stats_word = nullptr,
+        .sound_suffix = "Ninth",
+        .picture_name = "Ninth",
+        .help_page = "Help/Help_Ninth.htm",
+        .slot = 11,
+        .group = store::Menu_Group::Game,
+        .save_game_item = true,
+        .sound_events = events,
+        .start_event = "Ninth Start",
+        .max_players = 4,
+        .records = {},
+        .record_players = store::Record_Players::Finisher,
+        .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+        .header = {"DejaVu Sans", false, 30, 100, "Ninth"},
+    };
+    std::vector<const store::Game_Descriptor*> list(store::Games().begin(), store::Games().end());
+    list.push_back(&ninth);
+    store::Install_Games(list);
+    {
+        frmSetupSound screen;
+        for (const auto* frames : {&screen.fraGame, &screen.fraBackground, &screen.fraDefault}) {
+            ASSERT_EQ(frames->size(), 12u);
+            for (QFrame* f : *frames)
+                EXPECT_NE(f, nullptr);
+        }
+        EXPECT_EQ(screen.fraDefault[11]->objectName(), QStringLiteral("fraDefault11"));
+        Choose_Category(screen, QStringLiteral("Killer"));
+        EXPECT_TRUE(screen.fraGame[11]->isHidden());
+        EXPECT_FALSE(screen.fraGame[10]->isHidden());
+    }
+    game_list::Install();
 }

@@ -106,18 +106,18 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
         const char* label;
         QString file;
         QString line;         // as stored
-        const QString* value; // in memory after the move
+        QString (*value)();   // in memory after the move
         QString moved;        // what it must name then
     };
     QTemporaryDir other;
     const QString folder = other.path() + QStringLiteral("/Vantorel");
     const Case cases[] = {
-        {"event sound", "Data/Sounds.txt", "3 Numbers: \\Sounds\\Fanfare.wavX", &G.Sound_Files[1][2],
+        {"event sound", "Data/Sounds.txt", "3 Numbers: \\Sounds\\Fanfare.wavX", [] { return G.Sound_Files[1][2]; },
          folder + "/Sounds/Fanfare.wavX"},
-        {"background", "Data/Backgrounds.txt", "   Killer : \\Images\\BgGolf.jpg", &G.Background_Files[10],
+        {"background", "Data/Backgrounds.txt", "   Killer : \\Images\\BgGolf.jpg", [] { return G.Background_Files[10]; },
          folder + "/Images/BgGolf.jpg"},
         {"scoreboard picture", "Data/Settings.txt", "Scoreboard Center: \\Images\\BgGolf.jpg",
-         &G.Scoreboard_Center, folder + "/Images/BgGolf.jpg"},
+         [] { return G.Scoreboard_Center; }, folder + "/Images/BgGolf.jpg"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(readFile(c.file).contains(c.line)) << c.label;
@@ -129,8 +129,8 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     loadAll();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(',')).toStdString();
     for (const Case& c : cases) {
-        EXPECT_EQ(*c.value, c.moved) << c.label;
-        EXPECT_TRUE(QFile::exists(QString(*c.value).remove(QRegularExpression(QStringLiteral("X$")))))
+        EXPECT_EQ(c.value(), c.moved) << c.label;
+        EXPECT_TRUE(QFile::exists(c.value().remove(QRegularExpression(QStringLiteral("X$")))))
             << c.label;
     }
     EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Fanfare.wav"));

@@ -307,7 +307,7 @@ void frmSetupSound::Build_Tabs() {
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->setFont(face(12, true));
     cboCategory->addItems(Category_Texts());
-    cboCategory->setMaxVisibleItems(11);
+    cboCategory->setMaxVisibleItems(cboCategory->count());
     placeTwips(cboCategory, 8160, 770, 3300, 440);
     connect(cboCategory, &QComboBox::activated, this, [this](int) { cboCategory_Click(); });
 }
@@ -334,7 +334,7 @@ void frmSetupSound::Build_Sounds() {
     lblPlayHeader->setAlignment(Qt::AlignCenter);
     onMouseMove(lblPlayHeader, [this] { lblClose->setHot(false); });
 
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < store::Slot_Count(); ++k) {
         QFrame* f = new QFrame(fraSounds);
         fraGame[std::size_t(k)] = f;
         Name(f, QStringLiteral("fraGame"), k);
@@ -342,7 +342,7 @@ void frmSetupSound::Build_Sounds() {
         Menus::Set_Back_Color(f, bgr(kFormBackColor));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight);
         onMouseMove(f, [this] {
-            if (G.Sound_Category >= 0 && G.Sound_Category <= 10)
+            if (G.Sound_Category >= 0 && G.Sound_Category < store::Slot_Count())
                 lblHighlightBox[std::size_t(G.Sound_Category)]->move(0, px(-1000));
             Rest_Buttons(true);
         });
@@ -360,7 +360,7 @@ void frmSetupSound::Build_Sounds() {
         placeTwips(sel, 240, kRowTop - 120, kFrameWidth - 480, 855);
 
         const QStringList events = File_IO::Sound_Section_Of_Slot(k).events;
-        const QString suffix = QString::fromLatin1(kSoundSuffix[k]);
+        const QString suffix = k < int(std::size(kSoundSuffix)) ? QString::fromLatin1(kSoundSuffix[k]) : QString();
         for (int i = 0; i < File_IO::Sound_Row_Count(k); ++i) {
             Row& r = rows_[std::size_t(k)][std::size_t(i)];
             const int top = kRowTop + i * kRowStep;
@@ -427,7 +427,7 @@ void frmSetupSound::Build_Backgrounds() {
     fraBackgrounds = new QFrame(this);
     fraBackgrounds->setObjectName(QStringLiteral("fraBackgrounds"));
     placeTwips(fraBackgrounds, kFrameLeft, kFrameTop - 360, kFrameWidth, kFrameHeight + 360);
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < store::Slot_Count(); ++k) {
         QFrame* f = new QFrame(fraBackgrounds);
         fraBackground[std::size_t(k)] = f;
         Name(f, QStringLiteral("fraBackground"), k);
@@ -450,7 +450,7 @@ void frmSetupSound::Build_Backgrounds() {
         name->setAlignment(Qt::AlignCenter);
         auto* hint = Caption(
             f,
-            k == 9 ? QStringLiteral("The program-wide sounds have no game screen, so no background.")
+            k == store::kOtherSlot ? QStringLiteral("The program-wide sounds have no game screen, so no background.")
                    : QStringLiteral("Click Change to choose the background picture of this game's screen."),
             810, 6600, 9600, 360, 10);
         hint->setAlignment(Qt::AlignCenter);
@@ -466,7 +466,7 @@ void frmSetupSound::Build_Defaults() {
                               "Cricket Defaults",  "Golf Defaults",     "Pint Battle Defaults",
                               "Shanghai Defaults", "Practice Defaults", "Tournament Defaults",
                               "Header Colors",     "Killer Defaults"};
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < store::Slot_Count(); ++k) {
         QFrame* f = new QFrame(fraDefaults);
         fraDefault[std::size_t(k)] = f;
         Name(f, QStringLiteral("fraDefault"), k);
@@ -477,7 +477,8 @@ void frmSetupSound::Build_Defaults() {
                 .arg(k)));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight + 360);
         onMouseMove(f, [this] { Save.shape->setFillColor(buttonColor()); });
-        auto* t = Caption(f, QString::fromLatin1(titles[k]), 360, 180, 8000, 480, 15, true);
+        auto* t = Caption(f, k < int(std::size(titles)) ? QString::fromLatin1(titles[k]) : QString(), 360, 180, 8000,
+                          480, 15, true);
         Menus::Set_Text_Color(t, QColor(255, 215, 90));
     }
     Caption(fraDefault[1], QStringLiteral("Around The Clock has no default options."), 360, 1200, 9000, 420,
@@ -490,7 +491,7 @@ void frmSetupSound::Build_Defaults() {
     Build_Shanghai(fraDefault[6]);
     Build_Practice(fraDefault[7]);
     Build_Tournament(fraDefault[8]);
-    Build_Colors(fraDefault[9]);
+    Build_Colors(fraDefault[store::kOtherSlot]);
     Build_Killer(fraDefault[10]);
 }
 
@@ -536,7 +537,7 @@ int frmSetupSound::Category_Index(const QString& text) {
 
 void frmSetupSound::cboCategory_Click() {
     const int k = Category_Index(cboCategory->currentText());
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < store::Slot_Count(); ++i) {
         fraGame[std::size_t(i)]->hide();
         fraBackground[std::size_t(i)]->hide();
         fraDefault[std::size_t(i)]->hide();
@@ -717,7 +718,7 @@ bool frmSetupSound::Form_KeyDown(QKeyEvent& key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (tab_ == Tab::Defaults && Category_Index(cboCategory->currentText()) == 9) {
+        if (tab_ == Tab::Defaults && Category_Index(cboCategory->currentText()) == store::kOtherSlot) {
             // The box being edited runs its leave check first, as a click on the button would.
             if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
                 for (int i = 0; i < 7; ++i)

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "settings/color_themes.h"
+#include "store/games.h"
 #include "store/settings_screen_model.h"
 
 #include <QHash>
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -122,6 +124,7 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     }
 
     // ---- Controls -------------------------------------------------------------------------------
+    template <class T> static std::vector<T> By_Slot() { return std::vector<T>(std::size_t(store::Slot_Count())); }
     QLabel* lblTileBack;
     QLabel* lblTitleText;
     platform::ui::CloseCross* lblClose;
@@ -140,19 +143,20 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     QLabel* lblEventHeader;
     QLabel* lblSoundHeader;
     QLabel* lblPlayHeader;
-    std::array<QFrame*, 11> fraGame{};
-    std::array<QLabel*, 11> lblSelectBox{};
-    std::array<QLabel*, 11> lblHighlightBox{};
+    // Controls by slot (store/games.h), slots 0..store::Slot_Count() - 1.
+    std::vector<QFrame*> fraGame = By_Slot<QFrame*>();
+    std::vector<QLabel*> lblSelectBox = By_Slot<QLabel*>();
+    std::vector<QLabel*> lblHighlightBox = By_Slot<QLabel*>();
     QPixmap imgCheckOn, imgCheckOff;
     Sound_Preview* mmcSound;
     QCheckBox* chkMute;
     QCheckBox* chkPlaySong;
     platform::ui::ShapeButton Change; // shpChange, lblChangeText, lblChange
     platform::ui::ShapeButton Save;   // shpSave, lblSaveText, lblSave
-    std::array<QFrame*, 11> fraBackground{};
-    std::array<QLabel*, 11> imgBackGround{};
-    std::array<QLabel*, 11> lbBackgroundName{};
-    std::array<QFrame*, 11> fraDefault{};
+    std::vector<QFrame*> fraBackground = By_Slot<QFrame*>();
+    std::vector<QLabel*> imgBackGround = By_Slot<QLabel*>();
+    std::vector<QLabel*> lbBackgroundName = By_Slot<QLabel*>();
+    std::vector<QFrame*> fraDefault = By_Slot<QFrame*>();
     // Colour panel.
     std::array<QLineEdit*, 7> txtColor{}; // txtBackColorHeader ... txtDisabledColor, slot order
     std::array<platform::ui::ClickLabel*, 7> lblColorSwatch{}; // lblBackColorHeader ...
@@ -222,7 +226,7 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     QHash<QString, std::function<void(int)>> optionClick_;
     QHash<QString, std::function<void()>> checkClick_;
     QHash<QString, std::function<void()>> listClick_;
-    std::array<std::array<Row, 8>, 11> rows_{};
+    std::vector<std::array<Row, 8>> rows_ = By_Slot<std::array<Row, 8>>();
     std::array<bool, 7> colorInvalid_{};
     Tab tab_ = Tab::Sounds;
     bool loading_ = true;

@@ -136,7 +136,7 @@ void frmSetupSound::Selected_Sound(const QString& soundFile, int index, int play
     try {
         Sound_Event_Index = index;
         const int k = G.Sound_Category;
-        if (k >= 0 && k <= 10) {
+        if (k >= 0 && k < store::Slot_Count()) {
             if (index < 0 || index >= File_IO::Sound_Row_Count(k))
                 throw AppError(340, QStringLiteral("Selected_Sound"),
                                QStringLiteral("Control array element '%1' doesn't exist").arg(index));
@@ -191,7 +191,7 @@ void frmSetupSound::lblChange_Click() {
                                          platform::programPath(QStringLiteral("Sounds")));
         if (path.isEmpty()) return;
         const int k = G.Sound_Category, i = Sound_Event_Index;
-        if (k < 0 || k > 10 || i < 0 || i >= File_IO::Sound_Row_Count(k)) return;
+        if (k < 0 || k >= store::Slot_Count() || i < 0 || i >= File_IO::Sound_Row_Count(k)) return;
         const QString entry = path + QLatin1Char('X');
         G.Sound_Files[std::size_t(k)][std::size_t(i)] = entry;
         rows_[std::size_t(k)][std::size_t(i)].file->setText(File_IO::File_Name_Of(path));
@@ -205,7 +205,7 @@ void frmSetupSound::lblChange_Click() {
                                          platform::programPath(QStringLiteral("Images")));
         if (path.isEmpty()) return;
         const int k = G.Background_Category;
-        if (k < 0 || k > 10) return;
+        if (k < 0 || k >= store::Slot_Count()) return;
         G.Background_Files[std::size_t(k)] = path;
         lbBackgroundName[std::size_t(k)]->setText(File_IO::File_Name_Of(path));
         showBackground(k, path);
