@@ -9,6 +9,7 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"

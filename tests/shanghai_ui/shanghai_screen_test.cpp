@@ -3,6 +3,7 @@
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 #include "store/saves.h"

@@ -4,6 +4,7 @@
 // stop of a victory song are only recorded, in order, in `calls`.
 #include "board/ui/game_shell.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/screen_defaults.h"
 #include "store/globals.h"
 
 #include <QStringList>

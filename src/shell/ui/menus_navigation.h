@@ -46,9 +46,7 @@ void Return_To_Start();
 // ---- What a game screen asks at load ---------------------------------------------------------------
 void Get_Background_Image(GameScreen& screen, int slot);
 void Play_Startup_Sound(const QString& section, const QString& event, bool wait);
-// Get_Defaults: the screen's settings panel takes the saved defaults. Panel controls are found by
-// their object name; an element of a control array is named "name(index)", e.g. "optGameType(2)".
-void Get_Defaults(QWidget& screen);
+// The saved defaults: shell/ui/screen_defaults.h.
 // Redraw_Form: the screen and all its children repaint at once.
 void Redraw_Form(QWidget& screen);
 // Set_Focus: the control takes the keyboard focus and its window becomes the active window;
