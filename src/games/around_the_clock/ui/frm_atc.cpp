@@ -459,7 +459,9 @@ void frmATC::lblStart_Click() {
         Show_Players();
         Place_Scroll();
         lstHistory->clear();
-        if (!Load_Dart_Styles(game_.state().Number_Of_Players)) return;
+        // Every player not in the list yet, also one who declined a profile just now, is asked
+        // whether to add him through the player setup.
+        if (!Load_Dart_Styles(game_.state().Number_Of_Players, Offer_Setup::Each_New_Name)) return;
         Show_Thrower();
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);
