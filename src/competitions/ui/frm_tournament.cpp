@@ -4,6 +4,7 @@
 #include "board/ui/game_shell.h"
 #include "competitions/ui/frm_winner.h"
 #include "competitions/ui/tournament_pictures.h"
+#include "games/core/ui/settings_panel.h"
 #include "platform/random_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -226,13 +227,10 @@ void frmTournament::buildSettings() {
     placeTwips(txtTournName, 3180, 4300, 4260, 580);
     txtTournName->installEventFilter(this);
 
-    // The keyboard label belongs to the panel here, beside the name.
-    lblKB->setParent(fraSettings);
-    lblKB->setStyleSheet(QStringLiteral("color: #202020; background: transparent;"));
+    // The keyboard label belongs to the panel here, beside the name, in the theme's text colour.
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 7560, 4230, 900, 700);
     lblKB->setFont(Sans(32));
     lblKB->setAlignment(Qt::AlignCenter);
-    placeTwips(lblKB, 7560, 4230, 900, 700);
-    lblKB->show();
 }
 
 bool frmTournament::Game_Running() const {
