@@ -266,9 +266,6 @@ void frmATC::buildScoreBox() {
     edit.top = 2000;
     edit.boxLeft = 600;
     edit.boxWidth = 1800;
-    edit.okLeft = 600;
-    edit.keyboardLeft = 2350;
-    edit.keyboardWidth = 550;
     edit.captionStyle = QStringLiteral("color: #101010;");
     picNewScore = new Score_Edit_Panel(*this, edit);
     lblScoreChange = picNewScore->caption;

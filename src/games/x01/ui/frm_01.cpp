@@ -370,8 +370,6 @@ void frm01::buildEditAndChart() {
     Score_Edit_Panel::Layout edit;
     edit.left = 4700;
     edit.top = 5200;
-    edit.keyboardLeft = 2350;
-    edit.keyboardWidth = 600;
     picNewScore = new Score_Edit_Panel(*this, edit);
     lblScoreChange = picNewScore->caption;
     txtNewScore = new Score_Edit_Box(picNewScore);
