@@ -185,7 +185,7 @@ void frmTournament::buildSettings() {
     placeTwips(fraSettings, 4610, 600, 8655, 5520);
     fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
-        "QLabel { color: #101010; background: transparent; } QComboBox { font-size: 20px; padding: 2px 6px; }"
+        "QLabel { color: #101010; background: transparent; } QComboBox { font-size: 20px; }"
         "QLineEdit#txtTournName { font-size: 22px; padding: 2px 6px; }"
         "QCheckBox { color: #101010; font-size: 17px; } QCheckBox::indicator { width: 16px; height: 16px; "
         "}")));

@@ -66,9 +66,9 @@ void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> ente
 }
 
 void Score_Edit_Panel::Paint_Keyboard_Cap() {
-    keyboardCap->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("#keyboardCap { background: %1; border-radius: 6px; }")
-            .arg(platform::ui::fromBgr(G.Color_Background).name())));
+    keyboardCap->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("#keyboardCap { background: %1; border-radius: 6px; }")
+                                .arg(platform::ui::fromBgr(G.Color_Background).name())));
 }
 
 bool Score_Edit_Panel::Opens_On(int button, bool editable, bool running) const {
