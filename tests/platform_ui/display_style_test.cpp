@@ -1,5 +1,6 @@
-// On a display of another size Qt's own marks follow the display factor: a list box's arrow and
-// its button, the marks of options and check boxes, a scroll bar; at factor 1 nothing changes.
+// On a larger display Qt's own marks follow the display factor: a list box's arrow and its button,
+// the marks of options and check boxes, a scroll bar; at factor 1 and below they keep their
+// standard size.
 #include "platform/ui/display_style.h"
 #include "support/display_scale.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,7 +39,8 @@ TEST(DisplayStyle, QtsOwnMarksFollowTheDisplayFactor) {
         platform::ui::Display_Style style;
         for (const QStyle::PixelMetric m :
              {QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_IndicatorHeight, QStyle::PM_ScrollBarExtent})
-            EXPECT_EQ(style.pixelMetric(m), int(std::lround(plain->pixelMetric(m) * factor))) << m;
+            EXPECT_EQ(style.pixelMetric(m), int(std::lround(plain->pixelMetric(m) * std::max(1.0, factor))))
+                << m;
 
         QComboBox box;
         box.setStyle(&style);
@@ -50,7 +53,7 @@ TEST(DisplayStyle, QtsOwnMarksFollowTheDisplayFactor) {
             style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box);
         const QRect plainButton =
             plain->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box);
-        EXPECT_NEAR(button.width(), plainButton.width() * factor, 2);
+        EXPECT_NEAR(button.width(), plainButton.width() * std::max(1.0, factor), 2);
 
         // The arrow inside the button, away from its frame and the line beside it (measured on the
         // larger displays, where a pixel more or less does not decide).

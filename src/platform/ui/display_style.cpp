@@ -14,9 +14,15 @@ namespace platform::ui {
 
 namespace {
 
+// The factor the marks are drawn at: the display's, but never below 1 (on a smaller display the
+// standard marks are already as small as they read well).
+double Mark_Factor() {
+    return std::max(1.0, platform::displayScale());
+}
+
 // The standard style sizes its marks by the resolution of the font it is handed (96 dots an inch
-// for the layout); a font measured at 96 dots an inch times the display factor makes it draw them
-// at the factor.
+// for the layout); a font measured at 96 dots an inch times the factor makes it draw them at the
+// factor.
 class Display_Dpi : public QPaintDevice {
   public:
     QPaintEngine* paintEngine() const override { return nullptr; }
@@ -28,7 +34,7 @@ class Display_Dpi : public QPaintDevice {
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
-            return std::max(1, int(std::lround(96 * platform::displayScale())));
+            return int(std::lround(96 * Mark_Factor()));
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
@@ -51,7 +57,7 @@ QFontMetrics Display_Metrics(const QWidget* widget) {
 template <class Option, class Step>
 void At_Display_Dpi(const QStyleOption* option, const QWidget* widget, Step step) {
     const auto* typed = qstyleoption_cast<const Option*>(option);
-    if (!typed || platform::displayScale() == 1.0) {
+    if (!typed || Mark_Factor() == 1.0) {
         step(option);
         return;
     }
@@ -103,7 +109,7 @@ int Display_Style::pixelMetric(PixelMetric metric, const QStyleOption* option, c
     case PM_SmallIconSize:
     case PM_ButtonIconSize:
     case PM_ListViewIconSize:
-        return size > 0 ? std::max(1, int(std::lround(size * platform::displayScale()))) : size;
+        return size > 0 ? int(std::lround(size * Mark_Factor())) : size;
     default:
         // Frames and lines stay as thin as they are.
         return size;
@@ -143,7 +149,7 @@ QRect Display_Style::subControlRect(ComplexControl control, const QStyleOptionCo
 }
 
 void applyDisplayStyle() {
-    if (platform::displayScale() == 1.0) return;
+    if (Mark_Factor() == 1.0) return;
     QApplication::setStyle(new Display_Style);
 }
 
