@@ -16,6 +16,7 @@
 #include "platform/startup_stamp.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/display_fit.h"
+#include "platform/ui/display_style.h"
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
 #include "players/ui/frm_stats.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     // The layout is drawn at the size of the display it is shown on; the start screen's picture,
     // read from here on, is made at that size.
     platform::ui::fitToDisplay();
+    platform::ui::applyDisplayStyle();
     // The players' files are looked at on helper threads while the program sets itself up; the
     // start-up merge then finds that done.
     File_IO::Start_Checking_Player_Files();
