@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/resource.h>
+
 using platform::Program_Lock;
 using namespace std::chrono_literals;
 
@@ -67,6 +69,12 @@ class SecondCopyTest : public ProgramFolderTest {
         program.setProcessEnvironment(env);
         program.setProgram(path("Vantorel"));
         program.setWorkingDirectory(dir.path());
+        // Without a display nobody answers the program's popups and it ends there: no core file
+        // may land in the folder under test.
+        program.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_CORE, &none);
+        });
         program.start();
         ASSERT_TRUE(program.waitForStarted(30000));
     }
@@ -103,7 +111,7 @@ TEST_F(SecondCopyTest, AStartOnAFolderInUseSaysVantorelIsRunningAndTouchesNothin
     ASSERT_TRUE(waitForMessage(QStringLiteral("Vantorel is already running.")))
         << messages.toStdString() << snapshot().join('\n').toStdString();
     EXPECT_TRUE(messages.contains(QStringLiteral("Vantorel: Already Running\n")));
-    // The message waits for its OK; nothing was read into or written before it.
+    // Nothing was written before the message, nor after it.
     program.kill();
     program.waitForFinished(10000);
     EXPECT_EQ(snapshot(), before);
