@@ -293,9 +293,9 @@ TEST_F(UpdaterSwapTest, ARunStoppedBeforeItsCleanUpOnlyRemovesTheNewFileAndKeeps
     programBusyUntil = 1e9; // the new version already runs: nothing waits for it
     Swap swap(paths, hooks);
     const auto failure = run(swap);
+    EXPECT_EQ(read(paths.Backup_File), kOld) << "the previous version stays the backup";
     ASSERT_FALSE(failure) << failure->Body;
     EXPECT_TRUE(swap.Already_Installed());
-    EXPECT_EQ(read(paths.Backup_File), kOld) << "the previous version stays the backup";
     EXPECT_EQ(read(paths.Program_File), kNew);
     EXPECT_TRUE(swap.New_File_Deleted());
     EXPECT_EQ(listing(folder), (std::vector<std::string>{"Vantorel", "VantorelOld"}));
