@@ -3,7 +3,9 @@
 #include "settings_ui/settings_fixture.h"
 
 #include "game_list/game_list.h"
+#include "platform/ui/twips.h"
 #include "store/games.h"
+#include "support/display_scale.h"
 
 #include <vector>
 
@@ -148,4 +150,21 @@ TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
         EXPECT_FALSE(screen.fraGame[10]->isHidden());
     }
     game_list::Install();
+}
+
+// The marks of the check boxes follow the display factor once, as the rest of the window does: the
+// white face inside a mark's ring (13.5 of its 18 pixels of the layout) is that wide on the display.
+// (A window of its own, first built on the larger display.)
+TEST(SettingsScreenLook, CheckMarksFollowTheDisplayFactor) {
+    for (const double factor : {2.0, 1.0}) {
+        ScopedDisplayScale scale(factor);
+        frmSetupSound window;
+        window.chkMute->setChecked(false);
+        const QImage picture = window.chkMute->grab().toImage();
+        int face = 0;
+        // Left of the caption, which begins 7 pixels of the layout after the mark.
+        for (int x = 0; x < std::min(picture.width(), platform::ui::dp(21)); ++x)
+            if (picture.pixelColor(x, picture.height() / 2) == QColor(Qt::white)) ++face;
+        EXPECT_NEAR(face, platform::ui::dpF(13.5), 2) << factor;
+    }
 }
