@@ -36,6 +36,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -58,11 +59,12 @@ struct Entry {
 const Entry kEntries[] = {
     {"'01", "frm01", "01", "'01", 0, "01", "01", "Help/Help_01.htm", 4,
      "'01 Start|0 Points|50 Points|100 Points|120 Points|Bust",
-     "frm01|'01|0|'01|'01 Start|4|defaults|board|S|now|values|asks|Do you wish to Quit this game and exit?|names"},
+     "frm01|'01|0|'01|'01 Start|4|defaults|board|S|now|values|asks|Do you wish to Quit this game and "
+     "exit?|names"},
     {"ATC", "frmATC", "ATC", "ATC", 1, "ATC", "ATC", "Help/Help_ATC.htm", 12, "ATC Start|0 Numbers|3 Numbers",
      "frmATC|ATC|1|ATC|ATC Start|12|-|board|S|now|values|asks|Do you wish to QUIT this game and exit?|names"},
-    {"Baseball", "frmBaseBall", "Baseball", "Baseball", 2, "Baseball", "Baseball", "Help/Help_Baseball.htm", 4,
-     "Baseball Start|0 Runs|5 Runs|6 Runs|7 Runs|8 Runs|9 Runs|0 in 7th",
+    {"Baseball", "frmBaseBall", "Baseball", "Baseball", 2, "Baseball", "Baseball", "Help/Help_Baseball.htm",
+     4, "Baseball Start|0 Runs|5 Runs|6 Runs|7 Runs|8 Runs|9 Runs|0 in 7th",
      "frmBaseBall|Baseball|2|Baseball|Baseball Start|4|defaults|-|S|now|-|asks|Do you wish to Quit this "
      "game and exit?|names"},
     {"Cricket", "frmCricket", "Cricket", "Cricket", 3, "Cricket", "Cricket", "Help/Help_Cricket.htm", 2,
@@ -75,17 +77,18 @@ const Entry kEntries[] = {
      "exit?|names"},
     {"Killer", "frmKiller", "Killer", "Killer", 10, "Killer", "Killer", "Help/Help_Killer.htm", 12,
      "Killer Start|Become a Killer|Take a Life|Kill Someone|Friendly Fire",
-     "frmKiller|Killer|10|Killer|Killer Start|12|defaults|board|S|now|values|asks|Do you wish to QUIT this game "
-     "and exit?|names"},
+     "frmKiller|Killer|10|Killer|Killer Start|12|defaults|board|S|now|values|asks|Do you wish to QUIT "
+     "this game and exit?|names"},
     {"Pint Battle", "frmPintBattle", "PintBattle", "PintBattle", 5, "Pint Battle", "PintBattle",
      "Help/Help_Pintbattle.htm", 2, "Pint Start|0 Marks|5 Marks|6 Marks|7 Marks|8 Marks|9 Marks",
      "frmPintBattle|Pint Battle|5|Pint Battle|Pint Start|2|defaults|board|S|-|-|asks|Do you wish to Quit "
      "this game and exit?|names"},
-    {"Shanghai", "frmShanghai", "Shanghai", "Shanghai", 6, "Shanghai", "Shanghai", "Help/Help_Shanghai.htm", 12,
-     "Shanghai Start|0 Marks|5 Marks|7 Marks|9 Marks|Mandatory Miss|Shanghai",
-     "frmShanghai|Shanghai|6|Shanghai|Shanghai Start|12|defaults|board|S|now|values|asks|Do you wish to Quit this "
-     "game and exit?|names"},
-    {"Practice", "frmPractice", "", "", 7, "Practice", "Practice", "Help/Help_Practice.htm", -1, "Practice Start",
+    {"Shanghai", "frmShanghai", "Shanghai", "Shanghai", 6, "Shanghai", "Shanghai", "Help/Help_Shanghai.htm",
+     12, "Shanghai Start|0 Marks|5 Marks|7 Marks|9 Marks|Mandatory Miss|Shanghai",
+     "frmShanghai|Shanghai|6|Shanghai|Shanghai Start|12|defaults|board|S|now|values|asks|Do you wish to "
+     "Quit this game and exit?|names"},
+    {"Practice", "frmPractice", "", "", 7, "Practice", "Practice", "Help/Help_Practice.htm", -1,
+     "Practice Start",
      "frmPractice|Practice|7|Practice|Practice Start|0|-|board||-|values|-|Do you wish to Quit this game and "
      "exit?|-"},
     {"Tournament", "frmTournament", "", "", 8, "Tournament", "Tourny", "Help/Help_Tournament.htm", 8,
@@ -96,6 +99,14 @@ const Entry kEntries[] = {
 
 // The program's own sounds, on the slot no game takes.
 constexpr int kOtherSlot = 9;
+
+// Texts compared as plain strings, so that a failure prints them; a list with "|" between entries.
+std::string S(const QString& text) {
+    return text.toStdString();
+}
+std::string S(const QStringList& list) {
+    return list.join(QLatin1Char('|')).toStdString();
+}
 
 QString infoText(const Game_Screen_Info& i) {
     const auto yes = [](bool on, const char* word) { return QString::fromLatin1(on ? word : "-"); };
@@ -151,62 +162,65 @@ TEST_F(GameNamesTest, EachGameIsSpelledAsItsFilesAndScreensKnowIt) {
         const QString caption = QString::fromLatin1(e.caption);
         const QString form = QString::fromLatin1(e.form);
         const QString saveWord = QString::fromLatin1(e.saveWord);
+        const std::string bracketed = std::string("[") + e.caption + "]";
 
-        EXPECT_EQ(Menus::Form_Name_Of_Game(caption), form);
-        EXPECT_EQ(Menus::Form_Name_Of_Game(QStringLiteral("  ") + caption), form) << "as Current_Game holds it";
-        EXPECT_EQ(Menus::Game_Caption_Of_Form(form), caption);
+        EXPECT_EQ(S(Menus::Form_Name_Of_Game(caption)), e.form);
+        EXPECT_EQ(S(Menus::Form_Name_Of_Game(QStringLiteral("  ") + caption)), e.form)
+            << "as Current_Game holds it";
+        EXPECT_EQ(S(Menus::Game_Caption_Of_Form(form)), e.caption);
         ASSERT_TRUE(Menus::Has_Game_Screen(caption));
         {
             std::unique_ptr<GameScreen> screen(Menus::Create_Game_Screen(caption));
             ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->objectName(), form);
-            EXPECT_EQ(infoText(screen->info()).toStdString(), e.screenInfo);
+            EXPECT_EQ(S(screen->objectName()), e.form);
+            EXPECT_EQ(S(infoText(screen->info())), e.screenInfo);
         }
 
         EXPECT_EQ(File_IO::Sound_Slot(caption), e.slot);
         EXPECT_EQ(File_IO::Sound_Slot(QStringLiteral("  ") + caption), e.slot);
         const File_IO::Sound_Section& section = File_IO::Sound_Section_Of_Slot(e.slot);
-        EXPECT_EQ(section.name, caption);
-        EXPECT_EQ(section.header, QLatin1Char('[') + caption + QLatin1Char(']'));
-        EXPECT_EQ(section.events.join(QLatin1Char('|')), QString::fromLatin1(e.events));
+        EXPECT_EQ(S(section.name), e.caption);
+        EXPECT_EQ(S(section.header), bracketed);
+        EXPECT_EQ(S(section.events), e.events);
         EXPECT_EQ(File_IO::Sound_Row_Count(e.slot), section.events.size());
-        EXPECT_EQ(QString::fromLatin1(setup_sound::kSoundSuffix[e.slot]), QString::fromLatin1(e.suffix));
+        EXPECT_STREQ(setup_sound::kSoundSuffix[e.slot], e.suffix);
 
         EXPECT_EQ(File_IO::Background_Index(caption), e.slot);
         EXPECT_EQ(Settings_Rules::Background_Slot_Of_Form(form), e.slot);
-        EXPECT_EQ(Settings_Rules::Background_Design_Name(e.slot), QString::fromLatin1(e.design));
+        EXPECT_EQ(S(Settings_Rules::Background_Design_Name(e.slot)), e.design);
         EXPECT_EQ(Settings_Rules::Category_Index(caption), e.slot);
 
-        EXPECT_EQ(Menus::Help_Page(form), QString::fromLatin1(e.help));
+        EXPECT_EQ(S(Menus::Help_Page(form)), e.help);
         EXPECT_EQ(File_IO::Player_Box_Count(form, -1), e.boxes);
 
         const auto kind = store::Saved_Game_Kind_Of(saveWord);
         if (saveWord.isEmpty()) {
             EXPECT_FALSE(kind.has_value());
-            EXPECT_EQ(File_IO::Save_File_Name(caption, when), QString());
+            EXPECT_EQ(S(File_IO::Save_File_Name(caption, when)), "");
         } else {
             ASSERT_TRUE(kind.has_value());
-            EXPECT_EQ(kind->caption, QStringLiteral("  ") + caption);
-            EXPECT_EQ(kind->screen, form);
-            EXPECT_EQ(kind->menu_item, caption);
-            EXPECT_EQ(File_IO::Save_File_Name(saveWord, when), saveWord + QStringLiteral(" 03-15-21 10-42 PM.save"));
+            EXPECT_EQ(S(kind->caption), std::string("  ") + e.caption);
+            EXPECT_EQ(S(kind->screen), e.form);
+            EXPECT_EQ(S(kind->menu_item), e.caption);
+            EXPECT_EQ(S(File_IO::Save_File_Name(saveWord, when)),
+                      std::string(e.saveWord) + " 03-15-21 10-42 PM.save");
         }
         if (*e.statsWord) {
-            EXPECT_EQ(players::Stats_Category_Word(caption), QString::fromLatin1(e.statsWord));
-            EXPECT_EQ(Admin::Stats_Category(caption), QString::fromLatin1(e.statsWord));
+            EXPECT_EQ(S(players::Stats_Category_Word(caption)), e.statsWord);
+            EXPECT_EQ(S(Admin::Stats_Category(caption)), e.statsWord);
         }
     }
 
     // The section no game has: the program's own sounds.
     EXPECT_EQ(File_IO::Sound_Slot(QStringLiteral("Other")), kOtherSlot);
-    EXPECT_EQ(File_IO::Sound_Section_Of_Slot(kOtherSlot).header, QStringLiteral("[Other]"));
-    EXPECT_EQ(File_IO::Sound_Section_Of_Slot(kOtherSlot).events.join(QLatin1Char('|')),
-              QStringLiteral("Start Up|Dart|Set Record|Game Over|Keyboard"));
-    EXPECT_EQ(QString::fromLatin1(setup_sound::kSoundSuffix[kOtherSlot]), QStringLiteral("Other"));
+    EXPECT_EQ(S(File_IO::Sound_Section_Of_Slot(kOtherSlot).header), "[Other]");
+    EXPECT_EQ(S(File_IO::Sound_Section_Of_Slot(kOtherSlot).events),
+              "Start Up|Dart|Set Record|Game Over|Keyboard");
+    EXPECT_STREQ(setup_sound::kSoundSuffix[kOtherSlot], "Other");
     EXPECT_EQ(Settings_Rules::Category_Index(QStringLiteral("Other")), kOtherSlot);
-    EXPECT_EQ(Settings_Rules::Background_Design_Name(kOtherSlot), QStringLiteral("No Image"));
+    EXPECT_EQ(S(Settings_Rules::Background_Design_Name(kOtherSlot)), "No Image");
     EXPECT_EQ(File_IO::Background_Index(QStringLiteral("Other")), -1);
-    EXPECT_EQ(Menus::Form_Name_Of_Game(QStringLiteral("Other")), QString());
+    EXPECT_EQ(S(Menus::Form_Name_Of_Game(QStringLiteral("Other"))), "");
 }
 
 TEST_F(GameNamesTest, TheListsTakeTheGamesInTheirHistoricOrder) {
@@ -214,10 +228,11 @@ TEST_F(GameNamesTest, TheListsTakeTheGamesInTheirHistoricOrder) {
     QStringList sections;
     for (const File_IO::Sound_Section& s : File_IO::Sound_Sections())
         sections << s.name;
-    EXPECT_EQ(sections, captions + QStringList{"Other"}) << "the sounds file";
-    EXPECT_EQ(File_IO::Background_Games(), captions) << "the backgrounds file";
-    EXPECT_EQ(Settings_Rules::Category_Texts(), captions + QStringList{"Other"}) << "the settings screen's box";
-    EXPECT_EQ(File_IO::Save_Game_Words(), column(&Entry::saveWord, true)) << "the saved-game list";
+    EXPECT_EQ(S(sections), S(captions + QStringList{"Other"})) << "the sounds file";
+    EXPECT_EQ(S(File_IO::Background_Games()), S(captions)) << "the backgrounds file";
+    EXPECT_EQ(S(Settings_Rules::Category_Texts()), S(captions + QStringList{"Other"}))
+        << "the settings screen's box";
+    EXPECT_EQ(S(File_IO::Save_Game_Words()), S(column(&Entry::saveWord, true))) << "the saved-game list";
 
     // The statistics window's and the administration screen's game boxes: the games with
     // statistics by caption, then the whole.
@@ -225,13 +240,14 @@ TEST_F(GameNamesTest, TheListsTakeTheGamesInTheirHistoricOrder) {
     for (const Entry& e : kEntries)
         if (*e.statsWord) withStats << QString::fromLatin1(e.caption);
     withStats << QStringLiteral("Overall");
-    EXPECT_EQ(players::Stats_Categories(), withStats) << "the statistics window";
-    ASSERT_TRUE(QFile::copy(path(QStringLiteral("Data/Records.bak")), path(QStringLiteral("Data/Records.txt"))));
+    EXPECT_EQ(S(players::Stats_Categories()), S(withStats)) << "the statistics window";
+    ASSERT_TRUE(
+        QFile::copy(path(QStringLiteral("Data/Records.bak")), path(QStringLiteral("Data/Records.txt"))));
     File_IO::Load_Records();
     QPointer<frmAdmin> admin(new frmAdmin());
     QStringList box;
     for (int i = 0; i < admin->cboGame->count(); ++i)
         box << admin->cboGame->itemText(i);
     delete admin.data();
-    EXPECT_EQ(box, withStats) << "the administration screen";
+    EXPECT_EQ(S(box), S(withStats)) << "the administration screen";
 }

@@ -7,8 +7,8 @@
 // Controls are listed in their stacking order under their parent.
 //
 // After a deliberate change of the screen, write the inventory anew and look at the difference:
-//   VANTOREL_INVENTORY_OUT=/tmp/inventory.txt build/tests/test_settings_ui --gtest_filter='SettingsInventory*'
-//   diff tests/fixtures/settings_screen_inventory.txt /tmp/inventory.txt
+//   VANTOREL_INVENTORY_OUT=/tmp/inventory.txt build/tests/test_settings_ui
+//   --gtest_filter='SettingsInventory*' diff tests/fixtures/settings_screen_inventory.txt /tmp/inventory.txt
 //   cp /tmp/inventory.txt tests/fixtures/settings_screen_inventory.txt
 #include "settings_ui/settings_fixture.h"
 #include "support/display_scale.h"
@@ -36,7 +36,8 @@ QString quoted(QString text) {
 // unnamed siblings ("QLabel#3").
 QString nameOf(const QWidget& w, int unnamedIndex) {
     if (!w.objectName().isEmpty()) return w.objectName();
-    return QString::fromLatin1(w.metaObject()->className()) + QLatin1Char('#') + QString::number(unnamedIndex);
+    return QString::fromLatin1(w.metaObject()->className()) + QLatin1Char('#') +
+           QString::number(unnamedIndex);
 }
 
 QString describe(const QWidget& w) {
@@ -58,10 +59,13 @@ QString describe(const QWidget& w) {
     if (!w.styleSheet().isEmpty()) {
         // Pictures a style names lie in a temporary folder of the run: only their names count.
         static const QRegularExpression folder(QStringLiteral(R"(url\([^)]*/)"));
-        f << QStringLiteral("sheet=") + quoted(QString(w.styleSheet()).replace(folder, QStringLiteral("url(")));
+        f << QStringLiteral("sheet=") +
+                 quoted(QString(w.styleSheet()).replace(folder, QStringLiteral("url(")));
     }
-    if (auto* s = qobject_cast<const platform::ui::Shape*>(&w)) f << QStringLiteral("fill=") + s->fillColor().name();
-    if (const QVariant tag = w.property("Tag"); tag.isValid()) f << QStringLiteral("tag=") + quoted(tag.toString());
+    if (auto* s = qobject_cast<const platform::ui::Shape*>(&w))
+        f << QStringLiteral("fill=") + s->fillColor().name();
+    if (const QVariant tag = w.property("Tag"); tag.isValid())
+        f << QStringLiteral("tag=") + quoted(tag.toString());
     if (!w.toolTip().isEmpty()) f << QStringLiteral("tip=") + quoted(w.toolTip());
     if (auto* l = qobject_cast<const QLabel*>(&w)) {
         if (!l->text().isEmpty()) f << QStringLiteral("text=") + quoted(l->text());
