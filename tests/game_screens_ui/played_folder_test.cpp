@@ -51,6 +51,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -108,11 +109,11 @@ class PlayedFolder : public StartedProgramTest {
   protected:
     void SetUp() override {
         StartedProgramTest::SetUp();
-        platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         // What Vantorel's main installs, but sounds are recorded and the start-up update check and
         // the welcome screen stay the started program's stand-ins.
         File_IO::Set_Sound_Player(&player);
         Install_Unlocked_Popup();
+        previousReporter = File_IO::Set_Error_Reporter({});
         Install_Store_Hooks();
         Register_X01_Screen();
         Register_Cricket_Screen();
@@ -144,9 +145,8 @@ class PlayedFolder : public StartedProgramTest {
         File_IO::Set_Sound_Player(nullptr);
         File_IO::Set_Settings_Screen(nullptr);
         File_IO::Set_Settings_Screen_Factory({});
-        File_IO::Set_Error_Reporter(nullptr);
+        File_IO::Set_Error_Reporter(previousReporter);
         frmSetupSound::File_Chooser = nullptr;
-        platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     }
 
     void startProgram() {
@@ -212,6 +212,7 @@ class PlayedFolder : public StartedProgramTest {
     platform::ScopedRandomSequence random{{0.15f, 0.62f, 0.38f, 0.91f, 0.07f, 0.44f, 0.73f, 0.29f}};
     Listing_Sound_Player player;
     std::unique_ptr<Session_Answerer> answers;
+    File_IO::Error_Reporter previousReporter;
 };
 
 } // namespace
@@ -313,7 +314,7 @@ TYPED_TEST_SUITE(PlayedGame, game_rows::All, game_rows::Name);
 TYPED_TEST(PlayedGame, AGameToItsEndAndASavedOneLeaveTheFolderAsBefore) {
     this->startProgram();
     this->chooseGame(QString::fromLatin1(TypeParam::caption));
-    ASSERT_EQ(G.Current_Game, QStringLiteral("  ") + QString::fromLatin1(TypeParam::caption));
+    ASSERT_EQ(G.Current_Game.toStdString(), std::string("  ") + TypeParam::caption);
 
     // A short game that Ann wins against Bob.
     this->fillBoxes(QStringLiteral("Bob"));
