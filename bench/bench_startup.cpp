@@ -1,6 +1,6 @@
 // Start-up as the user feels it: from launching the program to the first paint of its header bar,
-// side by side with the floor, a bare frameless Qt Widgets window of the start screen's size shown at
-// once. Both write the steady clock at their first paint into the file named by
+// side by side with the floor, a bare frameless Qt Widgets window of the start screen's size on the
+// display (the layout's 1918 x 1078 pixels at the program's display factor) shown at once. Both write the steady clock at their first paint into the file named by
 // VANTOREL_STARTUP_STAMP; the launch time is taken here just before the process is spawned.
 //
 // Two program folders are laid out from the built one (bin/ beside this program's folder): the
@@ -15,18 +15,22 @@
 // Options: --runs N (rounds, default 9), --players N (default 1000), --program PATH (the built
 // Vantorel, default ../bin/Vantorel beside this program).
 // The program itself is started with "--bare" when it is the bare window.
+#include "platform/ui/display_fit.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +48,7 @@ extern char** environ;
 namespace {
 
 constexpr char kStampVariable[] = "VANTOREL_STARTUP_STAMP";
-// The start screen's size in pixels (28770 x 16170 twips at 15 twips a pixel).
+// The start screen's size in pixels of the layout (28770 x 16170 twips at 15 twips a pixel).
 constexpr int kWidth = 1918;
 constexpr int kHeight = 1078;
 
@@ -58,7 +62,12 @@ long long monotonicNs() {
 
 class BareWindow : public QWidget {
   public:
-    BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint) { resize(kWidth, kHeight); }
+    BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
+        // As large as the start screen on this display.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double factor = screen ? platform::ui::displayFactorFor(screen->availableGeometry().size()) : 1.0;
+        resize(int(std::lround(kWidth * factor)), int(std::lround(kHeight * factor)));
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {

@@ -13,9 +13,12 @@
 #include "games/cricket/ui/frm_cricket.h"
 #include "online/ui/online_install.h"
 #include "platform/program_folder.h"
+#include "platform/program_lock.h"
 #include "platform/startup_stamp.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/display_fit.h"
+#include "platform/ui/display_style.h"
+#include "platform/ui/twips.h"
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
 #include "players/ui/frm_stats.h"
@@ -26,21 +29,45 @@
 #include "shell/ui/frm_start.h"
 #include "shell/ui/frm_unlocked.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/store_hooks.h"
 #include "shell/ui/test_probe.h"
+#include "store/globals.h"
 #include "store/merge.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <future>
+
+namespace {
+
+// A second start on a program folder that a running copy holds: it says so and touches nothing.
+void Say_Already_Running() {
+    const QString title = QStringLiteral("Already Running");
+    const QString body = QStringLiteral("Vantorel is already running.\r\n\r\n"
+                                        "Only one copy of Vantorel can run\r\nfrom its folder at a time.");
+    QString line = body;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "Vantorel: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
+    std::fflush(stderr);
+    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G.Button_Color = QStringLiteral("&HF5F5F5");
+    G.Danger_Hover_Color = QStringLiteral("&H7878FF");
+    platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
+    Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Blue"), 14);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The font configuration (a hundred small XML files) is read on a helper thread while the
@@ -48,9 +75,21 @@ int main(int argc, char** argv) {
     std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    // One running copy per program folder, held until the program ends; nothing in the folder is
+    // read or written before it is ours. A folder that cannot be locked (a file system without
+    // such locks) does not stop the program.
+    const platform::Program_Lock folderLock = platform::Program_Lock::Take(
+        QFile::encodeName(platform::appPath()).toStdString(), platform::kProgramLockWait);
     // The layout is drawn at the size of the display it is shown on; the start screen's picture,
     // read from here on, is made at that size.
     platform::ui::fitToDisplay();
+    platform::ui::applyDisplayStyle();
+    if (folderLock.state() == platform::Program_Lock::State::Busy) {
+        fontConfiguration.get();
+        platform::ui::applyApplicationFont();
+        Say_Already_Running();
+        return 1;
+    }
     // The players' files are looked at on helper threads while the program sets itself up; the
     // start-up merge then finds that done.
     File_IO::Start_Checking_Player_Files();

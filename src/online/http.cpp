@@ -66,6 +66,11 @@ void Http_Request::Set_Body_Limit(qint64 maxBytes) {
     // The reply keeps the body unread until the end: what it holds is what has arrived. It stops
     // reading from the network one byte past the limit, so no more is ever held.
     reply_->setReadBufferSize(maxBytes + 1);
+    // A request with a body (a POST) starts its transfer only once events run, and the size given
+    // before that never reaches the transfer, which then reads without bound. Given again from
+    // the event queue, behind that start, it is in force before the first byte of the answer.
+    QMetaObject::invokeMethod(
+        reply_, [reply = reply_, maxBytes] { reply->setReadBufferSize(maxBytes + 1); }, Qt::QueuedConnection);
     QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { checkBodyLimit(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { checkBodyLimit(); });
     checkBodyLimit();

@@ -177,11 +177,16 @@ bool IsFileLocked(const fs::path& path) {
 }
 
 bool Clear_Read_Only(const fs::path& path) {
+    // The entry itself is looked at and changed, never what a link leads to: a link has no
+    // protection of its own, and the copies replace it by a rename instead of writing through it.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISLNK(st.st_mode)) return true;
     if ((st.st_mode & S_IWUSR) == 0) {
-        if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) return false;
-        if (::stat(path.c_str(), &st) != 0) return false;
+        // Should the entry have become a link meanwhile, this refuses instead of following it.
+        if (::fchmodat(AT_FDCWD, path.c_str(), (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
     }
     return (st.st_mode & S_IWUSR) != 0;
 }
@@ -329,6 +334,11 @@ std::optional<Swap_Message> Swap::Make_Backup() {
              14);
         return failure_;
     }
+    // A run that was stopped after the install and before the clean-up left the new program in
+    // place: the backup already holds the previous version and must not become a copy of the new
+    // one. The clean-up is all that is left.
+    alreadyInstalled_ = Same_Content(paths_.Program_File, paths_.New_File);
+    if (alreadyInstalled_) return std::nullopt;
     // Both run, so that a second update does not stop on the backup's protection either.
     const bool programWritable = Clear_Read_Only(paths_.Program_File);
     const bool backupWritable = Clear_Read_Only(paths_.Backup_File);
@@ -356,6 +366,11 @@ void Swap::Start_Program_Wait() {
 }
 
 Wait_Result Swap::Program_Wait_Tick() {
+    if (alreadyInstalled_) {
+        // Nothing is written to the program file: the wait for the new file begins at once.
+        waitStart_ = now();
+        return Wait_Result::Finished;
+    }
     if (locked(paths_.Program_File)) {
         if (Elapsed_Seconds(waitStart_, now()) <= kProgramWaitSeconds) return Wait_Result::Waiting;
         return fail("Update Failed",

@@ -67,6 +67,8 @@ bool IsFileLocked(const fs::path& path);
 
 // Write protection: a file that does not exist gives true; otherwise the owner's write permission
 // is added when it is missing, and the answer is whether the file is then writable by its owner.
+// Links are never followed: a link gives true and nothing changes (what it leads to keeps its
+// permissions; the checked copy replaces the link itself).
 bool Clear_Read_Only(const fs::path& path);
 
 // Copies source over target (an existing target is replaced) through a flushed temporary file and
@@ -124,14 +126,16 @@ class Swap {
     // header and a plausible size ("Update Failed"; nothing is changed, the file stays).
     std::optional<Swap_Message> Check_New_File();
     // The program file must exist, both files lose a write protection, and the program file is
-    // copied to the backup file (an older backup is replaced).
+    // copied to the backup file (an older backup is replaced). A program file that already holds
+    // the new file's bytes (a run stopped before its clean-up) is left as it is, and so is the
+    // backup: only the clean-up is left (see Already_Installed).
     std::optional<Swap_Message> Make_Backup();
     // The wait for the program file begins now.
     void Start_Program_Wait();
     // One poll of the program file. Waiting while it is in use and at most 30 s have passed;
     // Failed when it is still in use after that; otherwise the new file, checked once more, is
     // installed: Finished (the wait for the new file has begun) or Failed with the program file
-    // restored when needed.
+    // restored when needed. When the new file was already installed, Finished at once.
     Wait_Result Program_Wait_Tick();
     // One poll of the new file. Waiting while it is in use and less than 5 s have passed;
     // otherwise the new file is deleted when it is free and the answer is Finished.
@@ -143,6 +147,9 @@ class Swap {
     const std::string& Copy_Error() const { return copyError_; }
     // True when the new file was deleted after the install.
     bool New_File_Deleted() const { return newFileDeleted_; }
+    // True when Make_Backup found the new file installed already: no backup was made and nothing
+    // is copied, only the new file is removed.
+    bool Already_Installed() const { return alreadyInstalled_; }
 
   private:
     bool locked(const fs::path& p) const;
@@ -157,6 +164,7 @@ class Swap {
     std::string copyError_;
     Swap_Message failure_;
     bool newFileDeleted_ = false;
+    bool alreadyInstalled_ = false;
 };
 
 } // namespace updater

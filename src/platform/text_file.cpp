@@ -7,9 +7,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,29 @@ Write_Fault& writeFault() {
 
 // From this many files on, a batch flushes the file system once instead of each file.
 constexpr std::size_t kFlushTogetherFrom = 8;
+
+// A file replaced by a rename has its previous content freed, which on some file systems (online
+// discard, a busy journal) waits for the disk each time: one after the other, that is most of a
+// large batch's time. The previous files are held open over their renames instead and let go of
+// on several threads at once, where those waits overlap; this many at a time, on so many threads.
+constexpr std::size_t kHeldAtOnce = 256;
+constexpr std::size_t kReleaseThreads = 16;
+
+// Closes the descriptors, on several threads when there are many.
+void releaseAll(std::vector<int>& fds) {
+    const std::size_t threads = std::min(kReleaseThreads, fds.size() / 8);
+    if (threads < 2) {
+        for (int fd : fds) ::close(fd);
+    } else {
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 0; t < threads; ++t)
+            helpers.emplace_back([&fds, t, threads] {
+                for (std::size_t i = t; i < fds.size(); i += threads) ::close(fds[i]);
+            });
+        for (std::thread& helper : helpers) helper.join();
+    }
+    fds.clear();
+}
 
 QString fileNameOf(const QString& path) {
     QString name = path;
@@ -230,7 +255,7 @@ void Replace_Batch::add(const QString& tempPath, const QString& targetPath) {
     pairs_.emplace_back(tempPath, targetPath);
 }
 
-std::vector<int> Replace_Batch::commit() {
+std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     std::vector<int> errors(pairs_.size(), 0);
     std::vector<QByteArray> temps, targets;
     for (const auto& [temp, target] : pairs_) {
@@ -261,14 +286,23 @@ std::vector<int> Replace_Batch::commit() {
         }
     }
     bool renamed = false;
+    std::vector<int> previous; // the replaced files, held (as paths only) until let go of together
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         if (errors[i] == 0) {
-            if (QFileInfo(pairs_[i].second).isDir()) errors[i] = EISDIR;
-            else if (::rename(temps[i].constData(), targets[i].constData()) != 0) errors[i] = errno;
-            else renamed = true;
+            if (QFileInfo(pairs_[i].second).isDir()) {
+                errors[i] = EISDIR;
+            } else {
+                const int held = ::open(targets[i].constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+                if (::rename(temps[i].constData(), targets[i].constData()) != 0) errors[i] = errno;
+                else renamed = true;
+                if (held >= 0) previous.push_back(held);
+                if (previous.size() >= kHeldAtOnce) releaseAll(previous);
+            }
         }
         if (errors[i] != 0) ::unlink(temps[i].constData());
+        if (replaced) ++*replaced;
     }
+    releaseAll(previous);
     // As in replaceFile: the folder's flush only makes the renames last through a power cut.
     if (renamed && folderFd_ >= 0) ::fsync(folderFd_);
     pairs_.clear();

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -85,8 +86,9 @@ class Replace_Batch {
     // A written temporary file and its target, both in the folder; the temporary names differ.
     void add(const QString& tempPath, const QString& targetPath);
     // Flushes, renames and flushes the folder. The errno of each added pair in order (0: replaced).
-    // A failed pair's temporary file is deleted and its target keeps its content.
-    std::vector<int> commit();
+    // A failed pair's temporary file is deleted and its target keeps its content. When given,
+    // replaced counts up by one for each pair as it is done with (replaced or failed).
+    std::vector<int> commit(std::atomic<int>* replaced = nullptr);
 
   private:
     int folderFd_ = -1;

@@ -366,7 +366,9 @@ class Player_Merge_Run {
     }
     std::size_t Size() const { return files_.size() + std::size_t(alone_.size()); }
 
-    // Merges the files that go together (on any thread); done counts the files merged so far.
+    // Merges the files that go together (on any thread); done counts two steps for each file, one
+    // when its temporary file is written and one when it has replaced the file (a file that needs
+    // no change, or fails, takes both at once).
     void Run(std::atomic<int>& done) {
         if (files_.empty() || !File_Exists(template_)) return;
         std::exception_ptr templateFailure;
@@ -381,11 +383,11 @@ class Player_Merge_Run {
             One& one = files_[i];
             if (templateFailure) one.failure = templateFailure;
             else Merge_To_Temp(one, templateLines);
-            ++done;
+            done += one.written ? 1 : 2;
         });
         for (const One& one : files_)
             if (one.written) batch.add(one.temp, one.file);
-        const std::vector<int> errors = batch.commit();
+        const std::vector<int> errors = batch.commit(&done);
         std::size_t e = 0;
         for (One& one : files_) {
             if (!one.written) continue;
@@ -446,7 +448,7 @@ void Player_Merge_Run::Finish(std::atomic<int>& done) {
     }
     for (const QString& file : alone_) {
         Full_Merge(file, template_, sep_, keyFields_, kept_);
-        ++done;
+        done += 2;
     }
 }
 
@@ -499,16 +501,16 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         }
         const int total = int(stats.Size() + achievements.Size());
         if (total == 0) return;
-        std::atomic<int> done{0};
+        std::atomic<int> done{0}; // two steps for each file: written, then in place
         for (Player_Merge_Run* run : {&stats, &achievements}) {
             if (!progress) {
                 run->Run(done);
             } else {
                 // The merge runs beside this thread, which tells how far it has come meanwhile.
-                progress(done, total);
+                progress(done / 2, total);
                 std::future<void> merged = std::async(std::launch::async, [run, &done] { run->Run(done); });
                 while (merged.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-                    progress(done, total);
+                    progress(done / 2, total);
                 merged.get();
             }
             run->Finish(done);

@@ -351,9 +351,10 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
         return Popup_Answer::No;
     };
     start();
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("New Player:  |  | 0"),
-                                 QStringLiteral("New Player Name: Anna,Zed |  | 0")}))
-        << "no name, thrower or history of the game before; the setup offer after the new game's names";
+    EXPECT_EQ(seen.value(0), QStringLiteral("New Player:  |  | 0")) << "no name, thrower or history of the game before";
+    EXPECT_EQ(seen.value(1), QStringLiteral("New Player Name: Anna,Zed |  | 0"))
+        << "the setup offer stands over the new game's players";
+    EXPECT_EQ(seen.size(), 2);
     EXPECT_EQ(s.lblPlayer[2]->text(), QStringLiteral("Zed"));
     EXPECT_TRUE(s.lblPlayer[2]->isVisible()) << "the new game's board follows the offer";
     EXPECT_EQ(s.lblPlayerNow->text(), QStringLiteral("Anna"));
@@ -377,6 +378,50 @@ TEST_F(AtcGameTest, StartOffersThePlayerSetupForANameThePlayerListLacks) {
     EXPECT_EQ(opened, QStringList{QStringLiteral("Zed")});
     EXPECT_TRUE(G.Game_In_Progress);
     store::Reset_Players_Hooks();
+}
+
+// START asks about each player whose name is not in the list whether to add him through the player
+// setup, also after he declined a profile; listed names and "Player n" are not asked about, and Yes
+// opens the player setup with the name.
+TEST_F(AtcGameTest, StartOffersThePlayerSetupToEveryNameNotInTheList) {
+    struct Case {
+        const char* what;
+        Popup_Answer profile, setup;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"No to both questions", Popup_Answer::No, Popup_Answer::No, {}},
+        {"No to the profile, Yes to the setup", Popup_Answer::No, Popup_Answer::Yes, {"Zed", "Yan"}},
+        {"Yes to the profile", Popup_Answer::Yes, Popup_Answer::No, {}},
+    };
+    const QStringList list = readFile(QStringLiteral("Players/Players.lst"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        File_IO::Reset_Declined_Profiles();
+        for (const char* gone : {"Zed", "Yan"}) QFile::remove(path(QStringLiteral("Players/%1.info").arg(gone)));
+        writeFile(QStringLiteral("Players/Players.lst"), list);
+        frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Zed"), QString(), QStringLiteral("Yan")});
+        QStringList asked, opened;
+        store::Players_Ask_Hook() = [&](const store::Popup_Request& r) {
+            asked << r.title + QStringLiteral(": ") + r.body;
+            return r.title == QLatin1String("New Player Name") ? c.setup : c.profile;
+        };
+        store::Players_Open_Setup_Hook() = [&](const QString& name) { opened << name; };
+        start();
+        const QStringList profileQuestions{"New Player: Zed isn't a player yet.\n\nCreate a player profile?",
+                                           "New Player: Yan isn't a player yet.\n\nCreate a player profile?"};
+        const QStringList setupQuestions{"New Player Name: Zed is a New Player.\nDo you want to Add this Player?",
+                                         "New Player Name: Yan is a New Player.\nDo you want to Add this Player?"};
+        EXPECT_EQ(asked.filter(QStringLiteral("isn't a player yet")), profileQuestions);
+        const QStringList setupAsked = asked.filter(QStringLiteral("New Player Name: "));
+        EXPECT_EQ(setupAsked, setupQuestions);
+        EXPECT_EQ(asked.indexOf(setupAsked.value(0)), asked.size() - 2) << "after the profiles, in player order";
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_TRUE(G.Game_In_Progress);
+        EXPECT_EQ(s.lblPlayer[4]->text(), QStringLiteral("Yan"));
+        closeGame();
+        store::Reset_Players_Hooks();
+    }
 }
 
 // Save in the middle of a turn and resume on a fresh screen: the turn's start, the thrower, the

@@ -5,9 +5,15 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
+#include "shell/ui/themes.h"
+#include "store/globals.h"
+#include "support/display_scale.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +77,46 @@ TEST(ScoreEditPanelTest, KeysOpeningClosingAndRefusal) {
     panel->Close_And_Give_Keys_Back();
     EXPECT_TRUE(panel->isHidden());
     EXPECT_TRUE(screen.KeyPreview);
+}
+
+// The keyboard symbol lies whole inside the panel beside OK at every display size, and reads in the
+// theme's text colour on its cap of the theme's background, as on the settings panel.
+TEST(ScoreEditPanelTest, KeyboardSymbolLiesWholeInThePanelAndReadsInTheTheme) {
+    platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    const int oldBackground = G.Color_Background;
+    G.Color_Background = 0x442A1F;
+    const QColor text(Qt::white);
+    for (const double factor : {720 / 1080.0, 1.0, 2.0}) {
+        SCOPED_TRACE(factor);
+        ScopedDisplayScale scale(factor);
+        TestGameScreen screen;
+        screen.show();
+        auto* panel = new Score_Edit_Panel(screen, Score_Edit_Panel::Layout{});
+        panel->Take_Box(new Score_Entry_Box(panel), [] {}, [] {});
+        Menus::Set_Text_Color(panel->keyboard, text); // as the theme paints lblKB(2)
+        panel->Open_At(1000, 1000, 5);
+
+        const QRect key = panel->keyboard->geometry();
+        const int border = platform::ui::dp(2);
+        EXPECT_TRUE(panel->rect().adjusted(border, border, -border, -border).contains(key));
+        EXPECT_GE(key.width(), QFontMetrics(panel->keyboard->font()).horizontalAdvance(panel->keyboard->text()))
+            << "the whole symbol";
+        EXPECT_FALSE(key.intersects(panel->ok->geometry()));
+
+        const QImage picture = panel->grab().toImage();
+        const QColor cap = picture.pixelColor(key.left() + platform::ui::dp(3), key.center().y());
+        EXPECT_EQ(cap, Menus::Theme_Color(G.Color_Background)) << cap.name().toStdString() << " beside the symbol";
+        int inks = 0;
+        for (int y = key.top(); y <= key.bottom(); ++y)
+            for (int x = key.left(); x <= key.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) +
+                        std::abs(c.blue() - text.blue()) <= 60)
+                    ++inks;
+            }
+        EXPECT_GE(inks, 20) << "the symbol drawn in the text colour";
+    }
+    G.Color_Background = oldBackground;
 }
 
 } // namespace

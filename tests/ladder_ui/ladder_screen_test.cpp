@@ -405,3 +405,25 @@ TEST_F(LadderScreenTest, ViewMenuItemOpensTheScreenUnlessLocked) {
     EXPECT_EQ(none.shown(), QStringList());
     Menus::Clear_Screen_Registry();
 }
+
+// The help mark in the title bar: a "?" in the theme's background colour on a disc of the theme's
+// text colour that fills its box (a circle glyph came out smaller than the "?" over it).
+TEST_F(LadderScreenTest, HelpMarkIsAQuestionMarkOnAWholeDisc) {
+    G.Color_Background = 0x442A1F;
+    G.Color_Text = 0xFFFFFF;
+    frmLadder& s = open();
+    s.show(); // its first showing takes the theme
+    QApplication::processEvents();
+    const QImage title = s.grab(s.lblCircle->geometry()).toImage();
+    const QColor disc(Qt::white), mark(0x1F, 0x2A, 0x44);
+    const int w = title.width(), h = title.height();
+    // The disc reaches the middle of each side of its box.
+    for (const QPoint edge : {QPoint(w / 2, 2), QPoint(w / 2, h - 3), QPoint(2, h / 2), QPoint(w - 3, h / 2)})
+        EXPECT_EQ(title.pixelColor(edge), disc) << edge.x() << "," << edge.y();
+    // The "?" on it, in the middle.
+    int marks = 0;
+    for (int y = h / 4; y < h * 3 / 4; ++y)
+        for (int x = w / 4; x < w * 3 / 4; ++x)
+            if (title.pixelColor(x, y) == mark) ++marks;
+    EXPECT_GT(marks, 0) << "the ? is drawn";
+}

@@ -1,4 +1,5 @@
 // The contact message: JSON escaping and reading, the posted body and the answers.
+#include "endless_server.h"
 #include "online_fixture.h"
 #include "online/web.h"
 
@@ -143,6 +144,14 @@ TEST_F(ContactTest, AnAnswerThatDoesNotEndIsNoAnswer) {
         ASSERT_TRUE(waitFor([&] { return server->closed.value(path) > 0; })) << announced;
         EXPECT_LT(server->bytesSent.value(path), 16 << 20) << announced;
     }
+    // A server that writes without end as fast as the answer is read: the answer is read no
+    // further than the cap from its first byte on, so the server's writes soon stall.
+    const EndlessServer endless;
+    G.Update_Server = endless.base();
+    EXPECT_EQ(Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m")).kind,
+              Web::Contact_Outcome::Kind::No_Answer);
+    ASSERT_TRUE(waitFor([&] { return endless.ended() > 0; }));
+    EXPECT_LT(endless.sent(), 2 << 20);
 }
 
 TEST(HttpAddresses, OnlyHttpsLeavesTheMachine) {

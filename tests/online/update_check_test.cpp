@@ -1,4 +1,5 @@
 // The start-up and manual update checks and the program download against a loopback server.
+#include "endless_server.h"
 #include "online_fixture.h"
 #include "online/program_download.h"
 #include "platform/program_folder.h"
@@ -152,6 +153,25 @@ TEST_F(UpdateCheckTest, AnUpdateListLongerThanAListEndsWhileItArrives) {
             // Only what was already on its way arrived: the transfer ended, not the server's body.
             EXPECT_LT(server->bytesSent.value(path), 16 << 20) << announced << manual;
         }
+    }
+    // A server that writes without end as fast as the list is read: the answer is read no further
+    // than the cap from its first byte on, so the server's writes soon stall.
+    const EndlessServer endless;
+    G.Update_Server = endless.base();
+    for (bool manual : {false, true}) {
+        shown.clear();
+        const int before = endless.ended();
+        if (manual) {
+            Update::Check_For_Update({true, nullptr});
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown[0].body, QStringLiteral("Could not check for updates.\r\nPlease try again later."));
+        } else {
+            Update::Start_Startup_Update_Check();
+            ASSERT_TRUE(pollUntilFinished());
+            EXPECT_TRUE(shown.empty());
+        }
+        ASSERT_TRUE(waitFor([&] { return endless.ended() > before; })) << manual;
+        EXPECT_LT(endless.sent(), 2 << 20) << manual;
     }
 }
 

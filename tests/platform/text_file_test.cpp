@@ -5,6 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <vector>
 
 using namespace platform;
 
@@ -96,4 +101,59 @@ TEST_F(FileFolderTest, ReplaceFileFailureKeepsTargetAndRaises) {
     }
     EXPECT_FALSE(QFile::exists(path("t.tmp")));
     EXPECT_TRUE(QFileInfo(path("target.txt")).isDir());
+}
+
+namespace {
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                   .size());
+}
+} // namespace
+
+TEST_F(FileFolderTest, ABatchReplacesEveryFileCountsEachAndLetsGoOfThePreviousFiles) {
+    // More files than are held at once: the previous files are let go of in several rounds.
+    const QString folder = path("Players");
+    QDir().mkpath(folder);
+    const QString outside = path("outside.txt");
+    ASSERT_TRUE(writeTextLines(outside, {"not ours"}));
+    constexpr int kFiles = 600;
+    std::vector<QString> targets;
+    for (int i = 0; i < kFiles; ++i) {
+        targets.push_back(folder + QStringLiteral("/P%1.stats").arg(i));
+        ASSERT_TRUE(writeTextLines(targets.back(), {QStringLiteral("old %1").arg(i)}));
+    }
+    // A folder where one file goes, and a link (replaced itself, never followed) where another goes.
+    QFile::remove(targets[7]);
+    ASSERT_TRUE(QDir().mkdir(targets[7]));
+    QFile::remove(targets[8]);
+    ASSERT_TRUE(QFile::link(outside, targets[8]));
+    const int before = openDescriptors();
+    std::vector<int> errors;
+    std::atomic<int> done{0};
+    {
+        Replace_Batch batch(folder);
+        for (int i = 0; i < kFiles; ++i) {
+            const QString temp = folder + QStringLiteral("/P%1.tmp").arg(i);
+            ASSERT_TRUE(writeTextLines(temp, {QStringLiteral("new %1").arg(i)}));
+            batch.add(temp, targets[std::size_t(i)]);
+        }
+        errors = batch.commit(&done);
+    }
+    EXPECT_EQ(done, kFiles);
+    EXPECT_EQ(openDescriptors(), before) << "every previous file was let go of";
+    ASSERT_EQ(errors.size(), std::size_t(kFiles));
+    for (int i = 0; i < kFiles; ++i) {
+        if (i == 7) {
+            EXPECT_EQ(errors[7], EISDIR);
+            continue;
+        }
+        ASSERT_EQ(errors[std::size_t(i)], 0) << i;
+        ASSERT_EQ(readTextLines(targets[std::size_t(i)]).value_or(QStringList{}),
+                  QStringList{QStringLiteral("new %1").arg(i)})
+            << i;
+    }
+    EXPECT_FALSE(QFileInfo(targets[8]).isSymLink());
+    EXPECT_EQ(readTextLines(outside).value_or(QStringList{}), QStringList{"not ours"});
+    EXPECT_TRUE(QDir(folder).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }

@@ -1,6 +1,9 @@
 // The frame of the settings screen: categories and tabs, the save caption, keys, and the Setup
 // menu item that shows the screen.
 #include "settings_ui/settings_fixture.h"
+#include "platform/ui/twips.h"
+#include "support/display_scale.h"
+
 
 using platform::ui::ModalScript;
 
@@ -101,4 +104,21 @@ TEST_F(SettingsScreenTest, F1OpensTheSettingsHelpPage) {
     Menus::setHelpOpener(previous);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.first().toLocalFile().endsWith(QStringLiteral("Help/Help_SetupSound.htm")));
+}
+
+// The marks of the check boxes follow the display factor once, as the rest of the window does: the
+// white face inside a mark's ring (13.5 of its 18 pixels of the layout) is that wide on the display.
+// (A window of its own, first built on the larger display.)
+TEST(SettingsScreenLook, CheckMarksFollowTheDisplayFactor) {
+    for (const double factor : {2.0, 1.0}) {
+        ScopedDisplayScale scale(factor);
+        frmSetupSound window;
+        window.chkMute->setChecked(false);
+        const QImage picture = window.chkMute->grab().toImage();
+        int face = 0;
+        // Left of the caption, which begins 7 pixels of the layout after the mark.
+        for (int x = 0; x < std::min(picture.width(), platform::ui::dp(21)); ++x)
+            if (picture.pixelColor(x, picture.height() / 2) == QColor(Qt::white)) ++face;
+        EXPECT_NEAR(face, platform::ui::dpF(13.5), 2) << factor;
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/app_error.h"
 #include "shell/ui/transparent.h"
+#include "support/display_scale.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -108,4 +109,21 @@ TEST(TransparentTest, FitPictureDrawsIntoTheBoxAsItsPicture) {
     EXPECT_EQ(drawn.pixelColor(100, 100), QColor(Qt::red));
     EXPECT_EQ(drawn.pixelColor(100, 70), QColor(Qt::white)) << "above the centred picture";
     EXPECT_EQ(drawn.pixelColor(100, 130), QColor(Qt::white)) << "below it";
+}
+
+// On a larger display a small picture is drawn at its size there, as every picture of the layout is.
+TEST(TransparentTest, FitPictureTakesThePictureAtItsSizeOnTheDisplay) {
+    for (const double factor : {1.0, 2.0}) {
+        ScopedDisplayScale scale(factor);
+        QLabel box;
+        box.resize(200, 200);
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        Transparent::Fit_Picture(&box, red);
+        const QImage drawn = box.pixmap().toImage();
+        int width = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, 100) == QColor(Qt::red)) ++width;
+        EXPECT_EQ(width, int(40 * factor)) << factor;
+    }
 }

@@ -1,7 +1,7 @@
 #include "support/game_folder_fixture_ui.h"
-
 #include "board/dartboard.h"
 #include "board/players_darts.h"
+#include "platform/units.h"
 #include "store/achievements_file.h"
 #include "store/merge.h"
 #include "store/players.h"
@@ -73,7 +73,8 @@ void sendMouse(QWidget* w, QEvent::Type type, QPointF pos) {
 } // namespace
 
 void GameFolderTest::throwAt(QWidget* board, const QString& mark) {
-    const QPointF pos = Board_Point_Of(mark) / 15.0;
+    // Board twips to the picture's pixels at the display's factor.
+    const QPointF pos = Board_Point_Of(mark) * (platform::displayScale() / platform::kTwipsPerPixel);
     sendMouse(board, QEvent::MouseMove, pos);
     sendMouse(board, QEvent::MouseButtonPress, pos);
     sendMouse(board, QEvent::MouseButtonRelease, pos);

@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/themes.h"
 #include "store/globals.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cstdlib>
 
 using platform::ui::ModalScript;
 
@@ -318,4 +321,33 @@ TEST_F(TournamentScreenTest, RegisteredUnderTheGamesMenuCaption) {
     EXPECT_EQ(s->objectName(), "frmTournament");
     delete s;
     Menus::Clear_Screen_Registry();
+}
+
+// The keyboard symbol beside the tournament's name takes the theme's text colour, as the other
+// labels of the settings panel do, on a dark theme and on a light one.
+TEST_F(TournamentScreenTest, KeyboardSymbolTakesTheThemeTextColour) {
+    struct Theme {
+        const char* name;
+        int background, text; // blue-green-red
+    };
+    frmTournament& s = openScreen();
+    for (const Theme& t : {Theme{"Midnight", 0x442A1F, 0xFFFFFF}, Theme{"Daylight", 0xF4EEE8, 0x1A1A1A}}) {
+        SCOPED_TRACE(t.name);
+        G.Color_Background = t.background;
+        G.Color_Text = t.text;
+        Menus::Set_Form_Colors();
+        ASSERT_EQ(s.lblKB->parentWidget(), s.fraSettings);
+        const QImage panel = s.fraSettings->grab().toImage();
+        const QColor want = Menus::Theme_Color(t.text);
+        int inks = 0;
+        const QRect glyph = s.lblKB->geometry() & panel.rect();
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x) {
+                const QColor c = panel.pixelColor(x, y);
+                if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                        std::abs(c.blue() - want.blue()) <= 60)
+                    ++inks;
+            }
+        EXPECT_GE(inks, 20) << "the symbol drawn in the theme's text colour";
+    }
 }

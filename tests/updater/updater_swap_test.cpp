@@ -256,6 +256,52 @@ TEST_F(UpdaterSwapTest, WriteProtectedProgramAndBackupAreMadeWritableAndTheUpdat
     EXPECT_TRUE(Clear_Read_Only(folder / "absent")) << "a missing file needs no change";
 }
 
+TEST_F(UpdaterSwapTest, ALinkInThePlaceOfProgramOrBackupIsReplacedAndWhatItLeadsToIsNeverChanged) {
+    const fs::path outside = fs::path(dir.path().toStdString() + "-outside");
+    struct Case {
+        const char* name;
+        fs::path link;       // stands where the Updater writes
+        std::string content; // of the write-protected file outside the folder it leads to
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"backup", paths.Backup_File, "a file of somebody else\n", 0444},
+        {"program", paths.Program_File, kOld, 0555},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fs::remove(outside);
+        write(outside, c.content, c.mode);
+        fs::remove(c.link);
+        fs::create_symlink(outside, c.link);
+        const auto failure = run();
+        ASSERT_FALSE(failure) << c.name << ": " << failure->Body;
+        EXPECT_EQ(modeOf(outside), c.mode) << c.name;
+        EXPECT_EQ(read(outside), c.content) << c.name;
+        EXPECT_FALSE(fs::is_symlink(c.link)) << c.name << ": the link itself was replaced";
+        EXPECT_EQ(read(paths.Program_File), kNew) << c.name;
+        EXPECT_EQ(read(paths.Backup_File), kOld) << c.name;
+        ::chmod(outside.c_str(), 0644);
+    }
+    fs::remove(outside);
+}
+
+TEST_F(UpdaterSwapTest, ARunStoppedBeforeItsCleanUpOnlyRemovesTheNewFileAndKeepsTheBackup) {
+    // The earlier run installed the new file and was stopped before it deleted Vantorel.New.
+    write(paths.Program_File, kNew, 0755);
+    write(paths.Backup_File, kOld, 0755);
+    programBusyUntil = 1e9; // the new version already runs: nothing waits for it
+    Swap swap(paths, hooks);
+    const auto failure = run(swap);
+    EXPECT_EQ(read(paths.Backup_File), kOld) << "the previous version stays the backup";
+    ASSERT_FALSE(failure) << failure->Body;
+    EXPECT_TRUE(swap.Already_Installed());
+    EXPECT_EQ(read(paths.Program_File), kNew);
+    EXPECT_TRUE(swap.New_File_Deleted());
+    EXPECT_EQ(listing(folder), (std::vector<std::string>{"Vantorel", "VantorelOld"}));
+    EXPECT_EQ(ticks, 0);
+}
+
 TEST_F(UpdaterSwapTest, ProgramBusyForAWhileIsWaitedForThenInstalled) {
     programBusyUntil = clock + 3;
     const auto failure = run();

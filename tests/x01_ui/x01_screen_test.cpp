@@ -22,6 +22,7 @@
 
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
+#include "support/display_scale.h"
 
 namespace {
 
@@ -552,4 +553,30 @@ TEST_F(X01ScreenTest, RoundCaptionReadsAsTwoWordsOnOneLine) {
     shown.setHtml(screen->lblRoundNow->text());
     EXPECT_EQ(shown.toPlainText(), "Round 2");
     EXPECT_LE(shown.size().height(), screen->lblRoundNow->height() + 4) << "the caption fits its label";
+}
+
+// The match label under the play area keeps clear of the three checkout darts at every display size.
+TEST_F(X01ScreenTest, MatchLabelKeepsClearOfTheCheckoutHint) {
+    addPlayers({"Ann", "Bob"});
+    for (const double factor : {720 / 1080.0, 768 / 1080.0, 1.0, 1440 / 1080.0, 2.0}) {
+        SCOPED_TRACE(factor);
+        ScopedDisplayScale scale(factor);
+        openScreen();
+        start({"Ann", "Bob"}, 101, false, true, 3, 3);
+        turn({"S1", "S1", "Miss"});
+        turn({"Miss", "Miss", "Miss"});
+        ASSERT_EQ(score(1), 99);
+        ASSERT_FALSE(hint().contains(QStringLiteral(",,"))) << hint().toStdString() << ": three darts to go";
+        const QRect label = screen->lblLegsSets->geometry();
+        ASSERT_TRUE(screen->lblLegsSets->isVisible());
+        EXPECT_TRUE(screen->rect().contains(label));
+        const int gap = platform::ui::dp(8);
+        for (QWidget* w : {static_cast<QWidget*>(screen->lblOut), static_cast<QWidget*>(screen->lblGetData[1]),
+                           static_cast<QWidget*>(screen->lblGetData[2]),
+                           static_cast<QWidget*>(screen->lblGetData[3])})
+            EXPECT_FALSE(label.adjusted(-gap, -gap, gap, gap).intersects(w->geometry()))
+                << screen->lblLegsSets->text().toStdString() << " at " << label.x() << "," << label.y() << " "
+                << label.width() << "x" << label.height() << " beside " << w->geometry().x() << ","
+                << w->geometry().y() << " " << w->geometry().width() << "x" << w->geometry().height();
+    }
 }

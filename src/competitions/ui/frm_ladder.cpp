@@ -106,9 +106,8 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     placeTwips(lblTitleText, 0, 0, 28770, 735);
     lblClose = new CloseCross(this);
     placeTwips(lblClose, 28200, 120, 435, 435);
-    lblCircle = new QLabel(QString(QChar(0x25CF)), this);
-    lblCircle->setFont(makeFont(QStringLiteral("DejaVu Sans"), 24));
-    lblCircle->setAlignment(Qt::AlignCenter);
+    // A disc as large as the "?" box (a circle glyph came out smaller than the "?" over it).
+    lblCircle = new Help_Circle(this);
     lblCircle->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(lblCircle, 240, 90, 555, 555);
     lblHelp = new ClickLabel(QStringLiteral("?"), this);

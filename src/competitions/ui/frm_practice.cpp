@@ -181,7 +181,7 @@ void frmPractice::buildSettings() {
         "QGroupBox#fraGameType { border: 1px solid #8a9aa4; border-radius: 8px; margin-top: 20px; "
         "padding-top: 6px; }"
         "QGroupBox#fraGameType::title { subcontrol-origin: margin; left: 16px; padding: 0 6px; }"
-        "QComboBox { font-size: 22px; padding: 2px 6px; }"
+        "QComboBox { font-size: 22px; }"
         // Option circles that read on a light panel and on a dark theme alike.
         "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #7a8a96;"
         " background: white; }"

@@ -4,6 +4,7 @@
 #include "board/ui/game_shell.h"
 #include "competitions/ui/frm_winner.h"
 #include "competitions/ui/tournament_pictures.h"
+#include "games/core/ui/settings_panel.h"
 #include "platform/random_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -184,7 +185,7 @@ void frmTournament::buildSettings() {
     placeTwips(fraSettings, 4610, 600, 8655, 5520);
     fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
-        "QLabel { color: #101010; background: transparent; } QComboBox { font-size: 20px; padding: 2px 6px; }"
+        "QLabel { color: #101010; background: transparent; } QComboBox { font-size: 20px; }"
         "QLineEdit#txtTournName { font-size: 22px; padding: 2px 6px; }"
         "QCheckBox { color: #101010; font-size: 17px; } QCheckBox::indicator { width: 16px; height: 16px; "
         "}")));
@@ -226,13 +227,10 @@ void frmTournament::buildSettings() {
     placeTwips(txtTournName, 3180, 4300, 4260, 580);
     txtTournName->installEventFilter(this);
 
-    // The keyboard label belongs to the panel here, beside the name.
-    lblKB->setParent(fraSettings);
-    lblKB->setStyleSheet(QStringLiteral("color: #202020; background: transparent;"));
+    // The keyboard label belongs to the panel here, beside the name, in the theme's text colour.
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 7560, 4230, 900, 700);
     lblKB->setFont(Sans(32));
     lblKB->setAlignment(Qt::AlignCenter);
-    placeTwips(lblKB, 7560, 4230, 900, 700);
-    lblKB->show();
 }
 
 bool frmTournament::Game_Running() const {

@@ -71,6 +71,16 @@ class CloseCross : public QWidget {
     bool pressed_ = false;
 };
 
+// The filled circle under a help "?": a disc as large as the label, drawn in the label's text
+// colour, so that setting the text colour recolours it as it does a glyph.
+class Help_Circle : public QLabel {
+  public:
+    explicit Help_Circle(QWidget* parent = nullptr) : QLabel(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // One button of a window: shape, caption label and the transparent click label on top, all placed
 // over the same rectangle (twips).
 struct ShapeButton {

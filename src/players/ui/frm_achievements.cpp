@@ -5,7 +5,6 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
-#include "players/ui/frm_stats_parts.h"
 #include "shell/ui/help.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"

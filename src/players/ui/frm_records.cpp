@@ -2,7 +2,7 @@
 
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
-#include "players/ui/frm_stats_parts.h"
+#include "platform/ui/controls.h"
 #include "players/hall_of_fame.h"
 #include "shell/ui/help.h"
 #include "shell/ui/wheel.h"

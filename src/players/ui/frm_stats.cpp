@@ -4,7 +4,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
-#include "players/ui/frm_stats_parts.h"
+#include "platform/ui/controls.h"
 #include "players/stats_view.h"
 #include "players/ui/frm_achievements.h"
 #include "players/ui/frm_records.h"

@@ -142,11 +142,7 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblKB->setFont(kbFont);
     lblKB->setAlignment(Qt::AlignCenter);
     placeTwips(lblKB, 120, 30, 600, 540);
-    lblCircle = new QLabel(QString(QChar(0x25CF)), this);
-    QFont circleFont(QStringLiteral("DejaVu Sans"));
-    circleFont.setPointSizeF(platform::ui::pt(22));
-    lblCircle->setFont(circleFont);
-    lblCircle->setAlignment(Qt::AlignCenter);
+    lblCircle = new Help_Circle(this);
     placeTwips(lblCircle, kFormWidth - 1200, 30, 540, 540);
     lblHelp = new ClickLabel(QStringLiteral("?"), this);
     lblHelp->setFont(arial(13, true));

@@ -108,11 +108,14 @@ inline QPixmap drawTick(bool on) {
 }
 
 // The marks of the option buttons and check boxes, drawn once into a folder the style sheet can name.
+// The rules are in pixels of the layout, as the rest of the window's style sheet, which takes them
+// to the display once (platform::ui::sheet).
 inline QString indicatorSheet() {
     static QTemporaryDir folder;
-    static QString sheet;
-    if (!sheet.isEmpty() || !folder.isValid()) return sheet;
+    static bool drawn = false;
+    if (!folder.isValid()) return QString();
     const auto save = [&](const QString& name, bool radio, int mark, bool enabled) {
+        if (drawn) return;
         QImage img(36, 36, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);
@@ -141,10 +144,9 @@ inline QString indicatorSheet() {
         p.end();
         img.save(folder.filePath(name + QStringLiteral(".png")));
     };
-    QString rules = platform::ui::sheet(
-        QStringLiteral("QRadioButton, QCheckBox { color: white; spacing: 7px; }"
-                       "QRadioButton:disabled, QCheckBox:disabled { color: #8890b0; }"
-                       "QRadioButton::indicator, QCheckBox::indicator { width: 18px; height: 18px; }"));
+    QString rules = QStringLiteral("QRadioButton, QCheckBox { color: white; spacing: 7px; }"
+                                   "QRadioButton:disabled, QCheckBox:disabled { color: #8890b0; }"
+                                   "QRadioButton::indicator, QCheckBox::indicator { width: 18px; height: 18px; }");
     const struct {
         const char* kind;
         bool radio;
@@ -167,8 +169,8 @@ inline QString indicatorSheet() {
                               folder.filePath(name + QStringLiteral(".png")));
         }
     }
-    sheet = rules;
-    return sheet;
+    drawn = true;
+    return rules;
 }
 
 // A picture scaled to fill a box (the previews stretch their picture).

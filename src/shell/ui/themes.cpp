@@ -60,15 +60,21 @@ void Style_Rule(QWidget* w, const char* property, const QColor& c) {
     QString sheet = base + QLatin1Char('\n') + selector + QStringLiteral(" { ") + body + QStringLiteral("}");
     // A background from a style sheet also fills the round or square mark of an option or check
     // box, which then vanishes on a dark theme: give the mark its own light face.
+    // The mark is 14 pixels of the layout across in both states (a hairline ring around a white face,
+    // or a thick blue ring round a small face), and a round one stays round at any display factor.
     const bool round = qobject_cast<QRadioButton*>(w) != nullptr;
     if (rules.contains(QStringLiteral("background-color")) && (round || qobject_cast<QCheckBox*>(w))) {
-        const QString radius = round ? QStringLiteral("7px") : QStringLiteral("2px");
-        sheet += platform::ui::sheet(
-            QStringLiteral("\n%1::indicator { width: 12px; height: 12px; border: 1px solid #808080; "
-                           "border-radius: %2; background-color: #FFFFFF; }"
-                           "\n%1::indicator:checked { background-color: #FFFFFF; border: 4px solid #2F6FD0; "
-                           "width: 6px; height: 6px; }")
-                .arg(selector, radius));
+        const int side = platform::ui::dp(14), ring = platform::ui::dp(4);
+        const int radius = round ? side / 2 : platform::ui::dp(2);
+        sheet += QStringLiteral("\n%1::indicator { width: %2px; height: %2px; border: 1px solid #808080; "
+                                "border-radius: %4px; background-color: #FFFFFF; }"
+                                "\n%1::indicator:checked { background-color: #FFFFFF; border: %5px solid #2F6FD0; "
+                                "width: %3px; height: %3px; }")
+                     .arg(selector)
+                     .arg(side - 2)
+                     .arg(side - 2 * ring)
+                     .arg(radius)
+                     .arg(ring);
     }
     w->setStyleSheet(sheet);
 }

@@ -131,7 +131,8 @@ void Fit_Picture(QLabel* box, const QImage& picture) {
     canvas.fill(box->palette().color(box->backgroundRole()));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(Fit_Rect(picture.size(), inner), picture);
+    // The picture at its size on the display (its pixels are the layout's), shrunk to fit.
+    p.drawImage(Fit_Rect(QSizeF(picture.size()) * platform::displayScale(), inner), picture);
     p.end();
     box->setPixmap(QPixmap::fromImage(canvas));
 }

@@ -36,8 +36,9 @@ Layer_Attributes Attributes(const QWidget* window);
 // enlarged) to fit with its proportions kept, then centred.
 QRectF Fit_Rect(const QSizeF& picture, const QSizeF& inner);
 
-// Clears the box and draws the picture into it as Fit_Rect places it; the drawing becomes the box's
-// picture. A null picture raises AppError 481 ("Invalid picture").
+// Clears the box and draws the picture into it as Fit_Rect places it, taking the picture at its size
+// on the display (its own size times the display factor); the drawing becomes the box's picture. A
+// null picture raises AppError 481 ("Invalid picture").
 void Fit_Picture(QLabel* box, const QImage& picture);
 
 } // namespace Transparent

@@ -266,9 +266,6 @@ void frmATC::buildScoreBox() {
     edit.top = 2000;
     edit.boxLeft = 600;
     edit.boxWidth = 1800;
-    edit.okLeft = 600;
-    edit.keyboardLeft = 2350;
-    edit.keyboardWidth = 550;
     edit.captionStyle = QStringLiteral("color: #101010;");
     picNewScore = new Score_Edit_Panel(*this, edit);
     lblScoreChange = picNewScore->caption;
@@ -459,12 +456,9 @@ void frmATC::lblStart_Click() {
         Show_Players();
         Place_Scroll();
         lstHistory->clear();
-        // A name the player boxes did not list is offered to the player setup.
-        for (int i = 1; i <= game_.state().Number_Of_Players; ++i) {
-            Validation::Offer_New_Player_Name(lblPlayer[size_t(i)]->text());
-            if (!self) return;
-        }
-        if (!Load_Dart_Styles(game_.state().Number_Of_Players)) return;
+        // Every player not in the list yet, also one who declined a profile just now, is asked
+        // whether to add him through the player setup.
+        if (!Load_Dart_Styles(game_.state().Number_Of_Players, Offer_Setup::Each_New_Name)) return;
         Show_Thrower();
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);

@@ -55,9 +55,12 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // START offers a profile to each name typed in player boxes 1 to `boxes` that has none; false
     // when the screen was closed meanwhile.
     bool Offer_Profiles(int boxes);
-    // START loads the dart pictures of players 1 to `players` by their name labels; false when the
-    // screen was closed meanwhile.
-    bool Load_Dart_Styles(int players);
+    // START loads the dart pictures of players 1 to `players` by their name labels; with
+    // Offer_Setup::Each_New_Name each player whose name is neither reserved nor in the screen's player
+    // list is first asked whether to add him through the player setup. False when the screen was closed
+    // meanwhile.
+    enum class Offer_Setup { None, Each_New_Name };
+    bool Load_Dart_Styles(int players, Offer_Setup offer = Offer_Setup::None);
     // The game has ended: the header's clock stops, the keys go back to the controls, Undo and End
     // Turn are locked and the hover box goes.
     void Freeze_Play();

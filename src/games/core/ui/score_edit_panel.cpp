@@ -5,24 +5,29 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
+#include "store/globals.h"
 
 #include <QLabel>
 #include <QPointer>
 
 using platform::ui::placeTwips;
 
+namespace {
+constexpr int kPanelWidth = 3000, kPanelHeight = 2700;
+} // namespace
+
 Score_Edit_Panel::Score_Edit_Panel(GameScreen& screen, const Layout& layout)
     : QFrame(&screen), screen_(screen), layout_(layout) {
     setObjectName(QStringLiteral("picNewScore"));
     setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#picNewScore { background: #f5f5f5; border: 2px solid #202020; border-radius: 8px; }")));
-    placeTwips(this, layout.left, layout.top, 3000, 2700);
+    placeTwips(this, layout.left, layout.top, kPanelWidth, kPanelHeight);
     caption = new QLabel(QStringLiteral("Edit Score"), this);
     caption->setObjectName(QStringLiteral("lblScoreChange"));
     caption->setFont(screen_text::Sans(24, true));
     caption->setAlignment(Qt::AlignCenter);
     if (!layout.captionStyle.isEmpty()) caption->setStyleSheet(layout.captionStyle);
-    placeTwips(caption, 0, 120, 3000, 540);
+    placeTwips(caption, 0, 120, kPanelWidth, 540);
 }
 
 void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> enter,
@@ -40,10 +45,30 @@ void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> ente
     GameScreen* screen = &screen_;
     box->onFocus = [screen] { screen->KeyPreview = false; };
     ok = new Turn_Button(QStringLiteral("OK"), this);
-    ok->Move(layout_.okLeft, 1700, 1600, 720);
     ok->onClick = std::move(enter);
-    keyboard = screen_.Add_Score_Keyboard(this, layout_.keyboardLeft, 1750, layout_.keyboardWidth, 600);
+    keyboardCap = new QFrame(this);
+    keyboardCap->setObjectName(QStringLiteral("keyboardCap"));
+    keyboard = screen_.Add_Score_Keyboard(this, 0, 0, 0, 0);
+    keyboard->setAlignment(Qt::AlignCenter);
+    // Until the theme paints it, the symbol has the theme's text colour already.
+    QPalette text = keyboard->palette();
+    text.setColor(QPalette::WindowText, platform::ui::fromBgr(G.Color_Text));
+    keyboard->setPalette(text);
+    // OK and the keyboard on its cap (the symbol with a little room on each side), centred as one row.
+    constexpr int kOkWidth = 1500, kGap = 150;
+    const int capWidth = screen_text::Text_Twips(keyboard->font(), keyboard->text(), 14);
+    const int left = (kPanelWidth - kOkWidth - kGap - capWidth) / 2;
+    ok->Move(left, 1700, kOkWidth, 720);
+    placeTwips(keyboardCap, left + kOkWidth + kGap, 1730, capWidth, 660);
+    placeTwips(keyboard, left + kOkWidth + kGap, 1730, capWidth, 660);
+    Paint_Keyboard_Cap();
     hide();
+}
+
+void Score_Edit_Panel::Paint_Keyboard_Cap() {
+    keyboardCap->setStyleSheet(
+        platform::ui::sheet(QStringLiteral("#keyboardCap { background: %1; border-radius: 6px; }")
+                                .arg(platform::ui::fromBgr(G.Color_Background).name())));
 }
 
 bool Score_Edit_Panel::Opens_On(int button, bool editable, bool running) const {
@@ -51,7 +76,9 @@ bool Score_Edit_Panel::Opens_On(int button, bool editable, bool running) const {
 }
 
 void Score_Edit_Panel::Open_At(int left, int top, int value) {
-    placeTwips(this, left, top, 3000, 2700);
+    placeTwips(this, left, top, kPanelWidth, kPanelHeight);
+    // The theme may have changed since the panel was last open.
+    Paint_Keyboard_Cap();
     show();
     raise();
     box_->setText(QString::number(value));

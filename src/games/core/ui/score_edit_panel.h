@@ -17,15 +17,13 @@ class ClickLabel;
 
 class Score_Edit_Panel : public QFrame {
   public:
-    // Places inside the panel (twips); the panel itself is 3000 x 2700.
+    // Places inside the panel (twips); the panel itself is 3000 x 2700. OK and the keyboard button
+    // share the row below the box, centred in the panel, the keyboard as wide as its symbol.
     struct Layout {
         int left = 0; // where the panel first stands on the screen
         int top = 0;
         int boxLeft = 400;
         int boxWidth = 2200;
-        int okLeft = 700;
-        int keyboardLeft = 2400;
-        int keyboardWidth = 500;
         QString captionStyle; // the caption's style sheet, empty for the plain look
     };
     // Builds the panel with its caption on screen. The game then makes its box on the panel and hands
@@ -38,6 +36,9 @@ class Score_Edit_Panel : public QFrame {
     QLabel* caption = nullptr;                    // "Edit Score" (lblScoreChange)
     Turn_Button* ok = nullptr;                    // cmdScoreOK
     platform::ui::ClickLabel* keyboard = nullptr; // lblKB(2)
+    // The key cap behind the keyboard symbol, in the theme's background colour: the theme gives the
+    // symbol its text colour, which reads there as on the settings panel.
+    QFrame* keyboardCap = nullptr;
 
     // Whether a press of button on a score opens the panel: only the right button, on a score that may
     // be edited now (editable), while the game runs (running) and the settings panel is closed.
@@ -54,6 +55,8 @@ class Score_Edit_Panel : public QFrame {
     bool Refuse(const QString& message, const QString& title);
 
   private:
+    void Paint_Keyboard_Cap();
+
     GameScreen& screen_;
     Layout layout_;
     Score_Entry_Box* box_ = nullptr;

@@ -8,6 +8,7 @@
 #include "shell/ui/popups.h"
 #include "store/globals.h"
 #include "store/players.h"
+#include "store/validation.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -108,9 +109,16 @@ bool ComputerGameScreen::Offer_Profiles(int boxes) {
     return true;
 }
 
-bool ComputerGameScreen::Load_Dart_Styles(int players) {
+bool ComputerGameScreen::Load_Dart_Styles(int players, Offer_Setup offer) {
     QPointer<ComputerGameScreen> self(this);
-    for (int i = 1; i <= players; ++i)
-        File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
-    return !self.isNull();
+    for (int i = 1; i <= players; ++i) {
+        const QString name = lblPlayer[size_t(i)]->text();
+        if (offer == Offer_Setup::Each_New_Name) {
+            Validation::Offer_New_Player_Name(name);
+            if (!self) return false;
+        }
+        File_IO::Get_Dart_Style(i, name);
+        if (!self) return false;
+    }
+    return true;
 }

@@ -403,7 +403,6 @@ void frmPintBattle::buildSettings() {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPointSizeF(platform::ui::pt(15));
         box->setFont(f);
-        box->setStyleSheet(platform::ui::sheet(QStringLiteral("QComboBox { padding: 1px 4px; }")));
         placeTwips(box, 1080, 840 + (i - 1) * 840, 2775, 525);
     }
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 3285, 180, 700, 560);

@@ -211,7 +211,7 @@ void frmShanghai::buildSettings() {
     placeTwips(fraSettings, 3200, 1300, 10600, 13000);
     fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
-        "QLabel { color: #101010; } QComboBox { font-size: 20px; padding: 2px 6px; }"
+        "QLabel { color: #101010; } QComboBox { font-size: 20px; }"
         "QCheckBox::indicator, QRadioButton::indicator { width: 22px; height: 22px; }")));
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();

@@ -249,11 +249,12 @@ void frm01::buildPlayArea() {
     placeTwips(lblOut, 11100, 11400, 2800, 560);
     lblOut->hide();
     connect(lblOut, &ClickLabel::clicked, this, [this] { Show_Out_Chart(true); });
+    // The three darts end well above the match label at the foot of the screen.
     for (std::size_t j = 1; j <= 3; ++j) {
         auto* g = new ClickLabel(this);
         g->setFont(Sans(40, true));
         g->setAlignment(Qt::AlignCenter);
-        placeTwips(g, 11100, 12100 + int(j - 1) * 1150, 2800, 1000);
+        placeTwips(g, 11100, 12050 + int(j - 1) * 1050, 2800, 950);
         connect(g, &ClickLabel::clicked, this, [this, g] {
             if (!g->text().isEmpty()) Show_Out_Chart(true);
         });
@@ -369,8 +370,6 @@ void frm01::buildEditAndChart() {
     Score_Edit_Panel::Layout edit;
     edit.left = 4700;
     edit.top = 5200;
-    edit.keyboardLeft = 2350;
-    edit.keyboardWidth = 600;
     picNewScore = new Score_Edit_Panel(*this, edit);
     lblScoreChange = picNewScore->caption;
     txtNewScore = new Score_Edit_Box(picNewScore);

@@ -1,0 +1,114 @@
+// The lock of a program folder: one holder at a time, let go when the holder goes (also when it is
+// killed), never handed to a program the holder starts.
+#include "platform/program_lock.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using platform::Program_Lock;
+using State = Program_Lock::State;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ProgramLockTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    Program_Lock take(std::chrono::milliseconds wait = 0ms) const {
+        return Program_Lock::Take(dir.path().toStdString(), wait);
+    }
+    QTemporaryDir dir;
+};
+
+// Starts a program with arguments; its id, or 0.
+pid_t spawn(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : 0;
+}
+
+void end(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+TEST_F(ProgramLockTest, OneHolderAtATimeUntilItGoes) {
+    {
+        const Program_Lock first = take();
+        ASSERT_EQ(first.state(), State::Held);
+        const auto before = std::chrono::steady_clock::now();
+        const Program_Lock second = take(100ms);
+        EXPECT_EQ(second.state(), State::Busy);
+        EXPECT_GE(std::chrono::steady_clock::now() - before, 100ms) << "the second waited for the first";
+    }
+    EXPECT_EQ(take().state(), State::Held) << "the first let go when it went";
+}
+
+TEST_F(ProgramLockTest, AStartWaitsForAHolderThatIsEnding) {
+    auto first = std::make_unique<Program_Lock>(take());
+    ASSERT_EQ(first->state(), State::Held);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(300ms);
+        first.reset();
+    });
+    const Program_Lock second = take(10s);
+    ending.join();
+    EXPECT_EQ(second.state(), State::Held);
+}
+
+TEST_F(ProgramLockTest, AKilledHolderLeavesNoLockBehind) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // The other process: takes the lock, says so, and waits to be killed.
+        const Program_Lock lock = take();
+        const char held = lock.state() == State::Held ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], &held, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(held, 'y');
+    EXPECT_EQ(take().state(), State::Busy) << "the other process holds the lock";
+    end(holder);
+    EXPECT_EQ(take().state(), State::Held);
+}
+
+TEST_F(ProgramLockTest, AProgramStartedByTheHolderDoesNotCarryTheLockOn) {
+    auto held = std::make_unique<Program_Lock>(take());
+    ASSERT_EQ(held->state(), State::Held);
+    const pid_t child = spawn({"sleep", "30"});
+    ASSERT_NE(child, 0);
+    held.reset();
+    // The new program lets go of its copy of the descriptor while it starts (close-on-exec), a
+    // moment after posix_spawn returns.
+    EXPECT_EQ(take(2s).state(), State::Held) << "the started program still runs, without the lock";
+    end(child);
+}
+
+TEST_F(ProgramLockTest, AFolderThatCannotBeOpenedIsNotLocked) {
+    const Program_Lock lock = Program_Lock::Take(dir.path().toStdString() + "/absent", 0ms);
+    EXPECT_EQ(lock.state(), State::Not_Locked);
+    EXPECT_EQ(lock.error(), ENOENT);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The built Vantorel program started on a temporary program folder: one copy runs per folder. A
+// second start says that Vantorel is already running and ends without touching a file; the copy
+// that runs holds the folder until it ends, however it ends.
+#include "platform/program_lock.h"
+#include "support/program_folder_fixture.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
+
+using platform::Program_Lock;
+using namespace std::chrono_literals;
+
+namespace {
+
+class SecondCopyTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOREL_PROGRAM_DIR "/Vantorel"), path("Vantorel")));
+        QFile::setPermissions(path("Vantorel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+        ProgramFolderTest::TearDown();
+    }
+
+    std::unique_ptr<Program_Lock> lockFolder() const {
+        return std::make_unique<Program_Lock>(Program_Lock::Take(dir.path().toStdString(), 0ms));
+    }
+    // Every entry below the folder: its name, kind, time of change and the digest of its bytes.
+    QStringList snapshot() const {
+        QStringList out;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo e(it.next());
+            QString line = e.filePath().mid(dir.path().size()) + QLatin1Char(' ') +
+                           QString::number(e.lastModified().toMSecsSinceEpoch());
+            if (e.isFile()) {
+                QFile f(e.filePath());
+                if (f.open(QIODevice::ReadOnly))
+                    line += QLatin1Char(' ') +
+                            QString::fromLatin1(
+                                QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex());
+            }
+            out << line;
+        }
+        out.sort();
+        return out;
+    }
+    // Starts Vantorel from its folder, without arguments, with no display needed.
+    void start() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setProgram(path("Vantorel"));
+        program.setWorkingDirectory(dir.path());
+        // Without a display nobody answers the program's popups and it ends there: no core file
+        // may land in the folder under test.
+        program.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_CORE, &none);
+        });
+        program.start();
+        ASSERT_TRUE(program.waitForStarted(30000));
+    }
+    // Reads the program's standard error until it holds the text; false when it ended or time ran out.
+    bool waitForMessage(const QString& text) {
+        QElapsedTimer t;
+        t.start();
+        while (!messages.contains(text)) {
+            if (t.elapsed() > 60000 || program.state() == QProcess::NotRunning) return false;
+            program.waitForReadyRead(200);
+            messages += QString::fromUtf8(program.readAllStandardError());
+        }
+        return true;
+    }
+    bool waitFor(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > 60000 || program.state() == QProcess::NotRunning) return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+    QProcess program;
+    QString messages;
+};
+
+TEST_F(SecondCopyTest, AStartOnAFolderInUseSaysVantorelIsRunningAndTouchesNothing) {
+    const auto running = lockFolder(); // the first copy
+    ASSERT_EQ(running->state(), Program_Lock::State::Held);
+    const QStringList before = snapshot();
+    start();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Vantorel is already running.")))
+        << messages.toStdString() << snapshot().join('\n').toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Vantorel: Already Running\n")));
+    // Nothing was written before the message, nor after it.
+    program.kill();
+    program.waitForFinished(10000);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SecondCopyTest, TheRunningCopyHoldsItsFolderUntilItEndsAndAStartWaitsForOneEnding) {
+    // No welcome screen: nobody answers a window here.
+    writeFile("Data/LockOut.txt", {"Welcome: False"});
+    auto ending = lockFolder(); // a copy that restarts itself is still shutting down
+    ASSERT_EQ(ending->state(), Program_Lock::State::Held);
+    start();
+    QThread::msleep(1000);
+    ending.reset();
+    EXPECT_TRUE(waitFor([&] { return lockFolder()->state() == Program_Lock::State::Busy; }))
+        << "the new copy took the folder once the old one let go";
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(path("Data/Settings.txt")); }))
+        << "and went on to start up";
+    QThread::msleep(500);
+    EXPECT_EQ(lockFolder()->state(), Program_Lock::State::Busy) << "held while it runs";
+    messages += QString::fromUtf8(program.readAllStandardError());
+    EXPECT_FALSE(messages.contains(QStringLiteral("already running"))) << messages.toStdString();
+    // A crash: the system lets go of the lock with the process.
+    program.kill();
+    program.waitForFinished(10000);
+    EXPECT_EQ(lockFolder()->state(), Program_Lock::State::Held);
+}
+
+} // namespace
