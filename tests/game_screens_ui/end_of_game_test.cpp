@@ -3,6 +3,7 @@
 // game's own heading for the average; the game is over. Each game's own test checks its averages,
 // statistics and records.
 #include "game_screens_ui/games.h"
+#include "game_screens_ui/short_games.h"
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/random_source.h"
 #include "shell/ui/frm_game_over.h"
@@ -14,100 +15,6 @@
 #include <memory>
 
 namespace {
-
-template <class Test> void keys(Test& t, int digit) {
-    QKeyEvent d(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, QString::number(digit));
-    QApplication::sendEvent(t.decoy(), &d);
-    t.key(Qt::Key_Return);
-}
-
-// How Anna wins each game quickly, and the window's heading over the averages (none in Cricket's).
-template <class Game> struct Win;
-template <> struct Win<game_rows::X01> {
-    static constexpr const char* heading = "PPD";
-    template <class T> static void Prepare(T&, frm01& s) {
-        s.cbo01->setCurrentIndex(s.cbo01->findText(QStringLiteral("101")));
-        s.optGameType[1]->click(); // one game only, double out
-    }
-    template <class T> static void Play(T& t, frm01&) { t.throwDarts({"T20", "S1", "D20"}); }
-};
-template <> struct Win<game_rows::Cricket> {
-    static constexpr const char* heading = nullptr;
-    template <class T> static void Prepare(T&, frmCricket&) {}
-    template <class T> static void Play(T& t, frmCricket&) {
-        for (const QStringList& anna : {QStringList{"T20", "T19", "T18"}, QStringList{"T17", "T16", "T15"}}) {
-            t.throwDarts(anna);
-            t.endTurn();
-            t.throwDarts({"Miss", "Miss", "Miss"});
-            t.endTurn();
-        }
-        t.throwDarts({"DB", "SB"}); // the bull closed, every target is Anna's
-    }
-};
-template <> struct Win<game_rows::Around_The_Clock> {
-    static constexpr const char* heading = "MPR";
-    template <class T> static void Prepare(T&, frmATC&) {}
-    template <class T> static void Play(T& t, frmATC&) {
-        for (int n = 1; n <= 21 && G.Game_In_Progress; n += 3) {
-            QStringList anna;
-            for (int k = n; k < n + 3 && k <= 21; ++k)
-                anna << (k == 21 ? QStringLiteral("SB") : QStringLiteral("S%1").arg(k));
-            t.throwDarts(anna);
-            if (!G.Game_In_Progress) break;
-            t.endTurn();
-            t.throwDarts({"Miss", "Miss", "Miss"});
-            t.endTurn();
-        }
-    }
-};
-template <> struct Win<game_rows::Golf> {
-    static constexpr const char* heading = "SPH";
-    template <class T> static void Prepare(T&, frmGolf& s) { s.optHoles[2]->setChecked(true); } // front nine
-    template <class T> static void Play(T& t, frmGolf&) {
-        for (int hole = 1; hole <= 9; ++hole) {
-            keys(t, 3);
-            keys(t, 5);
-        }
-    }
-};
-template <> struct Win<game_rows::Shanghai> {
-    static constexpr const char* heading = "MPR";
-    template <class T> static void Prepare(T&, frmShanghai&) {}
-    template <class T> static void Play(T& t, frmShanghai& s) {
-        const QString n = QString::number(s.game().state().Round_Number);
-        t.throwDarts({"S" + n, "D" + n, "T" + n}); // a Shanghai wins at once
-    }
-};
-template <> struct Win<game_rows::Baseball> {
-    static constexpr const char* heading = "RPI";
-    template <class T> static void Prepare(T&, frmBaseBall&) {}
-    template <class T> static void Play(T& t, frmBaseBall&) {
-        for (int inning = 1; inning <= 9; ++inning) {
-            keys(t, 1);
-            keys(t, 0);
-        }
-    }
-};
-template <> struct Win<game_rows::Killer> {
-    static constexpr const char* heading = "Taken";
-    template <class T> static void Prepare(T&, frmKiller& s) { s.optLives[0]->setChecked(true); } // 2 lives
-    template <class T> static void Play(T& t, frmKiller&) {
-        t.throwDarts({"D1", "D2", "D2"});
-    } // a Killer, then Bob out
-};
-template <> struct Win<game_rows::Pint_Battle> {
-    static constexpr const char* heading = "MPD";
-    template <class T> static void Prepare(T& t, frmPintBattle&) { t.chalk({20, 1, 18}); }
-    template <class T> static void Play(T& t, frmPintBattle&) {
-        for (int turn = 1; turn <= 2; ++turn) {
-            t.throwDarts({"T20", "T1", "T18"});
-            t.endTurn();
-            t.throwDarts({"Miss", "Miss", "Miss"});
-            t.endTurn();
-        }
-        t.throwDarts({"T20"}); // a full glass while Bob is out of reach
-    }
-};
 
 // What the end-of-game window showed: its heading and "name|wins|losses" of rows 1 and 2.
 struct Shown {
@@ -167,19 +74,19 @@ TYPED_TEST_SUITE(EndOfGameTest, game_rows::All, game_rows::Name);
 
 TYPED_TEST(EndOfGameTest, TheWindowListsTheWinAndTheLoss) {
     auto& s = this->loadWithAnnaAndBob();
-    Win<TypeParam>::Prepare(*this, s);
+    game_rows::Win<TypeParam>::Prepare(*this, s);
     this->start();
     ASSERT_TRUE(G.Game_In_Progress);
     Shown shown;
     {
         End_Answerer answers(shown);
-        Win<TypeParam>::Play(*this, s);
+        game_rows::Win<TypeParam>::Play(*this, s);
         if (G.Game_In_Progress) this->endTurn(); // the game's last darts end with the turn
         this->settle();
     }
     EXPECT_EQ(shown.windows, 1);
     EXPECT_EQ(shown.rows, (QStringList{QStringLiteral("Anna|1|0"), QStringLiteral("Bob|0|1")}));
-    if (const char* heading = Win<TypeParam>::heading) {
+    if (const char* heading = game_rows::Win<TypeParam>::heading) {
         EXPECT_EQ(shown.heading, QString::fromLatin1(heading));
     }
     EXPECT_FALSE(G.Game_In_Progress);

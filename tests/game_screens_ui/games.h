@@ -1,7 +1,8 @@
 #pragma once
-// The game screens as the tests over all the games see them: each game's screen, the title and body
-// of its quit question, the word its save files are named by, and what START needs beyond two names
-// in the first two player boxes. A typed test names its rows by the game.
+// The game screens as the tests over all the games see them: each game's screen, its Games menu
+// caption, the title and body of its quit question, the word its save files are named by, and what
+// START needs beyond two names in the first two player boxes. A typed test names its rows by the
+// game.
 #include "games/around_the_clock/ui/frm_atc.h"
 #include "games/baseball/ui/frm_baseball.h"
 #include "games/cricket/ui/frm_cricket.h"
@@ -26,6 +27,7 @@ enum class End_Turn { Off, On, Hidden };
 
 struct X01 {
     static constexpr const char* name = "X01";
+    static constexpr const char* caption = "'01";
     using Screen = frm01;
     static constexpr const char* quitTitle = "Exit '01";
     static constexpr const char* quitBody = "Do you wish to Quit this game and exit?";
@@ -35,6 +37,7 @@ struct X01 {
 };
 struct Cricket {
     static constexpr const char* name = "Cricket";
+    static constexpr const char* caption = "Cricket";
     using Screen = frmCricket;
     static constexpr const char* quitTitle = "Exit Cricket";
     static constexpr const char* quitBody = "Do you wish to Quit this game and exit?";
@@ -44,6 +47,7 @@ struct Cricket {
 };
 struct Around_The_Clock {
     static constexpr const char* name = "Around_The_Clock";
+    static constexpr const char* caption = "ATC";
     using Screen = frmATC;
     static constexpr const char* quitTitle = "Exit ATC";
     static constexpr const char* quitBody = "Do you wish to QUIT this game and exit?";
@@ -53,6 +57,7 @@ struct Around_The_Clock {
 };
 struct Golf {
     static constexpr const char* name = "Golf";
+    static constexpr const char* caption = "Golf";
     using Screen = frmGolf;
     static constexpr const char* quitTitle = "Exit Golf";
     static constexpr const char* quitBody = "Do you wish to Quit this game and exit?";
@@ -62,6 +67,7 @@ struct Golf {
 };
 struct Shanghai {
     static constexpr const char* name = "Shanghai";
+    static constexpr const char* caption = "Shanghai";
     using Screen = frmShanghai;
     static constexpr const char* quitTitle = "Exit Shanghai";
     static constexpr const char* quitBody = "Do you wish to Quit this game and exit?";
@@ -71,6 +77,7 @@ struct Shanghai {
 };
 struct Baseball {
     static constexpr const char* name = "Baseball";
+    static constexpr const char* caption = "Baseball";
     using Screen = frmBaseBall;
     static constexpr const char* quitTitle = "Exit Baseball";
     static constexpr const char* quitBody = "Do you wish to Quit this game and exit?";
@@ -80,6 +87,7 @@ struct Baseball {
 };
 struct Killer {
     static constexpr const char* name = "Killer";
+    static constexpr const char* caption = "Killer";
     using Screen = frmKiller;
     static constexpr const char* quitTitle = "Exit Killer";
     static constexpr const char* quitBody = "Do you wish to QUIT this game and exit?";
@@ -92,6 +100,7 @@ struct Killer {
 };
 struct Pint_Battle {
     static constexpr const char* name = "Pint_Battle";
+    static constexpr const char* caption = "Pint Battle";
     using Screen = frmPintBattle;
     static constexpr const char* quitTitle = "Exit Pint Battle";
     static constexpr const char* quitBody = "Do you wish to Quit this game and exit?";

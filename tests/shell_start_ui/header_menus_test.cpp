@@ -10,6 +10,7 @@
 #include "shell/ui/frm_menu_view.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
+#include "support/display_scale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,6 +53,37 @@ TEST(GameClockCaption, CountsHoursAndNeverGoesNegative) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(frmHeader::Game_Time_Caption(c.seconds), QString::fromLatin1(c.caption)) << c.seconds;
+}
+
+// The Games menu as it has always been laid out: its items (name, caption, place in twips), the
+// divider between the games and the competitions, and its size. Drawn at a factor of 15, where a
+// pixel is a twip, so every twip shows.
+TEST(GamesMenuLayout, ItemsDividerAndSizeInTwips) {
+    ScopedDisplayScale twipsArePixels(15.0);
+    frmMenuGames menu(nullptr);
+    const auto place = [](const QWidget* w) {
+        return QStringLiteral("%1 %2 %3 %4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).toStdString();
+    };
+    struct Item {
+        const char* caption;
+        int top;
+    };
+    const Item items[] = {{"  '01", 200},        {"  ATC", 680},         {"  Baseball", 1160}, {"  Cricket", 1640},
+                          {"  Golf", 2120},      {"  Killer", 2600},     {"  Pint Battle", 3080},
+                          {"  Shanghai", 3560},  {"  Practice", 4220},   {"  Tournament", 4680},
+                          {"  Load Game", 5160}, {"  Save Game", 5640}};
+    ASSERT_EQ(menu.Item_Count(), int(std::size(items)));
+    for (int i = 0; i < menu.Item_Count(); ++i) {
+        SCOPED_TRACE(items[i].caption);
+        EXPECT_EQ(menu.item(i)->objectName().toStdString(), "lblGameSelect(" + std::to_string(i) + ")");
+        EXPECT_EQ(menu.item(i)->text().toStdString(), items[i].caption);
+        EXPECT_EQ(place(menu.item(i)), "0 " + std::to_string(items[i].top) + " 2385 390");
+    }
+    EXPECT_EQ(place(menu.LineMenuDiv), "0 4065 2385 30");
+    EXPECT_EQ(menu.objectName(), QStringLiteral("frmMenuGames"));
+    EXPECT_EQ(menu.width(), 2385);
+    EXPECT_EQ(menu.height(), 6270);
+    EXPECT_EQ(menu.Left_Edge(), 0);
 }
 
 TEST_F(HeaderTest, StartScreenHeaderShowsNoStartSettingsOrName) {

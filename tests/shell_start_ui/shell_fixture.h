@@ -1,7 +1,6 @@
 #pragma once
-// A program folder laid out from assets/ with the shell ready to start in it: the program's end is
-// recorded instead of leaving the event loop, sounds are recorded, and every window the test leaves
-// open is closed and deleted afterwards.
+// The started program of tests/support with the shell's own tests' extras: game screens of a
+// stand-in class registered under Games menu captions, and the screens they made.
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/sound_recorder.h"
@@ -12,7 +11,7 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
 #include "shell/update_check.h"
-#include "support/program_folder_fixture.h"
+#include "support/started_program_ui.h"
 
 #include "store/globals.h"
 
@@ -30,22 +29,6 @@
 
 #include <functional>
 #include <memory>
-
-// A start-up update check that records its calls and finishes at a chosen poll.
-struct Recording_Check : Update::Startup_Check {
-    int starts = 0;
-    int polls = 0;
-    int finishAtPoll = 1;              // 0: never finishes
-    std::function<void()> onStart;
-    void start() override {
-        ++starts;
-        if (onStart) onStart();
-    }
-    bool poll() override {
-        ++polls;
-        return finishAtPoll > 0 && polls >= finishAtPoll;
-    }
-};
 
 // A '01-like game screen carrying the panel controls the shell reaches by name.
 class Named_Test_Screen : public GameScreen {
@@ -124,49 +107,8 @@ private:
     }
 };
 
-class ShellTest : public ProgramFolderTest {
+class ShellTest : public StartedProgramTest {
 protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        Menus::Reset_Program_Ended();
-        Menus::Set_Program_End([this] { ++programEnds; });
-        Menus::Clear_Screen_Registry();
-        Menus::Windows().Show_Welcome = [this] { ++welcomes; };
-        Menus::Install_Game_Shell();
-        Menus::Track_Loaded_Windows();
-        auto owned = std::make_unique<Recording_Check>();
-        check = owned.get();
-        Update::Set_Startup_Check(std::move(owned));
-    }
-
-    void TearDown() override {
-        Menus::Reset_Program_Ended();
-        Menus::Set_Program_End([] {});
-        G.Game_In_Progress = false;
-        G.Tournament_In_Progress = false;
-        Menus::Shutdown();  // closes whatever the test left open, last loaded first
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets()) left.emplace_back(w);
-        for (auto& w : left) delete w.data();
-        Menus::Set_Start_Screen(nullptr);
-        Menus::Set_Program_End(nullptr);
-        Menus::Clear_Screen_Registry();
-        Update::Set_Startup_Check(nullptr);
-        setGameShell(nullptr);
-        ProgramFolderTest::TearDown();
-    }
-
-    // Runs the loading sequence and the first activation; the start screen is Current_Form then.
-    frmStart* Start_Program() {
-        start = new frmStart();
-        Menus::Set_Start_Screen(start);
-        if (!start->Form_Load()) return nullptr;
-        start->show();
-        start->ensureActivated();
-        return start;
-    }
-
     // Registers a game screen factory under a Games menu caption; the screens made are kept.
     void Register(const QString& caption, const QString& form, const QString& title, int slot = 0) {
         Menus::Register_Game_Screen(caption, [=, this]() -> GameScreen* {
@@ -177,23 +119,5 @@ protected:
         });
     }
 
-    // A scripted answer for the message popup: checks its title, then presses a button.
-    static platform::ui::ModalHandler Answer(const QString& title, int button, QString* body = nullptr) {
-        return [title, button, body](QWidget& w) {
-            auto* m = qobject_cast<frmMessage*>(&w);
-            ASSERT_NE(m, nullptr) << "expected the message popup";
-            EXPECT_EQ(m->lblMessageTitle->text(), title);
-            if (body) *body = m->lblMessageBody->text();
-            if (button == 6) m->lblYes_Click();
-            else if (button == 7) m->lblNo_Click();
-            else m->lblOK_Click();
-        };
-    }
-
-    int programEnds = 0;
-    int welcomes = 0;
-    Recording_Check* check = nullptr;
-    QPointer<frmStart> start;
     std::vector<QPointer<Named_Test_Screen>> made;
-    platform::ScopedSoundRecorder sound;
 };

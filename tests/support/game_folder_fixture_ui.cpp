@@ -43,20 +43,6 @@ void GameFolderTest::TearDown() {
     ProgramFolderTest::TearDown();
 }
 
-void GameFolderTest::addPlayers(const QStringList& names) {
-    for (const QString& name : names) {
-        File_IO::Create_INFO_File(name, File_IO::Default_Barrel_Path(), File_IO::Default_Shaft_Path(),
-                                  File_IO::Default_Flight_Path());
-        ASSERT_TRUE(File_IO::Create_STATS_File(name));
-        QFile::copy(path(QStringLiteral("Players/BlankAchievements.txt")),
-                    path(QStringLiteral("Players/%1.Achievements").arg(name)));
-    }
-    QStringList list = readFile(QStringLiteral("Players/Players.lst"));
-    for (const QString& name : names)
-        if (!list.contains(name)) list << name;
-    writeFile(QStringLiteral("Players/Players.lst"), list);
-}
-
 QPointF Board_Point_Of(const QString& mark) {
     const auto& L = Dartboard::Pointer_Limits;
     if (mark == QLatin1String("Miss")) return {300, 300};

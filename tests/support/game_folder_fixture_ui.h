@@ -21,8 +21,6 @@ protected:
     // Runs between the merge of the data files and their loading, to change them first.
     virtual void Adjust_Data_Files() {}
 
-    // Profiles (list entry, statistics and achievements files) for the names.
-    void addPlayers(const QStringList& names);
     // A dart thrown at the board as the pointer does it: it moves onto the mark's segment ("T20",
     // "D16", "S5", "SB", "DB", "Miss"), the left button goes down and comes up.
     static void throwAt(QWidget* board, const QString& mark);

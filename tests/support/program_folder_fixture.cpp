@@ -3,6 +3,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/globals.h"
+#include "store/players.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,4 +50,18 @@ void ProgramFolderTest::writeFile(const QString& relative, const QStringList& li
 
 QStringList ProgramFolderTest::readFile(const QString& relative) const {
     return platform::readTextLines(path(relative)).value_or(QStringList{});
+}
+
+void ProgramFolderTest::addPlayers(const QStringList& names) {
+    for (const QString& name : names) {
+        File_IO::Create_INFO_File(name, File_IO::Default_Barrel_Path(), File_IO::Default_Shaft_Path(),
+                                  File_IO::Default_Flight_Path());
+        ASSERT_TRUE(File_IO::Create_STATS_File(name));
+        QFile::copy(path(QStringLiteral("Players/BlankAchievements.txt")),
+                    path(QStringLiteral("Players/%1.Achievements").arg(name)));
+    }
+    QStringList list = readFile(QStringLiteral("Players/Players.lst"));
+    for (const QString& name : names)
+        if (!list.contains(name)) list << name;
+    writeFile(QStringLiteral("Players/Players.lst"), list);
 }

@@ -15,6 +15,9 @@ protected:
     void writeFile(const QString& relative, const QStringList& lines) const;
     // Reads a text file of the program folder as lines; empty when missing.
     QStringList readFile(const QString& relative) const;
+    // Profiles as the program makes them (profile with the default darts, statistics and
+    // achievements from their templates) and list entries for the names.
+    void addPlayers(const QStringList& names);
     QTemporaryDir dir;
 };
 

@@ -4,11 +4,11 @@
 #include "shell/ui/menus_navigation.h"
 #include "store/globals.h"
 #include "support/game_screen_fixture.h"
+#include "support/tournament_drag_ui.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 void TournamentScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
@@ -59,21 +59,7 @@ QStringList TournamentScreenTest::firstRound() const {
 }
 
 void TournamentScreenTest::drag(int from, int to, const std::vector<int>& over) {
-    QWidget* src = screen->txtStart[std::size_t(from)];
-    auto at = [&](int b) {
-        if (b < 0) return src->mapFrom(screen, QPoint(5, screen->height() - 5));
-        QWidget* w = screen->txtStart[std::size_t(b)];
-        return src->mapFrom(screen, w->geometry().center());
-    };
-    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(local), QPointF(src->mapToGlobal(local)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(src, &e);
-    };
-    send(QEvent::MouseButtonPress, src->rect().center(), Qt::LeftButton);
-    for (int b : over) send(QEvent::MouseMove, at(b), Qt::LeftButton);
-    send(QEvent::MouseMove, at(to), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, at(to), Qt::NoButton);
+    Drag_Tournament_Box(*screen, from, to, over);
 }
 
 void TournamentScreenTest::key(int k) {
