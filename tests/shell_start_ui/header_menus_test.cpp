@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "platform/clock_source.h"
+#include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
@@ -13,6 +14,7 @@
 #include "support/display_scale.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -235,6 +237,7 @@ TEST_F(HeaderTest, SaveAndLoadGameItemsFollowLocksAndTheRunningGame) {
         {"idle", false, false, "  '01", true, false},
         {"running", true, false, "  '01", true, true},
         {"practice", true, false, "  Practice", true, false},
+        {"tournament", true, false, "  Tournament", true, true},
         {"locked", true, true, "  '01", false, false},
     };
     for (const Case& c : cases) {
@@ -504,27 +507,50 @@ TEST_F(HeaderTest, LabelClicksActOnceTheirOwnEventIsOver) {
     EXPECT_EQ(header().parentWidget(), start.data());
 }
 
+// The header's game name for each entry: its caption and the face it is drawn in (a face that is not
+// installed gives way to the program's sans), centred on the header.
 TEST_F(HeaderTest, GameNameFollowsCurrentGame) {
     struct Case {
         const char* game;
         const char* caption;
+        const char* family;
+        bool bold;
+        double points;
+        int top;
     } const cases[] = {
-        {"  '01", "'01"},          {"  ATC", "Around The Clock"}, {"  Baseball", "Baseball"},
-        {"  Cricket", "Cricket"},  {"  Golf", "GOLF"},            {"  Killer", "Killer"},
-        {"  Pint Battle", "Pint Battle"}, {"  Shanghai", "Shanghai"}, {"  Practice", "Practice"},
-        {"  Tournament", "Tournament"},
+        {"  '01", "'01", "Liberation Sans Narrow", true, 30, 80},
+        {"  ATC", "Around The Clock", "DejaVu Serif", true, 28, 120},
+        {"  Baseball", "Baseball", "DejaVu Sans Mono", false, 36, 100},
+        {"  Cricket", "Cricket", "Liberation Serif", true, 32, 120},
+        {"  Golf", "GOLF", "DejaVu Sans", false, 30, 90},
+        {"  Killer", "Killer", "Liberation Sans Narrow", true, 32, 100},
+        {"  Pint Battle", "Pint Battle", "DejaVu Serif", false, 30, 140},
+        {"  Shanghai", "Shanghai", "Liberation Sans", false, 30, 120},
+        {"  Practice", "Practice", "DejaVu Sans", true, 30, 90},
+        {"  Tournament", "Tournament", "DejaVu Sans", true, 26, 150},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
         G.Current_Game = QString::fromLatin1(c.game);
         Menus::Header_Name();
         header().Center_Header_Name();
-        EXPECT_EQ(header().lblHeaderName->text(), QString::fromLatin1(c.caption)) << c.game;
-        const int centre = platform::ui::twips(header().lblHeaderName->x() + header().lblHeaderName->width() / 2);
-        EXPECT_NEAR(centre, frmHeader::kNameCentre, 30) << c.game;
+        const QLabel* name = header().lblHeaderName;
+        EXPECT_EQ(name->text(), QString::fromLatin1(c.caption));
+        const QString family = QString::fromLatin1(c.family);
+        EXPECT_EQ(name->font().family(),
+                  QFontDatabase::hasFamily(family) ? family : platform::ui::sansFamily());
+        EXPECT_EQ(name->font().bold(), c.bold);
+        EXPECT_EQ(name->font().pixelSize(), platform::ui::dp(c.points * 4.0 / 3.0));
+        EXPECT_EQ(name->y(), platform::ui::px(c.top));
+        const int centre = platform::ui::twips(name->x() + name->width() / 2);
+        EXPECT_NEAR(centre, frmHeader::kNameCentre, 30);
     }
-    G.Current_Game = QStringLiteral("Unknown");
-    Menus::Header_Name();
-    EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament"));  // left as it was
+    // Only the item text as the Games menu sets it names a game; anything else leaves the name.
+    for (const char* other : {"Unknown", "Cricket", ""}) {
+        G.Current_Game = QString::fromLatin1(other);
+        Menus::Header_Name();
+        EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament")) << other;
+    }
 }
 
 TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {
