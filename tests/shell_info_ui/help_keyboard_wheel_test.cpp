@@ -7,6 +7,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/wheel.h"
+#include "store/games.h"
 #include "store/globals.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,20 @@ TEST_F(HelpTest, EveryScreenWithAPageOpensItsShippedPage) {
         const QByteArray html = f.readAll();
         EXPECT_TRUE(html.contains("<title>Vantorel Help")) << c.page;
         EXPECT_GT(html.size(), 2000) << c.page;
+    }
+}
+
+// Whatever the game list holds: each entry's screen opens the page its entry names, from the
+// program folder's Help folder.
+TEST_F(HelpTest, EveryEntryOfTheGameListOpensItsOwnPage) {
+    ASSERT_FALSE(store::Games().empty());
+    for (const store::Game_Descriptor* game : store::Games()) {
+        SCOPED_TRACE(game->caption);
+        opened.clear();
+        helpFor(game->form_name);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(QFileInfo(opened.first().toLocalFile()).canonicalFilePath(),
+                  QFileInfo(path(QString::fromUtf8(game->help_page))).canonicalFilePath());
     }
 }
 

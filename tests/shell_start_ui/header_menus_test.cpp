@@ -1,6 +1,7 @@
 // The header bar over the main screens, the drop-down menus, screen switches and theme colours.
 #include "shell_fixture.h"
 
+#include "game_list/game_list.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/frm_menu_setup.h"
 #include "shell/ui/frm_menu_view.h"
 #include "shell/ui/themes.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "support/display_scale.h"
 
@@ -17,6 +19,9 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <utility>
+#include <vector>
 
 using platform::ui::ModalScript;
 
@@ -86,6 +91,91 @@ TEST(GamesMenuLayout, ItemsDividerAndSizeInTwips) {
     EXPECT_EQ(menu.width(), 2385);
     EXPECT_EQ(menu.height(), 6270);
     EXPECT_EQ(menu.Left_Edge(), 0);
+}
+
+namespace {
+// An entry added after the historic ones, as a game or as a competition; its header face is not
+// installed anywhere.
+constexpr const char* kExtraEvents[] = {"Extra Start"};
+constexpr store::Game_Descriptor Extra_Entry(store::Menu_Group group) {
+    return {
+        .caption = "Extra",
+        .form_name = "frmExtra",
+        .full_name = "Extra",
+        .save_word = nullptr,
+        .stats_word = nullptr,
+        .sound_suffix = "Extra",
+        .picture_name = "Extra",
+        .help_page = "Help/Help_Extra.htm",
+        .slot = 11,
+        .group = group,
+        .save_game_item = false,
+        .sound_events = kExtraEvents,
+        .start_event = "Extra Start",
+        .max_players = 4,
+        .records = {},
+        .record_players = store::Record_Players::Finisher,
+        .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+        .header = {"Vantorel No Such Face", false, 30, 100, "EXTRA"},
+    };
+}
+constinit const store::Game_Descriptor kExtraGame = Extra_Entry(store::Menu_Group::Game);
+constinit const store::Game_Descriptor kExtraCompetition = Extra_Entry(store::Menu_Group::Competition);
+
+// The program's list with one entry more at its end; the program's list again when it goes.
+struct Scoped_Extra_Entry {
+    explicit Scoped_Extra_Entry(const store::Game_Descriptor& extra)
+        : list(store::Games().begin(), store::Games().end()) {
+        list.push_back(&extra);
+        store::Install_Games(list);
+    }
+    ~Scoped_Extra_Entry() { game_list::Install(); }
+    std::vector<const store::Game_Descriptor*> list;
+};
+} // namespace
+
+// Another entry of the list gets its item in the menu: a game below the last game, pushing the line
+// and everything under it down one game's row; a competition below the last competition. The window
+// grows by the row.
+TEST(GamesMenuLayout, AnEntryMoreGetsItsItemInItsGroupAndTheWindowGrows) {
+    ScopedDisplayScale twipsArePixels(15.0);
+    struct Case {
+        const char* name;
+        const store::Game_Descriptor* extra;
+        std::vector<std::pair<const char*, int>> items;
+        int divider, height;
+    } const cases[] = {
+        {"game",
+         &kExtraGame,
+         {{"  '01", 200}, {"  ATC", 680}, {"  Baseball", 1160}, {"  Cricket", 1640}, {"  Golf", 2120},
+          {"  Killer", 2600}, {"  Pint Battle", 3080}, {"  Shanghai", 3560}, {"  Extra", 4040},
+          {"  Practice", 4700}, {"  Tournament", 5160}, {"  Load Game", 5640}, {"  Save Game", 6120}},
+         4545,
+         6750},
+        {"competition",
+         &kExtraCompetition,
+         {{"  '01", 200}, {"  ATC", 680}, {"  Baseball", 1160}, {"  Cricket", 1640}, {"  Golf", 2120},
+          {"  Killer", 2600}, {"  Pint Battle", 3080}, {"  Shanghai", 3560}, {"  Practice", 4220},
+          {"  Tournament", 4680}, {"  Extra", 5140}, {"  Load Game", 5620}, {"  Save Game", 6100}},
+         4065,
+         6730},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scoped_Extra_Entry extra(*c.extra);
+        frmMenuGames menu(nullptr);
+        ASSERT_EQ(menu.Item_Count(), int(c.items.size()));
+        for (int i = 0; i < menu.Item_Count(); ++i) {
+            SCOPED_TRACE(c.items[std::size_t(i)].first);
+            EXPECT_EQ(menu.item(i)->objectName().toStdString(), "lblGameSelect(" + std::to_string(i) + ")");
+            EXPECT_EQ(menu.item(i)->text().toStdString(), c.items[std::size_t(i)].first);
+            EXPECT_EQ(menu.item(i)->y(), c.items[std::size_t(i)].second);
+            EXPECT_EQ(menu.item(i)->height(), 390);
+        }
+        EXPECT_EQ(menu.LineMenuDiv->y(), c.divider);
+        EXPECT_EQ(menu.width(), 2385);
+        EXPECT_EQ(menu.height(), c.height);
+    }
 }
 
 TEST_F(HeaderTest, StartScreenHeaderShowsNoStartSettingsOrName) {
@@ -551,6 +641,25 @@ TEST_F(HeaderTest, GameNameFollowsCurrentGame) {
         Menus::Header_Name();
         EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament")) << other;
     }
+}
+
+// An entry more is named in the header by its own look; its face, installed nowhere, gives way to the
+// program's sans.
+TEST_F(HeaderTest, AnEntryMoreIsNamedByItsOwnLook) {
+    const Globals kept = G;
+    {
+        Scoped_Extra_Entry extra(kExtraGame);
+        G = kept;
+        G.Current_Game = QStringLiteral("  Extra");
+        Menus::Header_Name();
+        const QLabel* name = header().lblHeaderName;
+        EXPECT_EQ(name->text(), QStringLiteral("EXTRA"));
+        EXPECT_EQ(name->font().family(), platform::ui::sansFamily());
+        EXPECT_FALSE(name->font().bold());
+        EXPECT_EQ(name->font().pixelSize(), platform::ui::dp(30 * 4.0 / 3.0));
+        EXPECT_EQ(name->y(), platform::ui::px(100));
+    }
+    G = kept;
 }
 
 TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {

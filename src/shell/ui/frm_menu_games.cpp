@@ -5,6 +5,7 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
+#include "store/games.h"
 #include "store/globals.h"
 
 #include <QPointer>
@@ -12,25 +13,53 @@
 namespace {
 const QString kLoadGame = QStringLiteral("Load Game");
 const QString kSaveGame = QStringLiteral("Save Game");
+
+// Twips of the menu window and its rows.
+constexpr int kMenuWidth = 2385;
+constexpr int kFirstTop = 200;        // the first game's item
+constexpr int kGameStep = 480;        // from one game's item to the next
+constexpr int kDividerGap = 25;       // from below the last game to the dividing line
+constexpr int kDividerHeight = 30;    // the line's thickness
+constexpr int kCompetitionGap = 180;  // from below the last game to the first competition
+constexpr int kCompetitionStep = 460; // from one competition to the next
+constexpr int kFileStep = 480;        // to Load Game, and from Load Game to Save Game
+constexpr int kBottomMargin = 630;    // from Save Game's top to the window's bottom
 } // namespace
 
-frmMenuGames::frmMenuGames(QWidget* owner)
-    : frmMenu(owner, QStringLiteral("frmMenuGames"), QStringLiteral("lblGameSelect"), Menus::Menu_Kind::Games, 2385,
-              6270, 0,
-              {{QStringLiteral("  '01"), 200},
-               {QStringLiteral("  ATC"), 680},
-               {QStringLiteral("  Baseball"), 1160},
-               {QStringLiteral("  Cricket"), 1640},
-               {QStringLiteral("  Golf"), 2120},
-               {QStringLiteral("  Killer"), 2600},
-               {QStringLiteral("  Pint Battle"), 3080},
-               {QStringLiteral("  Shanghai"), 3560},
-               {QStringLiteral("  Practice"), 4220},
-               {QStringLiteral("  Tournament"), 4680},
-               {QStringLiteral("  Load Game"), 5160},
-               {QStringLiteral("  Save Game"), 5640}}) {
+// The games of the list in its order, then the competitions, then Load Game and Save Game; the
+// dividing line between the games and the competitions.
+frmMenuGames::Layout frmMenuGames::List_Layout() {
+    Layout layout;
+    QList<Item> competitions;
+    for (const store::Game_Descriptor* game : store::Games()) {
+        const QString caption = QStringLiteral("  ") + QString::fromUtf8(game->caption);
+        if (game->group == store::Menu_Group::Game)
+            layout.items.append({caption, kFirstTop + kGameStep * int(layout.items.size())});
+        else
+            competitions.append({caption, 0});
+    }
+    const int next = kFirstTop + kGameStep * int(layout.items.size());
+    layout.dividerTop = next + kDividerGap;
+    int top = next + kCompetitionGap - kFileStep; // Load Game's row when there is no competition
+    for (int j = 0; j < int(competitions.size()); ++j) {
+        top = next + kCompetitionGap + kCompetitionStep * j;
+        layout.items.append({competitions[j].caption, top});
+    }
+    top += kFileStep;
+    layout.items.append({QStringLiteral("  ") + kLoadGame, top});
+    top += kFileStep;
+    layout.items.append({QStringLiteral("  ") + kSaveGame, top});
+    layout.height = top + kBottomMargin;
+    return layout;
+}
+
+frmMenuGames::frmMenuGames(QWidget* owner) : frmMenuGames(owner, List_Layout()) {}
+
+frmMenuGames::frmMenuGames(QWidget* owner, const Layout& layout)
+    : frmMenu(owner, QStringLiteral("frmMenuGames"), QStringLiteral("lblGameSelect"), Menus::Menu_Kind::Games,
+              kMenuWidth, layout.height, 0, layout.items) {
     LineMenuDiv = new Line_Shape(this);
-    platform::ui::placeTwips(LineMenuDiv, 0, 4065, 2385, 30);
+    platform::ui::placeTwips(LineMenuDiv, 0, layout.dividerTop, kMenuWidth, kDividerHeight);
 }
 
 int frmMenuGames::Game_Item(const QString& caption) const {
@@ -50,8 +79,13 @@ bool frmMenuGames::Item_Available(int index) const {
     if (index == Current_Game_Item()) return false;
     if (caption == QLatin1String("Tournament") && G.Tournament_In_Progress) return false;
     if ((caption == kSaveGame || caption == kLoadGame) && G.Lock_Save_Load) return false;
-    if (caption == kSaveGame && !(G.Current_Game != QLatin1String("  Practice") && G.Game_In_Progress)) return false;
+    if (caption == kSaveGame && !(Save_Game_Offered() && G.Game_In_Progress)) return false;
     return true;
+}
+
+bool frmMenuGames::Save_Game_Offered() {
+    const store::Game_Descriptor* game = Menus::Game_Of_Current_Game(G.Current_Game);
+    return !game || game->save_game_item;
 }
 
 void frmMenuGames::Show_Item_Colors() {
@@ -64,8 +98,8 @@ void frmMenuGames::Show_Item_Colors() {
 void frmMenuGames::Paint_Menu() {
     Menus::Set_Text_Color(LineMenuDiv, Menus::Theme_Color(G.Color_Text));
     Show_Item_Colors();
-    const bool on01 = G.Current_Form && G.Current_Form->objectName() == QLatin1String("frm01");
-    Highlight(Game_Item(on01 ? QStringLiteral("ATC") : QStringLiteral("'01")));
+    // The first game, or the second while the first one's screen is current (its item is disabled).
+    Highlight(Current_Game_Item() == 0 ? 1 : 0);
     G.Menu_Busy = false;
 }
 

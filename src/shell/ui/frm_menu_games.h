@@ -1,5 +1,7 @@
 #pragma once
-// The Games menu: makes another game the main screen, and offers Load Game and Save Game.
+// The Games menu: makes another game the main screen, and offers Load Game and Save Game. Its items
+// are the games of the list (game_list/game_list.h) in its order, a dividing line, the competitions,
+// then Load Game and Save Game; the window grows with the list.
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu.h"
 
@@ -27,6 +29,15 @@ protected:
     void Paint_Menu() override;
 
 private:
+    struct Layout {
+        QList<Item> items;
+        int dividerTop = 0; // twips
+        int height = 0;     // twips
+    };
+    static Layout List_Layout();
+    frmMenuGames(QWidget* owner, const Layout& layout);
+    // Whether Save Game is on offer for Current_Game's entry (any text that names no entry offers it).
+    static bool Save_Game_Offered();
     // The item of Current_Form's game, -1 for any other window (the start screen among them).
     int Current_Game_Item() const;
 };

@@ -11,6 +11,7 @@
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
+#include "store/games.h"
 #include "store/globals.h"
 
 #include <QDesktopServices>
@@ -34,19 +35,10 @@ struct Page {
     const char* page;
 };
 
-// Window names compare exactly (letter case included).
+// The windows that are no entry of the game list (each entry names its own page). Window names
+// compare exactly (letter case included).
 constexpr Page kPages[] = {
     {"frmStart", "Help/Help_QuickStart.htm"},
-    {"frm01", "Help/Help_01.htm"},
-    {"frmATC", "Help/Help_ATC.htm"},
-    {"frmBaseBall", "Help/Help_Baseball.htm"},
-    {"frmCricket", "Help/Help_Cricket.htm"},
-    {"frmGolf", "Help/Help_Golf.htm"},
-    {"frmKiller", "Help/Help_Killer.htm"},
-    {"frmPintBattle", "Help/Help_Pintbattle.htm"},
-    {"frmShanghai", "Help/Help_Shanghai.htm"},
-    {"frmPractice", "Help/Help_Practice.htm"},
-    {"frmTournament", "Help/Help_Tournament.htm"},
     {"frmLadder", "Help/Help_Ladder.htm"},
     {"frmSetupPlayer", "Help/Help_SetupPlayer.htm"},
     {"frmCPU", "Help/Help_Computer.htm"},
@@ -64,6 +56,8 @@ constexpr Page kPages[] = {
 QString Help_Page(const QString& windowName) {
     for (const Page& p : kPages)
         if (windowName == QLatin1String(p.window)) return QString::fromLatin1(p.page);
+    if (const store::Game_Descriptor* game = store::Game_Of_Form(windowName))
+        return QString::fromUtf8(game->help_page);
     return {};
 }
 

@@ -18,6 +18,7 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/sound_requests.h"
 
@@ -78,25 +79,14 @@ QString Indexed(const QString& name, int index) {
     return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-// A face of the program for a display font name the screens ask for.
-QFont Display_Face(const QString& name, bool bold, double points) {
-    static const QHash<QString, QString> faces{
-        {QStringLiteral("Dosis"), QStringLiteral("Liberation Sans Narrow")},
-        {QStringLiteral("Harrington"), QStringLiteral("DejaVu Serif")},
-        {QStringLiteral("Digital-7 Mono"), QStringLiteral("DejaVu Sans Mono")},
-        {QStringLiteral("Aspergit"), QStringLiteral("Liberation Serif")},
-        {QStringLiteral("Righteous"), QStringLiteral("DejaVu Sans")},
-        {QStringLiteral("Impact"), QStringLiteral("Liberation Sans Narrow")},
-        {QStringLiteral("Stencil"), QStringLiteral("DejaVu Serif")},
-        {QStringLiteral("Brook 23"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("NEOTERIC"), QStringLiteral("DejaVu Sans")},
-        {QStringLiteral("Caviar Dreams"), QStringLiteral("DejaVu Sans")},
-    };
-    QString family = faces.value(name, platform::ui::sansFamily());
+// The face of an entry's name in the header; a family that is not installed gives way to the
+// program's sans.
+QFont Header_Face(const store::Header_Look& look) {
+    QString family = QString::fromUtf8(look.family);
     if (!QFontDatabase::hasFamily(family)) family = platform::ui::sansFamily();
     QFont f(family);
-    f.setPixelSize(platform::ui::dp(points * 4.0 / 3.0));
-    f.setBold(bold || name == QLatin1String("Impact"));
+    f.setPixelSize(platform::ui::dp(look.points * 4.0 / 3.0));
+    f.setBold(look.bold);
     return f;
 }
 
@@ -171,37 +161,16 @@ void Load_Header(QWidget& screen) {
 }
 
 void Header_Name() {
-    struct Name_Look {
-        const char* game;
-        const char* font;
-        bool bold;
-        double size;
-        int top;
-        const char* caption;
-    };
-    static const Name_Look looks[] = {
-        {"  '01", "Dosis", true, 30, 80, "'01"},
-        {"  ATC", "Harrington", true, 28, 120, "Around The Clock"},
-        {"  Baseball", "Digital-7 Mono", false, 36, 100, "Baseball"},
-        {"  Cricket", "Aspergit", true, 32, 120, "Cricket"},
-        {"  Golf", "Righteous", false, 30, 90, "GOLF"},
-        {"  Killer", "Impact", false, 32, 100, "Killer"},
-        {"  Pint Battle", "Stencil", false, 30, 140, "Pint Battle"},
-        {"  Shanghai", "Brook 23", false, 30, 120, "Shanghai"},
-        {"  Practice", "NEOTERIC", true, 30, 90, "Practice"},
-        {"  Tournament", "Caviar Dreams", true, 26, 150, "Tournament"},
-    };
     try {
         frmHeader* h = Header();
         if (!h) return;
-        for (const Name_Look& look : looks) {
-            if (G.Current_Game != QLatin1String(look.game)) continue;
-            h->lblHeaderName->setFont(Display_Face(QString::fromLatin1(look.font), look.bold, look.size));
-            h->lblHeaderName->move(h->lblHeaderName->x(), platform::ui::px(look.top));
-            h->lblHeaderName->setText(QString::fromLatin1(look.caption));
-            h->lblHeaderName->adjustSize();
-            return;
-        }
+        const store::Game_Descriptor* game = Game_Of_Current_Game(G.Current_Game);
+        if (!game) return;
+        const store::Header_Look& look = game->header;
+        h->lblHeaderName->setFont(Header_Face(look));
+        h->lblHeaderName->move(h->lblHeaderName->x(), platform::ui::px(look.top));
+        h->lblHeaderName->setText(QString::fromUtf8(look.caption));
+        h->lblHeaderName->adjustSize();
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Header_Name"), QStringLiteral("Menus"), e);
     }

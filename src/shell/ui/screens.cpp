@@ -1,6 +1,7 @@
 #include "shell/ui/screens.h"
 
 #include "shell/ui/help.h"
+#include "store/games.h"
 
 #include <QHash>
 
@@ -21,19 +22,6 @@ Registry& registry() {
     return r;
 }
 
-// Window name and Games menu caption of every game screen.
-const std::array<std::pair<const char*, const char*>, 10> kGameForms{{
-    {"frm01", "'01"},
-    {"frmATC", "ATC"},
-    {"frmBaseBall", "Baseball"},
-    {"frmCricket", "Cricket"},
-    {"frmGolf", "Golf"},
-    {"frmKiller", "Killer"},
-    {"frmPintBattle", "Pint Battle"},
-    {"frmShanghai", "Shanghai"},
-    {"frmPractice", "Practice"},
-    {"frmTournament", "Tournament"},
-}};
 } // namespace
 
 void Register_Game_Screen(const QString& caption, Game_Screen_Factory factory) {
@@ -49,15 +37,19 @@ GameScreen* Create_Game_Screen(const QString& caption) {
 }
 
 QString Game_Caption_Of_Form(const QString& formName) {
-    for (const auto& [form, caption] : kGameForms)
-        if (formName == QLatin1String(form)) return QString::fromLatin1(caption);
-    return {};
+    const store::Game_Descriptor* game = store::Game_Of_Form(formName);
+    return game ? QString::fromUtf8(game->caption) : QString();
 }
 
 QString Form_Name_Of_Game(const QString& caption) {
-    for (const auto& [form, game] : kGameForms)
-        if (caption.trimmed() == QLatin1String(game)) return QString::fromLatin1(form);
-    return {};
+    const store::Game_Descriptor* game = store::Game_Of_Caption(caption.trimmed());
+    return game ? QString::fromUtf8(game->form_name) : QString();
+}
+
+const store::Game_Descriptor* Game_Of_Current_Game(const QString& currentGame) {
+    for (const store::Game_Descriptor* game : store::Games())
+        if (currentGame == store::Current_Game_Text(*game)) return game;
+    return nullptr;
 }
 
 void Register_Menu_Opener(Menu_Kind menu, const QString& caption, Menu_Opener opener) {

@@ -1,9 +1,10 @@
 #pragma once
 // Where the shell finds the screens it opens. The game screens register a factory under their
-// Games menu caption ("'01", "Cricket", ...); the Setup, View and Help items and the Games menu's
-// Load Game have openers registered under their caption. A menu item without an opener does
-// nothing when chosen. The few windows of other parts of the program that the header and the menus
-// only show or hide (the computer-level popup, the picture show) are reached through hooks here.
+// Games menu caption (their entry's caption in the game list, store/games.h); the Setup, View and
+// Help items and the Games menu's Load Game have openers registered under their caption. A menu
+// item without an opener does nothing when chosen. The few windows of other parts of the program
+// that the header and the menus only show or hide (the computer-level popup, the picture show) are
+// reached through hooks here.
 #include <QString>
 #include <QStringList>
 
@@ -11,23 +12,29 @@
 
 class GameScreen;
 class QWidget;
+namespace store {
+struct Game_Descriptor;
+}
 
 namespace Menus {
 
 // ---- Game screens ----------------------------------------------------------------------------
 using Game_Screen_Factory = std::function<GameScreen*()>;
 
-// Registers the screen of a Games menu item (caption without blanks: "'01", "ATC", "Baseball",
-// "Cricket", "Golf", "Killer", "Pint Battle", "Shanghai", "Practice", "Tournament").
+// Registers the screen of a Games menu item (its entry's caption, without blanks).
 void Register_Game_Screen(const QString& caption, Game_Screen_Factory factory);
 bool Has_Game_Screen(const QString& caption);
 // A new screen for the caption (not shown); nullptr when none is registered.
 GameScreen* Create_Game_Screen(const QString& caption);
 
-// The Games menu caption of a game screen's window name ("frm01" -> "'01"); empty for any other.
+// The Games menu caption of a game screen's window name, compared exactly; empty for a window that is
+// no entry's screen.
 QString Game_Caption_Of_Form(const QString& formName);
-// The window name of a Games menu caption ("'01" -> "frm01"); empty for any other.
+// The window name of a Games menu caption (blanks around it do not count); empty for any other.
 QString Form_Name_Of_Game(const QString& caption);
+// The entry whose Games menu item text Current_Game holds (two blanks and the caption, exactly);
+// nullptr for any other text (the start screen's, Load Game's, none).
+const store::Game_Descriptor* Game_Of_Current_Game(const QString& currentGame);
 
 // ---- Menu items --------------------------------------------------------------------------------
 enum class Menu_Kind { Games, Setup, View, Help };
