@@ -83,7 +83,8 @@ struct Stats_Run {
         if (key == QLatin1String("Ave")) {
             double ave = 0;
             const store::Game_Descriptor* of = store::Game_Of_Stats_Word(game);
-            const store::Stats_Average rule = of ? of->stats_average : store::Stats_Average::Total_A_Per_Total_B;
+            const store::Stats_Average rule =
+                of ? of->stats_average : store::Stats_Average::Total_A_Per_Total_B;
             if (category == QLatin1String("Overall")) {
                 // Games were counted on an earlier line; without one there is no percentage.
                 if (lastGames <= 0) return old;
