@@ -2,15 +2,15 @@
 
 #include "platform/user_locale.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
-#include "store/records_file.h"
 
 #include <algorithm>
 
 namespace players {
 
 int Records_Page_Count() {
-    return (File_IO::kRecordSlots + kRecordRowsPerPage - 1) / kRecordRowsPerPage;
+    return std::max(1, (store::Record_Slot_Count() + kRecordRowsPerPage - 1) / kRecordRowsPerPage);
 }
 
 int Clamp_Records_Page(int page) {
@@ -27,7 +27,7 @@ std::vector<Record_Row> Records_Page_Rows(int page) {
     std::vector<Record_Row> rows(kRecordRowsPerPage);
     for (int i = 0; i < kRecordRowsPerPage; ++i) {
         const int n = i + kRecordRowsPerPage * (page - 1) + 1;
-        if (n > File_IO::kRecordSlots) continue;
+        if (n > store::Record_Slot_Count()) continue;
         Record_Row& row = rows[size_t(i)];
         row.Title = G.Record_Names[size_t(n)];
         row.Holder = G.Record_Holders[size_t(n)];

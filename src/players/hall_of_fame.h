@@ -1,6 +1,6 @@
 #pragma once
-// The pages of the hall of fame: the records of Globals (Record_Names ... Record_Dates, slots 1 to
-// 13) laid out twelve to a page, as the records window shows them.
+// The pages of the hall of fame: the records of Globals (Record_Names ... Record_Dates, lines 1 to
+// store::Record_Slot_Count()) laid out twelve to a page, as the records window shows them.
 #include <QString>
 
 #include <vector>
@@ -16,7 +16,7 @@ struct Record_Row {
     QString Date;   // in the user's date order
 };
 
-// Number of pages for the records kept (13 records: 2 pages).
+// Number of pages for the records kept (13 records: 2 pages; at least one page).
 int Records_Page_Count();
 // The page brought within 1 and the page count.
 int Clamp_Records_Page(int page);

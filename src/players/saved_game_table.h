@@ -1,6 +1,7 @@
 #pragma once
-// The games a saved game can belong to, by the game word that begins its file name: the running-game
-// caption the Games menu uses, the window of the game and the text of its Games menu item.
+// The games a saved game can belong to (the entries of the game list with a save word), by the game
+// word that begins its file name: the running-game caption the Games menu uses, the window of the
+// game and the text of its Games menu item.
 #include <QString>
 
 #include <optional>

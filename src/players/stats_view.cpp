@@ -1,17 +1,21 @@
 #include "players/stats_view.h"
 
 #include "store/file_io_basics.h"
+#include "store/games.h"
 
 namespace players {
 
 QStringList Stats_Categories() {
-    return {QStringLiteral("'01"),     QStringLiteral("ATC"),    QStringLiteral("Baseball"),
-            QStringLiteral("Cricket"), QStringLiteral("Golf"),   QStringLiteral("Killer"),
-            QStringLiteral("Pint Battle"), QStringLiteral("Shanghai"), QStringLiteral("Overall")};
+    QStringList categories;
+    for (const store::Game_Descriptor* game : store::Games())
+        if (game->stats_word) categories << QString::fromUtf8(game->caption);
+    categories << QStringLiteral("Overall");
+    return categories;
 }
 
 QString Stats_Category_Word(const QString& category) {
-    return category == QLatin1String("Pint Battle") ? QStringLiteral("PintBattle") : category;
+    const store::Game_Descriptor* game = store::Game_Of_Caption(category);
+    return game && game->stats_word ? QString::fromUtf8(game->stats_word) : category;
 }
 
 std::vector<Stats_Row> Stats_Rows(const QStringList& lines, const QString& category) {

@@ -8,11 +8,12 @@
 
 namespace players {
 
-// The game categories the statistics window offers, in the order of its game boxes.
+// The game categories the statistics window offers, in the order of its game boxes: the captions of
+// the game list's entries with statistics, in list order, then "Overall".
 QStringList Stats_Categories();
 
-// The category word stored in the file for a game box entry: the entry itself, except
-// "Pint Battle", which is stored as "PintBattle".
+// The category word stored in the file for a game box entry: the statistics word of the entry whose
+// caption it is ("Pint Battle" is stored as "PintBattle"), any other text itself.
 QString Stats_Category_Word(const QString& category);
 
 struct Stats_Row {

@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/vb_runtime.h"
+#include "store/games.h"
 
 #include <QRegularExpression>
 
@@ -49,8 +50,17 @@ QString Validate_Date(const QString& text, const QString& order, const QDate& to
     return vb::StoredDate(date);
 }
 
+QStringList Game_Box_Entries() {
+    QStringList entries;
+    for (const store::Game_Descriptor* game : store::Games())
+        if (game->stats_word) entries << QString::fromUtf8(game->caption);
+    entries << QStringLiteral("Overall");
+    return entries;
+}
+
 QString Stats_Category(const QString& gameEntry) {
-    return gameEntry == QLatin1String("Pint Battle") ? QStringLiteral("PintBattle") : gameEntry;
+    const store::Game_Descriptor* game = store::Game_Of_Caption(gameEntry);
+    return game && game->stats_word ? QString::fromUtf8(game->stats_word) : gameEntry;
 }
 
 namespace {

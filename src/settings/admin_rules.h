@@ -20,7 +20,11 @@ QString Mask_Email(const QString& text);
 // a year other than four digits or before 1900, or lies after today.
 QString Validate_Date(const QString& text, const QString& order, const QDate& today);
 
-// The category word of a Game list entry ("Pint Battle" -> "PintBattle", others unchanged).
+// The Game box's entries: the captions of the game list's entries with statistics, in list order,
+// then "Overall".
+QStringList Game_Box_Entries();
+// The category word of a Game box entry: the statistics word of the entry whose caption it is
+// ("Pint Battle" -> "PintBattle"), any other text unchanged.
 QString Stats_Category(const QString& gameEntry);
 
 // Most rows one category of a statistics file may have.

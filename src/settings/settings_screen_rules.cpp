@@ -1,34 +1,39 @@
 #include "settings/settings_screen_rules.h"
 
 #include "store/file_io_basics.h"
+#include "store/games.h"
 
 namespace Settings_Rules {
 
-const QStringList& Category_Texts() {
-    static const QStringList texts{
-        QStringLiteral("'01"),         QStringLiteral("ATC"),      QStringLiteral("Baseball"),
-        QStringLiteral("Cricket"),     QStringLiteral("Golf"),     QStringLiteral("Killer"),
-        QStringLiteral("Pint Battle"), QStringLiteral("Shanghai"), QStringLiteral("Practice"),
-        QStringLiteral("Tournament"),  QStringLiteral("Other")};
+namespace {
+
+// The category of the program's own sounds and colours, on the slot no game has.
+const QString& otherCategory() {
+    static const QString text = QStringLiteral("Other");
+    return text;
+}
+
+} // namespace
+
+QStringList Category_Texts() {
+    QStringList texts;
+    for (const store::Game_Descriptor* game : store::Games())
+        texts << QString::fromUtf8(game->caption);
+    texts << otherCategory();
     return texts;
 }
 
 int Category_Index(const QString& text) {
-    static const QStringList bySlot{
-        QStringLiteral("'01"),      QStringLiteral("ATC"),      QStringLiteral("Baseball"),
-        QStringLiteral("Cricket"),  QStringLiteral("Golf"),     QStringLiteral("Pint Battle"),
-        QStringLiteral("Shanghai"), QStringLiteral("Practice"), QStringLiteral("Tournament"),
-        QStringLiteral("Other"),    QStringLiteral("Killer")};
-    return int(bySlot.indexOf(text.trimmed()));
+    const QString category = text.trimmed();
+    if (category == otherCategory()) return store::kOtherSlot;
+    const store::Game_Descriptor* game = store::Game_Of_Caption(category);
+    return game ? game->slot : -1;
 }
 
 QString Background_Design_Name(int slot) {
-    static const QStringList names{
-        QStringLiteral("01"),       QStringLiteral("ATC"),      QStringLiteral("Baseball"),
-        QStringLiteral("Cricket"),  QStringLiteral("Golf"),     QStringLiteral("Pint Battle"),
-        QStringLiteral("Shanghai"), QStringLiteral("Practice"), QStringLiteral("Tournament"),
-        QStringLiteral("No Image"), QStringLiteral("Killer")};
-    return slot >= 0 && slot < names.size() ? names.at(slot) : QString();
+    if (slot == store::kOtherSlot) return QStringLiteral("No Image");
+    const store::Game_Descriptor* game = store::Game_Of_Slot(slot);
+    return game ? QString::fromUtf8(game->picture_name) : QString();
 }
 
 QStringList Numbers(int from, int to) {
@@ -99,14 +104,8 @@ Shanghai_Stop_Choice Shanghai_Stop_List(int start, int keep) {
 }
 
 int Background_Slot_Of_Form(const QString& formName) {
-    static const QStringList bySlot{QStringLiteral("frm01"),         QStringLiteral("frmATC"),
-                                    QStringLiteral("frmBaseBall"),   QStringLiteral("frmCricket"),
-                                    QStringLiteral("frmGolf"),       QStringLiteral("frmPintBattle"),
-                                    QStringLiteral("frmShanghai"),   QStringLiteral("frmPractice"),
-                                    QStringLiteral("frmTournament"), QString(),
-                                    QStringLiteral("frmKiller")};
-    if (formName.isEmpty()) return -1;
-    return int(bySlot.indexOf(formName));
+    const store::Game_Descriptor* game = store::Game_Of_Form(formName);
+    return game ? game->slot : -1;
 }
 
 } // namespace Settings_Rules

@@ -8,11 +8,13 @@
 
 namespace Settings_Rules {
 
-// Category texts in the order of the category box.
-const QStringList& Category_Texts();
+// Category texts in the order of the category box: the game list's captions in list order, then
+// "Other" (the program's own sounds, store::kOtherSlot).
+QStringList Category_Texts();
 // The slot of a category text (trimmed, exact, letter case counts); -1 for any other text.
 int Category_Index(const QString& text);
-// Name under each background preview before anything is loaded.
+// Name under each background preview before anything is loaded: the picture name of the slot's
+// entry, "No Image" on the program's own slot, empty on a slot no entry has.
 QString Background_Design_Name(int slot);
 
 // Entries of the Defaults tab's lists.
@@ -34,7 +36,8 @@ struct Shanghai_Stop_Choice {
 };
 Shanghai_Stop_Choice Shanghai_Stop_List(int start, int keep);
 
-// The window name of a game screen and its background slot; -1 for any other window.
+// The background slot of a window: its entry's slot for the screen of a Games menu entry; -1 for
+// any other window.
 int Background_Slot_Of_Form(const QString& formName);
 
 } // namespace Settings_Rules

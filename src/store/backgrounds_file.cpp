@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/program_paths.h"
 #include "store/settings_screen_model.h"
@@ -15,18 +16,18 @@ namespace File_IO {
 
 using namespace store::values;
 
-const QStringList& Background_Games() {
-    static const QStringList games{"'01",    "ATC",         "Baseball", "Cricket",  "Golf",
-                                   "Killer", "Pint Battle", "Shanghai", "Practice", "Tournament"};
+QStringList Background_Games() {
+    QStringList games;
+    for (const store::Game_Descriptor* game : store::Games())
+        games << QString::fromUtf8(game->caption);
     return games;
 }
 
 int Background_Index(const QString& gameName) {
-    static const QStringList bySlot{"'01",      "ATC",      "Baseball",   "Cricket", "Golf",  "Pint Battle",
-                                    "Shanghai", "Practice", "Tournament", QString(), "Killer"};
     const QString name = Trim_Blanks(gameName);
     if (name.isEmpty()) return -1;
-    return int(bySlot.indexOf(name));
+    const store::Game_Descriptor* game = store::Game_Of_Caption(name);
+    return game ? game->slot : -1;
 }
 
 void Load_Backgrounds() {
@@ -54,9 +55,9 @@ void Load_Backgrounds() {
 
 bool Save_Backgrounds() {
     QStringList out;
-    for (const QString& game : Background_Games())
-        out << QStringLiteral("   ") + game + QStringLiteral(" : ") +
-                   store::Stored_Path_Text(G.Background_Files[size_t(Background_Index(game))]);
+    for (const store::Game_Descriptor* game : store::Games())
+        out << QStringLiteral("   ") + QString::fromUtf8(game->caption) + QStringLiteral(" : ") +
+                   store::Stored_Path_Text(G.Background_Files[size_t(game->slot)]);
     return Save_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
                            QStringLiteral("Save_Backgrounds"), QStringLiteral("Save_Backgrounds in File_IO"));
 }

@@ -2,14 +2,14 @@
 // Data/Backgrounds.txt: the background picture of each game screen, one line a game:
 // three blanks, the game name, " : " and the path (a picture below the program folder as its path
 // from there, store/program_paths.h). Background_Files in Globals holds the full paths by slot (the
-// sound section slots: '01 0 ... Tournament 8, Killer 10; slot 9 has no game).
+// sound section slots of the game list, store/games.h; the program's own slot has no background).
 #include <QString>
 #include <QStringList>
 
 namespace File_IO {
 
-// The ten game names in file order.
-const QStringList& Background_Games();
+// The game names in file order: the captions of the installed game list, in its order.
+QStringList Background_Games();
 
 // The slot of a game name (blanks around it ignored, exact comparison); -1 for none.
 int Background_Index(const QString& gameName);

@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "platform/vb_runtime.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players_hooks.h"
@@ -81,16 +82,8 @@ QStringList Profile_Lines(const QString& name, const QString& barrel, const QStr
 }
 
 int Player_Box_Count(const QString& formName, int callerCount) {
-    struct Screen {
-        const char* name;
-        int boxes;
-    };
-    static const Screen screens[] = {{"frm01", 4},         {"frmATC", 12},      {"frmBaseBall", 4},
-                                     {"frmCricket", 2},    {"frmGolf", 4},      {"frmKiller", 12},
-                                     {"frmPintBattle", 2}, {"frmShanghai", 12}, {"frmTournament", 8}};
-    for (const Screen& s : screens)
-        if (formName == QLatin1String(s.name)) return s.boxes;
-    return callerCount;
+    const store::Game_Descriptor* game = store::Game_Of_Form(formName);
+    return game && game->max_players > 0 ? game->max_players : callerCount;
 }
 
 void Get_Player_Names(const QString& formName, const std::vector<store::Player_Box*>& boxes, int& count,

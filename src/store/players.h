@@ -11,8 +11,8 @@
 
 namespace File_IO {
 
-// Box count of a window's player boxes: the game screens have their own, any other window keeps
-// the caller's count.
+// Box count of a window's player boxes: the screen of a Games menu entry with player boxes has its
+// entry's count, any other window (Practice's too) keeps the caller's count.
 int Player_Box_Count(const QString& formName, int callerCount);
 
 // Fills the lists of the first count boxes (boxes[0] is cboPlayer(1)) of the window formName from

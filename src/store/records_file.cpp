@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/records_support.h"
 
@@ -28,11 +29,11 @@ void Load_Records() {
         const QString path = platform::programPath(QStringLiteral("Data/Records.txt"));
         if (!File_Exists(path)) return;
         const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Records"));
-        for (int k = 1; k <= kRecordSlots; ++k) {
+        for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
             G.Record_Names[static_cast<size_t>(k)].clear();
             clearSlot(k);
         }
-        for (int k = 1; k <= kRecordSlots && k <= lines.size(); ++k) {
+        for (int k = 1; k <= store::Record_Slot_Count() && k <= lines.size(); ++k) {
             const QStringList parts = lines[k - 1].split(QLatin1Char('|'));
             const auto s = static_cast<size_t>(k);
             G.Record_Names[s] = field(parts, 0);
@@ -40,7 +41,7 @@ void Load_Records() {
             G.Record_Holders[s] = field(parts, 2);
             G.Record_Dates[s] = field(parts, 3);
         }
-        for (int k = 1; k <= kRecordSlots; ++k) {
+        for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
             const QString holder = G.Record_Holders[static_cast<size_t>(k)].trimmed();
             if (holder.isEmpty() || holder == QLatin1String("-")) clearSlot(k);
         }
@@ -50,7 +51,7 @@ void Load_Records() {
 }
 
 bool Save_Records() {
-    for (int k = 1; k <= kRecordSlots; ++k) {
+    for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
         if (G.Record_Names[static_cast<size_t>(k)].trimmed().isEmpty()) {
             Records_Message(QStringLiteral("The records file is damaged (record %1 has no name),\r\n"
                                            "so new records can't be saved.\r\n\r\n"
@@ -62,7 +63,7 @@ bool Save_Records() {
     }
     try {
         QStringList lines;
-        for (int k = 1; k <= kRecordSlots; ++k) {
+        for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
             const auto s = static_cast<size_t>(k);
             if (!G.Record_Holders[s].isEmpty())
                 lines << G.Record_Names[s] + QLatin1Char('|') +

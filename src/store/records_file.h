@@ -1,12 +1,11 @@
 #pragma once
-// The hall of fame: thirteen records kept in Data/Records.txt, one line a record with four fields
-// each ended by "|" (name, value, holder, date "m-d-yyyy"); a record that is not set is its name
-// followed by "||||". In memory: Record_Names, Record_Values, Record_Holders, Record_Dates (1..13).
+// The hall of fame: the records of the game list's entries kept in Data/Records.txt, one line a
+// record (lines 1..store::Record_Slot_Count()) with four fields each ended by "|" (name, value,
+// holder, date "m-d-yyyy"); a record that is not set is its name followed by "||||". In memory:
+// Record_Names, Record_Values, Record_Holders, Record_Dates (by line, from 1).
 #include <QString>
 
 namespace File_IO {
-
-constexpr int kRecordSlots = 13;
 
 // Reads the records file into the tables; a missing file leaves them as they are. A slot whose
 // holder is empty or "-" is cleared (value 0, no holder, no date); its name stays. Errors are shown

@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/safe_names.h"
@@ -42,14 +43,15 @@ QString Current_Form_Name() {
     return Current_Form_Name_Hook() ? Current_Form_Name_Hook()() : QString();
 }
 
-const QStringList& Save_Game_Words() {
-    static const QStringList words{"01",   "ATC",    "Baseball",   "Cricket",
-                                   "Golf", "Killer", "PintBattle", "Shanghai"};
+QStringList Save_Game_Words() {
+    QStringList words;
+    for (const store::Game_Descriptor* game : store::Games())
+        if (game->save_word) words << QString::fromUtf8(game->save_word);
     return words;
 }
 
 QString Save_File_Name(const QString& gameWord, const QDateTime& when) {
-    if (!Save_Game_Words().contains(gameWord)) return QString();
+    if (!store::Game_Of_Save_Word(gameWord)) return QString();
     const QDate d = when.date();
     const QTime t = when.time();
     const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
@@ -143,10 +145,11 @@ Save_Listing List_Saves() {
     const QDir dir(savesFolder());
     if (!dir.exists()) return listing;
     const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList words = Save_Game_Words();
     for (const QString& name : names) {
         if (!name.endsWith(QLatin1String(".save"))) continue;
         listing.any_counted = true;
-        for (const QString& word : Save_Game_Words()) {
+        for (const QString& word : words) {
             if (!name.startsWith(word + QLatin1Char(' '))) continue;
             Save_Row row;
             row.game = QLatin1Char(' ') + word;

@@ -18,9 +18,9 @@ namespace File_IO {
 std::function<QString()>& Current_Form_Name_Hook();
 QString Current_Form_Name();
 
-// Game words of saved games, in the saved-game list's order: "01", "ATC", "Baseball", "Cricket",
-// "Golf", "Killer", "PintBattle", "Shanghai".
-const QStringList& Save_Game_Words();
+// Game words of saved games, in the saved-game list's order: the save words of the installed game
+// list's entries that have saves, in list order ("01", "ATC", ... "PintBattle", "Shanghai").
+QStringList Save_Game_Words();
 
 // "Cricket 03-15-21 10-42 PM.save" for a Cricket game saved on 15 March 2021 at 22:42; empty for a
 // word that is no game word.

@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/program_paths.h"
 #include "store/settings_screen_model.h"
@@ -39,64 +40,55 @@ QString boolText(bool b) {
 
 } // namespace
 
-const QList<Sound_Section>& Sound_Sections() {
-    static const QList<Sound_Section> sections{
-        {0,
-         QStringLiteral("'01"),
-         QStringLiteral("['01]"),
-         {"'01 Start", "0 Points", "50 Points", "100 Points", "120 Points", "Bust"}},
-        {1, QStringLiteral("ATC"), QStringLiteral("[ATC]"), {"ATC Start", "0 Numbers", "3 Numbers"}},
-        {2,
-         QStringLiteral("Baseball"),
-         QStringLiteral("[Baseball]"),
-         {"Baseball Start", "0 Runs", "5 Runs", "6 Runs", "7 Runs", "8 Runs", "9 Runs", "0 in 7th"}},
-        {3,
-         QStringLiteral("Cricket"),
-         QStringLiteral("[Cricket]"),
-         {"Cricket Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks", "Point up"}},
-        {4,
-         QStringLiteral("Golf"),
-         QStringLiteral("[Golf]"),
-         {"Golf Start", "Hole in 1", "2 Shots", "3 Shots", "4 Shots", "5 Shots"}},
-        {10,
-         QStringLiteral("Killer"),
-         QStringLiteral("[Killer]"),
-         {"Killer Start", "Become a Killer", "Take a Life", "Kill Someone", "Friendly Fire"}},
-        {5,
-         QStringLiteral("Pint Battle"),
-         QStringLiteral("[Pint Battle]"),
-         {"Pint Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks"}},
-        {6,
-         QStringLiteral("Shanghai"),
-         QStringLiteral("[Shanghai]"),
-         {"Shanghai Start", "0 Marks", "5 Marks", "7 Marks", "9 Marks", "Mandatory Miss", "Shanghai"}},
-        {7, QStringLiteral("Practice"), QStringLiteral("[Practice]"), {"Practice Start"}},
-        {8, QStringLiteral("Tournament"), QStringLiteral("[Tournament]"), {"Tourny Start", "Winner"}},
-        {9,
-         QStringLiteral("Other"),
-         QStringLiteral("[Other]"),
-         {"Start Up", "Dart", "Set Record", "Game Over", "Keyboard"}},
-    };
+namespace {
+
+const QString& otherName() {
+    static const QString name = QStringLiteral("Other");
+    return name;
+}
+
+Sound_Section otherSection() {
+    return {store::kOtherSlot,
+            otherName(),
+            QStringLiteral("[Other]"),
+            {QStringLiteral("Start Up"), QStringLiteral("Dart"), QStringLiteral("Set Record"),
+             QStringLiteral("Game Over"), QStringLiteral("Keyboard")}};
+}
+
+Sound_Section sectionOf(const store::Game_Descriptor& game) {
+    QStringList events;
+    for (const char* event : game.sound_events)
+        events << QString::fromUtf8(event);
+    return {game.slot, QString::fromUtf8(game.caption), store::Section_Header(game), events};
+}
+
+} // namespace
+
+QList<Sound_Section> Sound_Sections() {
+    QList<Sound_Section> sections;
+    for (const store::Game_Descriptor* game : store::Games())
+        sections << sectionOf(*game);
+    sections << otherSection();
     return sections;
 }
 
-const Sound_Section& Sound_Section_Of_Slot(int slot) {
-    for (const Sound_Section& s : Sound_Sections())
-        if (s.slot == slot) return s;
+Sound_Section Sound_Section_Of_Slot(int slot) {
+    if (slot == store::kOtherSlot) return otherSection();
+    if (const store::Game_Descriptor* game = store::Game_Of_Slot(slot)) return sectionOf(*game);
     return Sound_Sections().first();
 }
 
 int Sound_Row_Count(int slot) {
-    for (const Sound_Section& s : Sound_Sections())
-        if (s.slot == slot) return int(s.events.size());
-    return 0;
+    if (slot == store::kOtherSlot) return int(otherSection().events.size());
+    const store::Game_Descriptor* game = store::Game_Of_Slot(slot);
+    return game ? int(game->sound_events.size()) : 0;
 }
 
 int Sound_Slot(const QString& sectionName) {
     const QString name = Trim_Blanks(sectionName);
-    for (const Sound_Section& s : Sound_Sections())
-        if (s.name == name) return s.slot;
-    return -1;
+    if (name == otherName()) return store::kOtherSlot;
+    const store::Game_Descriptor* game = store::Game_Of_Caption(name);
+    return game ? game->slot : -1;
 }
 
 QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files,
@@ -135,11 +127,12 @@ void Load_Sounds() {
     if (!File_Exists(path)) return;
     try {
         const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Sounds"));
+        const QList<Sound_Section> sections = Sound_Sections();
         QString current;
         for (const QString& line : lines) {
             if (line.startsWith(QLatin1Char('['))) current = line;
             bool inSection = false;
-            for (const Sound_Section& s : Sound_Sections()) {
+            for (const Sound_Section& s : sections) {
                 if (current != s.header) continue;
                 Parse_Sound_Line(line, s.events, G.Sound_Events[size_t(s.slot)],
                                  G.Sound_Files[size_t(s.slot)]);

@@ -13,8 +13,8 @@ namespace File_IO {
 
 using Sound_Row_Array = std::array<QString, 11>;
 
-// Slots of the sound sections ('01 0, ATC 1, Baseball 2, Cricket 3, Golf 4, Pint Battle 5,
-// Shanghai 6, Practice 7, Tournament 8, Other 9, Killer 10); the same slots index the backgrounds.
+// A sound section: one a Games menu entry, on the entry's slot, then the program's own ("Other", on
+// store::kOtherSlot); the same slots index the backgrounds.
 struct Sound_Section {
     int slot;
     QString name;       // as a request names it ("Pint Battle")
@@ -22,11 +22,10 @@ struct Sound_Section {
     QStringList events; // fixed event names, row 0 first
 };
 
-// The eleven sections in file order ('01, ATC, Baseball, Cricket, Golf, Killer, Pint Battle,
-// Shanghai, Practice, Tournament, Other).
-const QList<Sound_Section>& Sound_Sections();
-// The section of a slot (0 to 10).
-const Sound_Section& Sound_Section_Of_Slot(int slot);
+// The sections in file order: the entries of the installed game list in its order, then "Other".
+QList<Sound_Section> Sound_Sections();
+// The section of a slot; the first section for a slot no section has.
+Sound_Section Sound_Section_Of_Slot(int slot);
 // The slot of a section name as a request gives it (blanks around it ignored); -1 for none.
 int Sound_Slot(const QString& sectionName);
 // Number of rows the settings screen shows for a slot: one per fixed event of its section.

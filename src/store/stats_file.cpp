@@ -5,6 +5,7 @@
 #include "store/achievements_file.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players.h"
@@ -81,15 +82,18 @@ struct Stats_Run {
         }
         if (key == QLatin1String("Ave")) {
             double ave = 0;
+            const store::Game_Descriptor* of = store::Game_Of_Stats_Word(game);
+            const store::Stats_Average rule =
+                of ? of->stats_average : store::Stats_Average::Total_A_Per_Total_B;
             if (category == QLatin1String("Overall")) {
                 // Games were counted on an earlier line; without one there is no percentage.
                 if (lastGames <= 0) return old;
                 ave = static_cast<double>(lastWins) / static_cast<double>(lastGames) * 100.0;
-            } else if (category == QLatin1String("Killer") && lastGames > 0) {
+            } else if (rule == store::Stats_Average::Per_Game && lastGames > 0) {
                 ave = static_cast<double>(G.Stats_TotalA) / static_cast<double>(lastGames);
             } else if (G.Stats_TotalB != 0) {
                 ave = static_cast<double>(G.Stats_TotalA) / static_cast<double>(G.Stats_TotalB);
-                if (game == QLatin1String("ATC") || game == QLatin1String("Cricket")) ave *= 3.0;
+                if (rule == store::Stats_Average::Times_Three) ave *= 3.0;
             } else {
                 return old;
             }

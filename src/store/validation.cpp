@@ -1,6 +1,7 @@
 #include "store/validation.h"
 
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players_hooks.h"
@@ -11,10 +12,10 @@
 namespace Validation {
 namespace {
 
-const QStringList& gameScreensWithBoxes() {
-    static const QStringList names{"frm01",     "frmATC",        "frmBaseBall", "frmCricket",   "frmGolf",
-                                   "frmKiller", "frmPintBattle", "frmShanghai", "frmTournament"};
-    return names;
+// A Games menu entry whose screen has player boxes.
+bool isGameScreenWithBoxes(const QString& formName) {
+    const store::Game_Descriptor* game = store::Game_Of_Form(formName);
+    return game && game->max_players > 0;
 }
 
 } // namespace
@@ -96,7 +97,7 @@ void Offer_New_Player_Name(const QString& name) {
 }
 
 void Restore_Player_Names(const QString& formName, const std::vector<store::Player_Box*>& boxes) {
-    if (!gameScreensWithBoxes().contains(formName)) return;
+    if (!isGameScreenWithBoxes(formName)) return;
     const int last = std::min({G.Number_Of_Players, static_cast<int>(boxes.size()),
                                static_cast<int>(G.Game_Player_Names.size()) - 1});
     for (int i = 1; i <= last; ++i) {

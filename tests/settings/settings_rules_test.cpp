@@ -2,6 +2,7 @@
 // colour themes file operations.
 #include "settings/color_themes.h"
 #include "settings/settings_screen_rules.h"
+#include "store/games.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,10 @@ TEST(SettingsRules, CategoryTextsMapToTheirSlots) {
     for (const QString& t : Category_Texts())
         bySlot << Category_Index(t);
     std::sort(bySlot.begin(), bySlot.end());
-    EXPECT_EQ(bySlot, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QList<int> everySlot;
+    for (int slot = 0; slot < store::Slot_Count(); ++slot)
+        everySlot << slot;
+    EXPECT_EQ(bySlot, everySlot);
 }
 
 TEST(SettingsRules, ShanghaiStopStaysAboveTheStart) {

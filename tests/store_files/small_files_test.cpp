@@ -2,6 +2,7 @@
 #include "store_files_fixture.h"
 
 #include "store/backgrounds_file.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/lockouts_file.h"
 #include "store/merge.h"
@@ -93,7 +94,7 @@ TEST_F(BackgroundsTest, LinesAreReadByGameName) {
     EXPECT_EQ(screen.backgroundPictures[4], "old preview");
     ASSERT_TRUE(File_IO::Save_Backgrounds());
     const QStringList lines = readFile("Data/Backgrounds.txt");
-    ASSERT_EQ(lines.size(), 10);
+    ASSERT_EQ(lines.size(), store::Games().size()) << "one line a game of the list";
     EXPECT_EQ(lines[0], "   '01 : kept");
     EXPECT_EQ(lines[4], "   Golf : \\Images\\NotAPicture.jpg");
     EXPECT_EQ(lines[5], "   Killer : \\Images\\BgKiller.jpg");

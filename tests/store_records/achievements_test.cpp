@@ -3,6 +3,7 @@
 #include "records_fixture.h"
 
 #include "platform/app_error.h"
+#include "store/games.h"
 #include "store/globals.h"
 
 #include <QMap>
@@ -149,8 +150,12 @@ TEST_F(AchievementsTest, ShippedListAndBlankFileCoverEveryAwardedNumber) {
 
 TEST_F(AchievementsTest, ShippedStatisticsTemplateMeetsTheWriter) {
     const QStringList lines = readFile(QStringLiteral("Players/PlayerStats.bak"));
-    const QStringList categories = {"'01",    "ATC",        "Baseball", "Cricket", "Golf",
-                                    "Killer", "PintBattle", "Shanghai", "Overall"};
+    // The statistics words of the game list's entries, then the whole.
+    QStringList categories;
+    for (const store::Game_Descriptor* game : store::Games())
+        if (game->stats_word) categories << QString::fromUtf8(game->stats_word);
+    categories << QStringLiteral("Overall");
+    ASSERT_EQ(categories.size(), 9);
     const QStringList keys = {"Games", "Wins",  "Loses", "TotalA", "TotalB", "Ave",
                               "BestA", "BestB", "BestC", "MostA",  "CPU"};
     QMap<QString, QStringList> keysOf;

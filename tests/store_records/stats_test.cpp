@@ -4,6 +4,7 @@
 
 #include "store/globals.h"
 #include "store/stats_file.h"
+#include "support/added_game.h"
 
 #include <QDir>
 
@@ -90,6 +91,31 @@ TEST_F(StatsTest, AverageOfEachGameWithTwoDecimalsAtMost) {
     EXPECT_EQ(value("Overall", "Games"), "8");
     EXPECT_EQ(value("Overall", "Wins"), "8");
     EXPECT_EQ(value("Overall", "Ave"), "100.0");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A game's "Ave" line follows the rule its list entry names, whatever its word.
+TEST_F(StatsTest, AnAddedGamesAverageFollowsItsEntry) {
+    struct Case {
+        store::Stats_Average rule;
+        const char* ave;
+    } const cases[] = {
+        {store::Stats_Average::Total_A_Per_Total_B, "3.33"}, // 30 / 9
+        {store::Stats_Average::Times_Three, "10.0"},         // 30 / 9 x 3
+        {store::Stats_Average::Per_Game, "30.0"},            // 30 in one game
+    };
+    for (const Case& c : cases) {
+        const Scoped_Added_Game added(c.rule);
+        QStringList lines = stats();
+        for (const char* key : {"Games", "Wins", "Loses", "TotalA", "TotalB", "Ave"})
+            lines << QStringLiteral("Round9|%1|%1|0|").arg(QLatin1String(key));
+        writeFile(QStringLiteral("Players/Ann.stats"), lines);
+        handOff(1, 0, 30, 9);
+        File_IO::Update_Stats(QStringLiteral("Ann"), QStringLiteral("Round9"));
+        EXPECT_EQ(value("Round9", "Games"), "1");
+        EXPECT_EQ(value("Round9", "Ave"), QString::fromLatin1(c.ave)) << int(c.rule);
+        copy(QStringLiteral("Players/PlayerStats.bak"), QStringLiteral("Players/Ann.stats"));
+    }
     EXPECT_TRUE(errors.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
+#include "settings/admin_rules.h"
 #include "settings/ui/admin_combo_box.h"
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
@@ -208,9 +209,7 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     placeTwips(cboPlayer[1], 1100, 300, 3500, 360);
     cboGame = new QComboBox(fraAdmin[0]);
     cboGame->setObjectName(QStringLiteral("cboGame"));
-    cboGame->addItems({QStringLiteral("'01"), QStringLiteral("ATC"), QStringLiteral("Baseball"),
-                       QStringLiteral("Cricket"), QStringLiteral("Golf"), QStringLiteral("Killer"),
-                       QStringLiteral("Pint Battle"), QStringLiteral("Shanghai"), QStringLiteral("Overall")});
+    cboGame->addItems(Admin::Game_Box_Entries());
     cboGame->setCurrentIndex(-1);
     placeTwips(cboGame, 1100, 750, 3500, 360);
     caption(fraAdmin[0], QStringLiteral("Stat"), 150, 1260, 2000);

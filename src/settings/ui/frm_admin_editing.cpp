@@ -13,6 +13,7 @@
 #include "store/achievements_file.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
@@ -230,7 +231,7 @@ void frmAdmin::Load_Records_Admin(const QString& name) {
         txtRecord->clear();
         txtPlayer->clear();
         txtDate->clear();
-        for (int k = 1; k <= File_IO::kRecordSlots; ++k) {
+        for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
             if (G.Record_Names[k] != name) continue;
             if (G.Record_Holders[k].isEmpty()) break;
             const platform::UserLocale loc = platform::userLocale();

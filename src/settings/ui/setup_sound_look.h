@@ -3,6 +3,7 @@
 // the small drawing and text helpers.
 #include "platform/ui/app_look.h"
 #include "platform/ui/twips.h"
+#include "store/games.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,6 +16,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <cstddef>
 
 namespace setup_sound {
 
@@ -41,9 +44,18 @@ inline constexpr int kRowTop = 480;
 inline constexpr int kRowStep = 960;
 inline constexpr int kRowHeight = 615;
 
-inline const char* const kSoundSuffix[11] = {"01",     "ATC",        "Baseball", "Cricket",
-                                             "Golf",   "PintBattle", "Shanghai", "Practice",
-                                             "Tourny", "Other",      "Killer"};
+// The suffix of a slot's sound row names (lblEvent01, lblSoundTourny): the sound suffix of the
+// slot's entry, "Other" on the program's own slot; read by slot as the rows are built
+// (kSoundSuffix[slot]), nullptr on a slot no entry has. Its size is the slot count.
+struct Sound_Suffixes {
+    const char* operator[](int slot) const {
+        if (slot == store::kOtherSlot) return "Other";
+        const store::Game_Descriptor* game = store::Game_Of_Slot(slot);
+        return game ? game->sound_suffix : nullptr;
+    }
+    std::size_t size() const { return std::size_t(store::Slot_Count()); }
+};
+inline constexpr Sound_Suffixes kSoundSuffix{};
 
 struct Color_Slot {
     const char* box;
