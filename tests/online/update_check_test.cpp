@@ -26,8 +26,17 @@ class UpdateCheckTest : public OnlineTest {
         if (withHash) list += "sha256=" + sha256(program).toLatin1() + "\r\n";
         server->set("/update/VN_Update.txt", 200, list);
     }
+    // The start-up check gives up after 240 polls, which the start screen makes 240 ms apart. Polled
+    // 20 ms apart the check has about five seconds, as a loaded machine needs.
     bool pollUntilFinished() {
-        return waitFor([] { return Update::Poll_Startup_Update_Check(); });
+        QElapsedTimer t;
+        t.start();
+        while (!Update::Poll_Startup_Update_Check()) {
+            if (t.elapsed() > 15000) return false;
+            platform::doEvents();
+            QThread::msleep(20);
+        }
+        return true;
     }
     // Runs the download popup as frmMessage does: the job, then the end of the download.
     void runDownloadsInPopup() {
