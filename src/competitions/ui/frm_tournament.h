@@ -52,6 +52,8 @@ class Bracket_Box : public QLineEdit {
 class frmTournament : public GameScreen {
     Q_OBJECT
   public:
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
     explicit frmTournament(QWidget* owner = nullptr);
     ~frmTournament() override;
 
