@@ -22,10 +22,10 @@ class Practice_Hit_Chart;
 class frmPractice : public GameScreen {
     Q_OBJECT
   public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmPractice(QWidget* owner = nullptr);
     ~frmPractice() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     const PracticeSession& session() const { return session_; }
 

@@ -52,10 +52,10 @@ class Bracket_Box : public QLineEdit {
 class frmTournament : public GameScreen {
     Q_OBJECT
   public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmTournament(QWidget* owner = nullptr);
     ~frmTournament() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     const TournamentBracket& bracket() const { return bracket_; }
 

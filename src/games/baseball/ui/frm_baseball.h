@@ -24,10 +24,10 @@ class Shape;
 class frmBaseBall : public ComputerGameScreen {
     Q_OBJECT
   public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmBaseBall(QWidget* owner = nullptr);
     ~frmBaseBall() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

@@ -41,10 +41,10 @@ class Golf_Ring_Key : public QWidget {
 class frmGolf : public ComputerGameScreen {
     Q_OBJECT
   public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmGolf(QWidget* owner = nullptr);
     ~frmGolf() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

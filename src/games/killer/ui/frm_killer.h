@@ -70,10 +70,10 @@ private:
 class frmKiller : public ComputerGameScreen {
     Q_OBJECT
 public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmKiller(QWidget* owner = nullptr);
     ~frmKiller() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

@@ -70,10 +70,10 @@ class Pint_Picture : public QWidget {
 class frmPintBattle : public ComputerGameScreen {
     Q_OBJECT
   public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmPintBattle(QWidget* owner = nullptr);
     ~frmPintBattle() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     const PintGame& game() const { return game_; }
 

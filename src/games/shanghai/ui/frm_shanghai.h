@@ -33,10 +33,10 @@ class Shanghai_Score_Box : public Score_Entry_Box {
 class frmShanghai : public ComputerGameScreen {
     Q_OBJECT
   public:
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
     explicit frmShanghai(QWidget* owner = nullptr);
     ~frmShanghai() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;
