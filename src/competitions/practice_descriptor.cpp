@@ -1,5 +1,7 @@
 #include "competitions/practice_descriptor.h"
 
+#include "competitions/practice_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -27,4 +29,6 @@ constinit const store::Game_Descriptor Practice_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"DejaVu Sans", true, 30, 90, "Practice"},
+    .settings = &Practice_Settings_Section,
+    .new_settings = &store::New_Values<Practice_Settings>,
 };

@@ -1,5 +1,7 @@
 #include "competitions/tournament_descriptor.h"
 
+#include "competitions/tournament_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -28,4 +30,6 @@ constinit const store::Game_Descriptor Tournament_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"DejaVu Sans", true, 26, 150, "Tournament"},
+    .settings = &Tournament_Settings_Section,
+    .new_settings = &store::New_Values<Tournament_Settings>,
 };

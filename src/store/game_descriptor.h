@@ -6,6 +6,7 @@
 // them, in the order of the menu and of every data file that lists them, is game_list/game_list.h,
 // handed to the store at start-up (store/games.h). Constant data only, without Qt, so that every
 // descriptor is ready before anything runs.
+#include <memory>
 #include <span>
 
 namespace store {
@@ -37,6 +38,9 @@ struct Header_Look {
     const char* caption; // "Around The Clock", "GOLF"
 };
 
+struct Settings_Section; // store/settings_keys.h
+class Section_Values;    // store/game_settings.h
+
 struct Game_Descriptor {
     // ---- Names ---------------------------------------------------------------------------------
     // The Games menu item without its blanks; also the settings screen's category, the sound and
@@ -67,6 +71,12 @@ struct Game_Descriptor {
 
     // ---- Shell ---------------------------------------------------------------------------------
     Header_Look header;
+
+    // ---- Settings ------------------------------------------------------------------------------
+    // Its section of Data/Settings.txt and a fresh object of its typed settings (their defaults);
+    // nullptr for an entry without options, whose section is its header and a blank line.
+    const Settings_Section& (*settings)() = nullptr;
+    std::unique_ptr<Section_Values> (*new_settings)() = nullptr;
 };
 
 } // namespace store

@@ -3,6 +3,7 @@
 // program uses for them, grouped by topic. Flags are bool; per-player arrays are indexed from 1.
 // Tests reset it with G = Globals{}. The tables by slot (sounds, backgrounds) and by record line
 // have the sizes of the installed list of games (store/games.h), which sets G afresh when installed.
+#include "store/game_settings.h"
 #include "store/games.h"
 #include "store/popup_answer.h"
 
@@ -160,46 +161,8 @@ struct Globals {
     bool Play_Victory_Song = false;
     bool Sound_Playing = false;
 
-    // --- Settings mirror: '01, Baseball, Cricket, Golf ---
-    int Default_01 = 0;
-    QString Dart_In;                       // "S" or "D"
-    QString Dart_Out;
-    int Game_Type_01 = 0;                  // 1 one game, 2 legs, 3 legs and sets
-    int Default_Legs = 0;
-    int Default_Sets = 0;
-    QString Scoreboard_Title;
-    QString Scoreboard_Center;             // full path of the scoreboard's centre picture
-    int Seventh_Inning = 0;                // 0 or 1
-    QString Cricket_Graph;                 // "Line" or "Bar"
-    int Golf_Holes = 0;                    // 1 all 18, 2 front 9, 3 back 9
-    int Golf_Color = 0;
-    int Golf_Avatar = 0;
-
-    // --- Settings mirror: Killer, Pint Battle, Shanghai ---
-    int Killer_Lives = 0;                  // 2..5
-    int Killer_Target = 0;                 // 0 double, 1 treble
-    int Killer_Hits = 0;                   // 2..9
-    int Killer_Friendly_Fire = 0;          // 0 or 1 (also the next three)
-    int Killer_Random = 0;
-    int Killer_Marks = 0;
-    int Killer_Honeymoon = 0;
-    int Pint_Miss = 0;                     // 0..3
-    int Pint_Marks = 0;                    // 1..4 for 21, 30, 45, custom
-    int Pint_Custom = 0;                   // 9..999
-    QString Shanghai_Start;                // "1".."20"
-    QString Shanghai_Stop;                 // "2".."20"
-    int Shanghai_Random = 0;
-    int Shanghai_Multiplier = 0;
-    int Shanghai_Triple = 0;
-    int Shanghai_TRound = 0;
-    int Shanghai_Miss = 0;
-
-    // --- Settings mirror: Practice, Tournament, Ladder ---
-    QString Practice_TType;                // "1".."7"
-    QString Practice_Spec;
-    int Practice_Default_Type = 0;         // filled by Menus::Get_Defaults
-    QString Tournament_Name;
-    int Tournament_Random = 0;
+    // --- The games' default options (typed, each in its game's folder: <game>_settings.h) ---
+    store::Game_Settings Game_Settings;
     int Ladder_Swap = 0;                   // 0 swap, 1 swap and drop, 2 manual
 
     // --- Settings mirror: theme colours (BGR colour numbers) ---

@@ -1,5 +1,6 @@
 #include "cricket_ui/cricket_fixture.h"
 
+#include "games/cricket/cricket_settings.h"
 #include "store/globals.h"
 
 #include <QComboBox>
@@ -8,7 +9,7 @@ void CricketScreenTest::SetUp() {
     GameScreenTest::SetUp();
     G.Color_Background = 0x442A1F;
     G.Color_Text = 0xFFFFFF;
-    G.Cricket_Graph = QStringLiteral("Line");
+    Cricket_Defaults().Graph = QStringLiteral("Line");
 }
 
 frmCricket& CricketScreenTest::openScreen(const QString& p1, const QString& p2) {

@@ -1,6 +1,7 @@
 #include "cricket_ui/cricket_fixture.h"
 
 #include "games/cricket/cricket_chart.h"
+#include "games/cricket/cricket_settings.h"
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -144,7 +145,7 @@ TEST(CricketChartLayout, FontShrinkingStopsAtItsFloor) {
 TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
     std::vector<CricketChartColumn> rounds = fillGame(3, 1, {QStringLiteral("Anna"), QStringLiteral("Computer")});
     rounds[1].diff = -10;
-    G.Cricket_Graph = QStringLiteral("Line");
+    Cricket_Defaults().Graph = QStringLiteral("Line");
     ModalScript script;
     script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
         EXPECT_EQ(w.lblPlayerAve[1]->text(), "2.5");
@@ -164,12 +165,12 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
         EXPECT_EQ(w.chart().segments.size(), 3u);
 
         w.optType[1]->click();
-        EXPECT_EQ(G.Cricket_Graph, "Bar");
+        EXPECT_EQ(Cricket_Defaults().Graph, "Bar");
         EXPECT_FALSE(w.chart().line);
         EXPECT_TRUE(w.chart().segments.empty());
         EXPECT_EQ(w.columns().size(), 3u) << "the previous drawing's cells are gone";
         w.optType[0]->click();
-        EXPECT_EQ(G.Cricket_Graph, "Line");
+        EXPECT_EQ(Cricket_Defaults().Graph, "Line");
         w.imgGameOverCheck_Click(1);
         EXPECT_EQ(G.GameOver_Stats_On[1], "off");
         key(Qt::Key_Escape, &w);
@@ -185,7 +186,7 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
 TEST_F(CricketWindowTest, LongGameShrinksCellsAndNeverLoopsBelowTheFloor) {
     std::vector<CricketChartColumn> rounds = fillGame(400, 2);
     rounds[0].p1Points = 1234567;
-    G.Cricket_Graph = QStringLiteral("bar"); // case counts: bars
+    Cricket_Defaults().Graph = QStringLiteral("bar"); // case counts: bars
     ModalScript script;
     script.then<frmGameOverCricket>([&](frmGameOverCricket& w) {
         EXPECT_TRUE(w.optType[1]->isChecked());

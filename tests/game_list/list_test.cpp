@@ -1,6 +1,7 @@
 // The one list of the Games menu's entries, checked against itself and against the files the
 // program ships. Every check walks the installed list, so an entry added to it is checked as well.
 #include "store/games.h"
+#include "store/settings_keys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -181,8 +182,20 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
     // Settings: one section a list entry, in list order, before the program-wide ones.
     const std::vector<Section> settings = Sections(Shipped(QStringLiteral("Data/Settings.bak")));
     ASSERT_GE(settings.size(), Games().size());
-    for (std::size_t i = 0; i < Games().size(); ++i)
-        EXPECT_EQ(settings[i].header, store::Section_Header(*Games()[i]));
+    for (std::size_t i = 0; i < Games().size(); ++i) {
+        const Game_Descriptor& g = *Games()[i];
+        EXPECT_EQ(settings[i].header, store::Section_Header(g));
+        // Its keys, in the writer's order (an entry without settings: none).
+        QStringList keys;
+        if (g.settings)
+            for (const store::Setting_Key& key : g.settings().keys)
+                keys << Text(key.name);
+        EXPECT_EQ(g.settings == nullptr, g.new_settings == nullptr) << Caption(g).toStdString();
+        ASSERT_EQ(settings[i].lines.size(), keys.size()) << Caption(g).toStdString();
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            EXPECT_TRUE(settings[i].lines[k].startsWith(keys[k] + QStringLiteral(": ")))
+                << settings[i].lines[k].toStdString();
+    }
 
     // Sounds: one section a list entry, its rows its events in order, then the program's own sounds
     // and the two switches.

@@ -1,6 +1,7 @@
 #include "golf_ui/golf_fixture.h"
 
 #include "board/players_darts.h"
+#include "games/golf/golf_settings.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
@@ -25,9 +26,9 @@
 void GolfScreenTest::SetUp() {
     GameFolderTest::SetUp();
     File_IO::Load_Achievement_List();
-    G.Golf_Holes = 1;
-    G.Golf_Color = 0;
-    G.Golf_Avatar = 1;
+    Golf_Defaults().Holes = 1;
+    Golf_Defaults().Color = 0;
+    Golf_Defaults().Avatar = 1;
     G.Current_Game = QStringLiteral("  Golf");
 }
 

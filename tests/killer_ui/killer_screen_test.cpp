@@ -2,9 +2,10 @@
 
 #include "board/dartboard.h"
 #include "games/killer/killer_save.h"
-#include "platform/ui/twips.h"
+#include "games/killer/killer_settings.h"
 #include "platform/random_source.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
@@ -331,13 +332,13 @@ TEST_F(KillerGameTest, FriendlyFireAndTheHoneymoonHeart) {
 // The shell finds the panel's controls by name: the saved defaults and the theme colours reach them.
 TEST_F(KillerGameTest, SavedDefaultsAndThemeReachThePanel) {
     frmKiller& s = openScreen({"Anna", "Bob"});
-    G.Killer_Lives = 5;
-    G.Killer_Target = 1;
-    G.Killer_Hits = 4;
-    G.Killer_Marks = 1;
-    G.Killer_Friendly_Fire = 1;
-    G.Killer_Random = 1;
-    G.Killer_Honeymoon = 0;
+    Killer_Defaults().Lives = 5;
+    Killer_Defaults().Target = 1;
+    Killer_Defaults().Hits = 4;
+    Killer_Defaults().Marks = 1;
+    Killer_Defaults().Friendly_Fire = 1;
+    Killer_Defaults().Random = 1;
+    Killer_Defaults().Honeymoon = 0;
     Menus::Get_Defaults(s);
     EXPECT_TRUE(s.optLives[3]->isChecked());
     EXPECT_TRUE(s.optTargetType[1]->isChecked());

@@ -1,5 +1,6 @@
 #include "practice_ui/practice_fixture.h"
 
+#include "competitions/practice_settings.h"
 #include "competitions/ui/practice_figures.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/menus_navigation.h"
@@ -15,8 +16,8 @@
 void PracticeScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
     G.Mute_Sounds = true;
-    G.Practice_TType = QStringLiteral("4");
-    G.Practice_Spec = QStringLiteral("T20");
+    Practice_Defaults().Target_Type = QStringLiteral("4");
+    Practice_Defaults().Specific = QStringLiteral("T20");
     previousShell = setGameShell(&shell);
 }
 

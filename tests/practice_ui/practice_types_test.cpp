@@ -6,6 +6,7 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
+#include "competitions/practice_settings.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,9 +33,9 @@ TEST_F(PracticeScreenTest, SavedDefaultsChooseTheTypeAtLoad) {
         {"", "T20", 4, "Random", "A random mix of ALL possible targets."},
     };
     for (const Case& c : cases) {
-        G.Practice_TType = QString::fromLatin1(c.ttype);
-        G.Practice_Spec = QString::fromLatin1(c.spec);
-        G.Practice_Default_Type = 0;
+        Practice_Defaults().Target_Type = QString::fromLatin1(c.ttype);
+        Practice_Defaults().Specific = QString::fromLatin1(c.spec);
+        Practice_Defaults().Default_Type = 0;
         frmPractice& s = openScreen();
         const auto opt = std::size_t(c.option);
         EXPECT_TRUE(s.optTargetType[opt]->isChecked()) << c.ttype;

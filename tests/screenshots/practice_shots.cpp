@@ -3,6 +3,7 @@
 #include "practice_ui/practice_fixture.h"
 #include "screenshots/shots.h"
 
+#include "competitions/practice_settings.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
@@ -22,8 +23,8 @@ class PracticeShots : public PracticeScreenTest {
 } // namespace
 
 TEST_F(PracticeShots, OpenAndMidPractice) {
-    G.Practice_TType = QStringLiteral("7");
-    G.Practice_Spec = QStringLiteral("D16");
+    Practice_Defaults().Target_Type = QStringLiteral("7");
+    Practice_Defaults().Specific = QStringLiteral("D16");
     frmPractice& s = openScreen();
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgPractice.jpg"))));
     shots::Save(s, QStringLiteral("practice_settings.png"));

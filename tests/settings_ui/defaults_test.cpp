@@ -1,5 +1,14 @@
 // Game defaults: the stored values shown per game, user changes stored at once, "Save Defaults"
 // writing the settings file, and the custom Pint Battle marks check.
+#include "competitions/practice_settings.h"
+#include "competitions/tournament_settings.h"
+#include "games/baseball/baseball_settings.h"
+#include "games/cricket/cricket_settings.h"
+#include "games/golf/golf_settings.h"
+#include "games/killer/killer_settings.h"
+#include "games/pint_battle/pint_settings.h"
+#include "games/shanghai/shanghai_settings.h"
+#include "games/x01/x01_settings.h"
 #include "settings_ui/settings_fixture.h"
 
 using platform::ui::ModalScript;
@@ -8,17 +17,21 @@ TEST_F(SettingsScreenTest, StoredDefaultsAreShownPerGame) {
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cbo01"))->currentText(), QStringLiteral("501"));
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optSIn"))->isChecked());
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optDOut"))->isChecked());
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optGameType"), G.Game_Type_01)->isChecked());
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboLegs"))->currentText(), QString::number(G.Default_Legs));
-    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtScoreboaredTitle"))->text(), G.Scoreboard_Title);
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), G.Killer_Lives - 2)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optGameType"), X01_Defaults().Game_Type)->isChecked());
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboLegs"))->currentText(),
+              QString::number(X01_Defaults().Legs));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtScoreboaredTitle"))->text(),
+              Baseball_Defaults().Scoreboard_Title);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), Killer_Defaults().Lives - 2)->isChecked());
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cboBecomeKiller"))->currentText(),
-              QString::number(G.Killer_Hits));
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboBecomeKiller"))->isEnabled(), G.Killer_Marks == 1);
-    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtMarks"))->text(), QString::number(G.Pint_Custom));
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStartRounds"))->currentText(), G.Shanghai_Start);
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), G.Shanghai_Stop);
-    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtTournName"))->text(), G.Tournament_Name);
+              QString::number(Killer_Defaults().Hits));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboBecomeKiller"))->isEnabled(),
+              Killer_Defaults().Marks == 1);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtMarks"))->text(),
+              QString::number(Pint_Defaults().Custom));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStartRounds"))->currentText(), Shanghai_Defaults().Start);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), Shanghai_Defaults().Stop);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtTournName"))->text(), Tournament_Defaults().Name);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtBackColorHeader"))->text(), QStringLiteral("1F2A44"));
     EXPECT_EQ(screen->themeText(), QStringLiteral("Midnight"));
 }
@@ -36,15 +49,15 @@ TEST_F(SettingsScreenTest, StoredValuesOutsideTheListsAreShownAsTheReaderRules) 
     File_IO::Load_Settings();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cbo01"))->currentText(), QStringLiteral("101"));
-    EXPECT_EQ(G.Default_01, 101);
+    EXPECT_EQ(X01_Defaults().Start_Value, 101);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optSIn"))->isChecked());
-    EXPECT_EQ(G.Dart_In, QStringLiteral("X"));
+    EXPECT_EQ(X01_Defaults().Dart_In, QStringLiteral("X"));
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optDOut"))->isChecked());
-    EXPECT_EQ(G.Dart_Out, QStringLiteral("X"));
-    EXPECT_EQ(G.Killer_Lives, 3);
+    EXPECT_EQ(X01_Defaults().Dart_Out, QStringLiteral("X"));
+    EXPECT_EQ(Killer_Defaults().Lives, 3);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), 1)->isChecked());
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optTargetType"), 4)->isChecked());
-    EXPECT_EQ(G.Practice_TType, QStringLiteral("4"));
+    EXPECT_EQ(Practice_Defaults().Target_Type, QStringLiteral("4"));
     EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("A random mix of ALL possible targets."));
 }
 
@@ -56,29 +69,29 @@ TEST_F(SettingsScreenTest, UserChoicesAreInForceAtOnce) {
     };
     const Case cases[] = {
         {"start value 701", [&] { pick(QStringLiteral("cbo01"), QStringLiteral("701")); },
-         [] { return G.Default_01 == 701; }},
+         [] { return X01_Defaults().Start_Value == 701; }},
         {"legs 7", [&] { pick(QStringLiteral("cboLegs"), QStringLiteral("7")); },
-         [] { return G.Default_Legs == 7; }},
+         [] { return X01_Defaults().Legs == 7; }},
         {"double in", [&] { control<QRadioButton>(QStringLiteral("optDIn"))->click(); },
-         [] { return G.Dart_In == "D"; }},
+         [] { return X01_Defaults().Dart_In == "D"; }},
         {"legs and sets", [&] { control<QRadioButton>(QStringLiteral("optGameType"), 3)->click(); },
-         [] { return G.Game_Type_01 == 3; }},
+         [] { return X01_Defaults().Game_Type == 3; }},
         {"bar chart", [&] { control<QRadioButton>(QStringLiteral("optTypeGraph"), 1)->click(); },
-         [] { return G.Cricket_Graph == "Bar"; }},
+         [] { return Cricket_Defaults().Graph == "Bar"; }},
         {"front nine", [&] { control<QRadioButton>(QStringLiteral("optHoles"), 2)->click(); },
-         [] { return G.Golf_Holes == 2; }},
+         [] { return Golf_Defaults().Holes == 2; }},
         {"killer lives 4 (index 2)", [&] { control<QRadioButton>(QStringLiteral("optLives"), 2)->click(); },
-         [] { return G.Killer_Lives == 4; }},
+         [] { return Killer_Defaults().Lives == 4; }},
         {"pint miss 3", [&] { control<QRadioButton>(QStringLiteral("optMiss"), 3)->click(); },
-         [] { return G.Pint_Miss == 3; }},
+         [] { return Pint_Defaults().Miss == 3; }},
         {"cricket numbers", [&] { control<QRadioButton>(QStringLiteral("optTargetType"), 5)->click(); },
-         [] { return G.Practice_TType == "5"; }},
+         [] { return Practice_Defaults().Target_Type == "5"; }},
         {"tournament name",
          [&] { control<QLineEdit>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Cup")); },
-         [] { return G.Tournament_Name == "Cup"; }},
+         [] { return Tournament_Defaults().Name == "Cup"; }},
         {"scoreboard title",
          [&] { control<QLineEdit>(QStringLiteral("txtScoreboaredTitle"))->setText(QStringLiteral("Park")); },
-         [] { return G.Scoreboard_Title == "Park"; }},
+         [] { return Baseball_Defaults().Scoreboard_Title == "Park"; }},
     };
     for (const Case& c : cases) {
         screen->lblSounds_Click();
@@ -90,7 +103,7 @@ TEST_F(SettingsScreenTest, UserChoicesAreInForceAtOnce) {
     auto* start = control<QComboBox>(QStringLiteral("cbo01"));
     start->setEditText(QStringLiteral("750"));
     emit start->activated(-1);
-    EXPECT_EQ(G.Default_01, 701);
+    EXPECT_EQ(X01_Defaults().Start_Value, 701);
 }
 
 TEST_F(SettingsScreenTest, KillerMarksBoxSwitchesItsList) {
@@ -100,7 +113,7 @@ TEST_F(SettingsScreenTest, KillerMarksBoxSwitchesItsList) {
     EXPECT_TRUE(list->isEnabled());
     marks->click();
     EXPECT_FALSE(list->isEnabled());
-    EXPECT_EQ(G.Killer_Marks, 0);
+    EXPECT_EQ(Killer_Defaults().Marks, 0);
     ASSERT_EQ(list->count(), 8);
     EXPECT_EQ(list->itemText(0), QStringLiteral("2"));
 }
@@ -108,13 +121,13 @@ TEST_F(SettingsScreenTest, KillerMarksBoxSwitchesItsList) {
 TEST_F(SettingsScreenTest, ShanghaiStopListFollowsTheStart) {
     pick(QStringLiteral("cboStopRounds"), QStringLiteral("12"));
     pick(QStringLiteral("cboStartRounds"), QStringLiteral("5"));
-    EXPECT_EQ(G.Shanghai_Stop, QStringLiteral("12"));
+    EXPECT_EQ(Shanghai_Defaults().Stop, QStringLiteral("12"));
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), QStringLiteral("12"));
     pick(QStringLiteral("cboStartRounds"), QStringLiteral("15"));
     auto* stop = control<QComboBox>(QStringLiteral("cboStopRounds"));
     EXPECT_EQ(stop->currentText(), QStringLiteral("16"));
-    EXPECT_EQ(G.Shanghai_Stop, QStringLiteral("16"));
-    EXPECT_EQ(G.Shanghai_Start, QStringLiteral("15"));
+    EXPECT_EQ(Shanghai_Defaults().Stop, QStringLiteral("16"));
+    EXPECT_EQ(Shanghai_Defaults().Start, QStringLiteral("15"));
     EXPECT_EQ(stop->count(), 5);
 }
 
@@ -127,7 +140,7 @@ TEST_F(SettingsScreenTest, PracticeSpecificTargetShowsItsList) {
     EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be T20."));
     pick(QStringLiteral("cboSpecific"), QStringLiteral("D5"));
     EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be D5."));
-    EXPECT_EQ(G.Practice_Spec, QStringLiteral("D5"));
+    EXPECT_EQ(Practice_Defaults().Specific, QStringLiteral("D5"));
     control<QRadioButton>(QStringLiteral("optTargetType"), 1)->click();
     EXPECT_TRUE(targetList->isHidden());
 }
@@ -160,7 +173,7 @@ TEST_F(SettingsScreenTest, ClosingWithoutSavingKeepsTheValueForTheRunOnly) {
     QApplication::sendEvent(screen->picDecoy, &esc);
     EXPECT_TRUE(screen->isHidden());
     EXPECT_FALSE(screen->isUnloaded());
-    EXPECT_EQ(G.Default_01, 701);
+    EXPECT_EQ(X01_Defaults().Start_Value, 701);
     EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), before);
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
 }
@@ -191,7 +204,7 @@ TEST_F(SettingsScreenTest, CustomPintMarksBelowNineAreRefused) {
     box->setText(QStringLiteral("12"));
     screen->show();
     screen->txtMarks_LostFocus();
-    EXPECT_EQ(G.Pint_Custom, 12);
+    EXPECT_EQ(Pint_Defaults().Custom, 12);
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
     const QStringList pint = section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Pint Battle]"));
@@ -221,24 +234,24 @@ TEST_F(SettingsScreenTest, FailedSaveIsNeverShownAsSaved) {
     }
     EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), before);
     // The old file is not read back over the choices in force.
-    EXPECT_EQ(G.Default_01, 701);
+    EXPECT_EQ(X01_Defaults().Start_Value, 701);
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cbo01"))->currentText(), QStringLiteral("701"));
 }
 
 TEST_F(SettingsScreenTest, ScoreboardPictureChooser) {
-    const QString old = G.Scoreboard_Center;
+    const QString old = Baseball_Defaults().Scoreboard_Center;
     frmSetupSound::File_Chooser = [](QWidget*, const QString& title, const QString&, const QString&) {
         EXPECT_EQ(title, QStringLiteral("Select Image File"));
         return QString();
     };
     screen->cmdChangeCenter_Click();
-    EXPECT_EQ(G.Scoreboard_Center, old);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, old);
     const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
     frmSetupSound::File_Chooser = [picture](QWidget*, const QString&, const QString&, const QString&) {
         return picture;
     };
     screen->cmdChangeCenter_Click();
-    EXPECT_EQ(G.Scoreboard_Center, picture);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, picture);
     EXPECT_FALSE(screen->imgCenter->pixmap().isNull());
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
 }

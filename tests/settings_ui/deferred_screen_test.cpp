@@ -1,5 +1,8 @@
 // The settings screen is built when it is first needed: until then start-up's readers show their
 // values on an in-memory stand-in, and the screen, once built, shows what they showed.
+#include "competitions/tournament_settings.h"
+#include "games/cricket/cricket_settings.h"
+#include "games/shanghai/shanghai_settings.h"
 #include "settings_ui/settings_fixture.h"
 
 #include <QLabel>
@@ -26,16 +29,16 @@ TEST_F(DeferredSettingsScreenTest, BuiltLaterItShowsWhatStartUpReadAndKeepsLater
               QStringLiteral("Midnight")); // the settings writer reads it
 
     // Meanwhile the program changes a default the screen shows (the Cricket end screen's chart).
-    ASSERT_EQ(G.Cricket_Graph, QStringLiteral("Line"));
-    G.Cricket_Graph = QStringLiteral("Bar");
+    ASSERT_EQ(Cricket_Defaults().Graph, QStringLiteral("Line"));
+    Cricket_Defaults().Graph = QStringLiteral("Bar");
 
     screen = Settings_Screen_UI::Settings_Window();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(&File_IO::Settings_Screen(), static_cast<SettingsScreenModel*>(screen));
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optTypeGraph"), 0)->isChecked()); // as read
-    EXPECT_EQ(G.Cricket_Graph, QStringLiteral("Bar"));                                  // still in force
-    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtTournName"))->text(), G.Tournament_Name);
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), G.Shanghai_Stop);
+    EXPECT_EQ(Cricket_Defaults().Graph, QStringLiteral("Bar"));                         // still in force
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtTournName"))->text(), Tournament_Defaults().Name);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), Shanghai_Defaults().Stop);
     EXPECT_EQ(screen->themeText(), QStringLiteral("Midnight"));
     EXPECT_EQ(screen->lblEvent(0, 0)->text(), G.Sound_Events[0][0]);
     EXPECT_FALSE(screen->imgBackGround[0]->pixmap().isNull());

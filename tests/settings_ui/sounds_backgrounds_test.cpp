@@ -3,6 +3,7 @@
 #include "settings_ui/settings_fixture.h"
 
 #include "board/ui/game_screen.h"
+#include "games/baseball/baseball_settings.h"
 #include "platform/program_folder.h"
 
 #include <QRegularExpression>
@@ -112,12 +113,12 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     QTemporaryDir other;
     const QString folder = other.path() + QStringLiteral("/Vantorel");
     const Case cases[] = {
-        {"event sound", "Data/Sounds.txt", "3 Numbers: \\Sounds\\Fanfare.wavX", [] { return G.Sound_Files[1][2]; },
-         folder + "/Sounds/Fanfare.wavX"},
-        {"background", "Data/Backgrounds.txt", "   Killer : \\Images\\BgGolf.jpg", [] { return G.Background_Files[10]; },
-         folder + "/Images/BgGolf.jpg"},
+        {"event sound", "Data/Sounds.txt", "3 Numbers: \\Sounds\\Fanfare.wavX",
+         [] { return G.Sound_Files[1][2]; }, folder + "/Sounds/Fanfare.wavX"},
+        {"background", "Data/Backgrounds.txt", "   Killer : \\Images\\BgGolf.jpg",
+         [] { return G.Background_Files[10]; }, folder + "/Images/BgGolf.jpg"},
         {"scoreboard picture", "Data/Settings.txt", "Scoreboard Center: \\Images\\BgGolf.jpg",
-         [] { return G.Scoreboard_Center; }, folder + "/Images/BgGolf.jpg"},
+         [] { return Baseball_Defaults().Scoreboard_Center; }, folder + "/Images/BgGolf.jpg"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(readFile(c.file).contains(c.line)) << c.label;
@@ -182,7 +183,7 @@ TEST_F(SettingsScreenTest, AChosenPathWithALineBreakIsRefused) {
     }
     EXPECT_EQ(G.Sound_Files, before.Sound_Files);
     EXPECT_EQ(G.Background_Files, before.Background_Files);
-    EXPECT_EQ(G.Scoreboard_Center, before.Scoreboard_Center);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, Baseball_Defaults(before).Scoreboard_Center);
     EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Great.wav"));
 }
 

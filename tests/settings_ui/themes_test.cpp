@@ -1,5 +1,6 @@
 // The colour panel: box checks, the colour chooser, loading, saving and deleting themes, and the
 // colours reaching the settings file through "Save Defaults".
+#include "competitions/tournament_settings.h"
 #include "settings_ui/settings_fixture.h"
 
 using platform::ui::ModalScript;
@@ -185,9 +186,10 @@ TEST_F(SettingsScreenTest, NamesWithALineBreakAreRefusedBeforeAnyFileIsWritten) 
 
     screen->lblDefaults_Click();
     Choose_Category(*screen, QStringLiteral("Tournament"));
-    const QString inForce = G.Tournament_Name;
+    const QString inForce = Tournament_Defaults().Name;
     control<QLineEdit>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Cup\nRandom: 1"));
-    EXPECT_EQ(G.Tournament_Name, inForce) << "not in force, so no other save of the settings writes it";
+    EXPECT_EQ(Tournament_Defaults().Name, inForce)
+        << "not in force, so no other save of the settings writes it";
     {
         ModalScript script;
         script.then<frmMessage>([](frmMessage& m) {

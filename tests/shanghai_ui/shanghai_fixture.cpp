@@ -2,6 +2,7 @@
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
+#include "games/shanghai/shanghai_settings.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
@@ -27,8 +28,8 @@
 
 void ShanghaiScreenTest::SetUp() {
     GameFolderTest::SetUp();
-    G.Shanghai_Start = QStringLiteral("1");
-    G.Shanghai_Stop = QStringLiteral("20");
+    Shanghai_Defaults().Start = QStringLiteral("1");
+    Shanghai_Defaults().Stop = QStringLiteral("20");
     G.Current_Game = QStringLiteral("  Shanghai");
 }
 

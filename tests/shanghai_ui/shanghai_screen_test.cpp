@@ -1,5 +1,6 @@
 #include "shanghai_ui/shanghai_fixture.h"
 
+#include "games/shanghai/shanghai_settings.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
@@ -323,13 +324,13 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
 TEST_F(ShanghaiGameTest, SettingsPanelTakesDefaultsAndRebuildsTheStopList) {
     Shanghai_Answerer answers;
     frmShanghai& s = openScreen();
-    G.Shanghai_Start = QStringLiteral("5");
-    G.Shanghai_Stop = QStringLiteral("12");
-    G.Shanghai_Random = 1;
-    G.Shanghai_Multiplier = 1;
-    G.Shanghai_Triple = 1;
-    G.Shanghai_TRound = 3;
-    G.Shanghai_Miss = 1;
+    Shanghai_Defaults().Start = QStringLiteral("5");
+    Shanghai_Defaults().Stop = QStringLiteral("12");
+    Shanghai_Defaults().Random = 1;
+    Shanghai_Defaults().Multiplier = 1;
+    Shanghai_Defaults().Triple = 1;
+    Shanghai_Defaults().Triple_Round = 3;
+    Shanghai_Defaults().Miss = 1;
     Menus::Get_Defaults(s);
     Menus::Set_Form_Colors();
     EXPECT_TRUE(answers.log.isEmpty()) << answers.log.join(QLatin1Char('\n')).toStdString();

@@ -508,14 +508,12 @@ TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
     Menus::Set_Form_Colors();
 }
 
+// Loading a game screen: the last game's names are cleared and two players set before the screen's
+// own defaults step runs once; a missing background picture is told.
 TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPicture) {
-    G.Default_01 = 501;
-    G.Dart_In = QStringLiteral("D");
-    G.Dart_Out = QStringLiteral("S");
-    G.Game_Type_01 = 3;
-    G.Default_Legs = 5;
-    G.Default_Sets = 7;
     G.Background_Files[0] = path(QStringLiteral("Images/Missing.jpg"));
+    G.Game_Player_Names[3] = QStringLiteral("Cy");
+    G.Number_Of_Players = 4;
     Named_Test_Screen* game = nullptr;
     {
         ModalScript script{Answer(QStringLiteral("File Not Found"), 1)};
@@ -523,20 +521,34 @@ TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPictur
     }
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isVisible());
-    auto& s = *game;
-    EXPECT_EQ(qobject_cast<QComboBox*>(Menus::Named_Control(s, QStringLiteral("cbo01")))->currentIndex(), 4);
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Menus::Named_Control(s, QStringLiteral("optDIn")))->isChecked());
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Menus::Named_Control(s, QStringLiteral("optSOut")))->isChecked());
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Menus::Named_Control(s, QStringLiteral("optGameType"), 3))->isChecked());
-    EXPECT_EQ(qobject_cast<QComboBox*>(Menus::Named_Control(s, QStringLiteral("cboLegs")))->currentText(), "5");
+    EXPECT_EQ(game->defaultsShown, 1);
+    EXPECT_EQ(G.Number_Of_Players, 2);
+    EXPECT_TRUE(G.Game_Player_Names[3].isEmpty());
+}
+
+// A value the panel cannot take ends the defaults step in the error popup of Get_Defaults; the
+// screen still opens.
+TEST_F(HeaderTest, AFailingDefaultsStepEndsInTheErrorPopupOfGetDefaults) {
+    failDefaults = true;
+    QString body;
+    Named_Test_Screen* game = nullptr;
+    {
+        ModalScript script{Answer(QStringLiteral("Error"), 1, &body)};
+        game = Open(QStringLiteral("'01"));
+    }
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_EQ(game->defaultsShown, 1);
+    EXPECT_TRUE(body.contains(QStringLiteral("Get_Defaults in Menus"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("380"))) << body.toStdString();
     EXPECT_EQ(G.Number_Of_Players, 2);
 }
 
 TEST_F(HeaderTest, ExitFromATournamentMatchReturnsToTheTournament) {
     Register(QStringLiteral("Tournament"), QStringLiteral("frmTournament"), QStringLiteral("Tournament"), 8);
-    G.Tournament_Name = QStringLiteral("Friday Cup");
     Named_Test_Screen* tournament = Open(QStringLiteral("Tournament"));
     ASSERT_NE(tournament, nullptr);
+    tournament->findChild<QLineEdit*>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Friday Cup"));
     EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament"));
     G.Tournament_In_Progress = true;
     tournament->fraSettings->hide();

@@ -3,10 +3,11 @@
 // stand-in class registered under Games menu captions, and the screens they made.
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
+#include "platform/app_error.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/frm_message.h"
 #include "shell/ui/frm_menu_games.h"
+#include "shell/ui/frm_message.h"
 #include "shell/ui/frm_start.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
@@ -71,6 +72,13 @@ public:
     }
     int starts = 0;
     int saves = 0;
+    int defaultsShown = 0;
+    bool failDefaults = false; // the defaults step throws a value the panel cannot take
+    void Show_Saved_Defaults() override {
+        ++defaultsShown;
+        if (failDefaults)
+            throw AppError(380, QStringLiteral("Get_Defaults"), QStringLiteral("Invalid property value"));
+    }
     // START through a game screen's shared steps: the player boxes checked, the settings panel and
     // the header's START gone, the game running.
     void lblStart_Click() override {
@@ -114,10 +122,12 @@ protected:
         Menus::Register_Game_Screen(caption, [=, this]() -> GameScreen* {
             const bool defaults = form == QLatin1String("frm01") || form == QLatin1String("frmTournament");
             auto* s = new Named_Test_Screen(form, title, slot, defaults);
+            s->failDefaults = failDefaults;
             made.push_back(s);
             return s;
         });
     }
 
     std::vector<QPointer<Named_Test_Screen>> made;
+    bool failDefaults = false; // the screens made from now on fail their defaults step
 };

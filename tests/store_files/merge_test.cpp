@@ -1,6 +1,7 @@
 // Merging data files with their templates at start-up.
 #include "store_files_fixture.h"
 
+#include "games/x01/x01_settings.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/globals.h"
@@ -379,7 +380,7 @@ TEST_F(MergeTest, AByteOrderMarkBeforeTheFirstLineLosesNothing) {
         errors.clear();
         File_IO::Merge_All_Defaults();
         File_IO::Load_Settings();
-        EXPECT_EQ(G.Default_01, 701) << older;
+        EXPECT_EQ(X01_Defaults().Start_Value, 701) << older;
         const QStringList merged = readFile("Data/Settings.txt");
         EXPECT_EQ(merged.count("Default '01: 701"), 1) << older;
         EXPECT_EQ(merged.filter("Default '01").size(), 1) << older;

@@ -4,6 +4,11 @@
 #include "store/globals.h"
 #include "store/merge.h"
 #include "store/settings_file.h"
+#include "competitions/practice_settings.h"
+#include "competitions/tournament_settings.h"
+#include "games/baseball/baseball_settings.h"
+#include "games/killer/killer_settings.h"
+#include "games/x01/x01_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,14 +26,14 @@ TEST_F(SettingsFileTest, ShippedTemplateLoadsAndShows) {
     File_IO::Merge_All_Defaults();
     File_IO::Load_Settings();
     ASSERT_TRUE(errors.isEmpty()) << errors.value(0).description.toStdString();
-    EXPECT_EQ(G.Default_01, 501);
-    EXPECT_EQ(G.Dart_Out, "D");
-    EXPECT_EQ(G.Game_Type_01, 1);
-    EXPECT_EQ(G.Tournament_Name, "Vantorel Open");
+    EXPECT_EQ(X01_Defaults().Start_Value, 501);
+    EXPECT_EQ(X01_Defaults().Dart_Out, "D");
+    EXPECT_EQ(X01_Defaults().Game_Type, 1);
+    EXPECT_EQ(Tournament_Defaults().Name, "Vantorel Open");
     EXPECT_EQ(G.CPU_Level, 5);
     EXPECT_EQ(G.D_Zone, 3000);
-    EXPECT_EQ(G.Killer_Lives, 3);
-    EXPECT_EQ(G.Scoreboard_Center, path("Images/Scoreboard.jpg"));
+    EXPECT_EQ(Killer_Defaults().Lives, 3);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, path("Images/Scoreboard.jpg"));
     EXPECT_EQ(screen.listIndex.value("cbo01"), 4);
     EXPECT_TRUE(screen.options.contains("optSIn"));
     EXPECT_TRUE(screen.options.contains("optDOut"));
@@ -53,7 +58,7 @@ TEST_F(SettingsFileTest, SaveWritesEveryKeyInTemplateOrder) {
     const Globals before = G;
     G = Globals{};
     File_IO::Load_Settings();
-    EXPECT_EQ(G.Scoreboard_Center, before.Scoreboard_Center);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, Baseball_Defaults(before).Scoreboard_Center);
     EXPECT_EQ(G.Color_Disabled, before.Color_Disabled);
     EXPECT_EQ(G.Custom_B, before.Custom_B);
     EXPECT_EQ(G.Ladder_Swap, before.Ladder_Swap);
@@ -68,7 +73,7 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
     const Case cases[] = {
         {"Legs outside its section or under a different header changes nothing",
          {"Legs: 7", "['01] ", "Legs: 7", "[01]", "Legs: 7", "['01]x", "Legs: 7"},
-         [](const SettingsScreenMemory&) { EXPECT_EQ(G.Default_Legs, 0); }},
+         [](const SettingsScreenMemory&) { EXPECT_EQ(X01_Defaults().Legs, 0); }},
         {"701 selects the seventh start value",
          {"['01]", "Default '01: 701"},
          [](const SettingsScreenMemory& s) { EXPECT_EQ(s.listIndex.value("cbo01"), 6); }},
@@ -79,7 +84,7 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
          {"['01]", "Default '01: 555"},
          [](const SettingsScreenMemory& s) {
              EXPECT_EQ(s.listIndex.value("cbo01"), 4);
-             EXPECT_EQ(G.Default_01, 555);
+             EXPECT_EQ(X01_Defaults().Start_Value, 555);
          }},
         {"dart in d selects single, dart out X selects double",
          {"['01]", "Dart In: d", "Dart Out: X"},
@@ -87,7 +92,7 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_TRUE(s.options.contains("optSIn"));
              EXPECT_FALSE(s.options.contains("optDIn"));
              EXPECT_TRUE(s.options.contains("optDOut"));
-             EXPECT_EQ(G.Dart_In, "d");
+             EXPECT_EQ(X01_Defaults().Dart_In, "d");
          }},
         {"any graph but Line selects Bar",
          {"[Cricket]", "Cricket Graph: Pie"},
@@ -95,7 +100,7 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
         {"empty practice type becomes random numbers",
          {"[Practice]", "Practice TType: "},
          [](const SettingsScreenMemory& s) {
-             EXPECT_EQ(G.Practice_TType, "4");
+             EXPECT_EQ(Practice_Defaults().Target_Type, "4");
              EXPECT_EQ(s.options.value("optTargetType"), 4);
          }},
         {"CPU Setting Custom",
@@ -110,17 +115,17 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
         {"Killer values out of range are corrected",
          {"[Killer]", "Lives: 7", "Target: 2", "Hits: 1", "Honeymoon: 5", "Marks: 1"},
          [](const SettingsScreenMemory& s) {
-             EXPECT_EQ(G.Killer_Lives, 3);
-             EXPECT_EQ(G.Killer_Target, 0);
-             EXPECT_EQ(G.Killer_Hits, 3);
-             EXPECT_EQ(G.Killer_Honeymoon, 1);
+             EXPECT_EQ(Killer_Defaults().Lives, 3);
+             EXPECT_EQ(Killer_Defaults().Target, 0);
+             EXPECT_EQ(Killer_Defaults().Hits, 3);
+             EXPECT_EQ(Killer_Defaults().Honeymoon, 1);
              EXPECT_EQ(s.checks.value("chkHoneymoonLife"), 1);
              EXPECT_EQ(s.listIndex.value("cboBecomeKiller"), 1);
              EXPECT_TRUE(s.enabled.value("cboBecomeKiller"));
          }},
         {"letters for Lives read as 0 without an error",
          {"[Killer]", "Lives: abc"},
-         [](const SettingsScreenMemory&) { EXPECT_EQ(G.Killer_Lives, 3); }},
+         [](const SettingsScreenMemory&) { EXPECT_EQ(Killer_Defaults().Lives, 3); }},
         {"colours with and without &H are the same; the screen shows red first",
          {"[Colors]", "Background: &H800000", "Text: 800000", "Disabled: &h0000ff&"},
          [](const SettingsScreenMemory& s) {
@@ -132,7 +137,7 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
         {"a later line wins",
          {"['01]", "Legs: 5", "Legs: 9"},
          [](const SettingsScreenMemory& s) {
-             EXPECT_EQ(G.Default_Legs, 9);
+             EXPECT_EQ(X01_Defaults().Legs, 9);
              EXPECT_EQ(s.texts.value("cboLegs"), "9");
          }},
     };
@@ -168,21 +173,21 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 1) << c.name;
         EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(G.Default_Sets, 0) << c.name; // lines after the failing one are not read
-        EXPECT_EQ(G.Killer_Lives, 0) << c.name; // and the Killer ranges are not applied
+        EXPECT_EQ(X01_Defaults().Sets, 0) << c.name; // lines after the failing one are not read
+        EXPECT_EQ(Killer_Defaults().Lives, 0) << c.name; // and the Killer ranges are not applied
     }
 }
 
 TEST_F(SettingsFileTest, MissingFileStillAppliesKillerRanges) {
     File_IO::Load_Settings();
-    EXPECT_EQ(G.Killer_Lives, 3);
-    EXPECT_EQ(G.Killer_Hits, 3);
+    EXPECT_EQ(Killer_Defaults().Lives, 3);
+    EXPECT_EQ(Killer_Defaults().Hits, 3);
     EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(SettingsFileTest, SaveCreatesAMissingFile) {
     // Saving from the settings screen must not claim "Saved" while writing nothing.
-    G.Default_01 = 301;
+    X01_Defaults().Start_Value = 301;
     G.CPU_Level = 0;
     G.Update_Server = "https://updates.example.org";
     ASSERT_TRUE(File_IO::Save_Settings());

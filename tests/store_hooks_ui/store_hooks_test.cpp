@@ -3,6 +3,7 @@
 // a profile at START, and the store's messages, errors and answers come back through the popups.
 #include "board/players_darts.h"
 #include "games/x01/ui/frm_01.h"
+#include "games/x01/x01_settings.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_input.h"
 #include "shell/ui/frm_message.h"
@@ -104,10 +105,10 @@ protected:
         File_IO::Load_Sounds();
         File_IO::Load_Records();
         File_IO::Reset_Declined_Profiles();
-        G.Default_01 = 501;
-        G.Dart_In = QStringLiteral("S");
-        G.Dart_Out = QStringLiteral("D");
-        G.Game_Type_01 = 1;
+        X01_Defaults().Start_Value = 501;
+        X01_Defaults().Dart_In = QStringLiteral("S");
+        X01_Defaults().Dart_Out = QStringLiteral("D");
+        X01_Defaults().Game_Type = 1;
         G.Current_Game = QStringLiteral("  '01");
         Board_Pictures::Reset_Players_Darts();
     }

@@ -2,6 +2,7 @@
 // F4, the keys, the champion and the quit question.
 #include "tournament_ui/tournament_fixture.h"
 
+#include "competitions/tournament_settings.h"
 #include "competitions/ui/frm_winner.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
@@ -21,7 +22,7 @@
 using platform::ui::ModalScript;
 
 TEST_F(TournamentScreenTest, LoadTakesTheSavedDefaults) {
-    G.Tournament_Random = 1;
+    Tournament_Defaults().Random = 1;
     G.Number_Of_Players = 6;
     openScreen();
     EXPECT_EQ(screen->txtTournName->text(), "Friday Open");

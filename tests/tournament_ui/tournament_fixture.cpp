@@ -1,5 +1,6 @@
 #include "tournament_ui/tournament_fixture.h"
 
+#include "competitions/tournament_settings.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/menus_navigation.h"
 #include "store/globals.h"
@@ -13,8 +14,8 @@
 void TournamentScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
     G.Mute_Sounds = true;
-    G.Tournament_Name = QStringLiteral("Friday Open");
-    G.Tournament_Random = 0;
+    Tournament_Defaults().Name = QStringLiteral("Friday Open");
+    Tournament_Defaults().Random = 0;
     previousShell = setGameShell(&shell);
 }
 

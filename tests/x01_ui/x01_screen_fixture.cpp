@@ -2,6 +2,7 @@
 
 #include "board/players_darts.h"
 #include "board/ui/board_controls.h"
+#include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
@@ -17,12 +18,12 @@
 
 void X01ScreenTest::SetUp() {
     GameFolderTest::SetUp();
-    G.Default_01 = 501;
-    G.Dart_In = QStringLiteral("S");
-    G.Dart_Out = QStringLiteral("D");
-    G.Game_Type_01 = 1;
-    G.Default_Legs = 3;
-    G.Default_Sets = 3;
+    X01_Defaults().Start_Value = 501;
+    X01_Defaults().Dart_In = QStringLiteral("S");
+    X01_Defaults().Dart_Out = QStringLiteral("D");
+    X01_Defaults().Game_Type = 1;
+    X01_Defaults().Legs = 3;
+    X01_Defaults().Sets = 3;
     G.Current_Game = QStringLiteral("  '01");
 }
 

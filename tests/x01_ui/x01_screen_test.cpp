@@ -6,7 +6,9 @@
 #include "board/ui/board_controls.h"
 #include "games/x01/x01_files.h"
 #include "games/x01/x01_save.h"
+#include "games/x01/x01_settings.h"
 #include "players/ui/frm_load_game.h"
+#include "shell/ui/screen_defaults.h"
 #include "store/players.h"
 #include "store/records_file.h"
 #include "store/saves.h"
@@ -482,6 +484,37 @@ TEST_F(X01ScreenTest, StartTakesTheNamesOfTheBoxes) {
             EXPECT_EQ(screen->cboPlayer[std::size_t(i)]->currentText(), c.after[i - 1]) << c.name << " box " << i;
         EXPECT_EQ(answers.entries("Message|2 Players Only").size(), c.twoPlayersOnly ? 1 : 0) << c.name;
     }
+}
+
+// The saved defaults reach the panel through the shell's defaults step, and a game type the panel
+// lacks ends it in the error popup of Get_Defaults.
+TEST_F(X01ScreenTest, SavedDefaultsReachThePanel) {
+    Modal_Answerer answers;
+    openScreen();
+    X01_Defaults().Start_Value = 701;
+    X01_Defaults().Dart_In = QStringLiteral("D");
+    X01_Defaults().Dart_Out = QStringLiteral("S");
+    X01_Defaults().Game_Type = 3;
+    X01_Defaults().Legs = 5;
+    X01_Defaults().Sets = 7;
+    G.Game_Player_Names[2] = QStringLiteral("Bob");
+    Menus::Get_Defaults(*screen);
+    EXPECT_TRUE(answers.log.isEmpty()) << answers.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(screen->cbo01->currentText(), "701");
+    EXPECT_TRUE(screen->optDIn->isChecked());
+    EXPECT_TRUE(screen->optSOut->isChecked());
+    EXPECT_TRUE(screen->optGameType[3]->isChecked());
+    EXPECT_EQ(screen->cboLegs->currentText(), "5");
+    EXPECT_EQ(screen->cboSets->currentText(), "7");
+    EXPECT_TRUE(G.Game_Player_Names[2].isEmpty());
+    EXPECT_EQ(G.Number_Of_Players, 2);
+
+    X01_Defaults().Game_Type = 5; // the panel has types 1 to 3
+    Menus::Get_Defaults(*screen);
+    ASSERT_EQ(answers.entries(QStringLiteral("Message|")).size(), 1)
+        << answers.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(answers.log.front().contains(QStringLiteral("Get_Defaults in Menus")))
+        << answers.log.front().toStdString();
 }
 
 // What decides the scoring is fixed when the game starts: changing the panel during the game does

@@ -193,6 +193,11 @@ class GameScreen : public platform::ui::Form {
     // Player boxes as the name rules see them (index 1..Player_Boxes).
     store::Player_Box& playerBox(int i);
 
+    // The settings panel takes the saved defaults of the screen's game (Menus::Get_Defaults runs it
+    // inside its error trap, after clearing the last game's names). Nothing for a screen without
+    // saved defaults.
+    virtual void Show_Saved_Defaults() {}
+
   signals:
     // START has run its shared steps and the game is running.
     void started();

@@ -4,14 +4,17 @@
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "competitions/practice_descriptor.h"
+#include "competitions/practice_settings.h"
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include "platform/random_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "platform/vb_runtime.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/globals.h"
 
@@ -261,9 +264,9 @@ void frmPractice::Before_Defaults() {
     // The saved default type and specific target, then the type choice once more so that the
     // caption and description are those of the default type.
     gameShell().Get_Defaults(*this);
-    int type = G.Practice_Default_Type;
+    int type = Practice_Defaults().Default_Type;
     if (type < 1 || type > PracticeSession::Types)
-        type = PracticeSession::Default_Type(G.Practice_TType.toStdString());
+        type = PracticeSession::Default_Type(Practice_Defaults().Target_Type.toStdString());
     optTargetType_Click(type);
 }
 
@@ -548,4 +551,13 @@ void frmPractice::lblTargetDot_MouseUp(int, int button, int, float, float) {
 
 void Register_Practice_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(Practice_Descriptor.caption), [] { return new frmPractice(); });
+}
+
+void frmPractice::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    Practice_Settings& d = Practice_Defaults();
+    d.Default_Type = int(vb::Val(d.Target_Type));
+    if (d.Default_Type == 0) d.Default_Type = 4;
+    Choose(*this, QStringLiteral("optTargetType"), d.Default_Type);
+    Set_Text(*this, QStringLiteral("cboSpecific"), d.Specific);
 }

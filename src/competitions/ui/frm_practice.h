@@ -24,6 +24,8 @@ class frmPractice : public GameScreen {
   public:
     explicit frmPractice(QWidget* owner = nullptr);
     ~frmPractice() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     const PracticeSession& session() const { return session_; }
 

@@ -3,6 +3,7 @@
 
 #include "board/ui/game_shell.h"
 #include "competitions/tournament_descriptor.h"
+#include "competitions/tournament_settings.h"
 #include "competitions/ui/frm_winner.h"
 #include "competitions/ui/tournament_pictures.h"
 #include "games/core/ui/settings_panel.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/frm_music.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -584,4 +586,11 @@ void frmTournament::paintEvent(QPaintEvent* e) {
         p.setPen(QColor(255, 236, 150));
         p.drawText(t, Qt::AlignCenter, QString::fromLatin1(h.text));
     }
+}
+
+void frmTournament::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const Tournament_Settings& d = Tournament_Defaults();
+    Set_Text(*this, QStringLiteral("txtTournName"), d.Name);
+    Check(*this, QStringLiteral("chkRandom"), d.Random);
 }

@@ -54,6 +54,8 @@ class frmTournament : public GameScreen {
   public:
     explicit frmTournament(QWidget* owner = nullptr);
     ~frmTournament() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     const TournamentBracket& bracket() const { return bracket_; }
 

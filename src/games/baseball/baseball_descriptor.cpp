@@ -1,5 +1,7 @@
 #include "games/baseball/baseball_descriptor.h"
 
+#include "games/baseball/baseball_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -32,4 +34,6 @@ constinit const store::Game_Descriptor Baseball_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"DejaVu Sans Mono", false, 36, 100, "Baseball"},
+    .settings = &Baseball_Settings_Section,
+    .new_settings = &store::New_Values<Baseball_Settings>,
 };

@@ -1,5 +1,7 @@
 #include "games/cricket/cricket_descriptor.h"
 
+#include "games/cricket/cricket_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -31,4 +33,6 @@ constinit const store::Game_Descriptor Cricket_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Times_Three,
     .header = {"Liberation Serif", true, 32, 120, "Cricket"},
+    .settings = &Cricket_Settings_Section,
+    .new_settings = &store::New_Values<Cricket_Settings>,
 };

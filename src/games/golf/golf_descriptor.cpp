@@ -1,5 +1,7 @@
 #include "games/golf/golf_descriptor.h"
 
+#include "games/golf/golf_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -32,4 +34,6 @@ constinit const store::Game_Descriptor Golf_Descriptor{
     .record_players = store::Record_Players::Every_Named,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"DejaVu Sans", false, 30, 90, "GOLF"},
+    .settings = &Golf_Settings_Section,
+    .new_settings = &store::New_Values<Golf_Settings>,
 };

@@ -1,5 +1,7 @@
 #include "games/killer/killer_descriptor.h"
 
+#include "games/killer/killer_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -31,4 +33,6 @@ constinit const store::Game_Descriptor Killer_Descriptor{
     .record_players = store::Record_Players::Best_Game_Over_Row,
     .stats_average = store::Stats_Average::Per_Game,
     .header = {"Liberation Sans Narrow", true, 32, 100, "Killer"},
+    .settings = &Killer_Settings_Section,
+    .new_settings = &store::New_Values<Killer_Settings>,
 };

@@ -1,5 +1,7 @@
 #include "games/pint_battle/pint_descriptor.h"
 
+#include "games/pint_battle/pint_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -31,4 +33,6 @@ constinit const store::Game_Descriptor PintBattle_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"DejaVu Serif", false, 30, 140, "Pint Battle"},
+    .settings = &Pint_Settings_Section,
+    .new_settings = &store::New_Values<Pint_Settings>,
 };

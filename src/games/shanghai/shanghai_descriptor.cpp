@@ -1,5 +1,7 @@
 #include "games/shanghai/shanghai_descriptor.h"
 
+#include "games/shanghai/shanghai_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -32,4 +34,6 @@ constinit const store::Game_Descriptor Shanghai_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"Liberation Sans", false, 30, 120, "Shanghai"},
+    .settings = &Shanghai_Settings_Section,
+    .new_settings = &store::New_Values<Shanghai_Settings>,
 };

@@ -1,5 +1,7 @@
 #include "games/x01/x01_descriptor.h"
 
+#include "games/x01/x01_settings.h"
+
 namespace {
 
 constexpr const char* kEvents[] = {
@@ -33,4 +35,6 @@ constinit const store::Game_Descriptor X01_Descriptor{
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
     .header = {"Liberation Sans Narrow", true, 30, 80, "'01"},
+    .settings = &X01_Settings_Section,
+    .new_settings = &store::New_Values<X01_Settings>,
 };

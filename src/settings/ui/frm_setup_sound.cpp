@@ -21,6 +21,7 @@
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/settings_file.h"
+#include "store/settings_keys.h"
 #include "store/sounds_file.h"
 #include "store/themes_file.h"
 #include "store/validation.h"
@@ -689,7 +690,8 @@ void frmSetupSound::lblClose_Click() {
     lblClose->setHot(false);
     // A custom marks box left while closing goes back to the value in force.
     QLineEdit* marks = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
-    if (marks->hasFocus()) marks->setText(QString::number(G.Pint_Custom));
+    if (marks->hasFocus())
+        marks->setText(QString::number(store::Setting_Number("Pint Battle", "Pint Custom")));
     hide();
 }
 
@@ -752,12 +754,12 @@ bool frmSetupSound::eventFilter(QObject* obj, QEvent* e) {
 void frmSetupSound::txtMarks_LostFocus() {
     QLineEdit* box = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
     if (!isVisible()) {
-        box->setText(QString::number(G.Pint_Custom));
+        box->setText(QString::number(store::Setting_Number("Pint Battle", "Pint Custom")));
         return;
     }
     const int n = leadingNumber(box->text());
     if (n >= 9) {
-        G.Pint_Custom = n;
+        store::Setting_Number("Pint Battle", "Pint Custom") = n;
         Save.setCaption(QStringLiteral("Save Defaults"));
     }
 }
@@ -772,7 +774,7 @@ void frmSetupSound::cmdChangeCenter_Click() {
     if (img.isNull()) return;
     imgCenter->setPixmap(
         QPixmap::fromImage(img.scaled(imgCenter->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    G.Scoreboard_Center = path;
+    store::Setting_Words("Baseball", "Scoreboard Center") = path;
     Update_Save_Button(QStringLiteral("Defaults"));
 }
 

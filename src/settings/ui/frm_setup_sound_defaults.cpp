@@ -22,6 +22,7 @@
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/settings_file.h"
+#include "store/settings_keys.h"
 #include "store/sounds_file.h"
 #include "store/themes_file.h"
 #include "store/validation.h"
@@ -84,22 +85,29 @@ void frmSetupSound::Build_01(QFrame* f) {
         *target = c->itemText(idx).toInt();
         Update_Save_Button(QStringLiteral("Defaults"));
     };
-    listClick_.insert(QStringLiteral("cbo01"),
-                      [=] { storeListNumber(QStringLiteral("cbo01"), &G.Default_01); });
-    listClick_.insert(QStringLiteral("cboLegs"),
-                      [=] { storeListNumber(QStringLiteral("cboLegs"), &G.Default_Legs); });
-    listClick_.insert(QStringLiteral("cboSets"),
-                      [=] { storeListNumber(QStringLiteral("cboSets"), &G.Default_Sets); });
+    listClick_.insert(QStringLiteral("cbo01"), [=] {
+        storeListNumber(QStringLiteral("cbo01"), &store::Setting_Number("'01", "Default '01"));
+    });
+    listClick_.insert(QStringLiteral("cboLegs"), [=] {
+        storeListNumber(QStringLiteral("cboLegs"), &store::Setting_Number("'01", "Legs"));
+    });
+    listClick_.insert(QStringLiteral("cboSets"), [=] {
+        storeListNumber(QStringLiteral("cboSets"), &store::Setting_Number("'01", "Sets"));
+    });
     const auto dart = [this](QString* target, const QString& value) {
         *target = value;
         Update_Save_Button(QStringLiteral("Defaults"));
     };
-    optionClick_.insert(QStringLiteral("optSIn"), [=](int) { dart(&G.Dart_In, QStringLiteral("S")); });
-    optionClick_.insert(QStringLiteral("optDIn"), [=](int) { dart(&G.Dart_In, QStringLiteral("D")); });
-    optionClick_.insert(QStringLiteral("optSOut"), [=](int) { dart(&G.Dart_Out, QStringLiteral("S")); });
-    optionClick_.insert(QStringLiteral("optDOut"), [=](int) { dart(&G.Dart_Out, QStringLiteral("D")); });
+    optionClick_.insert(QStringLiteral("optSIn"),
+                        [=](int) { dart(&store::Setting_Words("'01", "Dart In"), QStringLiteral("S")); });
+    optionClick_.insert(QStringLiteral("optDIn"),
+                        [=](int) { dart(&store::Setting_Words("'01", "Dart In"), QStringLiteral("D")); });
+    optionClick_.insert(QStringLiteral("optSOut"),
+                        [=](int) { dart(&store::Setting_Words("'01", "Dart Out"), QStringLiteral("S")); });
+    optionClick_.insert(QStringLiteral("optDOut"),
+                        [=](int) { dart(&store::Setting_Words("'01", "Dart Out"), QStringLiteral("D")); });
     optionClick_.insert(QStringLiteral("optGameType"), [this](int i) {
-        G.Game_Type_01 = i;
+        store::Setting_Number("'01", "Game Type") = i;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
 }
@@ -111,7 +119,7 @@ void frmSetupSound::Build_Baseball(QFrame* f) {
     text->setText(QStringLiteral("Copperell Park"));
     Keyboard_Label(f, 0, 4800, 1220);
     connect(text, &QLineEdit::textChanged, this, [this](const QString& t) {
-        G.Scoreboard_Title = t;
+        store::Setting_Words("Baseball", "Scoreboard Title") = t;
         Save.setCaption(QStringLiteral("Save Defaults"));
     });
     auto* pic = Caption(f, QStringLiteral("Scoreboard Image (816 x 250)"), 480, 1920, 5000, 330, 11, true);
@@ -131,7 +139,8 @@ void frmSetupSound::Build_Baseball(QFrame* f) {
     connect(change, &QPushButton::clicked, this, &frmSetupSound::cmdChangeCenter_Click);
     Check(f, QStringLiteral("chk7thInning"), QStringLiteral("7th Inning Stretch Rule"), 480, 5160, 5000);
     checkClick_.insert(QStringLiteral("chk7thInning"), [this] {
-        G.Seventh_Inning = Control_As<QCheckBox>(QStringLiteral("chk7thInning"))->isChecked() ? 1 : 0;
+        store::Setting_Number("Baseball", "7th Inning") =
+            Control_As<QCheckBox>(QStringLiteral("chk7thInning"))->isChecked() ? 1 : 0;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
 }
@@ -143,9 +152,9 @@ void frmSetupSound::Build_Cricket(QFrame* f) {
     Option(h, QStringLiteral("optTypeGraph"), 0, QStringLiteral("Line"), 120, 0, 2400);
     Option(h, QStringLiteral("optTypeGraph"), 1, QStringLiteral("Bar"), 120, 450, 2400);
     optionClick_.insert(QStringLiteral("optTypeGraph"), [this](int) {
-        G.Cricket_Graph = Control_As<QRadioButton>(QStringLiteral("optTypeGraph"), 0)->isChecked()
-                              ? QStringLiteral("Line")
-                              : QStringLiteral("Bar");
+        store::Setting_Words("Cricket", "Cricket Graph") =
+            Control_As<QRadioButton>(QStringLiteral("optTypeGraph"), 0)->isChecked() ? QStringLiteral("Line")
+                                                                                     : QStringLiteral("Bar");
         Update_Save_Button(QStringLiteral("Defaults"));
     });
 }
@@ -158,7 +167,7 @@ void frmSetupSound::Build_Golf(QFrame* f) {
     for (int i = 1; i <= 3; ++i)
         Option(h, QStringLiteral("optHoles"), i, QString::fromLatin1(holes[i - 1]), 120, (i - 1) * 450, 3000);
     optionClick_.insert(QStringLiteral("optHoles"), [this](int i) {
-        G.Golf_Holes = i;
+        store::Setting_Number("Golf", "Golf Holes") = i;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     Check(f, QStringLiteral("chkColor"), QStringLiteral("Color Coded"), 480, 3000, 4000);
@@ -169,8 +178,8 @@ void frmSetupSound::Build_Golf(QFrame* f) {
             Update_Save_Button(QStringLiteral("Defaults"));
         });
     };
-    flag(QStringLiteral("chkColor"), &G.Golf_Color);
-    flag(QStringLiteral("chkShowAvatar"), &G.Golf_Avatar);
+    flag(QStringLiteral("chkColor"), &store::Setting_Number("Golf", "Golf Color"));
+    flag(QStringLiteral("chkShowAvatar"), &store::Setting_Number("Golf", "Golf Avatar"));
 }
 
 void frmSetupSound::Build_Killer(QFrame* f) {
@@ -192,22 +201,23 @@ void frmSetupSound::Build_Killer(QFrame* f) {
     Check(f, QStringLiteral("chkHoneymoonLife"), QStringLiteral("Honeymoon Life"), 480, 3840, 6000);
 
     optionClick_.insert(QStringLiteral("optLives"), [this](int i) {
-        G.Killer_Lives = Control_As<QRadioButton>(QStringLiteral("optLives"), i)->text().toInt();
+        store::Setting_Number("Killer", "Lives") =
+            Control_As<QRadioButton>(QStringLiteral("optLives"), i)->text().toInt();
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     optionClick_.insert(QStringLiteral("optKillerTarget"), [this](int i) {
-        G.Killer_Target = i;
+        store::Setting_Number("Killer", "Target") = i;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     listClick_.insert(QStringLiteral("cboBecomeKiller"), [this] {
         QComboBox* c = Control_As<QComboBox>(QStringLiteral("cboBecomeKiller"));
         if (c->currentIndex() < 0) return;
-        G.Killer_Hits = c->currentText().toInt();
+        store::Setting_Number("Killer", "Hits") = c->currentText().toInt();
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     checkClick_.insert(QStringLiteral("chkBecomeKiller"), [this] {
         const bool on = Control_As<QCheckBox>(QStringLiteral("chkBecomeKiller"))->isChecked();
-        G.Killer_Marks = on ? 1 : 0;
+        store::Setting_Number("Killer", "Marks") = on ? 1 : 0;
         Control(QStringLiteral("cboBecomeKiller"))->setEnabled(on);
         Update_Save_Button(QStringLiteral("Defaults"));
     });
@@ -217,9 +227,9 @@ void frmSetupSound::Build_Killer(QFrame* f) {
             Update_Save_Button(QStringLiteral("Defaults"));
         });
     };
-    flag(QStringLiteral("chkFriendlyFire"), &G.Killer_Friendly_Fire);
-    flag(QStringLiteral("chkRandomizeStart"), &G.Killer_Random);
-    flag(QStringLiteral("chkHoneymoonLife"), &G.Killer_Honeymoon);
+    flag(QStringLiteral("chkFriendlyFire"), &store::Setting_Number("Killer", "Friendly Fire"));
+    flag(QStringLiteral("chkRandomizeStart"), &store::Setting_Number("Killer", "Random"));
+    flag(QStringLiteral("chkHoneymoonLife"), &store::Setting_Number("Killer", "Honeymoon"));
 }
 
 void frmSetupSound::Build_Pint(QFrame* f) {
@@ -242,11 +252,11 @@ void frmSetupSound::Build_Pint(QFrame* f) {
         ->setStyleSheet(QStringLiteral("color: #aab9eb;"));
 
     optionClick_.insert(QStringLiteral("optMiss"), [this](int i) {
-        G.Pint_Miss = i;
+        store::Setting_Number("Pint Battle", "Pint Miss") = i;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     optionClick_.insert(QStringLiteral("optCount"), [this](int i) {
-        G.Pint_Marks = i;
+        store::Setting_Number("Pint Battle", "Pint Marks") = i;
         if (i != 4) {
             Update_Save_Button(QStringLiteral("Defaults"));
         } else if (isVisible() && !loading_) {
@@ -285,13 +295,13 @@ void frmSetupSound::Build_Shanghai(QFrame* f) {
     listClick_.insert(QStringLiteral("cboStopRounds"), [this] {
         QComboBox* c = Control_As<QComboBox>(QStringLiteral("cboStopRounds"));
         if (c->currentIndex() < 0) return;
-        G.Shanghai_Stop = c->currentText();
+        store::Setting_Words("Shanghai", "Stop") = c->currentText();
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     listClick_.insert(QStringLiteral("cboTriple"), [this] {
         QComboBox* c = Control_As<QComboBox>(QStringLiteral("cboTriple"));
         if (c->currentIndex() < 0) return;
-        G.Shanghai_TRound = c->currentText().toInt();
+        store::Setting_Number("Shanghai", "TRound") = c->currentText().toInt();
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     const auto flag = [this](const QString& name, int* target) {
@@ -300,11 +310,11 @@ void frmSetupSound::Build_Shanghai(QFrame* f) {
             Update_Save_Button(QStringLiteral("Defaults"));
         });
     };
-    flag(QStringLiteral("chkRandom"), &G.Shanghai_Random);
-    flag(QStringLiteral("chkMultiplier"), &G.Shanghai_Multiplier);
-    flag(QStringLiteral("chkTripleRound"), &G.Shanghai_Triple);
+    flag(QStringLiteral("chkRandom"), &store::Setting_Number("Shanghai", "Random"));
+    flag(QStringLiteral("chkMultiplier"), &store::Setting_Number("Shanghai", "Multiplier"));
+    flag(QStringLiteral("chkTripleRound"), &store::Setting_Number("Shanghai", "Triple"));
     optionClick_.insert(QStringLiteral("optTripleMiss"), [this](int i) {
-        G.Shanghai_Miss = i;
+        store::Setting_Number("Shanghai", "Miss") = i;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
 }
@@ -314,7 +324,7 @@ void frmSetupSound::cboStartRounds_Click() {
     QComboBox* stop = Control_As<QComboBox>(QStringLiteral("cboStopRounds"));
     if (start->currentIndex() < 0) return;
     int keep = stop->currentText().toInt();
-    if (keep == 0) keep = G.Shanghai_Stop.toInt();
+    if (keep == 0) keep = store::Setting_Words("Shanghai", "Stop").toInt();
     const int first = start->currentText().toInt();
     const auto choice = Settings_Rules::Shanghai_Stop_List(first, keep);
     stop->clear();
@@ -325,7 +335,7 @@ void frmSetupSound::cboStartRounds_Click() {
         stop->setCurrentIndex(choice.entries.isEmpty() ? -1 : 0);
         Run_List(QStringLiteral("cboStopRounds"));
     }
-    G.Shanghai_Start = start->currentText();
+    store::Setting_Words("Shanghai", "Start") = start->currentText();
     Update_Save_Button(QStringLiteral("Defaults"));
 }
 
@@ -351,12 +361,12 @@ void frmSetupSound::Build_Practice(QFrame* f) {
         lblDesc->show();
         if (i == 7) targetList->show();
         lblDesc->setText(Settings_Rules::Practice_Description(i, targetList->currentText()));
-        G.Practice_TType = QString::number(i);
+        store::Setting_Words("Practice", "Practice TType") = QString::number(i);
         Update_Save_Button(QStringLiteral("Defaults"));
     });
     listClick_.insert(QStringLiteral("cboSpecific"), [this, targetList] {
         if (targetList->currentIndex() < 0) return;
-        G.Practice_Spec = targetList->currentText();
+        store::Setting_Words("Practice", "Practice Spec") = targetList->currentText();
         if (Control_As<QRadioButton>(QStringLiteral("optTargetType"), 7)->isChecked())
             lblDesc->setText(Settings_Rules::Practice_Description(7, targetList->currentText()));
         Update_Save_Button(QStringLiteral("Defaults"));
@@ -372,13 +382,14 @@ void frmSetupSound::Build_Tournament(QFrame* f) {
     connect(name, &QLineEdit::textChanged, this, [this](const QString& t) {
         // A name pasted over two lines never comes into force: every save of the settings file
         // writes it as one line. "Save Defaults" then says why.
-        if (store::Field_Text_Fault(t, false) == store::Field_Fault::None) G.Tournament_Name = t;
+        if (store::Field_Text_Fault(t, false) == store::Field_Fault::None)
+            store::Setting_Words("Tournament", "Tournament Name") = t;
         Save.setCaption(QStringLiteral("Save Defaults"));
     });
     Check(f, QStringLiteral("cktRandomTournament"),
           QStringLiteral("Randomize players starting bracket postion on start"), 480, 1980, 9000);
     checkClick_.insert(QStringLiteral("cktRandomTournament"), [this] {
-        G.Tournament_Random =
+        store::Setting_Number("Tournament", "Random") =
             Control_As<QCheckBox>(QStringLiteral("cktRandomTournament"))->isChecked() ? 1 : 0;
         Update_Save_Button(QStringLiteral("Defaults"));
     });

@@ -6,6 +6,7 @@
 #include "computer/cpu_aim.h"
 #include "games/baseball/baseball_descriptor.h"
 #include "games/baseball/baseball_files.h"
+#include "games/baseball/baseball_settings.h"
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "games/core/shared_state.h"
@@ -15,6 +16,7 @@
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
+#include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -22,6 +24,7 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -34,9 +37,11 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 
 #include <algorithm>
@@ -777,4 +782,13 @@ bool frmBaseBall::Game_Running() const {
 
 void Register_Baseball_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption), [] { return new frmBaseBall(); });
+}
+
+void frmBaseBall::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const Baseball_Settings& d = Baseball_Defaults();
+    Set_Text(*this, QStringLiteral("lblScoreboardName"), d.Scoreboard_Title);
+    Typed<QLabel>(*this, QStringLiteral("imgCenter"))
+        ->setPixmap(QPixmap(platform::resolvePath(d.Scoreboard_Center)));
+    Check(*this, QStringLiteral("chk7thInning"), d.Seventh_Inning);
 }

@@ -26,6 +26,8 @@ class frmBaseBall : public ComputerGameScreen {
   public:
     explicit frmBaseBall(QWidget* owner = nullptr);
     ~frmBaseBall() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

@@ -1,5 +1,6 @@
 #include "games/cricket/ui/frm_game_over_cricket.h"
 
+#include "games/cricket/cricket_settings.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -334,7 +335,7 @@ void frmGameOverCricket::Fit_Cell(QLabel* cell, double width) {
 
 void frmGameOverCricket::Create_Chart() {
     try {
-        const bool line = cc::Is_Line_Chart(G.Cricket_Graph.toStdString());
+        const bool line = cc::Is_Line_Chart(Cricket_Defaults().Graph.toStdString());
         for (QRadioButton* o : optType)
             o->blockSignals(true);
         optType[line ? 0 : 1]->setChecked(true);
@@ -378,7 +379,7 @@ void frmGameOverCricket::Create_Chart() {
 }
 
 void frmGameOverCricket::optType_Click(int index) {
-    G.Cricket_Graph = index == 0 ? QStringLiteral("Line") : QStringLiteral("Bar");
+    Cricket_Defaults().Graph = index == 0 ? QStringLiteral("Line") : QStringLiteral("Bar");
     Create_Chart();
     picDecoyGraph->setFocus(Qt::OtherFocusReason);
 }

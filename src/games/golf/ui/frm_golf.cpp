@@ -11,6 +11,7 @@
 #include "games/golf/golf_descriptor.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_save.h"
+#include "games/golf/golf_settings.h"
 #include "games/golf/golf_shared_state.h"
 #include "games/golf/ui/golf_pictures.h"
 #include "platform/app_error.h"
@@ -22,6 +23,7 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -332,11 +334,12 @@ void frmGolf::buildPickers() {
 }
 
 void frmGolf::Before_Defaults() {
-    // The saved defaults; the shell's Get_Defaults applies them again by the controls' names.
-    const int holes = G.Golf_Holes >= 1 && G.Golf_Holes <= 3 ? G.Golf_Holes : 1;
+    // The saved defaults; Show_Saved_Defaults applies them again by the controls' names.
+    const Golf_Settings& d = Golf_Defaults();
+    const int holes = d.Holes >= 1 && d.Holes <= 3 ? d.Holes : 1;
     optHoles[size_t(holes)]->setChecked(true);
-    chkColor->setChecked(G.Golf_Color == 1);
-    chkShowAvatar->setChecked(G.Golf_Avatar == 1);
+    chkColor->setChecked(d.Color == 1);
+    chkShowAvatar->setChecked(d.Avatar == 1);
     fraNowShooting->setVisible(chkShowAvatar->isChecked());
 }
 
@@ -744,4 +747,12 @@ bool frmGolf::Form_KeyDown(QKeyEvent& key) {
 
 void frmGolf::Clear_Results() {
     game_.Unload();
+}
+
+void frmGolf::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const Golf_Settings& d = Golf_Defaults();
+    Choose(*this, QStringLiteral("optHoles"), d.Holes);
+    Check(*this, QStringLiteral("chkColor"), d.Color);
+    Check(*this, QStringLiteral("chkShowAvatar"), d.Avatar);
 }

@@ -12,6 +12,7 @@
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_descriptor.h"
 #include "games/killer/killer_files.h"
+#include "games/killer/killer_settings.h"
 #include "games/killer/ui/killer_pictures.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -19,10 +20,12 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "platform/vb_runtime.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -30,6 +33,7 @@
 #include "store/sound_requests.h"
 #include "store/validation.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -838,4 +842,22 @@ void frmKiller::Marker_Release(int button) {
 
 void Register_Killer_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(Killer_Descriptor.caption), [] { return new frmKiller(); });
+}
+
+void frmKiller::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const Killer_Settings& d = Killer_Defaults();
+    for (int i = 0; i <= 3; ++i) {
+        auto* opt = Typed<QAbstractButton>(*this, QStringLiteral("optLives"), i);
+        if (vb::Val(opt->text()) == d.Lives) opt->setChecked(true);
+    }
+    Choose(*this, QStringLiteral("optTargetType"), d.Target);
+    auto* hits = Typed<QComboBox>(*this, QStringLiteral("cboBecomeKiller"));
+    for (int i = 0; i < hits->count(); ++i)
+        if (vb::Val(hits->itemText(i)) == d.Hits) hits->setCurrentIndex(i);
+    Check(*this, QStringLiteral("chkBecomeKiller"), d.Marks);
+    hits->setEnabled(d.Marks == 1);
+    Check(*this, QStringLiteral("chkFriendlyFire"), d.Friendly_Fire);
+    Check(*this, QStringLiteral("chkRandomizeStart"), d.Random);
+    Check(*this, QStringLiteral("chkHoneymoonLife"), d.Honeymoon);
 }

@@ -12,6 +12,7 @@
 #include "games/core/ui/turn_flow.h"
 #include "games/pint_battle/pint_descriptor.h"
 #include "games/pint_battle/pint_files.h"
+#include "games/pint_battle/pint_settings.h"
 #include "games/pint_battle/ui/pint_drawing.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -23,6 +24,7 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -903,4 +905,12 @@ void frmPintBattle::Clear_Results() {
 
 void Register_PintBattle_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption), [] { return new frmPintBattle(); });
+}
+
+void frmPintBattle::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const Pint_Settings& d = Pint_Defaults();
+    Choose(*this, QStringLiteral("optMiss"), d.Miss);
+    Choose(*this, QStringLiteral("optCount"), d.Marks);
+    Set_Text(*this, QStringLiteral("txtMarks"), QString::number(d.Custom));
 }

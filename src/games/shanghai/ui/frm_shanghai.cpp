@@ -12,6 +12,7 @@
 #include "games/core/ui/turn_flow.h"
 #include "games/shanghai/shanghai_descriptor.h"
 #include "games/shanghai/shanghai_files.h"
+#include "games/shanghai/shanghai_settings.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "games/shanghai/ui/shanghai_pictures.h"
 #include "platform/app_error.h"
@@ -23,6 +24,7 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -343,7 +345,7 @@ ShanghaiOptions frmShanghai::Panel_Options() const {
 void frmShanghai::cboStartRounds_Click() {
     const int start = cboStartRounds->currentText().toInt();
     const int current = cboStopRounds->currentText().toInt();
-    const int stop = Shanghai_Stop_After_Start(start, current, G.Shanghai_Stop.toInt());
+    const int stop = Shanghai_Stop_After_Start(start, current, Shanghai_Defaults().Stop.toInt());
     {
         const QSignalBlocker quiet(cboStopRounds);
         cboStopRounds->clear();
@@ -792,4 +794,16 @@ void frmShanghai::Clear_Results() {
 
 void Register_Shanghai_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(Shanghai_Descriptor.caption), [] { return new frmShanghai(); });
+}
+
+void frmShanghai::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const Shanghai_Settings& d = Shanghai_Defaults();
+    Set_Text(*this, QStringLiteral("cboStartRounds"), d.Start);
+    Set_Text(*this, QStringLiteral("cboStopRounds"), d.Stop);
+    Check(*this, QStringLiteral("chkRandom"), d.Random);
+    Check(*this, QStringLiteral("chkMultiplier"), d.Multiplier);
+    Check(*this, QStringLiteral("chkTripleRound"), d.Triple);
+    Set_Text(*this, QStringLiteral("cboTriple"), QString::number(d.Triple_Round));
+    Choose(*this, QStringLiteral("optTripleMiss"), d.Miss);
 }

@@ -35,6 +35,8 @@ class frmShanghai : public ComputerGameScreen {
   public:
     explicit frmShanghai(QWidget* owner = nullptr);
     ~frmShanghai() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

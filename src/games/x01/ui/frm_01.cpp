@@ -15,6 +15,7 @@
 #include "games/x01/out_chart_file.h"
 #include "games/x01/x01_descriptor.h"
 #include "games/x01/x01_files.h"
+#include "games/x01/x01_settings.h"
 #include "games/x01/x01_shared_state.h"
 #include "platform/app_error.h"
 #include "platform/ui/app_look.h"
@@ -26,6 +27,7 @@
 #include "shell/ui/frm_new_record.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
@@ -410,21 +412,21 @@ void frm01::Apply_Defaults() {
     for (auto& name : G.Game_Player_Names)
         name.clear();
     G.Number_Of_Players = 2;
-    const QString digits = QString::number(G.Default_01);
+    const QString digits = QString::number(X01_Defaults().Start_Value);
     const int index = digits.isEmpty() ? -1 : digits.at(0).digitValue() - 1;
-    if (G.Default_01 > 0 && index >= 0 && index < cbo01->count()) cbo01->setCurrentIndex(index);
-    (G.Dart_In == QLatin1String("D") ? optDIn : optSIn)->setChecked(true);
-    (G.Dart_Out == QLatin1String("S") ? optSOut : optDOut)->setChecked(true);
-    const int type = std::clamp(G.Game_Type_01, 1, 3);
+    if (X01_Defaults().Start_Value > 0 && index >= 0 && index < cbo01->count()) cbo01->setCurrentIndex(index);
+    (X01_Defaults().Dart_In == QLatin1String("D") ? optDIn : optSIn)->setChecked(true);
+    (X01_Defaults().Dart_Out == QLatin1String("S") ? optSOut : optDOut)->setChecked(true);
+    const int type = std::clamp(X01_Defaults().Game_Type, 1, 3);
     optGameType[std::size_t(type)]->setChecked(true);
     cboLegs->setEnabled(type >= 2);
     cboSets->setEnabled(type == 3);
-    if (G.Default_Legs > 0) {
-        const int i = cboLegs->findText(QString::number(G.Default_Legs));
+    if (X01_Defaults().Legs > 0) {
+        const int i = cboLegs->findText(QString::number(X01_Defaults().Legs));
         if (i >= 0) cboLegs->setCurrentIndex(i);
     }
-    if (G.Default_Sets > 0) {
-        const int i = cboSets->findText(QString::number(G.Default_Sets));
+    if (X01_Defaults().Sets > 0) {
+        const int i = cboSets->findText(QString::number(X01_Defaults().Sets));
         if (i >= 0) cboSets->setCurrentIndex(i);
     }
 }
@@ -1029,4 +1031,22 @@ void frm01::Settings_Panel_Shown() {
 
 void frm01::Clear_Results() {
     tmrPointer->stop();
+}
+
+void frm01::Show_Saved_Defaults() {
+    using namespace Menus::Defaults;
+    const X01_Settings& d = X01_Defaults();
+    const QString start = QString::number(d.Start_Value);
+    Select_Entry(*this, QStringLiteral("cbo01"), start.left(1).toInt() - 1);
+    if (d.Dart_In == QLatin1String("D"))
+        Choose(*this, QStringLiteral("optDIn"));
+    else
+        Choose(*this, QStringLiteral("optSIn"));
+    if (d.Dart_Out == QLatin1String("S"))
+        Choose(*this, QStringLiteral("optSOut"));
+    else
+        Choose(*this, QStringLiteral("optDOut"));
+    Choose(*this, QStringLiteral("optGameType"), d.Game_Type);
+    Set_Text(*this, QStringLiteral("cboLegs"), QString::number(d.Legs));
+    Set_Text(*this, QStringLiteral("cboSets"), QString::number(d.Sets));
 }

@@ -42,6 +42,8 @@ class frm01 : public ComputerGameScreen {
 public:
     explicit frm01(QWidget* owner = nullptr);
     ~frm01() override;
+    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
+    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

@@ -1,0 +1,17 @@
+#pragma once
+// Cricket's default options: its section of Data/Settings.txt, read into the values in force
+// and shown on its screen's settings panel.
+#include "store/globals.h"
+#include "store/settings_keys.h"
+
+#include <QString>
+
+struct Cricket_Settings {
+    QString Graph; // the end-of-game chart: "Line" or "Bar"
+};
+
+// The values in force (held in g.Game_Settings).
+Cricket_Settings& Cricket_Defaults(Globals& g = G);
+const Cricket_Settings& Cricket_Defaults(const Globals& g);
+// Its key rows (the descriptor's settings).
+const store::Settings_Section& Cricket_Settings_Section();

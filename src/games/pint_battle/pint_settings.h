@@ -1,0 +1,19 @@
+#pragma once
+// Pint Battle's default options: its section of Data/Settings.txt, read into the values in force
+// and shown on its screen's settings panel.
+#include "store/globals.h"
+#include "store/settings_keys.h"
+
+#include <QString>
+
+struct Pint_Settings {
+    int Miss = 0;   // 0..3
+    int Marks = 0;  // 1..4 for 21, 30, 45, custom
+    int Custom = 0; // 9..999
+};
+
+// The values in force (held in g.Game_Settings).
+Pint_Settings& Pint_Defaults(Globals& g = G);
+const Pint_Settings& Pint_Defaults(const Globals& g);
+// Its key rows (the descriptor's settings).
+const store::Settings_Section& Pint_Settings_Section();

@@ -1,0 +1,23 @@
+#pragma once
+// Shanghai's default options: its section of Data/Settings.txt, read into the values in force
+// and shown on its screen's settings panel.
+#include "store/globals.h"
+#include "store/settings_keys.h"
+
+#include <QString>
+
+struct Shanghai_Settings {
+    QString Start; // "1".."20"
+    QString Stop;  // "2".."20"
+    int Random = 0;
+    int Multiplier = 0;
+    int Triple = 0;
+    int Triple_Round = 0;
+    int Miss = 0;
+};
+
+// The values in force (held in g.Game_Settings).
+Shanghai_Settings& Shanghai_Defaults(Globals& g = G);
+const Shanghai_Settings& Shanghai_Defaults(const Globals& g);
+// Its key rows (the descriptor's settings).
+const store::Settings_Section& Shanghai_Settings_Section();

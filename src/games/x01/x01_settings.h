@@ -1,0 +1,22 @@
+#pragma once
+// '01's default options: its section of Data/Settings.txt, read into the values in force
+// and shown on its screen's settings panel.
+#include "store/globals.h"
+#include "store/settings_keys.h"
+
+#include <QString>
+
+struct X01_Settings {
+    int Start_Value = 0; // 101 .. 901
+    QString Dart_In;     // "S" or "D"
+    QString Dart_Out;
+    int Game_Type = 0; // 1 one game, 2 legs, 3 legs and sets
+    int Legs = 0;
+    int Sets = 0;
+};
+
+// The values in force (held in g.Game_Settings).
+X01_Settings& X01_Defaults(Globals& g = G);
+const X01_Settings& X01_Defaults(const Globals& g);
+// Its key rows (the descriptor's settings).
+const store::Settings_Section& X01_Settings_Section();
