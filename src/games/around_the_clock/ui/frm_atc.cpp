@@ -479,7 +479,7 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
 
 void frmATC::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::ATC, [&](const CPU_Player::Turn_Context& context, int d) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         // Each dart aims at the target as it stands after the darts before it.
         CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
         return true;

@@ -65,6 +65,7 @@ Game_Screen_Info Cricket_Info() {
     auto info = Game_Screen_Info::Of(Cricket_Descriptor);
     info.Theme = {{{"lblPlayersName"}, {"lblNum", 1, 2}, {"lblKB", 1, 2}}, {}, {}};
     info.Loads_Defaults = false;
+    info.Computer_Sets_Dart_Value = true;
     return info;
 }
 
@@ -492,7 +493,7 @@ void frmCricket::Computers_Turn() {
     }
     const int me = s.Current_Player;
     CPU_Player::Begin_Cricket_Turn(p1, p2, (me == 1 ? lblP1Score : lblP2Score)->text());
-    Throw_Computer_Darts(CPU_Player::Game_Kind::Cricket, [&](const CPU_Player::Turn_Context& context, int d) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         const int opponent = CPU_Player::Score_Label_Value((me == 1 ? lblP2Score : lblP1Score)->text());
         CPU_Player::Cricket_AI(context, d, opponent);
         return true;

@@ -662,7 +662,7 @@ void frmGolf::Computers_Turn() {
     QPointer<frmGolf> self(this);
     Busy_Scope busy(cpuBusy_);
     Publish_Golf(game_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Golf, this};
+    const CPU_Player::Turn_Context context{this};
     for (int d = 1; d <= 3; ++d) {
         if (!self || !game_.state().Game_In_Progress) return;
         CPU_Player::Golf_AI(context, game_.state().Golf_Hole, d);
@@ -674,6 +674,12 @@ void frmGolf::Computers_Turn() {
         if (stroke >= 1) Stroke_Key(stroke);
     }
     Enter_Key();
+}
+
+void frmGolf::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
+    if (t.number != G.Golf_Hole) G.Last_Throw_Ring = 5;
+    if (G.Current_Player >= 1 && G.Current_Player <= 4)
+        Set_Hole_Cell(G.Current_Player, G.Golf_Hole, QString::number(G.Last_Throw_Ring));
 }
 
 void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {

@@ -69,6 +69,7 @@ Game_Screen_Info Shanghai_Info() {
                   {},
                   {{"chkRandom"}, {"chkMultiplier"}, {"chkTripleRound"}, {"optTripleMiss", 0, 1}}};
     info.Loads_Defaults = true;
+    info.Computer_Sets_Dart_Value = true;
     return info;
 }
 
@@ -543,11 +544,10 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
 
 void frmShanghai::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::Shanghai,
-                         [&](const CPU_Player::Turn_Context& context, int d) {
-                             CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
-                             return true;
-                         });
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
+        CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
+        return true;
+    });
 }
 
 void frmShanghai::cmdErase_Click() {

@@ -149,6 +149,7 @@ Game_Screen_Info X01_Info() {
                   {},
                   {{"fraDartIn"}, {"optSIn"}, {"optDIn"}, {"fraDartOut"}, {"optSOut"}, {"optDOut"}, {"frmGameType"},
                    {"optGameType", 1, 3}}};
+    info.Computer_Sets_Dart_Value = true;
     return info;
 }
 } // namespace
@@ -657,7 +658,7 @@ void frm01::Set_Dart_Value(int dart, const QString& mark) {
 
 void frm01::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::X01, [&](const CPU_Player::Turn_Context& context, int m) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int m) {
         const QString target = Computer_Target(m);
         CPU_Player::x01_AI(context, m, target);
         return true;
