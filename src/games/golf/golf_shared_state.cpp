@@ -12,3 +12,9 @@ void Publish_Golf(const GolfGame& game, Globals& g) {
     g.Golf_Score_18 = s.Golf_Score_18;
     g.Golf_Holes_In_One = s.Golf_Holes_In_One;
 }
+
+Validation::Record_Values Golf_Record_Values(const GolfState& state, int player) {
+    if (player < 0 || static_cast<size_t>(player) >= state.Golf_Score_18.size()) return {};
+    const auto p = static_cast<size_t>(player);
+    return {static_cast<float>(state.Golf_Score_18[p]), static_cast<float>(state.Golf_Holes_In_One[p])};
+}

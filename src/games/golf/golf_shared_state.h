@@ -4,5 +4,9 @@
 // after every step that changes the game.
 #include "games/golf/golf_rules.h"
 #include "store/globals.h"
+#include "store/records_check.h"
 
 void Publish_Golf(const GolfGame& game, Globals& g = G);
+
+// A player's values for the game's records: the 18-hole total (0 when not "All 18"), the holes in one.
+Validation::Record_Values Golf_Record_Values(const GolfState& state, int player);

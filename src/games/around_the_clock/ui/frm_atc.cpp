@@ -553,9 +553,11 @@ void frmATC::Game_Over() {
         G.New_Record_Count = 0;
         if (over.checkRecords) {
             Validation::Record_Screen screen;
-            for (int i = 1; i <= 12; ++i)
+            for (int i = 1; i <= 12; ++i) {
                 screen.Player_Captions[size_t(i)] = lblPlayer[size_t(i)]->text();
-            Validation::CheckRecords(winner, kSection, screen);
+                screen.Values[size_t(i)] = ATC_Record_Values(game_.state(), i);
+            }
+            Validation::CheckRecords(winner, QString::fromUtf8(ATC_Descriptor.stats_word), screen);
         }
         G.GameOver_Stat_Caption = QStringLiteral("MPR");
         G.GameOver_Winner = winner;

@@ -571,9 +571,11 @@ void frmCricket::Game_Over() {
         G.New_Record_Count = 0;
         if (!Name_Label_Is_Computer(winner)) {
             Validation::Record_Screen screen;
-            for (int p = 1; p <= 2; ++p)
+            for (int p = 1; p <= 2; ++p) {
                 screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
-            Validation::CheckRecords(winner, QStringLiteral("Cricket"), screen);
+                screen.Values[size_t(p)] = {float(game_.state().Cricket_Darts[size_t(p)])}; // best out
+            }
+            Validation::CheckRecords(winner, QString::fromUtf8(Cricket_Descriptor.stats_word), screen);
         }
         G.GameOver_Winner = winner;
         frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this);

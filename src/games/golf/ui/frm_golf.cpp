@@ -704,8 +704,10 @@ void frmGolf::Game_Over() {
         const GolfState& s = game_.state();
         Publish_Game_Table(over_.rows, over_.tie ? -1 : over_.winner, Q(over_.statCaption));
         G.New_Record_Count = 0;
-        Validation::CheckRecords(over_.recordSlot, QStringLiteral("Golf"),
-                                 Record_Screen_Of(s.Game_Player_Names));
+        Validation::Record_Screen records = Record_Screen_Of(s.Game_Player_Names);
+        for (int p = 1; p <= 4; ++p)
+            records.Values[size_t(p)] = Golf_Record_Values(s, p);
+        Validation::CheckRecords(over_.recordSlot, QString::fromUtf8(Golf_Descriptor.stats_word), records);
         frmGameOver::Show_Game_Over(this);
         if (!self) return;
 

@@ -634,9 +634,14 @@ void frmShanghai::Game_Over_Shanghai(int) {
         const int winner = over_.tie ? -1 : over_.winner;
         Publish_Game_Table(over_.rows, winner, QStringLiteral("MPR"));
         G.New_Record_Count = 0;
-        if (over_.checkRecords)
-            Validation::CheckRecords(over_.winner, QStringLiteral("Shanghai"),
-                                     Record_Screen_Of(s.Game_Player_Names));
+        if (over_.checkRecords) {
+            Validation::Record_Screen records = Record_Screen_Of(s.Game_Player_Names);
+            for (size_t p = 1; p < records.Values.size(); ++p)
+                records.Values[p] =
+                    Shanghai_Record_Values(s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
+            Validation::CheckRecords(over_.winner, QString::fromUtf8(Shanghai_Descriptor.stats_word),
+                                     records);
+        }
         G.GameOver_Winner = winner;
         G.GameOver_Stat_Caption = QStringLiteral("MPR");
         G.GameOver_Count = s.Number_Of_Players;
