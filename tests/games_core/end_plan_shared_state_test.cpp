@@ -72,7 +72,7 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     EXPECT_EQ(G.GameOver_Count, 12);
     EXPECT_EQ(G.GameOver_Names[12], QStringLiteral("Lu"));
     EXPECT_EQ(G.GameOver_Stat_Caption, QStringLiteral("MPR"));
-    EXPECT_EQ(G.ATC_Darts[1], 4);
+    EXPECT_EQ(g.state().ATC_Darts[1], 4);
     EXPECT_EQ(G.Game_Player_Names[12], QStringLiteral("Lu"));
 
     Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
@@ -102,8 +102,8 @@ TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
         g.Finish_Hole();
     }
     Publish_Golf(g);
-    EXPECT_EQ(G.Golf_Score_18[1], 54);
-    EXPECT_EQ(G.Golf_Holes_In_One[3], 18);
+    EXPECT_EQ(g.state().Golf_Score_18[1], 54);
+    EXPECT_EQ(g.state().Golf_Holes_In_One[3], 18);
     EXPECT_EQ(G.Golf_Hole, 19);
     Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
     for (int p = 1; p <= 4; ++p)
@@ -127,9 +127,9 @@ TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
     const ShanghaiTurnResult r = g.End_Turn();
     ASSERT_TRUE(r.gameOver);
     Publish_Shanghai(g);
-    EXPECT_EQ(G.Shanghai_Score[1], 19 * 3);
-    EXPECT_EQ(G.Shanghai_Marks[1], 3);
-    EXPECT_EQ(G.Shanghai_Darts[1], 3);
+    EXPECT_EQ(g.state().Shanghai_Score[1], 19 * 3);
+    EXPECT_EQ(g.state().Shanghai_Marks[1], 3);
+    EXPECT_EQ(g.state().Shanghai_Darts[1], 3);
 
     Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
     const ShanghaiState& s = g.state();

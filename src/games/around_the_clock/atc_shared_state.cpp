@@ -8,7 +8,6 @@ void Publish_ATC(const AtcGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     g.Number_Of_Players = s.Number_Of_Players;
     Publish_Player_Names(s.Game_Player_Names, ATC_Max_Players, g);
-    g.ATC_Darts = s.ATC_Darts;
 }
 
 Validation::Record_Values ATC_Record_Values(const AtcState& state, int player) {

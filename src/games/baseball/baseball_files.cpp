@@ -45,8 +45,6 @@ void Publish_Baseball(const BaseballGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     for (int k = 1; k <= Baseball_Max_Players; ++k) {
         g.Game_Player_Names[static_cast<size_t>(k)] = q(s.Names[k]);
-        g.Baseball_Runs[k] = s.Baseball_Runs[k];
-        g.Baseball_Innings_Played[k] = s.Baseball_Innings_Played[k];
     }
     g.Baseball_Inning = s.Baseball_Inning;
     g.Baseball_Extra_Innings = s.Baseball_Extra_Innings;

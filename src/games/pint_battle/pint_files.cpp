@@ -45,8 +45,6 @@ void Publish_Pint(const PintGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     for (int i = 1; i <= 2; ++i) {
         g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
-        g.Pint_Marks_Scored[i] = s.Pint_Marks_Scored[i];
-        g.Pint_Throws[i] = s.Pint_Throws[i];
     }
 }
 
