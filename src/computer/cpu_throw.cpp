@@ -12,16 +12,10 @@
 
 namespace CPU_Player {
 
-void Dart_Receiver::Deliver_Board_Dart(const QString&, int, int) {}
-void Dart_Receiver::Set_Dart_Value(int, const QString&) {}
+void Dart_Receiver::Take_Computer_Dart(const Throw_Result&, int) {}
 QString Dart_Receiver::Inning_Caption(int) {
     return {};
 }
-QString Dart_Receiver::Run_Cell_Tag(int, int) {
-    return {};
-}
-void Dart_Receiver::Set_Run_Cell_Tag(int, int, const QString&) {}
-void Dart_Receiver::Set_Hole_Cell(int, int, const QString&) {}
 void Dart_Receiver::Show_Error(const QString&, long, const QString&) {}
 
 namespace {
@@ -52,42 +46,6 @@ constexpr Aim_Point kAimPoints[] = {
 
 constexpr int kCentreX = 7170;
 constexpr int kCentreY = 7200;
-
-bool Is_Board_Game(Game_Kind g) {
-    switch (g) {
-    case Game_Kind::X01:
-    case Game_Kind::ATC:
-    case Game_Kind::Cricket:
-    case Game_Kind::Killer:
-    case Game_Kind::Pint_Battle:
-    case Game_Kind::Shanghai:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Deliver(const Turn_Context& context, const Throw_Result& t, int dart) {
-    Dart_Receiver* screen = context.screen;
-    if (Is_Board_Game(context.game)) {
-        if (!screen) return;
-        screen->Deliver_Board_Dart(t.mark, t.x, t.y);
-        if (context.game == Game_Kind::Cricket || context.game == Game_Kind::X01 ||
-            context.game == Game_Kind::Shanghai)
-            screen->Set_Dart_Value(dart, t.mark);
-    } else if (context.game == Game_Kind::Baseball) {
-        const QString target = Get_Inning_Target(context, G.Baseball_Inning);
-        const int runs = Baseball_Runs(target, t.ring, t.number);
-        if (runs > 0 && G.Current_Player >= 1 && G.Current_Player <= 4 && screen) {
-            const QString tag = screen->Run_Cell_Tag(G.Current_Player, G.Baseball_Inning);
-            screen->Set_Run_Cell_Tag(G.Current_Player, G.Baseball_Inning, vb::CStr(vb::Val(tag) + runs));
-        }
-    } else if (context.game == Game_Kind::Golf) {
-        if (t.number != G.Golf_Hole) G.Last_Throw_Ring = 5;
-        if (G.Current_Player >= 1 && G.Current_Player <= 4 && screen)
-            screen->Set_Hole_Cell(G.Current_Player, G.Golf_Hole, QString::number(G.Last_Throw_Ring));
-    }
-}
 
 } // namespace
 
@@ -167,7 +125,7 @@ Throw_Result CPU_Turn(const Turn_Context& context, int x, int y, int zone, int d
         t.mark = Dartboard::Mark_Text(t.ring, number, QStringLiteral("S"));
         G.Last_Throw_Ring = Ring_Number(t.ring);
 
-        Deliver(context, t, dart);
+        if (context.screen) context.screen->Take_Computer_Dart(t, dart);
         t.delivered = true;
         platform::doEvents();
     } catch (const AppError& e) {

@@ -9,42 +9,6 @@
 
 namespace CPU_Player {
 
-// The game the computer is playing; passed to every throw so the throw knows where its result goes.
-enum class Game_Kind { Other, X01, ATC, Cricket, Killer, Pint_Battle, Shanghai, Baseball, Golf };
-
-// What the computer's throw needs of the game screen. A dartboard screen implements the first two;
-// Baseball and Golf, which take their scores in cells, the ones of their own. Defaults do nothing.
-class Dart_Receiver {
-  public:
-    virtual ~Dart_Receiver() = default;
-
-    // Dartboard screens: deliver one dart by the road of a human dart, in this order: the hover
-    // label lblMark takes the mark text, then imgDartBoard_MouseDown(button 1, shift 0, x, y),
-    // then imgDartBoard_Click().
-    virtual void Deliver_Board_Dart(const QString& mark, int x, int y);
-    // '01, Cricket and Shanghai: dart value label `dart` (1 to 3) takes the mark text.
-    virtual void Set_Dart_Value(int dart, const QString& mark);
-
-    // Baseball: caption of inning label `index` (0 to 8); the Tag of a player's run cell (1 to 4).
-    virtual QString Inning_Caption(int index);
-    virtual QString Run_Cell_Tag(int player, int inning);
-    virtual void Set_Run_Cell_Tag(int player, int inning, const QString& tag);
-
-    // Golf: caption of a player's score cell (player 1 to 4, hole 1 to 18).
-    virtual void Set_Hole_Cell(int player, int hole, const QString& caption);
-
-    // The error popup for a failure trapped by a computer routine ("CPU_Turn in CPU_Player").
-    virtual void Show_Error(const QString& procedure, long number, const QString& description);
-};
-
-// Everything a computer routine needs besides the shared variables: which game, and which screen
-// gets the darts (none: the throw is computed and delivered nowhere). Random numbers come from the
-// program's generator (platform::Rnd), which tests replace with a fixed sequence.
-struct Turn_Context {
-    Game_Kind game = Game_Kind::Other;
-    Dart_Receiver* screen = nullptr;
-};
-
 // Where a dart landed and what it scored.
 struct Throw_Result {
     int x = 0;
@@ -53,6 +17,30 @@ struct Throw_Result {
     int number = 0;         // segment number at the landing direction (given for every ring)
     QString mark;           // mark text with the single prefix "S"
     bool delivered = false; // the whole hand-off to the screen ran without a failure
+};
+
+// What the computer's throw needs of the game screen. Defaults do nothing.
+class Dart_Receiver {
+  public:
+    virtual ~Dart_Receiver() = default;
+
+    // One computer dart, after the throw has set Last_Throw_Ring: the screen scores it as its game
+    // takes a dart (on the board, or in its own cells). `dart` is the aim routine's own count of the
+    // turn (1 to 3).
+    virtual void Take_Computer_Dart(const Throw_Result& result, int dart);
+
+    // Baseball's aim reads its inning target here: the caption of inning label `index` (0 to 8).
+    virtual QString Inning_Caption(int index);
+
+    // The error popup for a failure trapped by a computer routine ("CPU_Turn in CPU_Player").
+    virtual void Show_Error(const QString& procedure, long number, const QString& description);
+};
+
+// Everything a computer routine needs besides the shared variables: the screen that gets the darts
+// (none: the throw is computed and delivered nowhere). Random numbers come from the program's
+// generator (platform::Rnd), which tests replace with a fixed sequence.
+struct Turn_Context {
+    Dart_Receiver* screen = nullptr;
 };
 
 // Sets CPU_Target_X and CPU_Target_Y from an aim text ("T20", "S5", "D16", "B", "SB", "DB",
@@ -72,8 +60,8 @@ int Baseball_Runs(const QString& target, const QString& ring, int number);
 QString Get_Inning_Target(const Turn_Context& context, int inning);
 
 // Throws one dart at (x, y) with the zone size (0 or less counts as 2); dart is the aim routine's
-// own count of the turn (1 to 3). Sets Last_Throw_Ring and delivers the dart to the screen of
-// context.game, then lets pending window events run once. A failure shows "CPU_Turn in CPU_Player" and ends
+// own count of the turn (1 to 3). Sets Last_Throw_Ring and hands the dart to context.screen, then
+// lets pending window events run once. A failure shows "CPU_Turn in CPU_Player" and ends
 // the dart.
 Throw_Result CPU_Turn(const Turn_Context& context, int x, int y, int zone, int dart);
 

@@ -85,36 +85,16 @@ struct Globals {
     QString Button_Hover_Color;   // "&HC0FFC0" under the pointer
     QString Danger_Hover_Color;   // "&H7878FF" delete/reset button under the pointer
 
-    // --- '01 (players 1..4) ---
-    std::array<int, 6> Player_Darts{};     // darts of the leg
-
     // --- Cricket (players 1 and 2; targets 0..5 are 20..15, 6 the bull) ---
-    std::array<int, 6> Cricket_Darts{};
     int Cricket_Edit_Index = 0;            // target whose state the mark palette sets
-
-    // --- Around The Clock (players 1..12) ---
-    std::array<int, 16> ATC_Darts{};
 
     // --- Golf (players 1..4) ---
     int Golf_Hole = 0;                     // hole being played, 1..18
-    std::array<int, 6> Golf_Score_18{};    // 18-hole total, 0 when not "All 18"
-    std::array<int, 6> Golf_Holes_In_One{};
-
-    // --- Shanghai (players 1..12) ---
-    std::array<int, 16> Shanghai_Score{};
-    std::array<int, 16> Shanghai_Marks{};
-    std::array<int, 16> Shanghai_Darts{};
 
     // --- Baseball (players 1..4) ---
-    std::array<int, 6> Baseball_Runs{};
-    std::array<int, 6> Baseball_Innings_Played{};
     int Baseball_Inning = 0;                    // column on the current page
     bool Baseball_Extra_Innings = false;
     int Baseball_Winner = 0;
-
-    // --- Pint Battle (players 1 and 2) ---
-    std::array<double, 6> Pint_Marks_Scored{};
-    std::array<int, 6> Pint_Throws{};
 
     // --- Game-over table (rows 1..12) ---
     int GameOver_Count = 0;

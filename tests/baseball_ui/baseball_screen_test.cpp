@@ -1,7 +1,9 @@
 #include "baseball_ui/baseball_fixture.h"
 
+#include "computer/cpu_throw.h"
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
+#include "platform/random_source.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
@@ -387,4 +389,38 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     innings({1, 0});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
     EXPECT_EQ(G.GameOver_Winner, 1);
+}
+
+// A computer dart on the scoreboard: its runs against the inning's target (the inning label) go into
+// the current player's run cell; other darts and other players' cells are left alone.
+TEST_F(BaseballGameTest, AComputerDartAddsItsRunsToTheThrowersCell) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    start();
+    ASSERT_EQ(G.Baseball_Inning, 1);
+    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(s.lblInning[0]->text().trimmed(), "1");
+    struct Case {
+        const char* name;
+        int aim_x, aim_y; // the dart lands 1 twip above
+        int player;
+        const char* runs; // player 1's cell in inning 1 afterwards
+    };
+    const Case cases[] = {
+        {"treble of the inning's number", 8100, 4290, 1, "3"},
+        {"single of the inning's number", 8400, 3360, 1, "4"},
+        {"double of the inning's number", 8685, 2460, 1, "6"},
+        {"another number scores nothing", 7170, 4140, 1, "6"},
+        {"a miss scores nothing", 0, 0, 1, "6"},
+        {"bull in a numbered inning", 7170, 7200, 1, "6"},
+        {"another player's dart is not the thrower's", 8100, 4290, 2, "6"},
+        {"a player above 4 is written nowhere", 8100, 4290, 5, "6"},
+    };
+    for (const Case& c : cases) {
+        G.Current_Player = c.player;
+        platform::ScopedRandomSequence sequence({0.0, 0.0});
+        CPU_Player::CPU_Turn(CPU_Player::Turn_Context{&s}, c.aim_x, c.aim_y, 1000, 1);
+        EXPECT_EQ(s.Run_Cell_Tag(1, 1), QString::fromLatin1(c.runs)) << c.name;
+        EXPECT_TRUE(s.Run_Cell_Tag(2, 1).isEmpty() || s.Run_Cell_Tag(2, 1) == "0") << c.name;
+    }
+    G.Current_Player = 1;
 }

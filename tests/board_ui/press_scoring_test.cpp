@@ -34,6 +34,17 @@ template <class Screen> class Spy : public Screen {
     QStringList* marks_;
 };
 
+// A computer opponent's screen that also keeps every dart value the computer's dart sets.
+template <class Screen> class Computer_Spy : public Spy<Screen> {
+  public:
+    using Spy<Screen>::Spy;
+    QStringList values;
+    void Set_Dart_Value(int dart, const QString& mark) override {
+        values << QStringLiteral("%1 %2").arg(dart).arg(mark);
+        Screen::Set_Dart_Value(dart, mark);
+    }
+};
+
 struct Screen_Row {
     const char* name;
     std::function<GameScreen*(QStringList*)> make;
@@ -41,6 +52,11 @@ struct Screen_Row {
 };
 template <class Screen> Screen_Row Row(const char* name, std::function<void(GameScreen&)> beforeStart = {}) {
     return {name, [](QStringList* marks) -> GameScreen* { return new Spy<Screen>(marks); },
+            std::move(beforeStart)};
+}
+template <class Screen>
+Screen_Row Computer_Row(const char* name, std::function<void(GameScreen&)> beforeStart = {}) {
+    return {name, [](QStringList* marks) -> GameScreen* { return new Computer_Spy<Screen>(marks); },
             std::move(beforeStart)};
 }
 // Killer's players need their numbers.
@@ -264,6 +280,51 @@ TEST_F(PressScoringTest, QueuedPressesScoreEachItsOwnPoint) {
                     << row.name << ", " << r.name << ", dart " << k;
             }
         }
+        finish();
+    }
+}
+
+// The computer's dart takes the board's road on every dartboard game; '01, Cricket and Shanghai then
+// set its dart value themselves.
+TEST_F(PressScoringTest, TheComputersDartLandsOnTheBoardAndSomeScreensSetItsValue) {
+    struct Row_Case {
+        Screen_Row screen;
+        bool setsValue;
+        std::function<QStringList(GameScreen&)> values;
+    };
+    auto values = [](auto* spy) { return spy ? spy->values : QStringList{QStringLiteral("not a spy")}; };
+    const Row_Case rows[] = {
+        {Computer_Row<frm01>("'01"), true,
+         [&](GameScreen& s) { return values(dynamic_cast<Computer_Spy<frm01>*>(&s)); }},
+        {Computer_Row<frmATC>("Around The Clock"), false,
+         [&](GameScreen& s) { return values(dynamic_cast<Computer_Spy<frmATC>*>(&s)); }},
+        {Computer_Row<frmCricket>("Cricket"), true,
+         [&](GameScreen& s) { return values(dynamic_cast<Computer_Spy<frmCricket>*>(&s)); }},
+        {Computer_Row<frmKiller>("Killer", Killer_Numbers), false,
+         [&](GameScreen& s) { return values(dynamic_cast<Computer_Spy<frmKiller>*>(&s)); }},
+        {Computer_Row<frmPintBattle>("Pint Battle"), false,
+         [&](GameScreen& s) { return values(dynamic_cast<Computer_Spy<frmPintBattle>*>(&s)); }},
+        {Computer_Row<frmShanghai>("Shanghai"), true,
+         [&](GameScreen& s) { return values(dynamic_cast<Computer_Spy<frmShanghai>*>(&s)); }},
+    };
+    for (const Row_Case& row : rows) {
+        start(row.screen);
+        ASSERT_TRUE(G.Game_In_Progress) << row.screen.name;
+        G.Dart_Number = 1;
+        G.Sound_Playing = false;
+        marks.clear();
+        CPU_Player::Throw_Result t;
+        t.x = 7170;
+        t.y = 4139;
+        t.ring = QStringLiteral("T");
+        t.number = 20;
+        t.mark = QStringLiteral("T20");
+        auto* computer = dynamic_cast<ComputerGameScreen*>(screen.data());
+        ASSERT_TRUE(computer) << row.screen.name;
+        computer->Take_Computer_Dart(t, 1);
+        EXPECT_EQ(marks, QStringList{QStringLiteral("T20")}) << row.screen.name;
+        EXPECT_EQ(row.values(*screen), row.setsValue ? QStringList{QStringLiteral("1 T20")} : QStringList{})
+            << row.screen.name;
         finish();
     }
 }

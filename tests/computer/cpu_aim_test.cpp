@@ -81,11 +81,12 @@ TEST_F(CpuAimTest, X01CheckoutDartsLandAsAimed) {
     for (const Case& c : cases) {
         Recording_Screen screen;
         platform::ScopedRandomSequence sequence({c.r1, c.r2});
-        const auto t = x01_AI({Game_Kind::X01, &screen}, 3, c.target);
+        const auto t = x01_AI({&screen}, 3, c.target);
         ASSERT_TRUE(t) << c.target;
         EXPECT_EQ(t->mark, QString::fromLatin1(c.mark)) << c.target;
-        ASSERT_EQ(screen.calls.size(), 2) << c.target;
-        EXPECT_EQ(screen.calls[1], QStringLiteral("value 3 %1").arg(c.mark)) << c.target;
+        EXPECT_EQ(screen.calls,
+                  QStringList{QStringLiteral("dart 3 %1 %2 %3").arg(c.mark).arg(t->x).arg(t->y)})
+            << c.target;
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(CpuAimTest, X01TargetWithAnotherFirstLetterThrowsNothing) {
     G.CPU_Target_X = 11;
     G.CPU_Target_Y = 22;
     platform::ScopedRandomSequence sequence({0.1f, 0.2f});
-    EXPECT_FALSE(x01_AI({Game_Kind::X01, &screen}, 1, "t20"));
+    EXPECT_FALSE(x01_AI({&screen}, 1, "t20"));
     EXPECT_TRUE(screen.calls.isEmpty());
     EXPECT_EQ(sequence.source().drawn(), 0);
     EXPECT_EQ(G.CPU_Target_X, 11);
@@ -113,12 +114,12 @@ TEST_F(CpuAimTest, AtcAimsAtTheSingleOfItsTarget) {
 TEST_F(CpuAimTest, AtcEachDartAimsAtTheTargetAsItThenStands) {
     Recording_Screen screen;
     platform::ScopedRandomSequence sequence({0, 0, 0, 0, 0, 0.5f});
-    const Turn_Context context{Game_Kind::ATC, &screen};
+    const Turn_Context context{&screen};
     EXPECT_EQ(ATC_AI(context, 1, "3")->mark, QStringLiteral("S3"));
     EXPECT_EQ(ATC_AI(context, 2, "4")->mark, QStringLiteral("S4"));
     EXPECT_EQ(ATC_AI(context, 3, "B")->mark, QStringLiteral("SB"));
     EXPECT_EQ(screen.calls,
-              (QStringList{"board S3 7170 11219", "board S4 10425 4814", "board SB 7170 6849"}));
+              (QStringList{"dart 1 S3 7170 11219", "dart 2 S4 10425 4814", "dart 3 SB 7170 6849"}));
 }
 
 TEST_F(CpuAimTest, ShanghaiThrowsDoubleTrebleSingle) {
@@ -133,21 +134,21 @@ TEST_F(CpuAimTest, ShanghaiThrowsDoubleTrebleSingle) {
 
     Recording_Screen screen;
     platform::ScopedRandomSequence sequence({0, 0});
-    const Turn_Context context{Game_Kind::Shanghai, &screen};
+    const Turn_Context context{&screen};
     for (int dart = 1; dart <= 3; ++dart)
         Shanghai_AI(context, 5, dart);
-    EXPECT_EQ(screen.calls, (QStringList{"board D5 5655 2474", "value 1 D5", "board T5 6225 4274",
-                                         "value 2 T5", "board S5 5940 3374", "value 3 S5"}));
+    EXPECT_EQ(screen.calls,
+              (QStringList{"dart 1 D5 5655 2474", "dart 2 T5 6225 4274", "dart 3 S5 5940 3374"}));
 }
 
 TEST_F(CpuAimTest, PintBattleAimsAtTheNumberDrawnForTheDart) {
     EXPECT_EQ(Describe(PintBattle_Aim("17")), Describe("S17", kS));
     Recording_Screen screen;
     platform::ScopedRandomSequence sequence({0, 0});
-    const Turn_Context context{Game_Kind::Pint_Battle, &screen};
+    const Turn_Context context{&screen};
     PintBattle_AI(context, 1, "9");
     PintBattle_AI(context, 2, "9");
-    EXPECT_EQ(screen.calls, (QStringList{"board S9 3900 4859", "board S9 3900 4859"}));
+    EXPECT_EQ(screen.calls, (QStringList{"dart 1 S9 3900 4859", "dart 2 S9 3900 4859"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,37 +178,31 @@ TEST_F(CpuAimTest, GolfAimsByDartAndTheLastRing) {
             << "dart " << c.dart << " after ring " << c.last_ring;
 }
 
-TEST_F(CpuAimTest, GolfHoleEndsWithTheLastDartThrown) {
-    // All zones 2000, hole 7. Toward the centre by 600 twips from the double gives the outer single;
-    // sideways by 600 from the treble lands on the 16; sideways by 800 from the single too.
+TEST_F(CpuAimTest, GolfThrowsUntilARingEndsTheHole) {
+    // All zones 2000, hole 7. Toward the centre by 600 twips from the double gives the outer single.
+    // The screen here keeps every ring as thrown (the Golf screen's own counting of other numbers is
+    // in its tests).
     struct Case {
         const char* name;
         std::vector<float> randoms;
-        QStringList cells; // what the computer's cell receives, dart by dart
-        int darts_thrown;
+        QStringList marks; // the darts the screen receives
     };
     const Case cases[] = {
-        {"double with dart 1 ends the hole", {0, 0}, {"1"}, 1},
-        {"outer single then treble", {0.1f, 0.599f, 0, 0}, {"4", "2"}, 2},
-        {"outer single, another number, single", {0.1f, 0.599f, 0.85f, 0.599f, 0, 0}, {"4", "5", "4"}, 3},
-        {"a five from dart 3 stands", {0.1f, 0.599f, 0.85f, 0.599f, 0.85f, 0.799f}, {"4", "5", "5"}, 3},
+        {"double with dart 1 ends the hole", {0, 0}, {"D7"}},
+        {"outer single then treble", {0.1f, 0.599f, 0, 0}, {"S7", "T7"}},
     };
     for (const Case& c : cases) {
         G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = 2000;
         G.Golf_Hole = 7;
-        G.Current_Player = 2;
         G.Last_Throw_Ring = 5; // left over from the hole before
         Recording_Screen screen;
         platform::ScopedRandomSequence sequence(c.randoms);
-        const Turn_Context context{Game_Kind::Golf, &screen};
-        int thrown = 0;
+        const Turn_Context context{&screen};
+        QStringList thrown;
         for (int dart = 1; dart <= 3; ++dart)
-            thrown += Golf_AI(context, G.Golf_Hole, dart) ? 1 : 0;
-        EXPECT_EQ(thrown, c.darts_thrown) << c.name;
-        QStringList expected;
-        for (const QString& cell : c.cells)
-            expected << QStringLiteral("hole 2 7 %1").arg(cell);
-        EXPECT_EQ(screen.calls, expected) << c.name;
+            if (const auto t = Golf_AI(context, G.Golf_Hole, dart)) thrown << t->mark;
+        EXPECT_EQ(thrown, c.marks) << c.name;
+        EXPECT_EQ(screen.calls.size(), c.marks.size()) << c.name;
     }
 }
 
@@ -229,38 +224,39 @@ TEST_F(CpuAimTest, BaseballAimsByInningTarget) {
         EXPECT_EQ(Describe(Baseball_Aim(c.target, c.dart)), c.expected) << c.target << " dart " << c.dart;
 }
 
-TEST_F(CpuAimTest, BaseballTurnAddsEachDartsRuns) {
+TEST_F(CpuAimTest, BaseballTurnAimsAtTheInningsTarget) {
+    // The target is the trimmed caption of the screen's inning label (the Baseball screen adds the
+    // runs; its tests hold that).
     struct Case {
         const char* name;
         QStringList innings;
         int inning;
-        QStringList tags; // the run cell after each dart that scored
+        QStringList marks; // dart 1 to 3
     };
     const Case cases[] = {
         {"seventh inning of the first page: singles of 7",
          {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
          7,
-         {"1", "2", "3"}},
+         {"S7", "S7", "S7"}},
         {"bull inning: three bulls",
          {"10", "11", "12", "13", "14", "15", "19", "20", "B"},
          9,
-         {"2", "4", "6"}},
-        {"treble then singles", {"10", "11", "12", "13", "14", "15", "16", "17", "18"}, 2, {"3", "4", "5"}},
+         {"DB", "DB", "DB"}},
+        {"treble then singles",
+         {"10", " 11 ", "12", "13", "14", "15", "16", "17", "18"},
+         2,
+         {"T11", "S11", "S11"}},
     };
     for (const Case& c : cases) {
-        G.Baseball_Inning = c.inning;
-        G.Current_Player = 1;
         Recording_Screen screen;
         screen.innings = c.innings;
-        screen.run_tags[{1, c.inning}] = "0";
         platform::ScopedRandomSequence sequence({0, 0});
-        const Turn_Context context{Game_Kind::Baseball, &screen};
+        const Turn_Context context{&screen};
+        QStringList thrown;
         for (int dart = 1; dart <= 3; ++dart)
-            Baseball_AI(context, G.Baseball_Inning, dart);
-        QStringList expected;
-        for (const QString& tag : c.tags)
-            expected << QStringLiteral("runs 1 %1 %2").arg(c.inning).arg(tag);
-        EXPECT_EQ(screen.calls, expected) << c.name;
+            if (const auto t = Baseball_AI(context, c.inning, dart)) thrown << t->mark;
+        EXPECT_EQ(thrown, c.marks) << c.name;
+        EXPECT_EQ(screen.calls.size(), 3) << c.name;
     }
 }
 
@@ -269,7 +265,7 @@ TEST_F(CpuAimTest, AimFailureIsReportedWithTheRoutinesName) {
         QString Inning_Caption(int) override { throw std::runtime_error("no inning label"); }
     } screen;
     platform::ScopedRandomSequence sequence({0, 0});
-    EXPECT_FALSE(Baseball_AI({Game_Kind::Baseball, &screen}, 4, 1));
+    EXPECT_FALSE(Baseball_AI({&screen}, 4, 1));
     EXPECT_EQ(screen.calls, QStringList{"error Baseball_AI in CPU_Player 0 no inning label"});
 }
 

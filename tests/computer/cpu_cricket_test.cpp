@@ -177,7 +177,7 @@ class CpuCricketTurnTest : public CpuCricketTest {
         platform::ScopedRandomSequence sequence({0.4f, 0.3f});
         QStringList marks;
         for (int dart = 1; dart <= 3; ++dart) {
-            const auto t = Cricket_AI({Game_Kind::Cricket, &screen}, dart, opponent_score);
+            const auto t = Cricket_AI({&screen}, dart, opponent_score);
             marks << (t ? t->mark : QStringLiteral("-"));
         }
         return marks;
@@ -192,8 +192,8 @@ TEST_F(CpuCricketTurnTest, LevelStartClosesTheTwentyWithSingles) {
     EXPECT_EQ(Turn(0), (QStringList{"S20", "S20", "S20"}));
     EXPECT_EQ(G.CPU_Copy_P1, Copy("C......"));
     EXPECT_EQ(G.CPU_Projected_Score, 0);
-    ASSERT_EQ(screen.calls.size(), 6);
-    EXPECT_EQ(screen.calls[5], QStringLiteral("value 3 S20"));
+    ASSERT_EQ(screen.calls.size(), 3);
+    EXPECT_TRUE(screen.calls[2].startsWith(QStringLiteral("dart 3 S20 "))) << screen.calls[2].toStdString();
 }
 
 TEST_F(CpuCricketTurnTest, BehindAsPlayerTwoDefendsThenMovesOn) {

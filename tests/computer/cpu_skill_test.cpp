@@ -44,7 +44,7 @@ TEST(CpuSkillTest, ThreeDartAverageRisesWithTheLevel) {
         G = Globals{};
         cpu_test::Use_Level(b.level);
         cpu_test::Scoped_Seed seed(20261217);
-        const Turn_Context context{Game_Kind::Other, nullptr};
+        const Turn_Context context{};
         long total = 0;
         for (int visit = 0; visit < kVisits; ++visit)
             for (int dart = 1; dart <= 3; ++dart)

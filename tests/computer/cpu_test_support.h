@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -58,33 +57,20 @@ class Scoped_Seed {
     std::unique_ptr<platform::RandomSource> previous_;
 };
 
-// A game screen double: logs every call in order as text, keeps the Baseball and Golf cells.
+// A game screen double: logs every dart handed to it ("dart <count> <mark> <x> <y>") and every error
+// shown, in order, as text; answers the inning captions it is given.
 class Recording_Screen : public CPU_Player::Dart_Receiver {
   public:
     QStringList calls;
-    std::map<std::pair<int, int>, QString> run_tags;   // (player, inning) -> Tag
-    std::map<std::pair<int, int>, QString> hole_cells; // (player, hole) -> caption
-    QStringList innings;                               // inning label captions, index 0..8
+    QStringList innings; // inning label captions, index 0..8
     bool fail_delivery = false;
 
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override {
-        calls << QStringLiteral("board %1 %2 %3").arg(mark).arg(x).arg(y);
+    void Take_Computer_Dart(const CPU_Player::Throw_Result& t, int dart) override {
+        calls << QStringLiteral("dart %1 %2 %3 %4").arg(dart).arg(t.mark).arg(t.x).arg(t.y);
         if (fail_delivery) throw std::runtime_error("board gone");
-    }
-    void Set_Dart_Value(int dart, const QString& mark) override {
-        calls << QStringLiteral("value %1 %2").arg(dart).arg(mark);
     }
     QString Inning_Caption(int index) override {
         return index >= 0 && index < innings.size() ? innings[index] : QString();
-    }
-    QString Run_Cell_Tag(int player, int inning) override { return run_tags[{player, inning}]; }
-    void Set_Run_Cell_Tag(int player, int inning, const QString& tag) override {
-        calls << QStringLiteral("runs %1 %2 %3").arg(player).arg(inning).arg(tag);
-        run_tags[{player, inning}] = tag;
-    }
-    void Set_Hole_Cell(int player, int hole, const QString& caption) override {
-        calls << QStringLiteral("hole %1 %2 %3").arg(player).arg(hole).arg(caption);
-        hole_cells[{player, hole}] = caption;
     }
     void Show_Error(const QString& procedure, long number, const QString& description) override {
         calls << QStringLiteral("error %1 %2 %3").arg(procedure).arg(number).arg(description);

@@ -1,5 +1,5 @@
 // The computer's throw: aim points, scatter with fixed random sequences, landing segment and mark
-// text, Last_Throw_Ring, and the hand-off of the dart to each kind of game screen.
+// text, Last_Throw_Ring, and the hand-off of the dart to the game screen.
 #include "cpu_test_support.h"
 
 #include "computer/cpu_skill.h"
@@ -215,85 +215,31 @@ TEST_F(CpuThrowTest, LastThrowRingByRing) {
 // ---------------------------------------------------------------------------------------------
 // Hand-off to the game screens
 
-TEST_F(CpuThrowTest, BoardGamesReceiveTheDartThroughTheBoardRoad) {
-    struct Case {
-        const char* name;
-        Game_Kind game;
-        bool dart_value;
-    };
-    const Case cases[] = {
-        {"'01", Game_Kind::X01, true},           {"Cricket", Game_Kind::Cricket, true},
-        {"Shanghai", Game_Kind::Shanghai, true}, {"ATC", Game_Kind::ATC, false},
-        {"Killer", Game_Kind::Killer, false},    {"Pint Battle", Game_Kind::Pint_Battle, false},
-    };
-    for (const Case& c : cases) {
-        Recording_Screen screen;
-        platform::ScopedRandomSequence sequence({0.0, 0.0});
-        Turn_Context context{c.game, &screen};
-        CPU_Turn(context, 7170, 4140, 500, 2);
-        QStringList expected = {"board T20 7170 4139"};
-        if (c.dart_value) expected << "value 2 T20";
-        EXPECT_EQ(screen.calls, expected) << c.name;
-    }
-}
-
-TEST_F(CpuThrowTest, OtherGamesReceiveNothing) {
+TEST_F(CpuThrowTest, TheScreenTakesEachDartWithTheAimsCount) {
     Recording_Screen screen;
     platform::ScopedRandomSequence sequence({0.0, 0.0});
-    Turn_Context context{Game_Kind::Other, &screen};
-    const Throw_Result t = CPU_Turn(context, 7170, 4140, 500, 1);
+    Turn_Context context{&screen};
+    const Throw_Result t = CPU_Turn(context, 7170, 4140, 500, 2);
+    EXPECT_EQ(screen.calls, QStringList{"dart 2 T20 7170 4139"});
+    EXPECT_EQ(t.ring, QStringLiteral("T"));
+    EXPECT_EQ(t.number, 20);
+    EXPECT_TRUE(t.delivered);
+}
+
+TEST_F(CpuThrowTest, WithoutAScreenTheDartIsOnlyComputed) {
+    platform::ScopedRandomSequence sequence({0.0, 0.0});
+    const Throw_Result t = CPU_Turn(Turn_Context{}, 7170, 4140, 500, 1);
     EXPECT_EQ(t.mark, QStringLiteral("T20"));
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_EQ(G.Last_Throw_Ring, 2);
 }
 
 TEST_F(CpuThrowTest, ThrowLeavesCurrentGameAlone) {
     G.Current_Game = QStringLiteral("  Cricket");
     Recording_Screen screen;
     platform::ScopedRandomSequence sequence({0.0, 0.0});
-    Turn_Context context{Game_Kind::Cricket, &screen};
+    Turn_Context context{&screen};
     CPU_Turn(context, 7170, 4140, 500, 1);
     EXPECT_EQ(G.Current_Game, QStringLiteral("  Cricket"));
-}
-
-TEST_F(CpuThrowTest, BaseballAddsRunsToTheCurrentPlayersCell) {
-    struct Case {
-        const char* name;
-        const char* inning_caption;
-        int aim_x, aim_y;
-        float r1, r2;
-        int player;
-        const char* tag_before;
-        const char* tag_after; // nullptr: the cell is not written
-    };
-    const Case cases[] = {
-        {"treble of the inning's number", " 3 ", 7170, 10260, 0.0, 0.0, 2, "1", "4"},
-        {"single of the inning's number", "3", 7170, 11220, 0.0, 0.0, 1, "0", "1"},
-        {"double of the inning's number", "3", 7170, 12165, 0.0, 0.0, 1, "2", "4"},
-        {"another number scores nothing", "20", 7170, 10260, 0.0, 0.0, 1, "0", nullptr},
-        {"a miss scores nothing", "3", 0, 0, 0.0, 0.0, 1, "0", nullptr},
-        {"outer bull in the bull inning", "B", 7170, 7200, 0.0, 0.6, 1, "0", "1"},
-        {"bull in the bull inning", "B", 7170, 7200, 0.0, 0.0, 3, "5", "7"},
-        {"bull in a numbered inning", "3", 7170, 7200, 0.0, 0.0, 1, "0", nullptr},
-        {"player above 4 is written nowhere", "3", 7170, 10260, 0.0, 0.0, 5, "0", nullptr},
-    };
-    for (const Case& c : cases) {
-        G = Globals{};
-        G.Baseball_Inning = 3;
-        G.Current_Player = c.player;
-        Recording_Screen screen;
-        screen.innings = {"1", "2", c.inning_caption, "4", "5", "6", "7", "8", "9"};
-        screen.run_tags[{c.player, 3}] = c.tag_before;
-        platform::ScopedRandomSequence sequence({c.r1, c.r2});
-        Turn_Context context{Game_Kind::Baseball, &screen};
-        CPU_Turn(context, c.aim_x, c.aim_y, 1000, 1);
-        if (c.tag_after) {
-            EXPECT_EQ(screen.calls,
-                      (QStringList{QStringLiteral("runs %1 3 %2").arg(c.player).arg(c.tag_after)}))
-                << c.name;
-        } else {
-            EXPECT_TRUE(screen.calls.isEmpty()) << c.name;
-        }
-    }
 }
 
 TEST_F(CpuThrowTest, BaseballRunsByTargetAndRing) {
@@ -312,61 +258,26 @@ TEST_F(CpuThrowTest, BaseballRunsByTargetAndRing) {
         EXPECT_EQ(Baseball_Runs(c.target, c.ring, c.number), c.runs) << c.target << " " << c.ring << c.number;
 }
 
-TEST_F(CpuThrowTest, GolfWritesTheStrokeOfTheHole) {
-    struct Case {
-        const char* name;
-        int aim_x, aim_y;
-        float r1, r2;
-        int player;
-        int ring;
-        const char* cell; // nullptr: not written
-    };
-    // Hole 20 straight up from the centre; the distance picks the ring.
-    const Case cases[] = {
-        {"double of the hole", 7170, 7200, 0.0, 0.495, 1, 1, "1"},
-        {"treble of the hole", 7170, 7200, 0.0, 0.305, 2, 2, "2"},
-        {"inner single of the hole", 7170, 7200, 0.0, 0.15, 3, 3, "3"},
-        {"outer single of the hole", 7170, 7200, 0.0, 0.40, 4, 4, "4"},
-        {"treble of another number", 7170, 7200, 0.5, 0.305, 1, 5, "5"},
-        {"bull", 7170, 7200, 0.0, 0.0, 1, 5, "5"},
-        {"off the board", 7170, 7200, 0.0, 0.9, 1, 5, "5"},
-        {"player above 4", 7170, 7200, 0.0, 0.495, 5, 1, nullptr},
-    };
-    for (const Case& c : cases) {
-        G = Globals{};
-        G.Golf_Hole = 20;
-        G.Current_Player = c.player;
-        Recording_Screen screen;
-        platform::ScopedRandomSequence sequence({c.r1, c.r2});
-        Turn_Context context{Game_Kind::Golf, &screen};
-        CPU_Turn(context, c.aim_x, c.aim_y, 20000, 1);
-        EXPECT_EQ(G.Last_Throw_Ring, c.ring) << c.name;
-        QStringList expected;
-        if (c.cell) expected << QStringLiteral("hole %1 20 %2").arg(c.player).arg(c.cell);
-        EXPECT_EQ(screen.calls, expected) << c.name;
-    }
-}
-
 TEST_F(CpuThrowTest, FailureIsReportedAndEndsTheDart) {
     Recording_Screen screen;
     screen.fail_delivery = true;
     platform::ScopedRandomSequence sequence({0.0, 0.0});
-    Turn_Context context{Game_Kind::X01, &screen};
+    Turn_Context context{&screen};
     CPU_Turn(context, 7170, 4140, 500, 1);
     EXPECT_EQ(screen.calls,
-              (QStringList{"board T20 7170 4139", "error CPU_Turn in CPU_Player 0 board gone"}));
+              (QStringList{"dart 1 T20 7170 4139", "error CPU_Turn in CPU_Player 0 board gone"}));
     EXPECT_EQ(G.Last_Throw_Ring, 2) << "what was written before the failure stays";
 }
 
 TEST_F(CpuThrowTest, ApplicationErrorKeepsItsNumber) {
     struct Failing : Recording_Screen {
-        void Deliver_Board_Dart(const QString&, int, int) override {
+        void Take_Computer_Dart(const Throw_Result&, int) override {
             throw AppError(340, QStringLiteral("frm01"),
                            QStringLiteral("Control array element does not exist"));
         }
     } screen;
     platform::ScopedRandomSequence sequence({0.0, 0.0});
-    Turn_Context context{Game_Kind::X01, &screen};
+    Turn_Context context{&screen};
     CPU_Turn(context, 7170, 4140, 500, 1);
     EXPECT_EQ(screen.calls,
               QStringList{"error CPU_Turn in CPU_Player 340 Control array element does not exist"});

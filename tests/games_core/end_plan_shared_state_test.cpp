@@ -3,6 +3,7 @@
 #include "games/around_the_clock/atc_shared_state.h"
 #include "games/core/shared_state.h"
 #include "games/golf/golf_shared_state.h"
+#include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "store/records_check.h"
 #include "store/records_support.h"
@@ -71,10 +72,13 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     EXPECT_EQ(G.GameOver_Count, 12);
     EXPECT_EQ(G.GameOver_Names[12], QStringLiteral("Lu"));
     EXPECT_EQ(G.GameOver_Stat_Caption, QStringLiteral("MPR"));
-    EXPECT_EQ(G.ATC_Darts[1], 4);
+    EXPECT_EQ(g.state().ATC_Darts[1], 4);
     EXPECT_EQ(G.Game_Player_Names[12], QStringLiteral("Lu"));
 
-    Validation::CheckRecords(r.gameOver.winner, "ATC", Record_Screen_Of(g.state().Game_Player_Names));
+    Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
+    for (int p = 1; p <= 12; ++p)
+        records.Values[size_t(p)] = ATC_Record_Values(g.state(), p);
+    Validation::CheckRecords(r.gameOver.winner, "ATC", records);
     EXPECT_EQ(G.Record_Holders[4], QStringLiteral("Ann"));
     EXPECT_EQ(G.Record_Values[4], 4.0);
 
@@ -98,10 +102,13 @@ TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
         g.Finish_Hole();
     }
     Publish_Golf(g);
-    EXPECT_EQ(G.Golf_Score_18[1], 54);
-    EXPECT_EQ(G.Golf_Holes_In_One[3], 18);
+    EXPECT_EQ(g.state().Golf_Score_18[1], 54);
+    EXPECT_EQ(g.state().Golf_Holes_In_One[3], 18);
     EXPECT_EQ(G.Golf_Hole, 19);
-    Validation::CheckRecords(3, "Golf", Record_Screen_Of(g.state().Game_Player_Names));
+    Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
+    for (int p = 1; p <= 4; ++p)
+        records.Values[size_t(p)] = Golf_Record_Values(g.state(), p);
+    Validation::CheckRecords(3, "Golf", records);
     EXPECT_EQ(G.Record_Holders[8], QStringLiteral("Bob")); // 18 strokes
     EXPECT_EQ(G.Record_Holders[9], QStringLiteral("Bob"));
     EXPECT_EQ(G.Record_Values[9], 18.0);
@@ -120,11 +127,16 @@ TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
     const ShanghaiTurnResult r = g.End_Turn();
     ASSERT_TRUE(r.gameOver);
     Publish_Shanghai(g);
-    EXPECT_EQ(G.Shanghai_Score[1], 19 * 3);
-    EXPECT_EQ(G.Shanghai_Marks[1], 3);
-    EXPECT_EQ(G.Shanghai_Darts[1], 3);
+    EXPECT_EQ(g.state().Shanghai_Score[1], 19 * 3);
+    EXPECT_EQ(g.state().Shanghai_Marks[1], 3);
+    EXPECT_EQ(g.state().Shanghai_Darts[1], 3);
 
-    Validation::CheckRecords(r.over.winner, "Shanghai", Record_Screen_Of(g.state().Game_Player_Names));
+    Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
+    const ShanghaiState& s = g.state();
+    for (size_t p = 1; p <= 2; ++p)
+        records.Values[p] =
+            Shanghai_Record_Values(s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
+    Validation::CheckRecords(r.over.winner, "Shanghai", records);
     EXPECT_EQ(G.Record_Holders[11], QStringLiteral("Ann"));
     EXPECT_EQ(G.Record_Values[12], 3.0);
 

@@ -135,7 +135,7 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     EXPECT_EQ(G.GameOver_Winner, -1);
     EXPECT_EQ(G.GameOver_Stat_Caption, "MPD");
     EXPECT_EQ(G.GameOver_Count, 2);
-    EXPECT_EQ(G.Pint_Throws[2], 15);
+    EXPECT_EQ(tie.state().Pint_Throws[2], 15);
 
     PintGame win;
     win.Restore(d, draws({7}));

@@ -8,6 +8,9 @@
 #include "shell/ui/frm_message.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +18,29 @@ namespace {
 
 class TurnFlowScreen : public ComputerGameScreen {
   public:
-    TurnFlowScreen() : ComputerGameScreen(Test_Screen_Info()) {}
+    explicit TurnFlowScreen(Game_Screen_Info info = Test_Screen_Info())
+        : ComputerGameScreen(std::move(info)) {}
     using ComputerGameScreen::End_Turn_Failure;
     using ComputerGameScreen::Run_End_Turn;
     using ComputerGameScreen::Throw_Computer_Darts;
     using ComputerGameScreen::turnBusy_;
+    QStringList log; // darts landed and dart values set, in order
+    void Dart_Landed(int& dart, QString& mark) override {
+        log << QStringLiteral("landed %1").arg(mark);
+        ComputerGameScreen::Dart_Landed(dart, mark);
+    }
+    void Set_Dart_Value(int dart, const QString& mark) override {
+        log << QStringLiteral("value %1 %2").arg(dart).arg(mark);
+    }
 };
+
+// A screen of the given kind: with or without a board, setting the dart value or not.
+Game_Screen_Info Info_With(bool board, bool setsValue) {
+    Game_Screen_Info info = Test_Screen_Info();
+    info.Has_Board = board;
+    info.Computer_Sets_Dart_Value = setsValue;
+    return info;
+}
 
 class TurnFlowTest : public ::testing::Test {
   protected:
@@ -104,36 +124,59 @@ TEST_F(TurnFlowTest, ComputerDartsLockUndoAndStopWithTheGame) {
     screen.cmdErase->setEnabledState(true);
     std::vector<int> darts;
     bool undoLocked = true, busy = true;
-    EXPECT_TRUE(screen.Throw_Computer_Darts(CPU_Player::Game_Kind::Other,
-                                            [&](const CPU_Player::Turn_Context& context, int d) {
-                                                EXPECT_EQ(context.screen, &screen);
-                                                darts.push_back(d);
-                                                undoLocked = undoLocked && !screen.cmdErase->Enabled();
-                                                busy = busy && screen.turnBusy_;
-                                                return true;
-                                            }));
+    EXPECT_TRUE(screen.Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
+        EXPECT_EQ(context.screen, &screen);
+        darts.push_back(d);
+        undoLocked = undoLocked && !screen.cmdErase->Enabled();
+        busy = busy && screen.turnBusy_;
+        return true;
+    }));
     EXPECT_EQ(darts, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(undoLocked);
     EXPECT_TRUE(busy);
     EXPECT_FALSE(screen.turnBusy_);
 
     darts.clear();
-    EXPECT_TRUE(screen.Throw_Computer_Darts(CPU_Player::Game_Kind::Other,
-                                            [&](const CPU_Player::Turn_Context&, int d) {
-                                                darts.push_back(d);
-                                                return d < 2; // the game has no target after dart 2
-                                            }));
+    EXPECT_TRUE(screen.Throw_Computer_Darts([&](const CPU_Player::Turn_Context&, int d) {
+        darts.push_back(d);
+        return d < 2; // the game has no target after dart 2
+    }));
     EXPECT_EQ(darts, (std::vector<int>{1, 2}));
 
     darts.clear();
-    EXPECT_FALSE(screen.Throw_Computer_Darts(CPU_Player::Game_Kind::Other,
-                                             [&](const CPU_Player::Turn_Context&, int d) {
-                                                 darts.push_back(d);
-                                                 if (d == 1) G.Game_In_Progress = false; // the game ends
-                                                 return true;
-                                             }))
-        << "a turn cut short by the end of the game says so";
+    EXPECT_FALSE(screen.Throw_Computer_Darts([&](const CPU_Player::Turn_Context&, int d) {
+        darts.push_back(d);
+        if (d == 1) G.Game_In_Progress = false; // the game ends
+        return true;
+    })) << "a turn cut short by the end of the game says so";
     EXPECT_EQ(darts, (std::vector<int>{1}));
+}
+
+TEST_F(TurnFlowTest, ABoardScreenTakesTheComputersDartByTheBoardAndItsValueWhereItsInfoSaysSo) {
+    struct Case {
+        const char* name;
+        bool board, setsValue;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"board, dart value set", true, true, {"landed T20", "value 2 T20"}},
+        {"board only", true, false, {"landed T20"}},
+        {"no board", false, true, {}},
+    };
+    for (const Case& c : cases) {
+        TurnFlowScreen screen(Info_With(c.board, c.setsValue));
+        screen.Load();
+        screen.show();
+        screen.fraSettings->hide();
+        CPU_Player::Throw_Result t;
+        t.x = 7170;
+        t.y = 4139;
+        t.ring = QStringLiteral("T");
+        t.number = 20;
+        t.mark = QStringLiteral("T20");
+        screen.Take_Computer_Dart(t, 2);
+        EXPECT_EQ(screen.log, c.log) << c.name;
+    }
 }
 
 } // namespace

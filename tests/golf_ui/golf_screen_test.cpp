@@ -1,5 +1,7 @@
 #include "golf_ui/golf_fixture.h"
 
+#include "computer/cpu_aim.h"
+#include "computer/cpu_throw.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/themes.h"
@@ -385,4 +387,83 @@ TEST_F(GolfGameTest, NothingButSpaceReachesTheCardWhileAHoleIsFinishing) {
     G.Current_Form = &s;
     Menus::Set_Form_Colors();
     EXPECT_TRUE(modal.log.isEmpty()) << modal.log.join('\n').toStdString();
+}
+
+// The computer's dart on the card: the ring it lands in is the stroke of the current player's cell,
+// and anything off the hole's number counts 5 (also for the aim of the next dart).
+TEST_F(GolfGameTest, AComputerDartScoresItsRingOnTheHoleAndFiveOffIt) {
+    Golf_Modal_Answerer modal;
+    frmGolf& s = openScreen();
+    start({QStringLiteral("Anna"), QStringLiteral("Bob")});
+    ASSERT_EQ(G.Golf_Hole, 1);
+    ASSERT_EQ(G.Current_Player, 1);
+    struct Case {
+        const char* name;
+        float r1, r2; // from the centre: 0.05 points at the 1, 0.5 at the 3; the distance picks the ring
+        int player;
+        int ring;
+        const char* cell; // player 1's cell on hole 1 afterwards
+    };
+    const Case cases[] = {
+        {"double of the hole", 0.05f, 0.495f, 1, 1, "1"},
+        {"treble of the hole", 0.05f, 0.305f, 1, 2, "2"},
+        {"inner single of the hole", 0.05f, 0.15f, 1, 3, "3"},
+        {"outer single of the hole", 0.05f, 0.40f, 1, 4, "4"},
+        {"treble of another number", 0.5f, 0.305f, 1, 5, "5"},
+        {"bull", 0.05f, 0.0f, 1, 5, "5"},
+        {"double of the hole again", 0.05f, 0.495f, 1, 1, "1"},
+        {"off the board", 0.05f, 0.9f, 1, 5, "5"},
+        {"a player above 4 is written nowhere", 0.05f, 0.495f, 5, 1, "5"},
+    };
+    for (const Case& c : cases) {
+        G.Current_Player = c.player;
+        platform::ScopedRandomSequence sequence({c.r1, c.r2});
+        CPU_Player::CPU_Turn(CPU_Player::Turn_Context{&s}, 7170, 7200, 20000, 1);
+        EXPECT_EQ(G.Last_Throw_Ring, c.ring) << c.name;
+        EXPECT_EQ(cell(s, 1, 1), QString::fromLatin1(c.cell)) << c.name;
+    }
+    G.Current_Player = 1;
+}
+
+// The computer's hole dart by dart: it throws on while the ring before leaves the hole open, and an
+// off-number dart, counted 5, keeps it open.
+TEST_F(GolfGameTest, TheComputersHoleEndsWithTheLastDartThrown) {
+    Golf_Modal_Answerer modal;
+    frmGolf& s = openScreen();
+    start({QStringLiteral("Anna"), QStringLiteral("Bob")});
+    for (int h = 1; h <= 6; ++h)
+        holeAll(3);
+    ASSERT_EQ(G.Golf_Hole, 7);
+    ASSERT_EQ(G.Current_Player, 1);
+    // All zones 2000. Toward the centre by 600 twips from the double gives the outer single;
+    // sideways by 600 from the treble lands on the 16; sideways by 800 from the single too.
+    struct Case {
+        const char* name;
+        std::vector<float> randoms;
+        QStringList marks; // the darts thrown
+        const char* cell;  // the stroke the cell shows after the last one
+    };
+    const Case cases[] = {
+        {"double with dart 1 ends the hole", {0, 0}, {"D7"}, "1"},
+        {"outer single then treble", {0.1f, 0.599f, 0, 0}, {"S7", "T7"}, "2"},
+        {"outer single, another number, single",
+         {0.1f, 0.599f, 0.85f, 0.599f, 0, 0},
+         {"S7", "T16", "S7"},
+         "4"},
+        {"a five from dart 3 stands",
+         {0.1f, 0.599f, 0.85f, 0.599f, 0.85f, 0.799f},
+         {"S7", "T16", "S16"},
+         "5"},
+    };
+    G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = 2000;
+    for (const Case& c : cases) {
+        G.Last_Throw_Ring = 5; // left over from the hole before
+        platform::ScopedRandomSequence sequence(c.randoms);
+        QStringList thrown;
+        for (int dart = 1; dart <= 3; ++dart)
+            if (const auto t = CPU_Player::Golf_AI(CPU_Player::Turn_Context{&s}, G.Golf_Hole, dart))
+                thrown << t->mark;
+        EXPECT_EQ(thrown, c.marks) << c.name;
+        EXPECT_EQ(cell(s, 1, 7), QString::fromLatin1(c.cell)) << c.name;
+    }
 }

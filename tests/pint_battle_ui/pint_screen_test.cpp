@@ -63,7 +63,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(s.lblMod[1]->isHidden());
     throwDart(QStringLiteral("S20")); // a fourth dart is refused by the board
     endTurn();
-    EXPECT_EQ(G.Pint_Marks_Scored[1], 9);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 9);
     EXPECT_EQ(s.imgBeer[1]->Height(), expectedGlass(9));
     EXPECT_TRUE((sound->played() + sound->playedWavs()).join(QLatin1Char(' ')).contains(QStringLiteral("Fanfare"))) << "the \"9 Marks\" sound";
     EXPECT_EQ(awards, QStringList{"Anna:17"});
@@ -75,8 +75,8 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(s.lblMod[1]->isVisible());
     EXPECT_TRUE(s.lblMod[2]->isVisible());
     endTurn();
-    EXPECT_EQ(G.Pint_Marks_Scored[2], 0);
-    EXPECT_EQ(G.Pint_Throws[2], 3);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[2], 0);
+    EXPECT_EQ(s.game().state().Pint_Throws[2], 3);
     EXPECT_EQ(s.game().state().Round_Number, 2);
 
     // Anna: a stray dart is taken back with the right button and thrown again.
@@ -88,7 +88,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(s.imgBarrel[2]->isHidden());
     throwDarts({"D1", "S18"});
     endTurn();
-    EXPECT_EQ(G.Pint_Marks_Scored[1], 15);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 15);
 
     key(Qt::Key_Return); // Bob: Enter ends a turn without darts
     EXPECT_EQ(G.Current_Player, 1);
@@ -140,7 +140,7 @@ TEST_F(PintGameTest, LastChanceEndsInATieWithoutWinnerOrRecord) {
     start();
     endTurn();          // Anna: nothing
     setMarks(15);       // Bob, by hand
-    EXPECT_EQ(G.Pint_Marks_Scored[2], 15);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[2], 15);
     endTurn();
     setMarks(20);
     ModalScript script;
@@ -152,7 +152,7 @@ TEST_F(PintGameTest, LastChanceEndsInATieWithoutWinnerOrRecord) {
     endTurn();
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_TRUE(s.game().state().LastChance);
-    EXPECT_EQ(G.Pint_Throws[1], 4);
+    EXPECT_EQ(s.game().state().Pint_Throws[1], 4);
     EXPECT_EQ(G.Current_Player, 2);
 
     setMarks(18);
@@ -181,7 +181,7 @@ TEST_F(PintGameTest, FillLevelAdjusterOpensForTheThrowerOnly) {
     start();
     throwDarts({"T20", "T1"});
     endTurn(); // 6 marks, one penalty: 5
-    ASSERT_EQ(G.Pint_Marks_Scored[1], 5);
+    ASSERT_EQ(s.game().state().Pint_Marks_Scored[1], 5);
     endTurn(); // Bob, nothing
     struct Case {
         const char* name;
@@ -207,7 +207,7 @@ TEST_F(PintGameTest, FillLevelAdjusterOpensForTheThrowerOnly) {
     EXPECT_EQ(s.Slider1->maximum(), 21);
     EXPECT_EQ(s.Slider1->value(), 16);
     s.lblOK_Click();
-    EXPECT_EQ(G.Pint_Marks_Scored[1], 5);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 5);
     // Moving it redraws the glass at once; Esc cancels, puts the glass back and keeps the screen.
     s.imgPintGlass_MouseDown(2);
     s.Slider1->setValue(0);
@@ -216,7 +216,7 @@ TEST_F(PintGameTest, FillLevelAdjusterOpensForTheThrowerOnly) {
     EXPECT_FALSE(s.Adjuster_Open());
     EXPECT_FALSE(s.isUnloaded());
     EXPECT_EQ(s.imgBeer[1]->Height(), expectedGlass(5));
-    EXPECT_EQ(G.Pint_Marks_Scored[1], 5);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 5);
     // Set to full by hand: the glass-full test runs after the first dart of End Turn.
     setMarks(21);
     throwDart(QStringLiteral("S20"));
@@ -225,7 +225,7 @@ TEST_F(PintGameTest, FillLevelAdjusterOpensForTheThrowerOnly) {
     end.then<frmNewRecord>([](frmNewRecord& r) { emit r.lblClose->clicked(); });
     endTurn();
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.Pint_Throws[1], 4) << "three darts, then the one that filled";
+    EXPECT_EQ(s.game().state().Pint_Throws[1], 4) << "three darts, then the one that filled";
 }
 
 TEST_F(PintGameTest, ComputerThrowsAtTheChalkedNumbersAndTheUserEndsItsTurn) {
@@ -243,7 +243,7 @@ TEST_F(PintGameTest, ComputerThrowsAtTheChalkedNumbersAndTheUserEndsItsTurn) {
     throwDart(QStringLiteral("T19"));
     EXPECT_EQ(G.Dart_Number, 4);
     endTurn();
-    EXPECT_EQ(G.Pint_Marks_Scored[1], 3);
+    EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 3);
     EXPECT_EQ(G.Current_Player, 2);
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgRegular.toImage());
     EXPECT_TRUE(s.cmdErase->Enabled());

@@ -1,4 +1,4 @@
-// Records file, record checks per game word and their announcements.
+// Records file, record checks per game word on the values the game hands in, and their announcements.
 #include "records_fixture.h"
 
 #include "store/globals.h"
@@ -89,7 +89,7 @@ TEST_F(RecordsTest, RecordWithoutNameBlocksTheSave) {
     EXPECT_TRUE(G.Record_Names[5].isEmpty());
 
     G.Number_Of_Players = 2;
-    G.ATC_Darts[1] = 40;
+    screen.Values[1] = {40.0f};
     screen.Player_Captions[1] = QStringLiteral("Ann");
     Validation::CheckRecords(1, QStringLiteral("ATC"), screen);
 
@@ -123,9 +123,7 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
          1,
          2,
          [](auto& s) {
-             s.Start_Value = "301";
-             s.Points_Per_Dart[1] = "25.47";
-             G.Player_Darts[1] = 18;
+             s.Values[1] = {25.47f, 18.0f, std::nullopt};
          },
          {"Ann\r\nPoints Per Dart: 25.47", "Ann\r\nBest Out in 301: 18"}},
         {"'01 in 501",
@@ -133,62 +131,64 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
          2,
          2,
          [](auto& s) {
-             s.Start_Value = "501";
-             s.Points_Per_Dart[2] = "20,5";
-             G.Player_Darts[2] = 24;
+             s.Values[2] = {20.5f, std::nullopt, 24.0f};
          },
          {"Bob\r\nPoints Per Dart: 20.5", "Bob\r\nBest Out in 501: 24"}},
-        {"'01 in 701 tests only points per dart",
+        {"only the finisher is tested",
          "'01",
          1,
          2,
          [](auto& s) {
-             s.Start_Value = "701";
-             s.Points_Per_Dart[1] = "30";
-             G.Player_Darts[1] = 25;
+             s.Values[1] = {30.0f};
+             s.Values[2] = {40.0f, 12.0f};
          },
          {"Ann\r\nPoints Per Dart: 30"}},
-        {"ATC", "ATC", 3, 3, [](auto&) { G.ATC_Darts[3] = 57; }, {"Cy\r\nBest Out: 57"}},
+        {"ATC", "ATC", 3, 3, [](auto& s) { s.Values[3] = {57.0f}; }, {"Cy\r\nBest Out: 57"}},
         {"Baseball",
          "Baseball",
          2,
          4,
-         [](auto&) {
-             G.Baseball_Runs[2] = 31;
-             G.Baseball_Innings_Played[2] = 9;
+         [](auto& s) {
+             s.Values[2] = {31.0f, 9.0f};
          },
          {"Bob\r\nMost Runs: 31", "Bob\r\nMost Innings: 9"}},
-        {"Cricket", "Cricket", 1, 2, [](auto&) { G.Cricket_Darts[1] = 45; }, {"Ann\r\nBest Out: 45"}},
-        {"Pint Battle rounds marks per dart",
+        {"Cricket", "Cricket", 1, 2, [](auto& s) { s.Values[1] = {45.0f}; }, {"Ann\r\nBest Out: 45"}},
+        {"Pint Battle",
          "PintBattle",
          1,
          2,
-         [](auto&) {
-             G.Pint_Marks_Scored[1] = 17;
-             G.Pint_Throws[1] = 12;
-         },
+         [](auto& s) { s.Values[1] = {1.42f}; },
          {"Ann\r\nBest MPD: 1.42"}},
-        {"Pint Battle without darts", "PintBattle", 1, 2, [](auto&) { G.Pint_Marks_Scored[1] = 5; }, {}},
+        {"a row without a value is not tested",
+         "PintBattle",
+         1,
+         2,
+         [](auto& s) { s.Values[1] = {std::nullopt}; },
+         {}},
         {"Shanghai with rounds",
          "Shanghai",
          2,
          3,
-         [](auto&) {
-             G.Shanghai_Score[2] = 250;
-             G.Shanghai_Marks[2] = 20;
-             G.Shanghai_Darts[2] = 11;
+         [](auto& s) {
+             s.Values[2] = {250.0f, 6.67f};
          },
          {"Bob\r\nHigh Score: 250", "Bob\r\nBest MPR: 6.67"}},
         {"Shanghai under one round",
          "Shanghai",
          2,
          3,
-         [](auto&) {
-             G.Shanghai_Score[2] = 40;
-             G.Shanghai_Marks[2] = 4;
-             G.Shanghai_Darts[2] = 2;
+         [](auto& s) {
+             s.Values[2] = {40.0f, std::nullopt};
          },
          {"Bob\r\nHigh Score: 40"}},
+        {"values beyond the game's rows are not read",
+         "ATC",
+         1,
+         2,
+         [](auto& s) {
+             s.Values[1] = {std::nullopt, 12.0f};
+         },
+         {}},
         {"Golf tests every real player",
          "Golf",
          1,
@@ -196,12 +196,10 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
          [](auto& s) {
              s.Player_Captions[2] = "Computer";
              s.Player_Captions[4] = "player 4";
-             const int score[] = {0, 60, 40, 55, 30};
-             const int ones[] = {0, 1, 5, 2, 6};
-             for (int i = 1; i <= 4; ++i) {
-                 G.Golf_Score_18[i] = score[i];
-                 G.Golf_Holes_In_One[i] = ones[i];
-             }
+             const float score[] = {0, 60, 40, 55, 30};
+             const float ones[] = {0, 1, 5, 2, 6};
+             for (int i = 1; i <= 4; ++i)
+                 s.Values[i] = {score[i], ones[i]};
          },
          {"Ann\r\nBest Score 18: 60", "Ann\r\nMost Holes in One: 1", "Cy\r\nBest Score 18: 55",
           "Cy\r\nMost Holes in One: 2"}},
@@ -217,8 +215,8 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
          },
          {"Bob\r\nMost Lives Taken: 3"}},
         {"Killer with nothing taken", "Killer", 1, 2, [](auto&) {}, {}},
-        {"Index outside the players", "ATC", 3, 2, [](auto&) { G.ATC_Darts[3] = 50; }, {}},
-        {"Unknown game word", "Darts", 1, 2, [](auto&) { G.ATC_Darts[1] = 50; }, {}},
+        {"Index outside the players", "ATC", 3, 2, [](auto& s) { s.Values[3] = {50.0f}; }, {}},
+        {"Unknown game word", "Darts", 1, 2, [](auto& s) { s.Values[1] = {50.0f}; }, {}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,11 +283,10 @@ TEST_F(RecordsTest, TiesAndZeroNeverBeatARecord) {
 
 TEST_F(RecordsTest, GolfCanAnnounceMoreThanSixRecords) {
     G.Number_Of_Players = 4;
-    const int score[] = {0, 70, 65, 60, 55};
+    const float score[] = {0, 70, 65, 60, 55};
     for (int i = 1; i <= 4; ++i) {
         screen.Player_Captions[i] = QStringLiteral("P%1x").arg(i);
-        G.Golf_Score_18[i] = score[i];
-        G.Golf_Holes_In_One[i] = i;
+        screen.Values[i] = {score[i], float(i)};
     }
     Validation::CheckRecords(1, QStringLiteral("Golf"), screen);
     ASSERT_EQ(G.New_Record_Count, 8);
@@ -299,9 +296,9 @@ TEST_F(RecordsTest, GolfCanAnnounceMoreThanSixRecords) {
     EXPECT_EQ(G.Record_Values[9], 4.0);
 
     // A later check with fewer lines starts from 0 again.
-    G.Golf_Score_18 = {};
-    G.Golf_Holes_In_One = {};
-    G.Golf_Holes_In_One[2] = 9;
+    for (int i = 1; i <= 4; ++i)
+        screen.Values[i] = {0.0f, 0.0f};
+    screen.Values[2] = {0.0f, 9.0f};
     Validation::CheckRecords(1, QStringLiteral("Golf"), screen);
     EXPECT_EQ(announcements(), QStringList{QStringLiteral("P2x\r\nMost Holes in One: 9")});
 }
@@ -312,8 +309,7 @@ TEST_F(RecordsTest, AnnouncementUsesTheUsersDecimalSignFileDoesNot) {
     comma.groupSeparator = QLatin1Char('.');
     platform::setUserLocale(comma);
     G.Number_Of_Players = 2;
-    G.Pint_Marks_Scored[2] = 5;
-    G.Pint_Throws[2] = 2;
+    screen.Values[2] = {2.5f};
     screen.Player_Captions[2] = QStringLiteral("Bob");
     Validation::CheckRecords(2, QStringLiteral("PintBattle"), screen);
     EXPECT_EQ(announcements(), QStringList{QStringLiteral("Bob\r\nBest MPD: 2,5")});
@@ -325,7 +321,7 @@ TEST_F(RecordsTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     QFile::remove(path(QStringLiteral("Data/Records.txt")));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Records.txt"))));
     G.Number_Of_Players = 2;
-    G.Cricket_Darts[1] = 40;
+    screen.Values[1] = {40.0f};
     screen.Player_Captions[1] = QStringLiteral("Ann");
     Validation::CheckRecords(1, QStringLiteral("Cricket"), screen);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Save_Records in File_IO")});

@@ -14,7 +14,7 @@ TEST(SharedState, X01ValuesOfAllFourPlayers) {
     g.End_Turn(); // player 4 gets in
     Globals globals;
     Publish_X01(g, globals);
-    EXPECT_EQ(globals.Player_Darts[4], 3);
+    EXPECT_EQ(g.state().Player_Darts[4], 3);
     EXPECT_EQ(globals.Game_Player_Names[4], QStringLiteral("D"));
     EXPECT_EQ(globals.Current_Player, 1);
     EXPECT_TRUE(globals.Game_In_Progress);

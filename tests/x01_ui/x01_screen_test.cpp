@@ -350,7 +350,7 @@ TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
         o.bob = stats01("Bob");
         o.annAverage = G.GameOver_Average[1];
         o.bobAverage = G.GameOver_Average[2];
-        o.annDarts = G.Player_Darts[1];
+        o.annDarts = screen->game().state().Player_Darts[1];
         o.bestOut = recordLine("'01 Best Out in 501").section('|', 0, 2);
         o.awarded = awarded;
         o.log = answers.entries("Message|Game Over") + answers.entries("GameOver");

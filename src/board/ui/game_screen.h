@@ -48,10 +48,11 @@ struct Game_Screen_Info {
     int Player_Boxes = 2; // cboPlayer 1..n (0 on Practice)
     bool Loads_Defaults = true;
     bool Has_Board = true;
-    QString Prefix = QStringLiteral("S"); // single prefix of the mark texts ("" on Practice)
-    bool Has_Now_Shooting = true;         // lblPlayerNow, picAvatar, the thrower's dart pictures
-    bool Has_Dart_Values = true;          // lblDartValue 1..3
-    bool Asks_To_Quit = true;             // Practice never asks
+    QString Prefix = QStringLiteral("S");  // single prefix of the mark texts ("" on Practice)
+    bool Has_Now_Shooting = true;          // lblPlayerNow, picAvatar, the thrower's dart pictures
+    bool Has_Dart_Values = true;           // lblDartValue 1..3
+    bool Computer_Sets_Dart_Value = false; // after a computer dart lands, its value label takes the mark
+    bool Asks_To_Quit = true;              // Practice never asks
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
     bool Loads_Player_Names = true; // not on Practice
     Panel_Theme Theme;              // none: the panel keeps its design colours
@@ -230,7 +231,7 @@ class GameScreen : public platform::ui::Form {
     };
     // The computer's dart takes the road of a human one: lblMark takes the mark text, then the
     // board press (button 1, shift 0) at x, y, then the board click, which only this dart may
-    // pass while the turn is busy. Dartboard screens forward Deliver_Board_Dart here.
+    // pass while the turn is busy.
     void Deliver_Computer_Dart(const QString& mark, int x, int y);
     // A saved game (G.Selected_Save) that could not be read: tells the user why and that no game
     // was started ("Load Game" popup).

@@ -8,5 +8,9 @@ void Publish_ATC(const AtcGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     g.Number_Of_Players = s.Number_Of_Players;
     Publish_Player_Names(s.Game_Player_Names, ATC_Max_Players, g);
-    g.ATC_Darts = s.ATC_Darts;
+}
+
+Validation::Record_Values ATC_Record_Values(const AtcState& state, int player) {
+    if (player < 0 || static_cast<size_t>(player) >= state.ATC_Darts.size()) return {};
+    return {static_cast<float>(state.ATC_Darts[static_cast<size_t>(player)])};
 }

@@ -1,5 +1,6 @@
 #include "games/baseball/baseball_files.h"
 
+#include "games/baseball/baseball_descriptor.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "store/saves.h"
@@ -44,8 +45,6 @@ void Publish_Baseball(const BaseballGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     for (int k = 1; k <= Baseball_Max_Players; ++k) {
         g.Game_Player_Names[static_cast<size_t>(k)] = q(s.Names[k]);
-        g.Baseball_Runs[k] = s.Baseball_Runs[k];
-        g.Baseball_Innings_Played[k] = s.Baseball_Innings_Played[k];
     }
     g.Baseball_Inning = s.Baseball_Inning;
     g.Baseball_Extra_Innings = s.Baseball_Extra_Innings;
@@ -56,6 +55,11 @@ void Baseball_Game_End_Records(const BaseballGame& game, const BaseballEnd& end,
     Publish_Baseball(game, g);
     Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
     g.New_Record_Count = 0;
-    if (end.checkRecords)
-        Validation::CheckRecords(end.winner, QStringLiteral("Baseball"), Record_Screen_Of(end.rows));
+    if (end.checkRecords) {
+        Validation::Record_Screen records = Record_Screen_Of(end.rows);
+        const BaseballState& s = game.state();
+        for (size_t p = 1; p < s.Baseball_Runs.size(); ++p) // most runs, most innings
+            records.Values[p] = {float(s.Baseball_Runs[p]), float(s.Baseball_Innings_Played[p])};
+        Validation::CheckRecords(end.winner, QString::fromUtf8(Baseball_Descriptor.stats_word), records);
+    }
 }

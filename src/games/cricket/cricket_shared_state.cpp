@@ -7,6 +7,5 @@ void Publish_Cricket(const CricketGame& game, Globals& g) {
     g.Number_Of_Players = s.Number_Of_Players;
     for (int p = 1; p <= 2; ++p) {
         g.Game_Player_Names[p] = QString::fromStdString(s.Game_Player_Names[p]);
-        g.Cricket_Darts[p] = s.Cricket_Darts[p];
     }
 }

@@ -9,6 +9,10 @@ void Publish_Golf(const GolfGame& game, Globals& g) {
     g.Number_Of_Players = s.Number_Of_Players;
     g.Golf_Hole = s.Golf_Hole;
     Publish_Player_Names(s.Game_Player_Names, 4, g);
-    g.Golf_Score_18 = s.Golf_Score_18;
-    g.Golf_Holes_In_One = s.Golf_Holes_In_One;
+}
+
+Validation::Record_Values Golf_Record_Values(const GolfState& state, int player) {
+    if (player < 0 || static_cast<size_t>(player) >= state.Golf_Score_18.size()) return {};
+    const auto p = static_cast<size_t>(player);
+    return {static_cast<float>(state.Golf_Score_18[p]), static_cast<float>(state.Golf_Holes_In_One[p])};
 }

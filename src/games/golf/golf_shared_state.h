@@ -1,8 +1,12 @@
 #pragma once
 // Copies the Golf game state into the program's shared state, where the other parts of the program
-// read it (records check, computer opponent, statistics, end-of-game window). The screen calls this
+// read it (computer opponent, statistics, end-of-game window). The screen calls this
 // after every step that changes the game.
 #include "games/golf/golf_rules.h"
 #include "store/globals.h"
+#include "store/records_check.h"
 
 void Publish_Golf(const GolfGame& game, Globals& g = G);
+
+// A player's values for the game's records: the 18-hole total (0 when not "All 18"), the holes in one.
+Validation::Record_Values Golf_Record_Values(const GolfState& state, int player);

@@ -2,6 +2,7 @@
 
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
+#include "games/killer/killer_descriptor.h"
 #include "store/saves.h"
 
 namespace {
@@ -53,5 +54,7 @@ void Killer_Game_End_Records(const KillerGame& game, const KillerEnd& end, Globa
     Publish_Killer(game, g);
     Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
     g.New_Record_Count = 0;
-    Validation::CheckRecords(end.winner, QStringLiteral("Killer"), Record_Screen_Of(end.rows));
+    // The record is the best row of the end-of-game table: no values of its own.
+    Validation::CheckRecords(end.winner, QString::fromUtf8(Killer_Descriptor.stats_word),
+                             Record_Screen_Of(end.rows));
 }

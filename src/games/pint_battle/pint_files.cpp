@@ -2,6 +2,7 @@
 
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
+#include "games/pint_battle/pint_descriptor.h"
 #include "store/saves.h"
 
 namespace {
@@ -44,8 +45,6 @@ void Publish_Pint(const PintGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     for (int i = 1; i <= 2; ++i) {
         g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
-        g.Pint_Marks_Scored[i] = s.Pint_Marks_Scored[i];
-        g.Pint_Throws[i] = s.Pint_Throws[i];
     }
 }
 
@@ -53,6 +52,16 @@ void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g)
     Publish_Pint(game, g);
     Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
     g.New_Record_Count = 0;
-    if (end.winner > 0 && end.checkRecords)
-        Validation::CheckRecords(end.winner, QStringLiteral("PintBattle"), Record_Screen_Of(end.rows));
+    if (end.winner > 0 && end.checkRecords) {
+        Validation::Record_Screen records = Record_Screen_Of(end.rows);
+        const PintState& s = game.state();
+        for (size_t p = 1; p < s.Pint_Throws.size(); ++p)
+            records.Values[p] = Pint_Record_Values(s.Pint_Marks_Scored[p], s.Pint_Throws[p]);
+        Validation::CheckRecords(end.winner, QString::fromUtf8(PintBattle_Descriptor.stats_word), records);
+    }
+}
+
+Validation::Record_Values Pint_Record_Values(double marks, int throws) {
+    if (throws <= 0) return {std::nullopt};
+    return {Validation::Two_Decimals(marks / throws)};
 }

@@ -7,6 +7,7 @@
 #include "games/pint_battle/pint_rules.h"
 #include "games/pint_battle/pint_save.h"
 #include "store/globals.h"
+#include "store/records_check.h"
 
 #include <QDateTime>
 #include <QString>
@@ -39,3 +40,6 @@ void Publish_Pint(const PintGame& game, Globals& g = G);
 // The end of a game, in order: publishes the result arrays and the end-of-game table, then runs the
 // record check ("PintBattle" for a winner unless "Computer", never on a tie).
 void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g = G);
+
+// A player's value for the marks per dart record: marks per dart to two decimals; none without darts.
+Validation::Record_Values Pint_Record_Values(double marks, int throws);

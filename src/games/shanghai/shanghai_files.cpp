@@ -28,3 +28,9 @@ ShanghaiSaveData Load_Shanghai_Save_File(const QString& fileName) {
 void Restore_Shanghai_Game(ShanghaiGame& game, const QString& fileName) {
     Restore_Saved_Game(game, Load_Shanghai_Save_File(fileName), kLoad);
 }
+
+Validation::Record_Values Shanghai_Record_Values(int score, int marks, int darts) {
+    const int rounds = darts / 3;
+    if (rounds < 1) return {float(score), std::nullopt};
+    return {float(score), Validation::Two_Decimals(marks / static_cast<double>(rounds))};
+}

@@ -5,6 +5,8 @@
 // instead of starting a new game silently.
 #include "games/shanghai/shanghai_save.h"
 
+#include "store/records_check.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -27,3 +29,7 @@ ShanghaiSaveData Load_Shanghai_Save_File(const QString& fileName);
 // it describes, throws AppError 13 and leaves the game as it was. Source: "Load_Shanghai_Game in
 // frmShanghai".
 void Restore_Shanghai_Game(ShanghaiGame& game, const QString& fileName);
+
+// A player's values for the game's records: the score, then the marks per round (whole rounds of
+// three darts) to two decimals; none for the marks under one round.
+Validation::Record_Values Shanghai_Record_Values(int score, int marks, int darts);

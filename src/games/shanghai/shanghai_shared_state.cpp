@@ -8,7 +8,4 @@ void Publish_Shanghai(const ShanghaiGame& game, Globals& g) {
     g.Current_Player = s.Current_Player;
     g.Number_Of_Players = s.Number_Of_Players;
     Publish_Player_Names(s.Game_Player_Names, ShanghaiGame::Max_Players, g);
-    g.Shanghai_Score = s.Shanghai_Score;
-    g.Shanghai_Marks = s.Shanghai_Marks;
-    g.Shanghai_Darts = s.Shanghai_Darts;
 }

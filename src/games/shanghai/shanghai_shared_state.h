@@ -1,6 +1,6 @@
 #pragma once
 // Copies the Shanghai game state into the program's shared state, where the other parts of the program
-// read it (records check, computer opponent, statistics, end-of-game window). The screen calls this
+// read it (computer opponent, statistics, end-of-game window). The screen calls this
 // after every step that changes the game.
 #include "games/shanghai/shanghai_rules.h"
 #include "store/globals.h"

@@ -7,6 +7,5 @@ void Publish_X01(const X01Game& game, Globals& g) {
     g.Number_Of_Players = s.Number_Of_Players;
     for (int p = 1; p <= 4; ++p) {
         g.Game_Player_Names[p] = QString::fromStdString(s.Game_Player_Names[p]);
-        g.Player_Darts[p] = s.Player_Darts[p];
     }
 }

@@ -479,7 +479,7 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
 
 void frmATC::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::ATC, [&](const CPU_Player::Turn_Context& context, int d) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         // Each dart aims at the target as it stands after the darts before it.
         CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
         return true;
@@ -553,9 +553,11 @@ void frmATC::Game_Over() {
         G.New_Record_Count = 0;
         if (over.checkRecords) {
             Validation::Record_Screen screen;
-            for (int i = 1; i <= 12; ++i)
+            for (int i = 1; i <= 12; ++i) {
                 screen.Player_Captions[size_t(i)] = lblPlayer[size_t(i)]->text();
-            Validation::CheckRecords(winner, kSection, screen);
+                screen.Values[size_t(i)] = ATC_Record_Values(game_.state(), i);
+            }
+            Validation::CheckRecords(winner, QString::fromUtf8(ATC_Descriptor.stats_word), screen);
         }
         G.GameOver_Stat_Caption = QStringLiteral("MPR");
         G.GameOver_Winner = winner;

@@ -20,6 +20,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "platform/vb_runtime.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -604,7 +605,7 @@ bool frmBaseBall::Computer_Inning() {
     Publish_Baseball(game_);
     const int k = game_.state().Current_Player;
     if (k >= 1 && k <= 4) {
-        const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Baseball, this};
+        const CPU_Player::Turn_Context context{this};
         for (int d = 1; d <= 3; ++d) {
             CPU_Player::Baseball_AI(context, game_.state().Baseball_Inning, d);
             if (!self || !game_.state().Game_In_Progress) return false;
@@ -618,6 +619,15 @@ bool frmBaseBall::Computer_Inning() {
 void frmBaseBall::Computers_Turn() {
     if (busy_ || !game_.state().Game_In_Progress) return;
     Run_Innings(QStringLiteral("Computers_Turn"), false);
+}
+
+void frmBaseBall::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
+    const QString target = CPU_Player::Get_Inning_Target(CPU_Player::Turn_Context{this}, G.Baseball_Inning);
+    const int runs = CPU_Player::Baseball_Runs(target, t.ring, t.number);
+    if (runs > 0 && G.Current_Player >= 1 && G.Current_Player <= 4) {
+        const QString tag = Run_Cell_Tag(G.Current_Player, G.Baseball_Inning);
+        Set_Run_Cell_Tag(G.Current_Player, G.Baseball_Inning, vb::CStr(vb::Val(tag) + runs));
+    }
 }
 
 QString frmBaseBall::Inning_Caption(int index) {

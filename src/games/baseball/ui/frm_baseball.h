@@ -6,8 +6,8 @@
 // runs the sounds and achievements of each commit, the "Extra Innings!" message and the tie-break
 // window, corrects earlier innings, saves and resumes games, and at the end shows the end-of-game
 // window and writes statistics, records and achievements.
-#include "games/core/ui/computer_game_screen.h"
 #include "games/baseball/baseball_rules.h"
+#include "games/core/ui/computer_game_screen.h"
 
 #include <array>
 
@@ -37,9 +37,14 @@ class frmBaseBall : public ComputerGameScreen {
     const BaseballGame& game() const { return game_; }
 
     // ---- The computer's road into the scoreboard ------------------------------------------------
+    // A computer dart: its runs against the current inning's target (the inning label's caption)
+    // go into the current player's run cell.
+    void Take_Computer_Dart(const CPU_Player::Throw_Result& result, int dart) override;
     QString Inning_Caption(int index) override;
-    QString Run_Cell_Tag(int player, int inning) override;
-    void Set_Run_Cell_Tag(int player, int inning, const QString& tag) override;
+    // The Tag of a player's run cell (player 1 to 4, inning 1 to 9); only the thrower's current cell
+    // takes a new one.
+    QString Run_Cell_Tag(int player, int inning);
+    void Set_Run_Cell_Tag(int player, int inning, const QString& tag);
 
     // ---- Digit pad and inning editor ------------------------------------------------------------
     // A press on a cell (behind its digit) or on a lit digit of row k, column index (1..11).

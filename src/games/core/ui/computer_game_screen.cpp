@@ -2,9 +2,13 @@
 
 #include "shell/ui/popups.h"
 
-void ComputerGameScreen::Deliver_Board_Dart(const QString& mark, int x, int y) {
-    if (info().Has_Board) Deliver_Computer_Dart(mark, x, y);
+void ComputerGameScreen::Take_Computer_Dart(const CPU_Player::Throw_Result& result, int dart) {
+    if (!info().Has_Board) return;
+    Deliver_Computer_Dart(result.mark, result.x, result.y);
+    if (info().Computer_Sets_Dart_Value) Set_Dart_Value(dart, result.mark);
 }
+
+void ComputerGameScreen::Set_Dart_Value(int, const QString&) {}
 
 void ComputerGameScreen::Show_Error(const QString& procedure, long number, const QString& description) {
     Menus::Error_Popup(procedure, number, description);

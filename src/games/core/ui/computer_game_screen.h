@@ -1,8 +1,8 @@
 #pragma once
 // A game screen the computer opponent can play on: the computer's darts take the road of a human
 // dart on the board (Deliver_Computer_Dart) and a failure trapped by a computer routine shows the
-// error popup. Screens with score cells instead of a board (Baseball, Golf) take their darts through
-// the receiver's other members.
+// error popup. A screen that scores in cells instead of on a board takes the computer's darts in its
+// own Take_Computer_Dart.
 #include "board/ui/game_screen.h"
 #include "computer/cpu_throw.h"
 
@@ -17,7 +17,11 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
   public:
     using GameScreen::GameScreen;
 
-    void Deliver_Board_Dart(const QString& mark, int x, int y) override;
+    // On a screen with a board: the dart by the road of a human one, then, when the screen's info
+    // says so, its dart value label `dart` (1 to 3) through Set_Dart_Value.
+    void Take_Computer_Dart(const CPU_Player::Throw_Result& result, int dart) override;
+    // Shows `mark` on dart value label `dart` when the game took it as that dart; nothing here.
+    virtual void Set_Dart_Value(int dart, const QString& mark);
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
   protected:
@@ -39,8 +43,7 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     bool Undo_Dart(const std::function<int()>& undo);
     // The computer's three darts: Undo is locked and the turn is busy while `dart` throws dart 1 to 3
     // (false stops the turn early). Stops when the game ends or the screen closes; false then.
-    bool Throw_Computer_Darts(CPU_Player::Game_Kind kind,
-                              const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
+    bool Throw_Computer_Darts(const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
     // START: unless a step fails (reported under "lblStart_Click"), the first steps run (Open_Start
     // with player boxes 1 to `boxes`; `running`, the game's own flag, is read after a saved game was
     // tried) and, when they let START go on, `rest`, told whether a saved game is being loaded.

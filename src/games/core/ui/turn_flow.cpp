@@ -71,11 +71,11 @@ bool ComputerGameScreen::Undo_Dart(const std::function<int()>& undo) {
 }
 
 bool ComputerGameScreen::Throw_Computer_Darts(
-    CPU_Player::Game_Kind kind, const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart) {
+    const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart) {
     QPointer<ComputerGameScreen> self(this);
     cmdErase->setEnabledState(false);
     Busy_Scope busy(turnBusy_);
-    const CPU_Player::Turn_Context context{kind, this};
+    const CPU_Player::Turn_Context context{this};
     for (int d = 1; d <= 3; ++d) {
         if (!self || !G.Game_In_Progress) return false;
         if (!dart(context, d)) break;

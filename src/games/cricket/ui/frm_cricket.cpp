@@ -65,6 +65,7 @@ Game_Screen_Info Cricket_Info() {
     auto info = Game_Screen_Info::Of(Cricket_Descriptor);
     info.Theme = {{{"lblPlayersName"}, {"lblNum", 1, 2}, {"lblKB", 1, 2}}, {}, {}};
     info.Loads_Defaults = false;
+    info.Computer_Sets_Dart_Value = true;
     return info;
 }
 
@@ -492,7 +493,7 @@ void frmCricket::Computers_Turn() {
     }
     const int me = s.Current_Player;
     CPU_Player::Begin_Cricket_Turn(p1, p2, (me == 1 ? lblP1Score : lblP2Score)->text());
-    Throw_Computer_Darts(CPU_Player::Game_Kind::Cricket, [&](const CPU_Player::Turn_Context& context, int d) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         const int opponent = CPU_Player::Score_Label_Value((me == 1 ? lblP2Score : lblP1Score)->text());
         CPU_Player::Cricket_AI(context, d, opponent);
         return true;
@@ -570,9 +571,11 @@ void frmCricket::Game_Over() {
         G.New_Record_Count = 0;
         if (!Name_Label_Is_Computer(winner)) {
             Validation::Record_Screen screen;
-            for (int p = 1; p <= 2; ++p)
+            for (int p = 1; p <= 2; ++p) {
                 screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
-            Validation::CheckRecords(winner, QStringLiteral("Cricket"), screen);
+                screen.Values[size_t(p)] = {float(game_.state().Cricket_Darts[size_t(p)])}; // best out
+            }
+            Validation::CheckRecords(winner, QString::fromUtf8(Cricket_Descriptor.stats_word), screen);
         }
         G.GameOver_Winner = winner;
         frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this);

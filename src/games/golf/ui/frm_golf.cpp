@@ -665,7 +665,7 @@ void frmGolf::Computers_Turn() {
     QPointer<frmGolf> self(this);
     Busy_Scope busy(cpuBusy_);
     Publish_Golf(game_);
-    const CPU_Player::Turn_Context context{CPU_Player::Game_Kind::Golf, this};
+    const CPU_Player::Turn_Context context{this};
     for (int d = 1; d <= 3; ++d) {
         if (!self || !game_.state().Game_In_Progress) return;
         CPU_Player::Golf_AI(context, game_.state().Golf_Hole, d);
@@ -677,6 +677,12 @@ void frmGolf::Computers_Turn() {
         if (stroke >= 1) Stroke_Key(stroke);
     }
     Enter_Key();
+}
+
+void frmGolf::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
+    if (t.number != G.Golf_Hole) G.Last_Throw_Ring = 5;
+    if (G.Current_Player >= 1 && G.Current_Player <= 4)
+        Set_Hole_Cell(G.Current_Player, G.Golf_Hole, QString::number(G.Last_Throw_Ring));
 }
 
 void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
@@ -701,8 +707,10 @@ void frmGolf::Game_Over() {
         const GolfState& s = game_.state();
         Publish_Game_Table(over_.rows, over_.tie ? -1 : over_.winner, Q(over_.statCaption));
         G.New_Record_Count = 0;
-        Validation::CheckRecords(over_.recordSlot, QStringLiteral("Golf"),
-                                 Record_Screen_Of(s.Game_Player_Names));
+        Validation::Record_Screen records = Record_Screen_Of(s.Game_Player_Names);
+        for (int p = 1; p <= 4; ++p)
+            records.Values[size_t(p)] = Golf_Record_Values(s, p);
+        Validation::CheckRecords(over_.recordSlot, QString::fromUtf8(Golf_Descriptor.stats_word), records);
         frmGameOver::Show_Game_Over(this);
         if (!self) return;
 

@@ -54,8 +54,11 @@ class frmGolf : public ComputerGameScreen {
     void Save_Game_Golf();
     const GolfGame& game() const { return game_; }
 
-    // The computer writes its stroke into the current cell.
-    void Set_Hole_Cell(int player, int hole, const QString& caption) override;
+    // A computer dart: anything but the hole's number counts as ring 5 (Last_Throw_Ring), and the
+    // ring is the stroke written into the current player's cell.
+    void Take_Computer_Dart(const CPU_Player::Throw_Result& result, int dart) override;
+    // The computer writes its stroke into the current cell (player 1 to 4, hole 1 to 18).
+    void Set_Hole_Cell(int player, int hole, const QString& caption);
 
     // ---- Score card ---------------------------------------------------------------------------
     // A click on a cell: opens the stroke picker over it when the current player may set it.

@@ -748,7 +748,7 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
 
 void frmKiller::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::Killer, [&](const CPU_Player::Turn_Context& context, int d) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         if (!game_.state().Game_In_Progress) return false;
         // Each dart has landed before the next target is chosen.
         const std::optional<KillerAim> aim = game_.CPU_Aim();

@@ -777,11 +777,10 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
 
 void frmPintBattle::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    const bool done = Throw_Computer_Darts(
-        CPU_Player::Game_Kind::Pint_Battle, [&](const CPU_Player::Turn_Context& context, int d) {
-            CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
-            return true;
-        });
+    const bool done = Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
+        CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
+        return true;
+    });
     if (done) cmdNext->setEnabledState(G.Game_In_Progress);
 }
 

@@ -71,6 +71,7 @@ Game_Screen_Info Shanghai_Info() {
                   {},
                   {{"chkRandom"}, {"chkMultiplier"}, {"chkTripleRound"}, {"optTripleMiss", 0, 1}}};
     info.Loads_Defaults = true;
+    info.Computer_Sets_Dart_Value = true;
     return info;
 }
 
@@ -545,11 +546,10 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
 
 void frmShanghai::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::Shanghai,
-                         [&](const CPU_Player::Turn_Context& context, int d) {
-                             CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
-                             return true;
-                         });
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
+        CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
+        return true;
+    });
 }
 
 void frmShanghai::cmdErase_Click() {
@@ -636,9 +636,14 @@ void frmShanghai::Game_Over_Shanghai(int) {
         const int winner = over_.tie ? -1 : over_.winner;
         Publish_Game_Table(over_.rows, winner, QStringLiteral("MPR"));
         G.New_Record_Count = 0;
-        if (over_.checkRecords)
-            Validation::CheckRecords(over_.winner, QStringLiteral("Shanghai"),
-                                     Record_Screen_Of(s.Game_Player_Names));
+        if (over_.checkRecords) {
+            Validation::Record_Screen records = Record_Screen_Of(s.Game_Player_Names);
+            for (size_t p = 1; p < records.Values.size(); ++p)
+                records.Values[p] =
+                    Shanghai_Record_Values(s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
+            Validation::CheckRecords(over_.winner, QString::fromUtf8(Shanghai_Descriptor.stats_word),
+                                     records);
+        }
         G.GameOver_Winner = winner;
         G.GameOver_Stat_Caption = QStringLiteral("MPR");
         G.GameOver_Count = s.Number_Of_Players;

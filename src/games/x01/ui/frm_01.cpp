@@ -15,6 +15,7 @@
 #include "games/x01/out_chart_file.h"
 #include "games/x01/x01_descriptor.h"
 #include "games/x01/x01_files.h"
+#include "games/x01/x01_records.h"
 #include "games/x01/x01_settings.h"
 #include "games/x01/x01_shared_state.h"
 #include "platform/app_error.h"
@@ -151,6 +152,7 @@ Game_Screen_Info X01_Info() {
                   {},
                   {{"fraDartIn"}, {"optSIn"}, {"optDIn"}, {"fraDartOut"}, {"optSOut"}, {"optDOut"}, {"frmGameType"},
                    {"optGameType", 1, 3}}};
+    info.Computer_Sets_Dart_Value = true;
     return info;
 }
 } // namespace
@@ -659,7 +661,7 @@ void frm01::Set_Dart_Value(int dart, const QString& mark) {
 
 void frm01::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts(CPU_Player::Game_Kind::X01, [&](const CPU_Player::Turn_Context& context, int m) {
+    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int m) {
         const QString target = Computer_Target(m);
         CPU_Player::x01_AI(context, m, target);
         return true;
@@ -867,10 +869,11 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
             Validation::Record_Screen screen;
             for (int i = 1; i <= 4; ++i) {
                 screen.Player_Captions[std::size_t(i)] = lblPlayer[std::size_t(i)]->text();
-                screen.Points_Per_Dart[std::size_t(i)] = lblMarksAve[std::size_t(i)]->text();
+                screen.Values[std::size_t(i)] =
+                    X01_Record_Values(lblMarksAve[std::size_t(i)]->text(), game_.state().options.startValue,
+                                      game_.state().Player_Darts[std::size_t(i)]);
             }
-            screen.Start_Value = QString::number(game_.state().options.startValue);
-            Validation::CheckRecords(winner, QStringLiteral("'01"), screen);
+            Validation::CheckRecords(winner, QString::fromUtf8(X01_Descriptor.stats_word), screen);
         }
         auto message = [&](const std::string& text, const std::string& title) {
             Menus::Message_Popup(Q(text), Q(title), Message_Kind::OK, QStringLiteral("Blue"), 18);
