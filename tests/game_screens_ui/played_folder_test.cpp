@@ -19,6 +19,7 @@
 #include "competitions/ui/frm_tournament.h"
 #include "competitions/ui/frm_winner.h"
 #include "computer/ui/computer_screens.h"
+#include "game_list/ui/game_screens.h"
 #include "game_screens_ui/games.h"
 #include "game_screens_ui/short_games.h"
 #include "games/cricket/ui/frm_game_over_cricket.h"
@@ -115,16 +116,7 @@ class PlayedFolder : public StartedProgramTest {
         Install_Unlocked_Popup();
         previousReporter = File_IO::Set_Error_Reporter({});
         Install_Store_Hooks();
-        Register_X01_Screen();
-        Register_Cricket_Screen();
-        Register_ATC_Screen();
-        Register_Golf_Screen();
-        Register_Shanghai_Screen();
-        Register_Baseball_Screen();
-        Register_Killer_Screen();
-        Register_PintBattle_Screen();
-        Register_Practice_Screen();
-        Register_Tournament_Screen();
+        game_list::Register_Screens();
         Register_Load_Game();
         CPU_Player::Install_Computer_Screens();
         Install_Player_Screens();

@@ -140,19 +140,6 @@ protected:
             screen->cboPlayer[std::size_t(i)]->setEditText(i <= names.size() ? names[i - 1] : QString());
         screen->lblStart_Click();
     }
-    void givePlayers(const QStringList& names) {
-        for (const QString& name : names) {
-            File_IO::Create_INFO_File(name, File_IO::Default_Barrel_Path(), File_IO::Default_Shaft_Path(),
-                                      File_IO::Default_Flight_Path());
-            ASSERT_TRUE(File_IO::Create_STATS_File(name));
-            QFile::copy(path(QStringLiteral("Players/BlankAchievements.txt")),
-                        path(QStringLiteral("Players/%1.Achievements").arg(name)));
-        }
-        QStringList list = readFile(QStringLiteral("Players/Players.lst"));
-        for (const QString& name : names)
-            if (!list.contains(name)) list << name;
-        writeFile(QStringLiteral("Players/Players.lst"), list);
-    }
     QStringList saves() const { return QDir(path(QStringLiteral("Saves"))).entryList({QStringLiteral("01 *.save")}); }
 
     QPointer<frm01> screen;
@@ -163,7 +150,7 @@ protected:
 } // namespace
 
 TEST_F(StoreHooksTest, SaveGameAsksForTheDescriptionAndWritesTheFile) {
-    givePlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    addPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
     Answerer answers;
     startGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
     ASSERT_TRUE(G.Game_In_Progress);
@@ -198,7 +185,7 @@ TEST_F(StoreHooksTest, SaveGameAsksForTheDescriptionAndWritesTheFile) {
 }
 
 TEST_F(StoreHooksTest, StartWithANewNameOffersAProfileAndCreatesItsFiles) {
-    givePlayers({QStringLiteral("Bob")});
+    addPlayers({QStringLiteral("Bob")});
     Answerer answers;
     startGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
     ASSERT_GE(answers.log.size(), 2) << answers.log.join(QLatin1Char('\n')).toStdString();
