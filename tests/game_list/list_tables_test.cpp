@@ -59,7 +59,7 @@ TEST(ListTables, AnAddedGameTakesItsPlaceInEveryList) {
 
 TEST(ListTables, AnAddedGameIsFoundByEachOfItsNames) {
     const Scoped_Added_Game added;
-    const int slot = Scoped_Added_Game::kSlot;
+    const int slot = added.slot();
 
     EXPECT_EQ(File_IO::Sound_Slot(QStringLiteral("  Round Nine ")), slot);
     const File_IO::Sound_Section section = File_IO::Sound_Section_Of_Slot(slot);
@@ -94,7 +94,7 @@ TEST(ListTables, TheHallOfFameShowsEveryRecordLineOfTheList) {
     EXPECT_EQ(players::Records_Page_Count(), 2);
     EXPECT_TRUE(players::Records_Page_Rows(2)[1].Title.isEmpty());
     const Scoped_Added_Game added;
-    G.Record_Names[14] = QStringLiteral("Round Nine Most Nines");
+    G.Record_Names[std::size_t(added.record_line())] = QStringLiteral("Round Nine Most Nines");
     EXPECT_EQ(players::Records_Page_Count(), 2);
     EXPECT_EQ(players::Records_Page_Rows(2)[1].Title, QStringLiteral("Round Nine Most Nines"));
 }

@@ -11,7 +11,7 @@
 
 TEST(SettingsScreenAddedGame, ItsSoundRowsAreNamedBySuffixAndItsCategoryComesBeforeOther) {
     const Scoped_Added_Game added;
-    const int slot = Scoped_Added_Game::kSlot;
+    const int slot = added.slot();
     EXPECT_STREQ(setup_sound::kSoundSuffix[slot], "Nine");
     EXPECT_EQ(setup_sound::kSoundSuffix.size(), std::size_t(slot + 1));
     EXPECT_STREQ(setup_sound::kSoundSuffix[store::kOtherSlot], "Other");

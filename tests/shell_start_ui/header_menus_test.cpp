@@ -680,7 +680,7 @@ TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {
     QString body;
     {
         ModalScript script{Answer(QStringLiteral("Error"), 1, &body)};
-        Menus::Get_Background_Image(*game, 11);
+        Menus::Get_Background_Image(*game, store::Slot_Count());
     }
     EXPECT_TRUE(body.contains(QStringLiteral("Get_Background_Image in Menus"))) << body.toStdString();
     EXPECT_TRUE(game->isVisible());

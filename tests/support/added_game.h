@@ -1,6 +1,6 @@
 #pragma once
 // A game that is not in the program's list, added after its games for as long as the object lives:
-// the next free slot and record line, a save word and a statistics word of its own that differ from
+// the next free slot and record line of whatever list is installed, a save word and a statistics word of its own that differ from
 // its caption. On leaving, the program's own list is installed again (which resets the shared state).
 #include "game_list/game_list.h"
 #include "store/games.h"
@@ -11,6 +11,8 @@ class Scoped_Added_Game {
   public:
     explicit Scoped_Added_Game(store::Stats_Average average = store::Stats_Average::Total_A_Per_Total_B) {
         game.stats_average = average;
+        game.slot = store::Slot_Count();
+        records_[0].slot = store::Record_Slot_Count() + 1;
         list_.assign(store::Games().begin(), store::Games().end());
         list_.push_back(&game);
         store::Install_Games(list_);
@@ -19,8 +21,14 @@ class Scoped_Added_Game {
     Scoped_Added_Game(const Scoped_Added_Game&) = delete;
     Scoped_Added_Game& operator=(const Scoped_Added_Game&) = delete;
 
-    static constexpr int kSlot = 11;
+    int slot() const { return game.slot; }
+    int record_line() const { return records_[0].slot; }
 
+  private:
+    // Before the descriptor, which points at it.
+    store::Record_Row records_[1] = {{0, "Most Nines: ", store::Record_Better::Higher}};
+
+  public:
     store::Game_Descriptor game{
         .caption = "Round Nine",
         .form_name = "frmRoundNine",
@@ -30,13 +38,13 @@ class Scoped_Added_Game {
         .sound_suffix = "Nine",
         .picture_name = "Nine",
         .help_page = "Help/Help_RoundNine.htm",
-        .slot = kSlot,
+        .slot = -1, // the next free one, set on adding
         .group = store::Menu_Group::Game,
         .save_game_item = true,
         .sound_events = kEvents,
         .start_event = "Nine Start",
         .max_players = 6,
-        .records = kRecords,
+        .records = records_,
         .record_players = store::Record_Players::Finisher,
         .stats_average = store::Stats_Average::Total_A_Per_Total_B,
         .header = {"DejaVu Sans", false, 30, 100, "Round Nine"},
@@ -44,6 +52,5 @@ class Scoped_Added_Game {
 
   private:
     static constexpr const char* kEvents[] = {"Nine Start", "Nine Up"};
-    static constexpr store::Record_Row kRecords[] = {{14, "Most Nines: ", store::Record_Better::Higher}};
     std::vector<const store::Game_Descriptor*> list_;
 };
