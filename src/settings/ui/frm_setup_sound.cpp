@@ -10,6 +10,7 @@
 #include "settings/settings_screen_rules.h"
 #include "settings/ui/setup_sound_look.h"
 #include "settings/ui/sound_preview.h"
+#include "shell/ui/defaults_panel.h"
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/menus_navigation.h"
@@ -47,6 +48,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <map>
 
 using namespace platform::ui;
 using namespace setup_sound;
@@ -109,11 +112,7 @@ frmSetupSound::frmSetupSound(QWidget* owner) : Form(owner, Qt::Dialog) {
     Build_Backgrounds();
     Build_Defaults();
 
-    // Form_Load: the Killer marks list, the first category, the window's pointer.
-    QComboBox* hits = Control_As<QComboBox>(QStringLiteral("cboBecomeKiller"));
-    hits->clear();
-    hits->addItems(Settings_Rules::Numbers(2, 9));
-    hits->setCurrentIndex(-1);
+    // Form_Load: the first category, the window's pointer.
     cboCategory->setCurrentIndex(0);
     cboCategory_Click();
     Show_Tab(Tab::Sounds);
@@ -484,16 +483,19 @@ void frmSetupSound::Build_Defaults() {
     }
     Caption(fraDefault[1], QStringLiteral("Around The Clock has no default options."), 360, 1200, 9000, 420,
             12);
-    Build_01(fraDefault[0]);
-    Build_Baseball(fraDefault[2]);
-    Build_Cricket(fraDefault[3]);
-    Build_Golf(fraDefault[4]);
-    Build_Pint(fraDefault[5]);
-    Build_Shanghai(fraDefault[6]);
-    Build_Practice(fraDefault[7]);
-    Build_Tournament(fraDefault[8]);
-    Build_Colors(fraDefault[store::kOtherSlot]);
-    Build_Killer(fraDefault[10]);
+    // The panels not yet built by their own game, by slot.
+    const std::map<int, void (frmSetupSound::*)(QFrame*)> own = {
+        {0, &frmSetupSound::Build_01},       {2, &frmSetupSound::Build_Baseball},
+        {5, &frmSetupSound::Build_Pint},     {6, &frmSetupSound::Build_Shanghai},
+        {7, &frmSetupSound::Build_Practice}, {8, &frmSetupSound::Build_Tournament}};
+    for (int k = 0; k < store::Slot_Count(); ++k) {
+        if (k == store::kOtherSlot) {
+            Build_Colors(fraDefault[std::size_t(k)]);
+        } else if (!Build_Registered_Panel(k)) {
+            if (const auto it = own.find(k); it != own.end())
+                (this->*(it->second))(fraDefault[std::size_t(k)]);
+        }
+    }
 }
 
 // ==== Frame: activation, tabs, categories, saving, closing, keys ===================================
@@ -643,6 +645,8 @@ void frmSetupSound::lblSave_Click() {
                                  QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;
         }
+        for (const auto& refuses : beforeSave_)
+            if (refuses()) return;
         Save.setCaption(QStringLiteral("Saving..."));
         QPointer<frmSetupSound> self(this);
         Menus::Set_Focus(picDecoy);
@@ -688,6 +692,8 @@ void frmSetupSound::lblSave_Click() {
 void frmSetupSound::lblClose_Click() {
     mmcSound->Close();
     lblClose->setHot(false);
+    for (const auto& closing : onClose_)
+        closing();
     // A custom marks box left while closing goes back to the value in force.
     QLineEdit* marks = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
     if (marks->hasFocus())

@@ -11,6 +11,7 @@
 #include "settings/settings_screen_rules.h"
 #include "settings/ui/setup_sound_look.h"
 #include "settings/ui/sound_preview.h"
+#include "shell/ui/defaults_panel.h"
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/menus_navigation.h"
@@ -52,6 +53,84 @@
 using namespace platform::ui;
 using namespace setup_sound;
 using Settings_Rules::Category_Texts;
+
+// The settings screen's side of a game's Defaults panel: the controls go onto the slot's frame and
+// are named, found and clicked as the screen's own.
+class Slot_Panel final : public Menus::Defaults_Panel {
+  public:
+    Slot_Panel(frmSetupSound& screen, QFrame* frame) : screen_(screen), frame_(frame) {}
+    QFrame* Frame() const override { return frame_; }
+    QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                    double points, bool bold) override {
+        return screen_.Caption(parent, text, left, top, width, height, points, bold);
+    }
+    QGroupBox* Group(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
+                     int height) override {
+        return group(parent, name, title, left, top, width, height);
+    }
+    QWidget* Holder(QWidget* parent, int left, int top, int width, int height) override {
+        return holder(parent, left, top, width, height);
+    }
+    QRadioButton* Option(QWidget* parent, const QString& name, int index, const QString& caption, int left,
+                         int top, int width) override {
+        return screen_.Option(parent, name, index, caption, left, top, width);
+    }
+    QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                     int width) override {
+        return screen_.Check(parent, name, caption, left, top, width);
+    }
+    QComboBox* List(QWidget* parent, const QString& name, const QStringList& entries, int left, int top,
+                    int width, bool editable) override {
+        return screen_.List(parent, name, entries, left, top, width, editable);
+    }
+    QLineEdit* Text_Box(QWidget* parent, const QString& name, int maxLength, int left, int top,
+                        int width) override {
+        return screen_.TextBox(parent, name, maxLength, left, top, width);
+    }
+    QLabel* Keyboard_Label(QWidget* parent, int index, int left, int top) override {
+        return screen_.Keyboard_Label(parent, index, left, top);
+    }
+    void Add_Control(const QString& name, QWidget* control) override {
+        screen_.controls_.insert(name, control);
+    }
+    QWidget* Control(const QString& name, int index) const override { return screen_.Control(name, index); }
+    void On_Option(const QString& name, std::function<void(int)> click) override {
+        screen_.optionClick_.insert(name, std::move(click));
+    }
+    void On_Check(const QString& name, std::function<void()> click) override {
+        screen_.checkClick_.insert(name, std::move(click));
+    }
+    void On_List(const QString& name, std::function<void()> click) override {
+        screen_.listClick_.insert(name, std::move(click));
+    }
+    void Run_List(const QString& name) override { screen_.Run_List(name); }
+    void Changed() override { screen_.Update_Save_Button(QStringLiteral("Defaults")); }
+    void Set_Save_Caption(const QString& caption) override { screen_.Save.setCaption(caption); }
+    bool Loading() const override { return screen_.loading_; }
+    bool Visible() const override { return screen_.isVisible(); }
+    QString Choose_File(const QString& title, const QString& filter, const QString& folder) override {
+        return screen_.Choose_File(title, filter, folder);
+    }
+    void Before_Save(std::function<bool()> refuses) override {
+        screen_.beforeSave_.push_back(std::move(refuses));
+    }
+    void On_Close(std::function<void()> closing) override { screen_.onClose_.push_back(std::move(closing)); }
+
+  private:
+    frmSetupSound& screen_;
+    QFrame* frame_;
+};
+
+// Runs the registered builder of the panel of the slot's entry; false when it has none.
+bool frmSetupSound::Build_Registered_Panel(int slot) {
+    const store::Game_Descriptor* game = store::Game_Of_Slot(slot);
+    if (!game) return false;
+    const Menus::Defaults_Panel_Builder* builder = Menus::Defaults_Panel_Of(*game);
+    if (!builder) return false;
+    panels_.push_back(std::make_unique<Slot_Panel>(*this, fraDefault[std::size_t(slot)]));
+    (*builder)(*panels_.back());
+    return true;
+}
 
 void frmSetupSound::Build_01(QFrame* f) {
     Caption(f, QStringLiteral("Default Starting Value:"), 480, 980, 3000, 330, 11, true);
@@ -143,93 +222,6 @@ void frmSetupSound::Build_Baseball(QFrame* f) {
             Control_As<QCheckBox>(QStringLiteral("chk7thInning"))->isChecked() ? 1 : 0;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
-}
-
-void frmSetupSound::Build_Cricket(QFrame* f) {
-    auto* l = Caption(f, QStringLiteral("End Game Graph Type"), 480, 900, 4000, 330, 11, true);
-    l->setObjectName(QStringLiteral("lblGraphType"));
-    QWidget* h = holder(f, 480, 1320, 4000, 900);
-    Option(h, QStringLiteral("optTypeGraph"), 0, QStringLiteral("Line"), 120, 0, 2400);
-    Option(h, QStringLiteral("optTypeGraph"), 1, QStringLiteral("Bar"), 120, 450, 2400);
-    optionClick_.insert(QStringLiteral("optTypeGraph"), [this](int) {
-        store::Setting_Words("Cricket", "Cricket Graph") =
-            Control_As<QRadioButton>(QStringLiteral("optTypeGraph"), 0)->isChecked() ? QStringLiteral("Line")
-                                                                                     : QStringLiteral("Bar");
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-}
-
-void frmSetupSound::Build_Golf(QFrame* f) {
-    auto* l = Caption(f, QStringLiteral("Holes to Play"), 480, 900, 4000, 330, 11, true);
-    l->setObjectName(QStringLiteral("lblHoles"));
-    QWidget* h = holder(f, 480, 1320, 4000, 1400);
-    const char* holes[3] = {"All 18", "Front 9", "Back 9"};
-    for (int i = 1; i <= 3; ++i)
-        Option(h, QStringLiteral("optHoles"), i, QString::fromLatin1(holes[i - 1]), 120, (i - 1) * 450, 3000);
-    optionClick_.insert(QStringLiteral("optHoles"), [this](int i) {
-        store::Setting_Number("Golf", "Golf Holes") = i;
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-    Check(f, QStringLiteral("chkColor"), QStringLiteral("Color Coded"), 480, 3000, 4000);
-    Check(f, QStringLiteral("chkShowAvatar"), QStringLiteral("Show Avatar"), 480, 3480, 4000);
-    const auto flag = [this](const QString& name, int* target) {
-        checkClick_.insert(name, [this, name, target] {
-            *target = Control_As<QCheckBox>(name)->isChecked() ? 1 : 0;
-            Update_Save_Button(QStringLiteral("Defaults"));
-        });
-    };
-    flag(QStringLiteral("chkColor"), &store::Setting_Number("Golf", "Golf Color"));
-    flag(QStringLiteral("chkShowAvatar"), &store::Setting_Number("Golf", "Golf Avatar"));
-}
-
-void frmSetupSound::Build_Killer(QFrame* f) {
-    auto* lives = group(f, QStringLiteral("fraLives"), QStringLiteral("Lives"), 480, 900, 4800, 960);
-    for (int i = 0; i < 4; ++i)
-        Option(lives, QStringLiteral("optLives"), i, QString::number(i + 2), 300 + i * 1100, 460, 1000);
-    auto* target =
-        group(f, QStringLiteral("fraTargetType"), QStringLiteral("Target Type"), 5520, 900, 4800, 960);
-    Option(target, QStringLiteral("optKillerTarget"), 0, QStringLiteral("Double"), 300, 460, 2000);
-    Option(target, QStringLiteral("optKillerTarget"), 1, QStringLiteral("Triple"), 2400, 460, 2000);
-    Check(f, QStringLiteral("chkBecomeKiller"), QStringLiteral("Total marks to become a Killer"), 480, 2280,
-          4400);
-    QComboBox* hits = List(f, QStringLiteral("cboBecomeKiller"), {}, 4920, 2250, 1000);
-    hits->setEnabled(false);
-    Check(f, QStringLiteral("chkFriendlyFire"), QStringLiteral("Friendly Fire"), 480, 2880, 6000)
-        ->setToolTip(QStringLiteral("Lose a life if you hit your own number."));
-    Check(f, QStringLiteral("chkRandomizeStart"),
-          QStringLiteral("Randomize players starting postion at start."), 480, 3360, 8000);
-    Check(f, QStringLiteral("chkHoneymoonLife"), QStringLiteral("Honeymoon Life"), 480, 3840, 6000);
-
-    optionClick_.insert(QStringLiteral("optLives"), [this](int i) {
-        store::Setting_Number("Killer", "Lives") =
-            Control_As<QRadioButton>(QStringLiteral("optLives"), i)->text().toInt();
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-    optionClick_.insert(QStringLiteral("optKillerTarget"), [this](int i) {
-        store::Setting_Number("Killer", "Target") = i;
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-    listClick_.insert(QStringLiteral("cboBecomeKiller"), [this] {
-        QComboBox* c = Control_As<QComboBox>(QStringLiteral("cboBecomeKiller"));
-        if (c->currentIndex() < 0) return;
-        store::Setting_Number("Killer", "Hits") = c->currentText().toInt();
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-    checkClick_.insert(QStringLiteral("chkBecomeKiller"), [this] {
-        const bool on = Control_As<QCheckBox>(QStringLiteral("chkBecomeKiller"))->isChecked();
-        store::Setting_Number("Killer", "Marks") = on ? 1 : 0;
-        Control(QStringLiteral("cboBecomeKiller"))->setEnabled(on);
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-    const auto flag = [this](const QString& name, int* target) {
-        checkClick_.insert(name, [this, name, target] {
-            *target = Control_As<QCheckBox>(name)->isChecked() ? 1 : 0;
-            Update_Save_Button(QStringLiteral("Defaults"));
-        });
-    };
-    flag(QStringLiteral("chkFriendlyFire"), &store::Setting_Number("Killer", "Friendly Fire"));
-    flag(QStringLiteral("chkRandomizeStart"), &store::Setting_Number("Killer", "Random"));
-    flag(QStringLiteral("chkHoneymoonLife"), &store::Setting_Number("Killer", "Honeymoon"));
 }
 
 void frmSetupSound::Build_Pint(QFrame* f) {
