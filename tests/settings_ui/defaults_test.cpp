@@ -11,6 +11,9 @@
 #include "games/x01/x01_settings.h"
 #include "settings_ui/settings_fixture.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
+
 using platform::ui::ModalScript;
 
 TEST_F(SettingsScreenTest, StoredDefaultsAreShownPerGame) {
@@ -203,7 +206,8 @@ TEST_F(SettingsScreenTest, CustomPintMarksBelowNineAreRefused) {
 
     box->setText(QStringLiteral("12"));
     screen->show();
-    screen->txtMarks_LostFocus();
+    QFocusEvent left(QEvent::FocusOut);
+    QApplication::sendEvent(box, &left);
     EXPECT_EQ(Pint_Defaults().Custom, 12);
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
@@ -254,4 +258,17 @@ TEST_F(SettingsScreenTest, ScoreboardPictureChooser) {
     EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, picture);
     EXPECT_FALSE(screen->imgCenter->pixmap().isNull());
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+}
+
+TEST_F(SettingsScreenTest, PressOnTheCustomMarksBoxChoosesTheCustomCount) {
+    screen->lblDefaults_Click();
+    Choose_Category(*screen, QStringLiteral("Pint Battle"));
+    control<QRadioButton>(QStringLiteral("optCount"), 1)->click();
+    ASSERT_EQ(Pint_Defaults().Marks, 1);
+    auto* box = control<QLineEdit>(QStringLiteral("txtMarks"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optCount"), 4)->isChecked());
+    EXPECT_EQ(Pint_Defaults().Marks, 4);
 }

@@ -484,10 +484,10 @@ void frmSetupSound::Build_Defaults() {
     Caption(fraDefault[1], QStringLiteral("Around The Clock has no default options."), 360, 1200, 9000, 420,
             12);
     // The panels not yet built by their own game, by slot.
-    const std::map<int, void (frmSetupSound::*)(QFrame*)> own = {
-        {0, &frmSetupSound::Build_01},       {2, &frmSetupSound::Build_Baseball},
-        {5, &frmSetupSound::Build_Pint},     {6, &frmSetupSound::Build_Shanghai},
-        {7, &frmSetupSound::Build_Practice}, {8, &frmSetupSound::Build_Tournament}};
+    const std::map<int, void (frmSetupSound::*)(QFrame*)> own = {{0, &frmSetupSound::Build_01},
+                                                                 {2, &frmSetupSound::Build_Baseball},
+                                                                 {6, &frmSetupSound::Build_Shanghai},
+                                                                 {7, &frmSetupSound::Build_Practice}};
     for (int k = 0; k < store::Slot_Count(); ++k) {
         if (k == store::kOtherSlot) {
             Build_Colors(fraDefault[std::size_t(k)]);
@@ -630,21 +630,6 @@ void frmSetupSound::lblSave_Click() {
             }
         }
     } else if (caption == QLatin1String("Save Defaults")) {
-        if (Control_As<QRadioButton>(QStringLiteral("optCount"), 4)->isChecked() &&
-            leadingNumber(Control_As<QLineEdit>(QStringLiteral("txtMarks"))->text()) < 9) {
-            Menus::Message_Popup(
-                QStringLiteral("Pint Battle's Custom marks value needs to be between 9 - 999."),
-                QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"), 14);
-            return;
-        }
-        // The name is one line of the settings file.
-        if (const auto fault =
-                store::Field_Text_Fault(Control_As<QLineEdit>(QStringLiteral("txtTournName"))->text(), false);
-            fault != store::Field_Fault::None) {
-            Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The tournament name")),
-                                 QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
-            return;
-        }
         for (const auto& refuses : beforeSave_)
             if (refuses()) return;
         Save.setCaption(QStringLiteral("Saving..."));
@@ -694,10 +679,6 @@ void frmSetupSound::lblClose_Click() {
     lblClose->setHot(false);
     for (const auto& closing : onClose_)
         closing();
-    // A custom marks box left while closing goes back to the value in force.
-    QLineEdit* marks = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
-    if (marks->hasFocus())
-        marks->setText(QString::number(store::Setting_Number("Pint Battle", "Pint Custom")));
     hide();
 }
 
@@ -745,29 +726,14 @@ bool frmSetupSound::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         for (int i = 0; i < 7; ++i)
             if (obj == txtColor[std::size_t(i)]) Color_LostFocus(i);
-        if (obj == Control(QStringLiteral("txtMarks"))) txtMarks_LostFocus();
+        if (const auto it = focusOut_.constFind(obj); it != focusOut_.constEnd()) (*it)();
     } else if (e->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(obj))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (e->type() == QEvent::MouseButtonPress && obj == Control(QStringLiteral("txtMarks"))) {
-        auto* opt = Control_As<QRadioButton>(QStringLiteral("optCount"), 4);
-        opt->setChecked(true);
-        Run_Option(QStringLiteral("optCount"), 4);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        if (const auto it = press_.constFind(obj); it != press_.constEnd()) (*it)();
     }
     return Form::eventFilter(obj, e);
-}
-
-void frmSetupSound::txtMarks_LostFocus() {
-    QLineEdit* box = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
-    if (!isVisible()) {
-        box->setText(QString::number(store::Setting_Number("Pint Battle", "Pint Custom")));
-        return;
-    }
-    const int n = leadingNumber(box->text());
-    if (n >= 9) {
-        store::Setting_Number("Pint Battle", "Pint Custom") = n;
-        Save.setCaption(QStringLiteral("Save Defaults"));
-    }
 }
 
 void frmSetupSound::cmdChangeCenter_Click() {

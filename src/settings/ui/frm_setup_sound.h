@@ -81,7 +81,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
 
     // ---- Defaults -------------------------------------------------------------------------------
     void cmdChangeCenter_Click();
-    void txtMarks_LostFocus();
     void cboStartRounds_Click();
 
     // ---- Colour panel ---------------------------------------------------------------------------
@@ -192,10 +191,8 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void Build_Defaults();
     void Build_01(QFrame* f);
     void Build_Baseball(QFrame* f);
-    void Build_Pint(QFrame* f);
     void Build_Shanghai(QFrame* f);
     void Build_Practice(QFrame* f);
-    void Build_Tournament(QFrame* f);
     void Build_Colors(QFrame* f);
     bool Build_Registered_Panel(int slot);
     void Paint_Title();
@@ -232,6 +229,8 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     std::vector<std::unique_ptr<Menus::Defaults_Panel>> panels_; // live as long as the screen
     std::vector<std::function<bool()>> beforeSave_;              // the panels' checks before "Save Defaults"
     std::vector<std::function<void()>> onClose_;                 // what the panels do when the screen closes
+    QHash<QObject*, std::function<void()>> focusOut_;            // a panel's text box left
+    QHash<QObject*, std::function<void()>> press_;               // the mouse pressed on a panel's text box
     std::vector<std::array<Row, 8>> rows_ = By_Slot<std::array<Row, 8>>();
     std::array<bool, 7> colorInvalid_{};
     Tab tab_ = Tab::Sounds;

@@ -104,6 +104,7 @@ class Slot_Panel final : public Menus::Defaults_Panel {
         screen_.listClick_.insert(name, std::move(click));
     }
     void Run_List(const QString& name) override { screen_.Run_List(name); }
+    void Run_Option(const QString& name, int index) override { screen_.Run_Option(name, index); }
     void Changed() override { screen_.Update_Save_Button(QStringLiteral("Defaults")); }
     void Set_Save_Caption(const QString& caption) override { screen_.Save.setCaption(caption); }
     bool Loading() const override { return screen_.loading_; }
@@ -115,6 +116,12 @@ class Slot_Panel final : public Menus::Defaults_Panel {
         screen_.beforeSave_.push_back(std::move(refuses));
     }
     void On_Close(std::function<void()> closing) override { screen_.onClose_.push_back(std::move(closing)); }
+    void On_Focus_Out(QLineEdit* box, std::function<void()> left) override {
+        screen_.focusOut_.insert(box, std::move(left));
+    }
+    void On_Press(QLineEdit* box, std::function<void()> pressed) override {
+        screen_.press_.insert(box, std::move(pressed));
+    }
 
   private:
     frmSetupSound& screen_;
@@ -224,47 +231,6 @@ void frmSetupSound::Build_Baseball(QFrame* f) {
     });
 }
 
-void frmSetupSound::Build_Pint(QFrame* f) {
-    auto* minus =
-        group(f, QStringLiteral("fraMinus"), QStringLiteral("Miss is minus..."), 480, 900, 4800, 960);
-    controls_.insert(QStringLiteral("fraMinus"), minus);
-    for (int i = 0; i < 4; ++i)
-        Option(minus, QStringLiteral("optMiss"), i, QString::number(i), 300 + i * 1100, 460, 1000);
-    auto* marks = group(f, QStringLiteral("fraMarks"), QStringLiteral("Marks till glass is full..."), 480,
-                        2160, 7200, 960);
-    controls_.insert(QStringLiteral("fraMarks"), marks);
-    const char* counts[3] = {"21", "30", "45"};
-    for (int i = 1; i <= 3; ++i)
-        Option(marks, QStringLiteral("optCount"), i, QString::fromLatin1(counts[i - 1]), 300 + (i - 1) * 1100,
-               460, 1000);
-    Option(marks, QStringLiteral("optCount"), 4, QString(), 3600, 460, 420);
-    QLineEdit* custom = TextBox(marks, QStringLiteral("txtMarks"), 3, 4080, 420, 900);
-    Keyboard_Label(marks, 1, 5160, 360);
-    Caption(f, QStringLiteral("A custom number of marks must be between 9 and 999."), 480, 3300, 8000, 330, 9)
-        ->setStyleSheet(QStringLiteral("color: #aab9eb;"));
-
-    optionClick_.insert(QStringLiteral("optMiss"), [this](int i) {
-        store::Setting_Number("Pint Battle", "Pint Miss") = i;
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-    optionClick_.insert(QStringLiteral("optCount"), [this](int i) {
-        store::Setting_Number("Pint Battle", "Pint Marks") = i;
-        if (i != 4) {
-            Update_Save_Button(QStringLiteral("Defaults"));
-        } else if (isVisible() && !loading_) {
-            QLineEdit* box = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
-            box->setFocus();
-        }
-    });
-    connect(custom, &QLineEdit::textChanged, this, [custom] {
-        // Only digits stay: a typed letter is taken back at once.
-        while (!custom->text().isEmpty() && !isDigits(custom->text())) {
-            custom->setText(custom->text().chopped(1));
-            custom->setCursorPosition(int(custom->text().size()));
-        }
-    });
-}
-
 void frmSetupSound::Build_Shanghai(QFrame* f) {
     auto* a = Caption(f, QStringLiteral("Numbers"), 480, 960, 1300, 330, 11, true);
     a->setObjectName(QStringLiteral("lblStartRound"));
@@ -361,28 +327,6 @@ void frmSetupSound::Build_Practice(QFrame* f) {
         store::Setting_Words("Practice", "Practice Spec") = targetList->currentText();
         if (Control_As<QRadioButton>(QStringLiteral("optTargetType"), 7)->isChecked())
             lblDesc->setText(Settings_Rules::Practice_Description(7, targetList->currentText()));
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-}
-
-void frmSetupSound::Build_Tournament(QFrame* f) {
-    auto* l = Caption(f, QStringLiteral("Tournament Name:"), 480, 900, 4000, 330, 11, true);
-    l->setObjectName(QStringLiteral("lblTourName"));
-    QLineEdit* name = TextBox(f, QStringLiteral("txtTournName"), 60, 480, 1260, 6600);
-    name->setText(QStringLiteral("- 1st Annual Cricket Invitational -"));
-    Keyboard_Label(f, 2, 7200, 1220);
-    connect(name, &QLineEdit::textChanged, this, [this](const QString& t) {
-        // A name pasted over two lines never comes into force: every save of the settings file
-        // writes it as one line. "Save Defaults" then says why.
-        if (store::Field_Text_Fault(t, false) == store::Field_Fault::None)
-            store::Setting_Words("Tournament", "Tournament Name") = t;
-        Save.setCaption(QStringLiteral("Save Defaults"));
-    });
-    Check(f, QStringLiteral("cktRandomTournament"),
-          QStringLiteral("Randomize players starting bracket postion on start"), 480, 1980, 9000);
-    checkClick_.insert(QStringLiteral("cktRandomTournament"), [this] {
-        store::Setting_Number("Tournament", "Random") =
-            Control_As<QCheckBox>(QStringLiteral("cktRandomTournament"))->isChecked() ? 1 : 0;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
 }

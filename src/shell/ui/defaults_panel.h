@@ -57,8 +57,9 @@ class Defaults_Panel {
     virtual void On_Option(const QString& name, std::function<void(int index)> click) = 0;
     virtual void On_Check(const QString& name, std::function<void()> click) = 0;
     virtual void On_List(const QString& name, std::function<void()> click) = 0;
-    // Runs what a list's click does, as a click would.
+    // Runs what a list's or an option's click does, as a click would.
     virtual void Run_List(const QString& name) = 0;
+    virtual void Run_Option(const QString& name, int index) = 0;
 
     // A default changed: the save button offers "Save Defaults".
     virtual void Changed() = 0;
@@ -74,6 +75,9 @@ class Defaults_Panel {
     virtual void Before_Save(std::function<bool()> refuses) = 0;
     // When the screen closes.
     virtual void On_Close(std::function<void()> closing) = 0;
+    // When a text box of the panel loses the focus, and when the mouse is pressed on it.
+    virtual void On_Focus_Out(QLineEdit* box, std::function<void()> left) = 0;
+    virtual void On_Press(QLineEdit* box, std::function<void()> pressed) = 0;
 };
 
 using Defaults_Panel_Builder = std::function<void(Defaults_Panel&)>;
