@@ -248,15 +248,15 @@ TEST_F(SettingsScreenTest, ScoreboardPictureChooser) {
         EXPECT_EQ(title, QStringLiteral("Select Image File"));
         return QString();
     };
-    screen->cmdChangeCenter_Click();
+    screen->Control_As<QPushButton>(QStringLiteral("cmdChangeCenter"))->click();
     EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, old);
     const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
     frmSetupSound::File_Chooser = [picture](QWidget*, const QString&, const QString&, const QString&) {
         return picture;
     };
-    screen->cmdChangeCenter_Click();
+    screen->Control_As<QPushButton>(QStringLiteral("cmdChangeCenter"))->click();
     EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, picture);
-    EXPECT_FALSE(screen->imgCenter->pixmap().isNull());
+    EXPECT_FALSE(screen->Control_As<QLabel>(QStringLiteral("imgCenter"))->pixmap().isNull());
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
 }
 

@@ -485,7 +485,6 @@ void frmSetupSound::Build_Defaults() {
             12);
     // The panels not yet built by their own game, by slot.
     const std::map<int, void (frmSetupSound::*)(QFrame*)> own = {{0, &frmSetupSound::Build_01},
-                                                                 {2, &frmSetupSound::Build_Baseball},
                                                                  {6, &frmSetupSound::Build_Shanghai},
                                                                  {7, &frmSetupSound::Build_Practice}};
     for (int k = 0; k < store::Slot_Count(); ++k) {
@@ -734,20 +733,6 @@ bool frmSetupSound::eventFilter(QObject* obj, QEvent* e) {
         if (const auto it = press_.constFind(obj); it != press_.constEnd()) (*it)();
     }
     return Form::eventFilter(obj, e);
-}
-
-void frmSetupSound::cmdChangeCenter_Click() {
-    const QString path = Choose_File(QStringLiteral("Select Image File"),
-                                     QStringLiteral("Pictures (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"),
-                                     platform::programPath(QStringLiteral("Images")));
-    if (path.isEmpty()) return;
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    if (img.isNull()) return;
-    imgCenter->setPixmap(
-        QPixmap::fromImage(img.scaled(imgCenter->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    store::Setting_Words("Baseball", "Scoreboard Center") = path;
-    Update_Save_Button(QStringLiteral("Defaults"));
 }
 
 QString frmSetupSound::Choose_File(const QString& title, const QString& filter, const QString& folder) {

@@ -80,7 +80,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     int Selected_Row(int slot) const;
 
     // ---- Defaults -------------------------------------------------------------------------------
-    void cmdChangeCenter_Click();
     void cboStartRounds_Click();
 
     // ---- Colour panel ---------------------------------------------------------------------------
@@ -168,7 +167,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     QPushButton* cmdDeleteTheme;
     QPushButton* cmdPreview;
     QLabel* lblDesc;
-    QLabel* imgCenter;
 
   protected:
     void Form_Activate() override;
@@ -190,7 +188,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void Build_Backgrounds();
     void Build_Defaults();
     void Build_01(QFrame* f);
-    void Build_Baseball(QFrame* f);
     void Build_Shanghai(QFrame* f);
     void Build_Practice(QFrame* f);
     void Build_Colors(QFrame* f);

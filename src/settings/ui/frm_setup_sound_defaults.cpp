@@ -90,6 +90,7 @@ class Slot_Panel final : public Menus::Defaults_Panel {
     QLabel* Keyboard_Label(QWidget* parent, int index, int left, int top) override {
         return screen_.Keyboard_Label(parent, index, left, top);
     }
+    QFont Font(double points, bool bold) const override { return face(points, bold); }
     void Add_Control(const QString& name, QWidget* control) override {
         screen_.controls_.insert(name, control);
     }
@@ -194,39 +195,6 @@ void frmSetupSound::Build_01(QFrame* f) {
                         [=](int) { dart(&store::Setting_Words("'01", "Dart Out"), QStringLiteral("D")); });
     optionClick_.insert(QStringLiteral("optGameType"), [this](int i) {
         store::Setting_Number("'01", "Game Type") = i;
-        Update_Save_Button(QStringLiteral("Defaults"));
-    });
-}
-
-void frmSetupSound::Build_Baseball(QFrame* f) {
-    auto* title = Caption(f, QStringLiteral("Scoreboard Title Text"), 480, 900, 4000, 330, 11, true);
-    title->setObjectName(QStringLiteral("lblScoreboaredTitle"));
-    QLineEdit* text = TextBox(f, QStringLiteral("txtScoreboaredTitle"), 20, 480, 1260, 4200);
-    text->setText(QStringLiteral("Copperell Park"));
-    Keyboard_Label(f, 0, 4800, 1220);
-    connect(text, &QLineEdit::textChanged, this, [this](const QString& t) {
-        store::Setting_Words("Baseball", "Scoreboard Title") = t;
-        Save.setCaption(QStringLiteral("Save Defaults"));
-    });
-    auto* pic = Caption(f, QStringLiteral("Scoreboard Image (816 x 250)"), 480, 1920, 5000, 330, 11, true);
-    pic->setObjectName(QStringLiteral("lblScoreboard"));
-    auto* frame = new QLabel(f);
-    frame->setStyleSheet(
-        platform::ui::sheet(QStringLiteral("background: #0a0f2c; border: 2px solid #8fa2e8;")));
-    placeTwips(frame, 450, 2250, 8220, 2580);
-    imgCenter = new QLabel(f);
-    Name(imgCenter, QStringLiteral("imgCenter"));
-    imgCenter->setAlignment(Qt::AlignCenter);
-    placeTwips(imgCenter, 480, 2280, 8160, 2520);
-    auto* change = new QPushButton(QStringLiteral("Change Image"), f);
-    Name(change, QStringLiteral("cmdChangeCenter"));
-    change->setFont(face(10, true));
-    placeTwips(change, 8880, 2280, 1980, 480);
-    connect(change, &QPushButton::clicked, this, &frmSetupSound::cmdChangeCenter_Click);
-    Check(f, QStringLiteral("chk7thInning"), QStringLiteral("7th Inning Stretch Rule"), 480, 5160, 5000);
-    checkClick_.insert(QStringLiteral("chk7thInning"), [this] {
-        store::Setting_Number("Baseball", "7th Inning") =
-            Control_As<QCheckBox>(QStringLiteral("chk7thInning"))->isChecked() ? 1 : 0;
         Update_Save_Button(QStringLiteral("Defaults"));
     });
 }

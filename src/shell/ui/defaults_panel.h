@@ -3,6 +3,7 @@
 // they do. Each game builds its own panel (registered with its screen); the settings screen gives
 // the builder the frame of the game's slot and the means to place named controls on it, the same
 // way for every game.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ class Defaults_Panel {
                             int top, int width, bool editable = false) = 0;
     virtual QLineEdit* Text_Box(QWidget* parent, const QString& name, int maxLength, int left, int top,
                                 int width) = 0;
+    // The font of the panel's controls at a size in points.
+    virtual QFont Font(double points, bool bold = false) const = 0;
     // The on-screen keyboard button lblKB(index).
     virtual QLabel* Keyboard_Label(QWidget* parent, int index, int left, int top) = 0;
     // Makes an unnamed control findable by name (a group box of options).
