@@ -61,7 +61,8 @@ TEST_F(SettingsScreenTest, StoredValuesOutsideTheListsAreShownAsTheReaderRules) 
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), 1)->isChecked());
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optTargetType"), 4)->isChecked());
     EXPECT_EQ(Practice_Defaults().Target_Type, QStringLiteral("4"));
-    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("A random mix of ALL possible targets."));
+    EXPECT_EQ(screen->Control_As<QLabel>(QStringLiteral("lblDesc"))->text(),
+              QStringLiteral("A random mix of ALL possible targets."));
 }
 
 TEST_F(SettingsScreenTest, UserChoicesAreInForceAtOnce) {
@@ -140,9 +141,11 @@ TEST_F(SettingsScreenTest, PracticeSpecificTargetShowsItsList) {
     auto* targetList = control<QComboBox>(QStringLiteral("cboSpecific"));
     EXPECT_FALSE(targetList->isHidden());
     pick(QStringLiteral("cboSpecific"), QStringLiteral("T20"));
-    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be T20."));
+    EXPECT_EQ(screen->Control_As<QLabel>(QStringLiteral("lblDesc"))->text(),
+              QStringLiteral("All targets will be T20."));
     pick(QStringLiteral("cboSpecific"), QStringLiteral("D5"));
-    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be D5."));
+    EXPECT_EQ(screen->Control_As<QLabel>(QStringLiteral("lblDesc"))->text(),
+              QStringLiteral("All targets will be D5."));
     EXPECT_EQ(Practice_Defaults().Specific, QStringLiteral("D5"));
     control<QRadioButton>(QStringLiteral("optTargetType"), 1)->click();
     EXPECT_TRUE(targetList->isHidden());

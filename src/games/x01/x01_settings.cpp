@@ -62,3 +62,26 @@ const Settings_Section& X01_Settings_Section() {
     static const Settings_Section section = Build();
     return section;
 }
+
+namespace {
+
+QStringList Odd_Steps(int from, int to, int step) {
+    QStringList out;
+    for (int n = from; n <= to; n += step)
+        out << QString::number(n);
+    return out;
+}
+
+} // namespace
+
+QStringList X01_Start_Values() {
+    return Odd_Steps(101, 901, 100);
+}
+
+QStringList X01_Legs_Values() {
+    return Odd_Steps(3, 35, 2);
+}
+
+QStringList X01_Sets_Values() {
+    return Odd_Steps(3, 13, 2);
+}

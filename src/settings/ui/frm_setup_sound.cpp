@@ -49,8 +49,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <map>
-
 using namespace platform::ui;
 using namespace setup_sound;
 using Settings_Rules::Category_Texts;
@@ -483,16 +481,11 @@ void frmSetupSound::Build_Defaults() {
     }
     Caption(fraDefault[1], QStringLiteral("Around The Clock has no default options."), 360, 1200, 9000, 420,
             12);
-    // The panels not yet built by their own game, by slot.
-    const std::map<int, void (frmSetupSound::*)(QFrame*)> own = {{0, &frmSetupSound::Build_01},
-                                                                 {6, &frmSetupSound::Build_Shanghai},
-                                                                 {7, &frmSetupSound::Build_Practice}};
     for (int k = 0; k < store::Slot_Count(); ++k) {
         if (k == store::kOtherSlot) {
             Build_Colors(fraDefault[std::size_t(k)]);
-        } else if (!Build_Registered_Panel(k)) {
-            if (const auto it = own.find(k); it != own.end())
-                (this->*(it->second))(fraDefault[std::size_t(k)]);
+        } else {
+            Build_Registered_Panel(k);
         }
     }
 }

@@ -80,7 +80,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     int Selected_Row(int slot) const;
 
     // ---- Defaults -------------------------------------------------------------------------------
-    void cboStartRounds_Click();
 
     // ---- Colour panel ---------------------------------------------------------------------------
     void cmdPreview_Click();
@@ -166,7 +165,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     QPushButton* cmdSaveTheme;
     QPushButton* cmdDeleteTheme;
     QPushButton* cmdPreview;
-    QLabel* lblDesc;
 
   protected:
     void Form_Activate() override;
@@ -187,9 +185,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void Build_Sounds();
     void Build_Backgrounds();
     void Build_Defaults();
-    void Build_01(QFrame* f);
-    void Build_Shanghai(QFrame* f);
-    void Build_Practice(QFrame* f);
     void Build_Colors(QFrame* f);
     bool Build_Registered_Panel(int slot);
     void Paint_Title();
