@@ -18,9 +18,9 @@ const Practice_Settings& Practice_Defaults(const Globals& g) {
 namespace {
 
 Settings_Section Build() {
-    Setting_Key type{"Practice TType", {}, {}, {}, {}};
-    type.words = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type);
-    type.read = [place = type.words](Globals& g, const QString& v, const QString&) {
+    Setting_Key type{"Practice TType", {}, {}};
+    type.read = [place = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type)](
+                    Globals& g, const QString& v, const QString&) {
         using namespace store::values;
         double n = Leading_Number(v);
         QString& stored = place(g);
