@@ -479,13 +479,16 @@ void frmSetupSound::Build_Defaults() {
                           480, 15, true);
         Menus::Set_Text_Color(t, QColor(255, 215, 90));
     }
-    Caption(fraDefault[1], QStringLiteral("Around The Clock has no default options."), 360, 1200, 9000, 420,
-            12);
     for (int k = 0; k < store::Slot_Count(); ++k) {
         if (k == store::kOtherSlot) {
             Build_Colors(fraDefault[std::size_t(k)]);
-        } else {
-            Build_Registered_Panel(k);
+        } else if (!Build_Registered_Panel(k)) {
+            // An entry without options says so.
+            const store::Game_Descriptor* game = store::Game_Of_Slot(k);
+            if (game && !game->settings)
+                Caption(fraDefault[std::size_t(k)],
+                        QString::fromUtf8(game->full_name) + QStringLiteral(" has no default options."), 360,
+                        1200, 9000, 420, 12);
         }
     }
 }
