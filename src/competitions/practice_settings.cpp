@@ -18,9 +18,9 @@ const Practice_Settings& Practice_Defaults(const Globals& g) {
 namespace {
 
 Settings_Section Build() {
-    Setting_Key type{"Practice TType", {}, {}, {}, {}};
-    type.words = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type);
-    type.read = [place = type.words](Globals& g, const QString& v, const QString&) {
+    Setting_Key type{"Practice TType", {}, {}};
+    type.read = [place = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type)](
+                    Globals& g, const QString& v, const QString&) {
         using namespace store::values;
         double n = Leading_Number(v);
         QString& stored = place(g);
@@ -48,4 +48,33 @@ Settings_Section Build() {
 const Settings_Section& Practice_Settings_Section() {
     static const Settings_Section section = Build();
     return section;
+}
+
+QStringList Practice_Targets() {
+    QStringList out;
+    for (int n = 20; n >= 1; --n)
+        out << QStringLiteral("T%1").arg(n) << QStringLiteral("D%1").arg(n) << QString::number(n);
+    out << QStringLiteral("DB") << QStringLiteral("B");
+    return out;
+}
+
+QString Practice_Description(int type, const QString& target) {
+    switch (type) {
+    case 1:
+        return QStringLiteral("Doubles or Triples will NOT count.");
+    case 2:
+        return QStringLiteral("Singles or Triples will NOT count.");
+    case 3:
+        return QStringLiteral("Singles or Doubles will NOT count.");
+    case 4:
+        return QStringLiteral("A random mix of ALL possible targets.");
+    case 5:
+        return QStringLiteral("Single numbers 15-20 including Bull.");
+    case 6:
+        return QStringLiteral("Single numbers 1-20, just like ATC.");
+    case 7:
+        return QStringLiteral("All targets will be ") + target + QStringLiteral(".");
+    default:
+        return QString();
+    }
 }

@@ -5,6 +5,7 @@
 #include "store/settings_keys.h"
 
 #include <QString>
+#include <QStringList>
 
 struct Practice_Settings {
     QString Target_Type; // "1".."7" (the file's text as read)
@@ -17,3 +18,8 @@ Practice_Settings& Practice_Defaults(Globals& g = G);
 const Practice_Settings& Practice_Defaults(const Globals& g);
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Practice_Settings_Section();
+
+// The settings screen's list of specific targets: "T20", "D20", "20", ... "T1", "D1", "1", "DB", "B".
+QStringList Practice_Targets();
+// The description of a target type 1..7 (7 names the chosen target); empty for any other.
+QString Practice_Description(int type, const QString& target);

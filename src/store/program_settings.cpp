@@ -18,13 +18,12 @@ using File_IO::Settings_Screen;
 
 // A colour of the theme: read from its text, shown in its text box (RGB hex) and on its previews.
 Setting_Key Color_Key(const char* name, int Globals::*field, void (*show)(int colour)) {
-    Setting_Key key{name, {}, {}, {}, {}};
+    Setting_Key key{name, {}, {}};
     key.read = [field, show](Globals& g, const QString& v, const QString&) {
         g.*field = Color_From_Text(v);
         show(g.*field);
     };
     key.text = [field](const Globals& g) { return Color_To_Text(g.*field); };
-    key.number = Field_Of(field);
     return key;
 }
 
@@ -33,13 +32,12 @@ void showColor(const char* textBox, int colour) {
 }
 
 Settings_Section Computer() {
-    Setting_Key level{"CPU Setting", {}, {}, {}, {}};
+    Setting_Key level{"CPU Setting", {}, {}};
     level.read = [](Globals& g, const QString& v, const QString& line) {
         // A level of one digit is read together with the blank before it.
         g.CPU_Level = v == QLatin1String("Custom") ? 0 : Lenient_Number(line.right(2));
     };
     level.text = [](const Globals& g) { return QString::number(g.CPU_Level); };
-    level.number = Field_Of(&Globals::CPU_Level);
     return {QStringLiteral("[Computer]"),
             {
                 level,
@@ -57,11 +55,10 @@ Settings_Section Computer() {
 }
 
 Settings_Section Colors() {
-    Setting_Key name{"Name", {}, {}, {}, {}};
+    Setting_Key name{"Name", {}, {}};
     name.read = [](Globals& g, const QString& v, const QString&) { g.Color_Theme_Name = v; };
     // The theme box's text is written, not the name last read.
     name.text = [](const Globals&) { return Settings_Screen().themeText(); };
-    name.words = Field_Of(&Globals::Color_Theme_Name);
     return {QStringLiteral("[Colors]"),
             {
                 name,

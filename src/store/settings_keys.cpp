@@ -5,8 +5,6 @@
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
 
-#include <stdexcept>
-
 namespace store {
 
 using namespace store::values;
@@ -53,23 +51,14 @@ namespace {
 
 Setting_Key Number_Key(const char* name, std::function<int&(Globals&)> place, Shown shown,
                        int (*parse)(const QString&)) {
-    Setting_Key key{name, {}, {}, {}, {}};
+    Setting_Key key{name, {}, {}};
     key.read = [place, shown, parse](Globals& g, const QString& v, const QString&) {
         int& n = place(g);
         n = parse(v);
         Show_Value(shown, n);
     };
     key.text = [place](const Globals& g) { return QString::number(place(const_cast<Globals&>(g))); };
-    key.number = std::move(place);
     return key;
-}
-
-const Setting_Key* Key_Of(const char* caption, const char* name) {
-    const Game_Descriptor* game = Game_Of_Caption(QString::fromUtf8(caption));
-    if (!game || !game->settings) return nullptr;
-    for (const Setting_Key& key : game->settings().keys)
-        if (QLatin1String(key.name) == QLatin1String(name)) return &key;
-    return nullptr;
 }
 
 } // namespace
@@ -83,13 +72,12 @@ Setting_Key Lenient_Key(const char* name, std::function<int&(Globals&)> place, S
 }
 
 Setting_Key Text_Key(const char* name, std::function<QString&(Globals&)> place, Shown shown) {
-    Setting_Key key{name, {}, {}, {}, {}};
+    Setting_Key key{name, {}, {}};
     key.read = [place, shown](Globals& g, const QString& v, const QString&) {
         place(g) = v;
         Show_Value(shown, v);
     };
     key.text = [place](const Globals& g) { return place(const_cast<Globals&>(g)); };
-    key.words = std::move(place);
     return key;
 }
 
@@ -104,20 +92,6 @@ std::vector<Settings_Section> All_Settings_Sections() {
     for (const Settings_Section& section : Program_Settings_Sections())
         all.push_back(section);
     return all;
-}
-
-int& Setting_Number(const char* caption, const char* key, Globals& g) {
-    const Setting_Key* found = Key_Of(caption, key);
-    if (!found || !found->number)
-        throw std::logic_error(std::string("no number setting ") + caption + " / " + key);
-    return found->number(g);
-}
-
-QString& Setting_Words(const char* caption, const char* key, Globals& g) {
-    const Setting_Key* found = Key_Of(caption, key);
-    if (!found || !found->words)
-        throw std::logic_error(std::string("no text setting ") + caption + " / " + key);
-    return found->words(g);
 }
 
 } // namespace store

@@ -20,9 +20,6 @@ struct Setting_Key {
     std::function<void(Globals&, const QString& value, const QString& line)> read;
     // The value as the file writes it after "name: ".
     std::function<QString(const Globals&)> text;
-    // Where the value lives, for the settings screen's controls (one of the two, or neither).
-    std::function<int&(Globals&)> number;
-    std::function<QString&(Globals&)> words;
 };
 
 struct Settings_Section {
@@ -80,10 +77,5 @@ template <class V> std::function<V&(Globals&)> Field_Of(V Globals::*field) {
 const std::vector<Settings_Section>& Program_Settings_Sections();
 // The whole file's sections in order.
 std::vector<Settings_Section> All_Settings_Sections();
-
-// The variable behind a key of an entry's section (by the entry's caption and the key's name), for
-// the settings screen's controls. Throws std::logic_error when there is no such key of that kind.
-int& Setting_Number(const char* caption, const char* key, Globals& g = G);
-QString& Setting_Words(const char* caption, const char* key, Globals& g = G);
 
 } // namespace store

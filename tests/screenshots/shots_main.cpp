@@ -2,6 +2,7 @@
 #include "screenshots/shots.h"
 
 #include "game_list/game_list.h"
+#include "game_list/ui/game_screens.h"
 #include "platform/ui/modal.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ void Save(QWidget& window, const QString& fileName) {
 
 int main(int argc, char** argv) {
     game_list::Install();
+    // The screens as the program registers them (the settings screen's panels with them).
+    game_list::Register_Screens();
     if (shots::Folder().isEmpty()) {
         std::fprintf(stderr, "Set VANTOREL_SHOTS_DIR to the folder the pictures go to "
                              "(scripts/screenshots does).\n");

@@ -1,5 +1,5 @@
-// The widget-free rules of the settings screen: categories, lists, the Shanghai stop list and the
-// colour themes file operations.
+// The widget-free rules of the settings screen: categories, background slots and the colour themes
+// file operations.
 #include "settings/color_themes.h"
 #include "settings/settings_screen_rules.h"
 #include "store/games.h"
@@ -33,41 +33,7 @@ TEST(SettingsRules, CategoryTextsMapToTheirSlots) {
     EXPECT_EQ(bySlot, everySlot);
 }
 
-TEST(SettingsRules, ShanghaiStopStaysAboveTheStart) {
-    struct Case {
-        const char* name;
-        int start, keep;
-        const char* stop;
-        const char* first;
-        int count;
-    };
-    const Case cases[] = {
-        {"a stop above the new start survives", 5, 12, "12", "6", 15},
-        {"a stop at or below the start moves to start + 1", 15, 12, "16", "16", 5},
-        {"equal values move too", 12, 12, "13", "13", 8},
-        {"no stop chosen yet", 1, 0, "2", "2", 19},
-        {"last possible start", 19, 0, "20", "20", 1},
-    };
-    for (const Case& c : cases) {
-        const Shanghai_Stop_Choice r = Shanghai_Stop_List(c.start, c.keep);
-        EXPECT_EQ(r.stop, QString::fromLatin1(c.stop)) << c.name;
-        ASSERT_EQ(r.entries.size(), c.count) << c.name;
-        EXPECT_EQ(r.entries.first(), QString::fromLatin1(c.first)) << c.name;
-        EXPECT_EQ(r.entries.last(), QStringLiteral("20")) << c.name;
-    }
-}
-
-TEST(SettingsRules, ListsAndDescriptions) {
-    const QStringList targets = Practice_Targets();
-    ASSERT_EQ(targets.size(), 62);
-    EXPECT_EQ(targets.mid(0, 4), (QStringList{"T20", "D20", "20", "T19"}));
-    EXPECT_EQ(targets.mid(58), (QStringList{"D1", "1", "DB", "B"}));
-    EXPECT_EQ(Start_Values(), (QStringList{"101", "201", "301", "401", "501", "601", "701", "801", "901"}));
-    EXPECT_EQ(Legs_Values().size(), 17);
-    EXPECT_EQ(Legs_Values().last(), QStringLiteral("35"));
-    EXPECT_EQ(Sets_Values(), (QStringList{"3", "5", "7", "9", "11", "13"}));
-    EXPECT_EQ(Practice_Description(7, QStringLiteral("D5")), QStringLiteral("All targets will be D5."));
-    EXPECT_EQ(Practice_Description(1, QString()), QStringLiteral("Doubles or Triples will NOT count."));
+TEST(SettingsRules, BackgroundSlotOfAWindow) {
     EXPECT_EQ(Background_Slot_Of_Form(QStringLiteral("frmKiller")), 10);
     EXPECT_EQ(Background_Slot_Of_Form(QStringLiteral("frmTournament")), 8);
     EXPECT_EQ(Background_Slot_Of_Form(QStringLiteral("frmStart")), -1);

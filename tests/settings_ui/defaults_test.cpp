@@ -11,6 +11,9 @@
 #include "games/x01/x01_settings.h"
 #include "settings_ui/settings_fixture.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
+
 using platform::ui::ModalScript;
 
 TEST_F(SettingsScreenTest, StoredDefaultsAreShownPerGame) {
@@ -58,7 +61,8 @@ TEST_F(SettingsScreenTest, StoredValuesOutsideTheListsAreShownAsTheReaderRules) 
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optLives"), 1)->isChecked());
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optTargetType"), 4)->isChecked());
     EXPECT_EQ(Practice_Defaults().Target_Type, QStringLiteral("4"));
-    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("A random mix of ALL possible targets."));
+    EXPECT_EQ(screen->Control_As<QLabel>(QStringLiteral("lblDesc"))->text(),
+              QStringLiteral("A random mix of ALL possible targets."));
 }
 
 TEST_F(SettingsScreenTest, UserChoicesAreInForceAtOnce) {
@@ -137,9 +141,11 @@ TEST_F(SettingsScreenTest, PracticeSpecificTargetShowsItsList) {
     auto* targetList = control<QComboBox>(QStringLiteral("cboSpecific"));
     EXPECT_FALSE(targetList->isHidden());
     pick(QStringLiteral("cboSpecific"), QStringLiteral("T20"));
-    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be T20."));
+    EXPECT_EQ(screen->Control_As<QLabel>(QStringLiteral("lblDesc"))->text(),
+              QStringLiteral("All targets will be T20."));
     pick(QStringLiteral("cboSpecific"), QStringLiteral("D5"));
-    EXPECT_EQ(screen->lblDesc->text(), QStringLiteral("All targets will be D5."));
+    EXPECT_EQ(screen->Control_As<QLabel>(QStringLiteral("lblDesc"))->text(),
+              QStringLiteral("All targets will be D5."));
     EXPECT_EQ(Practice_Defaults().Specific, QStringLiteral("D5"));
     control<QRadioButton>(QStringLiteral("optTargetType"), 1)->click();
     EXPECT_TRUE(targetList->isHidden());
@@ -203,7 +209,8 @@ TEST_F(SettingsScreenTest, CustomPintMarksBelowNineAreRefused) {
 
     box->setText(QStringLiteral("12"));
     screen->show();
-    screen->txtMarks_LostFocus();
+    QFocusEvent left(QEvent::FocusOut);
+    QApplication::sendEvent(box, &left);
     EXPECT_EQ(Pint_Defaults().Custom, 12);
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
@@ -244,14 +251,27 @@ TEST_F(SettingsScreenTest, ScoreboardPictureChooser) {
         EXPECT_EQ(title, QStringLiteral("Select Image File"));
         return QString();
     };
-    screen->cmdChangeCenter_Click();
+    screen->Control_As<QPushButton>(QStringLiteral("cmdChangeCenter"))->click();
     EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, old);
     const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
     frmSetupSound::File_Chooser = [picture](QWidget*, const QString&, const QString&, const QString&) {
         return picture;
     };
-    screen->cmdChangeCenter_Click();
+    screen->Control_As<QPushButton>(QStringLiteral("cmdChangeCenter"))->click();
     EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, picture);
-    EXPECT_FALSE(screen->imgCenter->pixmap().isNull());
+    EXPECT_FALSE(screen->Control_As<QLabel>(QStringLiteral("imgCenter"))->pixmap().isNull());
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
+}
+
+TEST_F(SettingsScreenTest, PressOnTheCustomMarksBoxChoosesTheCustomCount) {
+    screen->lblDefaults_Click();
+    Choose_Category(*screen, QStringLiteral("Pint Battle"));
+    control<QRadioButton>(QStringLiteral("optCount"), 1)->click();
+    ASSERT_EQ(Pint_Defaults().Marks, 1);
+    auto* box = control<QLineEdit>(QStringLiteral("txtMarks"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optCount"), 4)->isChecked());
+    EXPECT_EQ(Pint_Defaults().Marks, 4);
 }

@@ -99,7 +99,7 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     screen->lblChange_Click();
     screen->lblSave_Click();
     screen->lblDefaults_Click();
-    screen->cmdChangeCenter_Click();
+    screen->Control_As<QPushButton>(QStringLiteral("cmdChangeCenter"))->click();
     screen->lblSave_Click();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(',')).toStdString();
 
@@ -168,7 +168,8 @@ TEST_F(SettingsScreenTest, AChosenPathWithALineBreakIsRefused) {
              Choose_Category(*screen, QStringLiteral("Killer"));
              screen->lblChange_Click();
          }},
-        {"scoreboard picture", [&] { screen->cmdChangeCenter_Click(); }},
+        {"scoreboard picture",
+         [&] { screen->Control_As<QPushButton>(QStringLiteral("cmdChangeCenter"))->click(); }},
     };
     for (const Case& c : cases) {
         platform::ui::ModalScript script;

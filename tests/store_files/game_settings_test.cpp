@@ -39,19 +39,3 @@ TEST(GameSettingsTest, ResetCopyAndRestoreKeepEachGamesObjectInPlace) {
     EXPECT_TRUE(tournament.Name.isEmpty());
     EXPECT_EQ(Killer_Defaults().Lives, 0);
 }
-
-TEST(GameSettingsTest, KeyTableReachesTheTypedValues) {
-    G = Globals{};
-    store::Setting_Number("Golf", "Golf Avatar") = 1;
-    store::Setting_Words("Tournament", "Tournament Name") = QStringLiteral("Cup");
-    EXPECT_EQ(Golf_Defaults().Avatar, 1);
-    EXPECT_EQ(Tournament_Defaults().Name, QStringLiteral("Cup"));
-    EXPECT_EQ(&store::Setting_Number("Killer", "Random"), &Killer_Defaults().Random);
-
-    // A key of another kind, another section or none at all is a fault of the caller.
-    EXPECT_THROW(store::Setting_Number("Tournament", "Tournament Name"), std::logic_error);
-    EXPECT_THROW(store::Setting_Words("Golf", "Golf Holes"), std::logic_error);
-    EXPECT_THROW(store::Setting_Number("ATC", "Lives"), std::logic_error);
-    EXPECT_THROW(store::Setting_Number("Golf", "Lives"), std::logic_error);
-    G = Globals{};
-}

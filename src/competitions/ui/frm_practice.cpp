@@ -7,6 +7,7 @@
 #include "competitions/practice_settings.h"
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
+#include "competitions/ui/practice_settings_panel.h"
 #include "platform/random_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -550,6 +551,7 @@ void frmPractice::lblTargetDot_MouseUp(int, int button, int, float, float) {
 // ---- Registration --------------------------------------------------------------------------------------
 
 void Register_Practice_Screen() {
+    Register_Practice_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Practice_Descriptor.caption), [] { return new frmPractice(); });
 }
 

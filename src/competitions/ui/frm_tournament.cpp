@@ -4,6 +4,7 @@
 #include "board/ui/game_shell.h"
 #include "competitions/tournament_descriptor.h"
 #include "competitions/tournament_settings.h"
+#include "competitions/ui/tournament_settings_panel.h"
 #include "competitions/ui/frm_winner.h"
 #include "competitions/ui/tournament_pictures.h"
 #include "games/core/ui/settings_panel.h"
@@ -77,6 +78,7 @@ QRect Px(const QRect& t) {
 } // namespace
 
 void Register_Tournament_Screen() {
+    Register_Tournament_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Tournament_Descriptor.caption), [] { return new frmTournament(); });
 }
 

@@ -22,9 +22,9 @@ const Baseball_Settings& Baseball_Defaults(const Globals& g) {
 namespace {
 
 Settings_Section Build() {
-    Setting_Key center{"Scoreboard Center", {}, {}, {}, {}};
-    center.words = Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Center);
-    center.read = [place = center.words](Globals& g, const QString& v, const QString&) {
+    Setting_Key center{"Scoreboard Center", {}, {}};
+    center.read = [place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Center)](
+                      Globals& g, const QString& v, const QString&) {
         QString& stored = place(g);
         stored = store::Complete_Program_Path(v);
         const QString path = stored.isEmpty() ? QString() : platform::resolvePath(stored);

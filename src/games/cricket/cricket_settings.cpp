@@ -18,9 +18,9 @@ const Cricket_Settings& Cricket_Defaults(const Globals& g) {
 namespace {
 
 Settings_Section Build() {
-    Setting_Key graph{"Cricket Graph", {}, {}, {}, {}};
-    graph.words = Field_Of(Cricket_Descriptor, &Cricket_Settings::Graph);
-    graph.read = [place = graph.words](Globals& g, const QString& v, const QString&) {
+    Setting_Key graph{"Cricket Graph", {}, {}};
+    graph.read = [place = Field_Of(Cricket_Descriptor, &Cricket_Settings::Graph)](
+                     Globals& g, const QString& v, const QString&) {
         place(g) = v;
         Settings_Screen().selectOption(QStringLiteral("optTypeGraph"), v == QLatin1String("Line") ? 0 : 1);
     };

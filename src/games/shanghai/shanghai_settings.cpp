@@ -39,3 +39,20 @@ const Settings_Section& Shanghai_Settings_Section() {
     static const Settings_Section section = Build();
     return section;
 }
+
+QStringList Shanghai_Numbers(int from, int to) {
+    QStringList out;
+    for (int n = from; n <= to; ++n)
+        out << QString::number(n);
+    return out;
+}
+
+Shanghai_Stop_Choice Shanghai_Stop_Choice_For(int start, int keep) {
+    Shanghai_Stop_Choice c;
+    c.entries = Shanghai_Numbers(start + 1, 20);
+    if (start < keep && keep <= 20)
+        c.stop = QString::number(keep);
+    else if (!c.entries.isEmpty())
+        c.stop = c.entries.first();
+    return c;
+}

@@ -5,6 +5,7 @@
 #include "store/settings_keys.h"
 
 #include <QString>
+#include <QStringList>
 
 struct Shanghai_Settings {
     QString Start; // "1".."20"
@@ -21,3 +22,14 @@ Shanghai_Settings& Shanghai_Defaults(Globals& g = G);
 const Shanghai_Settings& Shanghai_Defaults(const Globals& g);
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Shanghai_Settings_Section();
+
+// The numbers "from" .. "to" as the settings screen's lists show them.
+QStringList Shanghai_Numbers(int from, int to);
+// The stop list after a start value is chosen on the settings screen: the entries start + 1 .. 20,
+// and the stop value to show (the kept one while it is still above the start, else the first
+// entry; empty when the list is empty).
+struct Shanghai_Stop_Choice {
+    QStringList entries;
+    QString stop;
+};
+Shanghai_Stop_Choice Shanghai_Stop_Choice_For(int start, int keep);

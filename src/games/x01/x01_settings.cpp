@@ -18,9 +18,9 @@ const X01_Settings& X01_Defaults(const Globals& g) {
 namespace {
 
 Settings_Section Build() {
-    Setting_Key start{"Default '01", {}, {}, {}, {}};
-    start.number = Field_Of(X01_Descriptor, &X01_Settings::Start_Value);
-    start.read = [place = start.number](Globals& g, const QString& v, const QString&) {
+    Setting_Key start{"Default '01", {}, {}};
+    start.read = [place = Field_Of(X01_Descriptor, &X01_Settings::Start_Value)](Globals& g, const QString& v,
+                                                                                const QString&) {
         int& n = place(g);
         n = store::values::Whole_Number(v);
         // The start-value list holds 101 .. 901: the entry is the first digit minus 1.
@@ -32,10 +32,9 @@ Settings_Section Build() {
     start.text = [](const Globals& g) { return QString::number(X01_Defaults(g).Start_Value); };
     const auto dart = [](const char* name, QString X01_Settings::*field, const char* letter, const char* when,
                          const char* otherwise) {
-        Setting_Key key{name, {}, {}, {}, {}};
-        key.words = Field_Of(X01_Descriptor, field);
-        key.read = [place = key.words, letter, when, otherwise](Globals& g, const QString& v,
-                                                                const QString&) {
+        Setting_Key key{name, {}, {}};
+        key.read = [place = Field_Of(X01_Descriptor, field), letter, when,
+                    otherwise](Globals& g, const QString& v, const QString&) {
             place(g) = v;
             Settings_Screen().selectOption(QString::fromLatin1(v == QLatin1String(letter) ? when : otherwise),
                                            -1);
@@ -61,4 +60,27 @@ Settings_Section Build() {
 const Settings_Section& X01_Settings_Section() {
     static const Settings_Section section = Build();
     return section;
+}
+
+namespace {
+
+QStringList Odd_Steps(int from, int to, int step) {
+    QStringList out;
+    for (int n = from; n <= to; n += step)
+        out << QString::number(n);
+    return out;
+}
+
+} // namespace
+
+QStringList X01_Start_Values() {
+    return Odd_Steps(101, 901, 100);
+}
+
+QStringList X01_Legs_Values() {
+    return Odd_Steps(3, 35, 2);
+}
+
+QStringList X01_Sets_Values() {
+    return Odd_Steps(3, 13, 2);
 }

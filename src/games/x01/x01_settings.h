@@ -5,6 +5,7 @@
 #include "store/settings_keys.h"
 
 #include <QString>
+#include <QStringList>
 
 struct X01_Settings {
     int Start_Value = 0; // 101 .. 901
@@ -20,3 +21,9 @@ X01_Settings& X01_Defaults(Globals& g = G);
 const X01_Settings& X01_Defaults(const Globals& g);
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& X01_Settings_Section();
+
+// The entries of the settings screen's lists: start values "101" .. "901", legs "3", "5" .. "35",
+// sets "3" .. "13" (odd).
+QStringList X01_Start_Values();
+QStringList X01_Legs_Values();
+QStringList X01_Sets_Values();

@@ -10,6 +10,7 @@
 #include "settings/settings_screen_rules.h"
 #include "settings/ui/setup_sound_look.h"
 #include "settings/ui/sound_preview.h"
+#include "shell/ui/defaults_panel.h"
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/menus_navigation.h"
@@ -109,11 +110,7 @@ frmSetupSound::frmSetupSound(QWidget* owner) : Form(owner, Qt::Dialog) {
     Build_Backgrounds();
     Build_Defaults();
 
-    // Form_Load: the Killer marks list, the first category, the window's pointer.
-    QComboBox* hits = Control_As<QComboBox>(QStringLiteral("cboBecomeKiller"));
-    hits->clear();
-    hits->addItems(Settings_Rules::Numbers(2, 9));
-    hits->setCurrentIndex(-1);
+    // Form_Load: the first category, the window's pointer.
     cboCategory->setCurrentIndex(0);
     cboCategory_Click();
     Show_Tab(Tab::Sounds);
@@ -482,18 +479,18 @@ void frmSetupSound::Build_Defaults() {
                           480, 15, true);
         Menus::Set_Text_Color(t, QColor(255, 215, 90));
     }
-    Caption(fraDefault[1], QStringLiteral("Around The Clock has no default options."), 360, 1200, 9000, 420,
-            12);
-    Build_01(fraDefault[0]);
-    Build_Baseball(fraDefault[2]);
-    Build_Cricket(fraDefault[3]);
-    Build_Golf(fraDefault[4]);
-    Build_Pint(fraDefault[5]);
-    Build_Shanghai(fraDefault[6]);
-    Build_Practice(fraDefault[7]);
-    Build_Tournament(fraDefault[8]);
-    Build_Colors(fraDefault[store::kOtherSlot]);
-    Build_Killer(fraDefault[10]);
+    for (int k = 0; k < store::Slot_Count(); ++k) {
+        if (k == store::kOtherSlot) {
+            Build_Colors(fraDefault[std::size_t(k)]);
+        } else if (!Build_Registered_Panel(k)) {
+            // An entry without options says so.
+            const store::Game_Descriptor* game = store::Game_Of_Slot(k);
+            if (game && !game->settings)
+                Caption(fraDefault[std::size_t(k)],
+                        QString::fromUtf8(game->full_name) + QStringLiteral(" has no default options."), 360,
+                        1200, 9000, 420, 12);
+        }
+    }
 }
 
 // ==== Frame: activation, tabs, categories, saving, closing, keys ===================================
@@ -628,21 +625,8 @@ void frmSetupSound::lblSave_Click() {
             }
         }
     } else if (caption == QLatin1String("Save Defaults")) {
-        if (Control_As<QRadioButton>(QStringLiteral("optCount"), 4)->isChecked() &&
-            leadingNumber(Control_As<QLineEdit>(QStringLiteral("txtMarks"))->text()) < 9) {
-            Menus::Message_Popup(
-                QStringLiteral("Pint Battle's Custom marks value needs to be between 9 - 999."),
-                QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"), 14);
-            return;
-        }
-        // The name is one line of the settings file.
-        if (const auto fault =
-                store::Field_Text_Fault(Control_As<QLineEdit>(QStringLiteral("txtTournName"))->text(), false);
-            fault != store::Field_Fault::None) {
-            Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("The tournament name")),
-                                 QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
-            return;
-        }
+        for (const auto& refuses : beforeSave_)
+            if (refuses()) return;
         Save.setCaption(QStringLiteral("Saving..."));
         QPointer<frmSetupSound> self(this);
         Menus::Set_Focus(picDecoy);
@@ -688,10 +672,8 @@ void frmSetupSound::lblSave_Click() {
 void frmSetupSound::lblClose_Click() {
     mmcSound->Close();
     lblClose->setHot(false);
-    // A custom marks box left while closing goes back to the value in force.
-    QLineEdit* marks = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
-    if (marks->hasFocus())
-        marks->setText(QString::number(store::Setting_Number("Pint Battle", "Pint Custom")));
+    for (const auto& closing : onClose_)
+        closing();
     hide();
 }
 
@@ -739,43 +721,14 @@ bool frmSetupSound::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         for (int i = 0; i < 7; ++i)
             if (obj == txtColor[std::size_t(i)]) Color_LostFocus(i);
-        if (obj == Control(QStringLiteral("txtMarks"))) txtMarks_LostFocus();
+        if (const auto it = focusOut_.constFind(obj); it != focusOut_.constEnd()) (*it)();
     } else if (e->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(obj))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (e->type() == QEvent::MouseButtonPress && obj == Control(QStringLiteral("txtMarks"))) {
-        auto* opt = Control_As<QRadioButton>(QStringLiteral("optCount"), 4);
-        opt->setChecked(true);
-        Run_Option(QStringLiteral("optCount"), 4);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        if (const auto it = press_.constFind(obj); it != press_.constEnd()) (*it)();
     }
     return Form::eventFilter(obj, e);
-}
-
-void frmSetupSound::txtMarks_LostFocus() {
-    QLineEdit* box = Control_As<QLineEdit>(QStringLiteral("txtMarks"));
-    if (!isVisible()) {
-        box->setText(QString::number(store::Setting_Number("Pint Battle", "Pint Custom")));
-        return;
-    }
-    const int n = leadingNumber(box->text());
-    if (n >= 9) {
-        store::Setting_Number("Pint Battle", "Pint Custom") = n;
-        Save.setCaption(QStringLiteral("Save Defaults"));
-    }
-}
-
-void frmSetupSound::cmdChangeCenter_Click() {
-    const QString path = Choose_File(QStringLiteral("Select Image File"),
-                                     QStringLiteral("Pictures (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"),
-                                     platform::programPath(QStringLiteral("Images")));
-    if (path.isEmpty()) return;
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    if (img.isNull()) return;
-    imgCenter->setPixmap(
-        QPixmap::fromImage(img.scaled(imgCenter->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    store::Setting_Words("Baseball", "Scoreboard Center") = path;
-    Update_Save_Button(QStringLiteral("Defaults"));
 }
 
 QString frmSetupSound::Choose_File(const QString& title, const QString& filter, const QString& folder) {

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -30,6 +31,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Sound_Preview;
+namespace Menus {
+class Defaults_Panel;
+}
 
 class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     Q_OBJECT
@@ -76,9 +80,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     int Selected_Row(int slot) const;
 
     // ---- Defaults -------------------------------------------------------------------------------
-    void cmdChangeCenter_Click();
-    void txtMarks_LostFocus();
-    void cboStartRounds_Click();
 
     // ---- Colour panel ---------------------------------------------------------------------------
     void cmdPreview_Click();
@@ -164,8 +165,6 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     QPushButton* cmdSaveTheme;
     QPushButton* cmdDeleteTheme;
     QPushButton* cmdPreview;
-    QLabel* lblDesc;
-    QLabel* imgCenter;
 
   protected:
     void Form_Activate() override;
@@ -186,16 +185,8 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void Build_Sounds();
     void Build_Backgrounds();
     void Build_Defaults();
-    void Build_01(QFrame* f);
-    void Build_Baseball(QFrame* f);
-    void Build_Cricket(QFrame* f);
-    void Build_Golf(QFrame* f);
-    void Build_Killer(QFrame* f);
-    void Build_Pint(QFrame* f);
-    void Build_Shanghai(QFrame* f);
-    void Build_Practice(QFrame* f);
-    void Build_Tournament(QFrame* f);
     void Build_Colors(QFrame* f);
+    bool Build_Registered_Panel(int slot);
     void Paint_Title();
     void Show_Tab(Tab tab);
     void Set_Row_On(int slot, int row, bool on);
@@ -222,10 +213,16 @@ class frmSetupSound : public platform::ui::Form, public SettingsScreenModel {
     void Run_Check(const QString& name);
     void Run_List(const QString& name);
 
+    friend class Slot_Panel; // a game's Defaults panel on its slot's frame (frm_setup_sound_defaults.cpp)
     QHash<QString, QWidget*> controls_;
     QHash<QString, std::function<void(int)>> optionClick_;
     QHash<QString, std::function<void()>> checkClick_;
     QHash<QString, std::function<void()>> listClick_;
+    std::vector<std::unique_ptr<Menus::Defaults_Panel>> panels_; // live as long as the screen
+    std::vector<std::function<bool()>> beforeSave_;              // the panels' checks before "Save Defaults"
+    std::vector<std::function<void()>> onClose_;                 // what the panels do when the screen closes
+    QHash<QObject*, std::function<void()>> focusOut_;            // a panel's text box left
+    QHash<QObject*, std::function<void()>> press_;               // the mouse pressed on a panel's text box
     std::vector<std::array<Row, 8>> rows_ = By_Slot<std::array<Row, 8>>();
     std::array<bool, 7> colorInvalid_{};
     Tab tab_ = Tab::Sounds;

@@ -8,6 +8,7 @@
 #include "games/baseball/baseball_files.h"
 #include "games/baseball/baseball_settings.h"
 #include "games/baseball/ui/baseball_digit.h"
+#include "games/baseball/ui/baseball_settings_panel.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
@@ -791,6 +792,7 @@ bool frmBaseBall::Game_Running() const {
 }
 
 void Register_Baseball_Screen() {
+    Register_Baseball_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption), [] { return new frmBaseBall(); });
 }
 

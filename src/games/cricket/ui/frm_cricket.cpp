@@ -16,6 +16,7 @@
 #include "games/cricket/cricket_files.h"
 #include "games/cricket/cricket_shared_state.h"
 #include "games/cricket/ui/cricket_marks_drawing.h"
+#include "games/cricket/ui/cricket_settings_panel.h"
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -717,5 +718,6 @@ void frmCricket::Clear_Results() {
 }
 
 void Register_Cricket_Screen() {
+    Register_Cricket_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Cricket_Descriptor.caption), [] { return new frmCricket(); });
 }

@@ -14,6 +14,7 @@
 #include "games/golf/golf_settings.h"
 #include "games/golf/golf_shared_state.h"
 #include "games/golf/ui/golf_pictures.h"
+#include "games/golf/ui/golf_settings_panel.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -49,6 +50,7 @@ using namespace platform::ui;
 using namespace screen_text;
 
 void Register_Golf_Screen() {
+    Register_Golf_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Golf_Descriptor.caption), [] { return new frmGolf(); });
 }
 

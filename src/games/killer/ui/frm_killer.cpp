@@ -14,6 +14,7 @@
 #include "games/killer/killer_files.h"
 #include "games/killer/killer_settings.h"
 #include "games/killer/ui/killer_pictures.h"
+#include "games/killer/ui/killer_settings_panel.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/random_source.h"
@@ -841,6 +842,7 @@ void frmKiller::Marker_Release(int button) {
 }
 
 void Register_Killer_Screen() {
+    Register_Killer_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Killer_Descriptor.caption), [] { return new frmKiller(); });
 }
 

@@ -14,6 +14,7 @@
 #include "games/pint_battle/pint_files.h"
 #include "games/pint_battle/pint_settings.h"
 #include "games/pint_battle/ui/pint_drawing.h"
+#include "games/pint_battle/ui/pint_settings_panel.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/random_source.h"
@@ -903,6 +904,7 @@ void frmPintBattle::Clear_Results() {
 }
 
 void Register_PintBattle_Screen() {
+    Register_PintBattle_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption), [] { return new frmPintBattle(); });
 }
 

@@ -15,6 +15,7 @@
 #include "games/shanghai/shanghai_settings.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "games/shanghai/ui/shanghai_pictures.h"
+#include "games/shanghai/ui/shanghai_settings_panel.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
@@ -798,6 +799,7 @@ void frmShanghai::Clear_Results() {
 }
 
 void Register_Shanghai_Screen() {
+    Register_Shanghai_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Shanghai_Descriptor.caption), [] { return new frmShanghai(); });
 }
 

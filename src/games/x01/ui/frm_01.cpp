@@ -13,6 +13,7 @@
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/x01/out_chart_file.h"
+#include "games/x01/ui/x01_settings_panel.h"
 #include "games/x01/x01_descriptor.h"
 #include "games/x01/x01_files.h"
 #include "games/x01/x01_records.h"
@@ -57,6 +58,7 @@ using namespace platform::ui;
 using namespace screen_text;
 
 void Register_X01_Screen() {
+    Register_X01_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(X01_Descriptor.caption), [] { return new frm01(); });
 }
 
