@@ -80,4 +80,9 @@ QString Section_Header(const Game_Descriptor& game) {
     return QLatin1Char('[') + QString::fromUtf8(game.caption) + QLatin1Char(']');
 }
 
+QString Defaults_Title(const Game_Descriptor& game) {
+    if (!game.settings) return QString::fromUtf8(game.full_name);
+    return QString::fromUtf8(game.caption) + QStringLiteral(" Defaults");
+}
+
 } // namespace store

@@ -40,5 +40,8 @@ int Record_Slot_Count();
 QString Current_Game_Text(const Game_Descriptor& game);
 // The entry's section line in the settings and sounds files: "[" caption "]".
 QString Section_Header(const Game_Descriptor& game);
+// The title of the entry's Defaults frame on the settings screen: its caption and " Defaults", or its
+// full name alone when it has no options.
+QString Defaults_Title(const Game_Descriptor& game);
 
 } // namespace store

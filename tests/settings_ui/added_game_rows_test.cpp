@@ -31,4 +31,10 @@ TEST(SettingsScreenAddedGame, ItsSoundRowsAreNamedBySuffixAndItsCategoryComesBef
                       QStringLiteral("lblSoundNine(%1)").arg(row)),
                   nullptr);
     }
+    // Its Defaults frame is titled by its full name and says it has no options.
+    QStringList texts;
+    for (const QLabel* label : screen.fraDefault[std::size_t(slot)]->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Round The Nines"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Round The Nines has no default options.")))
+        << texts.join(u'|').toStdString();
 }

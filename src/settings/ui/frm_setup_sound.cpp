@@ -460,10 +460,6 @@ void frmSetupSound::Build_Defaults() {
     fraDefaults = new QFrame(this);
     fraDefaults->setObjectName(QStringLiteral("fraDefaults"));
     placeTwips(fraDefaults, kFrameLeft, kFrameTop - 360, kFrameWidth, kFrameHeight + 360);
-    const char* titles[11] = {"'01 Defaults",      "Around The Clock",  "Baseball Defaults",
-                              "Cricket Defaults",  "Golf Defaults",     "Pint Battle Defaults",
-                              "Shanghai Defaults", "Practice Defaults", "Tournament Defaults",
-                              "Header Colors",     "Killer Defaults"};
     for (int k = 0; k < store::Slot_Count(); ++k) {
         QFrame* f = new QFrame(fraDefaults);
         fraDefault[std::size_t(k)] = f;
@@ -475,8 +471,11 @@ void frmSetupSound::Build_Defaults() {
                 .arg(k)));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight + 360);
         onMouseMove(f, [this] { Save.shape->setFillColor(buttonColor()); });
-        auto* t = Caption(f, k < int(std::size(titles)) ? QString::fromLatin1(titles[k]) : QString(), 360, 180, 8000,
-                          480, 15, true);
+        const store::Game_Descriptor* game = store::Game_Of_Slot(k);
+        const QString title = k == store::kOtherSlot ? QStringLiteral("Header Colors")
+                              : game                 ? store::Defaults_Title(*game)
+                                                     : QString();
+        auto* t = Caption(f, title, 360, 180, 8000, 480, 15, true);
         Menus::Set_Text_Color(t, QColor(255, 215, 90));
     }
     for (int k = 0; k < store::Slot_Count(); ++k) {
