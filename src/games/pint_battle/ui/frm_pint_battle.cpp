@@ -98,9 +98,7 @@ QString Frame_Style(const QString& name, const QColor& back) {
 
 // ---- Pint_Picture ---------------------------------------------------------------------------------
 
-Pint_Picture::Pint_Picture(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+Pint_Picture::Pint_Picture(QWidget* parent) : QWidget(parent) {}
 
 void Pint_Picture::setPicture(const QPixmap& picture) {
     picture_ = picture;
