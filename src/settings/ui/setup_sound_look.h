@@ -12,7 +12,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -196,21 +195,6 @@ inline QString qtFilter(const QString& filter) {
     QString patterns = filter.mid(bar + 1);
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
     return filter.left(bar) + QStringLiteral(" (") + patterns + QLatin1Char(')');
-}
-
-inline bool isDigits(const QString& s) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(s).hasMatch();
-}
-
-inline int leadingNumber(const QString& s) {
-    int n = 0;
-    for (QChar c : s.trimmed()) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-        if (n > 100000) break;
-    }
-    return n;
 }
 
 inline QString key(const QString& name, int index) {
