@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,19 @@ void Killer_Numbers(GameScreen& s) {
     auto& killer = static_cast<frmKiller&>(s);
     killer.txtKillNumber[1]->setText(QStringLiteral("1"));
     killer.txtKillNumber[2]->setText(QStringLiteral("2"));
+}
+
+// The seven screens that show the dartboard.
+std::vector<Screen_Row> Dartboard_Screens() {
+    return {
+        Row<frm01>("'01"),
+        Row<frmATC>("Around The Clock"),
+        Row<frmCricket>("Cricket"),
+        Row<frmKiller>("Killer", Killer_Numbers),
+        Row<frmPintBattle>("Pint Battle"),
+        Row<frmPractice>("Practice"),
+        Row<frmShanghai>("Shanghai"),
+    };
 }
 
 // Board points (twips on the board picture).
@@ -136,15 +150,6 @@ template <class Marker> QWidget* First_Shown(GameScreen& s) {
 } // namespace
 
 TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
-    const Screen_Row screens[] = {
-        Row<frm01>("'01"),
-        Row<frmATC>("Around The Clock"),
-        Row<frmCricket>("Cricket"),
-        Row<frmKiller>("Killer", Killer_Numbers),
-        Row<frmPintBattle>("Pint Battle"),
-        Row<frmPractice>("Practice"),
-        Row<frmShanghai>("Shanghai"),
-    };
     struct Press {
         const char* name;
         QPointF at;
@@ -156,7 +161,7 @@ TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
         {"a jump onto the hover box", kUnderTheBox, true, true},
         {"a press on the hover box while it shows", kUnderTheBox, false, true},
     };
-    for (const Screen_Row& row : screens) {
+    for (const Screen_Row& row : Dartboard_Screens()) {
         start(row);
         ASSERT_TRUE(G.Game_In_Progress) << row.name;
         ASSERT_FALSE(screen->fraSettings->isVisible()) << row.name;
@@ -229,15 +234,6 @@ TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
 // point, and each dart's pictures stand at its own point: no press sees what a later one marked. The
 // second tap lies beneath the hover box over the first (and, the second time round, on a dart).
 TEST_F(PressScoringTest, QueuedPressesScoreEachItsOwnPoint) {
-    const Screen_Row screens[] = {
-        Row<frm01>("'01"),
-        Row<frmATC>("Around The Clock"),
-        Row<frmCricket>("Cricket"),
-        Row<frmKiller>("Killer", Killer_Numbers),
-        Row<frmPintBattle>("Pint Battle"),
-        Row<frmPractice>("Practice"),
-        Row<frmShanghai>("Shanghai"),
-    };
     struct Round {
         const char* name;
         bool moves; // the pointer's move onto each point is queued before its press
@@ -247,7 +243,7 @@ TEST_F(PressScoringTest, QueuedPressesScoreEachItsOwnPoint) {
         {"each after a move there, onto the darts of the round before", true},
     };
     const QPointF taps[] = {kT20, kUnderTheBox, kS3};
-    for (const Screen_Row& row : screens) {
+    for (const Screen_Row& row : Dartboard_Screens()) {
         start(row);
         ASSERT_TRUE(G.Game_In_Progress) << row.name;
         for (const Round& r : rounds) {
