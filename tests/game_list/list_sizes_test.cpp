@@ -3,35 +3,11 @@
 #include "store/games.h"
 #include "store/globals.h"
 #include "store/settings_screen_model.h"
+#include "support/added_game.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
-
-constexpr const char* kNinthEvents[] = {"Ninth Start"};
-// A game added after the program's own (its slot and record line are set by the test).
-constinit const store::Game_Descriptor kNinth{
-    .caption = "Ninth",
-    .form_name = "frmNinth",
-    .full_name = "Ninth",
-    .save_word = "Ninth",
-    .stats_word = "Ninth",
-    .sound_suffix = "Ninth",
-    .picture_name = "Ninth",
-    .help_page = "Help/Help_Ninth.htm",
-    .slot = -1,
-    .group = store::Menu_Group::Game,
-    .save_game_item = true,
-    .sound_events = kNinthEvents,
-    .start_event = "Ninth Start",
-    .max_players = 4,
-    .records = {},
-    .record_players = store::Record_Players::Finisher,
-    .stats_average = store::Stats_Average::Total_A_Per_Total_B,
-    .header = {"DejaVu Sans", false, 30, 100, "Ninth"},
-};
 
 class ListSizesTest : public ::testing::Test {
   protected:
@@ -70,17 +46,11 @@ TEST_F(ListSizesTest, TheProgramsListHasElevenSlotsAndThirteenRecords) {
 TEST_F(ListSizesTest, AnotherGameTakesTheNextSlotAndRecordLine) {
     const int slotCount = store::Slot_Count();
     const int records = store::Record_Slot_Count();
-    const store::Record_Row ninthRecords[] = {{records + 1, "Best Ninth: ", store::Record_Better::Higher}};
-    store::Game_Descriptor ninth = kNinth;
-    ninth.slot = slotCount;
-    ninth.records = ninthRecords;
-    std::vector<const store::Game_Descriptor*> list(store::Games().begin(), store::Games().end());
-    list.push_back(&ninth);
     G.Current_Game = QStringLiteral("  '01");
-    store::Install_Games(list);
+    const Scoped_Added_Game added;
     EXPECT_TRUE(G.Current_Game.isEmpty()) << "the shared state is set afresh";
     Expect_Tables(slotCount + 1, records + 1);
-    EXPECT_EQ(store::Game_Of_Slot(slotCount), &ninth);
+    EXPECT_EQ(store::Game_Of_Slot(slotCount), &added.game);
 }
 
 TEST_F(ListSizesTest, WithoutAListOnlyTheProgramsOwnSoundsHaveASlot) {
