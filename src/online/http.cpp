@@ -56,6 +56,11 @@ QByteArray Http_Request::Body() {
 
 bool Http_Request::Transport_Failed() const { return !reply_ || (reply_->isFinished() && Status() == 0); }
 
+bool Http_Request::Cut_Off() const {
+    // The network layer's errors lie below 100; HTTP statuses and content errors come above.
+    return reply_ && reply_->isFinished() && reply_->error() != QNetworkReply::NoError && reply_->error() < 100;
+}
+
 void Http_Request::Abort() {
     if (reply_ && !reply_->isFinished()) reply_->abort();
 }

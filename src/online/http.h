@@ -38,6 +38,9 @@ class Http_Request {
     QByteArray Body();
     // True when the request failed before any HTTP answer arrived.
     bool Transport_Failed() const;
+    // True when the transfer broke off on the network (timed out, cut or aborted) after the answer
+    // had begun: its body is not whole.
+    bool Cut_Off() const;
     void Abort();
 
     // Ends the transfer at once when the server announces, or has sent, more body bytes than this;

@@ -65,8 +65,9 @@ bool Http_Post_Json(const QString& address, const QString& body, QString& answer
         for (;;) {
             platform::doEvents();
             if (request->Is_Complete()) {
-                // No HTTP answer at all (refused connection, TLS failure) is no answer.
-                if (request->Transport_Failed() || request->Body_Too_Large()) return false;
+                // No HTTP answer at all (refused connection, TLS failure), one cut off on its way
+                // (a stalled transfer that timed out) or one too long is no answer.
+                if (request->Transport_Failed() || request->Cut_Off() || request->Body_Too_Large()) return false;
                 answer = QString::fromUtf8(request->Body());
                 return true;
             }
