@@ -104,3 +104,78 @@ TEST_F(DesktopWindowsTest, EachWindowIsKeptAboveTheWindowThatOpenedIt) {
     EXPECT_EQ(aboveMessage, &settings);
     EXPECT_EQ(aboveSecond, message);
 }
+
+TEST_F(DesktopWindowsTest, TheControlsOfAWindowStayInItsOwnWindow) {
+    // The controls of a screen are drawn in the screen's window, also once windows of its own (a
+    // popup, a placed window, a modal window) have been shown over it: no control becomes a native
+    // window of its own (those miss repaints on Wayland).
+    Form start;
+    main = &start;
+    auto* box = new QWidget(&start);
+    auto* label = new QWidget(box);
+    start.show();
+    Form popup(&start);
+    popup.show();
+    Form placed(nullptr, Placed_Window);
+    placed.show();
+    ModalScript script;
+    script.then([](QWidget& w) { w.close(); });
+    Show_Modal(new Form(&start));
+    for (QWidget* control : {box, label}) {
+        EXPECT_FALSE(control->internalWinId()) << "a control with a native window";
+        EXPECT_FALSE(control->testAttribute(Qt::WA_NativeWindow));
+    }
+    EXPECT_TRUE(start.internalWinId());
+}
+
+TEST_F(DesktopWindowsTest, APlacedWindowStandsOverTheWindowItIsShownBeside) {
+    Form start, game;
+    main = &start;
+    start.show();
+    game.show();
+    Form placed(nullptr, Placed_Window);
+    EXPECT_TRUE(isPlacedWindow(&placed));
+    EXPECT_FALSE(isPlacedWindow(&start));
+    EXPECT_TRUE(placed.testAttribute(Qt::WA_ShowWithoutActivating)) << "it never takes the keys";
+    EXPECT_FALSE(inTaskBar(&placed));
+    placed.show();
+    EXPECT_EQ(shownAbove(&placed), &start) << "over the main screen";
+    QWindow* const native = placed.windowHandle();
+    placed.hide();
+
+    // Named beside another window, or over the next main screen: the same native window each time.
+    setKeptAbove(&placed, &game);
+    placed.show();
+    EXPECT_EQ(shownAbove(&placed), &game);
+    placed.hide();
+    setKeptAbove(&placed, nullptr);
+    main = &game;
+    placed.show();
+    EXPECT_EQ(shownAbove(&placed), &game);
+    EXPECT_EQ(placed.windowHandle(), native);
+}
+
+TEST_F(DesktopWindowsTest, AWindowUnderAModalWindowHandsTheActivationToIt) {
+    // The desktop activates the window under an open modal window (a click on it, or it came up
+    // after the popup): the popup takes the activation back, so that it stays in front and its keys
+    // reach it.
+    Form start;
+    main = &start;
+    start.show();
+    start.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &start);
+    QWidget* activeAfterClick = nullptr;
+    ModalScript script;
+    script.then([&](QWidget& popup) {
+        start.activateWindow();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        activeAfterClick = QApplication::activeWindow();
+        EXPECT_EQ(activeAfterClick, &popup);
+        popup.close();
+    });
+    Show_Modal(new Form(&start));
+    QCoreApplication::processEvents();
+    EXPECT_NE(activeAfterClick, &start);
+    EXPECT_EQ(QApplication::activeWindow(), &start) << "the window beneath is active again once the popup closed";
+}

@@ -4,6 +4,7 @@
 #include "game_list/game_list.h"
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
@@ -19,6 +20,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <utility>
 #include <vector>
@@ -67,7 +69,7 @@ TEST(GameClockCaption, CountsHoursAndNeverGoesNegative) {
 // pixel is a twip, so every twip shows.
 TEST(GamesMenuLayout, ItemsDividerAndSizeInTwips) {
     ScopedDisplayScale twipsArePixels(15.0);
-    frmMenuGames menu(nullptr);
+    frmMenuGames menu;
     const auto place = [](const QWidget* w) {
         return QStringLiteral("%1 %2 %3 %4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).toStdString();
     };
@@ -163,7 +165,7 @@ TEST(GamesMenuLayout, AnEntryMoreGetsItsItemInItsGroupAndTheWindowGrows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scoped_Extra_Entry extra(*c.extra);
-        frmMenuGames menu(nullptr);
+        frmMenuGames menu;
         ASSERT_EQ(menu.Item_Count(), int(c.items.size()));
         for (int i = 0; i < menu.Item_Count(); ++i) {
             SCOPED_TRACE(c.items[std::size_t(i)].first);
@@ -248,6 +250,82 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     GamesMenu().lblGameSelect_Click(item01);
     EXPECT_EQ(G.Current_Form, made.back().data());
     EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+}
+
+TEST_F(HeaderTest, OneHeaderAndItsMenusServeEveryScreen) {
+    // The bar moves from screen to screen as a part of each screen's window; the menus keep their
+    // own windows and open over the screen of the moment.
+    QPointer<frmHeader> bar(Menus::Header());
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    QWindow* const games = GamesMenu().windowHandle();
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->transientParent(), start->windowHandle());
+    EXPECT_TRUE(platform::ui::isPlacedWindow(&GamesMenu()));
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
+    ASSERT_NE(cricket, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Menus::Header(), bar.data());
+    EXPECT_FALSE(header().isWindow());
+    EXPECT_EQ(header().window(), cricket);
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    EXPECT_EQ(GamesMenu().windowHandle(), games) << "the menu's window is kept";
+    EXPECT_EQ(games->transientParent(), cricket->windowHandle());
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    Menus::Return_To_Start();
+    EXPECT_EQ(Menus::Header(), bar.data());
+    EXPECT_EQ(header().window(), start.data());
+}
+
+TEST_F(HeaderTest, AHeaderLoadedAgainShowsWhatANewOneShows) {
+    // What the games and screens change on the bar goes back to the design at the next screen.
+    ASSERT_NE(Open(QStringLiteral("Cricket")), nullptr);
+    frmHeader& h = header();
+    const QFont nameFace = h.lblHeaderName->font();
+    const QRect namePlace = h.lblHeaderName->geometry();
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    h.lblStart_Click();
+    h.lblRound->setText(QStringLiteral("Round: 7"));
+    h.lblRound->show();
+    h.lblLegsSets->setText(QStringLiteral("Sets: 2"));
+    h.lblLegsSets->move(h.lblLegsSets->x() + 300, h.lblLegsSets->y());
+    h.lblLegsSets->show();
+    h.lblGameTime->setGeometry(0, 0, 5, 5);
+    h.lblKB->show();
+    h.lblHeaderName->setFont(QFont(platform::ui::sansFamily(), 8));
+    h.setEnabled(false);
+    h.lblArrow[1]->setText(QStringLiteral("5"));
+    ASSERT_TRUE(h.tmrGame->isActive());
+
+    Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
+    ASSERT_NE(cricket, nullptr);
+    ASSERT_EQ(&header(), &h);
+    frmHeader fresh(nullptr);
+    fresh.Form_Load();
+    EXPECT_TRUE(h.isEnabled());
+    EXPECT_FALSE(h.tmrGame->isActive());
+    EXPECT_TRUE(h.tmrImage->isActive());
+    for (QLabel* l : std::initializer_list<QLabel*>{h.lblRound, h.lblLegsSets, h.lblGameTime}) {
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    }
+    EXPECT_TRUE(h.lblKB->isHidden());
+    const auto same = [](const QWidget* a, const QWidget* b, const char* what) {
+        EXPECT_EQ(a->geometry(), b->geometry()) << what;
+        if (auto* la = qobject_cast<const QLabel*>(a)) {
+            EXPECT_EQ(la->text(), static_cast<const QLabel*>(b)->text()) << what;
+            EXPECT_EQ(la->font(), b->font()) << what;
+        }
+    };
+    same(h.lblRound, fresh.lblRound, "round");
+    same(h.lblLegsSets, fresh.lblLegsSets, "legs and sets");
+    same(h.lblGameTime, fresh.lblGameTime, "game clock");
+    EXPECT_EQ(h.lblHeaderName->text(), QStringLiteral("Cricket"));
+    EXPECT_EQ(h.lblHeaderName->font(), nameFace);
+    EXPECT_EQ(h.lblHeaderName->geometry(), namePlace);
+    for (int menu : {0, 1, 3, 4}) EXPECT_EQ(h.lblArrow[std::size_t(menu)]->text(), QStringLiteral("6")) << menu;
+    EXPECT_FALSE(h.lblStart->isHidden());
 }
 
 TEST_F(HeaderTest, ExitAsksDuringAGameAndReturnsToTheStartScreen) {
@@ -598,14 +676,17 @@ TEST_F(HeaderTest, LabelClicksActOnceTheirOwnEventIsOver) {
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(G.Current_Form, made.back().data());
 
-    // Exit from the game screen replaces the header whose label was clicked; nothing is left dangling.
+    // Exit from the game screen loads the header afresh over the start screen: the bar whose label
+    // was clicked, moved there (the game screen's window goes; nothing is left dangling).
     QPointer<frmHeader> clicked(Menus::Header());
+    QPointer<QWidget> game(G.Current_Form);
     emit clicked->lblMenu_Exit->clicked();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(clicked.isNull());
+    EXPECT_TRUE(game.isNull());
     EXPECT_EQ(G.Current_Form, start.data());
     ASSERT_NE(Menus::Header(), nullptr);
+    EXPECT_EQ(Menus::Header(), clicked.data());
     EXPECT_EQ(header().parentWidget(), start.data());
 }
 

@@ -4,6 +4,7 @@
 #include "computer/ui/cpu_pictures.h"
 #include "computer/ui/frm_cpu.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
@@ -58,13 +59,11 @@ frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips,
                                     const QWidget* settingsPanel) {
     QPointer<frmCPU_PopUp>& p = instance();
     if (p && p->isUnloaded()) p = nullptr;
-    if (!p) {
-        p = new frmCPU_PopUp(owner);
-    } else if (p->parentWidget() != owner) {
-        const bool wasVisible = p->isVisible();
-        p->setParent(owner, p->windowFlags());
-        if (wasVisible) p->hide();
-    }
+    if (!p) p = new frmCPU_PopUp();
+    // A popup already shown beside another screen comes up anew beside this one.
+    if (p->isVisible() && p->shownFor_ != owner) p->hide();
+    p->shownFor_ = owner;
+    setKeptAbove(p, owner);
     // Beside a window at the screen's edge the place can lie off the screen: the popup stays whole.
     const QPoint wanted(leftTwips, topTwips);
     const QPoint centre(px(leftTwips + kDesignWidth / 2), px(topTwips + kDesignHeight / 2));
@@ -91,11 +90,11 @@ frmCPU_PopUp* frmCPU_PopUp::Instance() {
     return p && !p->isUnloaded() ? p.data() : nullptr;
 }
 
-frmCPU_PopUp::frmCPU_PopUp(QWidget* owner) : Form(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
+frmCPU_PopUp::frmCPU_PopUp() : Form(nullptr, Placed_Window) {
     setObjectName(QStringLiteral("frmCPU_PopUp"));
-    // A modeless box beside the game screen, only clicked: the player box keeps the keyboard (the
-    // window manager is told the box takes no keys, and it is shown without being activated).
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // A modeless box placed beside the game screen's settings panel, only clicked: the player box
+    // keeps the keyboard. It stays loaded for the program's life, over the main screen of the
+    // moment (see platform/ui/desktop_windows.h).
     KeyPreview = false;
     setWidth(kDesignWidth);
     setHeight(kDesignHeight);

@@ -2,12 +2,13 @@
 // The computer-level popup: a small box beside a game screen's settings panel, shown when a player
 // box is set to "Computer". It shows the level in force and offers "Change", which opens the
 // computer setup screen (unless the administrator has locked it). Created on first use, then only
-// shown and hidden; it belongs to the game screen it was last shown beside.
+// shown and hidden for the program's life; it stands over the game screen it was last shown beside.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 class frmCPU_PopUp : public platform::ui::Form {
@@ -33,7 +34,7 @@ public:
                                  const QWidget* settingsPanel = nullptr);
     // Hides the popup when it is loaded (START, Exit, a change of game screen).
     static void Hide_Popup();
-    // The popup while it exists (nullptr before first use or after its owner has closed).
+    // The popup while it exists (nullptr before first use).
     static frmCPU_PopUp* Instance();
 
     // "Change": the box turns white again; unless the computer setup is locked, the popup hides and
@@ -54,5 +55,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    explicit frmCPU_PopUp(QWidget* owner);
+    frmCPU_PopUp();
+    QPointer<QWidget> shownFor_; // the screen it was last shown beside
 };

@@ -20,6 +20,8 @@ bool g_refreshPosted = false;
 
 // What the desktop was last told of a window: out of the task bar or in it.
 constexpr char kSkipsTaskBar[] = "vantorel_skips_task_bar";
+// The window a window without an owner is kept above, where one is named (setKeptAbove).
+constexpr char kKeptAbove[] = "vantorel_kept_above";
 
 // ---- The X11 desktop --------------------------------------------------------------------------
 // Qt names no window state for "not in the task bar": the window's _NET_WM_STATE carries it. Before
@@ -109,8 +111,8 @@ void tellTaskBar(QWidget* w, bool mapped) {
     // states when it is unmapped.
     if (mapped && told.isValid() && told.toBool() == skip) return;
     w->setProperty(kSkipsTaskBar, skip);
-    if (X11Desktop* desktop = X11Desktop::get())
-        desktop->setSkipsTaskBar(xcb_window_t(w->winId()), skip, mapped);
+    if (X11Desktop* desktop = X11Desktop::get(); desktop && w->windowHandle())
+        desktop->setSkipsTaskBar(xcb_window_t(w->windowHandle()->winId()), skip, mapped);
 }
 
 bool transientChainHolds(const QWindow* from, const QWindow* target) {
@@ -144,15 +146,24 @@ QWidget* keptAbove(const QWidget* window) {
         above = modal;
     else if (QWidget* owner = window->parentWidget())
         above = owner->window();
+    else if (QWidget* named = window->property(kKeptAbove).value<QPointer<QWidget>>())
+        above = named->window();
     else
         above = mainScreen();
     return above && above != window ? above : nullptr;
 }
 
+void setKeptAbove(QWidget* window, QWidget* above) {
+    if (window) window->setProperty(kKeptAbove, above ? QVariant::fromValue(QPointer<QWidget>(above)) : QVariant());
+}
+
 void Prepare_To_Show(QWidget* window) {
     if (!window || !window->isWindow()) return;
     ++g_changes;
-    // The native window is made now, so that the desktop learns of it before it is mapped.
+    // The native window is made now, so that the desktop learns of it before it is mapped. Only the
+    // window gets one: by default Qt would make native windows of the owner's controls too (siblings
+    // of a native window), whose repaints then reach the screen late or not at all on Wayland.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     window->winId();
     QWindow* handle = window->windowHandle();
     if (!handle) return;
@@ -176,6 +187,33 @@ void Task_Bar_Changed() {
             if (w->isVisible() && w->windowHandle() && w->property(kSkipsTaskBar).isValid())
                 tellTaskBar(w, true);
     });
+}
+
+bool isPlacedWindow(const QWidget* window) {
+    return window && window->isWindow() && window->windowType() == Qt::ToolTip &&
+           window->inherits("platform::ui::Form");
+}
+
+namespace {
+constexpr char kBeneathModal[] = "vantorel_beneath_modal";
+} // namespace
+
+Placed_Windows_Beneath::Placed_Windows_Beneath(const QWidget* modal) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != modal && isPlacedWindow(w) && w->isVisible() && w->windowHandle() &&
+            !w->property(kBeneathModal).toBool()) {
+            w->setProperty(kBeneathModal, true);
+            w->windowHandle()->lower();
+            lowered_.emplace_back(w);
+        }
+}
+
+Placed_Windows_Beneath::~Placed_Windows_Beneath() {
+    for (const QPointer<QWidget>& w : lowered_) {
+        if (!w) continue;
+        w->setProperty(kBeneathModal, QVariant());
+        if (w->isVisible() && w->windowHandle()) w->windowHandle()->raise();
+    }
 }
 
 unsigned windowChanges() {

@@ -8,10 +8,17 @@
 // Form readies each of its windows through Prepare_To_Show before the window goes on the screen, and
 // Show_Modal does so for any other window it shows; a window already on the screen follows a change
 // of main screen once the event loop is back.
+//
+// A placed window (Placed_Window: a drop-down menu, a box beside a control) stands where the program
+// puts it beside the window it is kept above, and takes no keys: no desktop places or stacks it. On
+// Wayland it is a popup of that window, which the compositor places relative to it (a client cannot
+// place a window of its own on the screen there); on X the window manager leaves it where it is put.
+// The controls of a window are drawn in that window (no control gets a native window of its own).
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace platform::ui {
 
@@ -19,12 +26,19 @@ namespace platform::ui {
 void setMainScreenSource(std::function<QWidget*()> source);
 QWidget* mainScreen();
 
+// The kind of a placed window (Form's extra flags).
+inline constexpr Qt::WindowFlags Placed_Window = Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
+bool isPlacedWindow(const QWidget* window);
+
 // Whether a window belongs in the task bar: the main screen, or a window without an owner while
 // there is no main screen (the loading screen before the start screen, the Updater's window).
 bool inTaskBar(const QWidget* window);
 // The window that a window is kept above (see the top); nullptr for a window in the task bar and
 // where there is none.
 QWidget* keptAbove(const QWidget* window);
+// Names the window that a window without an owner is kept above while no modal window is open (a
+// placed window that stands beside a control of that window); nullptr: the main screen again.
+void setKeptAbove(QWidget* window, QWidget* above);
 
 // Before a window goes on the screen: out of the task bar unless it belongs there, and kept above
 // the window keptAbove names. Done again at every showing (the main screen changes).
@@ -32,6 +46,20 @@ void Prepare_To_Show(QWidget* window);
 // After a window was shown or hidden: the windows on the screen follow the main screen in force,
 // once the event loop is back.
 void Task_Bar_Changed();
+
+// While a modal window is open the placed windows on the screen stand beneath it, as the windows
+// they belong to do (on X nothing else would stack them below it); they come up again when the
+// scope ends. Scopes nest: each leaves to the outer one the windows that one put beneath.
+class Placed_Windows_Beneath {
+  public:
+    explicit Placed_Windows_Beneath(const QWidget* modal);
+    ~Placed_Windows_Beneath();
+    Placed_Windows_Beneath(const Placed_Windows_Beneath&) = delete;
+    Placed_Windows_Beneath& operator=(const Placed_Windows_Beneath&) = delete;
+
+  private:
+    std::vector<QPointer<QWidget>> lowered_;
+};
 
 // Counts every showing and hiding of a window of the program (a key held down across one acts no
 // more: see Form).

@@ -104,6 +104,8 @@ Qt::WindowFlags windowFlagsFor(QWidget* owner, Qt::WindowFlags extraFlags) {
 } // namespace
 
 Form::Form(QWidget* owner, Qt::WindowFlags extraFlags) : QWidget(owner, windowFlagsFor(owner, extraFlags)) {
+    // A placed window is only clicked: showing it never takes the activation from another window.
+    if (windowType() == Qt::ToolTip) setAttribute(Qt::WA_ShowWithoutActivating);
     keyFilter_ = new KeyPreviewFilter(this);
     qApp->installEventFilter(keyFilter_);
 }
@@ -259,6 +261,20 @@ bool Form::eventFilter(QObject* obj, QEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowBlocked) blocked_ = true;
+    if (e->type() == QEvent::WindowUnblocked) blocked_ = false;
+    if (e->type() == QEvent::WindowActivate && blocked_ && isWindow()) {
+        // A window under an open modal window takes no input: the desktop gave it the activation
+        // (a click on it, or it came up later than the popup), and the modal window takes it back,
+        // so it stays in front and its keys reach it.
+        QTimer::singleShot(0, this, [self = QPointer<Form>(this)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!self || !self->blocked_ || !modal || modal == self || !modal->isVisible() ||
+                QApplication::activeWindow() != self)
+                return;
+            modal->activateWindow();
+        });
+    }
     if (e->type() == QEvent::WindowActivate && !unloaded_) {
         // The platform's first activation after a stand-in one (see ensureActivated) is the same
         // activation arriving late; later ones are new activations.

@@ -107,6 +107,7 @@ class Form : public QWidget {
 
     QObject* keyFilter_ = nullptr; // on the application, for the key preview
     bool unloaded_ = false;
+    bool blocked_ = false; // an open modal window takes this window's input
     bool activatedOnce_ = false;
     bool standInActivation_ = false; // ensureActivated ran the first activation; the platform's is due
     int twLeft_ = 0, twTop_ = 0, twWidth_ = 0, twHeight_ = 0;

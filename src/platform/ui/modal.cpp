@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,34 @@ class FocusKeeper {
     QPointer<QWidget> window_;
     QPointer<QWidget> control_;
 };
+
+// Waits until the window a modal window will be kept above is on the screen (for at most a little
+// while): a popup opened by a window that has only just been shown (the new-record popup by the
+// end-of-game screen) would otherwise reach a compositor first and go beneath it.
+void waitUntilOnScreen(QWidget* above) {
+    QWindow* handle = above && above->isVisible() ? above->windowHandle() : nullptr;
+    if (!handle || handle->isExposed()) return;
+    class ExposeWatcher : public QObject {
+      public:
+        ExposeWatcher(QWindow* w, QEventLoop* loop) : w_(w), loop_(loop) { w->installEventFilter(this); }
+        bool eventFilter(QObject* obj, QEvent* e) override {
+            if (obj == w_ && e->type() == QEvent::Expose)
+                QMetaObject::invokeMethod(
+                    loop_, [w = w_, loop = loop_] { if (!w || w->isExposed()) loop->quit(); },
+                    Qt::QueuedConnection);
+            return false;
+        }
+
+      private:
+        QPointer<QWindow> w_;
+        QEventLoop* loop_;
+    };
+    QEventLoop loop;
+    ExposeWatcher watcher(handle, &loop);
+    QObject::connect(handle, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void closeLeftOver(const QPointer<QWidget>& w) {
     if (isOpen(w)) w->close();
@@ -188,12 +218,15 @@ void Show_Modal(QWidget* window) {
         return;
     }
 
+    waitUntilOnScreen(keptAbove(w));
+    if (!w) return;
+    const Placed_Windows_Beneath beneath(w);
     QEventLoop loop;
     CloseWatcher watcher(w, &loop);
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     w->show();
     w->raise();
-    w->activateWindow();
+    if (!isPlacedWindow(w)) w->activateWindow();
     if (isOpen(w)) loop.exec(QEventLoop::DialogExec);
     // The window may be gone by now (deleted later by its own unload); only touch it through w.
     keeper.restore(w);

@@ -171,7 +171,6 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     const int roundWidth = platform::ui::twips(
         QFontMetrics(lblRound->font()).horizontalAdvance(QStringLiteral("Round: 999")) + platform::ui::dp(4));
     placeTwips(lblRound, 7440, 270, std::max(1485, roundWidth), 405);
-    lblRound->hide();
     // START shares its place with the round caption: whenever START shows it comes to the top and
     // the caption left from a finished game steps aside, so it neither covers START nor takes its
     // clicks.
@@ -181,25 +180,17 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     lblKB->setObjectName(QStringLiteral("lblKB"));
     placeTwips(lblKB, 7440, 180, 570, 570);
     lblKB->setCursor(platform::ui::programCursor());
-    lblKB->hide();
 
-    lblHeaderName = new ClickLabel(QStringLiteral("H"), fraHeader);
+    lblHeaderName = new ClickLabel(fraHeader);
     lblHeaderName->setObjectName(QStringLiteral("lblHeaderName"));
-    lblHeaderName->setFont(Face(30, true));
     lblHeaderName->setAlignment(Qt::AlignCenter);
-    lblHeaderName->move(platform::ui::px(13740), platform::ui::px(90));
-    lblHeaderName->adjustSize();
 
-    lblLegsSets = new QLabel(QStringLiteral("Legs: 3"), fraHeader);
+    lblLegsSets = new QLabel(fraHeader);
     lblLegsSets->setFont(Face(20.25));
-    placeTwips(lblLegsSets, 14520, 225, 1350, 480);
-    lblLegsSets->hide();
 
-    lblGameTime = new QLabel(QStringLiteral("Game Time: 00:00"), fraHeader);
+    lblGameTime = new QLabel(fraHeader);
     lblGameTime->setObjectName(QStringLiteral("lblGameTime"));
     lblGameTime->setFont(Face(18));
-    placeTwips(lblGameTime, 20400, 270, 2955, 405);
-    lblGameTime->hide();
 
     for (QWidget* w : std::initializer_list<QWidget*>{lblMenu_Games, lblMenu_Setup, lblSettings, lblMenu_View,
                                                       lblMenu_Help, lblMenu_Exit, lblHeaderName, lblRound,
@@ -233,8 +224,39 @@ frmHeader::frmHeader(QWidget* owner) : Form(owner, Embedded{}) {
     on(lblKB, [](frmHeader& h) { h.lblKB_Click(); });
     connect(tmrGame, &QTimer::timeout, this, [this] { tmrGame_Timer(); });
     connect(tmrImage, &QTimer::timeout, this, [this] { tmrImage_Timer(); });
-    tmrImage->start();
+    Design_State();
     if (owner) owner->installEventFilter(this);
+}
+
+void frmHeader::Design_State() {
+    setEnabled(true);
+    lblRound->setText(QStringLiteral("Round: 1"));
+    lblRound->hide();
+    roundUnderStart_ = false;
+    lblKB->hide();
+    lblHeaderName->setText(QStringLiteral("H"));
+    lblHeaderName->setFont(Face(30, true));
+    lblHeaderName->move(platform::ui::px(13740), platform::ui::px(90));
+    lblHeaderName->adjustSize();
+    lblLegsSets->setText(QStringLiteral("Legs: 3"));
+    placeTwips(lblLegsSets, 14520, 225, 1350, 480);
+    lblLegsSets->hide();
+    lblGameTime->setText(QStringLiteral("Game Time: 00:00"));
+    placeTwips(lblGameTime, 20400, 270, 2955, 405);
+    lblGameTime->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblStart, lblSettings, MenuDiv[2], lblArrow[2]}) w->show();
+    tmrGame->stop();
+    clockStartMs_ = -1;
+    // The picture show's minute starts again with each showing (its count goes on).
+    tmrImage->start();
+}
+
+void frmHeader::Move_To(QWidget* owner) {
+    if (!owner || owner == parentWidget()) return;
+    if (QWidget* old = parentWidget()) old->removeEventFilter(this);
+    // A control of the screen's window, moved along with what it shows (no window of its own).
+    setParent(owner);
+    owner->installEventFilter(this);
 }
 
 frmHeader::~frmHeader() = default;

@@ -2,7 +2,9 @@
 // The header bar across the top of the main screen: the menu labels Games, Setup, View and Help,
 // the Settings label of the game's settings panel, START, the game name, the game clock, the round
 // and legs labels the games fill in, the tournament's keyboard label and Exit. It is loaded afresh
-// over every new main screen (Menus::Load_Header, Menus::Return_To_Start).
+// over every new main screen (Menus::Load_Header, Menus::Return_To_Start): one bar serves the whole
+// run, moved to the new screen and put back to its design state there, then loaded (Form_Load)
+// as a new bar would be.
 //
 // The bar is laid over the top of its main screen as a part of that screen's window, not as a window
 // of its own: so no window manager can stack it beneath the screen, give it the keyboard or list it
@@ -69,6 +71,12 @@ public:
 
     // The load step: arrows closed, theme colours, game name, START and Settings for the screen.
     void Form_Load();
+    // What a newly made bar shows before its load step: the design captions, faces and places of
+    // the labels the games and screens change, the round, legs, clock and keyboard labels hidden,
+    // START and Settings shown, the game clock stopped, enabled; the picture show's minute begins.
+    void Design_State();
+    // The bar becomes a part of another main screen's window.
+    void Move_To(QWidget* owner);
 
     // Opens or closes a drop-down menu (the four menu labels).
     void lblMenu_Click(Menus::Menu_Kind menu);

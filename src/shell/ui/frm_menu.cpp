@@ -1,6 +1,7 @@
 #include "shell/ui/frm_menu.h"
 
 #include "platform/ui/app_look.h"
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
@@ -68,11 +69,12 @@ std::array<QPointer<frmMenu>, 4>& menus() {
 bool Same(const QColor& a, int bgr) { return a.rgb() == Menus::Theme_Color(bgr).rgb(); }
 } // namespace
 
-frmMenu::frmMenu(QWidget* owner, const QString& formName, const QString& itemName, Menus::Menu_Kind kind,
-                 int widthTwips, int heightTwips, int leftEdgeTwips, const QList<Item>& items)
-    : Form(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), kind_(kind), leftEdge_(leftEdgeTwips) {
-    // Only clicked, never typed into: the keys stay with the main screen while a menu is open.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+frmMenu::frmMenu(const QString& formName, const QString& itemName, Menus::Menu_Kind kind, int widthTwips,
+                 int heightTwips, int leftEdgeTwips, const QList<Item>& items)
+    : Form(nullptr, platform::ui::Placed_Window), kind_(kind), leftEdge_(leftEdgeTwips) {
+    // Only clicked, never typed into: the keys stay with the main screen while a menu is open. It
+    // stands under the header of whichever screen is the main screen when it opens, kept above
+    // that screen (see platform/ui/desktop_windows.h), and lives as long as the program.
     setObjectName(formName);
     setWindowTitle(QStringLiteral("Vantorel"));
     Move(leftEdgeTwips, 720, widthTwips, heightTwips);
@@ -127,8 +129,6 @@ bool frmMenu::Is_Disabled(int index) const { return Same(Menus::Text_Color(item(
 bool frmMenu::Has_Highlight_Back(int index) const { return Same(Menus::Back_Color(item(index)), G.Color_Text); }
 
 void frmMenu::Open() {
-    QWidget* owner = G.Current_Form;
-    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
     Menus::Set_Back_Color(this, Menus::Theme_Color(G.Color_Background));
     Paint_Menu();
     Move(int(G.Main_Left) + leftEdge_, int(G.Main_Top) + 720);
@@ -176,13 +176,13 @@ namespace Menus {
 
 frmMenu& Menu_Window(Menu_Kind kind) {
     QPointer<frmMenu>& m = menus().at(std::size_t(kind));
-    if (!m) {
+    if (!m || m->isUnloaded()) {
         frmMenu* w = nullptr;
         switch (kind) {
-        case Menu_Kind::Games: w = new frmMenuGames(G.Current_Form); break;
-        case Menu_Kind::Setup: w = new frmMenuSetup(G.Current_Form); break;
-        case Menu_Kind::View: w = new frmMenuView(G.Current_Form); break;
-        case Menu_Kind::Help: w = new frmMenuHelp(G.Current_Form); break;
+        case Menu_Kind::Games: w = new frmMenuGames(); break;
+        case Menu_Kind::Setup: w = new frmMenuSetup(); break;
+        case Menu_Kind::View: w = new frmMenuView(); break;
+        case Menu_Kind::Help: w = new frmMenuHelp(); break;
         }
         m = w;
     }
@@ -197,14 +197,6 @@ frmMenu* Loaded_Menu(Menu_Kind kind) {
 void Hide_Menus() {
     for (auto& m : menus())
         if (m && m->isVisible()) m->hide();
-}
-
-void Adopt_Menus(QWidget* owner) {
-    for (auto& m : menus())
-        if (m && !m->isUnloaded() && m->parentWidget() != owner) {
-            m->hide();
-            m->setParent(owner, m->windowFlags());
-        }
 }
 
 } // namespace Menus

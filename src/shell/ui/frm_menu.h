@@ -3,7 +3,8 @@
 // stacked top to bottom, painted in the theme colours. The highlight and the disabled state live in
 // the item colours and are read back from them: at rest an item is Color_Text on Color_Background,
 // disabled it has the text colour Color_Disabled, highlighted it is inverted (Color_Background on
-// Color_Text). A menu window is created on first use and then only shown and hidden.
+// Color_Text). A menu window is created on first use and then only shown and hidden, for the
+// program's life; it opens under the header of the main screen of the moment.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/ui/screens.h"
@@ -20,8 +21,8 @@ public:
         QString caption;  // with its leading blanks, e.g. "  Player"
         int top;          // twips
     };
-    frmMenu(QWidget* owner, const QString& formName, const QString& itemName, Menus::Menu_Kind kind,
-            int widthTwips, int heightTwips, int leftEdgeTwips, const QList<Item>& items);
+    frmMenu(const QString& formName, const QString& itemName, Menus::Menu_Kind kind, int widthTwips,
+            int heightTwips, int leftEdgeTwips, const QList<Item>& items);
 
     Menus::Menu_Kind kind() const { return kind_; }
     int Item_Count() const { return int(items_.size()); }
@@ -67,12 +68,10 @@ private:
 };
 
 namespace Menus {
-// The menu window of a kind, created (hidden, owned by Current_Form) on first use.
+// The menu window of a kind, created (hidden) on first use.
 frmMenu& Menu_Window(Menu_Kind kind);
 // The menu window if it has been created, else nullptr.
 frmMenu* Loaded_Menu(Menu_Kind kind);
 // Hides every visible menu window.
 void Hide_Menus();
-// Moves the created menu windows (hidden) to a new owner, so they stay when the old one closes.
-void Adopt_Menus(QWidget* owner);
 } // namespace Menus

@@ -53,10 +53,10 @@ frmMenuGames::Layout frmMenuGames::List_Layout() {
     return layout;
 }
 
-frmMenuGames::frmMenuGames(QWidget* owner) : frmMenuGames(owner, List_Layout()) {}
+frmMenuGames::frmMenuGames() : frmMenuGames(List_Layout()) {}
 
-frmMenuGames::frmMenuGames(QWidget* owner, const Layout& layout)
-    : frmMenu(owner, QStringLiteral("frmMenuGames"), QStringLiteral("lblGameSelect"), Menus::Menu_Kind::Games,
+frmMenuGames::frmMenuGames(const Layout& layout)
+    : frmMenu(QStringLiteral("frmMenuGames"), QStringLiteral("lblGameSelect"), Menus::Menu_Kind::Games,
               kMenuWidth, layout.height, 0, layout.items) {
     LineMenuDiv = new Line_Shape(this);
     platform::ui::placeTwips(LineMenuDiv, 0, layout.dividerTop, kMenuWidth, kDividerHeight);

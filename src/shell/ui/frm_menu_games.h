@@ -8,7 +8,7 @@
 class frmMenuGames : public frmMenu {
     Q_OBJECT
 public:
-    explicit frmMenuGames(QWidget* owner);
+    frmMenuGames();
 
     // The first item, from index 0 up, whose caption without blanks is the text (case counts); -1.
     int Game_Item(const QString& caption) const;
@@ -35,7 +35,7 @@ private:
         int height = 0;     // twips
     };
     static Layout List_Layout();
-    frmMenuGames(QWidget* owner, const Layout& layout);
+    explicit frmMenuGames(const Layout& layout);
     // Whether Save Game is on offer for Current_Game's entry (any text that names no entry offers it).
     static bool Save_Game_Offered();
     // The item of Current_Form's game, -1 for any other window (the start screen among them).

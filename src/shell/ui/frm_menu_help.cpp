@@ -6,8 +6,8 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
-frmMenuHelp::frmMenuHelp(QWidget* owner)
-    : frmMenu(owner, QStringLiteral("frmMenuHelp"), QStringLiteral("lblHelpSelect"), Menus::Menu_Kind::Help, 1815,
+frmMenuHelp::frmMenuHelp()
+    : frmMenu(QStringLiteral("frmMenuHelp"), QStringLiteral("lblHelpSelect"), Menus::Menu_Kind::Help, 1815,
               1785, 25550,
               {{QStringLiteral("  Help"), 195}, {QStringLiteral("  Credits"), 680}, {QStringLiteral("  About"), 1155}}) {}
 

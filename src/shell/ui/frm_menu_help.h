@@ -5,7 +5,7 @@
 class frmMenuHelp : public frmMenu {
     Q_OBJECT
 public:
-    explicit frmMenuHelp(QWidget* owner);
+    frmMenuHelp();
 
     void lblHelpSelect_Click(int index);
 

@@ -8,8 +8,8 @@
 
 #include <QPointer>
 
-frmMenuSetup::frmMenuSetup(QWidget* owner)
-    : frmMenu(owner, QStringLiteral("frmMenuSetup"), QStringLiteral("lblSetupSelect"), Menus::Menu_Kind::Setup, 2295,
+frmMenuSetup::frmMenuSetup()
+    : frmMenu(QStringLiteral("frmMenuSetup"), QStringLiteral("lblSetupSelect"), Menus::Menu_Kind::Setup, 2295,
               2745, 2360,
               {{QStringLiteral("  Player"), 200},
                {QStringLiteral("  Computer"), 680},

@@ -6,7 +6,7 @@
 class frmMenuSetup : public frmMenu {
     Q_OBJECT
 public:
-    explicit frmMenuSetup(QWidget* owner);
+    frmMenuSetup();
 
     // Chooses an item (the new-player offer calls it with 0 to open the player setup).
     void lblSetupSelect_Click(int index);

@@ -6,8 +6,8 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
-frmMenuView::frmMenuView(QWidget* owner)
-    : frmMenu(owner, QStringLiteral("frmMenuView"), QStringLiteral("lblViewSelect"), Menus::Menu_Kind::View, 1935,
+frmMenuView::frmMenuView()
+    : frmMenu(QStringLiteral("frmMenuView"), QStringLiteral("lblViewSelect"), Menus::Menu_Kind::View, 1935,
               2295, 23630,
               {{QStringLiteral("  Records"), 195},
                {QStringLiteral("  Chevos"), 680},

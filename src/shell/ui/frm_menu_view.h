@@ -5,7 +5,7 @@
 class frmMenuView : public frmMenu {
     Q_OBJECT
 public:
-    explicit frmMenuView(QWidget* owner);
+    frmMenuView();
 
     void lblViewSelect_Click(int index);
     static constexpr int kLadder = 3;

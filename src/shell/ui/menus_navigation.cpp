@@ -26,6 +26,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <vector>
@@ -136,11 +137,23 @@ frmHeader* Header() { return g_header && !g_header->isUnloaded() ? g_header.data
 
 frmHeader* Reload_Header(QWidget* owner) {
     if (g_ended) return nullptr;
-    if (frmHeader* old = Header()) old->Unload();
-    g_header = nullptr;
-    QPointer<frmHeader> h(new frmHeader(owner));
-    g_header = h;
-    Adopt_Menus(owner);
+    // The screen is drawn once with its finished bar: the events let run meanwhile (the load step's
+    // theme colours) paint nothing of it half-built.
+    QPointer<QWidget> screen(owner);
+    const bool painting = owner && owner->updatesEnabled();
+    if (painting) owner->setUpdatesEnabled(false);
+    const auto paint = qScopeGuard([screen, painting] {
+        if (screen && painting) screen->setUpdatesEnabled(true);
+    });
+    // One bar for the program's life: moved to the new screen and loaded there as a new one.
+    QPointer<frmHeader> h(Header());
+    if (h) {
+        h->Move_To(owner);
+        h->Design_State();
+    } else {
+        h = new frmHeader(owner);
+        g_header = h;
+    }
     h->Move(frmHeader::kOwnerLeft, 0);
     h->Form_Load();
     if (!h) return nullptr;

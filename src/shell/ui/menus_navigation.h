@@ -27,8 +27,9 @@ QWidget* Loaded_Window(const QString& formName);
 // ---- The header bar ------------------------------------------------------------------------------
 // The loaded header, or nullptr.
 frmHeader* Header();
-// Closes the header (if loaded) and loads it afresh over the owner at Left = Main_Left - 10,
-// Top = Main_Top, shown modeless; the four menu windows move to the same owner (hidden).
+// Loads the header afresh over the owner at Left = Main_Left - 10, Top = Main_Top, shown modeless:
+// the one header bar of the program (made on first use) moves to the owner, is put back to its
+// design state and runs its load step.
 frmHeader* Reload_Header(QWidget* owner);
 
 // Load_Header: the header is loaded afresh over the screen, which gets the program's pointer.

@@ -2,6 +2,7 @@
 
 #include "board/ui/game_screen.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/desktop_windows.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu.h"
 #include "shell/ui/menus_navigation.h"
@@ -77,6 +78,8 @@ QString Test_Probe_State() {
         const QRect g = w->frameGeometry();
         out << QStringLiteral("window %1 %2 %3 %4 %5").arg(Name_Of(w)).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && platform::ui::isPlacedWindow(w)) out << QStringLiteral("placed ") + Name_Of(w);
     if (frmHeader* h = Header(); h && h->isVisible()) {
         const QPoint at = h->mapToGlobal(QPoint(0, 0));
         const QColor c = h->fraHeader->palette().color(h->fraHeader->backgroundRole());

@@ -9,6 +9,9 @@
 //   focus <window>/<control>            the control with the keyboard focus ("-" when none)
 //   modal <name>                        the open modal window ("-" when none)
 //   window <name> <x> <y> <w> <h>       each visible window, its place on the screen in pixels
+//   placed <name>                       each visible placed window (a menu, the computer-level
+//                                       popup: no desktop places or lists it, see
+//                                       platform/ui/desktop_windows.h)
 //   header <x> <y> <w> <h> <r> <g> <b>  the header bar's place on the screen and its colour
 //   control <window> <name> <x> <y> <text>  each visible named clickable label, list box or turn
 //                                       button of the header, a menu, the main screen or the modal
