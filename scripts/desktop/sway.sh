@@ -388,7 +388,18 @@ sway_session() {
     key Escape || return 1
     wait_for "the new-record popup closed" "^modal frmGameOver\$" || return 1
     key Escape || return 1
-    wait_for "the end-of-game screen closed" "^modal -\$" || return 1
+    # Ann's 54 unlocks "Under Par" once the end-of-game screen has gone.
+    wait_for "achievement popup" "^modal frmUnlocked\$" || return 1
+    sleep 0.3
+    shot "golf-achievement"
+    # Its see-through corners show the screen beneath, as the window's shape does under X.
+    local ax ay aw ah got
+    read -r ax ay aw ah <<< "$(screen_place frmUnlocked)"
+    got=$(pixel $((ax + 8)) $((ay + ah / 2)))
+    [ -n "$ah" ] && [ "$(colour_distance "$got" "0 0 0")" -gt 300 ] ||
+        { fail "the achievement popup's see-through part is drawn ($got at $((ax + 8)),$((ay + ah / 2)))"; return 1; }
+    key Escape || return 1
+    wait_for "the achievement popup closed" "^modal -\$" || return 1
     check_main frmGolf || return 1
     expect_label frmGolf "lblTotal(1)" 54 "Golf: 18 holes of 3 strokes" || return 1
 

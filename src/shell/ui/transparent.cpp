@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -22,6 +23,14 @@ class Layer : public QObject {
     explicit Layer(QWidget* w) : QObject(w), window_(w) {
         setObjectName(QStringLiteral("TransparentLayer"));
         w->installEventFilter(this);
+        // On Wayland a window's shape only decides where it takes the pointer; what it cuts out
+        // is drawn all the same (black) unless the window's own picture can be see-through. It can
+        // be made so only before the window is on the desktop.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+            !w->testAttribute(Qt::WA_WState_Created)) {
+            w->setAttribute(Qt::WA_TranslucentBackground);
+            seeThroughPicture_ = true;
+        }
     }
 
     Layer_Attributes attributes;
@@ -60,10 +69,17 @@ class Layer : public QObject {
         // An empty mask would show everything; a window all of the key colour shows nothing.
         if (visible.isEmpty()) visible = QRegion(-1, -1, 1, 1);
         window_->setMask(visible);
+        // There the window's own background stays see-through, and so do the backgrounds of the
+        // key colour its controls fill themselves with.
+        if (seeThroughPicture_)
+            for (QWidget* c : window_->findChildren<QWidget*>())
+                if (c->autoFillBackground() && c->palette().color(c->backgroundRole()).rgb() == key)
+                    c->setAutoFillBackground(false);
     }
 
     QWidget* window_;
     bool pending_ = false;
+    bool seeThroughPicture_ = false; // the window's picture itself lets the screen behind show
 };
 
 Layer* layerOf(const QWidget* window) {
