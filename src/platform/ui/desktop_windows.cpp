@@ -189,6 +189,10 @@ void Task_Bar_Changed() {
     });
 }
 
+Qt::WindowFlags placedModalWindow() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? Qt::ToolTip : Qt::Dialog;
+}
+
 bool isPlacedWindow(const QWidget* window) {
     return window && window->isWindow() && window->windowType() == Qt::ToolTip &&
            window->inherits("platform::ui::Form");

@@ -28,6 +28,11 @@ QWidget* mainScreen();
 
 // The kind of a placed window (Form's extra flags).
 inline constexpr Qt::WindowFlags Placed_Window = Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
+// The kind of a modal window that must stand centred on its owner and takes no keys (the welcome
+// window): on Wayland a placed window, whose keys stay with the window beneath (which the modal
+// window blocks); on X a dialog, which the window managers leave where the program puts it and
+// which has the activation while it is open.
+Qt::WindowFlags placedModalWindow();
 bool isPlacedWindow(const QWidget* window);
 
 // Whether a window belongs in the task bar: the main screen, or a window without an owner while

@@ -105,7 +105,8 @@ Qt::WindowFlags windowFlagsFor(QWidget* owner, Qt::WindowFlags extraFlags) {
 
 Form::Form(QWidget* owner, Qt::WindowFlags extraFlags) : QWidget(owner, windowFlagsFor(owner, extraFlags)) {
     // A placed window is only clicked: showing it never takes the activation from another window.
-    if (windowType() == Qt::ToolTip) setAttribute(Qt::WA_ShowWithoutActivating);
+    if (windowType() == Qt::ToolTip && windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        setAttribute(Qt::WA_ShowWithoutActivating);
     keyFilter_ = new KeyPreviewFilter(this);
     qApp->installEventFilter(keyFilter_);
 }
@@ -270,7 +271,7 @@ bool Form::event(QEvent* e) {
         QTimer::singleShot(0, this, [self = QPointer<Form>(this)] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!self || !self->blocked_ || !modal || modal == self || !modal->isVisible() ||
-                QApplication::activeWindow() != self)
+                modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) || QApplication::activeWindow() != self)
                 return;
             modal->activateWindow();
         });

@@ -42,7 +42,14 @@ bool isOpen(const QPointer<QWidget>& w) {
 class FocusKeeper {
   public:
     FocusKeeper() : window_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
-    void restore(const QPointer<QWidget>& modal) const {
+    // With no such window, the fallback gets the keyboard (the window beneath a modal window that
+    // takes no activation: it keeps the keys, and nothing else hands them to it).
+    void restore(const QPointer<QWidget>& modal, QWidget* fallback = nullptr) const {
+        if ((!window_ || !isOpen(window_)) && fallback && isOpen(fallback) && !QApplication::activeModalWidget() &&
+            QApplication::activeWindow() != fallback) {
+            fallback->activateWindow();
+            return;
+        }
         if (!window_ || window_ == modal || !isOpen(window_)) return;
         if (QWidget* other = QApplication::activeModalWidget(); other && other != window_) return;
         if (control_ && control_->window() == window_ && control_->isVisible()) control_->setFocus(Qt::OtherFocusReason);
@@ -218,18 +225,20 @@ void Show_Modal(QWidget* window) {
         return;
     }
 
-    waitUntilOnScreen(keptAbove(w));
+    QPointer<QWidget> above(keptAbove(w));
+    waitUntilOnScreen(above);
     if (!w) return;
+    const bool takesNoActivation = w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
     const Placed_Windows_Beneath beneath(w);
     QEventLoop loop;
     CloseWatcher watcher(w, &loop);
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     w->show();
     w->raise();
-    if (!isPlacedWindow(w)) w->activateWindow();
+    if (!takesNoActivation) w->activateWindow();
     if (isOpen(w)) loop.exec(QEventLoop::DialogExec);
     // The window may be gone by now (deleted later by its own unload); only touch it through w.
-    keeper.restore(w);
+    keeper.restore(w, takesNoActivation ? above.data() : nullptr);
 }
 
 } // namespace platform::ui

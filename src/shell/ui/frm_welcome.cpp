@@ -1,5 +1,7 @@
 #include "shell/ui/frm_welcome.h"
 
+#include "platform/ui/desktop_windows.h"
+
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -71,9 +73,9 @@ QPixmap circledNumber(int n, int side) {
 
 } // namespace
 
-frmWelcome::frmWelcome(QWidget* owner) : Form(owner, Qt::Dialog) {
+frmWelcome::frmWelcome(QWidget* owner) : Form(owner, platform::ui::placedModalWindow()) {
     setObjectName(QStringLiteral("frmWelcome"));
-    KeyPreview = false;  // the window takes no keys
+    KeyPreview = false; // the window takes no keys
     setWidth(kDesignWidth);
     setHeight(kDesignHeight);
     setCursor(programCursor());

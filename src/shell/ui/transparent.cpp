@@ -23,9 +23,10 @@ class Layer : public QObject {
     explicit Layer(QWidget* w) : QObject(w), window_(w) {
         setObjectName(QStringLiteral("TransparentLayer"));
         w->installEventFilter(this);
-        // On Wayland a window's shape only decides where it takes the pointer; what it cuts out
-        // is drawn all the same (black) unless the window's own picture can be see-through. It can
-        // be made so only before the window is on the desktop.
+        // On Wayland a window's shape only decides where it takes the pointer (what it cuts out is
+        // drawn all the same, black), and a shape renewed while the window moves sends the
+        // compositor more than it reads: there the window's own picture is see-through instead.
+        // It can be made so only before the window is on the desktop.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
             !w->testAttribute(Qt::WA_WState_Created)) {
             w->setAttribute(Qt::WA_TranslucentBackground);
@@ -57,24 +58,27 @@ class Layer : public QObject {
         });
     }
 
-    // The window's own pixels decide: those of the key colour are cut out of its shape.
+    // The window's own pixels decide: those of the key colour are cut out of its shape. With a
+    // see-through picture, the window and its controls fill nothing with the key colour.
     void renewMask() {
+        const QRgb key = platform::ui::fromBgr(attributes.colourKey).rgb();
+        if (seeThroughPicture_) {
+            QList<QWidget*> all = window_->findChildren<QWidget*>();
+            all.prepend(window_);
+            for (QWidget* c : all)
+                if (c->autoFillBackground() && c->palette().color(c->backgroundRole()).rgb() == key)
+                    c->setAutoFillBackground(false);
+            return;
+        }
         if (window_->width() <= 0 || window_->height() <= 0) return;
         window_->clearMask();
         QImage img = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (img.size() != window_->size()) img = img.scaled(window_->size());
-        const QRgb key = platform::ui::fromBgr(attributes.colourKey).rgb();
         const QImage mask = img.createMaskFromColor(key, Qt::MaskInColor);
         QRegion visible(QBitmap::fromImage(mask));
         // An empty mask would show everything; a window all of the key colour shows nothing.
         if (visible.isEmpty()) visible = QRegion(-1, -1, 1, 1);
         window_->setMask(visible);
-        // There the window's own background stays see-through, and so do the backgrounds of the
-        // key colour its controls fill themselves with.
-        if (seeThroughPicture_)
-            for (QWidget* c : window_->findChildren<QWidget*>())
-                if (c->autoFillBackground() && c->palette().color(c->backgroundRole()).rgb() == key)
-                    c->setAutoFillBackground(false);
     }
 
     QWidget* window_;
