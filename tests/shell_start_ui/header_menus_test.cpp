@@ -281,11 +281,12 @@ TEST_F(HeaderTest, OneHeaderAndItsMenusServeEveryScreen) {
 TEST_F(HeaderTest, AHeaderLoadedAgainShowsWhatANewOneShows) {
     // What the games and screens change on the bar goes back to the design at the next screen.
     ASSERT_NE(Open(QStringLiteral("Cricket")), nullptr);
-    frmHeader& h = header();
-    const QFont nameFace = h.lblHeaderName->font();
-    const QRect namePlace = h.lblHeaderName->geometry();
+    const QFont nameFace = header().lblHeaderName->font();
+    const QRect namePlace = header().lblHeaderName->geometry();
     Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
     ASSERT_NE(x01, nullptr);
+    frmHeader& h = header();
+    QPointer<frmHeader> bar(&h);
     h.lblStart_Click();
     h.lblRound->setText(QStringLiteral("Round: 7"));
     h.lblRound->show();
@@ -301,7 +302,9 @@ TEST_F(HeaderTest, AHeaderLoadedAgainShowsWhatANewOneShows) {
 
     Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
     ASSERT_NE(cricket, nullptr);
-    ASSERT_EQ(&header(), &h);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(bar.isNull()) << "the header bar was made anew";
+    ASSERT_EQ(Menus::Header(), bar.data());
     frmHeader fresh(nullptr);
     fresh.Form_Load();
     EXPECT_TRUE(h.isEnabled());

@@ -26,7 +26,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <vector>
@@ -137,17 +136,12 @@ frmHeader* Header() { return g_header && !g_header->isUnloaded() ? g_header.data
 
 frmHeader* Reload_Header(QWidget* owner) {
     if (g_ended) return nullptr;
-    // The screen is drawn once with its finished bar: the events let run meanwhile (the load step's
-    // theme colours) paint nothing of it half-built.
-    QPointer<QWidget> screen(owner);
-    const bool painting = owner && owner->updatesEnabled();
-    if (painting) owner->setUpdatesEnabled(false);
-    const auto paint = qScopeGuard([screen, painting] {
-        if (screen && painting) screen->setUpdatesEnabled(true);
-    });
-    // One bar for the program's life: moved to the new screen and loaded there as a new one.
+    // One bar for the program's life: moved to the new screen and loaded there as a new one. It is
+    // out of sight until it is loaded, so that the events its load lets run (the theme colours)
+    // paint nothing of it half-built.
     QPointer<frmHeader> h(Header());
     if (h) {
+        h->hide();
         h->Move_To(owner);
         h->Design_State();
     } else {
