@@ -273,6 +273,7 @@ computer_popup() {
     wait_for "box 3 focused" '^focus frm01/cboPlayer\(3\)$' || return 1
     key alt+Down || return 1
     sleep 0.3
+    shot "player-list"
     type_text Computer || return 1
     key Return || return 1
     wait_for "computer-level popup" "^window frmCPU_PopUp " '^control frm01 cboPlayer\(3\) [0-9]+ [0-9]+ Computer$' || return 1
