@@ -109,7 +109,6 @@ QString Box_Style(const QColor& back) {
 
 Killer_Board_Marker::Killer_Board_Marker(QWidget* parent) : QWidget(parent), colour_(kYellow) {
     setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void Killer_Board_Marker::setColour(const QColor& c) {
