@@ -194,6 +194,7 @@ void frmBaseBall::buildBoard() {
         }
     }
     shpCPBox = Frame_Box(this, QStringLiteral("border: 3px solid #00ff00; background: transparent;"), 3);
+    shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
     placeTwips(shpCPBox, Cell_Left(1) - 30, Cell_Top(1) - 30, kCellSize + 60, kCellSize + 60);
     Show_Player_Backgrounds();
 }
@@ -245,6 +246,7 @@ void frmBaseBall::buildPad() {
         placeTwips(shape, left, top, width, 1215);
         shpInput[size_t(d)] = shape;
         auto* key = new ClickLabel(QString::number(d), fraScore);
+        key->setObjectName(QStringLiteral("lblInput(%1)").arg(d));
         key->setFont(Sans_Points(30));
         key->setAlignment(Qt::AlignCenter);
         key->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
