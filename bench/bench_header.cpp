@@ -58,7 +58,8 @@ struct Two_Screens {
             menu.show();
             menu.hide();
         }
-        for (int i = 0; i < 20; ++i) Settle();
+        for (int i = 0; i < 20; ++i)
+            Settle();
     }
     ~Two_Screens() {
         G.Current_Form = nullptr;
@@ -84,7 +85,8 @@ BENCHMARK(BM_HeaderOverNewScreen)->Unit(benchmark::kMillisecond);
 // For scale: one whole repaint of a game screen with its header.
 void BM_ScreenRepaint(benchmark::State& state) {
     Two_Screens s;
-    for (auto _ : state) s.screens[0]->repaint();
+    for (auto _ : state)
+        s.screens[0]->repaint();
 }
 BENCHMARK(BM_ScreenRepaint)->Unit(benchmark::kMillisecond);
 

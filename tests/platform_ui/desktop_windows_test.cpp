@@ -169,7 +169,8 @@ TEST_F(DesktopWindowsTest, AWindowUnderAModalWindowHandsTheActivationToIt) {
     ModalScript script;
     script.then([&](QWidget& popup) {
         start.activateWindow();
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         activeAfterClick = QApplication::activeWindow();
         EXPECT_EQ(activeAfterClick, &popup);
         popup.close();
@@ -177,5 +178,6 @@ TEST_F(DesktopWindowsTest, AWindowUnderAModalWindowHandsTheActivationToIt) {
     Show_Modal(new Form(&start));
     QCoreApplication::processEvents();
     EXPECT_NE(activeAfterClick, &start);
-    EXPECT_EQ(QApplication::activeWindow(), &start) << "the window beneath is active again once the popup closed";
+    EXPECT_EQ(QApplication::activeWindow(), &start)
+        << "the window beneath is active again once the popup closed";
 }

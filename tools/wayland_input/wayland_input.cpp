@@ -71,8 +71,8 @@ void output_mode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t 
 }
 void output_done(void*, wl_output*) {}
 void output_scale(void*, wl_output*, int32_t) {}
-const wl_output_listener output_listener = {output_geometry, output_mode, output_done, output_scale, nullptr,
-                                            nullptr};
+const wl_output_listener output_listener = {output_geometry, output_mode, output_done,
+                                            output_scale,    nullptr,     nullptr};
 
 void global_added(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
     auto* s = static_cast<Session*>(data);
@@ -128,14 +128,17 @@ std::optional<Key_Stroke> stroke_for(const Session& s, xkb_keysym_t sym) {
     for (int level = 0; level < 2 && !found; ++level)
         for (xkb_keycode_t code = first; code <= last && !found; ++code) {
             const xkb_keysym_t* syms = nullptr;
-            const int n = xkb_keymap_key_get_syms_by_level(s.keymap, code, 0, xkb_level_index_t(level), &syms);
+            const int n =
+                xkb_keymap_key_get_syms_by_level(s.keymap, code, 0, xkb_level_index_t(level), &syms);
             for (int i = 0; i < n; ++i)
                 if (syms[i] == sym) found = Key_Stroke{code, level == 1};
         }
     return found;
 }
 
-uint32_t mask(xkb_mod_index_t index) { return index == XKB_MOD_INVALID ? 0 : 1u << index; }
+uint32_t mask(xkb_mod_index_t index) {
+    return index == XKB_MOD_INVALID ? 0 : 1u << index;
+}
 
 void send_key(Session& s, const Key_Stroke& k, uint32_t mods) {
     if (k.shifted) mods |= mask(s.shift);
@@ -153,10 +156,14 @@ std::string press_named_key(Session& s, const std::string& chord) {
     std::string rest = chord;
     for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
         const std::string mod = rest.substr(0, plus);
-        if (mod == "shift") mods |= mask(s.shift);
-        else if (mod == "ctrl") mods |= mask(s.ctrl);
-        else if (mod == "alt") mods |= mask(s.alt);
-        else return "unknown modifier " + mod;
+        if (mod == "shift")
+            mods |= mask(s.shift);
+        else if (mod == "ctrl")
+            mods |= mask(s.ctrl);
+        else if (mod == "alt")
+            mods |= mask(s.alt);
+        else
+            return "unknown modifier " + mod;
         rest = rest.substr(plus + 1);
     }
     const xkb_keysym_t sym = xkb_keysym_from_name(rest.c_str(), XKB_KEYSYM_NO_FLAGS);
@@ -179,8 +186,8 @@ std::string type_text(Session& s, const std::string& text) {
 
 // ---- The pointer ---------------------------------------------------------------------------------
 void jump(Session& s, int x, int y) {
-    zwlr_virtual_pointer_v1_motion_absolute(s.pointer, now_ms(), uint32_t(x), uint32_t(y), uint32_t(s.screen.width),
-                                            uint32_t(s.screen.height));
+    zwlr_virtual_pointer_v1_motion_absolute(s.pointer, now_ms(), uint32_t(x), uint32_t(y),
+                                            uint32_t(s.screen.width), uint32_t(s.screen.height));
     zwlr_virtual_pointer_v1_frame(s.pointer);
     wl_display_roundtrip(s.display);
 }
@@ -209,7 +216,8 @@ std::string run(Session& s, const std::string& line) {
         int x = -1, y = -1;
         std::string name;
         in >> x >> y >> name;
-        if (x < 0 || y < 0 || x >= s.screen.width || y >= s.screen.height) return "a point on the screen is needed";
+        if (x < 0 || y < 0 || x >= s.screen.width || y >= s.screen.height)
+            return "a point on the screen is needed";
         const std::optional<uint32_t> b = button_named(name);
         if (!b) return "unknown button " + name;
         jump(s, x, y);
@@ -255,7 +263,8 @@ bool connect(Session& s) {
     wl_registry_add_listener(registry, &registry_listener, &s);
     wl_display_roundtrip(s.display);
     wl_display_roundtrip(s.display);
-    if (const char* size = std::getenv("VANTOREL_SCREEN")) std::sscanf(size, "%dx%d", &s.screen.width, &s.screen.height);
+    if (const char* size = std::getenv("VANTOREL_SCREEN"))
+        std::sscanf(size, "%dx%d", &s.screen.width, &s.screen.height);
     if (!s.seat || !s.pointers || !s.keyboards) {
         std::cerr << "vantorel_wayland_input: the compositor offers no virtual pointer and keyboard\n";
         return false;
@@ -281,7 +290,8 @@ int main(int argc, char** argv) {
     if (!connect(s)) return 2;
     if (argc > 1) {
         std::string line;
-        for (int i = 1; i < argc; ++i) line += std::string(i > 1 ? " " : "") + argv[i];
+        for (int i = 1; i < argc; ++i)
+            line += std::string(i > 1 ? " " : "") + argv[i];
         const std::string why = run(s, line);
         if (!why.empty()) std::cerr << "vantorel_wayland_input: " << why << "\n";
         wl_display_roundtrip(s.display);

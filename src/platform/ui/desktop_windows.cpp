@@ -154,7 +154,8 @@ QWidget* keptAbove(const QWidget* window) {
 }
 
 void setKeptAbove(QWidget* window, QWidget* above) {
-    if (window) window->setProperty(kKeptAbove, above ? QVariant::fromValue(QPointer<QWidget>(above)) : QVariant());
+    if (window)
+        window->setProperty(kKeptAbove, above ? QVariant::fromValue(QPointer<QWidget>(above)) : QVariant());
 }
 
 void Prepare_To_Show(QWidget* window) {

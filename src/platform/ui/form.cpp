@@ -271,7 +271,8 @@ bool Form::event(QEvent* e) {
         QTimer::singleShot(0, this, [self = QPointer<Form>(this)] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!self || !self->blocked_ || !modal || modal == self || !modal->isVisible() ||
-                modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) || QApplication::activeWindow() != self)
+                modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
+                QApplication::activeWindow() != self)
                 return;
             modal->activateWindow();
         });

@@ -45,8 +45,8 @@ class FocusKeeper {
     // With no such window, the fallback gets the keyboard (the window beneath a modal window that
     // takes no activation: it keeps the keys, and nothing else hands them to it).
     void restore(const QPointer<QWidget>& modal, QWidget* fallback = nullptr) const {
-        if ((!window_ || !isOpen(window_)) && fallback && isOpen(fallback) && !QApplication::activeModalWidget() &&
-            QApplication::activeWindow() != fallback) {
+        if ((!window_ || !isOpen(window_)) && fallback && isOpen(fallback) &&
+            !QApplication::activeModalWidget() && QApplication::activeWindow() != fallback) {
             fallback->activateWindow();
             return;
         }
@@ -73,7 +73,10 @@ void waitUntilOnScreen(QWidget* above) {
         bool eventFilter(QObject* obj, QEvent* e) override {
             if (obj == w_ && e->type() == QEvent::Expose)
                 QMetaObject::invokeMethod(
-                    loop_, [w = w_, loop = loop_] { if (!w || w->isExposed()) loop->quit(); },
+                    loop_,
+                    [w = w_, loop = loop_] {
+                        if (!w || w->isExposed()) loop->quit();
+                    },
                     Qt::QueuedConnection);
             return false;
         }
