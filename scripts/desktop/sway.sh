@@ -332,6 +332,32 @@ sway_session() {
     for menu in Games Setup View Help; do menu_under_label "$menu" || return 1; done
     check_main frmStart || return 1
 
+    # The credits window: its see-through edge shows the start screen as it was beneath it.
+    grim "$TMP/before-credits.png"
+    click frmHeader lblMenu_Help || return 1
+    wait_for "Help menu" "^control frmMenuHelp .* Credits\$" || return 1
+    click_item frmMenuHelp "Credits" || return 1
+    wait_for "credits" "^modal frmCredits\$" || return 1
+    sleep 0.5
+    probe || true
+    local cx cy cw ch px was now
+    read -r cx cy cw ch <<< "$(screen_place frmCredits)"
+    shot "credits"
+    [ -n "$ch" ] || { fail "the credits window is nowhere on the screen"; return 1; }
+    # (At the brightest point of the strip the window's left edge covered: black there would be
+    # the window's own.)
+    read -r px was <<< "$(convert "$TMP/before-credits.png" -crop "1x$ch+$((cx + 2))+$cy" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/^0,\([0-9]*\):[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
+        awk '{ s = $2 + $3 + $4; if (s > best) { best = s; line = $1 " " $2 " " $3 " " $4 } } END { print line }')"
+    [ -n "$was" ] && [ "$(colour_distance "$was" "0 0 0")" -gt 300 ] ||
+        { fail "nothing beneath the credits window's left edge to tell it by ($was)"; return 1; }
+    now=$(pixel $((cx + 2)) $((cy + px)))
+    [ "$(colour_distance "$now" "$was")" -le 300 ] ||
+        { fail "the credits window's see-through edge is drawn ($now at $((cx + 2)),$((cy + px)); the screen beneath was $was)"; return 1; }
+    key Escape || return 1
+    wait_for "credits closed" "^modal -\$" || return 1
+    check_main frmStart || return 1
+
     # The settings screen from the Setup menu, closed with Esc.
     click frmHeader lblMenu_Setup || return 1
     wait_for "Setup menu" "^control frmMenuSetup .* Settings\$" || return 1

@@ -3,10 +3,12 @@
 #include "platform/app_error.h"
 #include "platform/ui/twips.h"
 
+#include <QBackingStore>
 #include <QBitmap>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +17,53 @@
 namespace Transparent {
 
 namespace {
+
+// Over a window whose picture itself is see-through: the last of its controls to be drawn, it makes
+// the pixels of the key colour see-through in the window's picture, whatever drew them (the window,
+// a picture, a control's background).
+class Key_Colour_Eraser : public QWidget {
+  public:
+    Key_Colour_Eraser(QWidget* window, const long* colourKey) : QWidget(window), colourKey_(colourKey) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+        raise();
+    }
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj == parent() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        if (obj == parent() && e->type() == QEvent::ChildAdded) {
+            // Stays above the controls the window adds later.
+            QPointer<Key_Colour_Eraser> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self) self->raise();
+            });
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        QBackingStore* store = window()->backingStore();
+        auto* picture = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        if (!picture || picture->depth() != 32) return;
+        const qreal ratio = picture->devicePixelRatio();
+        const QPoint at = mapTo(window(), QPoint(0, 0));
+        const QRect area = QRect(QPointF((e->rect().topLeft() + at) * ratio).toPoint(),
+                                 QSizeF(e->rect().size() * ratio).toSize())
+                               .intersected(picture->rect());
+        const QRgb key = platform::ui::fromBgr(*colourKey_).rgb() | 0xFF000000u;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture->scanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (line[x] == key) line[x] = 0;
+        }
+    }
+
+  private:
+    const long* colourKey_;
+};
 
 // Lives on a layered window: holds its attributes and renews the see-through mask whenever the
 // window is shown or resized.
@@ -31,6 +80,7 @@ class Layer : public QObject {
             !w->testAttribute(Qt::WA_WState_Created)) {
             w->setAttribute(Qt::WA_TranslucentBackground);
             seeThroughPicture_ = true;
+            new Key_Colour_Eraser(w, &attributes.colourKey);
         }
     }
 
@@ -58,18 +108,14 @@ class Layer : public QObject {
         });
     }
 
-    // The window's own pixels decide: those of the key colour are cut out of its shape. With a
-    // see-through picture, the window and its controls fill nothing with the key colour.
+    // The window's own pixels decide: those of the key colour are cut out of its shape (a window
+    // with a see-through picture has its eraser instead).
     void renewMask() {
-        const QRgb key = platform::ui::fromBgr(attributes.colourKey).rgb();
         if (seeThroughPicture_) {
-            QList<QWidget*> all = window_->findChildren<QWidget*>();
-            all.prepend(window_);
-            for (QWidget* c : all)
-                if (c->autoFillBackground() && c->palette().color(c->backgroundRole()).rgb() == key)
-                    c->setAutoFillBackground(false);
+            window_->update();
             return;
         }
+        const QRgb key = platform::ui::fromBgr(attributes.colourKey).rgb();
         if (window_->width() <= 0 || window_->height() <= 0) return;
         window_->clearMask();
         QImage img = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
