@@ -45,17 +45,32 @@ int Round_Even(double v) {
     return int(std::lrint(v));
 }
 
-QPixmap Board_Picture(Board_Pictures::Board_Look look) {
+QPixmap Make_Board_Picture(Board_Pictures::Board_Look look, int side, const QString& path) {
     // On a display larger than the layout the board is drawn at its size there: the shipped picture
     // (the same drawing at 960 pixels) would only be enlarged.
-    const int side = px(14400);
     if (side > Board_Pictures::Board_Pixels)
         return QPixmap::fromImage(Board_Pictures::Draw_Board(look, side));
-    const QString path = platform::programPath(Board_Pictures::Board_File(look));
     QPixmap pm;
     if (QFile::exists(path) && pm.load(path) && pm.width() == Board_Pictures::Board_Pixels)
         return platform::ui::scaledPicture(pm);
     return platform::ui::scaledPicture(QPixmap::fromImage(Board_Pictures::Draw_Board(look)));
+}
+
+// The board picture of a look at the display's size. Every game screen shows the same two: each is
+// read (or drawn) once and shared by the screens that follow, until the display's size or the
+// program folder changes.
+QPixmap Board_Picture(Board_Pictures::Board_Look look) {
+    struct Made {
+        int side = 0;
+        QString path;
+        QPixmap picture;
+    };
+    static std::array<Made, 2> made;
+    Made& m = made[look == Board_Pictures::Board_Look::Computer ? 1 : 0];
+    const int side = px(14400);
+    const QString path = platform::programPath(Board_Pictures::Board_File(look));
+    if (m.picture.isNull() || m.side != side || m.path != path) m = {side, path, Make_Board_Picture(look, side, path)};
+    return m.picture;
 }
 
 QFont Sans(int pixelSize, bool bold = false) {
@@ -72,6 +87,8 @@ GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner) : Form(owner), inf
     setWindowTitle(QStringLiteral("Vantorel"));
     // The start screen's place, which fits the display.
     Move(int(G.Main_Left), int(G.Main_Top), platform::ui::kMainWidth, platform::ui::kMainHeight);
+    // The design picture covers the whole screen (see setPicture).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
 }
 
@@ -263,6 +280,9 @@ void GameScreen::setPicture(const QPixmap& picture) {
     background_ = picture.isNull() || picture.size() == size()
                       ? picture
                       : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The picture (or the design picture without one) covers the whole screen: no background is
+    // filled beneath it first, unless the picture lets it show through.
+    setAttribute(Qt::WA_OpaquePaintEvent, !background_.hasAlphaChannel());
     update();
 }
 
