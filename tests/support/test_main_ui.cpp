@@ -1,4 +1,5 @@
 #include "game_list/game_list.h"
+#include "support/memory_temp_folder.h"
 #include "platform/ui/modal.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv) {
     game_list::Install();
+    Use_Memory_Temp_Folder();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
