@@ -2,14 +2,15 @@
 // tool behind scripts/bench-game-open (a click on a Games menu item until that game's screen is
 // painted whole, beside a bare window that repaints its whole area on a click).
 //
-//   bench_game_open --click [--max-ms N] [--still-ms N]
+//   bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER]
 //       Clicks at the pointer's place (xdotool click 1) and watches the whole root window through
 //       XShm until --max-ms (default 2500) after the click. The screen at the end is the result;
 //       parts of it that still changed during its last --still-ms (default 1000: a blinking text
 //       cursor) do not count. Prints "<ms> <first-ms> <frames> <grab-ms>": when the screen first
 //       equalled the result, when it first changed at all, how many distinct pictures it showed
 //       from then on (1: the result came in one piece), and the mean time between two looks at the
-//       screen (the figures' resolution).
+//       screen (the figures' resolution). --pictures saves each distinct picture the screen showed
+//       into FOLDER (NN-<ms>ms.png, 00 the screen before the click), to look at what came on the way.
 //   bench_game_open --bare
 //       The bare window: frameless, the start screen's size on this display, filled with one colour
 //       and refilled whole with the other at every click.
@@ -20,6 +21,7 @@
 #include "platform/ui/display_fit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -128,6 +130,12 @@ class Screen_Watch {
         last_.assign(image_->data, image_->data + bytes);
         return true;
     }
+    // The last look as a picture.
+    QImage picture() const {
+        QImage shown(reinterpret_cast<const uchar*>(last_.data()), width_, height_, image_->bytes_per_line,
+                     QImage::Format_RGB32);
+        return shown.copy();
+    }
     // The last look as hashes of its tiles.
     std::vector<std::uint64_t> tiles() const {
         std::vector<std::uint64_t> tiles(std::size_t(cols_ * rows_), 1469598103934665603ULL);
@@ -160,15 +168,18 @@ pid_t startClick() {
     return posix_spawnp(&pid, xdotool, nullptr, nullptr, argv, environ) == 0 ? pid : -1;
 }
 
-int runClick(long long maxNs, long long stillNs) {
+int runClick(long long maxNs, long long stillNs, const QString& picturesFolder) {
     Screen_Watch watch;
     if (!watch.open()) {
         std::fprintf(stderr, "bench_game_open: no X display with shared-memory pictures\n");
         return 1;
     }
     std::vector<Frame> frames;
+    std::vector<QImage> pictures; // with --pictures: each distinct picture the screen showed
+    const bool keepPictures = !picturesFolder.isEmpty();
     watch.grab();
     frames.push_back({0, watch.tiles()});
+    if (keepPictures) pictures.push_back(watch.picture());
     const long long start = monotonicNs();
     const pid_t clicker = startClick();
     if (clicker < 0) {
@@ -185,7 +196,10 @@ int runClick(long long maxNs, long long stillNs) {
         ++grabs;
         if (watch.grab()) {
             std::vector<std::uint64_t> tiles = watch.tiles();
-            if (tiles != frames.back().tiles) frames.push_back({at, std::move(tiles)});
+            if (tiles != frames.back().tiles) {
+                frames.push_back({at, std::move(tiles)});
+                if (keepPictures && pictures.size() < 40) pictures.push_back(watch.picture());
+            }
         }
         const long long now = monotonicNs();
         if (next > now) {
@@ -213,6 +227,8 @@ int runClick(long long maxNs, long long stillNs) {
         std::fprintf(stderr, "bench_game_open: the click changed nothing on the screen\n");
         return 2;
     }
+    for (std::size_t f = 0; f < pictures.size(); ++f)
+        pictures[f].save(QStringLiteral("%1/%2-%3ms.png").arg(picturesFolder).arg(f, 2, 10, QLatin1Char('0')).arg(double(frames[f].at) / 1e6, 0, 'f', 1));
     std::printf("%.1f %.1f %zu %.2f\n", double(frames[done].at) / 1e6, double(frames[1].at) / 1e6, done,
                 double(maxNs) / 1e6 / double(grabs));
     return 0;
@@ -229,12 +245,14 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "--click") == 0) {
         long long maxMs = 2500, stillMs = 1000;
+        QString pictures;
         for (int i = 2; i + 1 < argc; i += 2) {
             if (std::strcmp(argv[i], "--max-ms") == 0) maxMs = std::atoll(argv[i + 1]);
             else if (std::strcmp(argv[i], "--still-ms") == 0) stillMs = std::atoll(argv[i + 1]);
+            else if (std::strcmp(argv[i], "--pictures") == 0) pictures = QString::fromLocal8Bit(argv[i + 1]);
         }
-        return runClick(maxMs * 1000000LL, std::min(stillMs, maxMs / 2) * 1000000LL);
+        return runClick(maxMs * 1000000LL, std::min(stillMs, maxMs / 2) * 1000000LL, pictures);
     }
-    std::fprintf(stderr, "usage: bench_game_open --click [--max-ms N] [--still-ms N] | --bare\n");
+    std::fprintf(stderr, "usage: bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER] | --bare\n");
     return 2;
 }
