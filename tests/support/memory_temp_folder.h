@@ -4,6 +4,7 @@
 // memory file system at /dev/shm, the tests' temporary files (QDir::tempPath, QTemporaryDir) go
 // there, and so do those of the programs the tests start. A test of a failed sync injects the
 // failure (platform::setSyncFault): none needs a real disk.
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <linux/magic.h>
