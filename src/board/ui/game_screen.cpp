@@ -272,6 +272,11 @@ void GameScreen::Load() {
 
 void GameScreen::showEvent(QShowEvent* e) {
     if (!loaded_) Load();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // The panels have their style sheets' looks by now.
+        platform::ui::paintLargeBackgroundsInBands(*this);
+    }
     Form::showEvent(e);
 }
 

@@ -293,6 +293,7 @@ class GameScreen : public platform::ui::Form {
 
     Game_Screen_Info info_;
     bool loaded_ = false;
+    bool shownOnce_ = false;
     QPixmap background_;
     std::vector<std::unique_ptr<Combo_Player_Box>> boxes_;
 };
