@@ -674,6 +674,23 @@ TEST_F(HeaderTest, AnEntryMoreIsNamedByItsOwnLook) {
     G = kept;
 }
 
+// A game's background picture is kept from one opening of its screen to the next, but a picture
+// file changed meanwhile is read again.
+TEST_F(HeaderTest, ABackgroundPictureChangedOnDiskShowsAtTheNextOpening) {
+    const QString file = path(QStringLiteral("Images/Test Background.png"));
+    G.Background_Files[0] = file;
+    const auto corner = [](QWidget& w) { return w.grab().toImage().pixelColor(w.width() - 2, w.height() - 2); };
+    for (const QColor colour : {QColor(200, 30, 30), QColor(30, 30, 200)}) {
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(file));
+        Named_Test_Screen* game = Open(QStringLiteral("'01"));
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(corner(*game), colour) << colour.name().toStdString();
+        ASSERT_NE(Open(QStringLiteral("Cricket")), nullptr);
+    }
+}
+
 TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {
     Named_Test_Screen* game = Open(QStringLiteral("'01"));
     ASSERT_NE(game, nullptr);

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImage>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
@@ -244,9 +245,12 @@ QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& s
         m.size == size)
         return m.picture;
     m = {};
-    QPixmap picture;
-    if (!picture.load(file))
+    // Read past Qt's own cache of pictures by file name, which takes a file rewritten within the
+    // same second at the same size for the one read before.
+    QImage read(file);
+    if (read.isNull())
         throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
+    QPixmap picture = QPixmap::fromImage(std::move(read));
     // Made to fill the screen as GameScreen::setPicture would make it.
     if (picture.size() != size && !size.isEmpty())
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
