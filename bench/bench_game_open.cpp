@@ -65,13 +65,16 @@ class BareWindow : public QWidget {
   public:
     BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const double factor = screen ? platform::ui::displayFactorFor(screen->availableGeometry().size()) : 1.0;
+        const double factor =
+            screen ? platform::ui::displayFactorFor(screen->availableGeometry().size()) : 1.0;
         resize(int(std::lround(kWidth * factor)), int(std::lround(kHeight * factor)));
         setWindowTitle(QStringLiteral("bench_game_open bare window"));
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), light_ ? Qt::white : Qt::black); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), light_ ? Qt::white : Qt::black);
+    }
     void mouseReleaseEvent(QMouseEvent*) override {
         light_ = !light_;
         update();
@@ -97,10 +100,12 @@ class Screen_Watch {
         root_ = RootWindow(display_, screen);
         width_ = DisplayWidth(display_, screen);
         height_ = DisplayHeight(display_, screen);
-        image_ = XShmCreateImage(display_, DefaultVisual(display_, screen), unsigned(DefaultDepth(display_, screen)),
-                                 ZPixmap, nullptr, &shm_, unsigned(width_), unsigned(height_));
+        image_ = XShmCreateImage(display_, DefaultVisual(display_, screen),
+                                 unsigned(DefaultDepth(display_, screen)), ZPixmap, nullptr, &shm_,
+                                 unsigned(width_), unsigned(height_));
         if (!image_ || image_->bits_per_pixel != 32) return false;
-        shm_.shmid = shmget(IPC_PRIVATE, std::size_t(image_->bytes_per_line) * std::size_t(height_), IPC_CREAT | 0600);
+        shm_.shmid =
+            shmget(IPC_PRIVATE, std::size_t(image_->bytes_per_line) * std::size_t(height_), IPC_CREAT | 0600);
         if (shm_.shmid < 0) return false;
         shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
         shm_.readOnly = False;
@@ -140,12 +145,14 @@ class Screen_Watch {
     std::vector<std::uint64_t> tiles() const {
         std::vector<std::uint64_t> tiles(std::size_t(cols_ * rows_), 1469598103934665603ULL);
         for (int y = 0; y < height_; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(last_.data() + std::size_t(y) * std::size_t(image_->bytes_per_line));
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                last_.data() + std::size_t(y) * std::size_t(image_->bytes_per_line));
             std::uint64_t* tileRow = tiles.data() + std::size_t((y / kTile) * cols_);
             for (int c = 0; c < cols_; ++c) {
                 std::uint64_t h = tileRow[c];
                 const int end = std::min(width_, (c + 1) * kTile);
-                for (int x = c * kTile; x < end; ++x) h = (h ^ (row[x] & 0xffffffu)) * 1099511628211ULL;
+                for (int x = c * kTile; x < end; ++x)
+                    h = (h ^ (row[x] & 0xffffffu)) * 1099511628211ULL;
                 tileRow[c] = h;
             }
         }
@@ -222,13 +229,17 @@ int runClick(long long maxNs, long long stillNs, const QString& picturesFolder) 
         return true;
     };
     std::size_t done = 0;
-    while (done < frames.size() && !sameAsResult(frames[done])) ++done;
+    while (done < frames.size() && !sameAsResult(frames[done]))
+        ++done;
     if (done == 0) {
         std::fprintf(stderr, "bench_game_open: the click changed nothing on the screen\n");
         return 2;
     }
     for (std::size_t f = 0; f < pictures.size(); ++f)
-        pictures[f].save(QStringLiteral("%1/%2-%3ms.png").arg(picturesFolder).arg(f, 2, 10, QLatin1Char('0')).arg(double(frames[f].at) / 1e6, 0, 'f', 1));
+        pictures[f].save(QStringLiteral("%1/%2-%3ms.png")
+                             .arg(picturesFolder)
+                             .arg(f, 2, 10, QLatin1Char('0'))
+                             .arg(double(frames[f].at) / 1e6, 0, 'f', 1));
     std::printf("%.1f %.1f %zu %.2f\n", double(frames[done].at) / 1e6, double(frames[1].at) / 1e6, done,
                 double(maxNs) / 1e6 / double(grabs));
     return 0;
@@ -247,12 +258,16 @@ int main(int argc, char** argv) {
         long long maxMs = 2500, stillMs = 1000;
         QString pictures;
         for (int i = 2; i + 1 < argc; i += 2) {
-            if (std::strcmp(argv[i], "--max-ms") == 0) maxMs = std::atoll(argv[i + 1]);
-            else if (std::strcmp(argv[i], "--still-ms") == 0) stillMs = std::atoll(argv[i + 1]);
-            else if (std::strcmp(argv[i], "--pictures") == 0) pictures = QString::fromLocal8Bit(argv[i + 1]);
+            if (std::strcmp(argv[i], "--max-ms") == 0)
+                maxMs = std::atoll(argv[i + 1]);
+            else if (std::strcmp(argv[i], "--still-ms") == 0)
+                stillMs = std::atoll(argv[i + 1]);
+            else if (std::strcmp(argv[i], "--pictures") == 0)
+                pictures = QString::fromLocal8Bit(argv[i + 1]);
         }
         return runClick(maxMs * 1000000LL, std::min(stillMs, maxMs / 2) * 1000000LL, pictures);
     }
-    std::fprintf(stderr, "usage: bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER] | --bare\n");
+    std::fprintf(stderr,
+                 "usage: bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER] | --bare\n");
     return 2;
 }

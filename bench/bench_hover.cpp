@@ -211,8 +211,9 @@ void Register_Whole_Screen_Rows() {
         const QString caption = QString::fromUtf8(game->caption);
         QString name = caption;
         name.remove(QLatin1Char(' '));
-        benchmark::RegisterBenchmark(("BM_WholeScreenRepaint/" + name).toStdString().c_str(),
-                                     [caption](benchmark::State& state) { Whole_Screen_Repaint(state, caption); })
+        benchmark::RegisterBenchmark(
+            ("BM_WholeScreenRepaint/" + name).toStdString().c_str(),
+            [caption](benchmark::State& state) { Whole_Screen_Repaint(state, caption); })
             ->Unit(benchmark::kMicrosecond);
     }
 }
@@ -223,8 +224,10 @@ void Register_Whole_Screen_Rows() {
 QtMessageHandler g_standardMessages = nullptr;
 void Quiet_Platform_Notes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (g_standardMessages) g_standardMessages(type, context, message);
-    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (g_standardMessages)
+        g_standardMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 int main(int argc, char** argv) {

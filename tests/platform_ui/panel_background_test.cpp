@@ -65,12 +65,15 @@ std::unique_ptr<QWidget> Window_With(const Panel_Case& c, bool banded) {
 TEST(PanelBackground, PaintedInBandsLooksAsQtPaintsItWhole) {
     const Panel_Case cases[] = {
         {"see-through, rounded, bordered",
-         "#panel { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }", false, false},
-        {"see-through, rounded, no border", "#panel { background: rgba(0,0,0,110); border-radius: 12px; }", false,
-         false},
+         "#panel { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }",
+         false, false},
+        {"see-through, rounded, no border", "#panel { background: rgba(0,0,0,110); border-radius: 12px; }",
+         false, false},
         {"over its palette colour",
-         "#panel { background: rgba(12,28,20,215); border: 3px solid #c0a060; border-radius: 16px; }", true, false},
-        {"a label", "color: #101010; background: rgba(255,255,255,225); border: 2px solid #202020; border-radius: 8px;",
+         "#panel { background: rgba(12,28,20,215); border: 3px solid #c0a060; border-radius: 16px; }", true,
+         false},
+        {"a label",
+         "color: #101010; background: rgba(255,255,255,225); border: 2px solid #202020; border-radius: 8px;",
          false, true},
     };
     for (const Panel_Case& c : cases) {

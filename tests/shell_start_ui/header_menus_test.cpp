@@ -679,7 +679,9 @@ TEST_F(HeaderTest, AnEntryMoreIsNamedByItsOwnLook) {
 TEST_F(HeaderTest, ABackgroundPictureChangedOnDiskShowsAtTheNextOpening) {
     const QString file = path(QStringLiteral("Images/Test Background.png"));
     G.Background_Files[0] = file;
-    const auto corner = [](QWidget& w) { return w.grab().toImage().pixelColor(w.width() - 2, w.height() - 2); };
+    const auto corner = [](QWidget& w) {
+        return w.grab().toImage().pixelColor(w.width() - 2, w.height() - 2);
+    };
     for (const QColor colour : {QColor(200, 30, 30), QColor(30, 30, 200)}) {
         QImage picture(64, 36, QImage::Format_RGB32);
         picture.fill(colour);

@@ -419,7 +419,8 @@ TEST_F(MergeTest, APlayerFileNameThatIsNotUtf8IsLeftAloneAndReportedOnce) {
     struct Remove_By_Bytes {
         std::vector<QByteArray> names;
         ~Remove_By_Bytes() {
-            for (const QByteArray& name : names) std::remove(name.constData());
+            for (const QByteArray& name : names)
+                std::remove(name.constData());
         }
     } removeAtEnd{{stats, achievements}};
     for (const QByteArray& name : {stats, achievements}) {

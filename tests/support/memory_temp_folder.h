@@ -14,6 +14,7 @@
 inline void Use_Memory_Temp_Folder() {
     if (!qEnvironmentVariableIsEmpty("TMPDIR")) return;
     struct statfs fs {};
-    if (statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC || access("/dev/shm", W_OK | X_OK) != 0) return;
+    if (statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC || access("/dev/shm", W_OK | X_OK) != 0)
+        return;
     qputenv("TMPDIR", "/dev/shm");
 }

@@ -1,6 +1,6 @@
 #include "game_list/game_list.h"
-#include "support/memory_temp_folder.h"
 #include "platform/ui/modal.h"
+#include "support/memory_temp_folder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

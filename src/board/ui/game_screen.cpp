@@ -69,7 +69,8 @@ QPixmap Board_Picture(Board_Pictures::Board_Look look) {
     Made& m = made[look == Board_Pictures::Board_Look::Computer ? 1 : 0];
     const int side = px(14400);
     const QString path = platform::programPath(Board_Pictures::Board_File(look));
-    if (m.picture.isNull() || m.side != side || m.path != path) m = {side, path, Make_Board_Picture(look, side, path)};
+    if (m.picture.isNull() || m.side != side || m.path != path)
+        m = {side, path, Make_Board_Picture(look, side, path)};
     return m.picture;
 }
 

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -92,9 +92,9 @@ class Banded_Background : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Paint || !watched->isWidgetType()) return false;
         auto* panel = static_cast<QWidget*>(watched);
-        if (!panel->testAttribute(Qt::WA_StyledBackground)) return false;
-        // As Qt paints it (QWidgetPrivate::paintBackground): the widget's style option, clipped to
-        // the region to paint, here to one band of it at a time.
+        // As Qt paints it (QWidgetPrivate::paintBackground): the palette's colour where the widget
+        // fills it, then the style sheet's background for the widget's style option, clipped to the
+        // region to paint, here to one band of it at a time.
         const QRegion region = static_cast<QPaintEvent*>(e)->region();
         const QRect bounds = region.boundingRect();
         QStyleOption option;
@@ -105,8 +105,9 @@ class Banded_Background : public QObject {
             if (brush.style() == Qt::TexturePattern) {
                 p.setClipRegion(region);
                 p.drawTiledPixmap(bounds, brush.texture(), bounds.topLeft());
-            } else if (brush.gradient() && (brush.gradient()->coordinateMode() == QGradient::ObjectBoundingMode ||
-                                            brush.gradient()->coordinateMode() == QGradient::ObjectMode)) {
+            } else if (brush.gradient() &&
+                       (brush.gradient()->coordinateMode() == QGradient::ObjectBoundingMode ||
+                        brush.gradient()->coordinateMode() == QGradient::ObjectMode)) {
                 p.setClipRegion(region);
                 p.fillRect(0, 0, panel->width(), panel->height(), brush);
             } else {
@@ -114,6 +115,7 @@ class Banded_Background : public QObject {
                     p.fillRect(r, brush);
             }
         }
+        if (!panel->testAttribute(Qt::WA_StyledBackground)) return false;
         for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
             p.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), kBand));
             panel->style()->drawPrimitive(QStyle::PE_Widget, &option, &p, panel);
@@ -129,7 +131,8 @@ class Banded_Background : public QObject {
 
 void paintBackgroundInBands(QWidget* panel) {
     static Banded_Background* const painter = new Banded_Background(qApp);
-    if (!panel || panel->testAttribute(Qt::WA_NoSystemBackground) || panel->testAttribute(Qt::WA_OpaquePaintEvent))
+    if (!panel || panel->testAttribute(Qt::WA_NoSystemBackground) ||
+        panel->testAttribute(Qt::WA_OpaquePaintEvent))
         return;
     // Qt paints no background of its own beneath the panel's paint event then; the panel still lets
     // what lies beneath it show through.

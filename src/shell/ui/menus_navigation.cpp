@@ -25,8 +25,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImage>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -241,8 +241,8 @@ QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& s
     const QFileInfo info(file);
     if (made.size() <= slot) made.resize(slot + 1);
     Made& m = made[slot];
-    if (!m.picture.isNull() && m.file == file && m.modified == info.lastModified() && m.bytes == info.size() &&
-        m.size == size)
+    if (!m.picture.isNull() && m.file == file && m.modified == info.lastModified() &&
+        m.bytes == info.size() && m.size == size)
         return m.picture;
     m = {};
     // Read past Qt's own cache of pictures by file name, which takes a file rewritten within the
@@ -265,7 +265,8 @@ void Get_Background_Image(GameScreen& screen, int slot) {
             throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
         const QString path = G.Background_Files[std::size_t(slot)];
         if (File_IO::File_Exists(path)) {
-            screen.setPicture(Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size()));
+            screen.setPicture(
+                Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size()));
         } else {
             G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
             Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);

@@ -168,8 +168,9 @@ QPixmap Draw_Mark_Picture(CricketMark mark, int side) {
 
 bool Same_Plan(const Board_Plan& a, const Board_Plan& b) {
     return a.width == b.width && a.height == b.height && a.numberCells == b.numberCells &&
-           a.player1Column == b.player1Column && a.player2Column == b.player2Column && a.namesTop == b.namesTop &&
-           a.namesBottom == b.namesBottom && a.scoresTop == b.scoresTop && a.scoresBottom == b.scoresBottom;
+           a.player1Column == b.player1Column && a.player2Column == b.player2Column &&
+           a.namesTop == b.namesTop && a.namesBottom == b.namesBottom && a.scoresTop == b.scoresTop &&
+           a.scoresBottom == b.scoresBottom;
 }
 
 QPixmap Draw_Board_Picture(const Board_Plan& plan) {
