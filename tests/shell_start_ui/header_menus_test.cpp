@@ -250,6 +250,36 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
 }
 
+TEST_F(HeaderTest, ChoosingAnotherGameWhileOneRunsAsksTheQuitQuestionOnce) {
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    QPointer<Named_Test_Screen> old(x01);
+    header().lblStart_Click();
+    ASSERT_TRUE(G.Game_In_Progress);
+    {
+        ModalScript script{Answer(QStringLiteral("Exit '01"), 7)};
+        EXPECT_EQ(Open(QStringLiteral("Cricket")), x01) << "No keeps the running game";
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(G.Current_Form, x01);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_FALSE(GamesMenu().isVisible());
+    {
+        // Yes switches; the closing of the old screen asks no second time (the script holds one answer).
+        ModalScript script{Answer(QStringLiteral("Exit '01"), 6)};
+        Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
+        ASSERT_NE(cricket, x01);
+        EXPECT_EQ(G.Current_Form, cricket);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_FALSE(G.Game_In_Progress);
+    // Without a running game the switch asks nothing (no script).
+    EXPECT_NE(Open(QStringLiteral("'01")), nullptr);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+}
+
 TEST_F(HeaderTest, ExitAsksDuringAGameAndReturnsToTheStartScreen) {
     Named_Test_Screen* game = Open(QStringLiteral("'01"));
     ASSERT_NE(game, nullptr);
