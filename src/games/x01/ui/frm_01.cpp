@@ -631,12 +631,27 @@ void frm01::Show_Columns() {
             cell->setVisible(p <= s.Number_Of_Players && playing);
         }
     }
-    if (lblRoundNow)
-        // "Round" small and the number large, on one line with a gap between them.
-        lblRoundNow->setText(
-            platform::ui::sheet(
-                QStringLiteral("<span style='font-size:20px;color:#c8d8dc'>Round&nbsp;</span>%1"))
-                .arg(s.Round_Number));
+    if (lblRoundNow) Show_Round(s.Round_Number);
+}
+
+void frm01::Show_Round(int round) {
+    // "Round" small and the number large, on one line with a gap between them. A long number
+    // (round 100 on) takes a smaller size until the line fits the label.
+    const QString number = QString::number(round);
+    QFont word = lblRoundNow->font();
+    word.setPixelSize(std::max(1, platform::ui::dp(20)));
+    const int room = lblRoundNow->width() - platform::ui::dp(4) -
+                     QFontMetrics(word).horizontalAdvance(QStringLiteral("Round "));
+    QFont digits = lblRoundNow->font();
+    for (int size = digits.pixelSize(); size > platform::ui::dp(8); --size) {
+        digits.setPixelSize(size);
+        if (QFontMetrics(digits).horizontalAdvance(number) <= room) break;
+    }
+    lblRoundNow->setText(QStringLiteral("<span style='font-size:%1px;color:#c8d8dc'>Round&nbsp;</span>"
+                                        "<span style='font-size:%2px'>%3</span>")
+                             .arg(word.pixelSize())
+                             .arg(digits.pixelSize())
+                             .arg(number));
 }
 
 // ---- The turn ---------------------------------------------------------------------------------
