@@ -54,6 +54,8 @@ TEST_F(PintGameTest, NoTargetMarkerCoversABoardNumber) {
             EXPECT_FALSE(board_numbers::Covers(s, *s.lblTarget[1],
                                                numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
         }
+        s.Unload();
+        settle();
     }
 }
 

@@ -489,6 +489,7 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
     kb->setObjectName(QStringLiteral("lblKB(2)"));
     kb->setFont(screen_text::Sans(30));
     platform::ui::placeTwips(kb, left, top, width, height);
+    screen_text::Fit_Glyph(*kb);
     connect(kb, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
     return kb;
 }

@@ -237,9 +237,9 @@ void frmTournament::buildSettings() {
     txtTournName->installEventFilter(this);
 
     // The keyboard label belongs to the panel here, beside the name, in the theme's text colour.
-    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 7560, 4230, 900, 700);
     lblKB->setFont(Sans(32));
     lblKB->setAlignment(Qt::AlignCenter);
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 7560, 4230, 900, 700);
 }
 
 bool frmTournament::Game_Running() const {
