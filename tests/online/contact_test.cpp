@@ -74,6 +74,10 @@ TEST_F(ContactTest, AnswersOtherThanOkTrue) {
         {"no message", 200, R"({"ok": true})", Web::Contact_Outcome::Kind::Refused, fallback},
         {"error status with ok true counts as sent", 500, R"({"ok":true})", Web::Contact_Outcome::Kind::Sent,
          QString()},
+        {"a 60 KB refusal shows its beginning", 200,
+         QByteArray(R"({"ok":false,"message":")") + QByteArray("Refused. ").repeated(6700) + QByteArray(R"("})"),
+         Web::Contact_Outcome::Kind::Refused,
+         QStringLiteral("Refused. ").repeated(45).left(400).trimmed() + QChar(0x2026)},
     };
     for (const Case& c : cases) {
         server->set("/api/contact.php", c.status, c.answer);
