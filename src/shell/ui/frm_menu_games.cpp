@@ -163,12 +163,15 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     }
 
     if (old && old->objectName() == Menus::Form_Name_Of_Game(caption)) return;
-    // A game that runs on the screen to be closed asks first; No keeps it, and the menu closes.
+    // A game that runs on the screen to be closed asks first (the menu makes way for the question);
+    // No keeps the game.
     QPointer<GameScreen> oldScreen(closeOld ? qobject_cast<GameScreen*>(old.data()) : nullptr);
-    if (oldScreen && !oldScreen->Confirm_Quit()) {
-        G.Current_Game = G.Previous_Game;
-        if (self) hide();
-        return;
+    if (oldScreen && oldScreen->info().Asks_To_Quit && oldScreen->Game_Running()) {
+        hide();
+        if (!oldScreen->Confirm_Quit()) {
+            G.Current_Game = G.Previous_Game;
+            return;
+        }
     }
     GameScreen* created = Menus::Create_Game_Screen(caption);
     if (!created) {
