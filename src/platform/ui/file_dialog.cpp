@@ -5,8 +5,10 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPointer>
 #include <QScreen>
+#include <QTreeView>
 #include <QWidget>
 
 namespace platform::ui {
@@ -28,6 +30,14 @@ QString Choose_Open_File(QWidget* parent, const QString& title, const QString& f
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->resize(Open_File_Dialog_Size(parent));
+    // The columns of the file list take the display's scale too: the name has the room, size, type
+    // and date what they need.
+    if (auto* list = dialog->findChild<QTreeView*>()) {
+        QHeaderView* header = list->header();
+        const int widths[] = {380, 110, 130, 210}; // name, size, type, date
+        for (int column = 0; column < header->count() && column < 4; ++column)
+            header->resizeSection(column, dp(widths[column]));
+    }
     Show_Modal(dialog);
     if (!dialog) return QString();
     const QString chosen = dialog->result() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
