@@ -309,7 +309,8 @@ std::optional<MarkerTarget> PracticeSession::Marker_Target(const std::string& ta
     const bool prefixed = !target.empty() && (target[0] == 'S' || target[0] == 'D' || target[0] == 'T');
     const int n = leadingNumber(prefixed ? target.substr(1) : target);
     if (n >= 1 && n <= 20) return MarkerTarget{n, {}};
-    if (n == 0) return MarkerTarget{0, !target.empty() && target[0] == 'D' ? kBullsEyePlace : kOuterBullPlace};
+    if (n == 0)
+        return MarkerTarget{0, !target.empty() && target[0] == 'D' ? kBullsEyePlace : kOuterBullPlace};
     return std::nullopt;
 }
 

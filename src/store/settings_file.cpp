@@ -55,7 +55,8 @@ void Load_Settings() {
     Read_Shipped_Colours(sections);
     try {
         const QString path = settingsPath();
-        if (File_Exists(path)) Read_Sections(Read_Whole_File(path, QStringLiteral("Load_Settings")), sections);
+        if (File_Exists(path))
+            Read_Sections(Read_Whole_File(path, QStringLiteral("Load_Settings")), sections);
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Load_Settings in File_IO"), e);
         return;

@@ -24,11 +24,13 @@ TYPED_TEST(KeyboardLabelTest, TheGlyphFitsItsLabelAtEveryDisplaySize) {
             const QFontMetrics fm(kb->font());
             const QRect room = kb->contentsRect();
             // Where the label lays its text out (its alignment), and the glyph's ink there.
-            const QRect laid = QStyle::alignedRect(kb->layoutDirection(), kb->alignment(),
-                                                   QSize(fm.horizontalAdvance(kb->text()), fm.height()), room);
+            const QRect laid =
+                QStyle::alignedRect(kb->layoutDirection(), kb->alignment(),
+                                    QSize(fm.horizontalAdvance(kb->text()), fm.height()), room);
             const QRect ink = fm.boundingRect(kb->text()).translated(laid.left(), laid.top() + fm.ascent());
-            EXPECT_TRUE(room.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                                            << ink.height() << " in " << room.width() << "x" << room.height();
+            EXPECT_TRUE(room.contains(ink))
+                << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " in "
+                << room.width() << "x" << room.height();
         }
         EXPECT_GE(labels, 1);
         s.Unload();

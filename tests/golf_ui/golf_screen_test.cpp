@@ -124,7 +124,8 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_EQ(s.lblTotal[1]->text(), "15");
     EXPECT_EQ(s.lblTotal[2]->text(), "39");
     for (int slot : {3, 4}) {
-        EXPECT_TRUE(s.lblPHole[size_t(slot)][1]->isHidden()) << "the rows of slots that did not play stay hidden";
+        EXPECT_TRUE(s.lblPHole[size_t(slot)][1]->isHidden())
+            << "the rows of slots that did not play stay hidden";
         EXPECT_TRUE(s.lblTotal[size_t(slot)]->isHidden()) << slot;
         EXPECT_TRUE(s.lblPlayer[size_t(slot)]->isHidden()) << slot;
     }

@@ -361,7 +361,8 @@ TEST(PintBoard, MarkerNumbersAndCustomText) {
         const char* text;
         int number; // 0: the marker stays where it is
     };
-    const Case cases[] = {{"20", 20}, {"1", 1}, {"6", 6}, {"11", 11}, {"?", 0}, {"0", 0}, {"21", 0}, {"3.5", 0}};
+    const Case cases[] = {{"20", 20}, {"1", 1}, {"6", 6},  {"11", 11},
+                          {"?", 0},   {"0", 0}, {"21", 0}, {"3.5", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(PintGame::Marker_Number(c.text).value_or(0), c.number) << c.text;
     EXPECT_EQ(PintGame::Clean_Marks_Text("12a"), "12");

@@ -51,8 +51,8 @@ TEST_F(PintGameTest, NoTargetMarkerCoversABoardNumber) {
             s.lblMarkNum[1]->Text = QString::number(n);
             s.lblMarkNum_Change(1);
             EXPECT_EQ(board_numbers::Nearest_Number(numbers, QRectF(s.lblTarget[1]->geometry()).center()), n);
-            EXPECT_FALSE(board_numbers::Covers(s, *s.lblTarget[1],
-                                               numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
+            EXPECT_FALSE(board_numbers::Covers(
+                s, *s.lblTarget[1], numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
         }
         s.Unload();
         settle();

@@ -88,7 +88,7 @@ TEST_F(PracticeScreenTest, MarkersStandBesideTheirTargets) {
         int left, top; // number 0: the bull's own place
     };
     const Case cases[] = {
-        {"20", 20, 0, 0}, {"T20", 20, 0, 0}, {"D6", 6, 0, 0},         {"3", 3, 0, 0},
+        {"20", 20, 0, 0}, {"T20", 20, 0, 0},      {"D6", 6, 0, 0},       {"3", 3, 0, 0},
         {"11", 11, 0, 0}, {"DB", 0, 20895, 8130}, {"B", 0, 20900, 7510},
     };
     frmPractice& s = openScreen();
@@ -103,8 +103,9 @@ TEST_F(PracticeScreenTest, MarkersStandBesideTheirTargets) {
                 EXPECT_EQ(s.lblTargetDot[k]->Left(), c.left) << c.target << " marker " << k;
                 EXPECT_EQ(s.lblTargetDot[k]->Top(), c.top) << c.target << " marker " << k;
             } else {
-                EXPECT_EQ(board_numbers::Nearest_Number(numbers, QRectF(s.lblTargetDot[k]->geometry()).center()),
-                          c.number)
+                EXPECT_EQ(
+                    board_numbers::Nearest_Number(numbers, QRectF(s.lblTargetDot[k]->geometry()).center()),
+                    c.number)
                     << c.target << " marker " << k;
             }
         }
@@ -126,8 +127,8 @@ TEST_F(PracticeScreenTest, NoTargetMarkerCoversABoardNumber) {
             ASSERT_FALSE(numbers[size_t(n)].isEmpty()) << "the board shows the number";
             s.cboSpecific->setCurrentIndex(s.cboSpecific->findText(QString::number(n)));
             s.cmdNext->click();
-            EXPECT_FALSE(board_numbers::Covers(s, *s.lblTargetDot[1],
-                                               numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
+            EXPECT_FALSE(board_numbers::Covers(
+                s, *s.lblTargetDot[1], numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
         }
         s.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

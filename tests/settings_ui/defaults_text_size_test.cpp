@@ -56,7 +56,8 @@ TEST_P(SettingsAtADisplaySize, TheDefaultsTabReadsAndEveryCaptionFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, SettingsAtADisplaySize, ::testing::Values(1280.0 / 1920, 1366.0 / 1920, 1.0, 2.0),
+INSTANTIATE_TEST_SUITE_P(Displays, SettingsAtADisplaySize,
+                         ::testing::Values(1280.0 / 1920, 1366.0 / 1920, 1.0, 2.0),
                          [](const ::testing::TestParamInfo<double>& i) {
                              return std::to_string(int(i.param * 1920 + 0.5)) + "wide";
                          });

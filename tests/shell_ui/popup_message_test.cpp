@@ -8,11 +8,11 @@
 #include "shell_ui/popup_folder_fixture.h"
 #include "store/globals.h"
 
-#include <QFontMetrics>
-#include <QScreen>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <functional>
 #include <stdexcept>
 
@@ -234,7 +234,8 @@ TEST_F(PopupMessageTest, ALineWiderThanTheScreenIsBrokenAndThePopupStaysOnIt) {
             const QFontMetrics fm(m.lblMessageBody->font());
             const QStringList shown = m.lblMessageBody->text().split(QLatin1Char('\n'));
             EXPECT_GT(shown.size(), 1);
-            for (const QString& line : shown) EXPECT_LE(fm.horizontalAdvance(line), m.lblMessageBody->width());
+            for (const QString& line : shown)
+                EXPECT_LE(fm.horizontalAdvance(line), m.lblMessageBody->width());
             QString joined = shown.join(QLatin1Char(' '));
             if (body == token) joined.remove(QLatin1Char(' '));
             EXPECT_EQ(joined, body) << "nothing is lost";

@@ -1,15 +1,15 @@
 // Data/Settings.txt: reader, writer and what the settings screen shows.
 #include "store_files_fixture.h"
 
-#include "store/file_io_basics.h"
-#include "store/globals.h"
-#include "store/merge.h"
-#include "store/settings_file.h"
 #include "competitions/practice_settings.h"
 #include "competitions/tournament_settings.h"
 #include "games/baseball/baseball_settings.h"
 #include "games/killer/killer_settings.h"
 #include "games/x01/x01_settings.h"
+#include "store/file_io_basics.h"
+#include "store/globals.h"
+#include "store/merge.h"
+#include "store/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -199,12 +199,18 @@ TEST_F(SettingsFileTest, ColoursTheFileDoesNotGiveAreTheShippedThemes) {
     };
     const Case cases[] = {
         {"no settings file", [] {}, background},
-        {"a settings file that cannot be read", [this] { QDir().mkpath(path("Data/Settings.txt")); }, background},
+        {"a settings file that cannot be read", [this] { QDir().mkpath(path("Data/Settings.txt")); },
+         background},
         {"a reading that stops before the colours",
-         [this] { writeFile("Data/Settings.txt", {"['01]", "Legs: many", "[Colors]", "Background: &H112233"}); },
+         [this] {
+             writeFile("Data/Settings.txt", {"['01]", "Legs: many", "[Colors]", "Background: &H112233"});
+         },
          background},
         {"a file with its own colours",
-         [this] { writeFile("Data/Settings.txt", {"[Colors]", "Background: &H112233"}); }, 0x112233},
+         [this] {
+             writeFile("Data/Settings.txt", {"[Colors]", "Background: &H112233"});
+         },
+         0x112233},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -602,8 +602,10 @@ TEST_F(X01ScreenTest, RoundCaptionFitsItsLabelWithEveryDigit) {
         d.numberPlayers = 2;
         d.names = {"", "Ann", "Bob", "Player 3", "Player 4"};
         d.scores = {0, 301, 301, 501, 501};
-        const QString name = QStringLiteral("01 03-15-26 10-%1 PM.save").arg(round % 60, 2, 10, QLatin1Char('0'));
-        File_IO::Write_Save_File(path(QStringLiteral("Saves/") + name), QStringLiteral("A game"), X01_Save_Game_Lines(d));
+        const QString name =
+            QStringLiteral("01 03-15-26 10-%1 PM.save").arg(round % 60, 2, 10, QLatin1Char('0'));
+        File_IO::Write_Save_File(path(QStringLiteral("Saves/") + name), QStringLiteral("A game"),
+                                 X01_Save_Game_Lines(d));
         G.Selected_Save = name;
         G.Loading_Save = true;
         screen->lblStart_Click();

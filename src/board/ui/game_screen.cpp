@@ -673,8 +673,9 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
 bool GameScreen::Confirm_Quit() {
     if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
     QPointer<GameScreen> self(this);
-    const Popup_Answer answer = Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
-                                                     Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
+    const Popup_Answer answer =
+        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
+                             Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
     if (!self || answer == Popup_Answer::No) return false;
     quitAnswered_ = true;
     return true;

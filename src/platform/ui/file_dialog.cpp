@@ -20,7 +20,8 @@ QSize Open_File_Dialog_Size(const QWidget* parent) {
     return size;
 }
 
-QString Choose_Open_File(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+QString Choose_Open_File(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) {
     // On the heap: the window that asks may go while the dialog waits, and takes its children along.
     QPointer<QFileDialog> dialog(new QFileDialog(parent, title, folder, filter));
     dialog->setObjectName(QStringLiteral("dlgOpenFile"));
@@ -40,7 +41,8 @@ QString Choose_Open_File(QWidget* parent, const QString& title, const QString& f
     }
     Show_Modal(dialog);
     if (!dialog) return QString();
-    const QString chosen = dialog->result() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    const QString chosen =
+        dialog->result() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     delete dialog.data();
     return chosen;
 }

@@ -2,8 +2,8 @@
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
-#include "platform/ui/file_dialog.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "settings/image_set_files.h"

@@ -405,7 +405,8 @@ void frmHeader::lblStart_Click() {
         if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
         lblStart->hide();
         const bool tournament = G.Current_Form && G.Current_Form->objectName() == QLatin1String("frmTournament");
-        const Clock_State clockBefore{tmrGame->isActive(), clockStartMs_, lblGameTime->text(), !lblGameTime->isHidden()};
+        const Clock_State clockBefore{tmrGame->isActive(), clockStartMs_, lblGameTime->text(),
+                                      !lblGameTime->isHidden()};
         if (!tournament) Start_Game_Clock();
         else lblKB->show();
         File_IO::Forget_Save_Files();
@@ -415,7 +416,8 @@ void frmHeader::lblStart_Click() {
             if (!guard || !self) return;
             // A START the screen refused (it shows its settings panel again, for the names or
             // numbers to be mended) leaves the game clock as it was.
-            if (!tournament && screen->fraSettings && !screen->fraSettings->isHidden()) Restore_Clock(clockBefore);
+            if (!tournament && screen->fraSettings && !screen->fraSettings->isHidden())
+                Restore_Clock(clockBefore);
         }
         Menus::Update_Settings_Arrow();
     } catch (const std::exception& e) {

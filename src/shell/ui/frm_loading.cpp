@@ -61,7 +61,8 @@ void frmLoading::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0x80, 0xFF, 0x80));  // &H0080FF80
     const QRect track(px(360), height() - 14, width() - 2 * px(360), 5);
     p.fillRect(track, QColor(60, 150, 60, 90));
-    p.fillRect(QRect(track.left(), track.top(), int(track.width() * Filled()), track.height()), QColor(30, 110, 30));
+    p.fillRect(QRect(track.left(), track.top(), int(track.width() * Filled()), track.height()),
+               QColor(30, 110, 30));
     p.setPen(QPen(QColor(40, 90, 40), 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -53,9 +53,10 @@ QStringList Place_Arguments(QWidget* form) {
     if (!field || field->window() != window) return {};
     const QScreen* screen = field->screen();
     if (!screen) return {};
-    const QRect place = Keyboard_Place(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()),
-                                       screen->availableGeometry());
-    return {QStringLiteral("-x"), QString::number(place.x()), QStringLiteral("-y"), QString::number(place.y()),
+    const QRect place =
+        Keyboard_Place(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()), screen->availableGeometry());
+    return {QStringLiteral("-x"), QString::number(place.x()),
+            QStringLiteral("-y"), QString::number(place.y()),
             QStringLiteral("-s"), QStringLiteral("%1x%2").arg(place.width()).arg(place.height())};
 }
 
@@ -83,8 +84,10 @@ void Show_Keyboard(QWidget* form) {
             return;
         }
         const QStringList arguments = Place_Arguments(form);
-        if (l.start) l.start(path, arguments, platform::appPath());
-        else defaultStart(path, arguments, platform::appPath());
+        if (l.start)
+            l.start(path, arguments, platform::appPath());
+        else
+            defaultStart(path, arguments, platform::appPath());
     } catch (...) {
         // Starting the keyboard is a convenience: a failure to start it is passed over.
     }
@@ -97,11 +100,15 @@ QRect Keyboard_Place(const QRect& field, const QRect& screen) {
     const auto across = [&](int x) { return std::clamp(x, screen.left(), screen.right() + 1 - width); };
     const auto down = [&](int y) { return std::clamp(y, screen.top(), screen.bottom() + 1 - height); };
     const int centred = across(field.center().x() - width / 2);
-    if (field.bottom() + 1 + gap + height <= screen.bottom() + 1) return {centred, field.bottom() + 1 + gap, width, height};
-    if (field.top() - gap - height >= screen.top()) return {centred, field.top() - gap - height, width, height};
+    if (field.bottom() + 1 + gap + height <= screen.bottom() + 1)
+        return {centred, field.bottom() + 1 + gap, width, height};
+    if (field.top() - gap - height >= screen.top())
+        return {centred, field.top() - gap - height, width, height};
     const int middle = down(field.center().y() - height / 2);
-    if (field.right() + 1 + gap + width <= screen.right() + 1) return {field.right() + 1 + gap, middle, width, height};
-    if (field.left() - gap - width >= screen.left()) return {field.left() - gap - width, middle, width, height};
+    if (field.right() + 1 + gap + width <= screen.right() + 1)
+        return {field.right() + 1 + gap, middle, width, height};
+    if (field.left() - gap - width >= screen.left())
+        return {field.left() - gap - width, middle, width, height};
     return {centred, screen.bottom() + 1 - height, width, height};
 }
 

@@ -34,7 +34,8 @@ struct Keyboard_Launcher {
     // Full path of the program on PATH, empty when it is not installed.
     std::function<QString(const QString& program)> find;
     // Starts the program detached with its arguments; false when it could not be started.
-    std::function<bool(const QString& programPath, const QStringList& arguments, const QString& workingFolder)>
+    std::function<bool(const QString& programPath, const QStringList& arguments,
+                       const QString& workingFolder)>
         start;
 };
 // Installs a launcher and returns the previous one; a launcher with empty members uses the default

@@ -207,10 +207,10 @@ QPixmap Board_Picture(const Board_Plan& plan) {
     // The columns' lines start under the band of names: a name wider than its column (as wide as
     // its label may grow) stands over the column as its heading, never across a line.
     for (const QRect& col : {plan.player1Column, plan.player2Column}) {
-        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesBottom), QPointF(col.left() - lw * 2, plan.scoresTop),
-                   lw, faint, seed++);
-        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesBottom), QPointF(col.right() + lw * 2, plan.scoresTop),
-                   lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesBottom),
+                   QPointF(col.left() - lw * 2, plan.scoresTop), lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesBottom),
+                   QPointF(col.right() + lw * 2, plan.scoresTop), lw, faint, seed++);
     }
     // Rules between the rows, across the three columns only.
     const double rowsLeft = plan.player1Column.left() - lw * 6;
