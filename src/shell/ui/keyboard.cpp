@@ -95,7 +95,9 @@ void Show_Keyboard(QWidget* form) {
 
 QRect Keyboard_Place(const QRect& field, const QRect& screen) {
     const int width = std::min(screen.width(), std::max(screen.width() / 2, field.width()));
-    const int height = std::min(screen.height() / 2, width / 3);
+    // The keyboard's own proportions (its first window is 700 by 205 pixels): its keys keep their
+    // shape.
+    const int height = std::min(screen.height() / 2, width * 205 / 700);
     const int gap = std::max(4, screen.height() / 100);
     const auto across = [&](int x) { return std::clamp(x, screen.left(), screen.right() + 1 - width); };
     const auto down = [&](int y) { return std::clamp(y, screen.top(), screen.bottom() + 1 - height); };

@@ -24,8 +24,9 @@ inline constexpr const char* kKeyboardProgram = "onboard";
 void Show_Keyboard(QWidget* form);
 
 // Where the keyboard opens for a field (screen pixels) on a screen's free area: half the screen wide
-// (never narrower than the field) and a third of that high, centred below the field, else above it,
-// else beside it (right, then left), else along the bottom of the screen; always on the screen.
+// (never narrower than the field) in the keyboard's own proportions, centred below the field, else
+// above it, else beside it (right, then left), else along the bottom of the screen; always on the
+// screen.
 QRect Keyboard_Place(const QRect& field, const QRect& screen);
 
 // How the keyboard program is found and started (by default QStandardPaths::findExecutable and
