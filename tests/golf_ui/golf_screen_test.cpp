@@ -7,6 +7,7 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 #include "store/saves.h"
+#include "support/desktop_press_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +222,26 @@ TEST_F(GolfGameTest, PickerOpensOnlyOnTheThrowersPlayedCellsAndKeysWaitForAGame)
     EXPECT_FALSE(s.isUnloaded());
     ASSERT_EQ(modal.entries(QStringLiteral("Message")).size(), 1);
     EXPECT_EQ(modal.log.last(), "Message|Exit Golf|Do you wish to Quit this game and exit?");
+}
+
+// A click on the card as the desktop delivers it, with the current cell's frame drawn over that
+// cell: an earlier cell of the thrower and the current cell open the picker.
+TEST_F(GolfGameTest, AClickOnTheCurrentCellOpensThePickerOnTheDesktop) {
+    Golf_Modal_Answerer modal;
+    frmGolf& s = openScreen();
+    start({QStringLiteral("Anna"), QStringLiteral("Bob")});
+    stroke(4);
+    stroke(4);
+    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(G.Golf_Hole, 2);
+    ASSERT_TRUE(s.shpCPBox->geometry().contains(s.lblPHole[1][2]->geometry().center()));
+    for (int hole : {1, 2}) {
+        desktop_press::Click_Centre(s, *s.lblPHole[1][size_t(hole)]);
+        ASSERT_TRUE(s.Picker_Open()) << "hole " << hole;
+        s.imgVertScore_MouseDown(4000); // treble: 2 strokes
+        EXPECT_EQ(cell(s, 1, hole), "2") << "hole " << hole;
+    }
+    EXPECT_EQ(G.Current_Player, 2) << "the pick on the current hole finished it";
 }
 
 // The computer writes its own stroke and finishes its hole; computers in a row play on, and a tie

@@ -6,6 +6,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/golf/golf_descriptor.h"
@@ -197,8 +198,9 @@ void frmGolf::buildCard() {
     shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
     shpCPBox->setStyleSheet(platform::ui::sheet(
         QStringLiteral("#shpCPBox { background: transparent; border: 4px solid #ff2020; }")));
-    shpCPBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpCPBox->resize(px(kCellWidth + 100), px(kCellHeight + 100));
+    // A click inside the frame picks on the current cell beneath it.
+    screen_layers::Border_Only(shpCPBox, 4);
 }
 
 void frmGolf::buildLowerPanel() {
