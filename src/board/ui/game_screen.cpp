@@ -515,6 +515,7 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
     kb->setObjectName(QStringLiteral("lblKB(2)"));
     kb->setFont(screen_text::Sans(30));
     platform::ui::placeTwips(kb, left, top, width, height);
+    screen_text::Fit_Glyph(*kb);
     connect(kb, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
     return kb;
 }
@@ -695,16 +696,24 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
     }
 }
 
+bool GameScreen::Confirm_Quit() {
+    if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
+    QPointer<GameScreen> self(this);
+    const Popup_Answer answer =
+        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
+                             Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
+    if (!self || answer == Popup_Answer::No) return false;
+    quitAnswered_ = true;
+    return true;
+}
+
 void GameScreen::Form_Unload(bool& cancel) {
-    if (info_.Asks_To_Quit && Game_Running()) {
-        QPointer<GameScreen> self(this);
-        const Popup_Answer answer = Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
-                                                         Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
-        if (!self) return;
-        if (answer == Popup_Answer::No) {
-            cancel = true;
-            return;
-        }
+    QPointer<GameScreen> self(this);
+    const bool quit = Confirm_Quit();
+    if (!self) return;
+    if (!quit) {
+        cancel = true;
+        return;
     }
     Clear_Results();
     G.Game_In_Progress = false;

@@ -214,11 +214,13 @@ QPixmap Draw_Board_Picture(const Board_Plan& plan) {
     const double left = slate.left() + frame * 0.9, right = slate.right() - frame * 0.9;
     Chalk_Line(p, QPointF(left, plan.namesBottom), QPointF(right, plan.namesBottom), lw, faint, seed++);
     Chalk_Line(p, QPointF(left, plan.scoresTop), QPointF(right, plan.scoresTop), lw, faint, seed++);
+    // The columns' lines start under the band of names: a name wider than its column (as wide as
+    // its label may grow) stands over the column as its heading, never across a line.
     for (const QRect& col : {plan.player1Column, plan.player2Column}) {
-        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesTop + 4), QPointF(col.left() - lw * 2, plan.scoresTop),
-                   lw, faint, seed++);
-        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesTop + 4), QPointF(col.right() + lw * 2, plan.scoresTop),
-                   lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesBottom),
+                   QPointF(col.left() - lw * 2, plan.scoresTop), lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesBottom),
+                   QPointF(col.right() + lw * 2, plan.scoresTop), lw, faint, seed++);
     }
     // Rules between the rows, across the three columns only.
     const double rowsLeft = plan.player1Column.left() - lw * 6;
