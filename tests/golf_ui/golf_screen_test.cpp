@@ -124,8 +124,13 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_FALSE(s.KeyPreview);
     EXPECT_EQ(s.lblTotal[1]->text(), "15");
     EXPECT_EQ(s.lblTotal[2]->text(), "39");
-    EXPECT_TRUE(s.lblPHole[3][1]->isVisible()) << "the whole card is shown again";
-    EXPECT_TRUE(s.lblTotal[4]->text().isEmpty());
+    for (int slot : {3, 4}) {
+        EXPECT_TRUE(s.lblPHole[size_t(slot)][1]->isHidden())
+            << "the rows of slots that did not play stay hidden";
+        EXPECT_TRUE(s.lblTotal[size_t(slot)]->isHidden()) << slot;
+        EXPECT_TRUE(s.lblPlayer[size_t(slot)]->isHidden()) << slot;
+    }
+    EXPECT_TRUE(s.lblPHole[2][9]->isVisible());
     EXPECT_TRUE(s.shpCPBox->isHidden());
 
     struct Case {

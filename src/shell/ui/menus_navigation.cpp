@@ -23,7 +23,10 @@
 #include "store/sound_requests.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -229,16 +232,48 @@ void Return_To_Start() {
 
 // ---- Game screen load ---------------------------------------------------------------------------
 
+namespace {
+// A game's background picture at the size of its screen. The picture of each slot is kept as last
+// made: a screen opened again shows it without reading, decoding and scaling the file anew, unless
+// the file or the screen's size has changed since. Raises AppError 481 for a file that is no picture.
+QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& size) {
+    struct Made {
+        QString file;
+        QDateTime modified;
+        qint64 bytes = -1;
+        QSize size;
+        QPixmap picture;
+    };
+    static std::vector<Made> made;
+    const QFileInfo info(file);
+    if (made.size() <= slot) made.resize(slot + 1);
+    Made& m = made[slot];
+    if (!m.picture.isNull() && m.file == file && m.modified == info.lastModified() &&
+        m.bytes == info.size() && m.size == size)
+        return m.picture;
+    m = {};
+    // Read past Qt's own cache of pictures by file name, which takes a file rewritten within the
+    // same second at the same size for the one read before.
+    QImage read(file);
+    if (read.isNull())
+        throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
+    QPixmap picture = QPixmap::fromImage(std::move(read));
+    // Made to fill the screen as GameScreen::setPicture would make it.
+    if (picture.size() != size && !size.isEmpty())
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m = {file, info.lastModified(), info.size(), size, picture};
+    return picture;
+}
+} // namespace
+
 void Get_Background_Image(GameScreen& screen, int slot) {
     try {
         if (slot < 0 || slot >= int(G.Background_Files.size()))
             throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
         const QString path = G.Background_Files[std::size_t(slot)];
         if (File_IO::File_Exists(path)) {
-            QPixmap picture;
-            if (!picture.load(platform::resolvePath(path)))
-                throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
-            screen.setPicture(picture);
+            screen.setPicture(
+                Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size()));
         } else {
             G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
             Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);

@@ -718,8 +718,9 @@ void frmGolf::Game_Over() {
         frmGameOver::Show_Game_Over(this);
         if (!self) return;
 
+        // The finished card stays as it was played: the rows of slots that did not play stay
+        // hidden until the next START lays the card out again.
         const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G.CPU_Level);
-        Show_Full_Card();
         std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
         Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
     });
