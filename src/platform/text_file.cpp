@@ -4,10 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,33 +95,100 @@ QString saveFailureText(const QString& targetPath, int error) {
                       .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
+namespace {
+
+// Windows-1252 is Latin-1 but for 0x80 to 0x9F, where it holds 27 printable characters; its five
+// unused bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// What a character without a byte of its own becomes (the code page's substitute, SUB).
+constexpr char kSubstitute = 0x1A;
+
+// Characters that are invisible by nature (joiners, direction marks, variation selectors and the
+// like) and have no byte: they are left out rather than written as a substitute.
+bool Is_Ignorable(char32_t c) {
+    static constexpr struct {
+        char32_t first, last;
+    } kRanges[] = {
+        {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},
+        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0000, 0xE0FFF},
+    };
+    for (const auto& r : kRanges)
+        if (c >= r.first && c <= r.last) return true;
+    return false;
+}
+
+// The byte of a character of the basic plane, or -1 when it has none.
+int Ansi_Byte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    static const auto table = [] {
+        std::array<std::pair<char16_t, unsigned char>, 32> t{};
+        for (int i = 0; i < 32; ++i) t[i] = {kHighControls[i], (unsigned char)(0x80 + i)};
+        std::sort(t.begin(), t.end());
+        return t;
+    }();
+    const auto it = std::lower_bound(table.begin(), table.end(), std::pair<char16_t, unsigned char>(c, 0));
+    return it != table.end() && it->first == c ? it->second : -1;
+}
+
+} // namespace
+
 QString fromAnsi(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char b : bytes) {
+        const auto u = (unsigned char)b;
+        *out++ = u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u);
+    }
+    return text;
 }
 
 QByteArray toAnsi(const QString& text) {
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
-    if (!encoder.isValid()) return text.toLatin1();
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (QChar::isHighSurrogate(c)) {
+            // A pair is one character; a lone half of one is a substitute, and one that ends the text
+            // is left out (it was cut off).
+            if (p == end) break;
+            if (QChar::isLowSurrogate(*p)) {
+                if (!Is_Ignorable(QChar::surrogateToUcs4(c, *p))) bytes += kSubstitute;
+                ++p;
+            } else {
+                bytes += kSubstitute;
+            }
+        } else if (const int b = Ansi_Byte(c); b >= 0) {
+            bytes += char(b);
+        } else if (QChar::isLowSurrogate(c) || !Is_Ignorable(c)) {
+            bytes += kSubstitute;
+        }
+    }
+    return bytes;
 }
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    QString current;
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == '\r' || c == '\n') {
-            lines << current;
-            current.clear();
-            if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n') ++i;
-        } else {
-            current += c;
-        }
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != QLatin1Char('\r') && d[i] != QLatin1Char('\n')) continue;
+        lines << text.mid(start, i - start);
+        if (d[i] == QLatin1Char('\r') && i + 1 < n && d[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
     }
-    if (!current.isEmpty()) lines << current;
+    if (start < n) lines << text.mid(start);
     return lines;
 }
 
