@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
@@ -236,45 +237,86 @@ std::optional<QStringList> readTextLines(const QString& path) {
     return splitLines(fromAnsi(withoutByteOrderMark(*bytes).toByteArray()));
 }
 
-bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error) {
+namespace {
+
+// Creates the file at the name exclusively, never following a link, and writes the bytes into it.
+// Whatever already stands at the name makes it fail (EEXIST) and stays as it is. 0, or the errno of
+// what failed; a file that was created but not written whole is removed again.
+int writeNewFile(const QByteArray& name, const QByteArray& bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
     int failure = 0;
-    const QByteArray name = QFile::encodeName(path);
-    if (writeFault()) failure = writeFault()(path);
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (failure == 0 && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = errno;
+        else if (n == 0) failure = EIO;
+        else {
+            data += n;
+            left -= n;
+        }
+    }
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) ::unlink(name.constData());
+    return failure;
+}
+
+QByteArray linesToAnsi(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += toAnsi(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error) {
+    int failure = writeFault() ? writeFault()(path) : 0;
     if (failure == 0) {
+        const QByteArray name = QFile::encodeName(path);
         // A link, a stale file or anything else at the name goes; a folder stays and makes the create
         // fail.
         ::unlink(name.constData());
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            failure = errno;
-        } else {
-            const char* data = bytes.constData();
-            qsizetype left = bytes.size();
-            while (failure == 0 && left > 0) {
-                const ssize_t n = ::write(fd, data, size_t(left));
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) failure = errno;
-                else if (n == 0) failure = EIO;
-                else {
-                    data += n;
-                    left -= n;
-                }
-            }
-            if (::close(fd) != 0 && failure == 0) failure = errno;
-            if (failure != 0) ::unlink(name.constData());
-        }
+        failure = writeNewFile(name, bytes);
     }
     if (error) *error = failure;
     return failure == 0;
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines, int* error) {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += toAnsi(line);
-        bytes += "\r\n";
+    return writeFreshFile(path, linesToAnsi(lines), error);
+}
+
+QString tempPathFor(const QString& targetPath) {
+    const qsizetype slash = std::max(targetPath.lastIndexOf(QLatin1Char('/')), targetPath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash ? targetPath.left(dot) : targetPath;
+    // Drawn from the system's random source: unforeseeable, and as good as never drawn twice, also by
+    // another machine that shares the folder.
+    const quint64 token = QRandomGenerator::system()->generate64();
+    return stem + QLatin1Char('.') + QString::number(token, 36).rightJustified(13, QLatin1Char('0')) +
+           QStringLiteral(".tmp");
+}
+
+QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* error) {
+    QString temp;
+    int failure = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        temp = tempPathFor(targetPath);
+        failure = writeFault() ? writeFault()(temp) : 0;
+        if (failure == 0) failure = writeNewFile(QFile::encodeName(temp), bytes);
+        if (failure != EEXIST) break; // a name already taken is drawn anew
     }
-    return writeFreshFile(path, bytes, error);
+    if (error) *error = failure;
+    return failure == 0 ? temp : QString();
+}
+
+QString writeTempLines(const QString& targetPath, const QStringList& lines, int* error) {
+    return writeTempFile(targetPath, linesToAnsi(lines), error);
 }
 
 void replaceFile(const QString& tempPath, const QString& targetPath) {

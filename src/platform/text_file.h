@@ -45,9 +45,24 @@ bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error = n
 // Writes the lines, each ending with CR LF, as writeFreshFile does. False when anything failed.
 bool writeTextLines(const QString& path, const QStringList& lines, int* error = nullptr);
 
-// For tests: every write of a fresh file asks this first, and a non-zero answer makes that write
-// fail with that errno (a full disk, a read-only folder). Returns the previous one; nothing
-// installed by default.
+// A temporary file's name beside a target that no other writer picks, in this or another process
+// or on another machine that shares the folder: the target's path with its extension replaced by a
+// random token and "tmp" ("Data/Settings.txt" -> "Data/Settings.0k3x9q2m1v7ab.tmp"). A new one at
+// every call.
+QString tempPathFor(const QString& targetPath);
+
+// Writes bytes into a new temporary file beside the target (tempPathFor) and answers its path, for
+// replaceFile. The file is created exclusively without following links; nothing that stands at any
+// name is removed or written through, so two writers of one file never touch each other's temporary
+// file. An empty path when anything failed (the errno in *error when asked for); the file is then
+// removed again.
+QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* error = nullptr);
+// Writes the lines, each ending with CR LF, as writeTempFile does.
+QString writeTempLines(const QString& targetPath, const QStringList& lines, int* error = nullptr);
+
+// For tests: every write of a fresh or temporary file asks this first (with its path), and a
+// non-zero answer makes that write fail with that errno (a full disk, a read-only folder). Returns
+// the previous one; nothing installed by default.
 using Write_Fault = std::function<int(const QString& path)>;
 Write_Fault setWriteFault(Write_Fault fault);
 

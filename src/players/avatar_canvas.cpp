@@ -79,15 +79,14 @@ QString Save_New_Avatar(const QImage& picture) {
     if (picture.isNull()) throw AppError(481, source, QStringLiteral("Invalid picture"));
     const QString target = New_Avatar_Path();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    const QString temp = File_IO::Temp_File_Path(target);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
         throw AppError(75, source,
-                       QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(temp)));
+                       QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(target)));
     int error = 0;
-    if (!platform::writeFreshFile(temp, bytes, &error))
-        throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error));
+    const QString temp = platform::writeTempFile(target, bytes, &error);
+    if (temp.isEmpty()) throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error));
     File_IO::Replace_File(temp, target);
     return target;
 }

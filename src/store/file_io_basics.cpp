@@ -66,11 +66,7 @@ void Replace_File(const QString& tempPath, const QString& targetPath) {
 }
 
 QString Temp_File_Path(const QString& targetPath) {
-    const QString name = File_Name_Of(targetPath);
-    const QString folder = targetPath.left(targetPath.size() - name.size());
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) return folder + name + QStringLiteral(".tmp");
-    return folder + name.left(dot + 1) + QStringLiteral("tmp");
+    return platform::tempPathFor(targetPath);
 }
 
 QStringList Read_Whole_File(const QString& path, const QString& source) {
@@ -84,9 +80,9 @@ QStringList Read_Whole_File(const QString& path, const QString& source) {
 
 void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source) {
     const QString target = platform::resolvePath(targetPath);
-    const QString temp = Temp_File_Path(target);
     int error = 0;
-    if (!platform::writeTextLines(temp, lines, &error)) throw saveError(source, target, error);
+    const QString temp = platform::writeTempLines(target, lines, &error);
+    if (temp.isEmpty()) throw saveError(source, target, error);
     Replace_File(temp, target);
 }
 
@@ -110,9 +106,9 @@ void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const
         throw accessError(source, sourcePath);
     }
     const QString target = platform::resolvePath(targetPath);
-    const QString temp = Temp_File_Path(target);
     int error = 0;
-    if (!platform::writeFreshFile(temp, *bytes, &error)) throw saveError(source, target, error);
+    const QString temp = platform::writeTempFile(target, *bytes, &error);
+    if (temp.isEmpty()) throw saveError(source, target, error);
     Replace_File(temp, target);
 }
 

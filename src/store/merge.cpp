@@ -352,19 +352,9 @@ class Player_Merge_Run {
                      int keptFields)
         : where_(where), template_(templatePath), sep_(separator), keyFields_(keyFields), kept_(keptFields) {}
 
-    // Files are merged in the order added. A file whose temporary name another file already has
-    // (names that differ only in their extension's case) is merged on its own afterwards.
-    void Add(const QString& name) {
-        const QString file = where_.folder + name;
-        const QString temp = Temp_File_Path(file);
-        if (temps_.contains(temp)) {
-            alone_ << file;
-            return;
-        }
-        temps_.insert(temp);
-        files_.push_back({file, temp, false, nullptr});
-    }
-    std::size_t Size() const { return files_.size() + std::size_t(alone_.size()); }
+    // Files are merged in the order added.
+    void Add(const QString& name) { files_.push_back({where_.folder + name, {}, false, nullptr}); }
+    std::size_t Size() const { return files_.size(); }
 
     // Merges the files that go together (on any thread); done counts two steps for each file, one
     // when its temporary file is written and one when it has replaced the file (a file that needs
@@ -397,9 +387,9 @@ class Player_Merge_Run {
         }
     }
 
-    // On the calling thread: the errors of the files merged together, each under its file's name in
-    // the order the files were added, then the files merged on their own (each reports itself).
-    void Finish(std::atomic<int>& done);
+    // On the calling thread: the errors of the files, each under its file's name in the order the
+    // files were added.
+    void Finish();
 
   private:
     struct One {
@@ -418,7 +408,8 @@ class Player_Merge_Run {
             if (!merger.changed()) return;
             merger.appendUserSections();
             int error = 0;
-            if (!platform::writeTextLines(one.temp, merger.output(), &error))
+            one.temp = platform::writeTempLines(one.file, merger.output(), &error);
+            if (one.temp.isEmpty())
                 throw AppError(kReplaceFileError, QStringLiteral("Merge_Defaults"),
                                platform::saveFailureText(one.file, error));
             one.written = true;
@@ -433,11 +424,9 @@ class Player_Merge_Run {
     int keyFields_;
     int kept_;
     std::vector<One> files_;
-    QSet<QString> temps_;
-    QStringList alone_;
 };
 
-void Player_Merge_Run::Finish(std::atomic<int>& done) {
+void Player_Merge_Run::Finish() {
     for (const One& one : files_) {
         if (!one.failure) continue;
         try {
@@ -445,10 +434,6 @@ void Player_Merge_Run::Finish(std::atomic<int>& done) {
         } catch (const std::exception& e) {
             Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
         }
-    }
-    for (const QString& file : alone_) {
-        Full_Merge(file, template_, sep_, keyFields_, kept_);
-        done += 2;
     }
 }
 
@@ -492,7 +477,7 @@ void Merge_Player_Files(const Merge_Progress& progress) {
             ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where);
         Report_Names_Not_Text(checks.notText);
         // The full merges the quick checks leave follow here, in list order: the statistics files
-        // together, then the achievements files (both kinds share a temporary name per player).
+        // together, then the achievements files.
         Player_Merge_Run stats(*where, where->statsTemplate, QLatin1Char('|'), 2, 3);
         Player_Merge_Run achievements(*where, where->achievementsTemplate, QLatin1Char(':'), 1, 0);
         for (qsizetype i = 0; i < checks.names.size(); ++i) {
@@ -513,7 +498,7 @@ void Merge_Player_Files(const Merge_Progress& progress) {
                     progress(done / 2, total);
                 merged.get();
             }
-            run->Finish(done);
+            run->Finish();
         }
         if (progress) progress(total, total);
     } catch (const std::exception& e) {

@@ -240,7 +240,7 @@ TEST_F(MergeTest, MergesFileWithTemplate) {
                 EXPECT_EQ(bytes("Data/T.txt"), crlfBytes(c.expected)) << name;
             else
                 EXPECT_EQ(bytes("Data/T.txt"), userBytes) << name;
-            EXPECT_FALSE(QFileInfo::exists(path("Data/T.tmp"))) << name;
+            EXPECT_TRUE(QDir(path("Data")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << name;
             EXPECT_TRUE(errors.isEmpty()) << name;
         }
     }
@@ -263,8 +263,10 @@ TEST_F(MergeTest, FailedWriteKeepsFileAndReportsIt) {
     writeFile("Data/Settings.bak", {"[A]", "K: 1", "N: 2"});
     writeFile("Data/Settings.txt", {"[A]", "K: 5"});
     const QByteArray before = bytes("Data/Settings.txt");
-    QDir().mkpath(path("Data/Settings.tmp")); // the temporary file cannot be written
+    // The temporary file cannot be written.
+    const auto previous = platform::setWriteFault([](const QString&) { return ENOSPC; });
     EXPECT_FALSE(File_IO::Merge_Defaults(path("Data/Settings.txt"), path("Data/Settings.bak"), ':', 1, 0));
+    platform::setWriteFault(previous);
     EXPECT_EQ(bytes("Data/Settings.txt"), before);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].procedure, "Merge_Defaults (Settings.txt) in File_IO");
@@ -295,20 +297,20 @@ TEST_F(MergeTest, StartUpMergeCreatesDataFilesAndMergesPlayers) {
 TEST_F(MergeTest, PlayerFilesMergeInListOrderAndSkipHiddenFilesAndFolders) {
     writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
     writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
-    // Three files that need a rewrite and cannot get one (a folder stands where each temporary file
-    // goes): their errors come in the order of the list, statistics first, each kind by name without
-    // regard to case.
+    // Three files that need a rewrite and cannot get one (their temporary files cannot be written):
+    // their errors come in the order of the list, statistics first, each kind by name without regard
+    // to case.
     writeFile("Players/C.stats", {"'01|Games|Legs Played|1|"});
     writeFile("Players/b.stats", {"'01|Games|Legs Played|2|"});
     writeFile("Players/a.Achievements", {"01: True"});
-    for (const char* temp : {"Players/C.tmp", "Players/b.tmp", "Players/a.tmp"})
-        QDir().mkpath(path(temp));
+    const auto previous = platform::setWriteFault([](const QString& p) { return p.endsWith(".tmp") ? EACCES : 0; });
     // Neither a hidden file nor a folder is merged.
     writeFile("Players/.hidden.stats", {"'01|Games|Legs Played|3|"});
     QDir().mkpath(path("Players/Folder.Achievements"));
     const QByteArray hidden = bytes("Players/.hidden.stats");
 
     File_IO::Merge_Player_Files();
+    platform::setWriteFault(previous);
     EXPECT_EQ(procedures(), (QStringList{"Merge_Defaults (b.stats) in File_IO", "Merge_Defaults (C.stats) in File_IO",
                                          "Merge_Defaults (a.Achievements) in File_IO"}));
     EXPECT_EQ(bytes("Players/.hidden.stats"), hidden);
@@ -514,7 +516,7 @@ TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
     }
     // The flushes of one player's temporary file fail: only that player's files keep their old
     // content, and each is reported under its name.
-    const auto previous = platform::setSyncFault([](const QString& p) { return p.endsWith("/P123.tmp") ? EIO : 0; });
+    const auto previous = platform::setSyncFault([](const QString& p) { return p.contains("/P123.") && p.endsWith(".tmp") ? EIO : 0; });
     std::vector<std::pair<int, int>> seen;
     File_IO::Merge_Player_Files([&](int done, int total) { seen.emplace_back(done, total); });
     platform::setSyncFault(previous);

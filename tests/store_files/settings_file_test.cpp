@@ -1,6 +1,7 @@
 // Data/Settings.txt: reader, writer and what the settings screen shows.
 #include "store_files_fixture.h"
 
+#include "platform/text_file.h"
 #include "store/globals.h"
 #include "store/merge.h"
 #include "store/settings_file.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 using SettingsFileTest = StoreFilesTest;
 
@@ -52,7 +55,7 @@ TEST_F(SettingsFileTest, SaveWritesEveryKeyInTemplateOrder) {
     ASSERT_TRUE(File_IO::Save_Settings());
     // The picture below the program folder is written back from there, as the template has it.
     EXPECT_EQ(readFile("Data/Settings.txt"), readFile("Data/Settings.bak"));
-    EXPECT_FALSE(QFileInfo::exists(path("Data/Settings.tmp")));
+    EXPECT_TRUE(QDir(path("Data")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 
     // Reading back what was written gives the same values.
     const Globals before = G;
@@ -201,8 +204,9 @@ TEST_F(SettingsFileTest, SaveCreatesAMissingFile) {
 
 TEST_F(SettingsFileTest, FailedSaveKeepsFileAndSaysSo) {
     writeFile("Data/Settings.txt", {"['01]", "Legs: 5"});
-    QDir().mkpath(path("Data/Settings.tmp"));
+    const auto previous = platform::setWriteFault([](const QString&) { return EIO; });
     EXPECT_FALSE(File_IO::Save_Settings());
+    platform::setWriteFault(previous);
     EXPECT_EQ(readFile("Data/Settings.txt"), (QStringList{"['01]", "Legs: 5"}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].procedure, "Save_Settings in File_IO");

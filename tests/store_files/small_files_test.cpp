@@ -1,6 +1,7 @@
 // Lockouts, backgrounds and the theme list.
 #include "store_files_fixture.h"
 
+#include "platform/text_file.h"
 #include "store/backgrounds_file.h"
 #include "store/games.h"
 #include "store/globals.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 using LockoutsTest = StoreFilesTest;
 using BackgroundsTest = StoreFilesTest;
@@ -57,8 +60,9 @@ TEST_F(LockoutsTest, SaveWritesSevenLinesAndReadsBack) {
 
 TEST_F(LockoutsTest, FailedSaveKeepsTheFile) {
     writeFile("Data/LockOut.txt", {"Ladder: True"});
-    QDir().mkpath(path("Data/LockOut.tmp"));
+    const auto previous = platform::setWriteFault([](const QString&) { return EIO; });
     EXPECT_FALSE(File_IO::Save_Lockouts());
+    platform::setWriteFault(previous);
     EXPECT_EQ(readFile("Data/LockOut.txt"), QStringList{"Ladder: True"});
     EXPECT_EQ(procedures(), QStringList{"Save_Lockouts in File_IO"});
 }
