@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/app_error.h"
+#include "platform/open_file_limit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,8 @@ constexpr std::size_t kFlushTogetherFrom = 8;
 // A file replaced by a rename has its previous content freed, which on some file systems (online
 // discard, a busy journal) waits for the disk each time: one after the other, that is most of a
 // large batch's time. The previous files are held open over their renames instead and let go of
-// on several threads at once, where those waits overlap; this many at a time, on so many threads.
+// on several threads at once, where those waits overlap; this many at a time (fewer under a low
+// limit of open files, which they count against), on so many threads.
 constexpr std::size_t kHeldAtOnce = 256;
 constexpr std::size_t kReleaseThreads = 16;
 
@@ -87,13 +89,17 @@ QString saveFailureText(const QString& targetPath, int error) {
     case EROFS: cause = "the disk is read-only"; break;
     case EACCES:
     case EPERM: cause = "there is no permission to write in its folder"; break;
+    case EMFILE:
+    case ENFILE: cause = "too many files are open"; break;
     default: break;
     }
     QString text = QStringLiteral("Could not save ") + fileNameOf(targetPath);
     if (cause) text += QStringLiteral(": ") + QLatin1String(cause);
-    return text + QStringLiteral(" (system error %1: %2). The previous file was kept.")
-                      .arg(error)
-                      .arg(QString::fromLocal8Bit(std::strerror(error)));
+    text += QStringLiteral(" (system error %1: %2).").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    // A file saved for the first time had nothing before it to keep.
+    struct stat st {};
+    const bool before = ::lstat(QFile::encodeName(targetPath).constData(), &st) == 0;
+    return text + (before ? QStringLiteral(" The previous file was kept.") : QStringLiteral(" The file was not created."));
 }
 
 namespace {
@@ -193,46 +199,88 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-std::optional<QByteArray> readDataFile(const QString& path) {
+int openDataFile(const QString& path, qint64 maxBytes, int* error) {
     const QByteArray name = QFile::encodeName(path);
+    int failure = 0;
+    int fd = -1;
     // Looked at before it is opened: opening a FIFO waits for a writer, and opening a device may do
-    // more than reading. What is opened is looked at again, in case the name changed meanwhile.
+    // more than reading. What is opened is looked at again, in case the name changed meanwhile (a
+    // FIFO opened without waiting is then only looked at).
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (::stat(name.constData(), &st) != 0) failure = errno;
+    else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
+    else if ((fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0) failure = errno;
+    else if (::fstat(fd, &st) != 0) failure = errno;
+    else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
+    else if (st.st_size > maxBytes) failure = kFileTooLarge;
+    if (failure != 0 && fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (error) *error = failure;
+    return fd;
+}
+
+std::optional<QByteArray> readDataFile(const QString& path, int* error, qint64 maxBytes) {
+    int failure = 0;
     std::optional<QByteArray> result;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDataFileBytes) {
+    const int fd = openDataFile(path, maxBytes, &failure);
+    if (fd >= 0) {
+        struct stat st {};
+        ::fstat(fd, &st);
         // The size is only a hint: a file that grows while it is read stops at the bound all the same.
-        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+        QByteArray bytes(qsizetype(std::min<qint64>(st.st_size, maxBytes)) + 1, Qt::Uninitialized);
         qsizetype got = 0;
-        bool ok = true;
         for (;;) {
             if (got == bytes.size()) {
-                if (bytes.size() > kMaxDataFileBytes) break;
-                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxDataFileBytes + 1));
+                if (bytes.size() > maxBytes) break;
+                bytes.resize(qsizetype(std::min<qint64>(qint64(bytes.size()) * 2, maxBytes + 1)));
             }
             const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
+            if (n < 0) failure = errno;
             if (n <= 0) break;
             got += n;
         }
-        if (ok && got <= kMaxDataFileBytes) {
+        if (failure == 0 && got > maxBytes) failure = kFileTooLarge;
+        if (failure == 0) {
             bytes.truncate(got);
             result = std::move(bytes);
         }
+        ::close(fd);
     }
-    ::close(fd);
+    if (error) *error = failure;
     return result;
+}
+
+QString readFailureText(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("not found");
+    case EACCES:
+    case EPERM: return QStringLiteral("no permission to read it");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("too many open files");
+    case EISDIR:
+    case kNotRegularFile: return QStringLiteral("not a regular file");
+    case EFBIG:
+    case EOVERFLOW:
+    case kFileTooLarge: return QStringLiteral("too large");
+    default: break;
+    }
+    return QStringLiteral("system error %1: %2").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+bool isOutOfFileHandles(int error) {
+    return error == EMFILE || error == ENFILE;
 }
 
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
-    const std::optional<QByteArray> bytes = readDataFile(path);
+std::optional<QStringList> readTextLines(const QString& path, int* error) {
+    const std::optional<QByteArray> bytes = readDataFile(path, error);
     if (!bytes) return std::nullopt;
     return splitLines(fromAnsi(withoutByteOrderMark(*bytes).toByteArray()));
 }
@@ -349,7 +397,7 @@ void replaceFile(const QString& tempPath, const QString& targetPath) {
         }
     }
     QFile::remove(tempPath);
-    throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), saveFailureText(targetPath, err));
+    throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), saveFailureText(targetPath, err), err);
 }
 
 Replace_Batch::Replace_Batch(const QString& folder)
@@ -395,6 +443,7 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     }
     bool renamed = false;
     std::vector<int> previous; // the replaced files, held (as paths only) until let go of together
+    const std::size_t heldAtOnce = std::clamp<long>(openFileLimit() / 4, 1, long(kHeldAtOnce));
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         if (errors[i] == 0) {
             if (QFileInfo(pairs_[i].second).isDir()) {
@@ -404,7 +453,7 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
                 if (::rename(temps[i].constData(), targets[i].constData()) != 0) errors[i] = errno;
                 else renamed = true;
                 if (held >= 0) previous.push_back(held);
-                if (previous.size() >= kHeldAtOnce) releaseAll(previous);
+                if (previous.size() >= heldAtOnce) releaseAll(previous);
             }
         }
         if (errors[i] != 0) ::unlink(temps[i].constData());

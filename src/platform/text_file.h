@@ -22,18 +22,39 @@ QStringList splitLines(const QString& text);
 // players is a few hundred kilobytes).
 inline constexpr qint64 kMaxDataFileBytes = qint64(64) << 20;
 
-// A data file's bytes. Only a regular file (or a link to one) of at most kMaxDataFileBytes is
-// read; anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or a file that
-// cannot be read gives nothing. Nothing here waits for a writer or reads without end.
-std::optional<QByteArray> readDataFile(const QString& path);
+// Why a file could not be read: the system's error number of what failed (ENOENT, EACCES, EMFILE,
+// ...), or one of these two of the program's own (no system error has their numbers).
+inline constexpr int kNotRegularFile = -1; // a folder, a FIFO, a device, a socket
+inline constexpr int kFileTooLarge = -2;   // larger than the bound of its kind of file
+
+// The one guard of every file the program reads from a place the user can change (data files,
+// saves, pictures, sounds): only a regular file (or a link to one) of at most maxBytes is opened,
+// and never by an open that waits (a FIFO) or does more than open (a device); what is opened is
+// looked at again. An open descriptor (O_CLOEXEC, to be closed by the caller), or -1 with the reason
+// in *error when asked for.
+int openDataFile(const QString& path, qint64 maxBytes, int* error = nullptr);
+
+// A data file's bytes, through openDataFile with the bound given (for a data file
+// kMaxDataFileBytes). Anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or
+// a file that cannot be read gives nothing, with the reason in *error when asked for (0 when read).
+// Nothing here waits for a writer or reads without end.
+std::optional<QByteArray> readDataFile(const QString& path, int* error = nullptr,
+                                       qint64 maxBytes = kMaxDataFileBytes);
+
+// A reason of readDataFile in words for a message: "not found", "no permission to read it", "too many
+// open files", "not a regular file", "too large", or "system error <n>: <the system's text>".
+QString readFailureText(int error);
+
+// True for the reasons that mean the program can open no more files at all (EMFILE, ENFILE).
+bool isOutOfFileHandles(int error);
 
 // The text of a data file's bytes without a UTF-8 byte-order mark that some editors put at the
 // start (EF BB BF): the file's first line begins after it.
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
 // Reads a whole text file (as readDataFile) into lines, a byte-order mark at its start skipped;
-// nothing when it cannot be read.
-std::optional<QStringList> readTextLines(const QString& path);
+// nothing when it cannot be read (the reason in *error when asked for).
+std::optional<QStringList> readTextLines(const QString& path, int* error = nullptr);
 
 // Writes bytes into a new file at path, a temporary name beside a file about to be replaced.
 // Whatever stands at the name is removed first (a symbolic link itself, never what it points to)
@@ -67,9 +88,10 @@ using Write_Fault = std::function<int(const QString& path)>;
 Write_Fault setWriteFault(Write_Fault fault);
 
 // What the user is told when a file could not be saved: its name, why (the disk is full or
-// read-only, no permission) with the system's own reason and number, and that the previous file
-// was kept: "Could not save LockOut.txt: the disk is full (system error 28: No space left on
-// device). The previous file was kept."
+// read-only, no permission, too many open files) with the system's own reason and number, and that
+// the previous file was kept: "Could not save LockOut.txt: the disk is full (system error 28: No
+// space left on device). The previous file was kept." When there is no file at the target (it was to
+// be saved for the first time) the end says so instead: "The file was not created."
 QString saveFailureText(const QString& targetPath, int error);
 
 // Flushes an open file's data to disk (fsync); 0, or the errno of a flush that failed.

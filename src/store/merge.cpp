@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -165,10 +166,13 @@ class Merger {
 // only the entries whose kind the folder listing does not tell. A name that is not UTF-8 (written
 // by an older system in another encoding) has no text that leads back to the file: such files are
 // left out of the list and their names, as the folder holds them, go to notText.
-QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& notText) {
+QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& notText, bool& outOfHandles) {
     const QByteArray path = QFile::encodeName(folder);
     DIR* dir = ::opendir(path.constData());
-    if (!dir) return {}; // as a listing of an unreadable folder: nothing to merge
+    if (!dir) {
+        outOfHandles = platform::isOutOfFileHandles(errno);
+        return {}; // as a listing of an unreadable folder: nothing to merge
+    }
     struct Entry {
         bool stats;
         QString lower;
@@ -233,9 +237,25 @@ QString Merge_Line_Values(const QString& templateLine, const QString& userLine, 
 
 namespace {
 
-// The whole merge of one file, for files the quick check cannot pass.
+// True for an error that every further file would meet alike: the program can open no more files.
+bool Is_Out_Of_Handles(const std::exception& e) {
+    const auto* error = dynamic_cast<const AppError*>(&e);
+    return error && platform::isOutOfFileHandles(error->system_error);
+}
+
+// The one message for a merge that stopped because no more files could be opened.
+void Report_Out_Of_Handles(const QString& procedure) {
+    Report_Error(procedure, 67,
+                 QStringLiteral("Too many files (the system lets Vantorel open no more files at once, so the "
+                                "start-up merge stopped; the files not merged yet were left as they are and are "
+                                "merged at the next start)"));
+}
+
+// The whole merge of one file, for files the quick check cannot pass. An error is reported under
+// the file's name, but for running out of file handles when outOfHandles is given: that is only
+// marked there, for the caller to tell once.
 bool Full_Merge(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-                int keptFields) {
+                int keptFields, bool* outOfHandles = nullptr) {
     try {
         if (!File_Exists(templatePath)) return false;
         if (!File_Exists(userPath)) {
@@ -250,7 +270,8 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
         Write_Whole_File(userPath, merger.output(), QStringLiteral("Merge_Defaults"));
         return true;
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
+        if (outOfHandles && Is_Out_Of_Handles(e)) *outOfHandles = true;
+        else Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
     }
     return false;
 }
@@ -263,12 +284,19 @@ bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath
 
 } // namespace
 
-bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-                    int keptFields) {
+namespace {
+bool Merge_One(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+               int keptFields, bool* outOfHandles) {
     const Merge_Quick_Check quick(Read_File_Bytes(platform::resolvePath(templatePath)), separator, keyFields,
                                   keptFields);
     if (Passes_Quick_Check(quick, platform::resolvePath(userPath))) return false;
-    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields);
+    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields, outOfHandles);
+}
+} // namespace
+
+bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+                    int keptFields) {
+    return Merge_One(userPath, templatePath, separator, keyFields, keptFields, nullptr);
 }
 
 void Merge_All_Defaults(const Merge_Progress& progress) {
@@ -285,8 +313,14 @@ void Merge_All_Defaults(const Merge_Progress& progress) {
         {"Data/Records.txt", "Data/Records.bak", '|'},
     };
     for (const DataFile& f : files) {
-        Merge_Defaults(platform::programPath(QLatin1String(f.file)),
-                       platform::programPath(QLatin1String(f.templ)), QLatin1Char(f.separator), 1, 0);
+        bool outOfHandles = false;
+        Merge_One(platform::programPath(QLatin1String(f.file)), platform::programPath(QLatin1String(f.templ)),
+                  QLatin1Char(f.separator), 1, 0, &outOfHandles);
+        if (outOfHandles) {
+            // Every further file would fail alike: one message, and the start goes on unmerged.
+            Report_Out_Of_Handles(QStringLiteral("Merge_All_Defaults in File_IO"));
+            return;
+        }
     }
     Merge_Player_Files(progress);
 }
@@ -307,6 +341,7 @@ struct Player_Checks {
     QStringList names;
     std::vector<char> unchanged;
     std::vector<QByteArray> notText; // names left out of the list (not UTF-8)
+    bool outOfHandles = false;       // the folder could not be listed: no more files could be opened
 };
 
 bool Is_Stats(const QString& name) {
@@ -331,8 +366,8 @@ std::size_t Threads_For(std::size_t files) {
 // Only reads (so it may run on any thread and early). The quick checks, each its own file, are
 // spread over the cores; each template is read once for all the files.
 Player_Checks Check_Player_Files(const Player_Folder& where) {
-    Player_Checks checks{where, {}, {}, {}};
-    checks.names = List_Player_Files(where.folder, checks.notText);
+    Player_Checks checks{where, {}, {}, {}, false};
+    checks.names = List_Player_Files(where.folder, checks.notText, checks.outOfHandles);
     const Merge_Quick_Check stats(Read_File_Bytes(where.statsTemplate), QLatin1Char('|'), 2, 3);
     const Merge_Quick_Check achievements(Read_File_Bytes(where.achievementsTemplate), QLatin1Char(':'), 1, 0);
     checks.unchanged.assign(std::size_t(checks.names.size()), 0);
@@ -353,26 +388,29 @@ class Player_Merge_Run {
         : where_(where), template_(templatePath), sep_(separator), keyFields_(keyFields), kept_(keptFields) {}
 
     // Files are merged in the order added.
-    void Add(const QString& name) { files_.push_back({where_.folder + name, {}, false, nullptr}); }
+    void Add(const QString& name) { files_.push_back({where_.folder + name, {}, false, false, nullptr}); }
     std::size_t Size() const { return files_.size(); }
 
     // Merges the files that go together (on any thread); done counts two steps for each file, one
     // when its temporary file is written and one when it has replaced the file (a file that needs
-    // no change, or fails, takes both at once).
-    void Run(std::atomic<int>& done) {
+    // no change, or fails, takes both at once). Once no more files can be opened (outOfHandles), the
+    // files not begun yet are left as they are; what was written whole still replaces its file.
+    void Run(std::atomic<int>& done, std::atomic<bool>& outOfHandles) {
         if (files_.empty() || !File_Exists(template_)) return;
         std::exception_ptr templateFailure;
         QStringList templateLines;
         try {
             templateLines = Read_Whole_File(template_, QStringLiteral("Merge_Defaults"));
-        } catch (...) {
+        } catch (const std::exception& e) {
+            if (Is_Out_Of_Handles(e)) outOfHandles = true;
             templateFailure = std::current_exception();
         }
         platform::Replace_Batch batch(where_.folder);
         store::Spread_Work(files_.size(), Threads_For(files_.size()), [&](std::size_t i) {
             One& one = files_[i];
-            if (templateFailure) one.failure = templateFailure;
-            else Merge_To_Temp(one, templateLines);
+            if (outOfHandles) one.left = true;
+            else if (templateFailure) one.failure = templateFailure;
+            else Merge_To_Temp(one, templateLines, outOfHandles);
             done += one.written ? 1 : 2;
         });
         for (const One& one : files_)
@@ -381,9 +419,14 @@ class Player_Merge_Run {
         std::size_t e = 0;
         for (One& one : files_) {
             if (!one.written) continue;
-            if (const int error = errors[e++])
-                one.failure = std::make_exception_ptr(
-                    AppError(kReplaceFileError, QStringLiteral("Replace_File"), platform::saveFailureText(one.file, error)));
+            const int error = errors[e++];
+            if (platform::isOutOfFileHandles(error)) {
+                outOfHandles = true;
+                one.left = true;
+            } else if (error) {
+                one.failure = std::make_exception_ptr(AppError(kReplaceFileError, QStringLiteral("Replace_File"),
+                                                               platform::saveFailureText(one.file, error), error));
+            }
         }
     }
 
@@ -396,11 +439,12 @@ class Player_Merge_Run {
         QString file;
         QString temp;
         bool written = false;
+        bool left = false; // left as it was: no more files could be opened
         std::exception_ptr failure;
     };
 
     // Any thread: the merge of one file, written to its temporary file when it changes.
-    void Merge_To_Temp(One& one, const QStringList& templateLines) const {
+    void Merge_To_Temp(One& one, const QStringList& templateLines, std::atomic<bool>& outOfHandles) const {
         try {
             Merger merger(sep_, keyFields_, kept_);
             merger.loadUser(Read_Whole_File(one.file, QStringLiteral("Merge_Defaults")));
@@ -411,10 +455,15 @@ class Player_Merge_Run {
             one.temp = platform::writeTempLines(one.file, merger.output(), &error);
             if (one.temp.isEmpty())
                 throw AppError(kReplaceFileError, QStringLiteral("Merge_Defaults"),
-                               platform::saveFailureText(one.file, error));
+                               platform::saveFailureText(one.file, error), error);
             one.written = true;
-        } catch (...) {
-            one.failure = std::current_exception();
+        } catch (const std::exception& e) {
+            if (Is_Out_Of_Handles(e)) {
+                outOfHandles = true;
+                one.left = true;
+            } else {
+                one.failure = std::current_exception();
+            }
         }
     }
 
@@ -475,6 +524,10 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         // made ahead for the same folder serve: nothing writes the players' files before the merge.
         const Player_Checks checks =
             ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where);
+        if (checks.outOfHandles) {
+            Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+            return;
+        }
         Report_Names_Not_Text(checks.notText);
         // The full merges the quick checks leave follow here, in list order: the statistics files
         // together, then the achievements files.
@@ -487,13 +540,15 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         const int total = int(stats.Size() + achievements.Size());
         if (total == 0) return;
         std::atomic<int> done{0}; // two steps for each file: written, then in place
+        std::atomic<bool> outOfHandles{false};
         for (Player_Merge_Run* run : {&stats, &achievements}) {
             if (!progress) {
-                run->Run(done);
+                run->Run(done, outOfHandles);
             } else {
                 // The merge runs beside this thread, which tells how far it has come meanwhile.
                 progress(done / 2, total);
-                std::future<void> merged = std::async(std::launch::async, [run, &done] { run->Run(done); });
+                std::future<void> merged =
+                    std::async(std::launch::async, [run, &done, &outOfHandles] { run->Run(done, outOfHandles); });
                 while (merged.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
                     progress(done / 2, total);
                 merged.get();
@@ -501,6 +556,7 @@ void Merge_Player_Files(const Merge_Progress& progress) {
             run->Finish();
         }
         if (progress) progress(total, total);
+        if (outOfHandles) Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
     }

@@ -20,7 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +54,38 @@ QByteArray openEndBytes(const QStringList& lines) {
     out.chop(2);
     return out;
 }
+
+// Takes every free file handle of this process, under a limit of open files just above those in
+// use, and gives back the number asked for; all is as it was when it goes.
+class File_Handle_Squeeze {
+  public:
+    explicit File_Handle_Squeeze(int free) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        int highest = 0;
+        for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+            highest = std::max(highest, fd.toInt());
+        rlimit low = saved_;
+        low.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, rlim_t(highest) + 16);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken_.push_back(fd);
+        for (int i = 0; i < free && !taken_.empty(); ++i) {
+            ::close(taken_.back());
+            taken_.pop_back();
+        }
+    }
+    ~File_Handle_Squeeze() {
+        for (int fd : taken_)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    File_Handle_Squeeze(const File_Handle_Squeeze&) = delete;
+    File_Handle_Squeeze& operator=(const File_Handle_Squeeze&) = delete;
+
+  private:
+    rlimit saved_{};
+    std::vector<int> taken_;
+};
 
 struct MergeCase {
     const char* name;
@@ -471,15 +506,112 @@ TEST_F(MergeTest, OnlyRegularFilesAreReadAsDataFiles) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 2) << c.name;
         EXPECT_EQ(errors[0].procedure, "Merge_Defaults (Settings.txt) in File_IO") << c.name;
-        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt)") << c.name;
+        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt: not a regular file)") << c.name;
         EXPECT_EQ(errors[1].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt)") << c.name;
+        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt: not a regular file)") << c.name;
         EXPECT_FALSE(QFileInfo(path("Data/Settings.txt")).isFile() && !QFileInfo(path("Data/Settings.txt")).isSymLink())
             << c.name << ": left as it was";
     }
     QFile::remove(path("Data/Settings.txt"));
     ASSERT_TRUE(QFile::link(path("Data/Real.txt"), path("Data/Settings.txt")));
     EXPECT_EQ(platform::readTextLines(path("Data/Settings.txt")), (QStringList{"[A]", "K: 5"}));
+}
+
+TEST_F(MergeTest, AFileThatCannotBeReadIsReportedWithTheCause) {
+    writeFile("Data/Settings.bak", {"[A]", "K: 1"});
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; },
+         "not a regular file"},
+        {"larger than any data file",
+         [](const QString& p) {
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly) && f.resize(platform::kMaxDataFileBytes + 1);
+         },
+         "too large"},
+        {"no permission to read",
+         [](const QString& p) {
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly) && f.write("[A]\r\n") > 0 && f.setPermissions({});
+         },
+         "no permission to read it"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("Data/Settings.txt"));
+        ASSERT_TRUE(c.make(path("Data/Settings.txt"))) << c.name;
+        if (c.cause == std::string("no permission to read it") && ::geteuid() == 0) continue; // root reads all
+        errors.clear();
+        File_IO::Load_Settings();
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_EQ(errors[0].number, 75) << c.name;
+        EXPECT_EQ(errors[0].description, QStringLiteral("Path/File access error (Settings.txt: %1)").arg(c.cause))
+            << c.name;
+    }
+    // Out of file handles: the cause is named too.
+    writeFile("Data/Settings.txt", {"[A]", "K: 5"});
+    errors.clear();
+    {
+        const File_Handle_Squeeze none(0);
+        File_IO::Load_Settings();
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt: too many open files)");
+}
+
+TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) {
+    // 300 players written by an older version, all to be merged, while the program can open no more
+    // files (none at all, or only one at a time). One message says so, whatever the number of
+    // files; every file is left whole, and the next start with handles to spare merges them all.
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    constexpr int kPlayers = 300;
+    const QStringList oldStats{"'01|Games|Legs Played|7|"};
+    const QStringList merged{"'01|Games|Legs Played|7|", "'01|Wins|Legs Won|0|"};
+    for (int i = 0; i < kPlayers; ++i) {
+        const QString name = QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(name + ".stats", oldStats);
+        writeFile(name + ".Achievements", {"02: True"});
+    }
+    const QString tooMany = QStringLiteral(
+        "Too many files (the system lets Vantorel open no more files at once, so the start-up merge stopped; "
+        "the files not merged yet were left as they are and are merged at the next start)");
+    struct Case {
+        const char* name;
+        int free;
+        std::function<void()> merge;
+        const char* procedure;
+    };
+    const Case cases[] = {
+        {"the whole start-up merge, no handle free", 0, [] { File_IO::Merge_All_Defaults(); },
+         "Merge_All_Defaults in File_IO"},
+        {"the players' merge, one handle free", 1, [] { File_IO::Merge_Player_Files(); },
+         "Merge_Player_Files in File_IO"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        {
+            const File_Handle_Squeeze squeeze(c.free);
+            c.merge();
+        }
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_EQ(errors[0].procedure, QLatin1String(c.procedure)) << c.name;
+        EXPECT_EQ(errors[0].number, 67) << c.name;
+        EXPECT_EQ(errors[0].description, tooMany) << c.name;
+        for (int i = 0; i < kPlayers; ++i) {
+            const QStringList lines = readFile(QStringLiteral("Players/P%1.stats").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_TRUE(lines == oldStats || lines == merged) << c.name << ": player " << i;
+        }
+        EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << c.name;
+    }
+    errors.clear();
+    File_IO::Merge_Player_Files();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(readFile("Players/P299.stats"), merged);
+    EXPECT_EQ(readFile("Players/P299.Achievements"), (QStringList{"01: False", "02: True"}));
 }
 
 TEST(DataFileReading, RegularFilesUpToTheBoundAndNothingElse) {

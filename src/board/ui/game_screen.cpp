@@ -7,6 +7,7 @@
 #include "board/ui/screen_text.h"
 #include "games/core/game_results.h"
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -51,10 +52,9 @@ QPixmap Board_Picture(Board_Pictures::Board_Look look) {
     const int side = px(14400);
     if (side > Board_Pictures::Board_Pixels)
         return QPixmap::fromImage(Board_Pictures::Draw_Board(look, side));
-    const QString path = platform::programPath(Board_Pictures::Board_File(look));
-    QPixmap pm;
-    if (QFile::exists(path) && pm.load(path) && pm.width() == Board_Pictures::Board_Pixels)
-        return platform::ui::scaledPicture(pm);
+    const QImage shipped = platform::readPicture(platform::programPath(Board_Pictures::Board_File(look)));
+    if (shipped.width() == Board_Pictures::Board_Pixels)
+        return platform::ui::scaledPicture(QPixmap::fromImage(shipped));
     return platform::ui::scaledPicture(QPixmap::fromImage(Board_Pictures::Draw_Board(look)));
 }
 

@@ -4,6 +4,7 @@
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/desktop_windows.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cerrno>
 #include <vector>
 
 namespace Menus {
@@ -227,11 +229,15 @@ void Get_Background_Image(GameScreen& screen, int slot) {
         if (slot < 0 || slot >= int(G.Background_Files.size()))
             throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
         const QString path = G.Background_Files[std::size_t(slot)];
-        if (File_IO::File_Exists(path)) {
-            QPixmap picture;
-            if (!picture.load(platform::resolvePath(path)))
-                throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
-            screen.setPicture(picture);
+        // A path that names no regular file of a picture's size (a FIFO, a device) is as good as a
+        // missing file.
+        int error = ENOENT;
+        QImage picture;
+        if (File_IO::File_Exists(path)) picture = platform::readPicture(platform::resolvePath(path), false, &error);
+        if (!picture.isNull()) {
+            screen.setPicture(QPixmap::fromImage(picture));
+        } else if (!platform::isNoPictureFile(error)) {
+            throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
         } else {
             G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
             Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
