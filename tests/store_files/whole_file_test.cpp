@@ -236,6 +236,20 @@ TEST_F(WholeFileTest, TwoProgramsSavingOneFileAtOnceNeverSpoilIt) {
     EXPECT_TRUE(last == mineBytes || last == theirsBytes);
     EXPECT_EQ(tempFiles("Players"), QStringList());
 }
+TEST_F(WholeFileTest, AFailedFirstSaveDoesNotClaimToHaveKeptAPreviousFile) {
+    // Records.txt is missing and the disk is full: there was no previous file to keep.
+    QFile::remove(path("Data/Records.txt"));
+    const auto previous = platform::setWriteFault([](const QString&) { return ENOSPC; });
+    const AppError e = thrownBy([&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); });
+    platform::setWriteFault(previous);
+    EXPECT_EQ(e.description, QStringLiteral("Could not save Records.txt: the disk is full (system error %1: %2). The file "
+                                            "was not created.")
+                                 .arg(ENOSPC)
+                                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_FALSE(QFileInfo::exists(path("Data/Records.txt")));
+    EXPECT_EQ(tempFiles("Data"), QStringList());
+}
+
 TEST_F(WholeFileTest, AFlushThatFailsIsAFailedWrite) {
     // The disk reports an I/O error when the temporary file is flushed.
     const auto previous = platform::setSyncFault([](const QString& p) { return p.endsWith(".tmp") ? EIO : 0; });
