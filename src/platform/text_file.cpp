@@ -28,6 +28,10 @@ Write_Fault& writeFault() {
     static Write_Fault fault;
     return fault;
 }
+Read_Fault& readFault() {
+    static Read_Fault fault;
+    return fault;
+}
 
 // From this many files on, a batch flushes the file system once instead of each file.
 constexpr std::size_t kFlushTogetherFrom = 8;
@@ -72,6 +76,12 @@ int syncFile(int fd, const QString& path) {
 Sync_Fault setSyncFault(Sync_Fault fault) {
     Sync_Fault previous = std::move(syncFault());
     syncFault() = std::move(fault);
+    return previous;
+}
+
+Read_Fault setReadFault(Read_Fault fault) {
+    Read_Fault previous = std::move(readFault());
+    readFault() = std::move(fault);
     return previous;
 }
 
@@ -201,18 +211,20 @@ QStringList splitLines(const QString& text) {
 
 int openDataFile(const QString& path, qint64 maxBytes, int* error) {
     const QByteArray name = QFile::encodeName(path);
-    int failure = 0;
+    int failure = readFault() ? readFault()(path) : 0;
     int fd = -1;
     // Looked at before it is opened: opening a FIFO waits for a writer, and opening a device may do
     // more than reading. What is opened is looked at again, in case the name changed meanwhile (a
     // FIFO opened without waiting is then only looked at).
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0) failure = errno;
-    else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
-    else if ((fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0) failure = errno;
-    else if (::fstat(fd, &st) != 0) failure = errno;
-    else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
-    else if (st.st_size > maxBytes) failure = kFileTooLarge;
+    if (failure == 0) {
+        if (::stat(name.constData(), &st) != 0) failure = errno;
+        else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
+        else if ((fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0) failure = errno;
+        else if (::fstat(fd, &st) != 0) failure = errno;
+        else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
+        else if (st.st_size > maxBytes) failure = kFileTooLarge;
+    }
     if (failure != 0 && fd >= 0) {
         ::close(fd);
         fd = -1;

@@ -34,6 +34,12 @@ inline constexpr int kFileTooLarge = -2;   // larger than the bound of its kind 
 // in *error when asked for.
 int openDataFile(const QString& path, qint64 maxBytes, int* error = nullptr);
 
+// For tests: every open of openDataFile asks this first (on the thread that opens, with the path),
+// and a non-zero answer makes that open fail with that errno. Returns the previous one; nothing
+// installed by default.
+using Read_Fault = std::function<int(const QString& path)>;
+Read_Fault setReadFault(Read_Fault fault);
+
 // A data file's bytes, through openDataFile with the bound given (for a data file
 // kMaxDataFileBytes). Anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or
 // a file that cannot be read gives nothing, with the reason in *error when asked for (0 when read).

@@ -1,11 +1,13 @@
 #include "store/merge.h"
 
 #include "platform/app_error.h"
+#include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/merge_quick_check.h"
+#include "store/merge_record.h"
 #include "store/spread_work.h"
 
 #include <QDir>
@@ -26,7 +28,9 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace File_IO {
 namespace {
@@ -332,16 +336,23 @@ struct Player_Folder {
     QString folder; // with a trailing "/"
     QString statsTemplate;
     QString achievementsTemplate;
+    QString recordFile; // what the last merge found (see merge_record.h)
     bool operator==(const Player_Folder&) const = default;
 };
 
-// The read-only half of the players' merge: the list, and which files the quick check passes.
+// The read-only half of the players' merge: the list, and which files need no merge (their stamps
+// are those the last merge recorded, or the quick check passes them).
 struct Player_Checks {
     Player_Folder where;
+    long long now = 0; // nanoseconds since 1970, for stamps too recent to keep
     QStringList names;
     std::vector<char> unchanged;
     std::vector<QByteArray> notText; // names left out of the list (not UTF-8)
     bool outOfHandles = false;       // the folder could not be listed: no more files could be opened
+    // The stamps looked at before anything was read, for the next record; and the record found.
+    std::vector<std::optional<File_Stamp>> stamps;
+    std::optional<File_Stamp> folderStamp, statsStamp, achievementsStamp;
+    std::optional<Merge_Record> recordBefore;
 };
 
 bool Is_Stats(const QString& name) {
@@ -354,7 +365,13 @@ std::optional<Player_Folder> Find_Player_Folder() {
     if (!players.exists()) return std::nullopt;
     return Player_Folder{players.path() + QLatin1Char('/'),
                          platform::programPath(QStringLiteral("Players/PlayerStats.bak")),
-                         platform::programPath(QStringLiteral("Players/BlankAchievements.txt"))};
+                         platform::programPath(QStringLiteral("Players/BlankAchievements.txt")),
+                         platform::programPath(QStringLiteral("Data/MergeCheck.dat"))};
+}
+
+// The time the stamps are judged by, in nanoseconds since 1970 (the program's clock).
+long long Now_Ns() {
+    return platform::now().toMSecsSinceEpoch() * 1'000'000LL;
 }
 
 // How many helper threads a number of independent files is worth.
@@ -363,19 +380,126 @@ std::size_t Threads_For(std::size_t files) {
     return std::min<std::size_t>({files / kFilesPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
 }
 
-// Only reads (so it may run on any thread and early). The quick checks, each its own file, are
-// spread over the cores; each template is read once for all the files.
-Player_Checks Check_Player_Files(const Player_Folder& where) {
-    Player_Checks checks{where, {}, {}, {}, false};
-    checks.names = List_Player_Files(where.folder, checks.notText, checks.outOfHandles);
+// A stamp worth keeping in a record: one there is, not too recent to tell a later change apart.
+std::optional<File_Stamp> Lasting(const std::optional<File_Stamp>& stamp, long long now) {
+    return stamp && !Is_Too_Recent(*stamp, now) ? stamp : std::nullopt;
+}
+
+// Only reads (so it may run on any thread and early). A file whose stamp is the one the last merge
+// recorded (with the same template) is not read at all; the others get the quick check, each its
+// own file, spread over the cores; each template is read once for all the files. The folder is
+// listed anew unless it is as the record found it.
+Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
+    Player_Checks checks{where, now, {}, {}, {}, false, {}, {}, {}, {}, {}};
+    if (const std::optional<QByteArray> bytes = Read_File_Bytes(where.recordFile))
+        checks.recordBefore = Merge_Record::From_Text(*bytes);
+    const std::optional<Merge_Record>& record = checks.recordBefore;
+    const QByteArray folder = QFile::encodeName(where.folder);
+    checks.folderStamp = Stamp_Of(folder);
+    checks.statsStamp = Stamp_Of(QFile::encodeName(where.statsTemplate));
+    checks.achievementsStamp = Stamp_Of(QFile::encodeName(where.achievementsTemplate));
+    const bool sameFolder = record && record->folder && Lasting(checks.folderStamp, now) == record->folder;
+    if (sameFolder) {
+        for (const Merge_Record::File& f : record->files)
+            checks.names << f.name;
+    } else {
+        checks.names = List_Player_Files(where.folder, checks.notText, checks.outOfHandles);
+    }
+    // The stamps recorded for the files, of each kind only while its template is the one recorded.
+    const bool statsKept = record && record->statsTemplate && Lasting(checks.statsStamp, now) == record->statsTemplate;
+    const bool achievementsKept = record && record->achievementsTemplate &&
+                                  Lasting(checks.achievementsStamp, now) == record->achievementsTemplate;
+    QHash<QString, File_Stamp> recorded;
+    if (!sameFolder && (statsKept || achievementsKept)) {
+        recorded.reserve(qsizetype(record->files.size()));
+        for (const Merge_Record::File& f : record->files)
+            if (f.stamp) recorded.insert(f.name, *f.stamp);
+    }
     const Merge_Quick_Check stats(Read_File_Bytes(where.statsTemplate), QLatin1Char('|'), 2, 3);
     const Merge_Quick_Check achievements(Read_File_Bytes(where.achievementsTemplate), QLatin1Char(':'), 1, 0);
     checks.unchanged.assign(std::size_t(checks.names.size()), 0);
+    checks.stamps.assign(checks.unchanged.size(), std::nullopt);
+    std::vector<char> regular(checks.unchanged.size(), 0);
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     store::Spread_Work(checks.unchanged.size(), Threads_For(checks.unchanged.size()), [&](std::size_t i) {
         const QString& name = checks.names[qsizetype(i)];
-        checks.unchanged[i] = Passes_Quick_Check(Is_Stats(name) ? stats : achievements, where.folder + name);
+        const bool isStats = Is_Stats(name);
+        // Looked at before the file is read: a change after that gives it another stamp.
+        bool isRegular = false;
+        const QByteArray file = QFile::encodeName(name);
+        checks.stamps[i] = folderFd >= 0 ? Stamp_Of(file, folderFd, &isRegular) : Stamp_Of(folder + file, -1, &isRegular);
+        regular[i] = isRegular;
+        if (sameFolder && !isRegular) return; // no longer a file the listing would hold (see below)
+        if (isStats ? statsKept : achievementsKept) {
+            std::optional<File_Stamp> before;
+            if (sameFolder) {
+                before = record->files[i].stamp;
+            } else if (const auto it = recorded.constFind(name); it != recorded.constEnd()) {
+                before = *it;
+            }
+            if (before && Lasting(checks.stamps[i], now) == before) {
+                checks.unchanged[i] = 1;
+                return;
+            }
+        }
+        checks.unchanged[i] = Passes_Quick_Check(isStats ? stats : achievements, where.folder + name);
     });
+    if (folderFd >= 0) ::close(folderFd);
+    // Names taken from the record go as the listing would leave them out: a link whose file is gone
+    // or is no regular file any more (the folder itself shows no change for that).
+    if (sameFolder && std::find(regular.begin(), regular.end(), 0) != regular.end()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < regular.size(); ++i) {
+            if (!regular[i]) continue;
+            checks.names[qsizetype(kept)] = checks.names[qsizetype(i)];
+            checks.unchanged[kept] = checks.unchanged[i];
+            checks.stamps[kept] = checks.stamps[i];
+            ++kept;
+        }
+        checks.names.resize(qsizetype(kept));
+        checks.unchanged.resize(kept);
+        checks.stamps.resize(kept);
+    }
     return checks;
+}
+
+// The record being written beside the rest of the start (see Keep_Record): the next merge, which reads
+// it, waits for it, and so does the program's end.
+std::future<void>& Record_Writing() {
+    static std::future<void> writing;
+    return writing;
+}
+
+void Finish_Record_Writing() {
+    if (Record_Writing().valid()) Record_Writing().get();
+}
+
+// Keeps what this merge found for the next start: the stamps of the files whose content is merged
+// (found so, not written now: a file just written is too recent to keep), and of the folder when
+// this merge left it as it was. Written only when it differs from the record found, on a helper
+// thread; a record that cannot be written only costs the next start the reading.
+void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, bool folderChanged) {
+    Merge_Record r;
+    r.statsTemplate = Lasting(checks.statsStamp, checks.now);
+    r.achievementsTemplate = Lasting(checks.achievementsStamp, checks.now);
+    if (!folderChanged && checks.notText.empty() && !checks.outOfHandles)
+        r.folder = Lasting(checks.folderStamp, checks.now);
+    r.files.reserve(checks.unchanged.size());
+    for (std::size_t i = 0; i < checks.unchanged.size(); ++i)
+        r.files.push_back({checks.names[qsizetype(i)],
+                           merged[i] ? Lasting(checks.stamps[i], checks.now) : std::nullopt});
+    if (checks.recordBefore == r) return;
+    Finish_Record_Writing();
+    Record_Writing() = std::async(std::launch::async, [r = std::move(r), file = checks.where.recordFile] {
+        const QByteArray text = r.Text();
+        if (text.isEmpty()) return;
+        const QString temp = platform::writeTempFile(file, text);
+        if (temp.isEmpty()) return;
+        try {
+            platform::replaceFile(temp, file);
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 // The player files of one kind that the quick check left, merged together: each file's new lines
@@ -387,9 +511,20 @@ class Player_Merge_Run {
                      int keptFields)
         : where_(where), template_(templatePath), sep_(separator), keyFields_(keyFields), kept_(keptFields) {}
 
-    // Files are merged in the order added.
-    void Add(const QString& name) { files_.push_back({where_.folder + name, {}, false, false, nullptr}); }
+    // Files are merged in the order added; index is the file's place in the list.
+    void Add(std::size_t index, const QString& name) {
+        files_.push_back({index, where_.folder + name, {}, false, false, false, nullptr});
+    }
     std::size_t Size() const { return files_.size(); }
+
+    // After Run: marks the files whose content was found merged as they were, and tells whether a
+    // file of the folder was replaced.
+    void Mark_Merged(std::vector<char>& merged, bool& replaced) const {
+        for (const One& one : files_) {
+            if (one.unchanged) merged[one.index] = 1;
+            if (one.written) replaced = true;
+        }
+    }
 
     // Merges the files that go together (on any thread); done counts two steps for each file, one
     // when its temporary file is written and one when it has replaced the file (a file that needs
@@ -436,8 +571,10 @@ class Player_Merge_Run {
 
   private:
     struct One {
+        std::size_t index = 0;
         QString file;
         QString temp;
+        bool unchanged = false; // the full merge changes nothing
         bool written = false;
         bool left = false; // left as it was: no more files could be opened
         std::exception_ptr failure;
@@ -449,7 +586,10 @@ class Player_Merge_Run {
             Merger merger(sep_, keyFields_, kept_);
             merger.loadUser(Read_Whole_File(one.file, QStringLiteral("Merge_Defaults")));
             merger.mergeTemplate(templateLines);
-            if (!merger.changed()) return;
+            if (!merger.changed()) {
+                one.unchanged = true;
+                return;
+            }
             merger.appendUserSections();
             int error = 0;
             one.temp = platform::writeTempLines(one.file, merger.output(), &error);
@@ -511,7 +651,8 @@ std::future<Player_Checks>& Checks_Ahead() {
 void Start_Checking_Player_Files() {
     std::optional<Player_Folder> where = Find_Player_Folder();
     if (!where || Checks_Ahead().valid()) return;
-    Checks_Ahead() = std::async(std::launch::async, [where = *where] { return Check_Player_Files(where); });
+    Finish_Record_Writing();
+    Checks_Ahead() = std::async(std::launch::async, [where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
 }
 
 void Merge_Player_Files(const Merge_Progress& progress) {
@@ -520,10 +661,11 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         std::optional<Player_Checks> ahead;
         if (Checks_Ahead().valid()) ahead = Checks_Ahead().get();
         if (!where) return;
+        Finish_Record_Writing();
         // The whole list is made before the first merge: statistics first, then achievements. Checks
         // made ahead for the same folder serve: nothing writes the players' files before the merge.
         const Player_Checks checks =
-            ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where);
+            ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where, Now_Ns());
         if (checks.outOfHandles) {
             Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
             return;
@@ -535,10 +677,15 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         Player_Merge_Run achievements(*where, where->achievementsTemplate, QLatin1Char(':'), 1, 0);
         for (qsizetype i = 0; i < checks.names.size(); ++i) {
             if (checks.unchanged[std::size_t(i)]) continue;
-            (Is_Stats(checks.names[i]) ? stats : achievements).Add(checks.names[i]);
+            (Is_Stats(checks.names[i]) ? stats : achievements).Add(std::size_t(i), checks.names[i]);
         }
+        std::vector<char> merged = checks.unchanged;
+        bool replaced = false;
         const int total = int(stats.Size() + achievements.Size());
-        if (total == 0) return;
+        if (total == 0) {
+            Keep_Record(checks, merged, replaced);
+            return;
+        }
         std::atomic<int> done{0}; // two steps for each file: written, then in place
         std::atomic<bool> outOfHandles{false};
         for (Player_Merge_Run* run : {&stats, &achievements}) {
@@ -557,6 +704,9 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         }
         if (progress) progress(total, total);
         if (outOfHandles) Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+        stats.Mark_Merged(merged, replaced);
+        achievements.Mark_Merged(merged, replaced);
+        Keep_Record(checks, merged, replaced);
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
     }

@@ -2,6 +2,7 @@
 #include "store_files_fixture.h"
 
 #include "games/x01/x01_settings.h"
+#include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/globals.h"
@@ -10,12 +11,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -375,6 +378,107 @@ TEST_F(MergeTest, PlayerFilesLookedAtAheadServeOnlyTheirOwnFolder) {
     File_IO::Merge_Player_Files();
     EXPECT_EQ(readFile("Players/Ann.stats"), merged);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// Starts of the players' merge that record what they found, and the player files each start read.
+class MergeRecordTest : public MergeTest {
+  protected:
+    void SetUp() override {
+        MergeTest::SetUp();
+        writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+        writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
+            writeFile(QStringLiteral("Players/%1.stats").arg(name), {"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|1|"});
+            writeFile(QStringLiteral("Players/%1.Achievements").arg(name), {"01: True", "02: False"});
+        }
+        previousFault = platform::setReadFault([this](const QString& path) {
+            const QString name = QFileInfo(path).fileName();
+            if (name.endsWith(".stats") || name.endsWith(".Achievements")) {
+                const std::lock_guard<std::mutex> hold(readLock);
+                read.insert(name);
+            }
+            return 0;
+        });
+    }
+    void TearDown() override {
+        platform::setReadFault(previousFault);
+        MergeTest::TearDown();
+    }
+    // One start's merge of the players' files, as the program runs it (the check made ahead, then
+    // the merge): the names of the player files it read.
+    QSet<QString> start() {
+        read.clear();
+        File_IO::Start_Checking_Player_Files();
+        File_IO::Merge_Player_Files();
+        return read;
+    }
+    std::mutex readLock;
+    QSet<QString> read;
+    platform::Read_Fault previousFault;
+};
+
+TEST_F(MergeRecordTest, AStartAfterNoChangeReadsNoPlayerFileAndEveryChangeIsSeen) {
+    // The files look an hour old to the program's clock: their stamps are kept.
+    platform::ScopedFixedClock later(QDateTime::currentDateTime().addSecs(3600));
+    EXPECT_EQ(start().size(), 6) << "the first start reads every file and records them";
+    EXPECT_EQ(start(), QSet<QString>());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QSet<QString> read;
+    };
+    const Case cases[] = {
+        {"a hand edit in place that keeps the size and the time of the last change",
+         [&] {
+             const QByteArray name = QFile::encodeName(path("Players/Ann.stats"));
+             struct stat before {};
+             ASSERT_EQ(::stat(name.constData(), &before), 0);
+             QFile f(path("Players/Ann.stats"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // no truncation: the same file, the same size
+             f.write("'01|Games|Lags Plxyed|4|");
+             f.close();
+             const timespec times[2] = {before.st_atim, before.st_mtim}; // to the nanosecond
+             ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+         },
+         {"Ann.stats"}},
+        {"a new player's file", [&] { writeFile("Players/Dee.stats", {"'01|Games|Legs Played|2|"}); }, {"Dee.stats"}},
+        {"a file removed", [&] { QFile::remove(path("Players/Bob.Achievements")); }, {}},
+        {"a new statistics template",
+         [&] {
+             writeFile("Players/PlayerStats.bak",
+                       {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|", "'01|Best|Best Leg|0|"});
+         },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats"}},
+        {"a damaged record", [&] { writeFile("Data/MergeCheck.dat", {"Vantorel merge check 1", "stats x"}); },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
+        {"no record", [&] { QFile::remove(path("Data/MergeCheck.dat")); },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(start(), c.read) << c.name;
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+        start(); // reads what the merge rewrote: a file just written is too recent to record
+        EXPECT_EQ(start(), QSet<QString>()) << c.name << ": a later start";
+    }
+    // Every change was merged as ever.
+    const QStringList stats{"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|1|", "'01|Best|Best Leg|0|"};
+    EXPECT_EQ(readFile("Players/Ann.stats"), stats);
+    EXPECT_EQ(readFile("Players/Dee.stats"),
+              (QStringList{"'01|Games|Legs Played|2|", "'01|Wins|Legs Won|0|", "'01|Best|Best Leg|0|"}));
+}
+
+TEST_F(MergeRecordTest, FilesChangedWithinTheLastSecondsAreReadAtEveryStart) {
+    // To the program's clock the files were written just now: a change within the same tick of the
+    // file system's clock could leave a stamp as it was, so no stamp is trusted yet.
+    platform::ScopedFixedClock now(QDateTime::currentDateTime());
+    const QSet<QString> all{"Ann.stats", "Bob.stats", "Cy.stats", "Ann.Achievements", "Bob.Achievements", "Cy.Achievements"};
+    EXPECT_EQ(start(), all);
+    EXPECT_EQ(start(), all);
+    // Once they are older, the next start records them and the one after reads none.
+    now->advanceMs(3600 * 1000);
+    EXPECT_EQ(start(), all);
+    EXPECT_EQ(start(), QSet<QString>());
 }
 
 TEST(MergeHelpers, KeysSeparatorsAndMergedLines) {
