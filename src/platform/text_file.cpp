@@ -233,11 +233,10 @@ int openDataFile(const QString& path, qint64 maxBytes, int* error) {
     return fd;
 }
 
-std::optional<QByteArray> readDataFile(const QString& path, int* error, qint64 maxBytes) {
+std::optional<QByteArray> readOpenFile(int fd, qint64 maxBytes, int* error) {
     int failure = 0;
     std::optional<QByteArray> result;
-    const int fd = openDataFile(path, maxBytes, &failure);
-    if (fd >= 0) {
+    {
         struct stat st {};
         ::fstat(fd, &st);
         // The size is only a hint: a file that grows while it is read stops at the bound all the same.
@@ -259,10 +258,17 @@ std::optional<QByteArray> readDataFile(const QString& path, int* error, qint64 m
             bytes.truncate(got);
             result = std::move(bytes);
         }
-        ::close(fd);
     }
     if (error) *error = failure;
     return result;
+}
+
+std::optional<QByteArray> readDataFile(const QString& path, int* error, qint64 maxBytes) {
+    const int fd = openDataFile(path, maxBytes, error);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> bytes = readOpenFile(fd, maxBytes, error);
+    ::close(fd);
+    return bytes;
 }
 
 QString readFailureText(int error) {

@@ -40,6 +40,10 @@ int openDataFile(const QString& path, qint64 maxBytes, int* error = nullptr);
 using Read_Fault = std::function<int(const QString& path)>;
 Read_Fault setReadFault(Read_Fault fault);
 
+// The whole of a file opened by openDataFile, read from where it stands, at most maxBytes (a file
+// that grows past them while it is read gives nothing, kFileTooLarge); the descriptor stays open.
+std::optional<QByteArray> readOpenFile(int fd, qint64 maxBytes, int* error = nullptr);
+
 // A data file's bytes, through openDataFile with the bound given (for a data file
 // kMaxDataFileBytes). Anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or
 // a file that cannot be read gives nothing, with the reason in *error when asked for (0 when read).

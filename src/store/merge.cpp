@@ -281,8 +281,9 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
 }
 
 // True when the quick check passes the file (its path needs no case-insensitive look-up).
-bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath) {
-    const std::optional<QByteArray> user = Read_File_Bytes(exactPath);
+bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath,
+                        std::optional<File_Stamp>* stamp = nullptr) {
+    const std::optional<QByteArray> user = Read_File_Bytes(exactPath, stamp);
     return user && quick.Leaves_Unchanged(*user);
 }
 
@@ -424,13 +425,18 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
     store::Spread_Work(checks.unchanged.size(), Threads_For(checks.unchanged.size()), [&](std::size_t i) {
         const QString& name = checks.names[qsizetype(i)];
         const bool isStats = Is_Stats(name);
-        // Looked at before the file is read: a change after that gives it another stamp.
-        bool isRegular = false;
-        const QByteArray file = QFile::encodeName(name);
-        checks.stamps[i] = folderFd >= 0 ? Stamp_Of(file, folderFd, &isRegular) : Stamp_Of(folder + file, -1, &isRegular);
-        regular[i] = isRegular;
-        if (sameFolder && !isRegular) return; // no longer a file the listing would hold (see below)
-        if (isStats ? statsKept : achievementsKept) {
+        const bool kept = isStats ? statsKept : achievementsKept;
+        // A file of the listing is a regular file; one of the record is looked at (also when it is
+        // read: the stamp of the file read then takes the place of this one).
+        regular[i] = !sameFolder;
+        if (kept || sameFolder) {
+            bool isRegular = false;
+            const QByteArray file = QFile::encodeName(name);
+            checks.stamps[i] = folderFd >= 0 ? Stamp_Of(file, folderFd, &isRegular) : Stamp_Of(folder + file, -1, &isRegular);
+            regular[i] = isRegular;
+            if (!isRegular) return; // no longer a file the listing would hold (see below)
+        }
+        if (kept) {
             std::optional<File_Stamp> before;
             if (sameFolder) {
                 before = record->files[i].stamp;
@@ -442,7 +448,7 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
                 return;
             }
         }
-        checks.unchanged[i] = Passes_Quick_Check(isStats ? stats : achievements, where.folder + name);
+        checks.unchanged[i] = Passes_Quick_Check(isStats ? stats : achievements, where.folder + name, &checks.stamps[i]);
     });
     if (folderFd >= 0) ::close(folderFd);
     // Names taken from the record go as the listing would leave them out: a link whose file is gone

@@ -102,6 +102,13 @@ std::optional<File_Stamp> Stamp_Of(const QByteArray& path, int folder, bool* reg
                       Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
 }
 
+std::optional<File_Stamp> Stamp_Of_Open_File(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return File_Stamp{(unsigned long long)st.st_dev, (unsigned long long)st.st_ino, (long long)st.st_size,
+                      Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
 bool Is_Too_Recent(const File_Stamp& stamp, long long now) {
     return stamp.changed > now - kTooRecentNs || stamp.modified > now - kTooRecentNs;
 }

@@ -32,6 +32,9 @@ struct File_Stamp {
 // whether it is a regular file.
 std::optional<File_Stamp> Stamp_Of(const QByteArray& path, int folder = -1, bool* regular = nullptr);
 
+// The stamp of an open file.
+std::optional<File_Stamp> Stamp_Of_Open_File(int fd);
+
 // True when a file changed so shortly before `now` (nanoseconds since 1970), or after it, that a
 // change within the same tick of the file system's clock would leave its stamp as it is: such a
 // stamp tells nothing and is not kept.
