@@ -65,11 +65,12 @@ void Say_Already_Running() {
 // anything would run out of them part-way.
 void Say_Too_Few_Open_Files(long limit) {
     const QString title = QStringLiteral("Too Few Open Files");
-    const QString body = QStringLiteral("Vantorel can't start: the system lets it open\r\n"
-                                        "only %1 files at a time, and it needs %2.\r\n\r\n"
-                                        "Raise the limit of open files (ulimit -n)\r\nand start Vantorel again.")
-                             .arg(limit)
-                             .arg(platform::kOpenFilesNeeded);
+    const QString body =
+        QStringLiteral("Vantorel can't start: the system lets it open\r\n"
+                       "only %1 files at a time, and it needs %2.\r\n\r\n"
+                       "Raise the limit of open files (ulimit -n)\r\nand start Vantorel again.")
+            .arg(limit)
+            .arg(platform::kOpenFilesNeeded);
     QString line = body;
     line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     std::fprintf(stderr, "Vantorel: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
@@ -151,7 +152,8 @@ int main(int argc, char** argv) {
     // the first picture is on the display: handing a large icon to each new window is a few
     // milliseconds of the start, and the windows shown by then take it as it comes.
     platform::afterFirstPaint([] {
-        const QImage picture = platform::readPicture(platform::programPath(QStringLiteral("Images/Icon.png")));
+        const QImage picture =
+            platform::readPicture(platform::programPath(QStringLiteral("Images/Icon.png")));
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.isNull() ? frmStart::Draw_Icon(64) : picture)));
     });
     Menus::Set_Start_Screen(start);

@@ -15,7 +15,8 @@ namespace platform {
 namespace {
 
 // Tries the formats the bytes tell, then the one the extension names.
-template <class Use> auto withReader(const QByteArray& bytes, const QString& path, bool autoTransform, Use use) {
+template <class Use>
+auto withReader(const QByteArray& bytes, const QString& path, bool autoTransform, Use use) {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     decltype(use(std::declval<QImageReader&>())) result{};
     for (const QByteArray& format : {QByteArray(), suffix}) {
@@ -39,7 +40,8 @@ QImage readPicture(const QString& path, bool autoTransform, int* error) {
         QImage image;
         explicit operator bool() const { return !image.isNull(); }
     };
-    return withReader(*bytes, path, autoTransform, [](QImageReader& reader) { return Picture{reader.read()}; })
+    return withReader(*bytes, path, autoTransform,
+                      [](QImageReader& reader) { return Picture{reader.read()}; })
         .image;
 }
 

@@ -119,7 +119,8 @@ SDL_RWops* openSound(const QString& file) {
 Mix_MusicType musicTypeOf(const QString& file) {
     const QString ext = QFileInfo(file).suffix().toLower();
     if (ext == QLatin1String("wav")) return MUS_WAV;
-    if (ext == QLatin1String("mid") || ext == QLatin1String("midi") || ext == QLatin1String("kar")) return MUS_MID;
+    if (ext == QLatin1String("mid") || ext == QLatin1String("midi") || ext == QLatin1String("kar"))
+        return MUS_MID;
     if (ext == QLatin1String("ogg")) return MUS_OGG;
     if (ext == QLatin1String("opus")) return MUS_OPUS;
     if (ext == QLatin1String("flac")) return MUS_FLAC;

@@ -105,11 +105,14 @@ QString saveFailureText(const QString& targetPath, int error) {
     }
     QString text = QStringLiteral("Could not save ") + fileNameOf(targetPath);
     if (cause) text += QStringLiteral(": ") + QLatin1String(cause);
-    text += QStringLiteral(" (system error %1: %2).").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    text += QStringLiteral(" (system error %1: %2).")
+                .arg(error)
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
     // A file saved for the first time had nothing before it to keep.
     struct stat st {};
     const bool before = ::lstat(QFile::encodeName(targetPath).constData(), &st) == 0;
-    return text + (before ? QStringLiteral(" The previous file was kept.") : QStringLiteral(" The file was not created."));
+    return text + (before ? QStringLiteral(" The previous file was kept.")
+                          : QStringLiteral(" The file was not created."));
 }
 
 namespace {
@@ -131,10 +134,10 @@ bool Is_Ignorable(char32_t c) {
     static constexpr struct {
         char32_t first, last;
     } kRanges[] = {
-        {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},
-        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},
-        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-        {0xE0000, 0xE0FFF},
+        {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+        {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},
+        {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+        {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
     };
     for (const auto& r : kRanges)
         if (c >= r.first && c <= r.last) return true;
@@ -146,7 +149,8 @@ int Ansi_Byte(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
     static const auto table = [] {
         std::array<std::pair<char16_t, unsigned char>, 32> t{};
-        for (int i = 0; i < 32; ++i) t[i] = {kHighControls[i], (unsigned char)(0x80 + i)};
+        for (int i = 0; i < 32; ++i)
+            t[i] = {kHighControls[i], (unsigned char)(0x80 + i)};
         std::sort(t.begin(), t.end());
         return t;
     }();
@@ -218,12 +222,18 @@ int openDataFile(const QString& path, qint64 maxBytes, int* error) {
     // FIFO opened without waiting is then only looked at).
     struct stat st {};
     if (failure == 0) {
-        if (::stat(name.constData(), &st) != 0) failure = errno;
-        else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
-        else if ((fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0) failure = errno;
-        else if (::fstat(fd, &st) != 0) failure = errno;
-        else if (!S_ISREG(st.st_mode)) failure = kNotRegularFile;
-        else if (st.st_size > maxBytes) failure = kFileTooLarge;
+        if (::stat(name.constData(), &st) != 0)
+            failure = errno;
+        else if (!S_ISREG(st.st_mode))
+            failure = kNotRegularFile;
+        else if ((fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0)
+            failure = errno;
+        else if (::fstat(fd, &st) != 0)
+            failure = errno;
+        else if (!S_ISREG(st.st_mode))
+            failure = kNotRegularFile;
+        else if (st.st_size > maxBytes)
+            failure = kFileTooLarge;
     }
     if (failure != 0 && fd >= 0) {
         ::close(fd);
@@ -274,17 +284,23 @@ std::optional<QByteArray> readDataFile(const QString& path, int* error, qint64 m
 QString readFailureText(int error) {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("not found");
+    case ENOTDIR:
+        return QStringLiteral("not found");
     case EACCES:
-    case EPERM: return QStringLiteral("no permission to read it");
+    case EPERM:
+        return QStringLiteral("no permission to read it");
     case EMFILE:
-    case ENFILE: return QStringLiteral("too many open files");
+    case ENFILE:
+        return QStringLiteral("too many open files");
     case EISDIR:
-    case kNotRegularFile: return QStringLiteral("not a regular file");
+    case kNotRegularFile:
+        return QStringLiteral("not a regular file");
     case EFBIG:
     case EOVERFLOW:
-    case kFileTooLarge: return QStringLiteral("too large");
-    default: break;
+    case kFileTooLarge:
+        return QStringLiteral("too large");
+    default:
+        break;
     }
     return QStringLiteral("system error %1: %2").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -317,8 +333,10 @@ int writeNewFile(const QByteArray& name, const QByteArray& bytes) {
     while (failure == 0 && left > 0) {
         const ssize_t n = ::write(fd, data, size_t(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failure = errno;
-        else if (n == 0) failure = EIO;
+        if (n < 0)
+            failure = errno;
+        else if (n == 0)
+            failure = EIO;
         else {
             data += n;
             left -= n;
@@ -358,7 +376,8 @@ bool writeTextLines(const QString& path, const QStringList& lines, int* error) {
 }
 
 QString tempPathFor(const QString& targetPath) {
-    const qsizetype slash = std::max(targetPath.lastIndexOf(QLatin1Char('/')), targetPath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        std::max(targetPath.lastIndexOf(QLatin1Char('/')), targetPath.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > slash ? targetPath.left(dot) : targetPath;
     // Drawn from the system's random source: unforeseeable, and as good as never drawn twice, also by

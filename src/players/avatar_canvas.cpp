@@ -84,7 +84,8 @@ QString Save_New_Avatar(const QImage& picture) {
                        QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(target)));
     int error = 0;
     const QString temp = platform::writeTempFile(target, bytes, &error);
-    if (temp.isEmpty()) throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error), error);
+    if (temp.isEmpty())
+        throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error), error);
     File_IO::Replace_File(temp, target);
     return target;
 }

@@ -25,14 +25,16 @@ constexpr long kFileAccess = 75;   // "Path/File access error"
 // A file that is there but could not be read, and why.
 AppError accessError(const QString& source, const QString& path, int error) {
     return AppError(kFileAccess, source,
-                    QStringLiteral("Path/File access error (%1: %2)").arg(File_Name_Of(path), platform::readFailureText(error)),
+                    QStringLiteral("Path/File access error (%1: %2)")
+                        .arg(File_Name_Of(path), platform::readFailureText(error)),
                     error > 0 ? error : 0);
 }
 
 // A file that could not be read: not found (no such file, or a folder) or an access error.
 AppError readError(const QString& source, const QString& path, int error) {
     if (!File_Exists(path) && !platform::isOutOfFileHandles(error))
-        return AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(File_Name_Of(path)), error);
+        return AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(File_Name_Of(path)),
+                        error);
     return accessError(source, path, error);
 }
 
@@ -107,7 +109,8 @@ bool Save_Whole_File(const QString& targetPath, const QStringList& lines, const 
 
 void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const QString& source) {
     int readFailure = 0;
-    const std::optional<QByteArray> bytes = platform::readDataFile(platform::resolvePath(sourcePath), &readFailure);
+    const std::optional<QByteArray> bytes =
+        platform::readDataFile(platform::resolvePath(sourcePath), &readFailure);
     if (!bytes) throw readError(source, sourcePath, readFailure);
     const QString target = platform::resolvePath(targetPath);
     int error = 0;

@@ -18,8 +18,8 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <future>
@@ -249,10 +249,11 @@ bool Is_Out_Of_Handles(const std::exception& e) {
 
 // The one message for a merge that stopped because no more files could be opened.
 void Report_Out_Of_Handles(const QString& procedure) {
-    Report_Error(procedure, 67,
-                 QStringLiteral("Too many files (the system lets Vantorel open no more files at once, so the "
-                                "start-up merge stopped; the files not merged yet were left as they are and are "
-                                "merged at the next start)"));
+    Report_Error(
+        procedure, 67,
+        QStringLiteral("Too many files (the system lets Vantorel open no more files at once, so the "
+                       "start-up merge stopped; the files not merged yet were left as they are and are "
+                       "merged at the next start)"));
 }
 
 // The whole merge of one file, for files the quick check cannot pass. An error is reported under
@@ -274,8 +275,10 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
         Write_Whole_File(userPath, merger.output(), QStringLiteral("Merge_Defaults"));
         return true;
     } catch (const std::exception& e) {
-        if (outOfHandles && Is_Out_Of_Handles(e)) *outOfHandles = true;
-        else Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
+        if (outOfHandles && Is_Out_Of_Handles(e))
+            *outOfHandles = true;
+        else
+            Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
     }
     return false;
 }
@@ -407,7 +410,8 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
         checks.names = List_Player_Files(where.folder, checks.notText, checks.outOfHandles);
     }
     // The stamps recorded for the files, of each kind only while its template is the one recorded.
-    const bool statsKept = record && record->statsTemplate && Lasting(checks.statsStamp, now) == record->statsTemplate;
+    const bool statsKept =
+        record && record->statsTemplate && Lasting(checks.statsStamp, now) == record->statsTemplate;
     const bool achievementsKept = record && record->achievementsTemplate &&
                                   Lasting(checks.achievementsStamp, now) == record->achievementsTemplate;
     QHash<QString, File_Stamp> recorded;
@@ -432,7 +436,8 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
         if (kept || sameFolder) {
             bool isRegular = false;
             const QByteArray file = QFile::encodeName(name);
-            checks.stamps[i] = folderFd >= 0 ? Stamp_Of(file, folderFd, &isRegular) : Stamp_Of(folder + file, -1, &isRegular);
+            checks.stamps[i] = folderFd >= 0 ? Stamp_Of(file, folderFd, &isRegular)
+                                             : Stamp_Of(folder + file, -1, &isRegular);
             regular[i] = isRegular;
             if (!isRegular) return; // no longer a file the listing would hold (see below)
         }
@@ -448,7 +453,8 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
                 return;
             }
         }
-        checks.unchanged[i] = Passes_Quick_Check(isStats ? stats : achievements, where.folder + name, &checks.stamps[i]);
+        checks.unchanged[i] =
+            Passes_Quick_Check(isStats ? stats : achievements, where.folder + name, &checks.stamps[i]);
     });
     if (folderFd >= 0) ::close(folderFd);
     // Names taken from the record go as the listing would leave them out: a link whose file is gone
@@ -492,8 +498,8 @@ void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, b
         r.folder = Lasting(checks.folderStamp, checks.now);
     r.files.reserve(checks.unchanged.size());
     for (std::size_t i = 0; i < checks.unchanged.size(); ++i)
-        r.files.push_back({checks.names[qsizetype(i)],
-                           merged[i] ? Lasting(checks.stamps[i], checks.now) : std::nullopt});
+        r.files.push_back(
+            {checks.names[qsizetype(i)], merged[i] ? Lasting(checks.stamps[i], checks.now) : std::nullopt});
     if (checks.recordBefore == r) return;
     Finish_Record_Writing();
     Record_Writing() = std::async(std::launch::async, [r = std::move(r), file = checks.where.recordFile] {
@@ -549,9 +555,12 @@ class Player_Merge_Run {
         platform::Replace_Batch batch(where_.folder);
         store::Spread_Work(files_.size(), Threads_For(files_.size()), [&](std::size_t i) {
             One& one = files_[i];
-            if (outOfHandles) one.left = true;
-            else if (templateFailure) one.failure = templateFailure;
-            else Merge_To_Temp(one, templateLines, outOfHandles);
+            if (outOfHandles)
+                one.left = true;
+            else if (templateFailure)
+                one.failure = templateFailure;
+            else
+                Merge_To_Temp(one, templateLines, outOfHandles);
             done += one.written ? 1 : 2;
         });
         for (const One& one : files_)
@@ -565,8 +574,9 @@ class Player_Merge_Run {
                 outOfHandles = true;
                 one.left = true;
             } else if (error) {
-                one.failure = std::make_exception_ptr(AppError(kReplaceFileError, QStringLiteral("Replace_File"),
-                                                               platform::saveFailureText(one.file, error), error));
+                one.failure =
+                    std::make_exception_ptr(AppError(kReplaceFileError, QStringLiteral("Replace_File"),
+                                                     platform::saveFailureText(one.file, error), error));
             }
         }
     }
@@ -658,7 +668,8 @@ void Start_Checking_Player_Files() {
     std::optional<Player_Folder> where = Find_Player_Folder();
     if (!where || Checks_Ahead().valid()) return;
     Finish_Record_Writing();
-    Checks_Ahead() = std::async(std::launch::async, [where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
+    Checks_Ahead() = std::async(std::launch::async,
+                                [where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
 }
 
 void Merge_Player_Files(const Merge_Progress& progress) {
@@ -700,8 +711,8 @@ void Merge_Player_Files(const Merge_Progress& progress) {
             } else {
                 // The merge runs beside this thread, which tells how far it has come meanwhile.
                 progress(done / 2, total);
-                std::future<void> merged =
-                    std::async(std::launch::async, [run, &done, &outOfHandles] { run->Run(done, outOfHandles); });
+                std::future<void> merged = std::async(
+                    std::launch::async, [run, &done, &outOfHandles] { run->Run(done, outOfHandles); });
                 while (merged.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
                     progress(done / 2, total);
                 merged.get();

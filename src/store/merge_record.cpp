@@ -65,8 +65,9 @@ bool Parse_Stamp(std::string_view text, std::optional<File_Stamp>& stamp) {
         text.remove_prefix(std::min(colon + 1, text.size()));
     }
     File_Stamp s;
-    if (!Parse_Number(fields[0], s.device) || !Parse_Number(fields[1], s.inode) || !Parse_Number(fields[2], s.size) ||
-        !Parse_Number(fields[3], s.modified) || !Parse_Number(fields[4], s.changed))
+    if (!Parse_Number(fields[0], s.device) || !Parse_Number(fields[1], s.inode) ||
+        !Parse_Number(fields[2], s.size) || !Parse_Number(fields[3], s.modified) ||
+        !Parse_Number(fields[4], s.changed))
         return false;
     stamp = s;
     return true;
@@ -79,7 +80,8 @@ bool Read_Line(std::string_view& rest, std::string_view word, std::optional<File
     if (lf == std::string_view::npos) return false;
     std::string_view line = rest.substr(0, lf);
     rest.remove_prefix(lf + 1);
-    if (line.size() <= word.size() || line.substr(0, word.size()) != word || line[word.size()] != ' ') return false;
+    if (line.size() <= word.size() || line.substr(0, word.size()) != word || line[word.size()] != ' ')
+        return false;
     line.remove_prefix(word.size() + 1);
     const std::size_t blank = line.find(' ');
     if (name) {
@@ -142,8 +144,8 @@ std::optional<Merge_Record> Merge_Record::From_Text(const QByteArray& bytes) {
     if (lf == std::string_view::npos || rest.substr(0, lf) != kHeading) return std::nullopt;
     rest.remove_prefix(lf + 1);
     Merge_Record r;
-    if (!Read_Line(rest, "stats", r.statsTemplate) || !Read_Line(rest, "achievements", r.achievementsTemplate) ||
-        !Read_Line(rest, "folder", r.folder))
+    if (!Read_Line(rest, "stats", r.statsTemplate) ||
+        !Read_Line(rest, "achievements", r.achievementsTemplate) || !Read_Line(rest, "folder", r.folder))
         return std::nullopt;
     while (!rest.empty()) {
         File f;

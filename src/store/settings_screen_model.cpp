@@ -4,7 +4,6 @@
 #include "store/globals.h"
 #include "store/sounds_file.h"
 
-
 #include <memory>
 #include <vector>
 

@@ -98,9 +98,12 @@ TEST_F(FileIoFolderTest, ReplaceFileFailureKeepsTheTargetAndNamesTheSystemError)
     writeFile("Data/Stats.tmp", {"new"});
     writeFile("Data/Gone.tmp", {"new"});
     const Case cases[] = {
-        {"target is a folder", path("Data/Stats.tmp"), path("Data/Stats.txt"), 21, "The previous file was kept."},
-        {"target folder missing", path("Data/Gone.tmp"), path("NoSuchFolder/Gone.txt"), 2, "The file was not created."},
-        {"temporary file missing", path("Data/Missing.tmp"), path("Data/Missing.txt"), 2, "The file was not created."},
+        {"target is a folder", path("Data/Stats.tmp"), path("Data/Stats.txt"), 21,
+         "The previous file was kept."},
+        {"target folder missing", path("Data/Gone.tmp"), path("NoSuchFolder/Gone.txt"), 2,
+         "The file was not created."},
+        {"temporary file missing", path("Data/Missing.tmp"), path("Data/Missing.txt"), 2,
+         "The file was not created."},
     };
     for (const Case& c : cases) {
         try {

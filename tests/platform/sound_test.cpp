@@ -182,7 +182,9 @@ TEST_F(SdlSoundTest, ASoundThatIsNoRegularFileIsSilenceAndNothingWaitsOrReadsWit
     for (const char* name : {"fifo.wav", "zero.wav", "huge.wav", "folder.wav"}) {
         EXPECT_FALSE(sound->playWav(file(name))) << name;
         EXPECT_FALSE(sound->play(file(name), [&] { called = true; })) << name;
-        EXPECT_FALSE(sound->play(file(name), [&] { called = true; }, SoundChannel::Second)) << name;
+        EXPECT_FALSE(sound->play(
+            file(name), [&] { called = true; }, SoundChannel::Second))
+            << name;
         EXPECT_FALSE(sound->isPlaying(SoundChannel::Main) || sound->isPlaying(SoundChannel::Second)) << name;
     }
     EXPECT_FALSE(fifo.opened()) << "the FIFO was opened";

@@ -341,7 +341,8 @@ TEST_F(MergeTest, PlayerFilesMergeInListOrderAndSkipHiddenFilesAndFolders) {
     writeFile("Players/C.stats", {"'01|Games|Legs Played|1|"});
     writeFile("Players/b.stats", {"'01|Games|Legs Played|2|"});
     writeFile("Players/a.Achievements", {"01: True"});
-    const auto previous = platform::setWriteFault([](const QString& p) { return p.endsWith(".tmp") ? EACCES : 0; });
+    const auto previous =
+        platform::setWriteFault([](const QString& p) { return p.endsWith(".tmp") ? EACCES : 0; });
     // Neither a hidden file nor a folder is merged.
     writeFile("Players/.hidden.stats", {"'01|Games|Legs Played|3|"});
     QDir().mkpath(path("Players/Folder.Achievements"));
@@ -388,7 +389,8 @@ class MergeRecordTest : public MergeTest {
         writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
         writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
         for (const char* name : {"Ann", "Bob", "Cy"}) {
-            writeFile(QStringLiteral("Players/%1.stats").arg(name), {"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|1|"});
+            writeFile(QStringLiteral("Players/%1.stats").arg(name),
+                      {"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|1|"});
             writeFile(QStringLiteral("Players/%1.Achievements").arg(name), {"01: True", "02: False"});
         }
         previousFault = platform::setReadFault([this](const QString& path) {
@@ -441,7 +443,9 @@ TEST_F(MergeRecordTest, AStartAfterNoChangeReadsNoPlayerFileAndEveryChangeIsSeen
              ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
          },
          {"Ann.stats"}},
-        {"a new player's file", [&] { writeFile("Players/Dee.stats", {"'01|Games|Legs Played|2|"}); }, {"Dee.stats"}},
+        {"a new player's file",
+         [&] { writeFile("Players/Dee.stats", {"'01|Games|Legs Played|2|"}); },
+         {"Dee.stats"}},
         {"a file removed", [&] { QFile::remove(path("Players/Bob.Achievements")); }, {}},
         {"a new statistics template",
          [&] {
@@ -449,9 +453,13 @@ TEST_F(MergeRecordTest, AStartAfterNoChangeReadsNoPlayerFileAndEveryChangeIsSeen
                        {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|", "'01|Best|Best Leg|0|"});
          },
          {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats"}},
-        {"a damaged record", [&] { writeFile("Data/MergeCheck.dat", {"Vantorel merge check 1", "stats x"}); },
+        {"a damaged record",
+         [&] {
+             writeFile("Data/MergeCheck.dat", {"Vantorel merge check 1", "stats x"});
+         },
          {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
-        {"no record", [&] { QFile::remove(path("Data/MergeCheck.dat")); },
+        {"no record",
+         [&] { QFile::remove(path("Data/MergeCheck.dat")); },
          {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
     };
     for (const Case& c : cases) {
@@ -472,7 +480,8 @@ TEST_F(MergeRecordTest, FilesChangedWithinTheLastSecondsAreReadAtEveryStart) {
     // To the program's clock the files were written just now: a change within the same tick of the
     // file system's clock could leave a stamp as it was, so no stamp is trusted yet.
     platform::ScopedFixedClock now(QDateTime::currentDateTime());
-    const QSet<QString> all{"Ann.stats", "Bob.stats", "Cy.stats", "Ann.Achievements", "Bob.Achievements", "Cy.Achievements"};
+    const QSet<QString> all{"Ann.stats",        "Bob.stats",        "Cy.stats",
+                            "Ann.Achievements", "Bob.Achievements", "Cy.Achievements"};
     EXPECT_EQ(start(), all);
     EXPECT_EQ(start(), all);
     // Once they are older, the next start records them and the one after reads none.
@@ -610,9 +619,11 @@ TEST_F(MergeTest, OnlyRegularFilesAreReadAsDataFiles) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 2) << c.name;
         EXPECT_EQ(errors[0].procedure, "Merge_Defaults (Settings.txt) in File_IO") << c.name;
-        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt: not a regular file)") << c.name;
+        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt: not a regular file)")
+            << c.name;
         EXPECT_EQ(errors[1].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt: not a regular file)") << c.name;
+        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt: not a regular file)")
+            << c.name;
         EXPECT_FALSE(QFileInfo(path("Data/Settings.txt")).isFile() && !QFileInfo(path("Data/Settings.txt")).isSymLink())
             << c.name << ": left as it was";
     }
@@ -647,12 +658,14 @@ TEST_F(MergeTest, AFileThatCannotBeReadIsReportedWithTheCause) {
     for (const Case& c : cases) {
         QFile::remove(path("Data/Settings.txt"));
         ASSERT_TRUE(c.make(path("Data/Settings.txt"))) << c.name;
-        if (c.cause == std::string("no permission to read it") && ::geteuid() == 0) continue; // root reads all
+        if (c.cause == std::string("no permission to read it") && ::geteuid() == 0)
+            continue; // root reads all
         errors.clear();
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 1) << c.name;
         EXPECT_EQ(errors[0].number, 75) << c.name;
-        EXPECT_EQ(errors[0].description, QStringLiteral("Path/File access error (Settings.txt: %1)").arg(c.cause))
+        EXPECT_EQ(errors[0].description,
+                  QStringLiteral("Path/File access error (Settings.txt: %1)").arg(c.cause))
             << c.name;
     }
     // Out of file handles: the cause is named too.
@@ -706,7 +719,8 @@ TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) 
         EXPECT_EQ(errors[0].number, 67) << c.name;
         EXPECT_EQ(errors[0].description, tooMany) << c.name;
         for (int i = 0; i < kPlayers; ++i) {
-            const QStringList lines = readFile(QStringLiteral("Players/P%1.stats").arg(i, 3, 10, QLatin1Char('0')));
+            const QStringList lines =
+                readFile(QStringLiteral("Players/P%1.stats").arg(i, 3, 10, QLatin1Char('0')));
             EXPECT_TRUE(lines == oldStats || lines == merged) << c.name << ": player " << i;
         }
         EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << c.name;
@@ -752,7 +766,8 @@ TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
     }
     // The flushes of one player's temporary file fail: only that player's files keep their old
     // content, and each is reported under its name.
-    const auto previous = platform::setSyncFault([](const QString& p) { return p.contains("/P123.") && p.endsWith(".tmp") ? EIO : 0; });
+    const auto previous = platform::setSyncFault(
+        [](const QString& p) { return p.contains("/P123.") && p.endsWith(".tmp") ? EIO : 0; });
     std::vector<std::pair<int, int>> seen;
     File_IO::Merge_Player_Files([&](int done, int total) { seen.emplace_back(done, total); });
     platform::setSyncFault(previous);

@@ -1,15 +1,15 @@
 // Data/Settings.txt: reader, writer and what the settings screen shows.
 #include "store_files_fixture.h"
 
-#include "platform/text_file.h"
-#include "store/globals.h"
-#include "store/merge.h"
-#include "store/settings_file.h"
 #include "competitions/practice_settings.h"
 #include "competitions/tournament_settings.h"
 #include "games/baseball/baseball_settings.h"
 #include "games/killer/killer_settings.h"
 #include "games/x01/x01_settings.h"
+#include "platform/text_file.h"
+#include "store/globals.h"
+#include "store/merge.h"
+#include "store/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>

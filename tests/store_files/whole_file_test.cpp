@@ -22,7 +22,8 @@ class WholeFileTest : public StoreFilesTest {
   protected:
     // The temporary files in a folder of the program folder.
     QStringList tempFiles(const QString& folder) const {
-        return QDir(path(folder)).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(path(folder))
+            .entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::System | QDir::Hidden);
     }
 };
 
@@ -60,7 +61,8 @@ TEST(TempFilePath, SitsBesideTheTargetWithARandomTokenAndTheExtensionTmp) {
         const QString stem = QString::fromUtf8(c.stem);
         for (const QString& temp : {first, second}) {
             ASSERT_TRUE(temp.startsWith(stem)) << c.target << " -> " << temp.toStdString();
-            EXPECT_TRUE(token.match(temp.mid(stem.size())).hasMatch()) << c.target << " -> " << temp.toStdString();
+            EXPECT_TRUE(token.match(temp.mid(stem.size())).hasMatch())
+                << c.target << " -> " << temp.toStdString();
         }
         EXPECT_NE(first, second) << "each write has a name of its own: " << c.target;
     }
@@ -88,10 +90,11 @@ TEST_F(WholeFileTest, FailedWriteKeepsTheTargetAndNamesTheCaller) {
     platform::setWriteFault(previous);
     EXPECT_EQ(e.number, kReplaceFileError);
     EXPECT_EQ(e.source, "Save_Records");
-    EXPECT_EQ(e.description, QStringLiteral("Could not save Records.txt (system error %1: %2). The previous file was "
-                                            "kept.")
-                                 .arg(EIO)
-                                 .arg(QString::fromLocal8Bit(std::strerror(EIO))));
+    EXPECT_EQ(e.description,
+              QStringLiteral("Could not save Records.txt (system error %1: %2). The previous file was "
+                             "kept.")
+                  .arg(EIO)
+                  .arg(QString::fromLocal8Bit(std::strerror(EIO))));
     EXPECT_EQ(readFile("Data/Records.txt"), QStringList{"old"});
 
     // A target that is a folder: the move fails, the temporary file is gone.
@@ -155,8 +158,8 @@ TEST_F(WholeFileTest, WhatStandsAtAnOlderTemporaryNameIsNeitherFollowedNorRemove
     };
     const Case cases[] = {
         {"written file", "Data/Records.tmp",
-         [&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); }, "Data/Records.txt",
-         "new\r\n"},
+         [&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); },
+         "Data/Records.txt", "new\r\n"},
         {"copied file", "Players/Ann.tmp",
          [&] { File_IO::Copy_Whole_File(path("Players/PlayerStats.bak"), path("Players/Ann.stats"), "C"); },
          "Players/Ann.stats", "template\r\n"},
@@ -174,8 +177,10 @@ TEST_F(WholeFileTest, WhatStandsAtAnOlderTemporaryNameIsNeitherFollowedNorRemove
             }
             const bool link = kind != std::string("another writer's file");
             if (kind == std::string("dangling link")) ASSERT_TRUE(QFile::link(planted, path(c.temp))) << row;
-            else if (link) ASSERT_TRUE(QFile::link(theirs, path(c.temp))) << row;
-            else writeFile(c.temp, {"their", "lines"});
+            else if (link)
+                ASSERT_TRUE(QFile::link(theirs, path(c.temp))) << row;
+            else
+                writeFile(c.temp, {"their", "lines"});
             c.write();
             EXPECT_EQ(bytes(c.target), c.expected) << row;
             EXPECT_FALSE(QFileInfo(path(c.target)).isSymLink()) << row;
@@ -221,7 +226,8 @@ TEST_F(WholeFileTest, TwoProgramsSavingOneFileAtOnceNeverSpoilIt) {
     ASSERT_GE(other, 0);
     if (other == 0) ::_exit(saveAll(theirs, {}) == 0 ? 0 : 1);
     QByteArray theirsBytes;
-    for (const QString& line : theirs) theirsBytes += line.toLatin1() + "\r\n";
+    for (const QString& line : theirs)
+        theirsBytes += line.toLatin1() + "\r\n";
     int spoilt = 0;
     const int failed = saveAll(mine, [&] {
         const QByteArray now = bytes("Players/Alice.stats");
@@ -240,12 +246,14 @@ TEST_F(WholeFileTest, AFailedFirstSaveDoesNotClaimToHaveKeptAPreviousFile) {
     // Records.txt is missing and the disk is full: there was no previous file to keep.
     QFile::remove(path("Data/Records.txt"));
     const auto previous = platform::setWriteFault([](const QString&) { return ENOSPC; });
-    const AppError e = thrownBy([&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); });
+    const AppError e =
+        thrownBy([&] { File_IO::Write_Whole_File(path("Data/Records.txt"), {"new"}, "Save_Records"); });
     platform::setWriteFault(previous);
-    EXPECT_EQ(e.description, QStringLiteral("Could not save Records.txt: the disk is full (system error %1: %2). The file "
-                                            "was not created.")
-                                 .arg(ENOSPC)
-                                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(e.description,
+              QStringLiteral("Could not save Records.txt: the disk is full (system error %1: %2). The file "
+                             "was not created.")
+                  .arg(ENOSPC)
+                  .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
     EXPECT_FALSE(QFileInfo::exists(path("Data/Records.txt")));
     EXPECT_EQ(tempFiles("Data"), QStringList());
 }

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
-#include <atomic>
 #include <thread>
 
 #include <csignal>
@@ -527,7 +527,8 @@ TEST_F(UpdaterSwapTest, RealRunningProgramIsWaitedForUntilItEnds) {
     ASSERT_FALSE(swap.Make_Backup());
     swap.Start_Program_Wait();
     for (int tick = 0; tick < 3; ++tick)
-        ASSERT_EQ(swap.Program_Wait_Tick(), Wait_Result::Waiting) << "the install waits while the program runs";
+        ASSERT_EQ(swap.Program_Wait_Tick(), Wait_Result::Waiting)
+            << "the install waits while the program runs";
     running.End();
     ASSERT_EQ(swap.Program_Wait_Tick(), Wait_Result::Finished) << swap.Failure().Body;
     while (swap.New_File_Wait_Tick() == Wait_Result::Waiting) {

@@ -88,7 +88,8 @@ QCursor programCursor() {
     const QString key = QStringLiteral("platform::ui::programCursor");
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
-        pm = QPixmap::fromImage(platform::readPicture(platform::programPath(QStringLiteral("Images/Cursor.png"))));
+        pm = QPixmap::fromImage(
+            platform::readPicture(platform::programPath(QStringLiteral("Images/Cursor.png"))));
         if (pm.isNull()) pm = QPixmap::fromImage(drawCursorPicture());
         pm = scaledPicture(pm);
         QPixmapCache::insert(key, pm);

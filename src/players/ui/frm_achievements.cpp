@@ -173,7 +173,8 @@ void frmAchievements::paintEvent(QPaintEvent*) {
 QPixmap frmAchievements::Load_Tile_Picture(int number, bool locked) {
     const QString relative = players::Achievement_Picture_Path(number, locked);
     if (relative.isEmpty()) return {};
-    return platform::ui::scaledPicture(QPixmap::fromImage(platform::readPicture(platform::programPath(relative))));
+    return platform::ui::scaledPicture(
+        QPixmap::fromImage(platform::readPicture(platform::programPath(relative))));
 }
 
 void frmAchievements::Load_Pictures() {

@@ -710,9 +710,9 @@ void frmSetupPlayer::Load_Player_Info(const QString& tempFileName) {
                       QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"));
         }
 
-        const std::optional<QImage> avatar = Crp_Pic->Tag.isEmpty()
-                                                 ? std::nullopt
-                                                 : loadPicture(Crp_Pic->Tag, QStringLiteral("Load_Player_Info"));
+        const std::optional<QImage> avatar =
+            Crp_Pic->Tag.isEmpty() ? std::nullopt
+                                   : loadPicture(Crp_Pic->Tag, QStringLiteral("Load_Player_Info"));
         if (avatar) {
             Board_Pictures::frmPlayersDarts().imgPlayer = *avatar;
             Crp_Pic->setPicture(Board_Pictures::frmPlayersDarts().imgPlayer);

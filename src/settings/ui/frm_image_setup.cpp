@@ -458,7 +458,8 @@ void frmImageSetup::lstImage_Click() {
         // A path that names no regular file of a picture's size (a FIFO, a device) shows the
         // not-found picture, as a missing file does.
         if (picture.isNull() && platform::isNoPictureFile(error))
-            picture = platform::readPicture(platform::programPath(QStringLiteral("Images/ImageNotFound.jpg")), true);
+            picture = platform::readPicture(platform::programPath(QStringLiteral("Images/ImageNotFound.jpg")),
+                                            true);
         if (picture.isNull())
             throw AppError(481, QStringLiteral("lstImage_Click"),
                            QStringLiteral("Invalid picture (%1)").arg(File_IO::File_Name_Of(file)));

@@ -233,7 +233,8 @@ void Get_Background_Image(GameScreen& screen, int slot) {
         // missing file.
         int error = ENOENT;
         QImage picture;
-        if (File_IO::File_Exists(path)) picture = platform::readPicture(platform::resolvePath(path), false, &error);
+        if (File_IO::File_Exists(path))
+            picture = platform::readPicture(platform::resolvePath(path), false, &error);
         if (!picture.isNull()) {
             screen.setPicture(QPixmap::fromImage(picture));
         } else if (!platform::isNoPictureFile(error)) {
