@@ -475,21 +475,10 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
     return checks;
 }
 
-// The record being written beside the rest of the start (see Keep_Record): the next merge, which reads
-// it, waits for it, and so does the program's end.
-std::future<void>& Record_Writing() {
-    static std::future<void> writing;
-    return writing;
-}
-
-void Finish_Record_Writing() {
-    if (Record_Writing().valid()) Record_Writing().get();
-}
-
 // Keeps what this merge found for the next start: the stamps of the files whose content is merged
 // (found so, not written now: a file just written is too recent to keep), and of the folder when
-// this merge left it as it was. Written only when it differs from the record found, on a helper
-// thread; a record that cannot be written only costs the next start the reading.
+// this merge left it as it was. Written only when it differs from the record found; a record that
+// cannot be written only costs the next start the reading.
 void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, bool folderChanged) {
     Merge_Record r;
     r.statsTemplate = Lasting(checks.statsStamp, checks.now);
@@ -501,17 +490,14 @@ void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, b
         r.files.push_back(
             {checks.names[qsizetype(i)], merged[i] ? Lasting(checks.stamps[i], checks.now) : std::nullopt});
     if (checks.recordBefore == r) return;
-    Finish_Record_Writing();
-    Record_Writing() = std::async(std::launch::async, [r = std::move(r), file = checks.where.recordFile] {
-        const QByteArray text = r.Text();
-        if (text.isEmpty()) return;
-        const QString temp = platform::writeTempFile(file, text);
-        if (temp.isEmpty()) return;
-        try {
-            platform::replaceFile(temp, file);
-        } catch (const std::exception&) {
-        }
-    });
+    const QByteArray text = r.Text();
+    if (text.isEmpty()) return;
+    const QString temp = platform::writeTempFile(checks.where.recordFile, text);
+    if (temp.isEmpty()) return;
+    try {
+        platform::replaceFile(temp, checks.where.recordFile);
+    } catch (const std::exception&) {
+    }
 }
 
 // The player files of one kind that the quick check left, merged together: each file's new lines
@@ -667,7 +653,6 @@ std::future<Player_Checks>& Checks_Ahead() {
 void Start_Checking_Player_Files() {
     std::optional<Player_Folder> where = Find_Player_Folder();
     if (!where || Checks_Ahead().valid()) return;
-    Finish_Record_Writing();
     Checks_Ahead() = std::async(std::launch::async,
                                 [where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
 }
@@ -678,7 +663,6 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         std::optional<Player_Checks> ahead;
         if (Checks_Ahead().valid()) ahead = Checks_Ahead().get();
         if (!where) return;
-        Finish_Record_Writing();
         // The whole list is made before the first merge: statistics first, then achievements. Checks
         // made ahead for the same folder serve: nothing writes the players' files before the merge.
         const Player_Checks checks =

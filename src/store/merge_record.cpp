@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include <fcntl.h>
@@ -135,6 +136,10 @@ QByteArray Merge_Record::Text() const {
         out += f.name.toUtf8();
         out += '\n';
     }
+    // A record cut short (a crash while it was written) lacks this and is no record.
+    out += "end ";
+    Append_Number(out, files.size());
+    out += '\n';
     return out;
 }
 
@@ -147,14 +152,17 @@ std::optional<Merge_Record> Merge_Record::From_Text(const QByteArray& bytes) {
     if (!Read_Line(rest, "stats", r.statsTemplate) ||
         !Read_Line(rest, "achievements", r.achievementsTemplate) || !Read_Line(rest, "folder", r.folder))
         return std::nullopt;
-    while (!rest.empty()) {
+    for (;;) {
+        if (rest.substr(0, 4) == "end ") {
+            if (rest != "end " + std::to_string(r.files.size()) + '\n') return std::nullopt;
+            return r;
+        }
         File f;
         std::string_view name;
         if (!Read_Line(rest, "file", f.stamp, &name) || name.empty()) return std::nullopt;
         f.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
         r.files.push_back(std::move(f));
     }
-    return r;
 }
 
 } // namespace File_IO

@@ -453,6 +453,14 @@ TEST_F(MergeRecordTest, AStartAfterNoChangeReadsNoPlayerFileAndEveryChangeIsSeen
                        {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|", "'01|Best|Best Leg|0|"});
          },
          {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats"}},
+        {"a record cut short (the program stopped while writing it)",
+         [&] {
+             QByteArray record = bytes("Data/MergeCheck.dat");
+             record.chop(1);
+             record.truncate(record.lastIndexOf('\n') + 1); // without its last line
+             writeBytes("Data/MergeCheck.dat", record);
+         },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
         {"a damaged record",
          [&] {
              writeFile("Data/MergeCheck.dat", {"Vantorel merge check 1", "stats x"});
