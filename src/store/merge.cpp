@@ -21,9 +21,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <future>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -184,17 +186,36 @@ QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& no
     };
     std::vector<Entry> entries;
     std::vector<QByteArray> odd;
+    // Whether an ASCII name ends with the extension, letter case aside.
+    const auto endsWith = [](std::string_view name, std::string_view extension) {
+        return name.size() >= extension.size() &&
+               std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+                   return QChar::toLower(char16_t(a)) == QChar::toLower(char16_t(b));
+               });
+    };
     while (const dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.') continue;
-        const QString name = QFile::decodeName(e->d_name);
-        const bool stats = name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
-        if (!stats && !name.endsWith(QStringLiteral(".Achievements"), Qt::CaseInsensitive)) continue;
+        const std::string_view raw(e->d_name);
+        // Most names are ASCII: told apart without decoding them, and always text.
+        const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return (unsigned char)c < 0x80; });
+        bool stats = false;
+        QString name;
+        if (ascii) {
+            stats = endsWith(raw, ".stats");
+            if (!stats && !endsWith(raw, ".Achievements")) continue;
+        } else {
+            name = QFile::decodeName(e->d_name);
+            stats = name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
+            if (!stats && !name.endsWith(QStringLiteral(".Achievements"), Qt::CaseInsensitive)) continue;
+        }
         if (e->d_type != DT_REG) {
             struct stat st {};
             if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
             if (::stat((path + '/' + e->d_name).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         }
-        if (QFile::encodeName(name) != QByteArrayView(e->d_name)) {
+        if (ascii) {
+            name = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+        } else if (QFile::encodeName(name) != QByteArrayView(e->d_name)) {
             odd.emplace_back(e->d_name);
             continue;
         }
@@ -477,8 +498,10 @@ Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
 
 // Keeps what this merge found for the next start: the stamps of the files whose content is merged
 // (found so, not written now: a file just written is too recent to keep), and of the folder when
-// this merge left it as it was. Written only when it differs from the record found; a record that
-// cannot be written only costs the next start the reading.
+// this merge left it as it was. Written only when it differs from the record found, through a
+// temporary file renamed over the record, but not flushed to disk before the start goes on: a record
+// lost to a power cut, or one cut short (see Merge_Record::Text), is no record, and one that cannot
+// be written only costs the next start the reading.
 void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, bool folderChanged) {
     Merge_Record r;
     r.statsTemplate = Lasting(checks.statsStamp, checks.now);
@@ -494,10 +517,8 @@ void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, b
     if (text.isEmpty()) return;
     const QString temp = platform::writeTempFile(checks.where.recordFile, text);
     if (temp.isEmpty()) return;
-    try {
-        platform::replaceFile(temp, checks.where.recordFile);
-    } catch (const std::exception&) {
-    }
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(checks.where.recordFile).constData()) != 0)
+        ::unlink(QFile::encodeName(temp).constData());
 }
 
 // The player files of one kind that the quick check left, merged together: each file's new lines

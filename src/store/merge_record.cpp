@@ -30,6 +30,17 @@ template <class Number> void Append_Number(QByteArray& out, Number value) {
     out.append(digits, qsizetype(end - digits));
 }
 
+// A name in UTF-8, the ASCII ones (nearly all) character by character.
+void Append_Utf8(QByteArray& out, const QString& name) {
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80) {
+            out += name.toUtf8();
+            return;
+        }
+    for (const QChar c : name)
+        out += char(c.unicode());
+}
+
 void Append_Stamp(QByteArray& out, const std::optional<File_Stamp>& stamp) {
     if (!stamp) {
         out += '-';
@@ -118,7 +129,7 @@ bool Is_Too_Recent(const File_Stamp& stamp, long long now) {
 
 QByteArray Merge_Record::Text() const {
     QByteArray out;
-    out.reserve(qsizetype(files.size()) * 72 + 256);
+    out.reserve(qsizetype(files.size()) * 112 + 256);
     out.append(kHeading.data(), qsizetype(kHeading.size()));
     out += '\n';
     out += "stats ";
@@ -133,7 +144,7 @@ QByteArray Merge_Record::Text() const {
         out += "file ";
         Append_Stamp(out, f.stamp);
         out += ' ';
-        out += f.name.toUtf8();
+        Append_Utf8(out, f.name);
         out += '\n';
     }
     // A record cut short (a crash while it was written) lacks this and is no record.
