@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -10,20 +11,19 @@
 #include <optional>
 #include <utility>
 
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
 
-// Tries the formats the bytes tell, then the one the extension names.
-template <class Use>
-auto withReader(const QByteArray& bytes, const QString& path, bool autoTransform, Use use) {
+// Tries the formats the bytes tell, then the one the extension names, each from the device's start.
+template <class Use> auto withReader(QIODevice& device, const QString& path, bool autoTransform, Use use) {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     decltype(use(std::declval<QImageReader&>())) result{};
     for (const QByteArray& format : {QByteArray(), suffix}) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, format);
+        if (!device.seek(0)) break;
+        QImageReader reader(&device, format);
         reader.setAutoTransform(autoTransform);
         result = use(reader);
         if (result || suffix.isEmpty()) break;
@@ -34,14 +34,15 @@ auto withReader(const QByteArray& bytes, const QString& path, bool autoTransform
 } // namespace
 
 QImage readPicture(const QString& path, bool autoTransform, int* error) {
-    const std::optional<QByteArray> bytes = readDataFile(path, error, kMaxPictureFileBytes);
+    std::optional<QByteArray> bytes = readDataFile(path, error, kMaxPictureFileBytes);
     if (!bytes) return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
     struct Picture {
         QImage image;
         explicit operator bool() const { return !image.isNull(); }
     };
-    return withReader(*bytes, path, autoTransform,
-                      [](QImageReader& reader) { return Picture{reader.read()}; })
+    return withReader(buffer, path, autoTransform, [](QImageReader& reader) { return Picture{reader.read()}; })
         .image;
 }
 
@@ -50,8 +51,15 @@ bool isNoPictureFile(int error) {
 }
 
 bool canReadPicture(const QString& path) {
-    const std::optional<QByteArray> bytes = readDataFile(path, nullptr, kMaxPictureFileBytes);
-    return bytes && withReader(*bytes, path, false, [](QImageReader& reader) { return reader.canRead(); });
+    // Only the start of the file is looked at, from a file opened through the guard.
+    const int fd = openDataFile(path, kMaxPictureFileBytes);
+    if (fd < 0) return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return withReader(file, path, false, [](QImageReader& reader) { return reader.canRead(); });
 }
 
 } // namespace platform

@@ -23,8 +23,8 @@ QImage readPicture(const QString& path, bool autoTransform = false, int* error =
 // of a missing picture; a file that is there but cannot be read or decoded that of a bad one.
 bool isNoPictureFile(int error);
 
-// True when the file can be read and holds a picture in a format the program knows (without
-// decoding it whole).
+// True when the file passes the same guard and begins as a picture in a format the program knows
+// (only its start is read).
 bool canReadPicture(const QString& path);
 
 } // namespace platform
