@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -689,8 +691,11 @@ TEST_F(MergeTest, AFileThatCannotBeReadIsReportedWithTheCause) {
 
 TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) {
     // 300 players written by an older version, all to be merged, while the program can open no more
-    // files (none at all, or only one at a time). One message says so, whatever the number of
+    // files: from the start (under a real limit, where not even the players' folder can be listed,
+    // or where every file is refused so) or part-way. One message says so, whatever the number of
     // files; every file is left whole, and the next start with handles to spare merges them all.
+    // (Only the first case takes the handles themselves: the sanitizers need some for their own
+    // checks of the errors the other cases throw.)
     writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
     writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
     constexpr int kPlayers = 300;
@@ -704,32 +709,62 @@ TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) 
     const QString tooMany = QStringLiteral(
         "Too many files (the system lets Vantorel open no more files at once, so the start-up merge stopped; "
         "the files not merged yet were left as they are and are merged at the next start)");
+    // Every open of a file fails as at the limit, or every one of the players' after the first so many
+    // (the quick checks read each file once, then the full merges begin).
+    const auto refusing = [](int fromOpen) {
+        auto opens = std::make_shared<std::atomic<int>>(0);
+        return platform::setReadFault([opens, fromOpen](const QString& path) {
+            if (!path.contains(QLatin1String("/Players/P"))) return fromOpen == 0 ? EMFILE : 0;
+            return ++*opens > fromOpen ? EMFILE : 0;
+        });
+    };
     struct Case {
         const char* name;
-        int free;
         std::function<void()> merge;
         const char* procedure;
+        bool partWay = false; // some files merged before, the others left
     };
     const Case cases[] = {
-        {"the whole start-up merge, no handle free", 0, [] { File_IO::Merge_All_Defaults(); },
-         "Merge_All_Defaults in File_IO"},
-        {"the players' merge, one handle free", 1, [] { File_IO::Merge_Player_Files(); },
+        {"the players' merge, no handle free",
+         [] {
+             const File_Handle_Squeeze squeeze(0);
+             File_IO::Merge_Player_Files();
+         },
          "Merge_Player_Files in File_IO"},
+        {"the whole start-up merge, no file can be opened",
+         [&] {
+             const auto previous = refusing(0);
+             File_IO::Merge_All_Defaults();
+             platform::setReadFault(previous);
+         },
+         "Merge_All_Defaults in File_IO"},
+        {"the players' merge, out of handles part-way",
+         [&] {
+             const auto previous = refusing(2 * kPlayers + 100);
+             File_IO::Merge_Player_Files();
+             platform::setReadFault(previous);
+         },
+         "Merge_Player_Files in File_IO", true},
     };
     for (const Case& c : cases) {
         errors.clear();
-        {
-            const File_Handle_Squeeze squeeze(c.free);
-            c.merge();
-        }
+        c.merge();
         ASSERT_EQ(errors.size(), 1) << c.name;
         EXPECT_EQ(errors[0].procedure, QLatin1String(c.procedure)) << c.name;
         EXPECT_EQ(errors[0].number, 67) << c.name;
         EXPECT_EQ(errors[0].description, tooMany) << c.name;
+        int mergedFiles = 0;
         for (int i = 0; i < kPlayers; ++i) {
             const QStringList lines =
                 readFile(QStringLiteral("Players/P%1.stats").arg(i, 3, 10, QLatin1Char('0')));
             EXPECT_TRUE(lines == oldStats || lines == merged) << c.name << ": player " << i;
+            mergedFiles += lines == merged;
+        }
+        if (c.partWay) {
+            EXPECT_GT(mergedFiles, 0) << c.name;
+            EXPECT_LT(mergedFiles, kPlayers) << c.name;
+        } else {
+            EXPECT_EQ(mergedFiles, 0) << c.name;
         }
         EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << c.name;
     }
