@@ -1,9 +1,9 @@
 #pragma once
 // A FIFO at a path, and whether anything opened it for reading while the watch lived. Opening a
 // FIFO for reading waits for a writer, for ever when there is none: a program that does so hangs.
-// The watch is that writer: the moment a reader opens the FIFO, the watch's own open returns, marks
-// the FIFO as opened and closes again, so the reader finds the FIFO empty and goes on (a test of
-// such a program fails instead of hanging). Nothing here waits on a clock.
+// The watch is that writer, for every open: the moment a reader opens the FIFO, the watch's own open
+// returns, marks the FIFO as opened and closes again, so the reader finds the FIFO empty and goes on
+// (a test of such a program fails instead of hanging). Nothing here waits on a clock.
 #include <QFile>
 #include <QString>
 
@@ -20,9 +20,12 @@ class FifoWatch {
         made_ = ::mkfifo(name_.constData(), 0644) == 0;
         if (made_)
             writer_ = std::thread([this] {
-                const int fd = ::open(name_.constData(), O_WRONLY | O_CLOEXEC); // waits for a reader
-                if (!releasing_) opened_ = true;
-                if (fd >= 0) ::close(fd);
+                while (!releasing_) {
+                    const int fd = ::open(name_.constData(), O_WRONLY | O_CLOEXEC); // waits for a reader
+                    if (!releasing_) opened_ = true;
+                    if (fd >= 0) ::close(fd);
+                    else break;
+                }
             });
     }
     ~FifoWatch() { release(); }
