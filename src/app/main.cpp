@@ -90,16 +90,20 @@ int main(int argc, char** argv) {
     const long openFiles = platform::raiseOpenFileLimit();
     // The Games menu's entries, before anything reads the shared state sized to them.
     game_list::Install();
-    // The font configuration (a hundred small XML files) is read on a helper thread while the
-    // application connects to the display; the program first asks for a font after that.
-    std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // One running copy per program folder, held until the program ends; nothing in the folder is
     // read or written before it is ours. A folder that cannot be locked (a file system without
     // such locks) does not stop the program.
     const platform::Program_Lock folderLock = platform::Program_Lock::Take(
         QFile::encodeName(platform::appPath()).toStdString(), platform::kProgramLockWait);
+    // The players' files are looked at on helper threads while the application connects to the
+    // display and sets itself up; the start-up merge then finds that done.
+    if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded)
+        File_IO::Start_Checking_Player_Files();
+    // The font configuration (a hundred small XML files) is read on a helper thread while the
+    // application connects to the display; the program first asks for a font after that.
+    std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The layout is drawn at the size of the display it is shown on; the start screen's picture,
     // read from here on, is made at that size.
     platform::ui::fitToDisplay();
@@ -116,9 +120,6 @@ int main(int argc, char** argv) {
         Say_Too_Few_Open_Files(openFiles);
         return 1;
     }
-    // The players' files are looked at on helper threads while the program sets itself up; the
-    // start-up merge then finds that done.
-    File_IO::Start_Checking_Player_Files();
     // The accessibility layer connects to the session bus when the first label appears; the
     // connection (where there is no bus, a search for one) is made on a helper thread meanwhile.
     std::future<void> sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
