@@ -1,19 +1,47 @@
 // Cost of the hover path: the segment look-up alone, and a whole pointer move over the board of a
 // 1920 x 1080 game screen (look-up, hover box redrawn when its text changes, moved, and the screen
 // repainted at once where the box was and is). A frame at 60 Hz lasts 16.7 ms.
+//
+// For comparison, a repaint of the whole screen: BM_WholeScreenRepaint/<game> for each game screen
+// of the Games menu as it opens (settings panel shown, in a program folder as start-up leaves it),
+// beside BM_PictureRepaint, a window of the same size that paints one picture over its whole area.
+// On a real display (e.g. DISPLAY=:N under Xvfb with a window manager, QT_QPA_PLATFORM unset or xcb)
+// each window is shown and mapped before it is timed, and a repaint includes handing the pixels
+// to the display; without one the rows run on the offscreen platform.
 #include "board/dartboard.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_screen.h"
 #include "game_list/game_list.h"
+#include "game_list/ui/game_screens.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/display_fit.h"
+#include "platform/ui/display_style.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/screens.h"
+#include "store/backgrounds_file.h"
+#include "store/games.h"
 #include "store/globals.h"
+#include "store/merge.h"
+#include "store/records_file.h"
+#include "store/settings_file.h"
+#include "store/sounds_file.h"
+#include "support/game_screen_fixture.h"
+#include "support/program_folder_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -95,22 +123,124 @@ void BM_HoverWithinSegment(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverWithinSegment)->Unit(benchmark::kMicrosecond);
 
-// For comparison: repainting the whole screen on every move.
-void BM_WholeScreenRepaint(benchmark::State& state) {
-    Screen s;
-    for (auto _ : state)
-        s.screen->repaint();
+// ---- Whole-screen repaints ------------------------------------------------------------------------
+
+// True once the window is on the display: a window that is not yet mapped there paints nothing.
+bool Wait_Until_Shown(QWidget& w) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed())) {
+        if (waited.elapsed() > 5000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QApplication::processEvents();
+    return true;
 }
-BENCHMARK(BM_WholeScreenRepaint)->Unit(benchmark::kMicrosecond);
+
+// The floor: a frameless window of a game screen's size that paints one picture of its size.
+class Picture_Window : public QWidget {
+  public:
+    Picture_Window() : QWidget(nullptr, Qt::FramelessWindowHint) {
+        resize(platform::ui::px(platform::ui::kMainWidth), platform::ui::px(platform::ui::kMainHeight));
+        QImage image(size(), QImage::Format_RGB32);
+        QPainter p(&image);
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, QColor(18, 52, 58));
+        g.setColorAt(1, QColor(120, 90, 40));
+        p.fillRect(image.rect(), g);
+        p.end();
+        picture_ = QPixmap::fromImage(image);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+  private:
+    QPixmap picture_;
+};
+
+void BM_PictureRepaint(benchmark::State& state) {
+    Picture_Window w;
+    w.show();
+    if (!Wait_Until_Shown(w)) state.SkipWithError("the window was not shown");
+    for (auto _ : state)
+        w.repaint();
+}
+BENCHMARK(BM_PictureRepaint)->Unit(benchmark::kMicrosecond);
+
+// A game screen opened as the Games menu opens it (made, made the current form and shown), with its
+// header; closed and deleted afterwards.
+void Whole_Screen_Repaint(benchmark::State& state, const QString& caption) {
+    QPointer<GameScreen> screen(Menus::Create_Game_Screen(caption));
+    if (!screen) {
+        state.SkipWithError("no such game screen");
+        return;
+    }
+    G.Current_Form = screen;
+    G.Game_In_Progress = false;
+    screen->show();
+    if (!Wait_Until_Shown(*screen)) state.SkipWithError("the screen was not shown");
+    for (auto _ : state)
+        screen->repaint();
+    if (screen) screen->Unload();
+    game_screen_fixture::settle();
+    delete screen.data();
+    G.Current_Form = nullptr;
+}
+
+// A program folder as start-up leaves it: the shipped data files merged and read, the shell's hooks
+// for the game screens installed and their screens registered.
+void Set_Up_Program_Folder(const QString& folder) {
+    copyTree(QStringLiteral(VANTOREL_ASSETS_DIR), folder);
+    platform::setAppPath(folder);
+    platform::ui::setModalMode(platform::ui::ModalMode::Test); // a popup here aborts the run
+    game_screen_fixture::installStoreHooks(Popup_Answer::Yes);
+    File_IO::Merge_All_Defaults();
+    File_IO::Load_Settings();
+    File_IO::Load_Backgrounds();
+    File_IO::Load_Records();
+    File_IO::Load_Sounds();
+    G.Mute_Sounds = true;
+    Menus::Install_Game_Shell();
+    game_list::Register_Screens();
+}
+
+void Register_Whole_Screen_Rows() {
+    for (const store::Game_Descriptor* game : store::Games()) {
+        if (game->group != store::Menu_Group::Game) continue;
+        const QString caption = QString::fromUtf8(game->caption);
+        QString name = caption;
+        name.remove(QLatin1Char(' '));
+        benchmark::RegisterBenchmark(
+            ("BM_WholeScreenRepaint/" + name).toStdString().c_str(),
+            [caption](benchmark::State& state) { Whole_Screen_Repaint(state, caption); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
 
 } // namespace
 
+// The offscreen platform says at every raise() of a window that it cannot; that is no news here.
+QtMessageHandler g_standardMessages = nullptr;
+void Quiet_Platform_Notes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (g_standardMessages)
+        g_standardMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int main(int argc, char** argv) {
     game_list::Install();
+    g_standardMessages = qInstallMessageHandler(Quiet_Platform_Notes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::ui::fitToDisplay();
+    platform::ui::applyDisplayStyle();
     platform::ui::applyApplicationFont();
-    platform::setAppPath(QStringLiteral(VANTOREL_ASSETS_DIR));
+    QTemporaryDir folder;
+    Set_Up_Program_Folder(folder.path());
+    Register_Whole_Screen_Rows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

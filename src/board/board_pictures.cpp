@@ -19,7 +19,7 @@
 namespace Board_Pictures {
 namespace {
 
-constexpr double Rim_Radius = 7120; // twips from the centre to the board's outer edge
+using Dartboard::Rim_Radius; // twips from the centre to the board's outer edge
 
 bool Can_Draw_Text() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -480,7 +480,7 @@ QImage Draw_Board(Board_Look look, int pixels) {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setBold(true);
         f.setPixelSize(660);
-        const double r = (l.double_ring + Rim_Radius) / 2.0 + 40;
+        const double r = Dartboard::Number_Radius(l);
         for (int i = 0; i < 20; ++i) {
             QPainterPath text;
             text.addText(0, 0, f, QString::number(Dartboard::Board_Order[std::size_t(i)]));

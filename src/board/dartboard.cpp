@@ -1,6 +1,8 @@
 #include "board/dartboard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Dartboard {
 
@@ -68,6 +70,31 @@ void Hover_Colors(const QString& ring, std::uint32_t& back, std::uint32_t& fore)
         back = Single_Back;
         fore = Black;
     }
+}
+
+bool Number_Marker_Centre(int number, double& x, double& y) {
+    std::size_t slot = Board_Order.size();
+    for (std::size_t i = 0; i < Board_Order.size(); ++i)
+        if (Board_Order[i] == number) slot = i;
+    if (slot == Board_Order.size()) return false;
+    const double a = 18.0 * double(slot) * std::numbers::pi / 180.0;
+    const double ux = std::sin(a), uy = -std::cos(a); // the number's ray, from the person's bull
+    // The ink of the figures: about 330 twips a figure wide, 480 high.
+    const double halfWidth = number >= 10 ? 345.0 : 165.0, halfHeight = 240.0;
+    const double reach = halfWidth * std::fabs(ux) + halfHeight * std::fabs(uy);
+    // How far along the ray the figures begin, on the board that brings them nearer the bull.
+    double inner = 1e9;
+    for (const Ring_Limits* l : {&Pointer_Limits, &Throw_Limits}) {
+        const double gx = l->centre_x + Number_Radius(*l) * ux - Pointer_Limits.centre_x;
+        const double gy = l->centre_y + Number_Radius(*l) * uy - Pointer_Limits.centre_y;
+        inner = std::min(inner, gx * ux + gy * uy - reach);
+    }
+    // The double ring's wire is 20 twips wide; the person's ring is the larger one.
+    const double outer = Pointer_Limits.double_ring + 10.0;
+    const double r = (outer + inner) / 2.0;
+    x = Pointer_Limits.centre_x + r * ux;
+    y = Pointer_Limits.centre_y + r * uy;
+    return true;
 }
 
 bool Number_Position(int number, float& left, float& top) {

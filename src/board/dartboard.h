@@ -68,6 +68,18 @@ constexpr std::uint32_t Single_Back = 0xFFEA00; // RGB(0, 234, 255)
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0x000000;
 
+// The board pictures' numbers: upright figures in type 660 twips high, centred on a circle half-way between
+// a geometry's double ring and the rim (7120 twips from its centre).
+constexpr double Rim_Radius = 7120;
+constexpr double Number_Radius(const Ring_Limits& limits) {
+    return (double(limits.double_ring) + Rim_Radius) / 2.0 + 40.0;
+}
+// Where the round's target marker of a board number (1 to 20) lies on a board picture: the centre,
+// in the picture's twips, on the number's ray in the surround half-way between the double ring and
+// the number's figures, on the person's board and on the computer's alike, so that it covers
+// neither. False for any other number.
+bool Number_Marker_Centre(int number, double& x, double& y);
+
 // Place beside a board number (1 to 20) for a marker label, in the screen's twips. Returns false
 // and leaves left and top alone for any other number.
 bool Number_Position(int number, float& left, float& top);

@@ -42,12 +42,6 @@ const TypeText kTypes[8] = {
     {"Specific Target", "", ""},
 };
 
-const MarkerPlace kPlaces[21] = {
-    {0, 0},        {22620, 2780},  {24180, 12680}, {20870, 13760}, {25460, 4840},  {19160, 2740},
-    {26500, 8200}, {17580, 12680}, {15500, 9880},  {16280, 4780},  {26220, 9800},  {15200, 8120},
-    {17580, 3520}, {26220, 6440},  {15460, 6360},  {25420, 11420}, {16300, 11440}, {22620, 13520},
-    {24190, 3590}, {19140, 13510}, {20940, 2480},
-};
 const MarkerPlace kBullsEyePlace{20895, 8130};
 const MarkerPlace kOuterBullPlace{20900, 7510};
 
@@ -311,11 +305,12 @@ std::array<std::array<ChartCell, 3>, 21> PracticeSession::Chart() const {
     return chart;
 }
 
-std::optional<MarkerPlace> PracticeSession::Marker_Place(const std::string& target) {
+std::optional<MarkerTarget> PracticeSession::Marker_Target(const std::string& target) {
     const bool prefixed = !target.empty() && (target[0] == 'S' || target[0] == 'D' || target[0] == 'T');
     const int n = leadingNumber(prefixed ? target.substr(1) : target);
-    if (n >= 1 && n <= 20) return kPlaces[n];
-    if (n == 0) return !target.empty() && target[0] == 'D' ? kBullsEyePlace : kOuterBullPlace;
+    if (n >= 1 && n <= 20) return MarkerTarget{n, {}};
+    if (n == 0)
+        return MarkerTarget{0, !target.empty() && target[0] == 'D' ? kBullsEyePlace : kOuterBullPlace};
     return std::nullopt;
 }
 

@@ -32,6 +32,13 @@ struct MarkerPlace {
     bool operator==(const MarkerPlace&) const = default;
 };
 
+// Where a target puts its marker: beside a board number, or a place of its own (the bulls).
+struct MarkerTarget {
+    int number = 0;    // 1..20: beside this number of the board
+    MarkerPlace place; // number 0: at this place
+    bool operator==(const MarkerTarget&) const = default;
+};
+
 // Which targets of the round share a place: "All", "Left" (1 = 2), "Outer" (1 = 3), "Right" (2 = 3);
 // empty when none do (the screen then keeps its previous text and stops the timer).
 struct PracticeDuplicates {
@@ -115,7 +122,7 @@ class PracticeSession {
 
     // --- Markers ---
     // Where a target puts its marker; nothing when the marker stays where it is (a number above 20).
-    static std::optional<MarkerPlace> Marker_Place(const std::string& target);
+    static std::optional<MarkerTarget> Marker_Target(const std::string& target);
     static PracticeDuplicates Check_Duplicates(const std::array<std::string, 4>& targets);
     PracticeDuplicates Check_Duplicates() const { return Check_Duplicates(s_.Round_Target); }
     // The turn-taking of markers that share a place: the marker shown at tick `cycle` (from 1) and the

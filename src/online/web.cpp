@@ -128,6 +128,10 @@ Contact_Outcome Send_Contact(const QString& name, const QString& email, const QS
         return o;
     }
     QString shown = Json_Get_String(answer, QStringLiteral("message"));
+    // A server may answer with a page of anything: the popup shows the refusal's beginning, and an
+    // ellipsis where more followed.
+    constexpr qsizetype kShownRefusal = 400;
+    if (shown.size() > kShownRefusal) shown = shown.left(kShownRefusal).trimmed() + QChar(0x2026);
     if (shown.isEmpty())
         shown = QStringLiteral("Unable to send the message.") + kCrLf + QStringLiteral("Please try again later, or email ") +
                 supportAddress() + QStringLiteral(".");

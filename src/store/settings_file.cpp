@@ -15,30 +15,48 @@ QString settingsPath() {
     return platform::programPath(QStringLiteral("Data/Settings.txt"));
 }
 
+// Reads the keys of the given sections from the lines of a settings file.
+void Read_Sections(const QStringList& lines, const std::vector<store::Settings_Section>& sections) {
+    const store::Settings_Section* current = nullptr;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) {
+            current = nullptr;
+            for (const store::Settings_Section& s : sections)
+                if (line == s.header) current = &s;
+            continue;
+        }
+        if (!current) continue;
+        // Every key is tried against the line, not only the first that matches.
+        for (const store::Setting_Key& k : current->keys) {
+            QString value;
+            if (Read_Key_Value(line, QString::fromLatin1(k.name), value)) k.read(G, value, line);
+        }
+    }
+}
+
+// The colour theme of the shipped template comes first: the header and the menus wear it where the
+// settings file gives no colours of its own (a file that cannot be read, or whose reading stopped
+// before its colours), never black on black. A template that cannot be read changes nothing.
+void Read_Shipped_Colours(const std::vector<store::Settings_Section>& sections) {
+    std::vector<store::Settings_Section> colours;
+    for (const store::Settings_Section& s : sections)
+        if (s.header == QLatin1String("[Colors]")) colours.push_back(s);
+    try {
+        const QString path = platform::programPath(QStringLiteral("Data/Settings.bak"));
+        if (File_Exists(path)) Read_Sections(Read_Whole_File(path, QStringLiteral("Load_Settings")), colours);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 void Load_Settings() {
     const std::vector<store::Settings_Section> sections = store::All_Settings_Sections();
+    Read_Shipped_Colours(sections);
     try {
         const QString path = settingsPath();
-        if (File_Exists(path)) {
-            const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Settings"));
-            const store::Settings_Section* current = nullptr;
-            for (const QString& line : lines) {
-                if (line.startsWith(QLatin1Char('['))) {
-                    current = nullptr;
-                    for (const store::Settings_Section& s : sections)
-                        if (line == s.header) current = &s;
-                    continue;
-                }
-                if (!current) continue;
-                // Every key is tried against the line, not only the first that matches.
-                for (const store::Setting_Key& k : current->keys) {
-                    QString value;
-                    if (Read_Key_Value(line, QString::fromLatin1(k.name), value)) k.read(G, value, line);
-                }
-            }
-        }
+        if (File_Exists(path))
+            Read_Sections(Read_Whole_File(path, QStringLiteral("Load_Settings")), sections);
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Load_Settings in File_IO"), e);
         return;

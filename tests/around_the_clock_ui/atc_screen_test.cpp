@@ -152,7 +152,7 @@ TEST_F(AtcGameTest, EnterThatUnlocksAnAchievementEndsOneTurn) {
     throwDarts({"S1", "S2", "S3"});
     key(Qt::Key_Return);
     settle();
-    EXPECT_EQ(awards, QStringList{"Anna:5"}) << "Hat Trick";
+    EXPECT_EQ(awards, QStringList{"Anna:5"}) << "Three in a Row";
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob") << "Bob's turn has not been ended as well";
     EXPECT_EQ(game_screen_fixture::historyOf(s), QStringList{"P1> S1, S2, S3"});
 }

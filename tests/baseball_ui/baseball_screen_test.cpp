@@ -9,6 +9,7 @@
 #include "shell/ui/frm_game_over.h"
 #include "store/globals.h"
 #include "store/saves.h"
+#include "support/desktop_press_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,22 @@ TEST_F(BaseballGameTest, CorrectingAnEarlierInning) {
     EXPECT_FALSE(s.isUnloaded());
     inning(1);
     EXPECT_EQ(total(1), "10");
+}
+
+// A left click on the thrower's current cell as the desktop delivers it, with the current cell's
+// frame drawn over that cell: the pad opens in "Score" mode, and a digit picked commits the inning.
+TEST_F(BaseballGameTest, AClickOnTheCurrentCellOpensThePadOnTheDesktop) {
+    frmBaseBall& s = openScreen({"Anna", "Bob"});
+    start();
+    inning(2);
+    inning(1);
+    ASSERT_TRUE(s.shpCPBox->geometry().contains(s.lblNumP[1][2]->geometry().center()));
+    desktop_press::Click_Centre(s, *s.lblNumP[1][2]);
+    ASSERT_TRUE(s.fraScore->isVisible());
+    EXPECT_EQ(s.lblScoreInning->text(), "Score");
+    s.lblInput_Click(6);
+    EXPECT_EQ(cell(1, 2), "6");
+    EXPECT_EQ(G.Current_Player, 2);
 }
 
 TEST_F(BaseballGameTest, KeysAndClicksDoNothingWhileTheSettingsPanelShows) {

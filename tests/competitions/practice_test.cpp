@@ -325,26 +325,26 @@ TEST(PracticeMarkers, EachTargetHasItsPlace) {
     struct Case {
         const char* target;
         bool moves;
-        MarkerPlace place;
+        MarkerTarget where; // beside a board number, or the bulls' own places
     };
     const Case cases[] = {
-        {"20", true, {20940, 2480}},
-        {"D20", true, {20940, 2480}},
-        {"T20", true, {20940, 2480}},
-        {"1", true, {22620, 2780}},
-        {"T6", true, {26500, 8200}},
-        {"11", true, {15200, 8120}},
-        {"B", true, {20900, 7510}},
-        {"DB", true, {20895, 8130}},
-        {"?", true, {20900, 7510}},
-        {"", true, {20900, 7510}},
+        {"20", true, {20, {}}},
+        {"D20", true, {20, {}}},
+        {"T20", true, {20, {}}},
+        {"1", true, {1, {}}},
+        {"T6", true, {6, {}}},
+        {"11", true, {11, {}}},
+        {"B", true, {0, {20900, 7510}}},
+        {"DB", true, {0, {20895, 8130}}},
+        {"?", true, {0, {20900, 7510}}},
+        {"", true, {0, {20900, 7510}}},
         {"21", false, {}},
     };
     for (const Case& c : cases) {
-        const auto place = PracticeSession::Marker_Place(c.target);
-        EXPECT_EQ(place.has_value(), c.moves) << c.target;
-        if (place && c.moves) {
-            EXPECT_EQ(*place, c.place) << c.target;
+        const auto where = PracticeSession::Marker_Target(c.target);
+        EXPECT_EQ(where.has_value(), c.moves) << c.target;
+        if (where && c.moves) {
+            EXPECT_EQ(*where, c.where) << c.target;
         }
     }
 }

@@ -13,9 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QDir>
 #include <QListWidget>
 #include <QTimer>
 
@@ -422,6 +423,28 @@ TEST_F(CricketGameTest, ComputerWinnerGetsNoRecordAndNoAwards) {
     EXPECT_EQ(G.New_Record_Count, 0);
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Loses")), "1") << "the human loser's statistics";
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "0");
+}
+
+// A name wider than its column stands over it as its heading: no chalk line of the scoreboard runs
+// through the names ("Computer", or the widest name a label may take).
+TEST_F(CricketGameTest, NoChalkLineRunsThroughANameWiderThanItsColumn) {
+    frmCricket& s = openScreen(QStringLiteral("Computer"), QStringLiteral("WWWWWWWWWWW"));
+    start();
+    const QImage board = s.imgCricketBoard->pixmap().toImage();
+    for (int p = 1; p <= 2; ++p) {
+        const QLabel* name = s.lblPlayer[size_t(p)];
+        SCOPED_TRACE(name->text().toStdString());
+        ASSERT_GT(twips(name->width()), frmCricket::kBoxSize) << "the name is wider than its column";
+        const QRect area = name->geometry().translated(-s.imgCricketBoard->pos()).intersected(board.rect());
+        ASSERT_FALSE(area.isEmpty());
+        // A chalk line is a run of light pixels down the whole height of the name's label.
+        for (int x = area.left(); x <= area.right(); ++x) {
+            int light = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (qGray(board.pixel(x, y)) > 150) ++light;
+            EXPECT_LT(light, area.height() * 3 / 4) << "a line at x " << x;
+        }
+    }
 }
 
 TEST_F(CricketGameTest, LongNamesShrinkToTheirColumnAndEmptyBoxesArePlayerOneAndTwo) {

@@ -7,6 +7,7 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 #include "store/saves.h"
+#include "support/desktop_press_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,8 +124,13 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_FALSE(s.KeyPreview);
     EXPECT_EQ(s.lblTotal[1]->text(), "15");
     EXPECT_EQ(s.lblTotal[2]->text(), "39");
-    EXPECT_TRUE(s.lblPHole[3][1]->isVisible()) << "the whole card is shown again";
-    EXPECT_TRUE(s.lblTotal[4]->text().isEmpty());
+    for (int slot : {3, 4}) {
+        EXPECT_TRUE(s.lblPHole[size_t(slot)][1]->isHidden())
+            << "the rows of slots that did not play stay hidden";
+        EXPECT_TRUE(s.lblTotal[size_t(slot)]->isHidden()) << slot;
+        EXPECT_TRUE(s.lblPlayer[size_t(slot)]->isHidden()) << slot;
+    }
+    EXPECT_TRUE(s.lblPHole[2][9]->isVisible());
     EXPECT_TRUE(s.shpCPBox->isHidden());
 
     struct Case {
@@ -216,6 +222,26 @@ TEST_F(GolfGameTest, PickerOpensOnlyOnTheThrowersPlayedCellsAndKeysWaitForAGame)
     EXPECT_FALSE(s.isUnloaded());
     ASSERT_EQ(modal.entries(QStringLiteral("Message")).size(), 1);
     EXPECT_EQ(modal.log.last(), "Message|Exit Golf|Do you wish to Quit this game and exit?");
+}
+
+// A click on the card as the desktop delivers it, with the current cell's frame drawn over that
+// cell: an earlier cell of the thrower and the current cell open the picker.
+TEST_F(GolfGameTest, AClickOnTheCurrentCellOpensThePickerOnTheDesktop) {
+    Golf_Modal_Answerer modal;
+    frmGolf& s = openScreen();
+    start({QStringLiteral("Anna"), QStringLiteral("Bob")});
+    stroke(4);
+    stroke(4);
+    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(G.Golf_Hole, 2);
+    ASSERT_TRUE(s.shpCPBox->geometry().contains(s.lblPHole[1][2]->geometry().center()));
+    for (int hole : {1, 2}) {
+        desktop_press::Click_Centre(s, *s.lblPHole[1][size_t(hole)]);
+        ASSERT_TRUE(s.Picker_Open()) << "hole " << hole;
+        s.imgVertScore_MouseDown(4000); // treble: 2 strokes
+        EXPECT_EQ(cell(s, 1, hole), "2") << "hole " << hole;
+    }
+    EXPECT_EQ(G.Current_Player, 2) << "the pick on the current hole finished it";
 }
 
 // The computer writes its own stroke and finishes its hole; computers in a row play on, and a tie

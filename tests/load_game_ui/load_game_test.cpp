@@ -1,6 +1,7 @@
 // The saved-game list: it lists the Saves folder, shows the chosen save's description, deletes a
 // save after a question, and opens a save on its game screen.
 #include "board/ui/game_screen.h"
+#include "games/cricket/ui/frm_cricket.h"
 #include "games/x01/ui/frm_01.h"
 #include "games/x01/x01_files.h"
 #include "games/x01/x01_save.h"
@@ -246,6 +247,40 @@ TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {
     EXPECT_EQ(screen->lblPlayerNow->text(), "Bob");
     EXPECT_TRUE(G.Save_File_List.contains(name)) << "deleted when the game ends";
     EXPECT_EQ(G.Save_File_Form, "frm01");
+}
+
+// A save of another game, opened while a game runs, asks the running game's quit question first:
+// No goes on with that game and nothing more is said.
+TEST_F(LoadGameTest, ASaveOfAnotherGameAsksBeforeLeavingTheRunningGame) {
+    Register_X01_Screen();
+    Register_Cricket_Screen();
+    X01SaveData d;
+    d.value = "301";
+    d.numberPlayers = 2;
+    d.names = {"", "Ann", "Bob", "Player 3", "Player 4"};
+    d.scores = {0, 301, 301, 501, 501};
+    save(QStringLiteral("01 03-15-26 10-42 PM.save"), QStringLiteral("Ann vs Bob"), X01_Save_Game_Lines(d));
+    open();
+    {
+        Popups none{};
+        list->lblOpen_Click();
+    }
+    auto* x01 = qobject_cast<frm01*>(G.Current_Form);
+    ASSERT_NE(x01, nullptr);
+    ASSERT_TRUE(G.Game_In_Progress);
+
+    save(QStringLiteral("Cricket 03-16-26 09-00 PM.save"), QStringLiteral("Cid vs Dan"));
+    open();
+    list->grdGameSaves->setCurrentCell(1, 0);
+    list->grdGameSaves_Click();
+    ASSERT_TRUE(G.Selected_Save.startsWith(QLatin1String("Cricket"))) << G.Selected_Save.toStdString();
+    Popups answers{7};
+    list->lblOpen_Click();
+    EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Exit '01")});
+    EXPECT_EQ(G.Current_Form, x01);
+    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_FALSE(G.Loading_Save);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
 }
 
 // A save that vanished after it was listed is reported, and nothing starts.

@@ -69,11 +69,16 @@ TEST_F(ContactTest, AnswersOtherThanOkTrue) {
     const Case cases[] = {
         {"blank inside ok", 200, R"({"ok": true, "message":"Rejected"})", Web::Contact_Outcome::Kind::Refused,
          QString()},
-        {"message shown", 200, R"({"ok":false,"message":"Too many messages"})", Web::Contact_Outcome::Kind::Refused,
-         QStringLiteral("Too many messages")},
+        {"message shown", 200, R"({"ok":false,"message":"Too many messages"})",
+         Web::Contact_Outcome::Kind::Refused, QStringLiteral("Too many messages")},
         {"no message", 200, R"({"ok": true})", Web::Contact_Outcome::Kind::Refused, fallback},
         {"error status with ok true counts as sent", 500, R"({"ok":true})", Web::Contact_Outcome::Kind::Sent,
          QString()},
+        {"a 60 KB refusal shows its beginning", 200,
+         QByteArray(R"({"ok":false,"message":")") + QByteArray("Refused. ").repeated(6700) +
+             QByteArray(R"("})"),
+         Web::Contact_Outcome::Kind::Refused,
+         QStringLiteral("Refused. ").repeated(45).left(400).trimmed() + QChar(0x2026)},
     };
     for (const Case& c : cases) {
         server->set("/api/contact.php", c.status, c.answer);

@@ -356,23 +356,15 @@ TEST(PintComputer, TheComputerThrowsItsOwnTurnOnly) {
     EXPECT_FALSE(r.computerToThrow);
 }
 
-TEST(PintBoard, MarkerPositionsAndCustomText) {
+TEST(PintBoard, MarkerNumbersAndCustomText) {
     struct Case {
         const char* text;
-        bool placed;
-        int left;
-        int top;
+        int number; // 0: the marker stays where it is
     };
-    const Case cases[] = {{"20", true, 7295, 2600}, {"1", true, 8975, 2900}, {"6", true, 12855, 8320},
-                          {"11", true, 1535, 8240}, {"?", false, 0, 0},      {"0", false, 0, 0},
-                          {"21", false, 0, 0},      {"3.5", false, 0, 0}};
-    for (const Case& c : cases) {
-        const auto pos = PintGame::Marker_Position(c.text);
-        ASSERT_EQ(pos.has_value(), c.placed) << c.text;
-        if (pos) {
-            EXPECT_EQ(*pos, std::make_pair(c.left, c.top)) << c.text;
-        }
-    }
+    const Case cases[] = {{"20", 20}, {"1", 1}, {"6", 6},  {"11", 11},
+                          {"?", 0},   {"0", 0}, {"21", 0}, {"3.5", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PintGame::Marker_Number(c.text).value_or(0), c.number) << c.text;
     EXPECT_EQ(PintGame::Clean_Marks_Text("12a"), "12");
     EXPECT_EQ(PintGame::Clean_Marks_Text("a"), "");
     EXPECT_EQ(PintGame::Clean_Marks_Text("45"), "45");

@@ -8,6 +8,8 @@
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
+#include "support/board_numbers_ui.h"
+#include "support/display_scale.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -35,6 +37,28 @@ protected:
 
 } // namespace
 
+// A round's target marker stands beside its own number on the board and covers no part of it
+// (nor the pixels right round it), at every display size.
+TEST_F(PintGameTest, NoTargetMarkerCoversABoardNumber) {
+    for (double scale : {1280.0 / 1920, 1366.0 / 1920, 1.0, 2.0}) {
+        ScopedDisplayScale display(scale);
+        frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
+        const std::array<QRect, 21> numbers = board_numbers::Number_Boxes(*s.imgDartBoard, s);
+        const int margin = std::max(1, platform::ui::dp(2));
+        for (int n = 1; n <= 20; ++n) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(n).arg(scale).toStdString());
+            ASSERT_FALSE(numbers[size_t(n)].isEmpty()) << "the board shows the number";
+            s.lblMarkNum[1]->Text = QString::number(n);
+            s.lblMarkNum_Change(1);
+            EXPECT_EQ(board_numbers::Nearest_Number(numbers, QRectF(s.lblTarget[1]->geometry()).center()), n);
+            EXPECT_FALSE(board_numbers::Covers(
+                s, *s.lblTarget[1], numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
+        }
+        s.Unload();
+        settle();
+    }
+}
+
 // A whole game between two people, every dart through the board: a nine-mark turn, misses and
 // unthrown darts taking the penalty, a dart taken back, and player 1 filling the glass out of
 // player 2's reach; then the end-of-game window, statistics, the record and the achievements.
@@ -51,8 +75,9 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(s.lblTarget[size_t(k)]->isVisible()) << k;
     EXPECT_EQ(s.lblMarkNum[1]->Text, "20");
     EXPECT_EQ(s.lblMarkNum[2]->Text, "1");
-    EXPECT_EQ(s.lblTarget[1]->Left(), 7295);
-    EXPECT_EQ(s.lblTarget[1]->Top(), 2600);
+    EXPECT_EQ(board_numbers::Nearest_Number(board_numbers::Number_Boxes(*s.imgDartBoard, s),
+                                            QRectF(s.lblTarget[1]->geometry()).center()),
+              20);
     EXPECT_EQ(s.imgBeer[1]->Height(), 10400);
 
     // Anna: three trebles on the chalked numbers pour nine marks.
@@ -273,8 +298,10 @@ TEST_F(PintGameTest, DuplicateNumbersTakeTurnsOnTheirMarker) {
         start();
         EXPECT_EQ(screen->DuplicateType, c.type) << c.name;
         EXPECT_TRUE(screen->tmrNumbers->isActive()) << c.name;
-        EXPECT_EQ(screen->lblTarget[3]->Left(), PintGame::Marker_Position(std::to_string(c.numbers[2]))->first)
-            << c.name;
+        EXPECT_EQ(board_numbers::Nearest_Number(board_numbers::Number_Boxes(*screen->imgDartBoard, *screen),
+                                                QRectF(screen->lblTarget[3]->geometry()).center()),
+                  c.numbers[2])
+            << c.name << ": marker 3 stands beside its number";
         for (size_t t = 0; t < c.ticks.size(); ++t) {
             screen->tmrNumbers_Timer();
             for (int k = 1; k <= 3; ++k)

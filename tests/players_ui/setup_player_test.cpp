@@ -582,7 +582,7 @@ TEST_F(SetupPlayerTest, KeysHelpKeyboardAndThePreviewsEnd) {
     QStringList started;
     const auto oldKeyboard =
         Menus::setKeyboardLauncher({[](const QString&) { return QStringLiteral("/usr/bin/onboard"); },
-                                    [&started](const QString& program, const QString&) {
+                                    [&started](const QString& program, const QStringList&, const QString&) {
                                         started << program;
                                         return true;
                                     }});

@@ -4,7 +4,10 @@
 #include "board/ui/board_controls.h"
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
+#include "platform/ui/twips.h"
 #include "store/globals.h"
+#include "support/board_numbers_ui.h"
+#include "support/display_scale.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,22 +84,54 @@ TEST_F(PracticeScreenTest, ChartShowsTheShareOfHitsInItsBandColour) {
 TEST_F(PracticeScreenTest, MarkersStandBesideTheirTargets) {
     struct Case {
         const char* target;
-        int left, top;
+        int number;    // beside this board number
+        int left, top; // number 0: the bull's own place
     };
     const Case cases[] = {
-        {"20", 20940, 2480}, {"T20", 20940, 2480}, {"D6", 26500, 8200}, {"3", 20870, 13760},
-        {"11", 15200, 8120}, {"DB", 20895, 8130},  {"B", 20900, 7510},
+        {"20", 20, 0, 0}, {"T20", 20, 0, 0},      {"D6", 6, 0, 0},       {"3", 3, 0, 0},
+        {"11", 11, 0, 0}, {"DB", 0, 20895, 8130}, {"B", 0, 20900, 7510},
     };
     frmPractice& s = openScreen();
     s.optTargetType[7]->click();
     start();
+    const std::array<QRect, 21> numbers = board_numbers::Number_Boxes(*s.imgDartBoard, s);
     for (const Case& c : cases) {
         s.cboSpecific->setCurrentIndex(s.cboSpecific->findText(QString::fromLatin1(c.target)));
         s.cmdNext->click();
         for (std::size_t k = 1; k <= 3; ++k) {
-            EXPECT_EQ(s.lblTargetDot[k]->Left(), c.left) << c.target << " marker " << k;
-            EXPECT_EQ(s.lblTargetDot[k]->Top(), c.top) << c.target << " marker " << k;
+            if (c.number == 0) {
+                EXPECT_EQ(s.lblTargetDot[k]->Left(), c.left) << c.target << " marker " << k;
+                EXPECT_EQ(s.lblTargetDot[k]->Top(), c.top) << c.target << " marker " << k;
+            } else {
+                EXPECT_EQ(
+                    board_numbers::Nearest_Number(numbers, QRectF(s.lblTargetDot[k]->geometry()).center()),
+                    c.number)
+                    << c.target << " marker " << k;
+            }
         }
+    }
+}
+
+// A target's marker covers no part of its board number (nor the pixels right round it), at every
+// display size.
+TEST_F(PracticeScreenTest, NoTargetMarkerCoversABoardNumber) {
+    for (double scale : {1280.0 / 1920, 1366.0 / 1920, 1.0, 2.0}) {
+        ScopedDisplayScale display(scale);
+        frmPractice& s = openScreen();
+        s.optTargetType[7]->click();
+        start();
+        const std::array<QRect, 21> numbers = board_numbers::Number_Boxes(*s.imgDartBoard, s);
+        const int margin = std::max(1, platform::ui::dp(2));
+        for (int n = 1; n <= 20; ++n) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(n).arg(scale).toStdString());
+            ASSERT_FALSE(numbers[size_t(n)].isEmpty()) << "the board shows the number";
+            s.cboSpecific->setCurrentIndex(s.cboSpecific->findText(QString::number(n)));
+            s.cmdNext->click();
+            EXPECT_FALSE(board_numbers::Covers(
+                s, *s.lblTargetDot[1], numbers[size_t(n)].adjusted(-margin, -margin, margin, margin)));
+        }
+        s.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

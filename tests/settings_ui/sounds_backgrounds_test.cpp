@@ -6,6 +6,7 @@
 #include "games/baseball/baseball_settings.h"
 #include "platform/program_folder.h"
 
+#include <QFileDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -82,6 +83,32 @@ TEST_F(SettingsScreenTest, ChangeStoresTheChosenSoundAndSaveWritesIt) {
     const QStringList atc = section(QStringLiteral("Data/Sounds.txt"), QStringLiteral("[ATC]"));
     ASSERT_EQ(atc.size(), 3);
     EXPECT_EQ(atc.at(2), QStringLiteral("3 Numbers: ") + outside + QLatin1Char('X'));
+}
+
+// Without a chooser of the test's own, the program's open-file dialog asks: a window over the
+// settings screen, answered as a user answers it.
+TEST_F(SettingsScreenTest, TheProgramsOwnFileDialogAsksForTheSound) {
+    screen->show();
+    screen->ensureActivated();
+    Choose_Category(*screen, QStringLiteral("ATC"));
+    screen->Row_Click(1, 2);
+    const QString chosen = path(QStringLiteral("Sounds/Fanfare.wav"));
+    QString title;
+    QWidget* owner = nullptr;
+    platform::ui::ModalScript script;
+    script.then([&](QWidget& w) {
+        auto* dialog = qobject_cast<QFileDialog*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        owner = dialog->parentWidget();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    screen->lblChange_Click();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(title, QStringLiteral("Select sound effect"));
+    EXPECT_EQ(owner, screen);
+    EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Fanfare.wav"));
 }
 
 TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves) {

@@ -10,13 +10,16 @@
 #include "store/games.h"
 #include "store/globals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -141,7 +144,7 @@ TEST_F(HelpTest, APageNoBrowserOpensIsReportedInAYellowMessage) {
 class KeyboardTest : public ::testing::Test {
 protected:
     void TearDown() override { Menus::setKeyboardLauncher({}); }
-    QStringList looked, started;
+    QStringList looked, started, arguments;
     QString startedIn;
     void install(const QString& found, bool startOk = true) {
         Menus::setKeyboardLauncher({
@@ -149,8 +152,9 @@ protected:
                 looked << program;
                 return found;
             },
-            [this, startOk](const QString& program, const QString& folder) {
+            [this, startOk](const QString& program, const QStringList& args, const QString& folder) {
                 started << program;
+                arguments = args;
                 startedIn = folder;
                 return startOk;
             },
@@ -165,6 +169,60 @@ TEST_F(KeyboardTest, StartsOnboardFromPathInTheProgramFolder) {
     EXPECT_EQ(looked, QStringList{QStringLiteral("onboard")});
     EXPECT_EQ(started, QStringList{QStringLiteral("/usr/bin/onboard")});
     EXPECT_EQ(startedIn, platform::appPath());
+}
+
+// The keyboard opens beside the field being typed into, never over it: below it, above it when
+// the screen ends below, beside it when neither has room; always on the screen.
+TEST(KeyboardPlace, BesideTheFieldAndOnTheScreen) {
+    const QRect screen(0, 0, 1366, 768);
+    struct Case {
+        const char* where;
+        QRect field;
+        const char* side; // "below", "above", "right", "left"
+    } const cases[] = {
+        {"a field at the top", {400, 100, 300, 30}, "below"},
+        {"a field near the bottom", {400, 700, 300, 30}, "above"},
+        {"a tall field on the left", {20, 60, 300, 680}, "right"},
+        {"a tall field on the right", {1040, 60, 300, 680}, "left"},
+        {"a field at the right edge", {1250, 100, 110, 30}, "below"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QRect k = Menus::Keyboard_Place(c.field, screen);
+        EXPECT_TRUE(screen.contains(k)) << k.x() << "," << k.y() << " " << k.width() << "x" << k.height();
+        EXPECT_FALSE(k.intersects(c.field));
+        EXPECT_GE(k.width(), screen.width() / 2);
+        const QString side = QString::fromLatin1(c.side);
+        const bool onThatSide = side == QLatin1String("below")   ? k.top() > c.field.bottom()
+                                : side == QLatin1String("above") ? k.bottom() < c.field.top()
+                                : side == QLatin1String("right") ? k.left() > c.field.right()
+                                                                 : k.right() < c.field.left();
+        EXPECT_TRUE(onThatSide) << c.side;
+    }
+}
+
+TEST_F(KeyboardTest, ItIsToldToOpenBelowTheFieldThatHasTheFocus) {
+    install(QStringLiteral("/usr/bin/onboard"));
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(20, 20, 200, 24);
+    window.resize(400, 200);
+    window.show();
+    window.activateWindow();
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    Menus::Show_Keyboard(&window);
+    ASSERT_EQ(arguments.size(), 6) << arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(arguments[0], QStringLiteral("-x"));
+    EXPECT_EQ(arguments[2], QStringLiteral("-y"));
+    EXPECT_EQ(arguments[4], QStringLiteral("-s"));
+    const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QRect expected = Menus::Keyboard_Place(fieldOnScreen, field->screen()->availableGeometry());
+    EXPECT_EQ(arguments.mid(1, 1) + arguments.mid(3, 1) + arguments.mid(5, 1),
+              (QStringList{QString::number(expected.x()), QString::number(expected.y()),
+                           QStringLiteral("%1x%2").arg(expected.width()).arg(expected.height())}));
+    EXPECT_FALSE(expected.intersects(fieldOnScreen));
 }
 
 TEST_F(KeyboardTest, AMissingKeyboardIsToldOnceAndAFailingStartIsPassedOver) {

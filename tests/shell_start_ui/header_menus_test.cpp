@@ -203,6 +203,36 @@ TEST_F(HeaderTest, GameClockRunsOnTheMonotonicClockAcrossMidnight) {
     EXPECT_EQ(header().lblGameTime->text(), QStringLiteral("Game Time: 1:01:15"));
 }
 
+TEST_F(HeaderTest, ARefusedStartLeavesTheGameClockAsItWas) {
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    platform::ScopedFixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(20, 0, 0)));
+    const auto startTwice = [&] {
+        game->cboPlayer[1]->setEditText(QStringLiteral("Ann"));
+        game->cboPlayer[2]->setEditText(QStringLiteral("ann"));
+        ModalScript script{Answer(QStringLiteral("Same Player Twice"), 1)};
+        header().lblStart_Click();
+        EXPECT_EQ(script.remaining(), 0);
+        EXPECT_TRUE(game->fraSettings->isVisible()) << "the names are to be mended";
+    };
+    // Before any game: no clock shows or runs.
+    startTwice();
+    EXPECT_FALSE(header().tmrGame->isActive());
+    EXPECT_TRUE(header().lblGameTime->isHidden());
+
+    // A running game's clock goes on from its own START.
+    game->cboPlayer[2]->setEditText(QStringLiteral("Bob"));
+    header().lblStart_Click();
+    ASSERT_TRUE(G.Game_In_Progress);
+    clock->advanceMs(75000);
+    header().tmrGame_Timer();
+    startTwice();
+    EXPECT_TRUE(header().tmrGame->isActive());
+    clock->advanceMs(10000);
+    header().tmrGame_Timer();
+    EXPECT_EQ(header().lblGameTime->text(), QStringLiteral("Game Time: 01:25"));
+}
+
 TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     header().lblMenu_Click(Menus::Menu_Kind::Games);
     EXPECT_TRUE(GamesMenu().isVisible());
@@ -248,6 +278,36 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     ASSERT_TRUE(GamesMenu().Is_Disabled(item01));
     GamesMenu().lblGameSelect_Click(item01);
     EXPECT_EQ(G.Current_Form, made.back().data());
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+}
+
+TEST_F(HeaderTest, ChoosingAnotherGameWhileOneRunsAsksTheQuitQuestionOnce) {
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    QPointer<Named_Test_Screen> old(x01);
+    header().lblStart_Click();
+    ASSERT_TRUE(G.Game_In_Progress);
+    {
+        ModalScript script{Answer(QStringLiteral("Exit '01"), 7)};
+        EXPECT_EQ(Open(QStringLiteral("Cricket")), x01) << "No keeps the running game";
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(G.Current_Form, x01);
+    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_FALSE(GamesMenu().isVisible());
+    {
+        // Yes switches; the closing of the old screen asks no second time (the script holds one answer).
+        ModalScript script{Answer(QStringLiteral("Exit '01"), 6)};
+        Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
+        ASSERT_NE(cricket, x01);
+        EXPECT_EQ(G.Current_Form, cricket);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_FALSE(G.Game_In_Progress);
+    // Without a running game the switch asks nothing (no script).
+    EXPECT_NE(Open(QStringLiteral("'01")), nullptr);
     EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
 }
 
@@ -694,6 +754,25 @@ TEST_F(HeaderTest, AnEntryMoreIsNamedByItsOwnLook) {
         EXPECT_EQ(name->y(), platform::ui::px(100));
     }
     G = kept;
+}
+
+// A game's background picture is kept from one opening of its screen to the next, but a picture
+// file changed meanwhile is read again.
+TEST_F(HeaderTest, ABackgroundPictureChangedOnDiskShowsAtTheNextOpening) {
+    const QString file = path(QStringLiteral("Images/Test Background.png"));
+    G.Background_Files[0] = file;
+    const auto corner = [](QWidget& w) {
+        return w.grab().toImage().pixelColor(w.width() - 2, w.height() - 2);
+    };
+    for (const QColor colour : {QColor(200, 30, 30), QColor(30, 30, 200)}) {
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(file));
+        Named_Test_Screen* game = Open(QStringLiteral("'01"));
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(corner(*game), colour) << colour.name().toStdString();
+        ASSERT_NE(Open(QStringLiteral("Cricket")), nullptr);
+    }
 }
 
 TEST_F(HeaderTest, BackgroundSlotOutsideTheTableEndsInTheErrorPopup) {

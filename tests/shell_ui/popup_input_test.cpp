@@ -107,7 +107,7 @@ TEST_F(PopupInputTest, KeyboardLabelStartsTheOnScreenKeyboardAndKeepsTheCaretAtT
     int starts = 0;
     auto previous =
         Menus::setKeyboardLauncher({[](const QString&) { return QStringLiteral("/usr/bin/onboard"); },
-                                    [&](const QString&, const QString&) {
+                                    [&](const QString&, const QStringList&, const QString&) {
                                         ++starts;
                                         return true;
                                     }});

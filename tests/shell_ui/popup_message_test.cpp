@@ -9,8 +9,10 @@
 #include "store/globals.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <functional>
 #include <stdexcept>
 
@@ -216,6 +218,31 @@ TEST_F(PopupMessageTest, ALongBodyWidensTheShownPopupAndSitsBetweenBandAndButton
         m.lblOK_Click();
     }};
     Menus::Message_Popup(QString(120, QChar('W')), QStringLiteral("Wide"), Message_Kind::OK, QStringLiteral("Blue"), 14);
+}
+
+// A body with a line wider than the screen (a server's long refusal, a long address) is broken into
+// lines that fit: the popup stays on the screen and every word is shown.
+TEST_F(PopupMessageTest, ALineWiderThanTheScreenIsBrokenAndThePopupStaysOnIt) {
+    const QString words = QStringLiteral("Refused by the server. ").repeated(20).trimmed();
+    const QString token = QString(300, QChar('x'));
+    for (const QString& body : {words, token}) {
+        SCOPED_TRACE(body.left(30).toStdString());
+        ModalScript script{[&](QWidget& w) {
+            auto& m = static_cast<frmMessage&>(w);
+            const QRect screen = m.screen()->availableGeometry();
+            EXPECT_LE(m.width(), screen.width());
+            const QFontMetrics fm(m.lblMessageBody->font());
+            const QStringList shown = m.lblMessageBody->text().split(QLatin1Char('\n'));
+            EXPECT_GT(shown.size(), 1);
+            for (const QString& line : shown)
+                EXPECT_LE(fm.horizontalAdvance(line), m.lblMessageBody->width());
+            QString joined = shown.join(QLatin1Char(' '));
+            if (body == token) joined.remove(QLatin1Char(' '));
+            EXPECT_EQ(joined, body) << "nothing is lost";
+            m.lblOK_Click();
+        }};
+        Menus::Message_Popup(body, QStringLiteral("Contact Us"), Message_Kind::OK, QStringLiteral("Red"), 14);
+    }
 }
 
 TEST_F(PopupMessageTest, ATallBodyMakesThePopupTallerAndStaysClearOfBandAndButtons) {

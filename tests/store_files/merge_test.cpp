@@ -574,6 +574,15 @@ TEST_F(MergeTest, APlayerFileNameThatIsNotUtf8IsLeftAloneAndReportedOnce) {
     const QString folder = path("Players") + '/';
     const QByteArray stats = QFile::encodeName(folder) + "Jos\xE9.stats";
     const QByteArray achievements = QFile::encodeName(folder) + "Jos\xE9.Achievements";
+    // Removed through their bytes at the end, however the test ends: the temporary folder's own
+    // clean-up reads the names as UTF-8 text, cannot name these files and so leaves the folder.
+    struct Remove_By_Bytes {
+        std::vector<QByteArray> names;
+        ~Remove_By_Bytes() {
+            for (const QByteArray& name : names)
+                std::remove(name.constData());
+        }
+    } removeAtEnd{{stats, achievements}};
     for (const QByteArray& name : {stats, achievements}) {
         QFile f(QFile::decodeName(name)); // cannot name it: written through the bytes
         FILE* raw = std::fopen(name.constData(), "wb");

@@ -7,6 +7,7 @@
 #include "games/killer/killer_settings.h"
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
+#include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/merge.h"
 #include "store/settings_file.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 
 using SettingsFileTest = StoreFilesTest;
 
@@ -178,6 +180,50 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
         EXPECT_EQ(X01_Defaults().Sets, 0) << c.name; // lines after the failing one are not read
         EXPECT_EQ(Killer_Defaults().Lives, 0) << c.name; // and the Killer ranges are not applied
+    }
+}
+
+TEST_F(SettingsFileTest, ColoursTheFileDoesNotGiveAreTheShippedThemes) {
+    // The shipped theme, as its template names it.
+    int background = -1, text = -1, disabled = -1;
+    for (const QString& line : readFile("Data/Settings.bak")) {
+        const QString value = line.section(QStringLiteral(": "), 1);
+        if (line.startsWith(QLatin1String("Background: "))) background = File_IO::Color_From_Text(value);
+        if (line.startsWith(QLatin1String("Text: "))) text = File_IO::Color_From_Text(value);
+        if (line.startsWith(QLatin1String("Disabled: "))) disabled = File_IO::Color_From_Text(value);
+    }
+    ASSERT_NE(background, text);
+    ASSERT_NE(disabled, text);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        int background;
+    };
+    const Case cases[] = {
+        {"no settings file", [] {}, background},
+        {"a settings file that cannot be read", [this] { QDir().mkpath(path("Data/Settings.txt")); },
+         background},
+        {"a reading that stops before the colours",
+         [this] {
+             writeFile("Data/Settings.txt", {"['01]", "Legs: many", "[Colors]", "Background: &H112233"});
+         },
+         background},
+        {"a file with its own colours",
+         [this] {
+             writeFile("Data/Settings.txt", {"[Colors]", "Background: &H112233"});
+         },
+         0x112233},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G = Globals{};
+        QDir(path("Data/Settings.txt")).removeRecursively();
+        QFile::remove(path("Data/Settings.txt"));
+        c.make();
+        File_IO::Load_Settings();
+        EXPECT_EQ(G.Color_Background, c.background);
+        EXPECT_EQ(G.Color_Text, text);
+        EXPECT_EQ(G.Color_Disabled, disabled);
     }
 }
 

@@ -148,6 +148,46 @@ TEST_F(AchievementsTest, ShippedListAndBlankFileCoverEveryAwardedNumber) {
     EXPECT_EQ(blankNumbers, kAwarded);
 }
 
+// Where the games' rules name an achievement (and its text), the shipped list calls it so; no two
+// achievements share a name.
+TEST_F(AchievementsTest, ShippedListNamesTheAchievementsAsTheGamesDo) {
+    File_IO::Load_Achievement_List();
+    struct Case {
+        int number;
+        const char* name;
+        const char* text; // nullptr: the rules name no text
+    } const cases[] = {
+        {2, "4th and Won", nullptr},
+        {3, "Fifth Element", nullptr},
+        {4, "Perfect Game", nullptr},
+        {13, "Birdie Birdie", nullptr},
+        {14, "It's in the hole!", nullptr},
+        {15, "Going Pro", nullptr},
+        {16, "Last Call", nullptr},
+        {17, "9 Shots", nullptr},
+        {22, "Hat Trick", "Get 3 bulls of any value in one turn"},
+        {23, "Nice Grouping!", "Get 3 triples of the same number"},
+        {26, "Triple Double", "Get 3 doubles in one turn"},
+        {27, "Double Double", nullptr},
+        {33, "Respectable", nullptr},
+        {34, "Part Machine", nullptr},
+        {35, "Super Human", nullptr},
+        {36, "Stinky!", "Score zero points in 3 straight turns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const int i = File_IO::Find_Achievement(c.number);
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(G.Achievement_Names[i], QString::fromUtf8(c.name));
+        if (c.text) {
+            EXPECT_EQ(G.Achievement_Texts[i], QString::fromUtf8(c.text));
+        }
+    }
+    std::set<QString> names;
+    for (int i = 1; i <= G.Achievement_Count; ++i)
+        EXPECT_TRUE(names.insert(G.Achievement_Names[i]).second) << G.Achievement_Names[i].toStdString();
+}
+
 TEST_F(AchievementsTest, ShippedStatisticsTemplateMeetsTheWriter) {
     const QStringList lines = readFile(QStringLiteral("Players/PlayerStats.bak"));
     // The statistics words of the game list's entries, then the whole.

@@ -1,11 +1,13 @@
 #include "game_list/game_list.h"
 #include "platform/ui/modal.h"
+#include "support/memory_temp_folder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     game_list::Install();
+    Use_Memory_Temp_Folder();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);

@@ -10,10 +10,11 @@
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -80,6 +81,45 @@ TEST_F(TournamentScreenTest, DuplicatePlayerStopsStart) {
     });
     start({"Cid", "Dan", "cid"});
     EXPECT_EQ(firstRound(), QStringList({"Ann", "", "Bob", "", "", "", "", ""})) << "the bracket stays as it was";
+}
+
+TEST_F(TournamentScreenTest, OnlyAPickFromAPlayerListHandsTheFocusToTheSink) {
+    openScreen();
+    screen->activateWindow();
+    flushEvents();
+    QComboBox* first = screen->cboPlayer[1];
+    QComboBox* second = screen->cboPlayer[2];
+    for (QComboBox* b : {first, second}) {
+        b->clear();
+        b->addItems({QStringLiteral("Bob"), QStringLiteral("Cat")});
+        b->setCurrentIndex(-1);
+    }
+    const auto type = [](const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    };
+    // A listed name typed into box 1, then a click into box 2: box 2 keeps the focus and takes what
+    // is typed next.
+    first->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    type(QStringLiteral("Bob"));
+    second->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    type(QStringLiteral("Cat"));
+    EXPECT_EQ(first->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(second->currentText(), QStringLiteral("Cat"));
+    flushEvents();
+
+    // A name picked from box 1's list sends the focus to the sink.
+    first->showPopup();
+    ASSERT_TRUE(first->view()->isVisible());
+    first->view()->setCurrentIndex(first->model()->index(1, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(first->view(), &enter);
+    EXPECT_EQ(first->currentText(), QStringLiteral("Cat"));
+    EXPECT_EQ(QApplication::focusWidget(), screen->picDecoy);
 }
 
 TEST_F(TournamentScreenTest, DragHighlightsOnlyTheNextBoxAndMovesTheLoser) {

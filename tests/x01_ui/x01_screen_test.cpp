@@ -588,6 +588,38 @@ TEST_F(X01ScreenTest, RoundCaptionReadsAsTwoWordsOnOneLine) {
     EXPECT_LE(shown.size().height(), screen->lblRoundNow->height() + 4) << "the caption fits its label";
 }
 
+// From round 100 on the number takes a smaller size: every digit shows in the caption's label.
+TEST_F(X01ScreenTest, RoundCaptionFitsItsLabelWithEveryDigit) {
+    addPlayers({"Ann", "Bob"});
+    Modal_Answerer answers;
+    openScreen();
+    for (int round : {9, 99, 100, 1000}) {
+        SCOPED_TRACE(round);
+        X01SaveData d;
+        d.value = "501";
+        d.round = round;
+        d.currentPlayer = 1;
+        d.numberPlayers = 2;
+        d.names = {"", "Ann", "Bob", "Player 3", "Player 4"};
+        d.scores = {0, 301, 301, 501, 501};
+        const QString name =
+            QStringLiteral("01 03-15-26 10-%1 PM.save").arg(round % 60, 2, 10, QLatin1Char('0'));
+        File_IO::Write_Save_File(path(QStringLiteral("Saves/") + name), QStringLiteral("A game"),
+                                 X01_Save_Game_Lines(d));
+        G.Selected_Save = name;
+        G.Loading_Save = true;
+        screen->lblStart_Click();
+        ASSERT_EQ(screen->game().state().Round_Number, round);
+        QTextDocument shown;
+        shown.setDefaultFont(screen->lblRoundNow->font());
+        shown.setDocumentMargin(0);
+        shown.setHtml(screen->lblRoundNow->text());
+        EXPECT_EQ(shown.toPlainText(), QStringLiteral("Round %1").arg(round));
+        EXPECT_LE(shown.idealWidth(), screen->lblRoundNow->width());
+        EXPECT_LE(shown.size().height(), screen->lblRoundNow->height() + 4);
+    }
+}
+
 // The match label under the play area keeps clear of the three checkout darts at every display size.
 TEST_F(X01ScreenTest, MatchLabelKeepsClearOfTheCheckoutHint) {
     addPlayers({"Ann", "Bob"});

@@ -46,16 +46,33 @@ int Round_Even(double v) {
     return int(std::lrint(v));
 }
 
-QPixmap Board_Picture(Board_Pictures::Board_Look look) {
+QPixmap Make_Board_Picture(Board_Pictures::Board_Look look, int side, const QString& path) {
     // On a display larger than the layout the board is drawn at its size there: the shipped picture
     // (the same drawing at 960 pixels) would only be enlarged.
-    const int side = px(14400);
     if (side > Board_Pictures::Board_Pixels)
         return QPixmap::fromImage(Board_Pictures::Draw_Board(look, side));
-    const QImage shipped = platform::readPicture(platform::programPath(Board_Pictures::Board_File(look)));
+    const QImage shipped = platform::readPicture(path);
     if (shipped.width() == Board_Pictures::Board_Pixels)
         return platform::ui::scaledPicture(QPixmap::fromImage(shipped));
     return platform::ui::scaledPicture(QPixmap::fromImage(Board_Pictures::Draw_Board(look)));
+}
+
+// The board picture of a look at the display's size. Every game screen shows the same two: each is
+// read (or drawn) once and shared by the screens that follow, until the display's size or the
+// program folder changes.
+QPixmap Board_Picture(Board_Pictures::Board_Look look) {
+    struct Made {
+        int side = 0;
+        QString path;
+        QPixmap picture;
+    };
+    static std::array<Made, 2> made;
+    Made& m = made[look == Board_Pictures::Board_Look::Computer ? 1 : 0];
+    const int side = px(14400);
+    const QString path = platform::programPath(Board_Pictures::Board_File(look));
+    if (m.picture.isNull() || m.side != side || m.path != path)
+        m = {side, path, Make_Board_Picture(look, side, path)};
+    return m.picture;
 }
 
 QFont Sans(int pixelSize, bool bold = false) {
@@ -72,6 +89,8 @@ GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner) : Form(owner), inf
     setWindowTitle(QStringLiteral("Vantorel"));
     // The start screen's place, which fits the display.
     Move(int(G.Main_Left), int(G.Main_Top), platform::ui::kMainWidth, platform::ui::kMainHeight);
+    // The design picture covers the whole screen (see setPicture).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
 }
 
@@ -255,6 +274,11 @@ void GameScreen::Load() {
 
 void GameScreen::showEvent(QShowEvent* e) {
     if (!loaded_) Load();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // The panels have their style sheets' looks by now.
+        platform::ui::paintLargeBackgroundsInBands(*this);
+    }
     Form::showEvent(e);
 }
 
@@ -263,6 +287,9 @@ void GameScreen::setPicture(const QPixmap& picture) {
     background_ = picture.isNull() || picture.size() == size()
                       ? picture
                       : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The picture (or the design picture without one) covers the whole screen: no background is
+    // filled beneath it first, unless the picture lets it show through.
+    setAttribute(Qt::WA_OpaquePaintEvent, !background_.hasAlphaChannel());
     update();
 }
 
@@ -489,6 +516,7 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
     kb->setObjectName(QStringLiteral("lblKB(2)"));
     kb->setFont(screen_text::Sans(30));
     platform::ui::placeTwips(kb, left, top, width, height);
+    screen_text::Fit_Glyph(*kb);
     connect(kb, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
     return kb;
 }
@@ -669,16 +697,24 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
     }
 }
 
+bool GameScreen::Confirm_Quit() {
+    if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
+    QPointer<GameScreen> self(this);
+    const Popup_Answer answer =
+        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
+                             Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
+    if (!self || answer == Popup_Answer::No) return false;
+    quitAnswered_ = true;
+    return true;
+}
+
 void GameScreen::Form_Unload(bool& cancel) {
-    if (info_.Asks_To_Quit && Game_Running()) {
-        QPointer<GameScreen> self(this);
-        const Popup_Answer answer = Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
-                                                         Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
-        if (!self) return;
-        if (answer == Popup_Answer::No) {
-            cancel = true;
-            return;
-        }
+    QPointer<GameScreen> self(this);
+    const bool quit = Confirm_Quit();
+    if (!self) return;
+    if (!quit) {
+        cancel = true;
+        return;
     }
     Clear_Results();
     G.Game_In_Progress = false;

@@ -158,6 +158,12 @@ class GameScreen : public platform::ui::Form {
     // The quit question is asked while this holds (a running game; Baseball also its extra
     // innings, the tournament its bracket).
     virtual bool Game_Running() const;
+    // The quit question of a running game: true when the screen may close, that is when it asks
+    // nothing (no game runs, or the screen never asks) or the user answers Yes. A Yes holds for the
+    // closing that follows, which asks no more; Keep_Quit_Question takes it back when that closing
+    // does not come.
+    bool Confirm_Quit();
+    void Keep_Quit_Question() { quitAnswered_ = false; }
     // The keyboard button of a score box ("lblKB(2)") on parent at the given place (twips): a click
     // opens the on-screen keyboard.
     platform::ui::ClickLabel* Add_Score_Keyboard(QWidget* parent, int left, int top, int width, int height);
@@ -293,6 +299,8 @@ class GameScreen : public platform::ui::Form {
 
     Game_Screen_Info info_;
     bool loaded_ = false;
+    bool shownOnce_ = false;
+    bool quitAnswered_ = false; // the user has answered Yes to the quit question
     QPixmap background_;
     std::vector<std::unique_ptr<Combo_Player_Box>> boxes_;
 };

@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 
 #include <QFont>
+#include <QLabel>
 #include <QString>
+#include <QStyle>
 
 #include <algorithm>
 #include <string>
@@ -58,6 +60,26 @@ QFont Shrunk_To_Fit(const QString& text, double points, double step, int pad, in
 
 inline QFont Shrunk_To_Fit(const QString& text, double points, double step, int pad, int over, int fit) {
     return Shrunk_To_Fit(text, points, step, pad, over, fit, [](double p) { return Sans_Points(p); });
+}
+
+// A label that shows one glyph (the keyboard sign) grows, to the right and down, until the glyph's
+// ink lies whole inside it as its alignment lays the glyph out: at some display sizes the ink of a
+// glyph from a fallback font is a pixel or two wider or taller than the place it was given.
+inline void Fit_Glyph(QLabel& label) {
+    const QFontMetrics fm(label.font());
+    for (int grown = 0; grown < 16; ++grown) {
+        const QRect room = label.contentsRect();
+        const QRect laid = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                               QSize(fm.horizontalAdvance(label.text()), fm.height()), room);
+        const QRect ink = fm.boundingRect(label.text()).translated(laid.left(), laid.top() + fm.ascent());
+        if (room.contains(ink)) return;
+        // A centred glyph moves by half of what its label grows.
+        const int across = label.alignment() & Qt::AlignHCenter ? 2 : 1;
+        const int down = label.alignment() & Qt::AlignVCenter ? 2 : 1;
+        const int wide = std::max(0, ink.right() - room.right()) + std::max(0, room.left() - ink.left());
+        const int tall = std::max(0, ink.bottom() - room.bottom()) + std::max(0, room.top() - ink.top());
+        label.resize(label.width() + wide * across, label.height() + tall * down);
+    }
 }
 
 } // namespace screen_text

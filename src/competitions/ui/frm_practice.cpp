@@ -1,6 +1,7 @@
 #include "competitions/ui/frm_practice.h"
 #include "board/ui/screen_text.h"
 
+#include "board/dartboard.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "competitions/practice_descriptor.h"
@@ -490,8 +491,15 @@ void frmPractice::cboSpecific_Click() {
 
 void frmPractice::lblMarkNum_Change(int index) {
     if (index < 1 || index > 3) return;
-    const auto place = PracticeSession::Marker_Place(lblMarkNum[std::size_t(index)]->text().toStdString());
-    if (place) lblTargetDot[std::size_t(index)]->Move(place->left, place->top);
+    const auto target = PracticeSession::Marker_Target(lblMarkNum[std::size_t(index)]->text().toStdString());
+    if (!target) return;
+    Practice_Figure* marker = lblTargetDot[std::size_t(index)];
+    double x = 0, y = 0;
+    if (target->number == 0)
+        marker->Move(target->place.left, target->place.top);
+    else if (Dartboard::Number_Marker_Centre(target->number, x, y))
+        marker->Move(imgDartBoard->Left() + int(std::lround(x)) - Marker_Size / 2,
+                     imgDartBoard->Top() + int(std::lround(y)) - Marker_Size / 2);
 }
 
 void frmPractice::Check_Duplicates() {

@@ -22,6 +22,7 @@
 #include "store/achievements_file.h"
 #include "store/globals.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,6 +217,9 @@ void frmTournament::buildSettings() {
         QComboBox* box = cboPlayer[std::size_t(i)];
         box->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         placeTwips(box, 720 + col * 4080, 760 + row * 660, 3420, 540);
+        // The box's list closing tells a pick from the list from a typed name that is taken when
+        // the focus leaves the box (see cboPlayer_Click).
+        box->view()->installEventFilter(this);
     }
     chkRandom =
         new QCheckBox(QStringLiteral("Randomize players starting bracket postion on start"), fraSettings);
@@ -233,9 +237,9 @@ void frmTournament::buildSettings() {
     txtTournName->installEventFilter(this);
 
     // The keyboard label belongs to the panel here, beside the name, in the theme's text colour.
-    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 7560, 4230, 900, 700);
     lblKB->setFont(Sans(32));
     lblKB->setAlignment(Qt::AlignCenter);
+    settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 7560, 4230, 900, 700);
 }
 
 bool frmTournament::Game_Running() const {
@@ -545,6 +549,10 @@ void frmTournament::Form_Unload(bool& cancel) {
 // ---- Settings panel ---------------------------------------------------------------------------------
 
 void frmTournament::cboPlayer_Click(int) {
+    // Only a pick from the list hands the focus to the sink. A typed name that matches a listed one
+    // is chosen as the focus leaves the box for another one: the focus stays where the user put it.
+    if (!listJustClosed_) return;
+    listJustClosed_ = false;
     Set_Focus(picDecoy);
 }
 
@@ -557,6 +565,16 @@ void frmTournament::txtTournName_GotFocus() {
 }
 
 bool frmTournament::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::Hide)
+        for (std::size_t i = 1; i <= 8; ++i)
+            if (cboPlayer[i] && obj == cboPlayer[i]->view()) {
+                // A pick from the list is reported right after the list has closed, before the event
+                // loop runs again.
+                listJustClosed_ = true;
+                QTimer::singleShot(0, this, [self = QPointer<frmTournament>(this)] {
+                    if (self) self->listJustClosed_ = false;
+                });
+            }
     if (obj == txtTournName && e->type() == QEvent::FocusIn)
         QTimer::singleShot(0, this, [self = QPointer<frmTournament>(this)] {
             if (self) self->txtTournName_GotFocus();

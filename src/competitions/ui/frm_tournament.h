@@ -143,6 +143,7 @@ class frmTournament : public GameScreen {
 
     TournamentBracket bracket_;
     int highlighted_ = -1; // the box lit as a valid drop destination
+    bool listJustClosed_ = false; // a player box's list has just closed (a pick from it may follow)
     int dragOver_ = -1;    // the box under the dragging pointer
 };
 

@@ -58,7 +58,6 @@ frmWinner::frmWinner(QWidget* owner) : Form(owner, Qt::Dialog) {
     f.setBold(true);
     lblName->setFont(f);
     lblName->setAlignment(Qt::AlignCenter);
-    lblName->setAttribute(Qt::WA_TranslucentBackground);
     QPalette np = lblName->palette();
     np.setColor(QPalette::WindowText, kNameColour);
     lblName->setPalette(np);

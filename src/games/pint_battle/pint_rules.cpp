@@ -356,16 +356,11 @@ int PintGame::Marker_At(const std::string& type, int cycle) {
     return c;
 }
 
-std::optional<std::pair<int, int>> PintGame::Marker_Position(const std::string& numberText) {
-    static constexpr std::array<std::pair<int, int>, 21> kPositions{
-        {{0, 0},        {8975, 2900},  {10535, 12800}, {7225, 13880},  {11815, 4960}, {5495, 2840},
-         {12855, 8320}, {3935, 12800}, {1855, 10000},  {2635, 4900},   {12575, 9920}, {1535, 8240},
-         {3935, 3640},  {12575, 6560}, {1815, 6480},   {11775, 11540}, {2655, 11560}, {8975, 13640},
-         {10545, 3710}, {5495, 13630}, {7295, 2600}}};
+std::optional<int> PintGame::Marker_Number(const std::string& numberText) {
     if (!number_text::isNumeric(numberText)) return std::nullopt;
     const double v = number_text::leadingNumber(numberText);
     if (v != std::floor(v) || v < 1 || v > 20) return std::nullopt;
-    return kPositions[static_cast<size_t>(v)];
+    return static_cast<int>(v);
 }
 
 std::string PintGame::Clean_Marks_Text(std::string text) {

@@ -116,9 +116,9 @@ class PintGame {
     // The marker shown at a tick of the duplicate cycle (cycle from 1), 0 for an unknown type.
     static int Marker_At(const std::string& type, int cycle);
     static int Cycle_Length(const std::string& type);
-    // Where marker k stands on the board picture for a chalk-board number text (twips, left and
-    // top); nothing for a text that is not a number from 1 to 20 (the marker stays where it is).
-    static std::optional<std::pair<int, int>> Marker_Position(const std::string& numberText);
+    // The board number a marker stands beside for a chalk-board number text; nothing for a text
+    // that is not a number from 1 to 20 (the marker stays where it is).
+    static std::optional<int> Marker_Number(const std::string& numberText);
     // The custom glass-size box: a text that does not read as a number loses its last character
     // until it does or is empty ("12a" -> "12", "a" -> "").
     static std::string Clean_Marks_Text(std::string text);

@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace platform::ui {
 
@@ -80,6 +83,68 @@ QImage drawCursorPicture() {
     p.drawLine(QPointF(0, 25), QPointF(0, 34));
     p.end();
     return img;
+}
+
+namespace {
+// Paints the style sheet's background of the panels it watches, in place of Qt, band by band.
+class Banded_Background : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        auto* panel = static_cast<QWidget*>(watched);
+        // As Qt paints it (QWidgetPrivate::paintBackground): the palette's colour where the widget
+        // fills it, then the style sheet's background for the widget's style option, clipped to the
+        // region to paint, here to one band of it at a time.
+        const QRegion region = static_cast<QPaintEvent*>(e)->region();
+        const QRect bounds = region.boundingRect();
+        QStyleOption option;
+        option.initFrom(panel);
+        QPainter p(panel);
+        if (panel->autoFillBackground()) {
+            const QBrush brush = panel->palette().brush(panel->backgroundRole());
+            if (brush.style() == Qt::TexturePattern) {
+                p.setClipRegion(region);
+                p.drawTiledPixmap(bounds, brush.texture(), bounds.topLeft());
+            } else if (brush.gradient() &&
+                       (brush.gradient()->coordinateMode() == QGradient::ObjectBoundingMode ||
+                        brush.gradient()->coordinateMode() == QGradient::ObjectMode)) {
+                p.setClipRegion(region);
+                p.fillRect(0, 0, panel->width(), panel->height(), brush);
+            } else {
+                for (const QRect& r : region)
+                    p.fillRect(r, brush);
+            }
+        }
+        if (!panel->testAttribute(Qt::WA_StyledBackground)) return false;
+        for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
+            p.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), kBand));
+            panel->style()->drawPrimitive(QStyle::PE_Widget, &option, &p, panel);
+        }
+        return false;
+    }
+
+  private:
+    // Fewer lines than Qt shares out among its helper threads.
+    static constexpr int kBand = 64;
+};
+} // namespace
+
+void paintBackgroundInBands(QWidget* panel) {
+    static Banded_Background* const painter = new Banded_Background(qApp);
+    if (!panel || panel->testAttribute(Qt::WA_NoSystemBackground) ||
+        panel->testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    // Qt paints no background of its own beneath the panel's paint event then; the panel still lets
+    // what lies beneath it show through.
+    panel->setAttribute(Qt::WA_NoSystemBackground);
+    panel->installEventFilter(painter);
+}
+
+void paintLargeBackgroundsInBands(QWidget& window) {
+    // Qt shares a fill out from 96 lines on.
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->testAttribute(Qt::WA_StyledBackground) && w->height() >= 96) paintBackgroundInBands(w);
 }
 
 QCursor programCursor() {

@@ -1,8 +1,7 @@
 #include "players/ui/file_chooser.h"
 
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/modal.h"
-
-#include <QFileDialog>
 
 namespace Players_UI {
 namespace {
@@ -20,12 +19,8 @@ File_Choice Dialog_Choice(QWidget* parent, const QString& title, const QString& 
             QStringLiteral("file dialog \"%1\" shown without a chooser").arg(title));
         return File_Choice{true, QString()};
     }
-    QFileDialog dialog(parent, title, folder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted) return File_Choice{true, QString()};
-    const QStringList files = dialog.selectedFiles();
-    return File_Choice{false, files.isEmpty() ? QString() : files.first()};
+    const QString file = platform::ui::Choose_Open_File(parent, title, folder, filter);
+    return File_Choice{file.isEmpty(), file};
 }
 
 } // namespace

@@ -340,13 +340,21 @@ void frmLoadGame::lblOpen_Click() {
                              QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return;
     }
+    const QString gameBefore = G.Current_Game;
     G.Current_Game = kind->caption;
     GameScreen* screen = Menus::Current_Game_Screen();
     if (!screen || screen->Name() != kind->screen) {
         // Another screen is current: the game's screen is opened through the Games menu.
+        QPointer<GameScreen> before(screen);
         auto& menu = static_cast<frmMenuGames&>(Menus::Menu_Window(Menus::Menu_Kind::Games));
         menu.lblGameSelect_Click(menu.Game_Item(kind->menu_item));
         screen = Menus::Current_Game_Screen();
+        if (before && screen == before && before->Game_Running()) {
+            // The user chose to go on with the running game when asked.
+            G.Current_Game = gameBefore;
+            G.Loading_Save = false;
+            return;
+        }
     }
     if (!screen || screen->Name() != kind->screen) {
         G.Loading_Save = false;

@@ -4,6 +4,7 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "settings/image_set_files.h"
@@ -20,7 +21,6 @@
 #include "store/settings_file.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -109,7 +109,7 @@ QString dialogFilter(const QString& filter) {
 
 QString chooseFile(QWidget* parent, const QString& title, const QString& filter, const QString& folder) {
     if (frmImageSetup::File_Chooser) return frmImageSetup::File_Chooser(parent, title, filter, folder);
-    return QFileDialog::getOpenFileName(parent, title, folder, dialogFilter(filter));
+    return platform::ui::Choose_Open_File(parent, title, folder, dialogFilter(filter));
 }
 
 void yellow(const QString& body, const QString& title) {

@@ -5,6 +5,7 @@
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "settings/settings_screen_rules.h"
@@ -31,7 +32,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -731,7 +731,7 @@ bool frmSetupSound::eventFilter(QObject* obj, QEvent* e) {
 
 QString frmSetupSound::Choose_File(const QString& title, const QString& filter, const QString& folder) {
     const QString path = File_Chooser ? File_Chooser(this, title, filter, folder)
-                                      : QFileDialog::getOpenFileName(this, title, folder, qtFilter(filter));
+                                      : platform::ui::Choose_Open_File(this, title, folder, qtFilter(filter));
     // Every chosen path ends up as a line of a data file.
     if (const QString refused = store::Chosen_File_Fault_Message(path); !refused.isEmpty()) {
         Menus::Message_Popup(refused, QStringLiteral("Invalid File"), Message_Kind::OK, QStringLiteral("Yellow"), 14);

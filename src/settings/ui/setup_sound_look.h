@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace setup_sound {
@@ -73,9 +74,11 @@ inline const Color_Slot kColorSlots[7] = {
     {"txtDisabledColor", "lblDisabledColor", "Disabled Text Color", "808080", "DISABLED TEXT COLOR"},
 };
 
+// The screen's type at a size in points of the layout. On a small display no text goes below 8.25
+// points (11 pixels), the smallest that still reads at arm's length; the controls leave room for it.
 inline QFont face(double points, bool bold = false) {
     QFont f(sansFamily());
-    f.setPointSizeF(platform::ui::pt(points));
+    f.setPointSizeF(std::max(platform::ui::pt(points), 8.25));
     f.setBold(bold);
     return f;
 }

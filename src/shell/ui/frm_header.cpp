@@ -405,13 +405,19 @@ void frmHeader::lblStart_Click() {
         if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
         lblStart->hide();
         const bool tournament = G.Current_Form && G.Current_Form->objectName() == QLatin1String("frmTournament");
+        const Clock_State clockBefore{tmrGame->isActive(), clockStartMs_, lblGameTime->text(),
+                                      !lblGameTime->isHidden()};
         if (!tournament) Start_Game_Clock();
         else lblKB->show();
         File_IO::Forget_Save_Files();
         if (screen) {
             QPointer<GameScreen> guard(screen);
             screen->lblStart_Click();
-            if (!guard) return;
+            if (!guard || !self) return;
+            // A START the screen refused (it shows its settings panel again, for the names or
+            // numbers to be mended) leaves the game clock as it was.
+            if (!tournament && screen->fraSettings && !screen->fraSettings->isHidden())
+                Restore_Clock(clockBefore);
         }
         Menus::Update_Settings_Arrow();
     } catch (const std::exception& e) {
@@ -424,6 +430,16 @@ void frmHeader::Start_Game_Clock() {
     lblGameTime->setText(Game_Time_Caption(0));
     tmrGame->start();
     lblGameTime->show();
+}
+
+void frmHeader::Restore_Clock(const Clock_State& state) {
+    clockStartMs_ = state.startMs;
+    lblGameTime->setText(state.caption);
+    lblGameTime->setVisible(state.shown);
+    if (state.running)
+        tmrGame->start();
+    else
+        tmrGame->stop();
 }
 
 QString frmHeader::Game_Time_Caption(qint64 elapsed) {

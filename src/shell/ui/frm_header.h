@@ -118,5 +118,13 @@ protected:
 
 private:
     qint64 clockStartMs_ = -1;  // monotonic start of the game clock; -1 until START starts it
+    // The game clock as START found it.
+    struct Clock_State {
+        bool running;
+        qint64 startMs;
+        QString caption;
+        bool shown;
+    };
+    void Restore_Clock(const Clock_State& state);
     bool roundUnderStart_ = false; // the round caption is hidden only while START covers its place
 };

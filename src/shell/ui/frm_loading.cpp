@@ -45,12 +45,24 @@ void frmLoading::Set_Progress(int steps) {
     repaint();
 }
 
+void frmLoading::Set_Merge_Progress(int done, int total) {
+    const double merged = total > 0 ? std::clamp(double(done) / total, 0.0, 1.0) : 1.0;
+    if (merged == merged_) return;
+    merged_ = merged;
+    repaint();
+}
+
+double frmLoading::Filled() const {
+    return steps_ > 0 ? 0.5 + 0.5 * steps_ / kSteps : 0.5 * merged_;
+}
+
 void frmLoading::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0x80, 0xFF, 0x80));  // &H0080FF80
     const QRect track(px(360), height() - 14, width() - 2 * px(360), 5);
     p.fillRect(track, QColor(60, 150, 60, 90));
-    p.fillRect(QRect(track.left(), track.top(), track.width() * steps_ / kSteps, track.height()), QColor(30, 110, 30));
+    p.fillRect(QRect(track.left(), track.top(), int(track.width() * Filled()), track.height()),
+               QColor(30, 110, 30));
     p.setPen(QPen(QColor(40, 90, 40), 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -12,9 +12,14 @@ public:
     static constexpr int kWidth = 5925;
     static constexpr int kHeight = 1755;
 
-    // Steps done so far, shown as a thin bar along the bottom edge.
+    // How far the loading has come, shown as a thin bar along the bottom edge: the start-up merge
+    // of the players' files fills its first half as the files are done (a long merge moves the bar
+    // too), the loading steps after it the other half.
     static constexpr int kSteps = 8;
     void Set_Progress(int steps);
+    void Set_Merge_Progress(int done, int total);
+    // The part of the bar filled, 0 to 1.
+    double Filled() const;
 
     QLabel* lblVantorel;
     QLabel* lblLoading;
@@ -24,4 +29,5 @@ protected:
 
 private:
     int steps_ = 0;
+    double merged_ = 0; // the part of the merge done, 0 to 1
 };

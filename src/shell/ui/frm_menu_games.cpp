@@ -163,8 +163,21 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     }
 
     if (old && old->objectName() == Menus::Form_Name_Of_Game(caption)) return;
+    // A game that runs on the screen to be closed asks first (the menu makes way for the question);
+    // No keeps the game.
+    QPointer<GameScreen> oldScreen(closeOld ? qobject_cast<GameScreen*>(old.data()) : nullptr);
+    if (oldScreen && oldScreen->info().Asks_To_Quit && oldScreen->Game_Running()) {
+        hide();
+        if (!oldScreen->Confirm_Quit()) {
+            G.Current_Game = G.Previous_Game;
+            return;
+        }
+    }
     GameScreen* created = Menus::Create_Game_Screen(caption);
-    if (!created) return;
+    if (!created) {
+        if (oldScreen) oldScreen->Keep_Quit_Question();
+        return;
+    }
     QPointer<GameScreen> screen(created);
     G.Current_Form = created;
     for (std::size_t i = 1; i <= 12; ++i) G.Game_Player_Names[i].clear();

@@ -165,6 +165,7 @@ void frmStart::Show_Merge_Progress(int done, int total) {
     if (!Merge_Progress_Shown.isEmpty() && Merge_Progress_Shown.last() == caption) return;
     Merge_Progress_Shown << caption;
     if (loading_) {
+        loading_->Set_Merge_Progress(done, total);
         loading_->lblLoading->setText(caption);
         loading_->lblLoading->adjustSize();
     }

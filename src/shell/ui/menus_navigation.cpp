@@ -24,7 +24,10 @@
 #include "store/sound_requests.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -224,6 +227,43 @@ void Return_To_Start() {
 
 // ---- Game screen load ---------------------------------------------------------------------------
 
+namespace {
+// A game's background picture at the size of its screen. The picture of each slot is kept as last
+// made: a screen opened again shows it without reading, decoding and scaling the file anew, unless
+// the file or the screen's size has changed since. Raises AppError 481 for a file that is no picture;
+// a null picture for a path that names no picture file at all (see platform::isNoPictureFile).
+QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& size) {
+    struct Made {
+        QString file;
+        QDateTime modified;
+        qint64 bytes = -1;
+        QSize size;
+        QPixmap picture;
+    };
+    static std::vector<Made> made;
+    const QFileInfo info(file);
+    if (made.size() <= slot) made.resize(slot + 1);
+    Made& m = made[slot];
+    if (!m.picture.isNull() && m.file == file && m.modified == info.lastModified() &&
+        m.bytes == info.size() && m.size == size)
+        return m.picture;
+    m = {};
+    // Read past Qt's own cache of pictures by file name, which takes a file rewritten within the
+    // same second at the same size for the one read before, and through the guard of every file read.
+    int error = 0;
+    QImage read = platform::readPicture(file, false, &error);
+    if (read.isNull() && platform::isNoPictureFile(error)) return {};
+    if (read.isNull())
+        throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
+    QPixmap picture = QPixmap::fromImage(std::move(read));
+    // Made to fill the screen as GameScreen::setPicture would make it.
+    if (picture.size() != size && !size.isEmpty())
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m = {file, info.lastModified(), info.size(), size, picture};
+    return picture;
+}
+} // namespace
+
 void Get_Background_Image(GameScreen& screen, int slot) {
     try {
         if (slot < 0 || slot >= int(G.Background_Files.size()))
@@ -231,14 +271,12 @@ void Get_Background_Image(GameScreen& screen, int slot) {
         const QString path = G.Background_Files[std::size_t(slot)];
         // A path that names no regular file of a picture's size (a FIFO, a device) is as good as a
         // missing file.
-        int error = ENOENT;
-        QImage picture;
-        if (File_IO::File_Exists(path))
-            picture = platform::readPicture(platform::resolvePath(path), false, &error);
+        const QPixmap picture =
+            File_IO::File_Exists(path)
+                ? Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size())
+                : QPixmap();
         if (!picture.isNull()) {
-            screen.setPicture(QPixmap::fromImage(picture));
-        } else if (!platform::isNoPictureFile(error)) {
-            throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
+            screen.setPicture(picture);
         } else {
             G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
             Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);

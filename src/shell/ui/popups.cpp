@@ -11,8 +11,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QStringList>
 
 #include <new>
 #include <stdexcept>
@@ -27,6 +30,31 @@ namespace {
 QWidget* popupOwner() {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
     return G.Current_Form;
+}
+
+// A body's lines broken where they are wider than `width` pixels: at the last blank that fits, else
+// where the width ends (a line without blanks, such as a long address).
+QString Wrap_To_Width(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList out;
+    for (QString rest : text.split(QLatin1Char('\n'))) {
+        while (rest.size() > 1 && fm.horizontalAdvance(rest) > width) {
+            int fit = 1, over = int(rest.size());
+            while (over - fit > 1) {
+                const int mid = (fit + over) / 2;
+                (fm.horizontalAdvance(rest.left(mid)) <= width ? fit : over) = mid;
+            }
+            const int blank = int(rest.lastIndexOf(QLatin1Char(' '), fit));
+            if (blank > 0) {
+                out << rest.left(blank);
+                rest = rest.mid(blank + 1);
+            } else {
+                out << rest.left(fit);
+                rest = rest.mid(fit);
+            }
+        }
+        out << rest;
+    }
+    return out.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -92,6 +120,15 @@ Popup_Answer Message_Popup(const QString& bodyIn, const QString& title, Message_
         f.setPointSizeF(platform::ui::pt(fontSize > 0 ? fontSize : 14));
         form->lblMessageBody->setFont(f);
         form->lblMessageBody->adjustSize();
+        // A body wider than the screen has room for is broken into lines that fit: the popup (the
+        // body and 300 twips) stays on the screen.
+        if (const QScreen* screen = form->screen()) {
+            const int widest = screen->availableGeometry().width() * 9 / 10 - px(300);
+            if (widest > 0 && form->lblMessageBody->width() > widest) {
+                form->lblMessageBody->setText(Wrap_To_Width(lines, QFontMetrics(f), widest));
+                form->lblMessageBody->adjustSize();
+            }
+        }
         const int bodyWidth = twips(form->lblMessageBody->width());
         form->lblMessageBody->move(px(frmMessage::kDesignWidth / 2 - bodyWidth / 2),
                                    form->lblMessageBody->y());

@@ -45,6 +45,21 @@ void Add_Labels(QStringList& out, QWidget* window) {
                 out << QStringLiteral("label %1 %2(%3) %4").arg(owner, list->objectName()).arg(i).arg(One_Line(list->item(i)->text()));
     }
 }
+// Each visible named control of a window (labels, cells, boxes, frames): its place on the screen.
+void Add_Places(QStringList& out, QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    const QString owner = Name_Of(window);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->isVisible() || w->isWindow()) continue;
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        out << QStringLiteral("place %1 %2 %3 %4 %5 %6")
+                   .arg(owner, w->objectName())
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(w->width())
+                   .arg(w->height());
+    }
+}
 // Each visible named clickable label (the header's labels, a menu's items, a popup's buttons) and
 // each visible named list box of a window: its centre on the screen and its caption or text.
 void Add_Controls(QStringList& out, QWidget* window) {
@@ -96,8 +111,10 @@ QString Test_Probe_State() {
     }
     if (G.Current_Form && G.Current_Form->isVisible()) Add_Controls(out, G.Current_Form);
     Add_Labels(out, G.Current_Form);
+    Add_Places(out, G.Current_Form);
     if (modal && modal != G.Current_Form) {
         Add_Labels(out, modal);
+        Add_Places(out, modal);
         Add_Controls(out, modal);
     }
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');

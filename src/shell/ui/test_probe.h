@@ -17,6 +17,8 @@
 //                                       square, in pixels)
 //   label <window> <name> <text>        each visible named label, text box or list line of the
 //                                       main screen and of the modal window (line breaks as "|")
+//   place <window> <name> <x> <y> <w> <h>  each visible named control of the main screen and of the
+//                                       modal window: its place on the screen in pixels
 //
 // Window names are object names (frmStart, frm01, frmMessage, ...). Nothing runs when the variable
 // is not set.

@@ -99,9 +99,9 @@ void Baseball_Cell::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-Baseball_Digit::Baseball_Digit(QWidget* parent) : QLabel(parent) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+// The digit paints only its segments, so the cell beneath shows through the rest. It is not marked
+// translucent: on an X desktop a translucent control shows what the screen before left there.
+Baseball_Digit::Baseball_Digit(QWidget* parent) : QLabel(parent) {}
 
 void Baseball_Digit::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -85,11 +85,12 @@ Game_Screen_Info Baseball_Info() {
     return info;
 }
 
-// A frame drawn around a rectangle; the pointer goes through it to the cells below.
-QLabel* Frame_Box(QWidget* parent, const QString& style) {
+// A frame drawn around a rectangle, its border `border` pixels wide; the pointer goes through it to
+// the cells below.
+QLabel* Frame_Box(QWidget* parent, const QString& style, int border) {
     auto* l = new QLabel(parent);
     l->setStyleSheet(platform::ui::sheet(style));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    screen_layers::Border_Only(l, border);
     return l;
 }
 
@@ -193,7 +194,8 @@ void frmBaseBall::buildBoard() {
             lblScoreP[size_t(k)][size_t(c)] = digit;
         }
     }
-    shpCPBox = Frame_Box(this, QStringLiteral("border: 3px solid #00ff00; background: transparent;"));
+    shpCPBox = Frame_Box(this, QStringLiteral("border: 3px solid #00ff00; background: transparent;"), 3);
+    shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
     placeTwips(shpCPBox, Cell_Left(1) - 30, Cell_Top(1) - 30, kCellSize + 60, kCellSize + 60);
     Show_Player_Backgrounds();
 }
@@ -245,6 +247,7 @@ void frmBaseBall::buildPad() {
         placeTwips(shape, left, top, width, 1215);
         shpInput[size_t(d)] = shape;
         auto* key = new ClickLabel(QString::number(d), fraScore);
+        key->setObjectName(QStringLiteral("lblInput(%1)").arg(d));
         key->setFont(Sans_Points(30));
         key->setAlignment(Qt::AlignCenter);
         key->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

@@ -1,6 +1,7 @@
 #include "games/core/ui/settings_panel.h"
 
 #include "board/ui/game_screen.h"
+#include "board/ui/screen_text.h"
 #include "platform/ui/controls.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, 
     if (!name.isEmpty()) kb->setObjectName(name);
     kb->setStyleSheet(QString()); // the theme gives it the panel's text colour
     platform::ui::placeTwips(kb, left, top, width, height);
+    screen_text::Fit_Glyph(*kb);
     kb->show();
 }
 

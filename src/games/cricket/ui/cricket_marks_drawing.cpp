@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -136,7 +137,9 @@ void Chalk_Text(QPainter& p, const QRectF& r, const QString& text, double pixelS
 
 } // namespace
 
-QPixmap Mark_Picture(CricketMark mark, int side) {
+namespace {
+
+QPixmap Draw_Mark_Picture(CricketMark mark, int side) {
     QPixmap pm(side, side);
     pm.fill(Slate());
     QPainter p(&pm);
@@ -163,7 +166,14 @@ QPixmap Mark_Picture(CricketMark mark, int side) {
     return pm;
 }
 
-QPixmap Board_Picture(const Board_Plan& plan) {
+bool Same_Plan(const Board_Plan& a, const Board_Plan& b) {
+    return a.width == b.width && a.height == b.height && a.numberCells == b.numberCells &&
+           a.player1Column == b.player1Column && a.player2Column == b.player2Column &&
+           a.namesTop == b.namesTop && a.namesBottom == b.namesBottom && a.scoresTop == b.scoresTop &&
+           a.scoresBottom == b.scoresBottom;
+}
+
+QPixmap Draw_Board_Picture(const Board_Plan& plan) {
     QPixmap pm(plan.width, plan.height);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -204,11 +214,13 @@ QPixmap Board_Picture(const Board_Plan& plan) {
     const double left = slate.left() + frame * 0.9, right = slate.right() - frame * 0.9;
     Chalk_Line(p, QPointF(left, plan.namesBottom), QPointF(right, plan.namesBottom), lw, faint, seed++);
     Chalk_Line(p, QPointF(left, plan.scoresTop), QPointF(right, plan.scoresTop), lw, faint, seed++);
+    // The columns' lines start under the band of names: a name wider than its column (as wide as
+    // its label may grow) stands over the column as its heading, never across a line.
     for (const QRect& col : {plan.player1Column, plan.player2Column}) {
-        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesTop + 4), QPointF(col.left() - lw * 2, plan.scoresTop),
-                   lw, faint, seed++);
-        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesTop + 4), QPointF(col.right() + lw * 2, plan.scoresTop),
-                   lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.left() - lw * 2, plan.namesBottom),
+                   QPointF(col.left() - lw * 2, plan.scoresTop), lw, faint, seed++);
+        Chalk_Line(p, QPointF(col.right() + lw * 2, plan.namesBottom),
+                   QPointF(col.right() + lw * 2, plan.scoresTop), lw, faint, seed++);
     }
     // Rules between the rows, across the three columns only.
     const double rowsLeft = plan.player1Column.left() - lw * 6;
@@ -235,6 +247,33 @@ QPixmap Board_Picture(const Board_Plan& plan) {
     p.setBrush(tray);
     p.drawRect(QRectF(slate.left(), slate.bottom() - frame * 0.8, slate.width(), frame * 0.8));
     return pm;
+}
+
+} // namespace
+
+// The pictures are the same for the same size (their chalk grain has fixed seeds), and drawing them
+// is the slowest part of opening the Cricket screen: each is drawn once for a size and kept.
+QPixmap Mark_Picture(CricketMark mark, int side) {
+    struct Made {
+        int side = 0;
+        QPixmap picture;
+    };
+    static std::array<Made, 6> made;
+    const auto index = std::size_t(mark);
+    if (index >= made.size()) return Draw_Mark_Picture(mark, side);
+    Made& m = made[index];
+    if (m.picture.isNull() || m.side != side) m = {side, Draw_Mark_Picture(mark, side)};
+    return m.picture;
+}
+
+QPixmap Board_Picture(const Board_Plan& plan) {
+    static Board_Plan madeFor;
+    static QPixmap made;
+    if (made.isNull() || !Same_Plan(plan, madeFor)) {
+        made = Draw_Board_Picture(plan);
+        madeFor = plan;
+    }
+    return made;
 }
 
 QPixmap Arrow_Picture(int w, int h) {

@@ -3,7 +3,8 @@
 // the scoreboard (wooden frame, slate, the column of 20 to 15 and Bull), the six mark pictures in
 // light blue chalk (blank, slash, X, circle, slash in a circle, X in a circle), the turn arrow and
 // the winner's check mark of the end-of-game window. Every picture is drawn the same way each
-// time (the chalk grain comes from a fixed seed).
+// time (the chalk grain comes from a fixed seed), so the scoreboard and the marks are drawn once for
+// a size and kept.
 #include "games/cricket/cricket_rules.h"
 
 #include <QColor>

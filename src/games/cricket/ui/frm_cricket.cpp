@@ -171,6 +171,7 @@ void frmCricket::buildBoard() {
     for (int p = 1; p <= 2; ++p) {
         lblPlayer[size_t(p)]->setStyleSheet(Chalk_Style(QStringLiteral("#f2f0e6")));
         auto* score = new QLabel(this);
+        score->setObjectName(QStringLiteral("lblP%1Score").arg(p));
         score->setFont(Sans_Points(52));
         score->setAlignment(Qt::AlignCenter);
         score->setStyleSheet(Chalk_Style(QStringLiteral("#f7f3d8")));
@@ -252,6 +253,7 @@ void frmCricket::buildTurnPanel() {
         cap->setStyleSheet(Chalk_Style(p == 1 ? QStringLiteral("#8fc8ff") : QStringLiteral("#ff9c8f")));
         placeTwips(cap, 350, top, 900, 560);
         auto* ave = new QLabel(QStringLiteral("0.0"), panel);
+        ave->setObjectName(QStringLiteral("lblMarksAve(%1)").arg(p));
         ave->setFont(Sans(28, true));
         ave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ave->setStyleSheet(Chalk_Style(QStringLiteral("#ffe680")));

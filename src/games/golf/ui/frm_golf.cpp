@@ -6,6 +6,7 @@
 #include "computer/cpu_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/golf/golf_descriptor.h"
@@ -197,8 +198,9 @@ void frmGolf::buildCard() {
     shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
     shpCPBox->setStyleSheet(platform::ui::sheet(
         QStringLiteral("#shpCPBox { background: transparent; border: 4px solid #ff2020; }")));
-    shpCPBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpCPBox->resize(px(kCellWidth + 100), px(kCellHeight + 100));
+    // A click inside the frame picks on the current cell beneath it.
+    screen_layers::Border_Only(shpCPBox, 4);
 }
 
 void frmGolf::buildLowerPanel() {
@@ -716,8 +718,9 @@ void frmGolf::Game_Over() {
         frmGameOver::Show_Game_Over(this);
         if (!self) return;
 
+        // The finished card stays as it was played: the rows of slots that did not play stay
+        // hidden until the next START lays the card out again.
         const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G.CPU_Level);
-        Show_Full_Card();
         std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
         Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
     });

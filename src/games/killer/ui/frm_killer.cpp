@@ -109,7 +109,6 @@ QString Box_Style(const QColor& back) {
 
 Killer_Board_Marker::Killer_Board_Marker(QWidget* parent) : QWidget(parent), colour_(kYellow) {
     setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void Killer_Board_Marker::setColour(const QColor& c) {
@@ -235,6 +234,7 @@ void frmKiller::buildRows() {
     for (int i = 1; i <= Killer_Max_Players; ++i) {
         const int top = Row_Top(i);
         auto* box = new QLabel(this);
+        box->setObjectName(QStringLiteral("lblPlayerScore(%1)").arg(i));
         box->setFont(Sans_Points(28));
         box->setAlignment(Qt::AlignCenter);
         placeTwips(box, kBoxLeft, top, kBoxWidth, kRowHeight);
@@ -246,12 +246,14 @@ void frmKiller::buildRows() {
         name->setText(QStringLiteral("Player %1").arg(i));
         name->hide();
         auto* killer = new QLabel(this);
+        killer->setObjectName(QStringLiteral("lblKiller(%1)").arg(i));
         killer->setPixmap(mark);
         killer->setToolTip(QStringLiteral("Killer"));
         placeTwips(killer, kMarkLeft, top + (kRowHeight - kMarkSize) / 2, kMarkSize, kMarkSize);
         killer->hide();
         lblKiller[size_t(i)] = killer;
         auto* lives = new QLabel(this);
+        lives->setObjectName(QStringLiteral("lblLivesLeft(%1)").arg(i));
         lives->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         placeTwips(lives, kLivesLeft, top, kLivesWidth, kRowHeight);
         lives->hide();
@@ -295,8 +297,10 @@ void frmKiller::buildTurnPanel() {
     };
     lblHitsLeftText = title(QStringLiteral("Hits Left"), 250);
     lblHitsLeft = value(750);
+    lblHitsLeft->setObjectName(QStringLiteral("lblHitsLeft"));
     lblLivesTakenText = title(QStringLiteral("Lives Taken"), 2200);
     lblLivesTaken = value(2700);
+    lblLivesTaken->setObjectName(QStringLiteral("lblLivesTaken"));
 
     // The turn's darts.
     lblDarts = new QLabel(QStringLiteral("Darts"), this);
@@ -576,6 +580,7 @@ void frmKiller::Show_Target_Dots() {
         if (place < 0) continue;
         if (k >= lblDot.size()) {
             auto* dot = new Killer_Board_Marker(this);
+            dot->setObjectName(QStringLiteral("lblDot(%1)").arg(lblDot.size() + 1));
             dot->resize(px(kDotSize), px(kDotSize));
             dot->onPress = [this, dot](int button, float X, float Y) { Marker_Press(dot, button, X, Y); };
             dot->onMove = [this, dot](float X, float Y) { Marker_Move(dot, X, Y); };

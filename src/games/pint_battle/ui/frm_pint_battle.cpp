@@ -1,6 +1,7 @@
 #include "games/pint_battle/ui/frm_pint_battle.h"
 #include "board/ui/screen_text.h"
 
+#include "board/dartboard.h"
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -509,8 +510,12 @@ void frmPintBattle::Set_Mark_Number(int k, const QString& text) {
 }
 
 void frmPintBattle::lblMarkNum_Change(int k) {
-    const auto place = PintGame::Marker_Position(S(lblMarkNum[size_t(k)]->Text));
-    if (place) lblTarget[size_t(k)]->Move(place->first, place->second);
+    const auto number = PintGame::Marker_Number(S(lblMarkNum[size_t(k)]->Text));
+    double x = 0, y = 0;
+    if (!number || !Dartboard::Number_Marker_Centre(*number, x, y)) return;
+    Pint_Picture* marker = lblTarget[size_t(k)];
+    marker->Move(imgDartBoard->Left() + int(std::lround(x)) - marker->Width() / 2,
+                 imgDartBoard->Top() + int(std::lround(y)) - marker->Height() / 2);
 }
 
 void frmPintBattle::Clear_Row(int k) {

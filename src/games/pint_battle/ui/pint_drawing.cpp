@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 namespace pint_look {
 
@@ -127,7 +129,7 @@ QPainterPath Glass_Inside(int w, int h) {
     return p;
 }
 
-QPixmap Glass_Full(int w, int h, int split) {
+static QPixmap Draw_Glass_Full(int w, int h, int split) {
     QImage img = Blank(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -160,7 +162,7 @@ QPixmap Glass_Full(int w, int h, int split) {
     return QPixmap::fromImage(img);
 }
 
-QPixmap Glass_Empty(int w, int h, int split) {
+static QPixmap Draw_Glass_Empty(int w, int h, int split) {
     QImage img = Blank(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -180,7 +182,7 @@ QPixmap Glass_Empty(int w, int h, int split) {
     return QPixmap::fromImage(img);
 }
 
-QPixmap Chalk_Board(int w, int h, QLineF under, QLineF between) {
+static QPixmap Draw_Chalk_Board(int w, int h, QLineF under, QLineF between) {
     QImage img = Blank(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -320,7 +322,7 @@ QPixmap Dart_Symbol(int number, int size, const QColor& colour, bool outline) {
     return QPixmap::fromImage(img);
 }
 
-QPixmap Shelf(int w, int h) {
+static QPixmap Draw_Shelf(int w, int h) {
     QImage img = Blank(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -379,6 +381,46 @@ QPixmap Turn_Arrow(int size) {
     p.drawPath(path);
     p.end();
     return QPixmap::fromImage(img);
+}
+
+// The larger pictures are the same for the same size (their grain comes from fixed seeds), and
+// drawing them is most of the time the screen takes to open: each is drawn once for its size and
+// kept.
+namespace {
+template <class Key> class Kept_Picture {
+  public:
+    template <class Draw> QPixmap get(const Key& key, Draw draw) {
+        if (!key_ || !(*key_ == key)) {
+            picture_ = draw();
+            key_ = key;
+        }
+        return picture_;
+    }
+
+  private:
+    std::optional<Key> key_;
+    QPixmap picture_;
+};
+} // namespace
+
+QPixmap Glass_Full(int w, int h, int split) {
+    static Kept_Picture<std::tuple<int, int, int>> kept;
+    return kept.get({w, h, split}, [&] { return Draw_Glass_Full(w, h, split); });
+}
+
+QPixmap Glass_Empty(int w, int h, int split) {
+    static Kept_Picture<std::tuple<int, int, int>> kept;
+    return kept.get({w, h, split}, [&] { return Draw_Glass_Empty(w, h, split); });
+}
+
+QPixmap Chalk_Board(int w, int h, QLineF under, QLineF between) {
+    static Kept_Picture<std::tuple<int, int, QLineF, QLineF>> kept;
+    return kept.get({w, h, under, between}, [&] { return Draw_Chalk_Board(w, h, under, between); });
+}
+
+QPixmap Shelf(int w, int h) {
+    static Kept_Picture<std::tuple<int, int>> kept;
+    return kept.get({w, h}, [&] { return Draw_Shelf(w, h); });
 }
 
 } // namespace pint_look

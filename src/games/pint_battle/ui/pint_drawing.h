@@ -2,7 +2,8 @@
 // The pictures of the Pint Battle screen, drawn at run time: the chalk board in its wooden frame,
 // chalk writing (numbers, names, the red miss cross, tally strokes), the round dart symbols of the
 // chalk rows and the board markers, the pint glass full and empty, the shelf it stands on and the
-// turn arrow. Every picture is drawn from a fixed seed, so the same call gives the same picture.
+// turn arrow. Every picture is drawn from a fixed seed, so the same call gives the same picture;
+// the board, the glass and the shelf are drawn once for a size and kept.
 #include <QColor>
 #include <QFont>
 #include <QImage>

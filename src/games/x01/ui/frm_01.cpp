@@ -631,12 +631,29 @@ void frm01::Show_Columns() {
             cell->setVisible(p <= s.Number_Of_Players && playing);
         }
     }
-    if (lblRoundNow)
-        // "Round" small and the number large, on one line with a gap between them.
-        lblRoundNow->setText(
-            platform::ui::sheet(
-                QStringLiteral("<span style='font-size:20px;color:#c8d8dc'>Round&nbsp;</span>%1"))
-                .arg(s.Round_Number));
+    if (lblRoundNow) Show_Round(s.Round_Number);
+}
+
+void frm01::Show_Round(int round) {
+    // "Round" small and the number large, on one line with a gap between them. A long number
+    // (round 100 on) makes both smaller, in step, until the line fits the label.
+    const QString number = QString::number(round);
+    QFont word = lblRoundNow->font(), digits = lblRoundNow->font();
+    const double wordSize = platform::ui::dpF(20), digitSize = digits.pixelSize();
+    const int room = lblRoundNow->width() - platform::ui::dp(4);
+    for (double step = 1.0; step >= 0.3; step -= 0.05) {
+        word.setPixelSize(std::max(1, int(wordSize * step)));
+        digits.setPixelSize(std::max(1, int(digitSize * step)));
+        if (QFontMetrics(word).horizontalAdvance(QStringLiteral("Round ")) +
+                QFontMetrics(digits).horizontalAdvance(number) <=
+            room)
+            break;
+    }
+    lblRoundNow->setText(QStringLiteral("<span style='font-size:%1px;color:#c8d8dc'>Round&nbsp;</span>"
+                                        "<span style='font-size:%2px'>%3</span>")
+                             .arg(word.pixelSize())
+                             .arg(digits.pixelSize())
+                             .arg(number));
 }
 
 // ---- The turn ---------------------------------------------------------------------------------

@@ -143,6 +143,8 @@ private:
     bool Restore_From_Save() override;
     void Show_Start();
     void Show_Columns();
+    // The round caption between the first two columns.
+    void Show_Round(int round);
     void Place_Name(int player);
     void Place_Arrow();
     void Refresh_Counters();

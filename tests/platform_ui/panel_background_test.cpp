@@ -1,0 +1,87 @@
+// A panel whose style sheet gives it a background is painted the same, pixel for pixel, when its
+// background is painted in bands as when Qt paints it whole: see-through colours, rounded corners,
+// borders, a panel that fills its palette colour beneath, over a window whose gradient shows
+// through.
+#include "platform/ui/app_look.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPalette>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Panel_Case {
+    const char* name;
+    const char* sheet;
+    bool fillsPalette; // autoFillBackground with a palette colour
+    bool label;        // a label (its frame drawn by the style sheet too) rather than a frame
+};
+
+// The window with its panel, polished, and the panel banded or not.
+std::unique_ptr<QWidget> Window_With(const Panel_Case& c, bool banded) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(420, 330);
+    QLinearGradient g(0, 0, 420, 330);
+    g.setColorAt(0, QColor(18, 52, 58));
+    g.setColorAt(1, QColor(230, 180, 40));
+    QPalette windowPalette = window->palette();
+    windowPalette.setBrush(QPalette::Window, g);
+    window->setPalette(windowPalette);
+    QWidget* panel = c.label ? static_cast<QWidget*>(new QLabel(QStringLiteral("Darts"), window.get()))
+                             : static_cast<QWidget*>(new QFrame(window.get()));
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setGeometry(13, 7, 331, 297);
+    panel->setStyleSheet(QString::fromLatin1(c.sheet));
+    // A small panel beside it, too short to be banded.
+    auto* small = new QFrame(window.get());
+    small->setObjectName(QStringLiteral("panel"));
+    small->setGeometry(350, 20, 60, 60);
+    small->setStyleSheet(QString::fromLatin1(c.sheet));
+    window->ensurePolished();
+    // As the colour theme colours a panel, once it has its style sheet's look.
+    if (c.fillsPalette) {
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, QColor(40, 90, 160));
+        panel->setPalette(p);
+    }
+    if (banded) {
+        platform::ui::paintLargeBackgroundsInBands(*window);
+        EXPECT_TRUE(panel->testAttribute(Qt::WA_NoSystemBackground)) << c.name;
+        EXPECT_FALSE(small->testAttribute(Qt::WA_NoSystemBackground)) << c.name;
+    }
+    return window;
+}
+
+} // namespace
+
+TEST(PanelBackground, PaintedInBandsLooksAsQtPaintsItWhole) {
+    const Panel_Case cases[] = {
+        {"see-through, rounded, bordered",
+         "#panel { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }",
+         false, false},
+        {"see-through, rounded, no border", "#panel { background: rgba(0,0,0,110); border-radius: 12px; }",
+         false, false},
+        {"over its palette colour",
+         "#panel { background: rgba(12,28,20,215); border: 3px solid #c0a060; border-radius: 16px; }", true,
+         false},
+        {"a label",
+         "color: #101010; background: rgba(255,255,255,225); border: 2px solid #202020; border-radius: 8px;",
+         false, true},
+    };
+    for (const Panel_Case& c : cases) {
+        const auto whole = Window_With(c, false);
+        const auto banded = Window_With(c, true);
+        const QImage expected = whole->grab().toImage();
+        const QImage got = banded->grab().toImage();
+        ASSERT_EQ(got.size(), expected.size()) << c.name;
+        EXPECT_TRUE(got == expected) << c.name;
+    }
+}
