@@ -1,6 +1,8 @@
 // Start-up merge of the data files with their templates, in a program folder holding 1,000 or 10,000
 // player profiles (each with a statistics and an achievements file).
-//  - NoChange: every file is already up to date (the usual start): only reading.
+//  - NoChange: every file is already up to date but was just written: every file is read.
+//  - NoChangeSinceTheLastStart: the same at a start after one that recorded what it found: the
+//    files' stamps are looked at, none is read.
 //  - ReadOnly: the floor for NoChange: just reading the same files (data files, templates and player
 //    files) whole with plain system calls, their names known beforehand. The ratio NoChange / ReadOnly is
 //    printed at the end.
@@ -8,6 +10,7 @@
 //    and every player file is rewritten through its temporary file. What the set-up wrote is on the
 //    disk before the merge starts (sync), so the merge flushes only what it writes itself.
 #include "game_list/game_list.h"
+#include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/merge.h"
@@ -85,6 +88,20 @@ void BM_StartUpMerge_NoChange(benchmark::State& state) {
     state.counters["player_files"] = double(2 * state.range(0));
 }
 BENCHMARK(BM_StartUpMerge_NoChange)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// NoChange at a start after an earlier one recorded what it found (the files look an hour old to
+// the program's clock, as between two real starts): each file's stamp is looked at, none is read.
+void BM_StartUpMerge_NoChangeSinceTheLastStart(benchmark::State& state) {
+    Folder folder;
+    folder.writeDataFiles(false);
+    folder.writePlayers(int(state.range(0)), false);
+    platform::ScopedFixedClock later(QDateTime::currentDateTime().addSecs(3600));
+    File_IO::Merge_All_Defaults(); // the earlier start, which records
+    for (auto _ : state)
+        File_IO::Merge_All_Defaults();
+    state.counters["player_files"] = double(2 * state.range(0));
+}
+BENCHMARK(BM_StartUpMerge_NoChangeSinceTheLastStart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpMerge_ReadOnly(benchmark::State& state) {
     Folder folder;

@@ -5,10 +5,11 @@
 //
 // Two program folders are laid out from the built one (bin/ beside this program's folder): the
 // shipped folder as it is, and the same folder with 1,000 player profiles (each ".info", ".stats" and
-// ".Achievements", all listed in Players.lst). After one untimed start of each (which creates the data
-// files from their templates and warms the file cache), every round starts the bare window, the
-// shipped folder and the 1,000-player folder once, in that order; the medians and the ratios to the
-// bare window are printed at the end.
+// ".Achievements", all listed in Players.lst). After two untimed starts of each (the first creates
+// the data files from their templates and warms the file cache, the second, a few seconds later,
+// finds the folders as a user's are found between two starts), every round starts the bare window,
+// the shipped folder and the 1,000-player folder once, in that order; the medians and the ratios to
+// the bare window are printed at the end.
 //
 // Needs a display: run it under Xvfb with a window manager, e.g.
 //   Xvfb :130 -screen 0 1920x1080x24 & DISPLAY=:130 openbox & DISPLAY=:130 build/bench/bench_startup
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -280,10 +282,16 @@ int main(int argc, char** argv) {
     };
 
     out << "load average before: " << loadAverage() << Qt::endl;
-    for (Case& c : cases) {
-        if (!timeStart(c.command, stamp)) {
-            out << c.name << ": no first paint (is the display usable?)" << Qt::endl;
-            return 1;
+    // The first start makes the data files and the reserved players. The folders then rest as a
+    // user's do between two starts (a file changed within the last few seconds is read at every
+    // start, see store/merge_record.h), and a second start keeps what the merge found.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) QThread::sleep(4);
+        for (Case& c : cases) {
+            if (!timeStart(c.command, stamp)) {
+                out << c.name << ": no first paint (is the display usable?)" << Qt::endl;
+                return 1;
+            }
         }
     }
     for (int round = 1; round <= runs; ++round) {

@@ -4,6 +4,8 @@
 #include "game_list/game_list.h"
 #include "game_list/ui/game_screens.h"
 #include "online/ui/online_install.h"
+#include "platform/open_file_limit.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/program_lock.h"
 #include "platform/startup_stamp.h"
@@ -59,21 +61,49 @@ void Say_Already_Running() {
     Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Blue"), 14);
 }
 
+// A start under a limit of open files too low for the program: it says so and stops at once, before
+// anything would run out of them part-way.
+void Say_Too_Few_Open_Files(long limit) {
+    const QString title = QStringLiteral("Too Few Open Files");
+    const QString body =
+        QStringLiteral("Vantorel can't start: the system lets it open\r\n"
+                       "only %1 files at a time, and it needs %2.\r\n\r\n"
+                       "Raise the limit of open files (ulimit -n)\r\nand start Vantorel again.")
+            .arg(limit)
+            .arg(platform::kOpenFilesNeeded);
+    QString line = body;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "Vantorel: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
+    std::fflush(stderr);
+    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G.Button_Color = QStringLiteral("&HF5F5F5");
+    G.Danger_Hover_Color = QStringLiteral("&H7878FF");
+    platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
+    Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Red"), 14);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Where the system allows, the program may open as many files as it needs; whether it can is
+    // told once the display is there.
+    const long openFiles = platform::raiseOpenFileLimit();
     // The Games menu's entries, before anything reads the shared state sized to them.
     game_list::Install();
-    // The font configuration (a hundred small XML files) is read on a helper thread while the
-    // application connects to the display; the program first asks for a font after that.
-    std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // One running copy per program folder, held until the program ends; nothing in the folder is
     // read or written before it is ours. A folder that cannot be locked (a file system without
     // such locks) does not stop the program.
     const platform::Program_Lock folderLock = platform::Program_Lock::Take(
         QFile::encodeName(platform::appPath()).toStdString(), platform::kProgramLockWait);
+    // The players' files are looked at on helper threads while the application connects to the
+    // display and sets itself up; the start-up merge then finds that done.
+    if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded)
+        File_IO::Start_Checking_Player_Files();
+    // The font configuration (a hundred small XML files) is read on a helper thread while the
+    // application connects to the display; the program first asks for a font after that.
+    std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The layout is drawn at the size of the display it is shown on; the start screen's picture,
     // read from here on, is made at that size.
     platform::ui::fitToDisplay();
@@ -84,9 +114,12 @@ int main(int argc, char** argv) {
         Say_Already_Running();
         return 1;
     }
-    // The players' files are looked at on helper threads while the program sets itself up; the
-    // start-up merge then finds that done.
-    File_IO::Start_Checking_Player_Files();
+    if (openFiles < platform::kOpenFilesNeeded) {
+        fontConfiguration.get();
+        platform::ui::applyApplicationFont();
+        Say_Too_Few_Open_Files(openFiles);
+        return 1;
+    }
     // The accessibility layer connects to the session bus when the first label appears; the
     // connection (where there is no bus, a search for one) is made on a helper thread meanwhile.
     std::future<void> sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
@@ -120,7 +153,8 @@ int main(int argc, char** argv) {
     // the first picture is on the display: handing a large icon to each new window is a few
     // milliseconds of the start, and the windows shown by then take it as it comes.
     platform::afterFirstPaint([] {
-        const QImage picture(platform::programPath(QStringLiteral("Images/Icon.png")));
+        const QImage picture =
+            platform::readPicture(platform::programPath(QStringLiteral("Images/Icon.png")));
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.isNull() ? frmStart::Draw_Icon(64) : picture)));
     });
     Menus::Set_Start_Screen(start);

@@ -2,14 +2,15 @@
 
 #include "board/board_pictures.h"
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
+#include <cerrno>
 #include <memory>
 
 namespace Board_Pictures {
@@ -89,12 +90,17 @@ void Reset_Players_Darts() {
 namespace File_IO {
 namespace {
 
-QImage loadPicture(const QString& path, const QString& source) {
-    QImageReader reader(path);
-    QImage img = reader.read();
+// The picture of a profile's path into image; false when there is no such picture file (missing,
+// or no regular file of a picture's size), which the caller tells as a missing picture.
+bool loadPicture(const QString& path, const QString& source, QImage& image) {
+    int error = ENOENT;
+    QImage img;
+    if (File_Exists(path)) img = platform::readPicture(path, false, &error);
+    if (img.isNull() && platform::isNoPictureFile(error)) return false;
     if (img.isNull())
         throw AppError(481, source, QStringLiteral("Invalid picture: ") + QFileInfo(path).fileName());
-    return img;
+    image = std::move(img);
+    return true;
 }
 
 } // namespace
@@ -130,19 +136,11 @@ void Get_Dart_Style(int slot, const QString& name) {
                                      {"Dart Flight", &seat.Flight, &flightMissing}};
             for (const Dart_Key& k : keys) {
                 if (Read_Key_Value(line, QLatin1String(k.key), value)) {
-                    const QString path = store::Profile_Path_File(value);
-                    if (File_Exists(path))
-                        *k.image = loadPicture(path, source);
-                    else
-                        *k.missing = true;
+                    if (!loadPicture(store::Profile_Path_File(value), source, *k.image)) *k.missing = true;
                 }
             }
             if (Read_Key_Value(line, QStringLiteral("Avatar"), value) && !value.isEmpty()) {
-                const QString path = store::Profile_Path_File(value);
-                if (File_Exists(path))
-                    seat.Avatar = loadPicture(path, source);
-                else
-                    avatarMissing = true;
+                if (!loadPicture(store::Profile_Path_File(value), source, seat.Avatar)) avatarMissing = true;
             }
             if (Read_Key_Value(line, QStringLiteral("Use Avatar"), value)) {
                 seat.Avatar_Tag = value;

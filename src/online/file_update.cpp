@@ -156,12 +156,9 @@ QString Read_File_Set_Hash() {
 void Save_File_Set_Hash() {
     // Through a temporary file, so a failed write never leaves half a digest behind; failures ignored.
     const QString target = platform::programPath(QStringLiteral("Data/FileSet.txt"));
-    const QString temp = target + QStringLiteral(".tmp");
     try {
-        if (platform::writeTextLines(temp, {G.Update_Files_Hash}))
-            platform::replaceFile(temp, target);
-        else
-            QFile::remove(temp);
+        const QString temp = platform::writeTempLines(target, {G.Update_Files_Hash});
+        if (!temp.isEmpty()) platform::replaceFile(temp, target);
     } catch (...) {
     }
 }

@@ -8,10 +8,13 @@ struct AppError : std::runtime_error {
     long number = 0;
     QString source;
     QString description;
+    // The system's error number behind a failed file operation (errno), 0 for any other error: it lets
+    // a caller tell a cause that will fail every file alike (no more open files) from one file's own.
+    int system_error = 0;
 
-    AppError(long num, QString src, QString desc)
+    AppError(long num, QString src, QString desc, int systemError = 0)
         : std::runtime_error(desc.toStdString()), number(num), source(std::move(src)),
-          description(std::move(desc)) {}
+          description(std::move(desc)), system_error(systemError) {}
 };
 
 // Error number raised when a rewritten file cannot replace its target.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
@@ -15,7 +16,10 @@ QString& overridePath() {
 QString appPath() {
     if (!overridePath().isEmpty()) return overridePath();
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    // Before the application exists (the start locks its folder while the display is connected):
+    // the running executable's folder, as the application would tell it.
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return executable.isEmpty() ? QDir::currentPath() : QFileInfo(executable).absolutePath();
 }
 
 void setAppPath(const QString& path) {

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Absolute path of the program folder, without a trailing separator.
+// Absolute path of the program folder, without a trailing separator (also before the application
+// object exists).
 QString appPath();
 // Points the program folder elsewhere (tests use a temporary folder). Empty resets to the executable's.
 void setAppPath(const QString& path);

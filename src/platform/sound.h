@@ -25,6 +25,10 @@
 
 namespace platform {
 
+// The largest sound file that is played: far above any real one (an hour of CD sound as WAV is
+// some 600 MB); a larger "file" is no sound.
+inline constexpr qint64 kMaxSoundFileBytes = qint64(1) << 30;
+
 enum class SoundChannel { Main, Second };
 
 class Sound {

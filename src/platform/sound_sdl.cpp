@@ -9,9 +9,11 @@
 #include "platform/sound.h"
 
 #include "platform/program_folder.h"
+#include "platform/text_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QThread>
 
@@ -20,11 +22,13 @@
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -34,6 +38,7 @@ struct Sdl_Api {
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
+    decltype(&SDL_RWFromFP) RWFromFP = nullptr;
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
@@ -41,11 +46,11 @@ struct Sdl_Api {
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
     decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
     decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
-    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW = nullptr;
     decltype(&Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&Mix_PlayMusic) PlayMusic = nullptr;
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
-    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&Mix_PlayChannel) PlayChannel = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
@@ -66,6 +71,7 @@ std::optional<Sdl_Api> Load_Sdl() {
     bind(a.InitSubSystem, "SDL_InitSubSystem");
     bind(a.QuitSubSystem, "SDL_QuitSubSystem");
     bind(a.SetHintWithPriority, "SDL_SetHintWithPriority");
+    bind(a.RWFromFP, "SDL_RWFromFP");
     bind(a.Init, "Mix_Init");
     bind(a.Quit, "Mix_Quit");
     bind(a.OpenAudio, "Mix_OpenAudio");
@@ -73,11 +79,11 @@ std::optional<Sdl_Api> Load_Sdl() {
     bind(a.AllocateChannels, "Mix_AllocateChannels");
     bind(a.HookMusicFinished, "Mix_HookMusicFinished");
     bind(a.ChannelFinished, "Mix_ChannelFinished");
-    bind(a.LoadMUS, "Mix_LoadMUS");
+    bind(a.LoadMUSType_RW, "Mix_LoadMUSType_RW");
     bind(a.FreeMusic, "Mix_FreeMusic");
     bind(a.PlayMusic, "Mix_PlayMusic");
     bind(a.HaltMusic, "Mix_HaltMusic");
-    bind(a.LoadWAV, "Mix_LoadWAV");
+    bind(a.LoadWAV_RW, "Mix_LoadWAV_RW");
     bind(a.FreeChunk, "Mix_FreeChunk");
     bind(a.PlayChannel, "Mix_PlayChannel");
     bind(a.HaltChannel, "Mix_HaltChannel");
@@ -90,6 +96,38 @@ std::optional<Sdl_Api> Load_Sdl() {
 const Sdl_Api* sdl() {
     static const std::optional<Sdl_Api> api = Load_Sdl();
     return api ? &*api : nullptr;
+}
+
+// A sound file opened through the one guard of every file the program reads (openDataFile): only a
+// regular file of a sound's size, never by an open that waits (a FIFO) or a device that never ends
+// (/dev/zero). The stream goes to the mixer, which closes it. Nothing when it cannot be read.
+SDL_RWops* openSound(const QString& file) {
+    const int fd = openDataFile(file, kMaxSoundFileBytes);
+    if (fd < 0) return nullptr;
+    FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = sdl()->RWFromFP(stream, SDL_TRUE);
+    if (!rw) std::fclose(stream);
+    return rw;
+}
+
+// The kind of music a file holds, as its extension names it; the mixer looks at the data itself when
+// the extension names none of these.
+Mix_MusicType musicTypeOf(const QString& file) {
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (ext == QLatin1String("wav")) return MUS_WAV;
+    if (ext == QLatin1String("mid") || ext == QLatin1String("midi") || ext == QLatin1String("kar"))
+        return MUS_MID;
+    if (ext == QLatin1String("ogg")) return MUS_OGG;
+    if (ext == QLatin1String("opus")) return MUS_OPUS;
+    if (ext == QLatin1String("flac")) return MUS_FLAC;
+    if (ext == QLatin1String("mp3") || ext == QLatin1String("mpg") || ext == QLatin1String("mpeg") ||
+        ext == QLatin1String("mad"))
+        return MUS_MP3;
+    return MUS_NONE;
 }
 
 // Mixer channels used for chunks; music (the Main channel) has its own stream.
@@ -145,8 +183,10 @@ class SdlSound final : public Sound {
         }
         stop(SoundChannel::Main);
         const QString file = resolvePath(path);
-        if (!ensureOpen() || !QFile::exists(file)) return false;
-        music_ = sdl()->LoadMUS(QFile::encodeName(file).constData());
+        if (!ensureOpen()) return false;
+        SDL_RWops* stream = openSound(file);
+        if (!stream) return false;
+        music_ = sdl()->LoadMUSType_RW(stream, musicTypeOf(file), 1);
         if (!music_) return false;
         mainGen_.fetch_add(1);
         if (sdl()->PlayMusic(music_, 0) != 0) {
@@ -222,9 +262,10 @@ class SdlSound final : public Sound {
     }
 
     bool startChunk(int channel, const QString& path, Finished onFinished) {
-        const QString file = resolvePath(path);
-        if (!ensureOpen() || !QFile::exists(file)) return false;
-        chunks_[channel] = sdl()->LoadWAV(QFile::encodeName(file).constData());
+        if (!ensureOpen()) return false;
+        SDL_RWops* stream = openSound(resolvePath(path));
+        if (!stream) return false;
+        chunks_[channel] = sdl()->LoadWAV_RW(stream, 1);
         if (!chunks_[channel]) return false;
         chunkGen_[channel].fetch_add(1);
         if (sdl()->PlayChannel(channel, chunks_[channel], 0) < 0) {

@@ -1,13 +1,14 @@
 #include "platform/text_file.h"
 
 #include "platform/app_error.h"
+#include "platform/open_file_limit.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,10 @@ Write_Fault& writeFault() {
     static Write_Fault fault;
     return fault;
 }
+Read_Fault& readFault() {
+    static Read_Fault fault;
+    return fault;
+}
 
 // From this many files on, a batch flushes the file system once instead of each file.
 constexpr std::size_t kFlushTogetherFrom = 8;
@@ -34,7 +39,8 @@ constexpr std::size_t kFlushTogetherFrom = 8;
 // A file replaced by a rename has its previous content freed, which on some file systems (online
 // discard, a busy journal) waits for the disk each time: one after the other, that is most of a
 // large batch's time. The previous files are held open over their renames instead and let go of
-// on several threads at once, where those waits overlap; this many at a time, on so many threads.
+// on several threads at once, where those waits overlap; this many at a time (fewer under a low
+// limit of open files, which they count against), on so many threads.
 constexpr std::size_t kHeldAtOnce = 256;
 constexpr std::size_t kReleaseThreads = 16;
 
@@ -73,6 +79,12 @@ Sync_Fault setSyncFault(Sync_Fault fault) {
     return previous;
 }
 
+Read_Fault setReadFault(Read_Fault fault) {
+    Read_Fault previous = std::move(readFault());
+    readFault() = std::move(fault);
+    return previous;
+}
+
 Write_Fault setWriteFault(Write_Fault fault) {
     Write_Fault previous = std::move(writeFault());
     writeFault() = std::move(fault);
@@ -87,128 +99,309 @@ QString saveFailureText(const QString& targetPath, int error) {
     case EROFS: cause = "the disk is read-only"; break;
     case EACCES:
     case EPERM: cause = "there is no permission to write in its folder"; break;
+    case EMFILE:
+    case ENFILE: cause = "too many files are open"; break;
     default: break;
     }
     QString text = QStringLiteral("Could not save ") + fileNameOf(targetPath);
     if (cause) text += QStringLiteral(": ") + QLatin1String(cause);
-    return text + QStringLiteral(" (system error %1: %2). The previous file was kept.")
-                      .arg(error)
-                      .arg(QString::fromLocal8Bit(std::strerror(error)));
+    text += QStringLiteral(" (system error %1: %2).")
+                .arg(error)
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
+    // A file saved for the first time had nothing before it to keep.
+    struct stat st {};
+    const bool before = ::lstat(QFile::encodeName(targetPath).constData(), &st) == 0;
+    return text + (before ? QStringLiteral(" The previous file was kept.")
+                          : QStringLiteral(" The file was not created."));
 }
 
+namespace {
+
+// Windows-1252 is Latin-1 but for 0x80 to 0x9F, where it holds 27 printable characters; its five
+// unused bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// What a character without a byte of its own becomes (the code page's substitute, SUB).
+constexpr char kSubstitute = 0x1A;
+
+// Characters that are invisible by nature (joiners, direction marks, variation selectors and the
+// like) and have no byte: they are left out rather than written as a substitute.
+bool Is_Ignorable(char32_t c) {
+    static constexpr struct {
+        char32_t first, last;
+    } kRanges[] = {
+        {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+        {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},
+        {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+        {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto& r : kRanges)
+        if (c >= r.first && c <= r.last) return true;
+    return false;
+}
+
+// The byte of a character of the basic plane, or -1 when it has none.
+int Ansi_Byte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    static const auto table = [] {
+        std::array<std::pair<char16_t, unsigned char>, 32> t{};
+        for (int i = 0; i < 32; ++i)
+            t[i] = {kHighControls[i], (unsigned char)(0x80 + i)};
+        std::sort(t.begin(), t.end());
+        return t;
+    }();
+    const auto it = std::lower_bound(table.begin(), table.end(), std::pair<char16_t, unsigned char>(c, 0));
+    return it != table.end() && it->first == c ? it->second : -1;
+}
+
+} // namespace
+
 QString fromAnsi(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char b : bytes) {
+        const auto u = (unsigned char)b;
+        *out++ = u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u);
+    }
+    return text;
 }
 
 QByteArray toAnsi(const QString& text) {
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
-    if (!encoder.isValid()) return text.toLatin1();
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (QChar::isHighSurrogate(c)) {
+            // A pair is one character; a lone half of one is a substitute, and one that ends the text
+            // is left out (it was cut off).
+            if (p == end) break;
+            if (QChar::isLowSurrogate(*p)) {
+                if (!Is_Ignorable(QChar::surrogateToUcs4(c, *p))) bytes += kSubstitute;
+                ++p;
+            } else {
+                bytes += kSubstitute;
+            }
+        } else if (const int b = Ansi_Byte(c); b >= 0) {
+            bytes += char(b);
+        } else if (QChar::isLowSurrogate(c) || !Is_Ignorable(c)) {
+            bytes += kSubstitute;
+        }
+    }
+    return bytes;
 }
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    QString current;
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == '\r' || c == '\n') {
-            lines << current;
-            current.clear();
-            if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n') ++i;
-        } else {
-            current += c;
-        }
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != QLatin1Char('\r') && d[i] != QLatin1Char('\n')) continue;
+        lines << text.mid(start, i - start);
+        if (d[i] == QLatin1Char('\r') && i + 1 < n && d[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
     }
-    if (!current.isEmpty()) lines << current;
+    if (start < n) lines << text.mid(start);
     return lines;
 }
 
-std::optional<QByteArray> readDataFile(const QString& path) {
+int openDataFile(const QString& path, qint64 maxBytes, int* error) {
     const QByteArray name = QFile::encodeName(path);
+    int failure = readFault() ? readFault()(path) : 0;
+    int fd = -1;
     // Looked at before it is opened: opening a FIFO waits for a writer, and opening a device may do
-    // more than reading. What is opened is looked at again, in case the name changed meanwhile.
+    // more than reading. What is opened is looked at again, in case the name changed meanwhile (a
+    // FIFO opened without waiting is then only looked at).
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (failure == 0) {
+        if (::stat(name.constData(), &st) != 0)
+            failure = errno;
+        else if (!S_ISREG(st.st_mode))
+            failure = kNotRegularFile;
+        else if ((fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) < 0)
+            failure = errno;
+        else if (::fstat(fd, &st) != 0)
+            failure = errno;
+        else if (!S_ISREG(st.st_mode))
+            failure = kNotRegularFile;
+        else if (st.st_size > maxBytes)
+            failure = kFileTooLarge;
+    }
+    if (failure != 0 && fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (error) *error = failure;
+    return fd;
+}
+
+std::optional<QByteArray> readOpenFile(int fd, qint64 maxBytes, int* error) {
+    int failure = 0;
     std::optional<QByteArray> result;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDataFileBytes) {
+    {
+        struct stat st {};
+        ::fstat(fd, &st);
         // The size is only a hint: a file that grows while it is read stops at the bound all the same.
-        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+        QByteArray bytes(qsizetype(std::min<qint64>(st.st_size, maxBytes)) + 1, Qt::Uninitialized);
         qsizetype got = 0;
-        bool ok = true;
         for (;;) {
             if (got == bytes.size()) {
-                if (bytes.size() > kMaxDataFileBytes) break;
-                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxDataFileBytes + 1));
+                if (bytes.size() > maxBytes) break;
+                bytes.resize(qsizetype(std::min<qint64>(qint64(bytes.size()) * 2, maxBytes + 1)));
             }
             const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
+            if (n < 0) failure = errno;
             if (n <= 0) break;
             got += n;
         }
-        if (ok && got <= kMaxDataFileBytes) {
+        if (failure == 0 && got > maxBytes) failure = kFileTooLarge;
+        if (failure == 0) {
             bytes.truncate(got);
             result = std::move(bytes);
         }
     }
-    ::close(fd);
+    if (error) *error = failure;
     return result;
+}
+
+std::optional<QByteArray> readDataFile(const QString& path, int* error, qint64 maxBytes) {
+    const int fd = openDataFile(path, maxBytes, error);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> bytes = readOpenFile(fd, maxBytes, error);
+    ::close(fd);
+    return bytes;
+}
+
+QString readFailureText(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("not found");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no permission to read it");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many open files");
+    case EISDIR:
+    case kNotRegularFile:
+        return QStringLiteral("not a regular file");
+    case EFBIG:
+    case EOVERFLOW:
+    case kFileTooLarge:
+        return QStringLiteral("too large");
+    default:
+        break;
+    }
+    return QStringLiteral("system error %1: %2").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+bool isOutOfFileHandles(int error) {
+    return error == EMFILE || error == ENFILE;
 }
 
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
-    const std::optional<QByteArray> bytes = readDataFile(path);
+std::optional<QStringList> readTextLines(const QString& path, int* error) {
+    const std::optional<QByteArray> bytes = readDataFile(path, error);
     if (!bytes) return std::nullopt;
     return splitLines(fromAnsi(withoutByteOrderMark(*bytes).toByteArray()));
 }
 
-bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error) {
+namespace {
+
+// Creates the file at the name exclusively, never following a link, and writes the bytes into it.
+// Whatever already stands at the name makes it fail (EEXIST) and stays as it is. 0, or the errno of
+// what failed; a file that was created but not written whole is removed again.
+int writeNewFile(const QByteArray& name, const QByteArray& bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
     int failure = 0;
-    const QByteArray name = QFile::encodeName(path);
-    if (writeFault()) failure = writeFault()(path);
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (failure == 0 && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            failure = errno;
+        else if (n == 0)
+            failure = EIO;
+        else {
+            data += n;
+            left -= n;
+        }
+    }
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) ::unlink(name.constData());
+    return failure;
+}
+
+QByteArray linesToAnsi(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += toAnsi(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error) {
+    int failure = writeFault() ? writeFault()(path) : 0;
     if (failure == 0) {
+        const QByteArray name = QFile::encodeName(path);
         // A link, a stale file or anything else at the name goes; a folder stays and makes the create
         // fail.
         ::unlink(name.constData());
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            failure = errno;
-        } else {
-            const char* data = bytes.constData();
-            qsizetype left = bytes.size();
-            while (failure == 0 && left > 0) {
-                const ssize_t n = ::write(fd, data, size_t(left));
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) failure = errno;
-                else if (n == 0) failure = EIO;
-                else {
-                    data += n;
-                    left -= n;
-                }
-            }
-            if (::close(fd) != 0 && failure == 0) failure = errno;
-            if (failure != 0) ::unlink(name.constData());
-        }
+        failure = writeNewFile(name, bytes);
     }
     if (error) *error = failure;
     return failure == 0;
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines, int* error) {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += toAnsi(line);
-        bytes += "\r\n";
+    return writeFreshFile(path, linesToAnsi(lines), error);
+}
+
+QString tempPathFor(const QString& targetPath) {
+    const qsizetype slash =
+        std::max(targetPath.lastIndexOf(QLatin1Char('/')), targetPath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash ? targetPath.left(dot) : targetPath;
+    // Drawn from the system's random source: unforeseeable, and as good as never drawn twice, also by
+    // another machine that shares the folder.
+    const quint64 token = QRandomGenerator::system()->generate64();
+    return stem + QLatin1Char('.') + QString::number(token, 36).rightJustified(13, QLatin1Char('0')) +
+           QStringLiteral(".tmp");
+}
+
+QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* error) {
+    QString temp;
+    int failure = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        temp = tempPathFor(targetPath);
+        failure = writeFault() ? writeFault()(temp) : 0;
+        if (failure == 0) failure = writeNewFile(QFile::encodeName(temp), bytes);
+        if (failure != EEXIST) break; // a name already taken is drawn anew
     }
-    return writeFreshFile(path, bytes, error);
+    if (error) *error = failure;
+    return failure == 0 ? temp : QString();
+}
+
+QString writeTempLines(const QString& targetPath, const QStringList& lines, int* error) {
+    return writeTempFile(targetPath, linesToAnsi(lines), error);
 }
 
 void replaceFile(const QString& tempPath, const QString& targetPath) {
@@ -241,7 +434,7 @@ void replaceFile(const QString& tempPath, const QString& targetPath) {
         }
     }
     QFile::remove(tempPath);
-    throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), saveFailureText(targetPath, err));
+    throw AppError(kReplaceFileError, QStringLiteral("Replace_File"), saveFailureText(targetPath, err), err);
 }
 
 Replace_Batch::Replace_Batch(const QString& folder)
@@ -287,6 +480,7 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     }
     bool renamed = false;
     std::vector<int> previous; // the replaced files, held (as paths only) until let go of together
+    const std::size_t heldAtOnce = std::clamp<long>(openFileLimit() / 4, 1, long(kHeldAtOnce));
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         if (errors[i] == 0) {
             if (QFileInfo(pairs_[i].second).isDir()) {
@@ -296,7 +490,7 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
                 if (::rename(temps[i].constData(), targets[i].constData()) != 0) errors[i] = errno;
                 else renamed = true;
                 if (held >= 0) previous.push_back(held);
-                if (previous.size() >= kHeldAtOnce) releaseAll(previous);
+                if (previous.size() >= heldAtOnce) releaseAll(previous);
             }
         }
         if (errors[i] != 0) ::unlink(temps[i].constData());

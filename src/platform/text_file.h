@@ -22,18 +22,49 @@ QStringList splitLines(const QString& text);
 // players is a few hundred kilobytes).
 inline constexpr qint64 kMaxDataFileBytes = qint64(64) << 20;
 
-// A data file's bytes. Only a regular file (or a link to one) of at most kMaxDataFileBytes is
-// read; anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or a file that
-// cannot be read gives nothing. Nothing here waits for a writer or reads without end.
-std::optional<QByteArray> readDataFile(const QString& path);
+// Why a file could not be read: the system's error number of what failed (ENOENT, EACCES, EMFILE,
+// ...), or one of these two of the program's own (no system error has their numbers).
+inline constexpr int kNotRegularFile = -1; // a folder, a FIFO, a device, a socket
+inline constexpr int kFileTooLarge = -2;   // larger than the bound of its kind of file
+
+// The one guard of every file the program reads from a place the user can change (data files,
+// saves, pictures, sounds): only a regular file (or a link to one) of at most maxBytes is opened,
+// and never by an open that waits (a FIFO) or does more than open (a device); what is opened is
+// looked at again. An open descriptor (O_CLOEXEC, to be closed by the caller), or -1 with the reason
+// in *error when asked for.
+int openDataFile(const QString& path, qint64 maxBytes, int* error = nullptr);
+
+// For tests: every open of openDataFile asks this first (on the thread that opens, with the path),
+// and a non-zero answer makes that open fail with that errno. Returns the previous one; nothing
+// installed by default.
+using Read_Fault = std::function<int(const QString& path)>;
+Read_Fault setReadFault(Read_Fault fault);
+
+// The whole of a file opened by openDataFile, read from where it stands, at most maxBytes (a file
+// that grows past them while it is read gives nothing, kFileTooLarge); the descriptor stays open.
+std::optional<QByteArray> readOpenFile(int fd, qint64 maxBytes, int* error = nullptr);
+
+// A data file's bytes, through openDataFile with the bound given (for a data file
+// kMaxDataFileBytes). Anything else (a folder, a FIFO, a device such as /dev/zero, a larger file) or
+// a file that cannot be read gives nothing, with the reason in *error when asked for (0 when read).
+// Nothing here waits for a writer or reads without end.
+std::optional<QByteArray> readDataFile(const QString& path, int* error = nullptr,
+                                       qint64 maxBytes = kMaxDataFileBytes);
+
+// A reason of readDataFile in words for a message: "not found", "no permission to read it", "too many
+// open files", "not a regular file", "too large", or "system error <n>: <the system's text>".
+QString readFailureText(int error);
+
+// True for the reasons that mean the program can open no more files at all (EMFILE, ENFILE).
+bool isOutOfFileHandles(int error);
 
 // The text of a data file's bytes without a UTF-8 byte-order mark that some editors put at the
 // start (EF BB BF): the file's first line begins after it.
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
 // Reads a whole text file (as readDataFile) into lines, a byte-order mark at its start skipped;
-// nothing when it cannot be read.
-std::optional<QStringList> readTextLines(const QString& path);
+// nothing when it cannot be read (the reason in *error when asked for).
+std::optional<QStringList> readTextLines(const QString& path, int* error = nullptr);
 
 // Writes bytes into a new file at path, a temporary name beside a file about to be replaced.
 // Whatever stands at the name is removed first (a symbolic link itself, never what it points to)
@@ -45,16 +76,32 @@ bool writeFreshFile(const QString& path, const QByteArray& bytes, int* error = n
 // Writes the lines, each ending with CR LF, as writeFreshFile does. False when anything failed.
 bool writeTextLines(const QString& path, const QStringList& lines, int* error = nullptr);
 
-// For tests: every write of a fresh file asks this first, and a non-zero answer makes that write
-// fail with that errno (a full disk, a read-only folder). Returns the previous one; nothing
-// installed by default.
+// A temporary file's name beside a target that no other writer picks, in this or another process
+// or on another machine that shares the folder: the target's path with its extension replaced by a
+// random token and "tmp" ("Data/Settings.txt" -> "Data/Settings.0k3x9q2m1v7ab.tmp"). A new one at
+// every call.
+QString tempPathFor(const QString& targetPath);
+
+// Writes bytes into a new temporary file beside the target (tempPathFor) and answers its path, for
+// replaceFile. The file is created exclusively without following links; nothing that stands at any
+// name is removed or written through, so two writers of one file never touch each other's temporary
+// file. An empty path when anything failed (the errno in *error when asked for); the file is then
+// removed again.
+QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* error = nullptr);
+// Writes the lines, each ending with CR LF, as writeTempFile does.
+QString writeTempLines(const QString& targetPath, const QStringList& lines, int* error = nullptr);
+
+// For tests: every write of a fresh or temporary file asks this first (with its path), and a
+// non-zero answer makes that write fail with that errno (a full disk, a read-only folder). Returns
+// the previous one; nothing installed by default.
 using Write_Fault = std::function<int(const QString& path)>;
 Write_Fault setWriteFault(Write_Fault fault);
 
 // What the user is told when a file could not be saved: its name, why (the disk is full or
-// read-only, no permission) with the system's own reason and number, and that the previous file
-// was kept: "Could not save LockOut.txt: the disk is full (system error 28: No space left on
-// device). The previous file was kept."
+// read-only, no permission, too many open files) with the system's own reason and number, and that
+// the previous file was kept: "Could not save LockOut.txt: the disk is full (system error 28: No
+// space left on device). The previous file was kept." When there is no file at the target (it was to
+// be saved for the first time) the end says so instead: "The file was not created."
 QString saveFailureText(const QString& targetPath, int error);
 
 // Flushes an open file's data to disk (fsync); 0, or the errno of a flush that failed.

@@ -1,6 +1,7 @@
 #include "players/avatar_canvas.h"
 
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "players/player_profile.h"
@@ -9,7 +10,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,9 +18,7 @@
 namespace Players {
 
 void Avatar_Canvas::Load(const QString& path) {
-    QImageReader reader(platform::resolvePath(path));
-    reader.setAutoTransform(true);
-    QImage img = reader.read();
+    const QImage img = platform::readPicture(platform::resolvePath(path), true);
     if (img.isNull())
         throw AppError(481, QStringLiteral("cmdLoad_Click"),
                        QStringLiteral("Invalid picture (%1)").arg(File_IO::File_Name_Of(path)));
@@ -79,15 +77,15 @@ QString Save_New_Avatar(const QImage& picture) {
     if (picture.isNull()) throw AppError(481, source, QStringLiteral("Invalid picture"));
     const QString target = New_Avatar_Path();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    const QString temp = File_IO::Temp_File_Path(target);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
         throw AppError(75, source,
-                       QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(temp)));
+                       QStringLiteral("Path/File access error (%1)").arg(File_IO::File_Name_Of(target)));
     int error = 0;
-    if (!platform::writeFreshFile(temp, bytes, &error))
-        throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error));
+    const QString temp = platform::writeTempFile(target, bytes, &error);
+    if (temp.isEmpty())
+        throw AppError(kReplaceFileError, source, platform::saveFailureText(target, error), error);
     File_IO::Replace_File(temp, target);
     return target;
 }

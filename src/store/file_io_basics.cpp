@@ -22,14 +22,25 @@ namespace {
 constexpr long kFileNotFound = 53; // "File not found"
 constexpr long kFileAccess = 75;   // "Path/File access error"
 
-AppError accessError(const QString& source, const QString& path) {
+// A file that is there but could not be read, and why.
+AppError accessError(const QString& source, const QString& path, int error) {
     return AppError(kFileAccess, source,
-                    QStringLiteral("Path/File access error (%1)").arg(File_Name_Of(path)));
+                    QStringLiteral("Path/File access error (%1: %2)")
+                        .arg(File_Name_Of(path), platform::readFailureText(error)),
+                    error > 0 ? error : 0);
+}
+
+// A file that could not be read: not found (no such file, or a folder) or an access error.
+AppError readError(const QString& source, const QString& path, int error) {
+    if (!File_Exists(path) && !platform::isOutOfFileHandles(error))
+        return AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(File_Name_Of(path)),
+                        error);
+    return accessError(source, path, error);
 }
 
 // A temporary file that could not be written: the user learns which file was not saved and why.
 AppError saveError(const QString& source, const QString& target, int error) {
-    return AppError(kReplaceFileError, source, platform::saveFailureText(target, error));
+    return AppError(kReplaceFileError, source, platform::saveFailureText(target, error), error);
 }
 
 } // namespace
@@ -66,27 +77,22 @@ void Replace_File(const QString& tempPath, const QString& targetPath) {
 }
 
 QString Temp_File_Path(const QString& targetPath) {
-    const QString name = File_Name_Of(targetPath);
-    const QString folder = targetPath.left(targetPath.size() - name.size());
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) return folder + name + QStringLiteral(".tmp");
-    return folder + name.left(dot + 1) + QStringLiteral("tmp");
+    return platform::tempPathFor(targetPath);
 }
 
 QStringList Read_Whole_File(const QString& path, const QString& source) {
     const QString resolved = platform::resolvePath(path);
-    std::optional<QStringList> lines = platform::readTextLines(resolved);
+    int error = 0;
+    std::optional<QStringList> lines = platform::readTextLines(resolved, &error);
     if (lines) return *std::move(lines);
-    if (!File_Exists(path))
-        throw AppError(kFileNotFound, source, QStringLiteral("File not found (%1)").arg(File_Name_Of(path)));
-    throw accessError(source, path);
+    throw readError(source, path, error);
 }
 
 void Write_Whole_File(const QString& targetPath, const QStringList& lines, const QString& source) {
     const QString target = platform::resolvePath(targetPath);
-    const QString temp = Temp_File_Path(target);
     int error = 0;
-    if (!platform::writeTextLines(temp, lines, &error)) throw saveError(source, target, error);
+    const QString temp = platform::writeTempLines(target, lines, &error);
+    if (temp.isEmpty()) throw saveError(source, target, error);
     Replace_File(temp, target);
 }
 
@@ -102,17 +108,14 @@ bool Save_Whole_File(const QString& targetPath, const QStringList& lines, const 
 }
 
 void Copy_Whole_File(const QString& sourcePath, const QString& targetPath, const QString& source) {
-    const std::optional<QByteArray> bytes = platform::readDataFile(platform::resolvePath(sourcePath));
-    if (!bytes) {
-        if (!File_Exists(sourcePath))
-            throw AppError(kFileNotFound, source,
-                           QStringLiteral("File not found (%1)").arg(File_Name_Of(sourcePath)));
-        throw accessError(source, sourcePath);
-    }
+    int readFailure = 0;
+    const std::optional<QByteArray> bytes =
+        platform::readDataFile(platform::resolvePath(sourcePath), &readFailure);
+    if (!bytes) throw readError(source, sourcePath, readFailure);
     const QString target = platform::resolvePath(targetPath);
-    const QString temp = Temp_File_Path(target);
     int error = 0;
-    if (!platform::writeFreshFile(temp, *bytes, &error)) throw saveError(source, target, error);
+    const QString temp = platform::writeTempFile(target, *bytes, &error);
+    if (temp.isEmpty()) throw saveError(source, target, error);
     Replace_File(temp, target);
 }
 

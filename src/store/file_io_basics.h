@@ -33,9 +33,10 @@ QString File_Name_Of(const QString& path);
 // Both paths may use "\" and match existing names case-insensitively.
 void Replace_File(const QString& tempPath, const QString& targetPath);
 
-// The temporary file a whole-file write goes through: the target's folder and name with the
-// extension ".tmp" ("Data/Settings.txt" -> "Data/Settings.tmp"); a name without an extension gains
-// ".tmp".
+// A temporary file for a whole-file write, of its own writer only: the target's folder and name
+// with the extension replaced by a random token and ".tmp" ("Data/Settings.txt" ->
+// "Data/Settings.0k3x9q2m1v7ab.tmp"; a name without an extension gains them). Two writers of one
+// file, also in two processes, never share one (see platform::tempPathFor).
 QString Temp_File_Path(const QString& targetPath);
 
 // Every line of a text file (resolved as File_Exists does; a byte-order mark at its start skipped).

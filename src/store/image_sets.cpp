@@ -1,6 +1,7 @@
 #include "store/image_sets.h"
 
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
@@ -9,7 +10,6 @@
 #include "store/safe_names.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 
 namespace File_IO {
@@ -90,8 +90,12 @@ std::optional<QImage> Get_Next_Image() {
     try {
         const auto path = Next_Image_Path();
         if (!path) return std::nullopt;
-        QImageReader reader(*path);
-        QImage img = reader.read();
+        int error = 0;
+        QImage img = platform::readPicture(*path, false, &error);
+        // A slot that names no regular file of a picture's size (a FIFO, a device) shows the
+        // not-found picture, as a missing file does.
+        if (img.isNull() && platform::isNoPictureFile(error))
+            img = platform::readPicture(platform::programPath(QStringLiteral("Images/ImageNotFound.jpg")));
         if (img.isNull())
             throw AppError(481, QStringLiteral("Get_Next_Image"),
                            QStringLiteral("Invalid picture: ") + QFileInfo(*path).fileName());

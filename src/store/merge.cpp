@@ -1,11 +1,13 @@
 #include "store/merge.h"
 
 #include "platform/app_error.h"
+#include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/merge_quick_check.h"
+#include "store/merge_record.h"
 #include "store/spread_work.h"
 
 #include <QDir>
@@ -17,15 +19,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <future>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace File_IO {
 namespace {
@@ -165,10 +172,13 @@ class Merger {
 // only the entries whose kind the folder listing does not tell. A name that is not UTF-8 (written
 // by an older system in another encoding) has no text that leads back to the file: such files are
 // left out of the list and their names, as the folder holds them, go to notText.
-QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& notText) {
+QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& notText, bool& outOfHandles) {
     const QByteArray path = QFile::encodeName(folder);
     DIR* dir = ::opendir(path.constData());
-    if (!dir) return {}; // as a listing of an unreadable folder: nothing to merge
+    if (!dir) {
+        outOfHandles = platform::isOutOfFileHandles(errno);
+        return {}; // as a listing of an unreadable folder: nothing to merge
+    }
     struct Entry {
         bool stats;
         QString lower;
@@ -176,17 +186,36 @@ QStringList List_Player_Files(const QString& folder, std::vector<QByteArray>& no
     };
     std::vector<Entry> entries;
     std::vector<QByteArray> odd;
+    // Whether an ASCII name ends with the extension, letter case aside.
+    const auto endsWith = [](std::string_view name, std::string_view extension) {
+        return name.size() >= extension.size() &&
+               std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+                   return QChar::toLower(char16_t(a)) == QChar::toLower(char16_t(b));
+               });
+    };
     while (const dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.') continue;
-        const QString name = QFile::decodeName(e->d_name);
-        const bool stats = name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
-        if (!stats && !name.endsWith(QStringLiteral(".Achievements"), Qt::CaseInsensitive)) continue;
+        const std::string_view raw(e->d_name);
+        // Most names are ASCII: told apart without decoding them, and always text.
+        const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return (unsigned char)c < 0x80; });
+        bool stats = false;
+        QString name;
+        if (ascii) {
+            stats = endsWith(raw, ".stats");
+            if (!stats && !endsWith(raw, ".Achievements")) continue;
+        } else {
+            name = QFile::decodeName(e->d_name);
+            stats = name.endsWith(QStringLiteral(".stats"), Qt::CaseInsensitive);
+            if (!stats && !name.endsWith(QStringLiteral(".Achievements"), Qt::CaseInsensitive)) continue;
+        }
         if (e->d_type != DT_REG) {
             struct stat st {};
             if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
             if (::stat((path + '/' + e->d_name).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         }
-        if (QFile::encodeName(name) != QByteArrayView(e->d_name)) {
+        if (ascii) {
+            name = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+        } else if (QFile::encodeName(name) != QByteArrayView(e->d_name)) {
             odd.emplace_back(e->d_name);
             continue;
         }
@@ -233,9 +262,26 @@ QString Merge_Line_Values(const QString& templateLine, const QString& userLine, 
 
 namespace {
 
-// The whole merge of one file, for files the quick check cannot pass.
+// True for an error that every further file would meet alike: the program can open no more files.
+bool Is_Out_Of_Handles(const std::exception& e) {
+    const auto* error = dynamic_cast<const AppError*>(&e);
+    return error && platform::isOutOfFileHandles(error->system_error);
+}
+
+// The one message for a merge that stopped because no more files could be opened.
+void Report_Out_Of_Handles(const QString& procedure) {
+    Report_Error(
+        procedure, 67,
+        QStringLiteral("Too many files (the system lets Vantorel open no more files at once, so the "
+                       "start-up merge stopped; the files not merged yet were left as they are and are "
+                       "merged at the next start)"));
+}
+
+// The whole merge of one file, for files the quick check cannot pass. An error is reported under
+// the file's name, but for running out of file handles when outOfHandles is given: that is only
+// marked there, for the caller to tell once.
 bool Full_Merge(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-                int keptFields) {
+                int keptFields, bool* outOfHandles = nullptr) {
     try {
         if (!File_Exists(templatePath)) return false;
         if (!File_Exists(userPath)) {
@@ -250,25 +296,36 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
         Write_Whole_File(userPath, merger.output(), QStringLiteral("Merge_Defaults"));
         return true;
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
+        if (outOfHandles && Is_Out_Of_Handles(e))
+            *outOfHandles = true;
+        else
+            Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
     }
     return false;
 }
 
 // True when the quick check passes the file (its path needs no case-insensitive look-up).
-bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath) {
-    const std::optional<QByteArray> user = Read_File_Bytes(exactPath);
+bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath,
+                        std::optional<File_Stamp>* stamp = nullptr) {
+    const std::optional<QByteArray> user = Read_File_Bytes(exactPath, stamp);
     return user && quick.Leaves_Unchanged(*user);
 }
 
 } // namespace
 
-bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-                    int keptFields) {
+namespace {
+bool Merge_One(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+               int keptFields, bool* outOfHandles) {
     const Merge_Quick_Check quick(Read_File_Bytes(platform::resolvePath(templatePath)), separator, keyFields,
                                   keptFields);
     if (Passes_Quick_Check(quick, platform::resolvePath(userPath))) return false;
-    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields);
+    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields, outOfHandles);
+}
+} // namespace
+
+bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
+                    int keptFields) {
+    return Merge_One(userPath, templatePath, separator, keyFields, keptFields, nullptr);
 }
 
 void Merge_All_Defaults(const Merge_Progress& progress) {
@@ -285,8 +342,14 @@ void Merge_All_Defaults(const Merge_Progress& progress) {
         {"Data/Records.txt", "Data/Records.bak", '|'},
     };
     for (const DataFile& f : files) {
-        Merge_Defaults(platform::programPath(QLatin1String(f.file)),
-                       platform::programPath(QLatin1String(f.templ)), QLatin1Char(f.separator), 1, 0);
+        bool outOfHandles = false;
+        Merge_One(platform::programPath(QLatin1String(f.file)), platform::programPath(QLatin1String(f.templ)),
+                  QLatin1Char(f.separator), 1, 0, &outOfHandles);
+        if (outOfHandles) {
+            // Every further file would fail alike: one message, and the start goes on unmerged.
+            Report_Out_Of_Handles(QStringLiteral("Merge_All_Defaults in File_IO"));
+            return;
+        }
     }
     Merge_Player_Files(progress);
 }
@@ -298,15 +361,23 @@ struct Player_Folder {
     QString folder; // with a trailing "/"
     QString statsTemplate;
     QString achievementsTemplate;
+    QString recordFile; // what the last merge found (see merge_record.h)
     bool operator==(const Player_Folder&) const = default;
 };
 
-// The read-only half of the players' merge: the list, and which files the quick check passes.
+// The read-only half of the players' merge: the list, and which files need no merge (their stamps
+// are those the last merge recorded, or the quick check passes them).
 struct Player_Checks {
     Player_Folder where;
+    long long now = 0; // nanoseconds since 1970, for stamps too recent to keep
     QStringList names;
     std::vector<char> unchanged;
     std::vector<QByteArray> notText; // names left out of the list (not UTF-8)
+    bool outOfHandles = false;       // the folder could not be listed: no more files could be opened
+    // The stamps looked at before anything was read, for the next record; and the record found.
+    std::vector<std::optional<File_Stamp>> stamps;
+    std::optional<File_Stamp> folderStamp, statsStamp, achievementsStamp;
+    std::optional<Merge_Record> recordBefore;
 };
 
 bool Is_Stats(const QString& name) {
@@ -319,7 +390,13 @@ std::optional<Player_Folder> Find_Player_Folder() {
     if (!players.exists()) return std::nullopt;
     return Player_Folder{players.path() + QLatin1Char('/'),
                          platform::programPath(QStringLiteral("Players/PlayerStats.bak")),
-                         platform::programPath(QStringLiteral("Players/BlankAchievements.txt"))};
+                         platform::programPath(QStringLiteral("Players/BlankAchievements.txt")),
+                         platform::programPath(QStringLiteral("Data/MergeCheck.dat"))};
+}
+
+// The time the stamps are judged by, in nanoseconds since 1970 (the program's clock).
+long long Now_Ns() {
+    return platform::now().toMSecsSinceEpoch() * 1'000'000LL;
 }
 
 // How many helper threads a number of independent files is worth.
@@ -328,19 +405,120 @@ std::size_t Threads_For(std::size_t files) {
     return std::min<std::size_t>({files / kFilesPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
 }
 
-// Only reads (so it may run on any thread and early). The quick checks, each its own file, are
-// spread over the cores; each template is read once for all the files.
-Player_Checks Check_Player_Files(const Player_Folder& where) {
-    Player_Checks checks{where, {}, {}, {}};
-    checks.names = List_Player_Files(where.folder, checks.notText);
+// A stamp worth keeping in a record: one there is, not too recent to tell a later change apart.
+std::optional<File_Stamp> Lasting(const std::optional<File_Stamp>& stamp, long long now) {
+    return stamp && !Is_Too_Recent(*stamp, now) ? stamp : std::nullopt;
+}
+
+// Only reads (so it may run on any thread and early). A file whose stamp is the one the last merge
+// recorded (with the same template) is not read at all; the others get the quick check, each its
+// own file, spread over the cores; each template is read once for all the files. The folder is
+// listed anew unless it is as the record found it.
+Player_Checks Check_Player_Files(const Player_Folder& where, long long now) {
+    Player_Checks checks{where, now, {}, {}, {}, false, {}, {}, {}, {}, {}};
+    if (const std::optional<QByteArray> bytes = Read_File_Bytes(where.recordFile))
+        checks.recordBefore = Merge_Record::From_Text(*bytes);
+    const std::optional<Merge_Record>& record = checks.recordBefore;
+    const QByteArray folder = QFile::encodeName(where.folder);
+    checks.folderStamp = Stamp_Of(folder);
+    checks.statsStamp = Stamp_Of(QFile::encodeName(where.statsTemplate));
+    checks.achievementsStamp = Stamp_Of(QFile::encodeName(where.achievementsTemplate));
+    const bool sameFolder = record && record->folder && Lasting(checks.folderStamp, now) == record->folder;
+    if (sameFolder) {
+        for (const Merge_Record::File& f : record->files)
+            checks.names << f.name;
+    } else {
+        checks.names = List_Player_Files(where.folder, checks.notText, checks.outOfHandles);
+    }
+    // The stamps recorded for the files, of each kind only while its template is the one recorded.
+    const bool statsKept =
+        record && record->statsTemplate && Lasting(checks.statsStamp, now) == record->statsTemplate;
+    const bool achievementsKept = record && record->achievementsTemplate &&
+                                  Lasting(checks.achievementsStamp, now) == record->achievementsTemplate;
+    QHash<QString, File_Stamp> recorded;
+    if (!sameFolder && (statsKept || achievementsKept)) {
+        recorded.reserve(qsizetype(record->files.size()));
+        for (const Merge_Record::File& f : record->files)
+            if (f.stamp) recorded.insert(f.name, *f.stamp);
+    }
     const Merge_Quick_Check stats(Read_File_Bytes(where.statsTemplate), QLatin1Char('|'), 2, 3);
     const Merge_Quick_Check achievements(Read_File_Bytes(where.achievementsTemplate), QLatin1Char(':'), 1, 0);
     checks.unchanged.assign(std::size_t(checks.names.size()), 0);
+    checks.stamps.assign(checks.unchanged.size(), std::nullopt);
+    std::vector<char> regular(checks.unchanged.size(), 0);
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     store::Spread_Work(checks.unchanged.size(), Threads_For(checks.unchanged.size()), [&](std::size_t i) {
         const QString& name = checks.names[qsizetype(i)];
-        checks.unchanged[i] = Passes_Quick_Check(Is_Stats(name) ? stats : achievements, where.folder + name);
+        const bool isStats = Is_Stats(name);
+        const bool kept = isStats ? statsKept : achievementsKept;
+        // A file of the listing is a regular file; one of the record is looked at (also when it is
+        // read: the stamp of the file read then takes the place of this one).
+        regular[i] = !sameFolder;
+        if (kept || sameFolder) {
+            bool isRegular = false;
+            const QByteArray file = QFile::encodeName(name);
+            checks.stamps[i] = folderFd >= 0 ? Stamp_Of(file, folderFd, &isRegular)
+                                             : Stamp_Of(folder + file, -1, &isRegular);
+            regular[i] = isRegular;
+            if (!isRegular) return; // no longer a file the listing would hold (see below)
+        }
+        if (kept) {
+            std::optional<File_Stamp> before;
+            if (sameFolder) {
+                before = record->files[i].stamp;
+            } else if (const auto it = recorded.constFind(name); it != recorded.constEnd()) {
+                before = *it;
+            }
+            if (before && Lasting(checks.stamps[i], now) == before) {
+                checks.unchanged[i] = 1;
+                return;
+            }
+        }
+        checks.unchanged[i] =
+            Passes_Quick_Check(isStats ? stats : achievements, where.folder + name, &checks.stamps[i]);
     });
+    if (folderFd >= 0) ::close(folderFd);
+    // Names taken from the record go as the listing would leave them out: a link whose file is gone
+    // or is no regular file any more (the folder itself shows no change for that).
+    if (sameFolder && std::find(regular.begin(), regular.end(), 0) != regular.end()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < regular.size(); ++i) {
+            if (!regular[i]) continue;
+            checks.names[qsizetype(kept)] = checks.names[qsizetype(i)];
+            checks.unchanged[kept] = checks.unchanged[i];
+            checks.stamps[kept] = checks.stamps[i];
+            ++kept;
+        }
+        checks.names.resize(qsizetype(kept));
+        checks.unchanged.resize(kept);
+        checks.stamps.resize(kept);
+    }
     return checks;
+}
+
+// Keeps what this merge found for the next start: the stamps of the files whose content is merged
+// (found so, not written now: a file just written is too recent to keep), and of the folder when
+// this merge left it as it was. Written only when it differs from the record found, through a
+// temporary file renamed over the record, but not flushed to disk before the start goes on: a record
+// lost to a power cut, or one cut short (see Merge_Record::Text), is no record, and one that cannot
+// be written only costs the next start the reading.
+void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, bool folderChanged) {
+    Merge_Record r;
+    r.statsTemplate = Lasting(checks.statsStamp, checks.now);
+    r.achievementsTemplate = Lasting(checks.achievementsStamp, checks.now);
+    if (!folderChanged && checks.notText.empty() && !checks.outOfHandles)
+        r.folder = Lasting(checks.folderStamp, checks.now);
+    r.files.reserve(checks.unchanged.size());
+    for (std::size_t i = 0; i < checks.unchanged.size(); ++i)
+        r.files.push_back(
+            {checks.names[qsizetype(i)], merged[i] ? Lasting(checks.stamps[i], checks.now) : std::nullopt});
+    if (checks.recordBefore == r) return;
+    const QByteArray text = r.Text();
+    if (text.isEmpty()) return;
+    const QString temp = platform::writeTempFile(checks.where.recordFile, text);
+    if (temp.isEmpty()) return;
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(checks.where.recordFile).constData()) != 0)
+        ::unlink(QFile::encodeName(temp).constData());
 }
 
 // The player files of one kind that the quick check left, merged together: each file's new lines
@@ -352,37 +530,44 @@ class Player_Merge_Run {
                      int keptFields)
         : where_(where), template_(templatePath), sep_(separator), keyFields_(keyFields), kept_(keptFields) {}
 
-    // Files are merged in the order added. A file whose temporary name another file already has
-    // (names that differ only in their extension's case) is merged on its own afterwards.
-    void Add(const QString& name) {
-        const QString file = where_.folder + name;
-        const QString temp = Temp_File_Path(file);
-        if (temps_.contains(temp)) {
-            alone_ << file;
-            return;
-        }
-        temps_.insert(temp);
-        files_.push_back({file, temp, false, nullptr});
+    // Files are merged in the order added; index is the file's place in the list.
+    void Add(std::size_t index, const QString& name) {
+        files_.push_back({index, where_.folder + name, {}, false, false, false, nullptr});
     }
-    std::size_t Size() const { return files_.size() + std::size_t(alone_.size()); }
+    std::size_t Size() const { return files_.size(); }
+
+    // After Run: marks the files whose content was found merged as they were, and tells whether a
+    // file of the folder was replaced.
+    void Mark_Merged(std::vector<char>& merged, bool& replaced) const {
+        for (const One& one : files_) {
+            if (one.unchanged) merged[one.index] = 1;
+            if (one.written) replaced = true;
+        }
+    }
 
     // Merges the files that go together (on any thread); done counts two steps for each file, one
     // when its temporary file is written and one when it has replaced the file (a file that needs
-    // no change, or fails, takes both at once).
-    void Run(std::atomic<int>& done) {
+    // no change, or fails, takes both at once). Once no more files can be opened (outOfHandles), the
+    // files not begun yet are left as they are; what was written whole still replaces its file.
+    void Run(std::atomic<int>& done, std::atomic<bool>& outOfHandles) {
         if (files_.empty() || !File_Exists(template_)) return;
         std::exception_ptr templateFailure;
         QStringList templateLines;
         try {
             templateLines = Read_Whole_File(template_, QStringLiteral("Merge_Defaults"));
-        } catch (...) {
+        } catch (const std::exception& e) {
+            if (Is_Out_Of_Handles(e)) outOfHandles = true;
             templateFailure = std::current_exception();
         }
         platform::Replace_Batch batch(where_.folder);
         store::Spread_Work(files_.size(), Threads_For(files_.size()), [&](std::size_t i) {
             One& one = files_[i];
-            if (templateFailure) one.failure = templateFailure;
-            else Merge_To_Temp(one, templateLines);
+            if (outOfHandles)
+                one.left = true;
+            else if (templateFailure)
+                one.failure = templateFailure;
+            else
+                Merge_To_Temp(one, templateLines, outOfHandles);
             done += one.written ? 1 : 2;
         });
         for (const One& one : files_)
@@ -391,39 +576,57 @@ class Player_Merge_Run {
         std::size_t e = 0;
         for (One& one : files_) {
             if (!one.written) continue;
-            if (const int error = errors[e++])
-                one.failure = std::make_exception_ptr(
-                    AppError(kReplaceFileError, QStringLiteral("Replace_File"), platform::saveFailureText(one.file, error)));
+            const int error = errors[e++];
+            if (platform::isOutOfFileHandles(error)) {
+                outOfHandles = true;
+                one.left = true;
+            } else if (error) {
+                one.failure =
+                    std::make_exception_ptr(AppError(kReplaceFileError, QStringLiteral("Replace_File"),
+                                                     platform::saveFailureText(one.file, error), error));
+            }
         }
     }
 
-    // On the calling thread: the errors of the files merged together, each under its file's name in
-    // the order the files were added, then the files merged on their own (each reports itself).
-    void Finish(std::atomic<int>& done);
+    // On the calling thread: the errors of the files, each under its file's name in the order the
+    // files were added.
+    void Finish();
 
   private:
     struct One {
+        std::size_t index = 0;
         QString file;
         QString temp;
+        bool unchanged = false; // the full merge changes nothing
         bool written = false;
+        bool left = false; // left as it was: no more files could be opened
         std::exception_ptr failure;
     };
 
     // Any thread: the merge of one file, written to its temporary file when it changes.
-    void Merge_To_Temp(One& one, const QStringList& templateLines) const {
+    void Merge_To_Temp(One& one, const QStringList& templateLines, std::atomic<bool>& outOfHandles) const {
         try {
             Merger merger(sep_, keyFields_, kept_);
             merger.loadUser(Read_Whole_File(one.file, QStringLiteral("Merge_Defaults")));
             merger.mergeTemplate(templateLines);
-            if (!merger.changed()) return;
+            if (!merger.changed()) {
+                one.unchanged = true;
+                return;
+            }
             merger.appendUserSections();
             int error = 0;
-            if (!platform::writeTextLines(one.temp, merger.output(), &error))
+            one.temp = platform::writeTempLines(one.file, merger.output(), &error);
+            if (one.temp.isEmpty())
                 throw AppError(kReplaceFileError, QStringLiteral("Merge_Defaults"),
-                               platform::saveFailureText(one.file, error));
+                               platform::saveFailureText(one.file, error), error);
             one.written = true;
-        } catch (...) {
-            one.failure = std::current_exception();
+        } catch (const std::exception& e) {
+            if (Is_Out_Of_Handles(e)) {
+                outOfHandles = true;
+                one.left = true;
+            } else {
+                one.failure = std::current_exception();
+            }
         }
     }
 
@@ -433,11 +636,9 @@ class Player_Merge_Run {
     int keyFields_;
     int kept_;
     std::vector<One> files_;
-    QSet<QString> temps_;
-    QStringList alone_;
 };
 
-void Player_Merge_Run::Finish(std::atomic<int>& done) {
+void Player_Merge_Run::Finish() {
     for (const One& one : files_) {
         if (!one.failure) continue;
         try {
@@ -445,10 +646,6 @@ void Player_Merge_Run::Finish(std::atomic<int>& done) {
         } catch (const std::exception& e) {
             Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
         }
-    }
-    for (const QString& file : alone_) {
-        Full_Merge(file, template_, sep_, keyFields_, kept_);
-        done += 2;
     }
 }
 
@@ -477,7 +674,8 @@ std::future<Player_Checks>& Checks_Ahead() {
 void Start_Checking_Player_Files() {
     std::optional<Player_Folder> where = Find_Player_Folder();
     if (!where || Checks_Ahead().valid()) return;
-    Checks_Ahead() = std::async(std::launch::async, [where = *where] { return Check_Player_Files(where); });
+    Checks_Ahead() = std::async(std::launch::async,
+                                [where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
 }
 
 void Merge_Player_Files(const Merge_Progress& progress) {
@@ -489,33 +687,48 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         // The whole list is made before the first merge: statistics first, then achievements. Checks
         // made ahead for the same folder serve: nothing writes the players' files before the merge.
         const Player_Checks checks =
-            ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where);
+            ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where, Now_Ns());
+        if (checks.outOfHandles) {
+            Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+            return;
+        }
         Report_Names_Not_Text(checks.notText);
         // The full merges the quick checks leave follow here, in list order: the statistics files
-        // together, then the achievements files (both kinds share a temporary name per player).
+        // together, then the achievements files.
         Player_Merge_Run stats(*where, where->statsTemplate, QLatin1Char('|'), 2, 3);
         Player_Merge_Run achievements(*where, where->achievementsTemplate, QLatin1Char(':'), 1, 0);
         for (qsizetype i = 0; i < checks.names.size(); ++i) {
             if (checks.unchanged[std::size_t(i)]) continue;
-            (Is_Stats(checks.names[i]) ? stats : achievements).Add(checks.names[i]);
+            (Is_Stats(checks.names[i]) ? stats : achievements).Add(std::size_t(i), checks.names[i]);
         }
+        std::vector<char> merged = checks.unchanged;
+        bool replaced = false;
         const int total = int(stats.Size() + achievements.Size());
-        if (total == 0) return;
+        if (total == 0) {
+            Keep_Record(checks, merged, replaced);
+            return;
+        }
         std::atomic<int> done{0}; // two steps for each file: written, then in place
+        std::atomic<bool> outOfHandles{false};
         for (Player_Merge_Run* run : {&stats, &achievements}) {
             if (!progress) {
-                run->Run(done);
+                run->Run(done, outOfHandles);
             } else {
                 // The merge runs beside this thread, which tells how far it has come meanwhile.
                 progress(done / 2, total);
-                std::future<void> merged = std::async(std::launch::async, [run, &done] { run->Run(done); });
+                std::future<void> merged = std::async(
+                    std::launch::async, [run, &done, &outOfHandles] { run->Run(done, outOfHandles); });
                 while (merged.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
                     progress(done / 2, total);
                 merged.get();
             }
-            run->Finish(done);
+            run->Finish();
         }
         if (progress) progress(total, total);
+        if (outOfHandles) Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+        stats.Mark_Merged(merged, replaced);
+        achievements.Mark_Merged(merged, replaced);
+        Keep_Record(checks, merged, replaced);
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
     }

@@ -1,8 +1,11 @@
 #include "store/merge_quick_check.h"
 
 #include "platform/text_file.h"
+#include "store/merge_record.h"
 
 #include <algorithm>
+
+#include <unistd.h>
 
 // The check is strict where the full merge is lenient: keys must be equal byte for byte, not only
 // after trimming and lower-casing. When the keyed lines of both files pair up one to one in order,
@@ -66,8 +69,14 @@ Keyed_Line Classify(std::string_view line, char separator, int keyFields, int ke
 
 } // namespace
 
-std::optional<QByteArray> Read_File_Bytes(const QString& path) {
-    return platform::readDataFile(path);
+std::optional<QByteArray> Read_File_Bytes(const QString& path, std::optional<File_Stamp>* stamp) {
+    if (!stamp) return platform::readDataFile(path);
+    const int fd = platform::openDataFile(path, platform::kMaxDataFileBytes);
+    if (fd < 0) return std::nullopt;
+    *stamp = Stamp_Of_Open_File(fd); // of the very file read
+    std::optional<QByteArray> bytes = platform::readOpenFile(fd, platform::kMaxDataFileBytes);
+    ::close(fd);
+    return bytes;
 }
 
 Merge_Quick_Check::Merge_Quick_Check(std::optional<QByteArray> templateBytes, QChar separator, int keyFields,

@@ -14,9 +14,11 @@
 
 namespace File_IO {
 
+struct File_Stamp;
+
 // A file's bytes; nothing when it is not an ordinary file that can be read whole (see
-// platform::readDataFile).
-std::optional<QByteArray> Read_File_Bytes(const QString& path);
+// platform::readDataFile). When asked, *stamp gets the stamp of the file read (see merge_record.h).
+std::optional<QByteArray> Read_File_Bytes(const QString& path, std::optional<File_Stamp>* stamp = nullptr);
 
 // A template, read once, for the quick check of any number of files merged with it.
 class Merge_Quick_Check {

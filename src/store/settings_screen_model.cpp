@@ -1,9 +1,8 @@
 #include "store/settings_screen_model.h"
 
+#include "platform/picture_file.h"
 #include "store/globals.h"
 #include "store/sounds_file.h"
-
-#include <QImageReader>
 
 #include <memory>
 #include <vector>
@@ -22,8 +21,7 @@ QString partnerOf(const QString& name) {
 }
 
 bool canLoadPicture(const QString& path) {
-    QImageReader reader(path);
-    return reader.canRead();
+    return platform::canReadPicture(path);
 }
 
 // The in-memory screen that stands in for a real screen not built yet: it answers as the in-memory
@@ -58,7 +56,7 @@ class Settings_Screen_Record : public SettingsScreenMemory {
     bool loadPicture(const QString& name, const QString& path) override {
         calls.push_back([=](SettingsScreenModel& s) { s.loadPicture(name, path); });
         if (path.isEmpty()) return SettingsScreenMemory::loadPicture(name, path);
-        if (QImageReader(path).read().isNull()) return false;
+        if (platform::readPicture(path).isNull()) return false;
         pictures[name] = path;
         return true;
     }

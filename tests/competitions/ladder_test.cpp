@@ -2,12 +2,15 @@
 // challenge lists, the board's add, delete and drag moves, and the challenge result with its three
 // position rules.
 #include "competitions/ladder.h"
+#include "platform/text_file.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -70,7 +73,7 @@ TEST_F(LadderTest, FileRoundTripKeepsEveryTagAndItsOrder) {
     EXPECT_EQ(l.Slot_Info(5), "");
     ASSERT_TRUE(l.Save_Values());
     EXPECT_EQ(readFile(kFile), lines);
-    EXPECT_FALSE(QFile::exists(path("Data/TagValues.tmp")));
+    EXPECT_TRUE(QDir(path("Data")).entryList({"*.tmp"}, QDir::Files).isEmpty());
     QFile f(path(kFile));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("Bob|5-1-2024|3|1|2|\r\nCarl|"));
@@ -249,12 +252,14 @@ TEST_F(LadderTest, AFailedWriteKeepsThePreviousFileAndIsReported) {
     writeFile(kFile, {"Ann|0/0/00|0|0|1|"});
     Ladder l;
     l.Load_Values();
-    ASSERT_TRUE(QDir().mkpath(path("Data/TagValues.tmp"))); // the temporary file cannot be written
+    // The temporary file cannot be written.
+    const auto previous = platform::setWriteFault([](const QString&) { return EIO; });
     EXPECT_FALSE(l.Move_Tag(1, 5));
     EXPECT_EQ(readFile(kFile), QStringList{"Ann|0/0/00|0|0|1|"});
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Save_Values in frmLadder")) << errors[0].toStdString();
     EXPECT_EQ(l.Add_Tag("Bob", 2), Ladder::AddOutcome::Failed);
+    platform::setWriteFault(previous);
     EXPECT_EQ(readFile(kFile), QStringList{"Ann|0/0/00|0|0|1|"});
 }
 

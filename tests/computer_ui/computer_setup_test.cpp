@@ -3,10 +3,13 @@
 #include "computer_ui/computer_fixture.h"
 
 #include "computer/ui/frm_cpu.h"
+#include "platform/text_file.h"
 #include "store/globals.h"
 
 #include <QDir>
 #include <QKeyEvent>
+
+#include <cerrno>
 
 namespace {
 
@@ -239,8 +242,8 @@ TEST_F(ComputerScreenTest, ClosingWithoutSavingKeepsEverything) {
 TEST_F(ComputerScreenTest, FailedSaveIsReportedAndTheScreenStaysOpen) {
     setComputer(5, 3000, 3000, 3000, 3000, 5, 3000, 3000, 3000, 3000);
     const QStringList fileBefore = readFile(QStringLiteral("Data/Settings.txt"));
-    // A folder where the temporary file should go: the writer cannot write it.
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Settings.tmp"))));
+    // The writer cannot write the temporary file.
+    auto previous = platform::setWriteFault([](const QString&) { return EACCES; });
     frmCPU w;
     w.show();
     w.imgRemove_MouseDown();
@@ -250,7 +253,7 @@ TEST_F(ComputerScreenTest, FailedSaveIsReportedAndTheScreenStaysOpen) {
     EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), fileBefore);
 
     // Once the writer can write again, a second Save and Exit stores the choice and closes.
-    ASSERT_TRUE(QDir(path(QStringLiteral("Data/Settings.tmp"))).removeRecursively());
+    platform::setWriteFault(std::move(previous));
     w.lblSave_Click();
     EXPECT_TRUE(w.isUnloaded());
     EXPECT_TRUE(computerSection().contains(QStringLiteral("CPU Setting: 4")));

@@ -74,7 +74,7 @@ TEST_F(ImageSetsTest, NewSetIsSavedFromTheProgramFolderAndBecomesTheDefault) {
     EXPECT_EQ(s->cboImageSet->currentText(), QStringLiteral("Holiday Pics"));
     EXPECT_EQ(s->lstImage->count(), 5);
     EXPECT_FALSE(s->ImageSetChanged);
-    EXPECT_FALSE(dataFiles().contains(QStringLiteral("Holiday Pics.tmp")));
+    EXPECT_TRUE(dataFiles().filter(QStringLiteral(".tmp")).isEmpty());
 
     // Saving again under that name asks first; No keeps the file as it was.
     s->imgRemove_Click();

@@ -92,14 +92,18 @@ TEST_F(FileIoFolderTest, ReplaceFileFailureKeepsTheTargetAndNamesTheSystemError)
         QString temp;
         QString target;
         int error;
+        const char* ending; // what is said of the file that was there before
     };
     writeFile("Data/Stats.txt/inside.txt", {"a folder stands where the file should go"});
     writeFile("Data/Stats.tmp", {"new"});
     writeFile("Data/Gone.tmp", {"new"});
     const Case cases[] = {
-        {"target is a folder", path("Data/Stats.tmp"), path("Data/Stats.txt"), 21},
-        {"target folder missing", path("Data/Gone.tmp"), path("NoSuchFolder/Gone.txt"), 2},
-        {"temporary file missing", path("Data/Missing.tmp"), path("Data/Missing.txt"), 2},
+        {"target is a folder", path("Data/Stats.tmp"), path("Data/Stats.txt"), 21,
+         "The previous file was kept."},
+        {"target folder missing", path("Data/Gone.tmp"), path("NoSuchFolder/Gone.txt"), 2,
+         "The file was not created."},
+        {"temporary file missing", path("Data/Missing.tmp"), path("Data/Missing.txt"), 2,
+         "The file was not created."},
     };
     for (const Case& c : cases) {
         try {
@@ -110,10 +114,10 @@ TEST_F(FileIoFolderTest, ReplaceFileFailureKeepsTheTargetAndNamesTheSystemError)
             EXPECT_EQ(e.number, -2147220504) << c.name;
             EXPECT_EQ(e.source, "Replace_File") << c.name;
             EXPECT_EQ(e.description,
-                      QString("Could not save %1 (system error %2: %3). The previous file was kept.")
+                      QString("Could not save %1 (system error %2: %3). %4")
                           .arg(file)
                           .arg(c.error)
-                          .arg(QString::fromLocal8Bit(std::strerror(c.error))))
+                          .arg(QString::fromLocal8Bit(std::strerror(c.error)), QLatin1String(c.ending)))
                 << c.name;
         }
         EXPECT_FALSE(QFile::exists(c.temp)) << c.name;

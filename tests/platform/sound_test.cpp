@@ -1,9 +1,11 @@
 #include "platform/sound.h"
 #include "platform/sound_recorder.h"
+#include "support/fifo_watch.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -158,6 +160,43 @@ TEST_F(SdlSoundTest, UnplayableFilesFailWithoutCallback) {
     for (const char* name : {"missing.ogg", "junk.mp3"}) {
         EXPECT_FALSE(sound->play(file(name), [&] { called = true; })) << name;
         EXPECT_FALSE(sound->isPlaying()) << name;
+    }
+    waitFor([] { return false; }, 100);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(SdlSoundTest, ASoundThatIsNoRegularFileIsSilenceAndNothingWaitsOrReadsWithoutEnd) {
+    // A FIFO would wait for a writer for ever, a link to /dev/zero would be read until memory runs
+    // out, and a sound larger than any real one is no sound either: each is silence on every
+    // channel, as a missing file is.
+    QDir().mkpath(file("folder.wav"));
+    writeWav(file("huge.wav"), 0.15);
+    {
+        QFile huge(file("huge.wav"));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite) && huge.resize(kMaxSoundFileBytes + 1));
+    }
+    ASSERT_TRUE(QFile::link("/dev/zero", file("zero.wav")));
+    FifoWatch fifo(file("fifo.wav"));
+    ASSERT_TRUE(fifo.made());
+    bool called = false;
+    for (const char* name : {"fifo.wav", "zero.wav", "huge.wav", "folder.wav"}) {
+        EXPECT_FALSE(sound->playWav(file(name))) << name;
+        EXPECT_FALSE(sound->play(file(name), [&] { called = true; })) << name;
+        EXPECT_FALSE(sound->play(
+            file(name), [&] { called = true; }, SoundChannel::Second))
+            << name;
+        EXPECT_FALSE(sound->isPlaying(SoundChannel::Main) || sound->isPlaying(SoundChannel::Second)) << name;
+    }
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was opened";
+    // The shipped sounds (WAV and MP3) still play, on either channel.
+    for (const char* shipped : {"Sounds/Dart.wav", "Sounds/Msg_Red.mp3"}) {
+        const QString path = QStringLiteral(VANTOREL_ASSETS_DIR "/") + QLatin1String(shipped);
+        EXPECT_TRUE(sound->playWav(path)) << shipped;
+        EXPECT_TRUE(sound->play(path)) << shipped;
+        EXPECT_TRUE(sound->play(path, {}, SoundChannel::Second)) << shipped;
+        sound->stop();
+        sound->stop(SoundChannel::Second);
+        sound->stopWav();
     }
     waitFor([] { return false; }, 100);
     EXPECT_FALSE(called);

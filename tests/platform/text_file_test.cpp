@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 using namespace platform;
@@ -30,6 +34,44 @@ TEST(TextLines, AnsiRoundTripKeepsWindows1252Characters) {
     const QByteArray bytes = toAnsi(text);
     EXPECT_EQ(bytes, QByteArray("caf\xe9 \x80 5"));
     EXPECT_EQ(fromAnsi(bytes), text);
+}
+
+TEST(TextLines, AnsiCodecAgreesWithTheSystemsWindows1252ConverterForEveryByteAndCharacter) {
+    QStringDecoder decoder("windows-1252");
+    QStringEncoder encoder("windows-1252");
+    ASSERT_TRUE(decoder.isValid() && encoder.isValid());
+    // Every byte decodes as the converter decodes it and encodes back to itself.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString decoded = fromAnsi(all);
+    EXPECT_EQ(decoded, QString(decoder.decode(all)));
+    EXPECT_EQ(toAnsi(decoded), all);
+    // Every character (the surrogates' code points aside), those without a byte included.
+    QString every;
+    for (char32_t c = 0; c < 0x110000; ++c)
+        if (c < 0xD800 || c > 0xDFFF) every += QString::fromUcs4(&c, 1);
+    const QByteArray ours = toAnsi(every), theirs = encoder.encode(every);
+    qsizetype at = 0;
+    while (at < std::min(ours.size(), theirs.size()) && ours[at] == theirs[at])
+        ++at;
+    EXPECT_EQ(ours.size(), theirs.size()) << "first difference at byte " << at;
+    EXPECT_EQ(at, theirs.size()) << "first difference at byte " << at;
+    // Halves of surrogate pairs that stand alone.
+    const std::u16string_view odd[] = {u"\xD800\xD800"
+                                       u"A",
+                                       u"A\xD800",
+                                       u"\xDC00\xD800\xDC00",
+                                       u"\xD800\x20AC",
+                                       u"\xDB40\xDC01x",
+                                       u"\xDBFF\xDFFF"};
+    for (const std::u16string_view v : odd) {
+        const QString text = QStringView(v.data(), qsizetype(v.size())).toString();
+        EXPECT_EQ(toAnsi(text), QByteArray(QStringEncoder("windows-1252").encode(text)))
+            << QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * 2))
+                   .toHex()
+                   .constData();
+    }
 }
 
 class FileFolderTest : public ProgramFolderTest {};

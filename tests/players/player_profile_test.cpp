@@ -139,7 +139,7 @@ TEST_F(ProfileSaveTest, NewPlayerGetsProfileListEntryStatisticsAndAchievements) 
     EXPECT_EQ(readFile("Players/Players.lst"), (QStringList{"Computer", "Annie"}));
     EXPECT_EQ(readFile("Players/Annie.stats"), readFile("Players/PlayerStats.bak"));
     EXPECT_EQ(readFile("Players/Annie.Achievements"), readFile("Players/BlankAchievements.txt"));
-    EXPECT_FALSE(QFile::exists(path("Players/Annie.tmp")));
+    EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty());
     EXPECT_EQ(readFile("Players/Annie.info").value(16), "Use Avatar: 0") << "no avatar always stores 0";
 
     // Saving again: the same player, no second list line, statistics kept.

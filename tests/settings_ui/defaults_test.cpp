@@ -9,10 +9,13 @@
 #include "games/pint_battle/pint_settings.h"
 #include "games/shanghai/shanghai_settings.h"
 #include "games/x01/x01_settings.h"
+#include "platform/text_file.h"
 #include "settings_ui/settings_fixture.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+
+#include <cerrno>
 
 using platform::ui::ModalScript;
 
@@ -220,9 +223,8 @@ TEST_F(SettingsScreenTest, CustomPintMarksBelowNineAreRefused) {
 }
 
 TEST_F(SettingsScreenTest, FailedSaveIsNeverShownAsSaved) {
-    // A folder where the temporary file must go makes every write fail.
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Settings.tmp"))));
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Sounds.tmp"))));
+    // No temporary file can be written: every write fails.
+    const auto previous = platform::setWriteFault([](const QString&) { return EACCES; });
     const QStringList before = readFile(QStringLiteral("Data/Settings.txt"));
     pick(QStringLiteral("cbo01"), QStringLiteral("701"));
     struct Case {
@@ -239,6 +241,7 @@ TEST_F(SettingsScreenTest, FailedSaveIsNeverShownAsSaved) {
         EXPECT_EQ(screen->Save_Caption(), QString::fromLatin1(c.caption)) << c.name;
         EXPECT_FALSE(errors.isEmpty()) << c.name;
     }
+    platform::setWriteFault(previous);
     EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), before);
     // The old file is not read back over the choices in force.
     EXPECT_EQ(X01_Defaults().Start_Value, 701);

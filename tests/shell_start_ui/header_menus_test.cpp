@@ -15,6 +15,7 @@
 #include "store/games.h"
 #include "store/globals.h"
 #include "support/display_scale.h"
+#include "support/fifo_watch.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -669,6 +670,27 @@ TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPictur
     EXPECT_EQ(game->defaultsShown, 1);
     EXPECT_EQ(G.Number_Of_Players, 2);
     EXPECT_TRUE(G.Game_Player_Names[3].isEmpty());
+}
+
+// A background that names no regular file (a FIFO, which would wait for a writer for ever, or a
+// device that never ends) is told as a missing picture, and the screen opens without it.
+TEST_F(HeaderTest, ABackgroundThatIsNoRegularFileIsToldAsMissing) {
+    FifoWatch fifo(path(QStringLiteral("Images/Fifo.jpg")));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("Images/Zero.jpg"))));
+    G.Background_Files[0] = path(QStringLiteral("Images/Fifo.jpg"));
+    G.Background_Files[3] = path(QStringLiteral("Images/Zero.jpg"));
+    for (const char* caption : {"'01", "Cricket"}) {
+        Named_Test_Screen* game = nullptr;
+        {
+            ModalScript script{Answer(QStringLiteral("File Not Found"), 1)};
+            game = Open(QLatin1String(caption));
+            EXPECT_EQ(script.remaining(), 0) << caption;
+        }
+        ASSERT_NE(game, nullptr) << caption;
+        EXPECT_TRUE(game->isVisible()) << caption;
+    }
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was opened";
 }
 
 // A value the panel cannot take ends the defaults step in the error popup of Get_Defaults; the

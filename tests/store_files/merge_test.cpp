@@ -2,6 +2,7 @@
 #include "store_files_fixture.h"
 
 #include "games/x01/x01_settings.h"
+#include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/globals.h"
@@ -10,17 +11,24 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +59,38 @@ QByteArray openEndBytes(const QStringList& lines) {
     out.chop(2);
     return out;
 }
+
+// Takes every free file handle of this process, under a limit of open files just above those in
+// use, and gives back the number asked for; all is as it was when it goes.
+class File_Handle_Squeeze {
+  public:
+    explicit File_Handle_Squeeze(int free) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        int highest = 0;
+        for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+            highest = std::max(highest, fd.toInt());
+        rlimit low = saved_;
+        low.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, rlim_t(highest) + 16);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken_.push_back(fd);
+        for (int i = 0; i < free && !taken_.empty(); ++i) {
+            ::close(taken_.back());
+            taken_.pop_back();
+        }
+    }
+    ~File_Handle_Squeeze() {
+        for (int fd : taken_)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    File_Handle_Squeeze(const File_Handle_Squeeze&) = delete;
+    File_Handle_Squeeze& operator=(const File_Handle_Squeeze&) = delete;
+
+  private:
+    rlimit saved_{};
+    std::vector<int> taken_;
+};
 
 struct MergeCase {
     const char* name;
@@ -240,7 +280,7 @@ TEST_F(MergeTest, MergesFileWithTemplate) {
                 EXPECT_EQ(bytes("Data/T.txt"), crlfBytes(c.expected)) << name;
             else
                 EXPECT_EQ(bytes("Data/T.txt"), userBytes) << name;
-            EXPECT_FALSE(QFileInfo::exists(path("Data/T.tmp"))) << name;
+            EXPECT_TRUE(QDir(path("Data")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << name;
             EXPECT_TRUE(errors.isEmpty()) << name;
         }
     }
@@ -263,8 +303,10 @@ TEST_F(MergeTest, FailedWriteKeepsFileAndReportsIt) {
     writeFile("Data/Settings.bak", {"[A]", "K: 1", "N: 2"});
     writeFile("Data/Settings.txt", {"[A]", "K: 5"});
     const QByteArray before = bytes("Data/Settings.txt");
-    QDir().mkpath(path("Data/Settings.tmp")); // the temporary file cannot be written
+    // The temporary file cannot be written.
+    const auto previous = platform::setWriteFault([](const QString&) { return ENOSPC; });
     EXPECT_FALSE(File_IO::Merge_Defaults(path("Data/Settings.txt"), path("Data/Settings.bak"), ':', 1, 0));
+    platform::setWriteFault(previous);
     EXPECT_EQ(bytes("Data/Settings.txt"), before);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].procedure, "Merge_Defaults (Settings.txt) in File_IO");
@@ -295,20 +337,21 @@ TEST_F(MergeTest, StartUpMergeCreatesDataFilesAndMergesPlayers) {
 TEST_F(MergeTest, PlayerFilesMergeInListOrderAndSkipHiddenFilesAndFolders) {
     writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
     writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
-    // Three files that need a rewrite and cannot get one (a folder stands where each temporary file
-    // goes): their errors come in the order of the list, statistics first, each kind by name without
-    // regard to case.
+    // Three files that need a rewrite and cannot get one (their temporary files cannot be written):
+    // their errors come in the order of the list, statistics first, each kind by name without regard
+    // to case.
     writeFile("Players/C.stats", {"'01|Games|Legs Played|1|"});
     writeFile("Players/b.stats", {"'01|Games|Legs Played|2|"});
     writeFile("Players/a.Achievements", {"01: True"});
-    for (const char* temp : {"Players/C.tmp", "Players/b.tmp", "Players/a.tmp"})
-        QDir().mkpath(path(temp));
+    const auto previous =
+        platform::setWriteFault([](const QString& p) { return p.endsWith(".tmp") ? EACCES : 0; });
     // Neither a hidden file nor a folder is merged.
     writeFile("Players/.hidden.stats", {"'01|Games|Legs Played|3|"});
     QDir().mkpath(path("Players/Folder.Achievements"));
     const QByteArray hidden = bytes("Players/.hidden.stats");
 
     File_IO::Merge_Player_Files();
+    platform::setWriteFault(previous);
     EXPECT_EQ(procedures(), (QStringList{"Merge_Defaults (b.stats) in File_IO", "Merge_Defaults (C.stats) in File_IO",
                                          "Merge_Defaults (a.Achievements) in File_IO"}));
     EXPECT_EQ(bytes("Players/.hidden.stats"), hidden);
@@ -338,6 +381,123 @@ TEST_F(MergeTest, PlayerFilesLookedAtAheadServeOnlyTheirOwnFolder) {
     File_IO::Merge_Player_Files();
     EXPECT_EQ(readFile("Players/Ann.stats"), merged);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// Starts of the players' merge that record what they found, and the player files each start read.
+class MergeRecordTest : public MergeTest {
+  protected:
+    void SetUp() override {
+        MergeTest::SetUp();
+        writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+        writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
+            writeFile(QStringLiteral("Players/%1.stats").arg(name),
+                      {"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|1|"});
+            writeFile(QStringLiteral("Players/%1.Achievements").arg(name), {"01: True", "02: False"});
+        }
+        previousFault = platform::setReadFault([this](const QString& path) {
+            const QString name = QFileInfo(path).fileName();
+            if (name.endsWith(".stats") || name.endsWith(".Achievements")) {
+                const std::lock_guard<std::mutex> hold(readLock);
+                read.insert(name);
+            }
+            return 0;
+        });
+    }
+    void TearDown() override {
+        platform::setReadFault(previousFault);
+        MergeTest::TearDown();
+    }
+    // One start's merge of the players' files, as the program runs it (the check made ahead, then
+    // the merge): the names of the player files it read.
+    QSet<QString> start() {
+        read.clear();
+        File_IO::Start_Checking_Player_Files();
+        File_IO::Merge_Player_Files();
+        return read;
+    }
+    std::mutex readLock;
+    QSet<QString> read;
+    platform::Read_Fault previousFault;
+};
+
+TEST_F(MergeRecordTest, AStartAfterNoChangeReadsNoPlayerFileAndEveryChangeIsSeen) {
+    // The files look an hour old to the program's clock: their stamps are kept.
+    platform::ScopedFixedClock later(QDateTime::currentDateTime().addSecs(3600));
+    EXPECT_EQ(start().size(), 6) << "the first start reads every file and records them";
+    EXPECT_EQ(start(), QSet<QString>());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QSet<QString> read;
+    };
+    const Case cases[] = {
+        {"a hand edit in place that keeps the size and the time of the last change",
+         [&] {
+             const QByteArray name = QFile::encodeName(path("Players/Ann.stats"));
+             struct stat before {};
+             ASSERT_EQ(::stat(name.constData(), &before), 0);
+             QFile f(path("Players/Ann.stats"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // no truncation: the same file, the same size
+             f.write("'01|Games|Lags Plxyed|4|");
+             f.close();
+             const timespec times[2] = {before.st_atim, before.st_mtim}; // to the nanosecond
+             ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+         },
+         {"Ann.stats"}},
+        {"a new player's file",
+         [&] { writeFile("Players/Dee.stats", {"'01|Games|Legs Played|2|"}); },
+         {"Dee.stats"}},
+        {"a file removed", [&] { QFile::remove(path("Players/Bob.Achievements")); }, {}},
+        {"a new statistics template",
+         [&] {
+             writeFile("Players/PlayerStats.bak",
+                       {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|", "'01|Best|Best Leg|0|"});
+         },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats"}},
+        {"a record cut short (the program stopped while writing it)",
+         [&] {
+             QByteArray record = bytes("Data/MergeCheck.dat");
+             record.chop(1);
+             record.truncate(record.lastIndexOf('\n') + 1); // without its last line
+             writeBytes("Data/MergeCheck.dat", record);
+         },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
+        {"a damaged record",
+         [&] {
+             writeFile("Data/MergeCheck.dat", {"Vantorel merge check 1", "stats x"});
+         },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
+        {"no record",
+         [&] { QFile::remove(path("Data/MergeCheck.dat")); },
+         {"Ann.stats", "Bob.stats", "Cy.stats", "Dee.stats", "Ann.Achievements", "Cy.Achievements"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(start(), c.read) << c.name;
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+        start(); // reads what the merge rewrote: a file just written is too recent to record
+        EXPECT_EQ(start(), QSet<QString>()) << c.name << ": a later start";
+    }
+    // Every change was merged as ever.
+    const QStringList stats{"'01|Games|Legs Played|4|", "'01|Wins|Legs Won|1|", "'01|Best|Best Leg|0|"};
+    EXPECT_EQ(readFile("Players/Ann.stats"), stats);
+    EXPECT_EQ(readFile("Players/Dee.stats"),
+              (QStringList{"'01|Games|Legs Played|2|", "'01|Wins|Legs Won|0|", "'01|Best|Best Leg|0|"}));
+}
+
+TEST_F(MergeRecordTest, FilesChangedWithinTheLastSecondsAreReadAtEveryStart) {
+    // To the program's clock the files were written just now: a change within the same tick of the
+    // file system's clock could leave a stamp as it was, so no stamp is trusted yet.
+    platform::ScopedFixedClock now(QDateTime::currentDateTime());
+    const QSet<QString> all{"Ann.stats",        "Bob.stats",        "Cy.stats",
+                            "Ann.Achievements", "Bob.Achievements", "Cy.Achievements"};
+    EXPECT_EQ(start(), all);
+    EXPECT_EQ(start(), all);
+    // Once they are older, the next start records them and the one after reads none.
+    now->advanceMs(3600 * 1000);
+    EXPECT_EQ(start(), all);
+    EXPECT_EQ(start(), QSet<QString>());
 }
 
 TEST(MergeHelpers, KeysSeparatorsAndMergedLines) {
@@ -478,15 +638,150 @@ TEST_F(MergeTest, OnlyRegularFilesAreReadAsDataFiles) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 2) << c.name;
         EXPECT_EQ(errors[0].procedure, "Merge_Defaults (Settings.txt) in File_IO") << c.name;
-        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt)") << c.name;
+        EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt: not a regular file)")
+            << c.name;
         EXPECT_EQ(errors[1].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt)") << c.name;
+        EXPECT_EQ(errors[1].description, "Path/File access error (Settings.txt: not a regular file)")
+            << c.name;
         EXPECT_FALSE(QFileInfo(path("Data/Settings.txt")).isFile() && !QFileInfo(path("Data/Settings.txt")).isSymLink())
             << c.name << ": left as it was";
     }
     QFile::remove(path("Data/Settings.txt"));
     ASSERT_TRUE(QFile::link(path("Data/Real.txt"), path("Data/Settings.txt")));
     EXPECT_EQ(platform::readTextLines(path("Data/Settings.txt")), (QStringList{"[A]", "K: 5"}));
+}
+
+TEST_F(MergeTest, AFileThatCannotBeReadIsReportedWithTheCause) {
+    writeFile("Data/Settings.bak", {"[A]", "K: 1"});
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; },
+         "not a regular file"},
+        {"larger than any data file",
+         [](const QString& p) {
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly) && f.resize(platform::kMaxDataFileBytes + 1);
+         },
+         "too large"},
+        {"no permission to read",
+         [](const QString& p) {
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly) && f.write("[A]\r\n") > 0 && f.setPermissions({});
+         },
+         "no permission to read it"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("Data/Settings.txt"));
+        ASSERT_TRUE(c.make(path("Data/Settings.txt"))) << c.name;
+        if (c.cause == std::string("no permission to read it") && ::geteuid() == 0)
+            continue; // root reads all
+        errors.clear();
+        File_IO::Load_Settings();
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_EQ(errors[0].number, 75) << c.name;
+        EXPECT_EQ(errors[0].description,
+                  QStringLiteral("Path/File access error (Settings.txt: %1)").arg(c.cause))
+            << c.name;
+    }
+    // Out of file handles: the cause is named too.
+    writeFile("Data/Settings.txt", {"[A]", "K: 5"});
+    errors.clear();
+    {
+        const File_Handle_Squeeze none(0);
+        File_IO::Load_Settings();
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].description, "Path/File access error (Settings.txt: too many open files)");
+}
+
+TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) {
+    // 300 players written by an older version, all to be merged, while the program can open no more
+    // files: from the start (under a real limit, where not even the players' folder can be listed,
+    // or where every file is refused so) or part-way. One message says so, whatever the number of
+    // files; every file is left whole, and the next start with handles to spare merges them all.
+    // (Only the first case takes the handles themselves: the sanitizers need some for their own
+    // checks of the errors the other cases throw.)
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    constexpr int kPlayers = 300;
+    const QStringList oldStats{"'01|Games|Legs Played|7|"};
+    const QStringList merged{"'01|Games|Legs Played|7|", "'01|Wins|Legs Won|0|"};
+    for (int i = 0; i < kPlayers; ++i) {
+        const QString name = QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(name + ".stats", oldStats);
+        writeFile(name + ".Achievements", {"02: True"});
+    }
+    const QString tooMany = QStringLiteral(
+        "Too many files (the system lets Vantorel open no more files at once, so the start-up merge stopped; "
+        "the files not merged yet were left as they are and are merged at the next start)");
+    // Every open of a file fails as at the limit, or every one of the players' after the first so many
+    // (the quick checks read each file once, then the full merges begin).
+    const auto refusing = [](int fromOpen) {
+        auto opens = std::make_shared<std::atomic<int>>(0);
+        return platform::setReadFault([opens, fromOpen](const QString& path) {
+            if (!path.contains(QLatin1String("/Players/P"))) return fromOpen == 0 ? EMFILE : 0;
+            return ++*opens > fromOpen ? EMFILE : 0;
+        });
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> merge;
+        const char* procedure;
+        bool partWay = false; // some files merged before, the others left
+    };
+    const Case cases[] = {
+        {"the players' merge, no handle free",
+         [] {
+             const File_Handle_Squeeze squeeze(0);
+             File_IO::Merge_Player_Files();
+         },
+         "Merge_Player_Files in File_IO"},
+        {"the whole start-up merge, no file can be opened",
+         [&] {
+             const auto previous = refusing(0);
+             File_IO::Merge_All_Defaults();
+             platform::setReadFault(previous);
+         },
+         "Merge_All_Defaults in File_IO"},
+        {"the players' merge, out of handles part-way",
+         [&] {
+             const auto previous = refusing(2 * kPlayers + 100);
+             File_IO::Merge_Player_Files();
+             platform::setReadFault(previous);
+         },
+         "Merge_Player_Files in File_IO", true},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        c.merge();
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_EQ(errors[0].procedure, QLatin1String(c.procedure)) << c.name;
+        EXPECT_EQ(errors[0].number, 67) << c.name;
+        EXPECT_EQ(errors[0].description, tooMany) << c.name;
+        int mergedFiles = 0;
+        for (int i = 0; i < kPlayers; ++i) {
+            const QStringList lines =
+                readFile(QStringLiteral("Players/P%1.stats").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_TRUE(lines == oldStats || lines == merged) << c.name << ": player " << i;
+            mergedFiles += lines == merged;
+        }
+        if (c.partWay) {
+            EXPECT_GT(mergedFiles, 0) << c.name;
+            EXPECT_LT(mergedFiles, kPlayers) << c.name;
+        } else {
+            EXPECT_EQ(mergedFiles, 0) << c.name;
+        }
+        EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << c.name;
+    }
+    errors.clear();
+    File_IO::Merge_Player_Files();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(readFile("Players/P299.stats"), merged);
+    EXPECT_EQ(readFile("Players/P299.Achievements"), (QStringList{"01: False", "02: True"}));
 }
 
 TEST(DataFileReading, RegularFilesUpToTheBoundAndNothingElse) {
@@ -523,7 +818,8 @@ TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
     }
     // The flushes of one player's temporary file fail: only that player's files keep their old
     // content, and each is reported under its name.
-    const auto previous = platform::setSyncFault([](const QString& p) { return p.endsWith("/P123.tmp") ? EIO : 0; });
+    const auto previous = platform::setSyncFault(
+        [](const QString& p) { return p.contains("/P123.") && p.endsWith(".tmp") ? EIO : 0; });
     std::vector<std::pair<int, int>> seen;
     File_IO::Merge_Player_Files([&](int done, int total) { seen.emplace_back(done, total); });
     platform::setSyncFault(previous);

@@ -6,6 +6,7 @@
 #include "games/baseball/baseball_settings.h"
 #include "games/killer/killer_settings.h"
 #include "games/x01/x01_settings.h"
+#include "platform/text_file.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
 #include "store/merge.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <functional>
 
 using SettingsFileTest = StoreFilesTest;
@@ -55,7 +57,7 @@ TEST_F(SettingsFileTest, SaveWritesEveryKeyInTemplateOrder) {
     ASSERT_TRUE(File_IO::Save_Settings());
     // The picture below the program folder is written back from there, as the template has it.
     EXPECT_EQ(readFile("Data/Settings.txt"), readFile("Data/Settings.bak"));
-    EXPECT_FALSE(QFileInfo::exists(path("Data/Settings.tmp")));
+    EXPECT_TRUE(QDir(path("Data")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 
     // Reading back what was written gives the same values.
     const Globals before = G;
@@ -248,8 +250,9 @@ TEST_F(SettingsFileTest, SaveCreatesAMissingFile) {
 
 TEST_F(SettingsFileTest, FailedSaveKeepsFileAndSaysSo) {
     writeFile("Data/Settings.txt", {"['01]", "Legs: 5"});
-    QDir().mkpath(path("Data/Settings.tmp"));
+    const auto previous = platform::setWriteFault([](const QString&) { return EIO; });
     EXPECT_FALSE(File_IO::Save_Settings());
+    platform::setWriteFault(previous);
     EXPECT_EQ(readFile("Data/Settings.txt"), (QStringList{"['01]", "Legs: 5"}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].procedure, "Save_Settings in File_IO");

@@ -1,15 +1,19 @@
 // Lockouts, backgrounds and the theme list.
 #include "store_files_fixture.h"
 
+#include "platform/text_file.h"
 #include "store/backgrounds_file.h"
 #include "store/games.h"
 #include "store/globals.h"
 #include "store/lockouts_file.h"
 #include "store/merge.h"
 #include "store/themes_file.h"
+#include "support/fifo_watch.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 using LockoutsTest = StoreFilesTest;
 using BackgroundsTest = StoreFilesTest;
@@ -57,8 +61,9 @@ TEST_F(LockoutsTest, SaveWritesSevenLinesAndReadsBack) {
 
 TEST_F(LockoutsTest, FailedSaveKeepsTheFile) {
     writeFile("Data/LockOut.txt", {"Ladder: True"});
-    QDir().mkpath(path("Data/LockOut.tmp"));
+    const auto previous = platform::setWriteFault([](const QString&) { return EIO; });
     EXPECT_FALSE(File_IO::Save_Lockouts());
+    platform::setWriteFault(previous);
     EXPECT_EQ(readFile("Data/LockOut.txt"), QStringList{"Ladder: True"});
     EXPECT_EQ(procedures(), QStringList{"Save_Lockouts in File_IO"});
 }
@@ -98,6 +103,22 @@ TEST_F(BackgroundsTest, LinesAreReadByGameName) {
     EXPECT_EQ(lines[0], "   '01 : kept");
     EXPECT_EQ(lines[4], "   Golf : \\Images\\NotAPicture.jpg");
     EXPECT_EQ(lines[5], "   Killer : \\Images\\BgKiller.jpg");
+}
+
+TEST_F(BackgroundsTest, ABackgroundThatIsNoRegularFileNeverHoldsUpTheStart) {
+    // Loading the backgrounds is a step of the start: a FIFO named as a background would wait for a
+    // writer for ever, a link to /dev/zero never ends. Neither is shown; their paths are kept.
+    writeFile("Data/Backgrounds.txt", {"   '01 : \\Images\\Fifo.jpg", "   Golf : \\Images\\Zero.jpg"});
+    FifoWatch fifo(path("Images/Fifo.jpg"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link("/dev/zero", path("Images/Zero.jpg")));
+    File_IO::Load_Backgrounds();
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was opened";
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(G.Background_Files[0], path("Images/Fifo.jpg"));
+    EXPECT_EQ(G.Background_Files[4], path("Images/Zero.jpg"));
+    EXPECT_EQ(screen.backgroundPictures[0], "");
+    EXPECT_EQ(screen.backgroundPictures[4], "");
 }
 
 TEST(BackgroundSlots, BackgroundIndex) {

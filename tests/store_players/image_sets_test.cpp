@@ -3,8 +3,10 @@
 #include "popup_recorder.h"
 #include "store/globals.h"
 #include "store/image_sets.h"
+#include "support/fifo_watch.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,24 @@ TEST_F(ImageSetsTest, MoreThanAHundredPicturesKeepsTheFirstHundredConsistently) 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].procedure, "Load_Image_Set in File_IO");
     EXPECT_EQ(errors[0].number, 9);
+}
+
+TEST_F(ImageSetsTest, APictureThatIsNoRegularFileShowsTheNotFoundPicture) {
+    // A FIFO would wait for a writer for ever, a link to /dev/zero never ends: the show takes each
+    // as a missing picture, without a message, and goes on.
+    ASSERT_TRUE(QFile::link("/dev/zero", path("Images/Test/zero.png")));
+    FifoWatch fifo(path("Images/Test/fifo.png"));
+    ASSERT_TRUE(fifo.made());
+    useSet("Odd", {"\\Images\\Test\\fifo.png", "\\Images\\Test\\zero.png", "\\Images\\Test\\p2.png"});
+    std::vector<int> widths;
+    for (int i = 0; i < 3; ++i) {
+        const auto img = File_IO::Get_Next_Image();
+        ASSERT_TRUE(img.has_value()) << i;
+        widths.push_back(img->width());
+    }
+    EXPECT_EQ(widths, (std::vector<int>{7, 7, 20}));
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was opened";
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ImageSetsTest, AnUnloadablePictureIsReported) {

@@ -104,7 +104,7 @@ TEST_F(PlayerListTest, OfferCreatesProfileListEntryAndFilesFromTheTrimmedName) {
     EXPECT_EQ(readFile("Players/Players.lst"), (QStringList{"Ann", "Bob"}));
     EXPECT_EQ(readFile("Players/Bob.stats"), readFile("Players/PlayerStats.bak"));
     EXPECT_EQ(readFile("Players/Bob.Achievements"), readFile("Players/BlankAchievements.txt"));
-    EXPECT_FALSE(exists("Players/Bob.tmp"));
+    EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty());
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0], std::make_pair(QString("Bob"), 1));
     EXPECT_EQ(G.Achievement_Id, 1);
@@ -183,7 +183,7 @@ TEST_F(PlayerListTest, DeletePlayerRemovesEveryFileAndEveryListLine) {
          {"Players/Bob.info", "Players/Bob.stats", "Players/Bob.Achievements", "Avatars/Bob.bmp"})
         EXPECT_FALSE(exists(f)) << f;
     EXPECT_TRUE(exists("Players/Ann.info"));
-    EXPECT_FALSE(exists("Players/Players.tmp"));
+    EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }
 
 TEST_F(PlayerListTest, DeletePlayerRefusals) {

@@ -63,7 +63,7 @@ TEST_F(SavesTest, SaveWritesTheDescriptionFirstAndRemembersTheFile) {
     EXPECT_EQ(inputs, QStringList{"Game Save Description|Ann vs Bob"});
     EXPECT_EQ(G.Save_File_List, path(file) + "|");
     EXPECT_EQ(G.Save_File_Form, "frmCricket");
-    EXPECT_FALSE(exists("Saves/Cricket 03-15-21 10-42 PM.tmp"));
+    EXPECT_TRUE(QDir(path("Saves")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }
 
 TEST_F(SavesTest, SameMinuteAsksBeforeOverwritingAndRemembersOnce) {

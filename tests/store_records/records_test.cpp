@@ -326,7 +326,8 @@ TEST_F(RecordsTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     Validation::CheckRecords(1, QStringLiteral("Cricket"), screen);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Save_Records in File_IO")});
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Data/Records.txt"))).isDir());
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Data/Records.tmp"))));
+    EXPECT_TRUE(
+        QDir(path(QStringLiteral("Data"))).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
 }
 
 } // namespace

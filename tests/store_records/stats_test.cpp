@@ -2,6 +2,7 @@
 // missing and damaged files, and the computer level line.
 #include "records_fixture.h"
 
+#include "platform/text_file.h"
 #include "store/globals.h"
 #include "store/stats_file.h"
 #include "support/added_game.h"
@@ -271,7 +272,7 @@ TEST_F(StatsTest, EmptyValueStopsTheUpdateAndKeepsTheFile) {
     File_IO::Update_Stats(QStringLiteral("Ann"), QStringLiteral("Golf"));
     EXPECT_EQ(errors, QStringList{QStringLiteral("Update_Stats in File_IO")});
     EXPECT_EQ(stats(), before);
-    EXPECT_FALSE(QFile::exists(path("Players/Ann.tmp")));
+    EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }
 
 TEST_F(StatsTest, ComputerLevelLine) {
@@ -303,9 +304,10 @@ TEST_F(StatsTest, ABatchWritesEveryPlayerTogetherAndReportsFailuresInPlayerOrder
     File_IO::Set_Error_Reporter([&](const QString& procedure, long, const QString& description) {
         reported << procedure + QStringLiteral(": ") + description;
     });
-    // A folder stands where Dan's and Bob's temporary files go.
-    ASSERT_TRUE(QDir().mkpath(path("Players/Dan.tmp")));
-    ASSERT_TRUE(QDir().mkpath(path("Players/Bob.tmp")));
+    // Dan's and Bob's temporary files cannot be written.
+    const auto previous = platform::setWriteFault([](const QString& p) {
+        return (p.contains("/Dan.") || p.contains("/Bob.")) && p.endsWith(".tmp") ? EIO : 0;
+    });
     const QStringList bobBefore = stats("Bob");
 
     File_IO::Stats_Batch batch;
@@ -317,9 +319,10 @@ TEST_F(StatsTest, ABatchWritesEveryPlayerTogetherAndReportsFailuresInPlayerOrder
     }
     EXPECT_EQ(value("Killer", "TotalA"), "0"); // written only by Write
     batch.Write();
+    platform::setWriteFault(previous);
     const QString taken = QStringLiteral(" (system error %1: %2). The previous file was kept.")
-                              .arg(EEXIST)
-                              .arg(QString::fromLocal8Bit(std::strerror(EEXIST)));
+                              .arg(EIO)
+                              .arg(QString::fromLocal8Bit(std::strerror(EIO)));
     EXPECT_EQ(reported, (QStringList{"Update_Stats in File_IO: Could not save Bob.stats" + taken,
                                      "Update_Stats in File_IO: Could not save Dan.stats" + taken}));
     EXPECT_EQ(value("Killer", "TotalA"), "10");

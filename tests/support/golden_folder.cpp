@@ -55,6 +55,9 @@ QStringList Files_Below(const QString& root, const QStringList& folders) {
         while (it.hasNext())
             out << QDir(root).relativeFilePath(it.next());
     }
+    // What the start-up merge recorded of the files holds the stamps this machine gave them (inodes,
+    // times): no golden can hold that, and it is only a shortcut for the next start.
+    out.removeAll(QStringLiteral("Data/MergeCheck.dat"));
     out.sort();
     return out;
 }

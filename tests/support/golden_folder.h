@@ -19,7 +19,8 @@ inline const QStringList kWrittenFolders{QStringLiteral("Data"), QStringLiteral(
                                          QStringLiteral("Saves")};
 inline const QString kBaseRow = QStringLiteral("start");
 
-// Files below the folders of root, as paths relative to root with "/", sorted.
+// Files below the folders of root, as paths relative to root with "/", sorted; the start-up merge's
+// record of the files' stamps (Data/MergeCheck.dat) left out.
 QStringList Files_Below(const QString& root, const QStringList& folders = kWrittenFolders);
 // A file's bytes; empty when it cannot be read.
 QByteArray Bytes_Of(const QString& path);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -477,20 +478,27 @@ TEST_F(UpdaterSwapTest, UnwritableFolderStopsAtTheBackupWithNothingChanged) {
 }
 
 // A real running copy of a program: the fake Vantorel is a copy of sleep, started from the folder.
+// It runs until End (or for the seconds given, far longer than any test).
 class RunningProgram {
   public:
     RunningProgram(const fs::path& program, const char* seconds) {
         char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(seconds), nullptr};
         started = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0;
-        if (started) reaper = std::thread([this] { ::waitpid(pid, nullptr, 0); });
+        if (started)
+            reaper = std::thread([this] {
+                ::waitpid(pid, nullptr, 0);
+                ended = true;
+            });
     }
-    ~RunningProgram() {
-        if (started) {
-            ::kill(pid, SIGKILL);
-            reaper.join();
-        }
+    ~RunningProgram() { End(); }
+    // Ends the program; when this returns, the process is gone (reaped).
+    void End() {
+        if (!reaper.joinable()) return;
+        ::kill(pid, SIGKILL);
+        reaper.join();
     }
     bool started = false;
+    std::atomic<bool> ended{false};
     pid_t pid = 0;
     std::thread reaper;
 };
@@ -504,11 +512,13 @@ TEST_F(UpdaterSwapTest, RealRunningProgramIsWaitedForUntilItEnds) {
 
     EXPECT_FALSE(IsFileLocked(paths.Program_File)) << "nobody runs it yet";
     EXPECT_FALSE(IsFileLocked(folder / "absent"));
-    RunningProgram running(paths.Program_File, "0.6");
+    // The program runs until the test ends it, however long the steps before the wait take (the
+    // backup is flushed to disk, which on a busy disk takes its time).
+    RunningProgram running(paths.Program_File, "3600");
     ASSERT_TRUE(running.started);
-    // The exe entry appears once the new process has executed the file.
-    for (int i = 0; i < 100 && !IsFileLocked(paths.Program_File); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The exe entry appears once the new process has executed the file (or it ended, failing to).
+    while (!IsFileLocked(paths.Program_File) && !running.ended)
+        std::this_thread::yield();
     ASSERT_TRUE(IsFileLocked(paths.Program_File));
     EXPECT_FALSE(IsFileLocked(paths.New_File));
 
@@ -516,14 +526,11 @@ TEST_F(UpdaterSwapTest, RealRunningProgramIsWaitedForUntilItEnds) {
     ASSERT_FALSE(swap.Check_New_File());
     ASSERT_FALSE(swap.Make_Backup());
     swap.Start_Program_Wait();
-    int waits = 0;
-    Wait_Result r;
-    while ((r = swap.Program_Wait_Tick()) == Wait_Result::Waiting && waits < 1500) {
-        ++waits;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_EQ(r, Wait_Result::Finished) << swap.Failure().Body;
-    EXPECT_GT(waits, 3) << "the install waited for the running program";
+    for (int tick = 0; tick < 3; ++tick)
+        ASSERT_EQ(swap.Program_Wait_Tick(), Wait_Result::Waiting)
+            << "the install waits while the program runs";
+    running.End();
+    ASSERT_EQ(swap.Program_Wait_Tick(), Wait_Result::Finished) << swap.Failure().Body;
     while (swap.New_File_Wait_Tick() == Wait_Result::Waiting) {
     }
     EXPECT_EQ(read(paths.Program_File), kNew);

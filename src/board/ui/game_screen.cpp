@@ -7,6 +7,7 @@
 #include "board/ui/screen_text.h"
 #include "games/core/game_results.h"
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -50,9 +51,9 @@ QPixmap Make_Board_Picture(Board_Pictures::Board_Look look, int side, const QStr
     // (the same drawing at 960 pixels) would only be enlarged.
     if (side > Board_Pictures::Board_Pixels)
         return QPixmap::fromImage(Board_Pictures::Draw_Board(look, side));
-    QPixmap pm;
-    if (QFile::exists(path) && pm.load(path) && pm.width() == Board_Pictures::Board_Pixels)
-        return platform::ui::scaledPicture(pm);
+    const QImage shipped = platform::readPicture(path);
+    if (shipped.width() == Board_Pictures::Board_Pixels)
+        return platform::ui::scaledPicture(QPixmap::fromImage(shipped));
     return platform::ui::scaledPicture(QPixmap::fromImage(Board_Pictures::Draw_Board(look)));
 }
 

@@ -1,5 +1,6 @@
 #include "computer/ui/cpu_pictures.h"
 
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
@@ -208,7 +209,7 @@ QImage Draw(Picture picture, const QSize& size) {
 }
 
 QImage Load(Picture picture, const QSize& size) {
-    QImage img(platform::programPath(File_Of(picture)));
+    QImage img = platform::readPicture(platform::programPath(File_Of(picture)));
     if (img.isNull()) return Draw(picture, size);
     if (img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;

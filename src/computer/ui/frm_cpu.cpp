@@ -4,6 +4,7 @@
 #include "computer/cpu_skill.h"
 #include "computer/cpu_throw.h"
 #include "computer/ui/cpu_pictures.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -78,7 +79,7 @@ QPixmap boardPicture() {
     const int side = px(kBoardSize);
     // Larger than the shipped picture: drawn at its size rather than enlarged.
     if (side > Board_Pixels) return QPixmap::fromImage(Draw_Board(Board_Look::Computer, side));
-    QImage img(platform::programPath(Board_File(Board_Look::Computer)));
+    QImage img = platform::readPicture(platform::programPath(Board_File(Board_Look::Computer)));
     if (img.isNull()) img = Draw_Board(Board_Look::Computer);
     if (img.width() != side || img.height() != side)
         img = img.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,5 +1,6 @@
 #include "platform/ui/app_look.h"
 
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/twips.h"
 
@@ -152,7 +153,8 @@ QCursor programCursor() {
     const QString key = QStringLiteral("platform::ui::programCursor");
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
-        pm = QPixmap(platform::programPath(QStringLiteral("Images/Cursor.png")));
+        pm = QPixmap::fromImage(
+            platform::readPicture(platform::programPath(QStringLiteral("Images/Cursor.png"))));
         if (pm.isNull()) pm = QPixmap::fromImage(drawCursorPicture());
         pm = scaledPicture(pm);
         QPixmapCache::insert(key, pm);

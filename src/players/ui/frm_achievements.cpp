@@ -1,6 +1,7 @@
 #include "players/ui/frm_achievements.h"
 
 #include "board/ui/board_controls.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -172,7 +173,8 @@ void frmAchievements::paintEvent(QPaintEvent*) {
 QPixmap frmAchievements::Load_Tile_Picture(int number, bool locked) {
     const QString relative = players::Achievement_Picture_Path(number, locked);
     if (relative.isEmpty()) return {};
-    return platform::ui::scaledPicture(QPixmap(platform::programPath(relative)));
+    return platform::ui::scaledPicture(
+        QPixmap::fromImage(platform::readPicture(platform::programPath(relative))));
 }
 
 void frmAchievements::Load_Pictures() {

@@ -3,6 +3,7 @@
 #include "board/players_darts.h"
 #include "board/ui/board_controls.h"
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -30,7 +31,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -38,6 +38,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <utility>
 
 using namespace platform::ui;
@@ -136,9 +138,14 @@ QFrame* groupFrame(QWidget* parent, const QString& name, const QString& title, i
     return f;
 }
 
-QImage loadPicture(const QString& path, const QString& source) {
-    QImageReader reader(platform::resolvePath(path));
-    QImage img = reader.read();
+// The picture at a path; nothing when there is no such picture file (missing, or no regular file of
+// a picture's size), which the caller tells as a missing picture. A file that is there but holds no
+// picture throws.
+std::optional<QImage> loadPicture(const QString& path, const QString& source) {
+    int error = ENOENT;
+    QImage img;
+    if (File_IO::File_Exists(path)) img = platform::readPicture(platform::resolvePath(path), false, &error);
+    if (img.isNull() && platform::isNoPictureFile(error)) return std::nullopt;
     if (img.isNull())
         throw AppError(481, source, QStringLiteral("Invalid picture (%1)").arg(File_IO::File_Name_Of(path)));
     return img;
@@ -607,7 +614,7 @@ void frmSetupPlayer::Set_Default_Picks(bool loadPictures) {
         Picture_Box* box = pick(Dart_Tab(k));
         box->Tag = defaultPath(Dart_Tab(k));
         if (!loadPictures) continue;
-        QImage img(platform::resolvePath(box->Tag));
+        const QImage img = platform::readPicture(platform::resolvePath(box->Tag));
         box->setPicture(img.isNull() ? genericPicture(Dart_Tab(k)) : img);
     }
 }
@@ -695,17 +702,19 @@ void frmSetupPlayer::Load_Player_Info(const QString& tempFileName) {
         for (int k = 0; k < 3; ++k) {
             const Dart_Tab tab = Dart_Tab(k);
             Picture_Box* box = pick(tab);
-            if (File_IO::File_Exists(box->Tag))
-                box->setPicture(loadPicture(box->Tag, QStringLiteral("Load_Player_Info")));
+            if (const auto picture = loadPicture(box->Tag, QStringLiteral("Load_Player_Info")))
+                box->setPicture(*picture);
             else
                 Popup(QStringLiteral("Missing Dart ") + Players::Tab_Word(tab) + QStringLiteral(" Image") +
                           Crlf() + QStringLiteral("Please pick a new one."),
                       QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"));
         }
 
-        if (!Crp_Pic->Tag.isEmpty() && File_IO::File_Exists(Crp_Pic->Tag)) {
-            Board_Pictures::frmPlayersDarts().imgPlayer =
-                loadPicture(Crp_Pic->Tag, QStringLiteral("Load_Player_Info"));
+        const std::optional<QImage> avatar =
+            Crp_Pic->Tag.isEmpty() ? std::nullopt
+                                   : loadPicture(Crp_Pic->Tag, QStringLiteral("Load_Player_Info"));
+        if (avatar) {
+            Board_Pictures::frmPlayersDarts().imgPlayer = *avatar;
             Crp_Pic->setPicture(Board_Pictures::frmPlayersDarts().imgPlayer);
         } else if (!Crp_Pic->Tag.isEmpty()) {
             Popup(QStringLiteral("Missing Avatar Image") + Crlf() +
@@ -908,8 +917,10 @@ void frmSetupPlayer::Style_Click(Dart_Tab tab) {
         const auto present = Players::Slots_Present(tab, style);
         for (int i = 1; i <= Players::kDartSlots; ++i) {
             const QString file = Players::Slot_Picture_Path(tab, style, i);
-            if (present[size_t(i)]) {
-                Slots[k][i]->setPicture(loadPicture(file, QString::fromLatin1(procedures[k])));
+            const std::optional<QImage> picture =
+                present[size_t(i)] ? loadPicture(file, QString::fromLatin1(procedures[k])) : std::nullopt;
+            if (picture) {
+                Slots[k][i]->setPicture(*picture);
                 Slots[k][i]->Tag = file;
                 Slots[k][i]->show();
             } else {

@@ -1,6 +1,7 @@
 #include "settings/ui/frm_image_setup.h"
 
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/file_dialog.h"
@@ -21,7 +22,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -453,9 +453,13 @@ void frmImageSetup::lstImage_Click() {
         const QString file = File_IO::File_Exists(path)
                                  ? path
                                  : platform::programPath(QStringLiteral("Images/ImageNotFound.jpg"));
-        QImageReader reader(file);
-        reader.setAutoTransform(true);
-        const QImage picture = reader.read();
+        int error = 0;
+        QImage picture = platform::readPicture(file, true, &error);
+        // A path that names no regular file of a picture's size (a FIFO, a device) shows the
+        // not-found picture, as a missing file does.
+        if (picture.isNull() && platform::isNoPictureFile(error))
+            picture = platform::readPicture(platform::programPath(QStringLiteral("Images/ImageNotFound.jpg")),
+                                            true);
         if (picture.isNull())
             throw AppError(481, QStringLiteral("lstImage_Click"),
                            QStringLiteral("Invalid picture (%1)").arg(File_IO::File_Name_Of(file)));
@@ -491,8 +495,7 @@ void frmImageSetup::imgPlus_Click() {
         yellow(refused, QStringLiteral("Invalid File"));
         return;
     }
-    QImageReader reader(file);
-    if (!File_IO::File_Exists(file) || !reader.canRead()) {
+    if (!File_IO::File_Exists(file) || !platform::canReadPicture(file)) {
         yellow(QStringLiteral("The file ") + File_IO::File_Name_Of(file) +
                    QStringLiteral(" is not a picture.") + kCrLf +
                    QStringLiteral("It was not added to the image set."),

@@ -4,6 +4,7 @@
 #include "board/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -34,7 +35,6 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -525,8 +525,7 @@ bool frmSetupSound::loadPicture(const QString& name, const QString& path) {
         l->clear();
         return true;
     }
-    QImageReader reader(path);
-    const QImage img = reader.read();
+    const QImage img = platform::readPicture(path);
     if (img.isNull()) return false;
     l->setPixmap(QPixmap::fromImage(img.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     return true;
@@ -574,8 +573,7 @@ void frmSetupSound::setBackgroundName(int slot, const QString& fileName) {
 }
 
 bool frmSetupSound::showBackground(int slot, const QString& path) {
-    QImageReader reader(path);
-    const QImage img = reader.read();
+    const QImage img = platform::readPicture(path);
     if (img.isNull()) return false;
     QLabel* l = imgBackGround.at(std::size_t(slot));
     l->setPixmap(stretched(img, QSize(px(9600), px(5400))));

@@ -1,5 +1,6 @@
 #include "shell/ui/frm_about.h"
 
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -50,7 +51,7 @@ void setTextColor(QLabel* l, const QColor& c) {
 }
 
 QImage picture(const QString& file, const QSize& size, QImage (*draw)(const QSize&)) {
-    QImage img(platform::programPath(QStringLiteral("Images/") + file));
+    QImage img = platform::readPicture(platform::programPath(QStringLiteral("Images/") + file));
     if (img.isNull()) img = draw(size);
     return img.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/frm_credits.h"
 
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
@@ -81,7 +82,7 @@ frmCredits::frmCredits(QWidget* owner) : Form(owner, Qt::Dialog) {
     imgBackGround->setObjectName(QStringLiteral("imgBackGround"));
     imgBackGround->setScaledContents(true);
     placeTwips(imgBackGround, 165, 240, 23175, 13995);
-    QImage bg(platform::programPath(QStringLiteral("Images/CreditsBackground.png")));
+    QImage bg = platform::readPicture(platform::programPath(QStringLiteral("Images/CreditsBackground.png")));
     if (bg.isNull()) bg = Draw_Background(imgBackGround->size());
     imgBackGround->setPixmap(QPixmap::fromImage(bg));
 

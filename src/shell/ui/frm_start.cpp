@@ -2,6 +2,7 @@
 
 #include "board/board_pictures.h"
 #include "platform/do_events.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "platform/startup_stamp.h"
@@ -138,7 +139,7 @@ void frmStart::Begin_Background_Decode() {
     // about half the time, and it is on the way to the first paint.
     const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
     decoding = std::async(std::launch::async, [picture] {
-        const QImage image(picture);
+        const QImage image = platform::readPicture(picture);
         // Made at the screen's size on the display here, off the program's way.
         return platform::ui::scaledPicture(image.convertToFormat(
             image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));

@@ -1,6 +1,7 @@
 #include "shell/ui/frm_unlocked.h"
 
 #include "platform/app_error.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -185,8 +186,10 @@ void frmUnlocked::Show_Achievement_Picture(int number) {
     const QString path = platform::programPath(QStringLiteral("Images/Achievements/") + twoDigits(number) +
                                                QStringLiteral(".gif"));
     if (!File_IO::File_Exists(path)) return;
-    QPixmap picture;
-    if (!picture.load(path)) {
+    int error = 0;
+    const QPixmap picture = QPixmap::fromImage(platform::readPicture(path, false, &error));
+    if (picture.isNull() && platform::isNoPictureFile(error)) return; // as a missing picture
+    if (picture.isNull()) {
         Menus::Error_Popup(QStringLiteral("Show_Achievement_Picture in frmUnlocked"), 481,
                            QStringLiteral("Invalid picture"));
         return;

@@ -1,5 +1,6 @@
 #include "shell/ui/help.h"
 
+#include "platform/text_file.h"
 #include "shell/endgame_services.h"
 
 #include "platform/app_error.h"
@@ -16,10 +17,11 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 
 #include <exception>
+
+#include <unistd.h>
 
 namespace Menus {
 
@@ -74,7 +76,12 @@ void Show_Help(QWidget* form) {
         if (page.isEmpty()) return;
         // Page names match case-insensitively, like every file of the program folder.
         const QString file = platform::programPath(page);
-        if (!QFileInfo(file).isFile()) return;  // a missing page is passed over, as the browser would
+        // A missing page is passed over, as the browser would; so is one that is no regular file of a
+        // page's size (a FIFO would hold the browser up, a device never end), checked as every file
+        // the program reads is.
+        const int pageFile = platform::openDataFile(file, platform::kMaxDataFileBytes);
+        if (pageFile < 0) return;
+        ::close(pageFile);
         // While the message about a page that did not open is up, a second request (a click that
         // reaches the menu twice) adds no second message.
         static bool telling = false;

@@ -4,6 +4,7 @@
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/desktop_windows.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cerrno>
 #include <vector>
 
 namespace Menus {
@@ -235,7 +237,8 @@ void Return_To_Start() {
 namespace {
 // A game's background picture at the size of its screen. The picture of each slot is kept as last
 // made: a screen opened again shows it without reading, decoding and scaling the file anew, unless
-// the file or the screen's size has changed since. Raises AppError 481 for a file that is no picture.
+// the file or the screen's size has changed since. Raises AppError 481 for a file that is no picture;
+// a null picture for a path that names no picture file at all (see platform::isNoPictureFile).
 QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& size) {
     struct Made {
         QString file;
@@ -253,8 +256,10 @@ QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& s
         return m.picture;
     m = {};
     // Read past Qt's own cache of pictures by file name, which takes a file rewritten within the
-    // same second at the same size for the one read before.
-    QImage read(file);
+    // same second at the same size for the one read before, and through the guard of every file read.
+    int error = 0;
+    QImage read = platform::readPicture(file, false, &error);
+    if (read.isNull() && platform::isNoPictureFile(error)) return {};
     if (read.isNull())
         throw AppError(481, QStringLiteral("Get_Background_Image"), QStringLiteral("Invalid picture"));
     QPixmap picture = QPixmap::fromImage(std::move(read));
@@ -271,9 +276,14 @@ void Get_Background_Image(GameScreen& screen, int slot) {
         if (slot < 0 || slot >= int(G.Background_Files.size()))
             throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
         const QString path = G.Background_Files[std::size_t(slot)];
-        if (File_IO::File_Exists(path)) {
-            screen.setPicture(
-                Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size()));
+        // A path that names no regular file of a picture's size (a FIFO, a device) is as good as a
+        // missing file.
+        const QPixmap picture =
+            File_IO::File_Exists(path)
+                ? Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size())
+                : QPixmap();
+        if (!picture.isNull()) {
+            screen.setPicture(picture);
         } else {
             G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
             Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);

@@ -2,13 +2,13 @@
 
 #include "games/baseball/baseball_descriptor.h"
 #include "games/baseball/baseball_settings.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/defaults_panel.h"
 
 #include <QCheckBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,8 +49,7 @@ void Build_Baseball_Panel(Menus::Defaults_Panel& p) {
                                            QStringLiteral("Pictures (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"),
                                            platform::programPath(QStringLiteral("Images")));
         if (path.isEmpty()) return;
-        QImageReader reader(path);
-        const QImage img = reader.read();
+        const QImage img = platform::readPicture(path);
         if (img.isNull()) return;
         center->setPixmap(
             QPixmap::fromImage(img.scaled(center->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));

@@ -17,6 +17,7 @@
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
+#include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -804,6 +805,6 @@ void frmBaseBall::Show_Saved_Defaults() {
     const Baseball_Settings& d = Baseball_Defaults();
     Set_Text(*this, QStringLiteral("lblScoreboardName"), d.Scoreboard_Title);
     Typed<QLabel>(*this, QStringLiteral("imgCenter"))
-        ->setPixmap(QPixmap(platform::resolvePath(d.Scoreboard_Center)));
+        ->setPixmap(QPixmap::fromImage(platform::readPicture(platform::resolvePath(d.Scoreboard_Center))));
     Check(*this, QStringLiteral("chk7thInning"), d.Seventh_Inning);
 }
