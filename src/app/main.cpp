@@ -9,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/program_lock.h"
 #include "platform/startup_stamp.h"
+#include "platform/text_file.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/display_fit.h"
 #include "platform/ui/display_style.h"
@@ -95,6 +96,13 @@ int main(int argc, char** argv) {
     // such locks) does not stop the program.
     const platform::Program_Lock folderLock = platform::Program_Lock::Take(
         QFile::encodeName(platform::appPath()).toStdString(), platform::kProgramLockWait);
+    // A copy stopped in mid-save leaves its temporary file behind; with the folder ours, no other
+    // writer's is there, and the leftovers go.
+    if (folderLock.state() == platform::Program_Lock::State::Held) {
+        const QString folder = platform::appPath();
+        for (const char* sub : {"", "/Data", "/Players", "/Saves", "/Avatars"})
+            platform::removeLeftoverTempFiles(folder + QLatin1String(sub));
+    }
     // The players' files are looked at on helper threads while the application connects to the
     // display and sets itself up; the start-up merge then finds that done.
     if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded)

@@ -3,9 +3,11 @@
 #include "platform/app_error.h"
 #include "platform/open_file_limit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -385,6 +387,18 @@ QString tempPathFor(const QString& targetPath) {
     const quint64 token = QRandomGenerator::system()->generate64();
     return stem + QLatin1Char('.') + QString::number(token, 36).rightJustified(13, QLatin1Char('0')) +
            QStringLiteral(".tmp");
+}
+
+int removeLeftoverTempFiles(const QString& folder) {
+    // A stem, "." and thirteen token characters, then ".tmp": the names tempPathFor draws.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.[0-9a-z]{13}\\.tmp$"));
+    int removed = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!leftover.match(entry.fileName()).hasMatch()) continue;
+        if (::unlink(QFile::encodeName(entry.filePath()).constData()) == 0) ++removed;
+    }
+    return removed;
 }
 
 QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* error) {

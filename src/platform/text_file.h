@@ -82,6 +82,11 @@ bool writeTextLines(const QString& path, const QStringList& lines, int* error = 
 // every call.
 QString tempPathFor(const QString& targetPath);
 
+// Removes from the folder (not below it) the temporary files that writers of tempPathFor's names
+// left behind when they were stopped in mid-write. Only for a caller that holds the program
+// folder's lock, so that no other writer is at work there. Answers how many went.
+int removeLeftoverTempFiles(const QString& folder);
+
 // Writes bytes into a new temporary file beside the target (tempPathFor) and answers its path, for
 // replaceFile. The file is created exclusively without following links; nothing that stands at any
 // name is removed or written through, so two writers of one file never touch each other's temporary

@@ -86,6 +86,33 @@ TEST_F(FileFolderTest, WritesCrLfAndReadsBack) {
     EXPECT_FALSE(readTextLines(path("missing.txt")).has_value());
 }
 
+TEST_F(FileFolderTest, LeftoverTemporaryFilesGoAndEverythingElseStays) {
+    struct Case {
+        const char* name;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {"Settings.0k3x9q2m1v7ab.tmp", true},
+        {"Cricket 03-15-21 10-42 PM.00000000000zz.tmp", true},
+        {"Settings.txt", false},
+        {"Settings.tmp", false},                 // a name of the program's own choosing
+        {"Settings.0k3x9q2m1v7a.tmp", false},    // twelve characters
+        {"Settings.0K3X9Q2M1V7AB.tmp", false},   // not a token drawn here
+        {"Settings.0k3x9q2m1v7ab.tmp.txt", false},
+        {".0k3x9q2m1v7ab.tmp", false},           // no stem
+    };
+    for (const Case& c : cases) ASSERT_TRUE(writeTextLines(path(c.name), {"x"})) << c.name;
+    // A fresh temporary name is one that goes; a folder of such a name is no file and stays.
+    const QString fresh = tempPathFor(path("Records.txt"));
+    ASSERT_TRUE(writeTextLines(fresh, {"x"}));
+    ASSERT_TRUE(QDir().mkpath(path("Players.0k3x9q2m1v7ab.tmp")));
+
+    EXPECT_EQ(removeLeftoverTempFiles(dir.path()), 3);
+    for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(path(c.name)), !c.leftover) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo(path("Players.0k3x9q2m1v7ab.tmp")).isDir());
+}
+
 TEST_F(FileFolderTest, ProgramPathResolvesExistingNamesCaseInsensitively) {
     QDir().mkpath(path("Data"));
     writeTextLines(path("Data/Settings.txt"), {"x"});

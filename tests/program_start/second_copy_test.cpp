@@ -5,6 +5,7 @@
 #include "support/program_folder_fixture.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -137,6 +139,21 @@ TEST_F(SecondCopyTest, TheRunningCopyHoldsItsFolderUntilItEndsAndAStartWaitsForO
     program.kill();
     program.waitForFinished(10000);
     EXPECT_EQ(lockFolder()->state(), Program_Lock::State::Held);
+}
+
+TEST_F(SecondCopyTest, AStartRemovesTheTemporaryFilesACopyStoppedInMidSaveLeftBehind) {
+    ASSERT_TRUE(QDir().mkpath(path("Data")) && QDir().mkpath(path("Players")));
+    const QStringList leftovers{"Data/Records.0k3x9q2m1v7ab.tmp", "Players/Ann.00000000000zz.tmp"};
+    for (const QString& name : leftovers) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a file");
+    }
+    start();
+    EXPECT_TRUE(waitFor([&] {
+        return std::none_of(leftovers.begin(), leftovers.end(),
+                            [&](const QString& name) { return QFileInfo::exists(path(name)); });
+    }));
 }
 
 } // namespace
