@@ -1,8 +1,10 @@
 #include "games/core/ui/turn_flow.h"
 #include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
 #include "games/core/game_results.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/controls.h"
+#include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
@@ -89,6 +91,31 @@ void ComputerGameScreen::Freeze_Play() {
     cmdErase->setEnabledState(false);
     cmdNext->setEnabledState(false);
     picMark->hide();
+}
+
+bool ComputerGameScreen::Hand_Turn_On(bool computer) {
+    return Run_Steps({[&] {
+                          Show_Board_For(computer);
+                          cmdErase->setEnabledState(!computer);
+                          if (!computer) return;
+                          Dartboard::Reset_Mark(*this);
+                          Computers_Turn();
+                      },
+                      [&] {
+                          cmdNext->setEnabledState(G.Game_In_Progress);
+                          picMark->hide();
+                      }});
+}
+
+void ComputerGameScreen::Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks) {
+    Trap_Errors(procedure, {[&] { hooks.freeze(); }, [&] { Publish_Game_Over_Report(hooks.report()); },
+                            [&] {
+                                if (hooks.window)
+                                    hooks.window();
+                                else
+                                    frmGameOver::Show_Game_Over(this);
+                            },
+                            [&] { hooks.hand_over(); }});
 }
 
 void ComputerGameScreen::Run_Start(int boxes, const bool& running,
