@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using saved_game_helpers::draws;
 using saved_game_helpers::commit;
+using saved_game_helpers::draws;
 using saved_game_helpers::extraInningsGame;
 
 class BkpFilesTest : public ProgramFolderTest {
@@ -162,7 +162,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     killer.Dart_Landed(1, "D17");
     const auto kr = killer.End_Turn();
     ASSERT_TRUE(kr.gameOver);
-    Killer_Game_End_Records(killer, kr.end);
+    Publish_Killer(killer);
+    Publish_Game_Over_Report(Killer_Game_Over_Report(kr.end));
     EXPECT_EQ(G.GameOver_Stat_Caption, "Taken");
     EXPECT_EQ(G.GameOver_Names[1], "Computer");
     EXPECT_EQ(G.Record_Holders[13], "Ann");
