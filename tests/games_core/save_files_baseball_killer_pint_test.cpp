@@ -130,7 +130,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     tie.Dart_Landed(1, "S7");
     const auto t = tie.End_Turn(draws({1}));
     ASSERT_EQ(t.outcome, PintOutcome::Tie);
-    Pint_Game_End_Records(tie, t.end);
+    Publish_Pint(tie);
+    Publish_Game_Over_Report(Pint_Game_Over_Report(tie, t.end));
     EXPECT_EQ(G.New_Record_Count, 0);
     EXPECT_EQ(G.GameOver_Winner, -1);
     EXPECT_EQ(G.GameOver_Stat_Caption, "MPD");
@@ -141,7 +142,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     win.Restore(d, draws({7}));
     const auto w = win.End_Turn(draws({1})); // Bob misses three: player 1 wins
     ASSERT_EQ(w.outcome, PintOutcome::LastChanceMissed);
-    Pint_Game_End_Records(win, w.end);
+    Publish_Pint(win);
+    Publish_Game_Over_Report(Pint_Game_Over_Report(win, w.end));
     EXPECT_EQ(G.GameOver_Winner, 1);
     EXPECT_EQ(G.New_Record_Count, 1);
     EXPECT_EQ(G.Record_Holders[10], "Ann");

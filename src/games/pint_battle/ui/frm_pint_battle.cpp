@@ -720,8 +720,8 @@ void frmPintBattle::lblStart_Click() {
             }
         } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
             G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"),
-                                 14);
+            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), Message_Kind::OK,
+                                 QStringLiteral("Blue"), 14);
             if (!self) return;
             gameShell().Show_Header_Start(true);
             fraSettings->show();
@@ -801,65 +801,63 @@ void frmPintBattle::cmdErase_Click() {
 }
 
 void frmPintBattle::cmdNext_Click() {
-    QPointer<frmPintBattle> self(this);
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
-        cmdNext->setEnabledState(false);
-        Close_Adjuster();
-        const int thrower = game_.state().Current_Player;
-        const PintTurnResult result = game_.End_Turn([] { return platform::Rnd(); });
-        Publish_Pint(game_);
-        Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
-        Run_Effects(result.effects);
-        if (!self) return;
-        if (result.gameOver) {
-            Game_Over(result.end);
-            return;
-        }
-        if (result.lastChanceMessage) {
-            G.Message_Text = QStringLiteral("This is your last chance to tie.");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), Message_Kind::OK, QStringLiteral("Blue"),
-                                 14);
-            if (!self) return;
-        }
-        if (result.newRound) Set_Round_Caption();
-        Show_Turn();
-        const bool computer = Is_Computer(game_.state().Current_Player);
-        Show_Board_For(computer);
-        cmdErase->setEnabledState(!computer);
-        if (computer) {
-            Dartboard::Reset_Mark(*this);
-            Computers_Turn();
-            if (!self) return;
-        }
-        cmdNext->setEnabledState(G.Game_In_Progress);
-        picMark->hide();
-    });
+    PintTurnResult result;
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back,
+                 {[&] {
+                      cmdNext->setEnabledState(false);
+                      Close_Adjuster();
+                      const int thrower = game_.state().Current_Player;
+                      result = game_.End_Turn([] { return platform::Rnd(); });
+                      Publish_Pint(game_);
+                      Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
+                      Run_Effects(result.effects);
+                  },
+                  [&] {
+                      if (result.gameOver) {
+                          Game_Over(result.end);
+                          return false;
+                      }
+                      if (!result.lastChanceMessage) return true;
+                      G.Message_Text = QStringLiteral("This is your last chance to tie.");
+                      Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), Message_Kind::OK,
+                                           QStringLiteral("Blue"), 14);
+                      return true;
+                  },
+                  [&] {
+                      if (result.newRound) Set_Round_Caption();
+                      Show_Turn();
+                      Hand_Turn_On(Is_Computer(game_.state().Current_Player));
+                  }});
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmPintBattle::Game_Over(const PintEnd& end) {
-    QPointer<frmPintBattle> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        Freeze_Play();
-        tmrPointer->stop();
-        imgArrow->move(imgArrow->x(), px(kArrowRest));
-        G.Game_In_Progress = false;
-        tmrNumbers->stop();
-        for (size_t k = 1; k <= 3; ++k)
-            lblTarget[k]->hide();
-
-        // Result arrays, the end-of-game table and (for a winner other than the computer) records.
-        Pint_Game_End_Records(game_, end);
-        G.Game_In_Progress = false;
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-        QCoreApplication::processEvents();
-        if (!self) return;
-
-        const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
-        Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
-    });
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          Freeze_Play();
+                          tmrPointer->stop();
+                          imgArrow->move(imgArrow->x(), px(kArrowRest));
+                          G.Game_In_Progress = false;
+                          tmrNumbers->stop();
+                          for (size_t k = 1; k <= 3; ++k)
+                              lblTarget[k]->hide();
+                          Publish_Pint(game_);
+                          G.Game_In_Progress = false;
+                      },
+                  // The end-of-game table and (for a winner other than the computer) records.
+                  .report = [&] { return Pint_Game_Over_Report(game_, end); },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          Run_Steps({[&] { QCoreApplication::processEvents(); },
+                                     [&] {
+                                         const GameEndAwards awards =
+                                             game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
+                                         Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
+                                     }});
+                      }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------
@@ -908,7 +906,8 @@ void frmPintBattle::Clear_Results() {
 
 void Register_PintBattle_Screen() {
     Register_PintBattle_Defaults_Panel();
-    Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption), [] { return new frmPintBattle(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption),
+                                [] { return new frmPintBattle(); });
 }
 
 void frmPintBattle::Show_Saved_Defaults() {
