@@ -193,7 +193,8 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
         for (int p = 1; p <= 3; ++p)
             r = commit(g, p == 1 ? (i <= 3 ? 4 : 3) : 1);
     ASSERT_TRUE(r.gameOver);
-    Baseball_Game_End_Records(g, r.end);
+    Publish_Baseball(g);
+    Publish_Game_Over_Report(Baseball_Game_Over_Report(g, r.end));
     EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
     EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.33);
     G.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window

@@ -432,6 +432,9 @@ bool frmBaseBall::Restore_From_Save() {
     return true;
 }
 
+// Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for
+// the names as typed (untrimmed) and as the game keeps them. There is no board: an inning's runs are
+// entered and taken back on the pad, not by the shared End Turn and Undo steps.
 void frmBaseBall::lblStart_Click() {
     QPointer<frmBaseBall> self(this);
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
@@ -655,20 +658,27 @@ void frmBaseBall::Set_Run_Cell_Tag(int player, int inning, const QString& tag) {
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
-    QPointer<frmBaseBall> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        G.Game_In_Progress = false;
-        KeyPreview = false;
-        fraScore->hide();
-        fraEdit->hide();
-        shpCPBox->hide();
-        Baseball_Game_End_Records(game_, end);
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-        const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
-        Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
-    });
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          // Not Freeze_Play: the innings are scored on the pad, with no End Turn, Undo
+                          // or hover box to lock; the clock and the keys stop as there.
+                          if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+                          G.Game_In_Progress = false;
+                          KeyPreview = false;
+                          fraScore->hide();
+                          fraEdit->hide();
+                          shpCPBox->hide();
+                          Publish_Baseball(game_);
+                      },
+                  .report = [&] { return Baseball_Game_Over_Report(game_, end); },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          const GameEndAwards awards =
+                              game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
+                          Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
+                      }});
 }
 
 // ---- Digit pad and inning editor ------------------------------------------------------------------
@@ -797,7 +807,8 @@ bool frmBaseBall::Game_Running() const {
 
 void Register_Baseball_Screen() {
     Register_Baseball_Defaults_Panel();
-    Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption), [] { return new frmBaseBall(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption),
+                                [] { return new frmBaseBall(); });
 }
 
 void frmBaseBall::Show_Saved_Defaults() {
