@@ -48,7 +48,7 @@ void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const 
 }
 
 void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g) {
-    Publish_Game_Table(report.rows, report.winner, report.statCaption, g);
+    Publish_Game_Over(report.rows, report.winner, report.setsCount, report.statCaption, g);
     g.New_Record_Count = 0;
     if (report.checkRecords) Validation::CheckRecords(report.recordHolder, report.statsWord, report.records);
 }

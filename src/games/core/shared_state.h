@@ -34,6 +34,7 @@ struct Game_Over_Report {
     std::vector<GameOverRow> rows; // the end-of-game table, rows 1..n
     int winner = -1;               // the winner's row; -1 for a tie or none
     QString statCaption;           // caption of the average column ("MPR", "SPH")
+    bool setsCount = true;         // false: the count and the caption stay (a window of the game's own)
     // The record check, when the game asks for one: the records of the game whose statistics word
     // is statsWord, for recordHolder (Validation::CheckRecords' index), reading `records`.
     bool checkRecords = false;
