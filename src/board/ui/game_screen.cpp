@@ -521,12 +521,14 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
     return kb;
 }
 
-bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running) {
+bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running,
+                            const std::function<bool()>& newGame) {
     const bool loading = G.Loading_Save;
     bool restored = true;
     return Run_Steps({[&] { return loading || !checkPlayers || !Check_Duplicate_Players(boxes); },
                       [&] {
                           if (loading) restored = Restore_From_Save();
+                          return loading || !newGame || newGame();
                       },
                       [&] {
                           // Nothing started: Loading_Save stays set, which tells the saved-game list so.

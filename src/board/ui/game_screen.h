@@ -250,10 +250,12 @@ class GameScreen : public platform::ui::Form {
     // The screen's loading of the saved game G.Selected_Save at START; false when nothing started.
     virtual bool Restore_From_Save() { return false; }
     // The first START steps of a screen: a new game checks the `boxes` player boxes for a player
-    // chosen twice (unless checkPlayers is false); a saved game is restored, and when nothing started
-    // the settings panel comes back unless `running` says a game runs; then the settings panel and
-    // the header's START give way. False when START stops here (or the screen was closed meanwhile).
-    bool Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running);
+    // chosen twice (unless checkPlayers is false) and then passes the game's own check (`newGame`,
+    // when given: false stops START); a saved game is restored, and when nothing started the
+    // settings panel comes back unless `running` says a game runs; then the settings panel and the
+    // header's START give way. False when START stops here (or the screen was closed meanwhile).
+    bool Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running,
+                    const std::function<bool()>& newGame = {});
     // A handler of the screen as a list of steps (platform/ui/steps.h): they run in order while the
     // screen is open, and the chain stops after the step that closed it (a popup's or a sound's wait,
     // pending events) or that answered false. True when every step ran.

@@ -51,8 +51,10 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     bool Throw_Computer_Darts(const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
     // START: unless a step fails (reported under "lblStart_Click"), the first steps run (Open_Start
     // with player boxes 1 to `boxes`; `running`, the game's own flag, is read after a saved game was
-    // tried) and, when they let START go on, `rest`, told whether a saved game is being loaded.
-    void Run_Start(int boxes, const bool& running, const std::function<void(bool loading)>& rest);
+    // tried; `newGame`, when given, the game's own check of a new game) and, when they let START go
+    // on, `rest`, told whether a saved game is being loaded.
+    void Run_Start(int boxes, const bool& running, const std::function<void(bool loading)>& rest,
+                   const std::function<bool()>& newGame = {});
     // The names typed in player boxes 1 to N - 1, trimmed, as the rules of a new game take them.
     template <std::size_t N> std::array<std::string, N> Typed_Names() const {
         std::array<std::string, N> names{};

@@ -119,10 +119,13 @@ void ComputerGameScreen::Run_Game_End(const QString& procedure, const Game_End_H
 }
 
 void ComputerGameScreen::Run_Start(int boxes, const bool& running,
-                                   const std::function<void(bool loading)>& rest) {
+                                   const std::function<void(bool loading)>& rest,
+                                   const std::function<bool()>& newGame) {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
-        if (Open_Start(boxes, true, [&running] { return running; })) rest(loading);
+        if (Open_Start(
+                boxes, true, [&running] { return running; }, newGame))
+            rest(loading);
     });
 }
 

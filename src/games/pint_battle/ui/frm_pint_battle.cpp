@@ -707,55 +707,50 @@ bool frmPintBattle::Restore_From_Save() {
 }
 
 void frmPintBattle::lblStart_Click() {
-    QPointer<frmPintBattle> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
-        if (!loading && Check_Duplicate_Players(2)) return;
-        if (!self) return;
-        if (loading) {
-            if (!Restore_From_Save()) {
-                // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-                if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
-                return;
+    Run_Start(
+        2, game_.state().Game_In_Progress,
+        [&](bool loading) {
+            Close_Adjuster();
+            if (!loading) {
+                gameShell().Stop_Victory_Song();
+                game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
             }
-        } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
+            const PintState& s = game_.state();
+            Publish_Pint(game_);
+            Set_Round_Caption();
+            Slider1->setRange(0, s.MarkCount);
+            Slider1->setValue(s.MarkCount);
+            for (int p = 1; p <= 2; ++p)
+                Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
+            if (!Offer_Profiles(2)) return;
+            for (int p = 1; p <= 2; ++p)
+                Place_Name(p);
+            if (!Load_Dart_Styles(2)) return;
+            Show_Turn();
+            imgArrow->show();
+            imgArrow->raise();
+            tmrPointer->start();
+            cmdNext->setEnabledState(true);
+            cmdErase->setEnabledState(true);
+            KeyPreview = true;
+            G.Game_In_Progress = true;
+            Start_Play(Is_Computer(s.Current_Player), true);
+        },
+        // A new game needs a marks value in range; the panel comes back with its box chosen.
+        [&] {
+            if (PintGame::Mark_Count_Of(Panel_Options()) != 0) return true;
             G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), Message_Kind::OK,
-                                 QStringLiteral("Blue"), 14);
-            if (!self) return;
-            gameShell().Show_Header_Start(true);
-            fraSettings->show();
-            txtMarks->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
-        Close_Adjuster();
-        if (!loading) {
-            gameShell().Stop_Victory_Song();
-            game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
-        }
-        const PintState& s = game_.state();
-        Publish_Pint(game_);
-        Set_Round_Caption();
-        Slider1->setRange(0, s.MarkCount);
-        Slider1->setValue(s.MarkCount);
-        for (int p = 1; p <= 2; ++p)
-            Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
-        if (!Offer_Profiles(2)) return;
-        for (int p = 1; p <= 2; ++p)
-            Place_Name(p);
-        if (!Load_Dart_Styles(2)) return;
-        Show_Turn();
-        imgArrow->show();
-        imgArrow->raise();
-        tmrPointer->start();
-        cmdNext->setEnabledState(true);
-        cmdErase->setEnabledState(true);
-        KeyPreview = true;
-        G.Game_In_Progress = true;
-        Start_Play(Is_Computer(s.Current_Player), true);
-    });
+            Run_Steps({[&] {
+                           Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"),
+                                                Message_Kind::OK, QStringLiteral("Blue"), 14);
+                       },
+                       [&] {
+                           gameShell().Show_Header_Start(true);
+                           fraSettings->show();
+                           txtMarks->setFocus(Qt::OtherFocusReason);
+                       }});
+            return false;
+        });
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
