@@ -130,25 +130,24 @@ void ComputerGameScreen::Run_Start(int boxes, const bool& running,
 }
 
 bool ComputerGameScreen::Offer_Profiles(int boxes) {
-    QPointer<ComputerGameScreen> self(this);
     for (int i = 1; i <= boxes; ++i) {
         const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();
-        if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-        if (!self) return false;
+        if (!Run_Steps({[&] {
+                if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            }}))
+            return false;
     }
     return true;
 }
 
 bool ComputerGameScreen::Load_Dart_Styles(int players, Offer_Setup offer) {
-    QPointer<ComputerGameScreen> self(this);
     for (int i = 1; i <= players; ++i) {
         const QString name = lblPlayer[size_t(i)]->text();
-        if (offer == Offer_Setup::Each_New_Name) {
-            Validation::Offer_New_Player_Name(name);
-            if (!self) return false;
-        }
-        File_IO::Get_Dart_Style(i, name);
-        if (!self) return false;
+        if (!Run_Steps({[&] {
+                            if (offer == Offer_Setup::Each_New_Name) Validation::Offer_New_Player_Name(name);
+                        },
+                        [&] { File_IO::Get_Dart_Style(i, name); }}))
+            return false;
     }
     return true;
 }
