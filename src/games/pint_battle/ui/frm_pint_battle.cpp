@@ -783,6 +783,8 @@ void frmPintBattle::Computers_Turn() {
     if (done) cmdNext->setEnabledState(G.Game_In_Progress);
 }
 
+// Not Undo_Dart: the screen has no dart value labels; the dart's row of strokes goes and the dart
+// count goes back to that dart.
 void frmPintBattle::cmdErase_Click() {
     if (Undo_Refused()) return;
     if (G.Dart_Number <= 1) return;

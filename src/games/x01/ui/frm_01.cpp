@@ -769,6 +769,8 @@ void frm01::Show_Out_Chart(bool show) {
     if (show) picOutChart->raise();
 }
 
+// Not Undo_Dart: the outs show again after every Undo that is not refused, whether a dart was taken
+// back or not.
 void frm01::cmdErase_Click() {
     if (Undo_Refused()) return;
     Take_Back_Dart(game_.Undo()); // no dart to take back: nothing goes
