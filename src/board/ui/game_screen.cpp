@@ -2,11 +2,11 @@
 
 #include "board/board_pictures.h"
 #include "board/players_darts.h"
+#include "board/turn_effect.h"
 #include "board/ui/board_popups.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "board/ui/screen_text.h"
-#include "games/core/game_results.h"
 #include "platform/app_error.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
