@@ -19,7 +19,7 @@ constinit const store::Game_Descriptor Practice_Descriptor{
     .sound_suffix = "Practice",
     .picture_name = "Practice",
     .help_page = "Help/Help_Practice.htm",
-    .slot = 7,
+    .fixed_slot = 7,
     .group = store::Menu_Group::Competition,
     .save_game_item = false,
     .sound_events = kEvents,

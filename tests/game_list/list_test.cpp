@@ -108,7 +108,7 @@ TEST(GameList, LookUpsFindEachEntryByItsNamesAndNothingElse) {
         const std::string name = Caption(*g).toStdString();
         EXPECT_EQ(store::Game_Of_Caption(Caption(*g)), g) << name;
         EXPECT_EQ(store::Game_Of_Form(Text(g->form_name)), g) << name;
-        EXPECT_EQ(store::Game_Of_Slot(g->slot), g) << name;
+        EXPECT_EQ(store::Game_Of_Slot(store::Slot_Of(*g)), g) << name;
         if (g->save_word) {
             EXPECT_EQ(store::Game_Of_Save_Word(Text(g->save_word)), g) << name;
         }
@@ -132,9 +132,10 @@ TEST(GameList, LookUpsFindEachEntryByItsNamesAndNothingElse) {
 TEST(GameList, SlotsFillTheTablesWithTheProgramsOwnSoundsOnNine) {
     QList<int> taken;
     for (const Game_Descriptor* g : Games()) {
-        EXPECT_NE(g->slot, store::kOtherSlot) << Caption(*g).toStdString();
-        EXPECT_FALSE(taken.contains(g->slot)) << "slot " << g->slot << " twice";
-        taken << g->slot;
+        const int slot = store::Slot_Of(*g);
+        EXPECT_NE(slot, store::kOtherSlot) << Caption(*g).toStdString();
+        EXPECT_FALSE(taken.contains(slot)) << "slot " << slot << " twice";
+        taken << slot;
     }
     taken << store::kOtherSlot;
     std::sort(taken.begin(), taken.end());
@@ -147,9 +148,10 @@ TEST(GameList, RecordLinesFollowEachOtherFromTheFirst) {
     QList<int> lines;
     for (const Game_Descriptor* g : Games())
         for (const store::Record_Row& row : g->records) {
-            EXPECT_FALSE(lines.contains(row.slot)) << "record line " << row.slot << " twice";
+            const int line = store::Record_Line_Of(row);
+            EXPECT_FALSE(lines.contains(line)) << "record line " << line << " twice";
             EXPECT_TRUE(QString::fromUtf8(row.label).endsWith(QStringLiteral(": "))) << row.label;
-            lines << row.slot;
+            lines << line;
         }
     std::sort(lines.begin(), lines.end());
     ASSERT_EQ(lines.size(), store::Record_Slot_Count());
@@ -238,9 +240,10 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
     ASSERT_EQ(records.size(), store::Record_Slot_Count());
     for (const Game_Descriptor* g : Games())
         for (const store::Record_Row& row : g->records) {
-            ASSERT_GE(row.slot, 1);
-            ASSERT_LE(row.slot, records.size());
-            EXPECT_EQ(records[row.slot - 1], Caption(*g) + QLatin1Char(' ') +
+            const int line = store::Record_Line_Of(row);
+            ASSERT_GE(line, 1);
+            ASSERT_LE(line, records.size());
+            EXPECT_EQ(records[line - 1], Caption(*g) + QLatin1Char(' ') +
                                                  QString::fromUtf8(row.label).chopped(2) +
                                                  QStringLiteral("||||"));
         }

@@ -123,7 +123,6 @@ TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
         .sound_suffix = "Ninth",
         .picture_name = "Ninth",
         .help_page = "Help/Help_Ninth.htm",
-        .slot = 11,
         .group = store::Menu_Group::Game,
         .save_game_item = true,
         .sound_events = events,

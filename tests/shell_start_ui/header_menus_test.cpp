@@ -110,7 +110,6 @@ constexpr store::Game_Descriptor Extra_Entry(store::Menu_Group group) {
         .sound_suffix = "Extra",
         .picture_name = "Extra",
         .help_page = "Help/Help_Extra.htm",
-        .slot = 11,
         .group = group,
         .save_game_item = false,
         .sound_events = kExtraEvents,

@@ -23,7 +23,7 @@ constinit const store::Game_Descriptor ATC_Descriptor{
     .sound_suffix = "ATC",
     .picture_name = "ATC",
     .help_page = "Help/Help_ATC.htm",
-    .slot = 1,
+    .fixed_slot = 1,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

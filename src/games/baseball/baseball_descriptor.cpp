@@ -24,7 +24,7 @@ constinit const store::Game_Descriptor Baseball_Descriptor{
     .sound_suffix = "Baseball",
     .picture_name = "Baseball",
     .help_page = "Help/Help_Baseball.htm",
-    .slot = 2,
+    .fixed_slot = 2,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

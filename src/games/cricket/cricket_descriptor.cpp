@@ -23,7 +23,7 @@ constinit const store::Game_Descriptor Cricket_Descriptor{
     .sound_suffix = "Cricket",
     .picture_name = "Cricket",
     .help_page = "Help/Help_Cricket.htm",
-    .slot = 3,
+    .fixed_slot = 3,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

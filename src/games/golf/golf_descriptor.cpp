@@ -24,7 +24,7 @@ constinit const store::Game_Descriptor Golf_Descriptor{
     .sound_suffix = "Golf",
     .picture_name = "Golf",
     .help_page = "Help/Help_Golf.htm",
-    .slot = 4,
+    .fixed_slot = 4,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

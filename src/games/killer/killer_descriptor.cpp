@@ -23,7 +23,7 @@ constinit const store::Game_Descriptor Killer_Descriptor{
     .sound_suffix = "Killer",
     .picture_name = "Killer",
     .help_page = "Help/Help_Killer.htm",
-    .slot = 10,
+    .fixed_slot = 10,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

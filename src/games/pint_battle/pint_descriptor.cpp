@@ -23,7 +23,7 @@ constinit const store::Game_Descriptor PintBattle_Descriptor{
     .sound_suffix = "PintBattle",
     .picture_name = "Pint Battle",
     .help_page = "Help/Help_Pintbattle.htm",
-    .slot = 5,
+    .fixed_slot = 5,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

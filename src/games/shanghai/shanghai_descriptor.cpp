@@ -24,7 +24,7 @@ constinit const store::Game_Descriptor Shanghai_Descriptor{
     .sound_suffix = "Shanghai",
     .picture_name = "Shanghai",
     .help_page = "Help/Help_Shanghai.htm",
-    .slot = 6,
+    .fixed_slot = 6,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,

@@ -25,7 +25,7 @@ constinit const store::Game_Descriptor X01_Descriptor{
     .sound_suffix = "01",
     .picture_name = "01",
     .help_page = "Help/Help_01.htm",
-    .slot = 0,
+    .fixed_slot = 0,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,
