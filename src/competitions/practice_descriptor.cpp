@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "Practice Start",
+constexpr store::Sound_Event kEvents[] = {
+    {"Practice Start", "\\Sounds\\Start.wavX"},
 };
 
 } // namespace

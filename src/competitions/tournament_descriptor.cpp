@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "Tourny Start",
-    "Winner",
+constexpr store::Sound_Event kEvents[] = {
+    {"Tourny Start", "\\Sounds\\Start.wavX"},
+    {"Winner", "\\Sounds\\Fanfare.wavX"},
 };
 
 } // namespace

@@ -35,6 +35,19 @@ struct Record_Row {
     Record_Better better;
 };
 
+// One fixed sound event and the sound the template gives it, as Data/Sounds.txt stores it: a path
+// below the program folder, an "X" after it when the sound is on: \Sounds\Start.wavX.
+struct Sound_Event {
+    const char* name;
+    const char* file;
+};
+
+// One line of a player's statistics category: its key and its label ("TotalA", "Points Scored").
+struct Stats_Line {
+    const char* key;
+    const char* label;
+};
+
 // The header bar's game name.
 struct Header_Look {
     const char* family; // the face drawn; the program's sans where it is not installed
@@ -67,7 +80,7 @@ struct Game_Descriptor {
     bool save_game_item; // the Games menu offers Save Game while the screen runs
 
     // ---- Sounds --------------------------------------------------------------------------------
-    std::span<const char* const> sound_events; // the fixed events, row 0 first
+    std::span<const Sound_Event> sound_events; // the fixed events, row 0 first
     const char* start_event;                   // played when the screen loads
 
     // ---- Players -------------------------------------------------------------------------------
@@ -77,6 +90,7 @@ struct Game_Descriptor {
     std::span<const Record_Row> records;
     Record_Players record_players;
     Stats_Average stats_average;
+    std::span<const Stats_Line> stats_lines = {}; // its category of the statistics template, in order
 
     // ---- Shell ---------------------------------------------------------------------------------
     Header_Look header;

@@ -57,8 +57,8 @@ Sound_Section otherSection() {
 
 Sound_Section sectionOf(const store::Game_Descriptor& game) {
     QStringList events;
-    for (const char* event : game.sound_events)
-        events << QString::fromUtf8(event);
+    for (const store::Sound_Event& event : game.sound_events)
+        events << QString::fromUtf8(event.name);
     return {store::Slot_Of(game), QString::fromUtf8(game.caption), store::Section_Header(game), events};
 }
 

@@ -166,8 +166,8 @@ TEST(GameList, SoundEventsFitTheSettingsScreensRowsAndStartTheScreen) {
         EXPECT_GE(g->sound_events.size(), 1u) << name;
         EXPECT_LE(g->sound_events.size(), 8u) << name;
         QStringList events;
-        for (const char* e : g->sound_events)
-            events << Text(e);
+        for (const store::Sound_Event& e : g->sound_events)
+            events << Text(e.name);
         EXPECT_EQ(events.removeDuplicates(), 0) << name;
         EXPECT_TRUE(events.contains(Text(g->start_event)))
             << name << ": its start sound is not one of its rows";
@@ -208,8 +208,8 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
         EXPECT_EQ(sounds[i].header, store::Section_Header(g));
         ASSERT_EQ(sounds[i].lines.size(), qsizetype(g.sound_events.size())) << Caption(g).toStdString();
         for (std::size_t row = 0; row < g.sound_events.size(); ++row)
-            EXPECT_TRUE(
-                sounds[i].lines[qsizetype(row)].startsWith(Text(g.sound_events[row]) + QStringLiteral(": ")))
+            EXPECT_TRUE(sounds[i].lines[qsizetype(row)].startsWith(Text(g.sound_events[row].name) +
+                                                                   QStringLiteral(": ")))
                 << sounds[i].lines[qsizetype(row)].toStdString();
     }
     EXPECT_EQ(sounds[Games().size()].header, QStringLiteral("[Other]"));
@@ -244,7 +244,7 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
             ASSERT_GE(line, 1);
             ASSERT_LE(line, records.size());
             EXPECT_EQ(records[line - 1], Caption(*g) + QLatin1Char(' ') +
-                                                 QString::fromUtf8(row.label).chopped(2) +
-                                                 QStringLiteral("||||"));
+                                             QString::fromUtf8(row.label).chopped(2) +
+                                             QStringLiteral("||||"));
         }
 }

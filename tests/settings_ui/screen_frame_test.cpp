@@ -113,7 +113,7 @@ TEST_F(SettingsScreenTest, F1OpensTheSettingsHelpPage) {
 TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
     // A game added after the historic ones takes the next free slot (11); the screen builds its
     // Sounds, Background and Defaults frames like every other slot's, and a category choice hides them.
-    static constexpr const char* events[] = {"Ninth Start"};
+    static constexpr store::Sound_Event events[] = {{"Ninth Start", "\\Sounds\\Start.wavX"}};
     static constinit const store::Game_Descriptor ninth{
         .caption = "Ninth",
         .form_name = "frmNinth",

@@ -99,7 +99,7 @@ TEST(GamesMenuLayout, ItemsDividerAndSizeInTwips) {
 namespace {
 // An entry added after the historic ones, as a game or as a competition; its header face is not
 // installed anywhere.
-constexpr const char* kExtraEvents[] = {"Extra Start"};
+constexpr store::Sound_Event kExtraEvents[] = {{"Extra Start", "\\Sounds\\Start.wavX"}};
 constexpr store::Game_Descriptor Extra_Entry(store::Menu_Group group) {
     return {
         .caption = "Extra",

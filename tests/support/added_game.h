@@ -1,7 +1,8 @@
 #pragma once
 // A game that is not in the program's list, added after its games for as long as the object lives:
 // it leaves its slot and record line to the list (the next free ones of whatever list is installed),
-// and has a save word and a statistics word of its own that differ from its caption. On leaving, the program's own list is installed again (which resets the shared state).
+// and has a save word and a statistics word of its own that differ from its caption. On leaving, the
+// program's own list is installed again (which resets the shared state).
 #include "game_list/game_list.h"
 #include "store/games.h"
 
@@ -44,10 +45,13 @@ class Scoped_Added_Game {
         .records = records_,
         .record_players = store::Record_Players::Finisher,
         .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+        .stats_lines = kStats,
         .header = {"DejaVu Sans", false, 30, 100, "Round Nine"},
     };
 
   private:
-    static constexpr const char* kEvents[] = {"Nine Start", "Nine Up"};
+    static constexpr store::Sound_Event kEvents[] = {{"Nine Start", "\\Sounds\\Start.wavX"},
+                                                     {"Nine Up", "\\Sounds\\Good.wav"}};
+    static constexpr store::Stats_Line kStats[] = {{"Games", "Games Played"}, {"TotalA", "Nines Hit"}};
     std::vector<const store::Game_Descriptor*> list_;
 };
