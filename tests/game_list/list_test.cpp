@@ -2,6 +2,7 @@
 // program ships. Every check walks the installed list, so an entry added to it is checked as well.
 #include "store/games.h"
 #include "store/settings_keys.h"
+#include "support/golden_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -247,4 +248,36 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
                                              QString::fromUtf8(row.label).chopped(2) +
                                              QStringLiteral("||||"));
         }
+}
+
+TEST(GameList, TodaysEntriesKeepTheirPlacesNamesAndNumbers) {
+    // tests/fixtures/game_list.txt: each of today's entries as stored files know it. An entry added
+    // later stands on none of its lines, and today's keep their order around it.
+    QFile file(golden::Fixture_Path(QStringLiteral("game_list.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const auto dash = [](const char* s) { return s ? Text(s) : QStringLiteral("-"); };
+    std::size_t next = 0; // the list's entries before it are behind the last golden line
+    int lines = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        ++lines;
+        const QStringList golden = line.split(QStringLiteral(" | "));
+        ASSERT_EQ(golden.size(), 6) << line.toStdString();
+        const Game_Descriptor* g = store::Game_Of_Caption(golden[0]);
+        ASSERT_NE(g, nullptr) << golden[0].toStdString() << " is not in the list";
+        const auto at = std::find(Games().begin(), Games().end(), g);
+        EXPECT_GE(std::size_t(at - Games().begin()), next) << golden[0].toStdString() << " out of order";
+        next = std::size_t(at - Games().begin()) + 1;
+        QStringList records;
+        for (const store::Record_Row& row : g->records)
+            records << QString::number(store::Record_Line_Of(row));
+        const QStringList own = {Caption(*g),
+                                 Text(g->form_name),
+                                 dash(g->save_word),
+                                 dash(g->stats_word),
+                                 QString::number(store::Slot_Of(*g)),
+                                 records.isEmpty() ? QStringLiteral("-") : records.join(QLatin1Char(' '))};
+        EXPECT_EQ(own.join(QStringLiteral(" | ")).toStdString(), line.toStdString());
+    }
+    EXPECT_GT(lines, 0);
 }
