@@ -1,10 +1,12 @@
 // The shipped templates' parts for the list's entries follow from the descriptors
 // (scripts/write-templates writes them): the shipped files are exactly what the list makes, and an
 // added game's parts land in their places with every other byte kept.
+#include "store/merge.h"
 #include "store/templates.h"
 #include "support/added_game.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -56,4 +58,34 @@ TEST(Templates, AnAddedGamesPartsLandInTheirPlaces) {
         EXPECT_EQ(store::Template_Bytes(c.which, expected).toStdString(), expected.toStdString())
             << store::Template_Path(c.which).toStdString();
     }
+}
+
+TEST(Templates, AUsersRecordsKeepTheirLinesAndGainAnAddedGamesAfterThem) {
+    // The start-up merge brings the added game's record line into a user's file; the records held
+    // stay on their lines, which the record checks count by.
+    const Scoped_Added_Game added;
+    const QByteArray shipped = Shipped(store::Template::Records);
+    QList<QByteArray> user = shipped.split('\n');
+    user[0] = "'01 Points Per Dart|25.5|Ann|3-1-2026|\r";
+    const int last = store::Record_Slot_Count() - 1; // today's last line; the added game's is next
+    user[last - 1] = "Killer Most Lives Taken|7|Bob|4-2-2026|\r";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString userPath = dir.filePath(QStringLiteral("Records.txt"));
+    const QString templatePath = dir.filePath(QStringLiteral("Records.bak"));
+    QFile userFile(userPath), templateFile(templatePath);
+    ASSERT_TRUE(userFile.open(QIODevice::WriteOnly) && templateFile.open(QIODevice::WriteOnly));
+    userFile.write(user.join('\n'));
+    templateFile.write(store::Template_Bytes(store::Template::Records, shipped));
+    userFile.close();
+    templateFile.close();
+
+    ASSERT_TRUE(File_IO::Merge_Defaults(userPath, templatePath, QLatin1Char('|'), 1, 0));
+    ASSERT_TRUE(userFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> merged = userFile.readAll().split('\n');
+    ASSERT_EQ(merged.size(), store::Record_Slot_Count() + 1); // and the piece after the last break
+    EXPECT_EQ(merged[0], user[0]);
+    EXPECT_EQ(merged[last - 1], user[last - 1]);
+    EXPECT_EQ(store::Record_Line_Of(added.game.records[0]), last + 1);
+    EXPECT_EQ(merged[last], "Round Nine Most Nines||||\r");
 }
