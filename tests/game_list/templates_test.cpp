@@ -63,12 +63,17 @@ TEST(Templates, AnAddedGamesPartsLandInTheirPlaces) {
 TEST(Templates, AUsersRecordsKeepTheirLinesAndGainAnAddedGamesAfterThem) {
     // The start-up merge brings the added game's record line into a user's file; the records held
     // stay on their lines, which the record checks count by.
+    const int last = store::Record_Slot_Count(); // the program's last line; the added game's is next
     const Scoped_Added_Game added;
     const QByteArray shipped = Shipped(store::Template::Records);
     QList<QByteArray> user = shipped.split('\n');
-    user[0] = "'01 Points Per Dart|25.5|Ann|3-1-2026|\r";
-    const int last = store::Record_Slot_Count() - 1; // today's last line; the added game's is next
-    user[last - 1] = "Killer Most Lives Taken|7|Bob|4-2-2026|\r";
+    ASSERT_GE(user.size(), last);
+    // Records held on the first and the last line.
+    const auto held = [](const QByteArray& line, const QByteArray& values) {
+        return line.left(line.indexOf('|')) + values + '\r';
+    };
+    user[0] = held(user[0], "|25.5|Ann|3-1-2026|");
+    user[last - 1] = held(user[last - 1], "|7|Bob|4-2-2026|");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString userPath = dir.filePath(QStringLiteral("Records.txt"));
