@@ -61,9 +61,18 @@ void Board_Image::setPicture(const QPixmap& picture) {
     update();
 }
 
-void Board_Image::paintEvent(QPaintEvent*) {
+void Board_Image::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    // One rectangle of the region at a time, as the screen's picture beneath it (see
+    // GameScreen::paintEvent): blended straight, not shared out among Qt's helper threads.
+    if (picture_.devicePixelRatio() != 1.0) {
+        p.drawPixmap(0, 0, picture_);
+        return;
+    }
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), picture_, r);
+    }
 }
 
 void Board_Image::mousePressEvent(QMouseEvent* e) {

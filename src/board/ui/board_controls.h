@@ -49,7 +49,7 @@ class Board_Image : public QLabel, public Twips_Place {
     QPixmap picture() const { return picture_; }
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -293,10 +293,20 @@ void GameScreen::setPicture(const QPixmap& picture) {
     update();
 }
 
-void GameScreen::paintEvent(QPaintEvent*) {
+void GameScreen::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!background_.isNull()) {
-        p.drawPixmap(rect(), background_);
+        // One rectangle of the region at a time: copied straight, where a region of many
+        // rectangles (the screen less its opaque controls) is blended line by line and shared out
+        // among Qt's helper threads.
+        if (background_.size() == size() && background_.devicePixelRatio() == 1.0) {
+            for (const QRect& r : e->region()) {
+                p.setClipRect(r);
+                p.drawPixmap(r.topLeft(), background_, r);
+            }
+        } else {
+            p.drawPixmap(rect(), background_);
+        }
         return;
     }
     // The design picture: a dark felt with a soft light over the board.

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <initializer_list>
 #include <vector>
 
 namespace Menus {
@@ -35,11 +36,19 @@ bool Styled(const QWidget* w) {
     return false;
 }
 
-// Sets one property of the widget's own style sheet rule, keeping the sheet it was designed with.
-void Style_Rule(QWidget* w, const char* property, const QColor& c) {
+struct Colour_Rule {
+    const char* property;
+    QColor colour;
+};
+
+// Sets properties of the widget's own style sheet rule, keeping the sheet it was designed with. A
+// sheet set anew restyles the widget and its children, which is most of the cost of theming a
+// screen: the properties of one change go in at once.
+void Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
     if (!w->property("baseStyleSheet").isValid()) w->setProperty("baseStyleSheet", w->styleSheet());
     QVariantMap rules = w->property("themeRules").toMap();
-    rules.insert(QString::fromLatin1(property), c.name());
+    for (const Colour_Rule& change : changes)
+        rules.insert(QString::fromLatin1(change.property), change.colour.name());
     w->setProperty("themeRules", rules);
     QString body;
     for (auto it = rules.cbegin(); it != rules.cend(); ++it)
@@ -80,15 +89,42 @@ void Style_Rule(QWidget* w, const char* property, const QColor& c) {
     }
     w->setStyleSheet(sheet);
 }
+
+void Text_Palette(QPalette& p, const QColor& c) {
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+}
+
+void Back_Palette(QPalette& p, const QColor& c) {
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+}
+
+// Set_Back_Color and then Set_Text_Color, with one new style sheet for the two. The sheet is set
+// after the back's palette and fill, where the second of the two sheets was: a widget restyled after
+// its fill was turned on keeps the round corners of its rule.
+void Set_Back_And_Text_Colors(QWidget* w, const QColor& back, const QColor& text) {
+    if (!w) return;
+    const bool styled = Styled(w);
+    QPalette p = w->palette();
+    Back_Palette(p, back);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    if (styled) Style_Rules(w, {{"background-color", back}, {"color", text}});
+    p = w->palette();
+    Text_Palette(p, text);
+    w->setPalette(p);
+    if (auto* line = qobject_cast<Line_Shape*>(w)) line->setLineColor(text);
+    w->update();
+}
 } // namespace
 
 void Set_Text_Color(QWidget* w, const QColor& c) {
     if (!w) return;
-    if (Styled(w)) Style_Rule(w, "color", c);
+    if (Styled(w)) Style_Rules(w, {{"color", c}});
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
+    Text_Palette(p, c);
     w->setPalette(p);
     if (auto* line = qobject_cast<Line_Shape*>(w)) line->setLineColor(c);
     w->update();
@@ -96,10 +132,9 @@ void Set_Text_Color(QWidget* w, const QColor& c) {
 
 void Set_Back_Color(QWidget* w, const QColor& c) {
     if (!w) return;
-    if (Styled(w)) Style_Rule(w, "background-color", c);
+    if (Styled(w)) Style_Rules(w, {{"background-color", c}});
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
+    Back_Palette(p, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->update();
@@ -154,14 +189,8 @@ void Set_Form_Colors() {
         const QColor text = Theme_Color(G.Color_Text);
         Set_Back_Color(Named_Control(*screen, QStringLiteral("fraSettings")), back);
         Each(*screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
-        Each(*screen, theme.backLabels, [&](QWidget* w) {
-            Set_Back_Color(w, back);
-            Set_Text_Color(w, text);
-        });
-        Each(*screen, theme.controls, [&](QWidget* w) {
-            Set_Back_Color(w, back);
-            Set_Text_Color(w, text);
-        });
+        Each(*screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
+        Each(*screen, theme.controls, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Set_Form_Colors"), QStringLiteral("Menus"), e);
     }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace baseball_look {
 
@@ -82,16 +83,46 @@ void Draw_Segments(QPainter& p, const QRectF& rect, const QString& text, const Q
     p.restore();
 }
 
+namespace {
+
+// The scoreboard shows the same few figures in cells of one size over and over, and drawing their
+// antialiased segments is most of a repaint of the screen: each picture is drawn once for its size,
+// display factor and text, and kept. A lit digit's picture holds the cell beneath it too, drawn as
+// the two widgets draw it, so that it shows the very pixels of the digit drawn over the cell.
+const QColor kUnlit(0x20, 0x20, 0x20);
+const QColor kLit(0xFF, 0xFF, 0x00);
+
+QPixmap Cell_Picture(const QWidget& w, const QString& lit) {
+    const qreal ratio = w.devicePixelRatioF();
+    const QSize size = w.size();
+    const QString key =
+        QStringLiteral("baseball_look/%1x%2@%3/%4").arg(size.width()).arg(size.height()).arg(ratio).arg(lit);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        const QRect r(QPoint(0, 0), size);
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        Draw_Segments(p, QRectF(r), QStringLiteral("8"), kUnlit);
+        Draw_Segments(p, QRectF(r), lit, kLit);
+    }
+    pm = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
+} // namespace
+
 } // namespace baseball_look
 
 Baseball_Cell::Baseball_Cell(QWidget* parent) : QLabel(parent) {}
 
 void Baseball_Cell::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    baseball_look::Draw_Segments(p, QRectF(rect()), QStringLiteral("8"), QColor(0x20, 0x20, 0x20));
+    QPainter(this).drawPixmap(0, 0, baseball_look::Cell_Picture(*this, QString()));
 }
 
 void Baseball_Cell::mousePressEvent(QMouseEvent* e) {
@@ -99,13 +130,19 @@ void Baseball_Cell::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-// The digit paints only its segments, so the cell beneath shows through the rest. It is not marked
-// translucent: on an X desktop a translucent control shows what the screen before left there.
-Baseball_Digit::Baseball_Digit(QWidget* parent) : QLabel(parent) {}
+// The digit paints only its segments, so the cell beneath shows through the rest (over its own cell
+// it paints the cell's picture with them, the same pixels). It is not marked translucent: on an X
+// desktop a translucent control shows what the screen before left there.
+Baseball_Digit::Baseball_Digit(QWidget* parent, const Baseball_Cell* cell) : QLabel(parent), cell_(cell) {}
 
 void Baseball_Digit::paintEvent(QPaintEvent*) {
+    const QString shown = text().trimmed();
+    if (shown.isEmpty()) return;
     QPainter p(this);
-    baseball_look::Draw_Segments(p, QRectF(rect()), text(), QColor(0xFF, 0xFF, 0x00));
+    if (cell_ && cell_->isVisibleTo(parentWidget()) && cell_->geometry() == geometry())
+        p.drawPixmap(0, 0, baseball_look::Cell_Picture(*this, shown));
+    else
+        baseball_look::Draw_Segments(p, QRectF(rect()), shown, baseball_look::kLit);
 }
 
 void Baseball_Digit::mousePressEvent(QMouseEvent* e) {

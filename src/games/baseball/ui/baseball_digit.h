@@ -4,6 +4,7 @@
 // digit (transparent, its caption drawn in yellow segments), shown only once the cell holds runs.
 // The segments are drawn here, so the scoreboard needs no display font.
 #include <QLabel>
+#include <QPointer>
 
 #include <functional>
 
@@ -31,12 +32,16 @@ class Baseball_Cell : public QLabel {
 class Baseball_Digit : public QLabel {
     Q_OBJECT
   public:
-    explicit Baseball_Digit(QWidget* parent);
+    // cell: the unlit cell beneath, in the same rectangle (or none).
+    explicit Baseball_Digit(QWidget* parent, const Baseball_Cell* cell = nullptr);
     std::function<void(int button)> onPress;
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    QPointer<const Baseball_Cell> cell_;
 };
 
 // A picture drawn whole inside the label, its proportions kept (the scoreboard's centre picture).

@@ -186,7 +186,7 @@ void frmBaseBall::buildBoard() {
                 if (button == 1) lblNumP_Click(k, c);
             };
             lblNumP[size_t(k)][size_t(c)] = cell;
-            auto* digit = new Baseball_Digit(this);
+            auto* digit = new Baseball_Digit(this, cell);
             digit->setObjectName(QStringLiteral("lblScoreP%1(%2)").arg(k).arg(c));
             placeTwips(digit, Cell_Left(c), Cell_Top(k), kCellSize, kCellSize);
             digit->onPress = [this, k, c](int button) { lblScoreP_MouseDown(k, c, button); };
