@@ -4,6 +4,7 @@
 #include "competitions/practice_settings.h"
 #include "competitions/tournament_settings.h"
 #include "games/baseball/baseball_settings.h"
+#include "games/golf/golf_settings.h"
 #include "games/killer/killer_settings.h"
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
@@ -128,6 +129,14 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(s.listIndex.value("cboBecomeKiller"), 1);
              EXPECT_TRUE(s.enabled.value("cboBecomeKiller"));
          }},
+        {"Golf shows each value as it is read, a grey tick too",
+         {"[Golf]", "Golf Holes: 3", "Golf Color: 2", "Golf Avatar: 1"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(Golf_Defaults().Holes, 3);
+             EXPECT_EQ(s.options.value("optHoles"), 3);
+             EXPECT_EQ(s.checks.value("chkColor"), 2);
+             EXPECT_EQ(s.checks.value("chkShowAvatar"), 1);
+         }},
         {"letters for Lives read as 0 without an error",
          {"[Killer]", "Lives: abc"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(Killer_Defaults().Lives, 3); }},
@@ -168,6 +177,9 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         {"a number out of range", {"['01]", "Legs: 40000", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a game type the screen has no option for",
          {"['01]", "Game Type: 4", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a hole option the screen lacks",
+         {"[Golf]", "Golf Holes: 4", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a tick of 3", {"[Golf]", "Golf Color: 3", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a missing scoreboard picture",
          {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
     };

@@ -2,6 +2,7 @@
 
 #include "board/ui/game_screen.h"
 #include "shell/ui/popups.h"
+#include "store/game_options.h"
 #include "store/globals.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,26 @@ void Select_Entry(QWidget& screen, const QString& name, int position) {
     if (position < -1 || position >= combo->count())
         throw AppError(380, QStringLiteral("Get_Defaults"), QStringLiteral("Invalid property value"));
     combo->setCurrentIndex(position);
+}
+
+void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options) {
+    using Control = store::Game_Option::Control;
+    for (const store::Game_Option& o : options) {
+        const QString name = o.Game_Name();
+        const int value = o.place(G);
+        switch (o.control) {
+        case Control::Options:
+            Choose(screen, name, o.Index_Of(value));
+            break;
+        case Control::Check:
+            Check(screen, name, value);
+            if (o.enables) Typed<QWidget>(screen, QString::fromLatin1(o.enables))->setEnabled(value == 1);
+            break;
+        case Control::List:
+            Select_Entry(screen, name, o.Index_Of(value));
+            break;
+        }
+    }
 }
 
 } // namespace Defaults

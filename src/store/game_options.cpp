@@ -1,0 +1,116 @@
+#include "store/game_options.h"
+
+#include "store/settings_screen_model.h"
+#include "store/settings_values.h"
+
+namespace store {
+
+using File_IO::Settings_Screen;
+
+int Game_Option::Last_Value() const {
+    if (control == Control::Check) return 1;
+    return first_value + int(captions.size()) - 1;
+}
+
+int Game_Option::Index_Of(int value) const {
+    const int position = value - first_value;
+    return control == Control::Options ? first_index + position : position;
+}
+
+int Game_Option::Set_Right(int value) const {
+    if (control == Control::Check) return value != 0 ? 1 : 0;
+    return In_Range(value) ? value : default_value;
+}
+
+int Game_Option::Value_At(int index) const {
+    return first_value + (control == Control::Options ? index - first_index : index);
+}
+
+QString Game_Option::Caption_At(int index) const {
+    const int position = control == Control::Options ? index - first_index : index;
+    return position >= 0 && position < captions.size() ? captions[position] : QString();
+}
+
+QString Game_Option::Game_Name() const {
+    return QString::fromLatin1(game_name ? game_name : name);
+}
+
+const Game_Option& Option_Named(const Game_Options& options, const char* name) {
+    for (const Game_Option& o : options)
+        if (qstrcmp(o.name, name) == 0) return o;
+    Q_ASSERT_X(false, "Option_Named", name);
+    return options.front();
+}
+
+namespace {
+
+// Shows one value on the settings screen; the screen refuses one its control cannot take.
+void Show_Option(const Game_Option& o, int value) {
+    const QString name = QString::fromLatin1(o.name);
+    switch (o.control) {
+    case Game_Option::Control::Options: {
+        const int first = o.first_index, last = o.first_index + int(o.captions.size()) - 1;
+        Select_Option_Checked(name, o.Index_Of(value), first, last);
+        break;
+    }
+    case Game_Option::Control::Check:
+        Set_Check_Checked(name, value);
+        break;
+    case Game_Option::Control::List:
+        Settings_Screen().selectListEntry(name, o.Index_Of(value));
+        break;
+    }
+}
+
+} // namespace
+
+Setting_Key Option_Key(const Game_Option& option) {
+    Setting_Key key{option.key, {}, {}};
+    key.read = [option](Globals& g, const QString& v, const QString&) {
+        int& n = option.place(g);
+        n = option.lenient ? values::Lenient_Number(v) : values::Whole_Number(v);
+        if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Option(option, n);
+    };
+    key.text = [place = option.place](const Globals& g) {
+        return QString::number(place(const_cast<Globals&>(g)));
+    };
+    return key;
+}
+
+void Show_Options(const Game_Options& options, Globals& g) {
+    // The screen's handlers store what they show back into the same variables, so read the values
+    // before showing any of them.
+    std::vector<int> shown;
+    for (const Game_Option& o : options)
+        shown.push_back(o.place(g));
+    for (std::size_t i = 0; i < options.size(); ++i)
+        Show_Option(options[i], shown[i]);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i].enables)
+            Settings_Screen().setEnabled(QString::fromLatin1(options[i].enables), shown[i] == 1);
+}
+
+Settings_Section Options_Section(const QString& header, const Game_Options& options,
+                                 std::function<void(Globals&)> after_load) {
+    Settings_Section section{header, {}, {}};
+    for (const Game_Option& o : options)
+        section.keys.push_back(Option_Key(o));
+    Game_Options defaulted;
+    for (const Game_Option& o : options)
+        if (o.out_of_range == Game_Option::Out_Of_Range::Default) defaulted.push_back(o);
+    if (defaulted.empty()) {
+        section.after_load = std::move(after_load);
+        return section;
+    }
+    section.after_load = [defaulted, after_load](Globals& g) {
+        if (after_load) after_load(g);
+        for (const Game_Option& o : defaulted) {
+            int& n = o.place(g);
+            n = o.Set_Right(n);
+        }
+        Show_Options(defaulted, g);
+    };
+    return section;
+}
+
+} // namespace store
