@@ -27,6 +27,9 @@ struct Game_Option {
         Default, // becomes the default once the whole section was read, then the section is shown
     };
 
+    Game_Option(const char* key, Control control, const char* name, QStringList captions)
+        : key(key), control(control), name(name), captions(std::move(captions)) {}
+
     const char* key = ""; // "Golf Holes"
     Control control = Control::Check;
     const char* name = ""; // the control's name: "optHoles", elements "optHoles(1)".."optHoles(3)"

@@ -53,6 +53,10 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
     for (const store::Game_Option& o : options) {
         const QString name = o.Game_Name();
         const int value = o.place(G);
+        // A game that sets wrong values right as it reads them leaves the control as it is for one
+        // it did not read; the others' controls refuse it.
+        const bool corrected = o.out_of_range == store::Game_Option::Out_Of_Range::Default;
+        if (corrected && o.control != Control::Check && !o.In_Range(value)) continue;
         switch (o.control) {
         case Control::Options:
             Choose(screen, name, o.Index_Of(value));
