@@ -9,6 +9,7 @@ using File_IO::Settings_Screen;
 
 int Game_Option::Last_Value() const {
     if (control == Control::Check) return 1;
+    if (control == Control::Number) return last_value;
     return first_value + int(captions.size()) - 1;
 }
 
@@ -58,6 +59,9 @@ void Show_Option(const Game_Option& o, int value) {
         break;
     case Game_Option::Control::List:
         Settings_Screen().selectListEntry(name, o.Index_Of(value));
+        break;
+    case Game_Option::Control::Number:
+        Settings_Screen().setText(name, QString::number(value));
         break;
     }
 }

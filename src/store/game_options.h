@@ -20,6 +20,7 @@ struct Game_Option {
         Options, // an option array: one element per value, in order
         Check,   // a check box: 0 clear, 1 ticked (2 grey where the file holds it)
         List,    // a fixed list: one entry per value, in order
+        Number,  // a text box (or an editable list) holding the number
     };
     // How a value read from the file that the control cannot take is handled.
     enum class Out_Of_Range {
@@ -36,6 +37,7 @@ struct Game_Option {
     QStringList captions;  // each element's or entry's caption in order; a check box's caption
     int first_index = 0;   // Options: the index of the first element
     int first_value = 0;   // the value the first element or entry stands for
+    int last_value = 0;    // Number: the largest value (Options and List: one value per caption)
     int default_value = 0;
     Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
     bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)

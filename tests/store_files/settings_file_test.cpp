@@ -6,6 +6,7 @@
 #include "games/baseball/baseball_settings.h"
 #include "games/golf/golf_settings.h"
 #include "games/killer/killer_settings.h"
+#include "games/pint_battle/pint_settings.h"
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
 #include "store/file_io_basics.h"
@@ -137,6 +138,14 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(s.checks.value("chkColor"), 2);
              EXPECT_EQ(s.checks.value("chkShowAvatar"), 1);
          }},
+        {"Pint Battle shows its counts and its custom marks as text",
+         {"[Pint Battle]", "Pint Miss: 3", "Pint Marks: 4", "Pint Custom: 120"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(s.options.value("optMiss"), 3);
+             EXPECT_EQ(s.options.value("optCount"), 4);
+             EXPECT_EQ(s.texts.value("txtMarks"), "120");
+             EXPECT_EQ(Pint_Defaults().Custom, 120);
+         }},
         {"letters for Lives read as 0 without an error",
          {"[Killer]", "Lives: abc"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(Killer_Defaults().Lives, 3); }},
@@ -180,6 +189,8 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         {"a hole option the screen lacks",
          {"[Golf]", "Golf Holes: 4", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a tick of 3", {"[Golf]", "Golf Color: 3", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a count the screen lacks",
+         {"[Pint Battle]", "Pint Marks: 0", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a missing scoreboard picture",
          {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
     };
@@ -190,7 +201,7 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 1) << c.name;
         EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(X01_Defaults().Sets, 0) << c.name; // lines after the failing one are not read
+        EXPECT_EQ(X01_Defaults().Sets, 0) << c.name;     // lines after the failing one are not read
         EXPECT_EQ(Killer_Defaults().Lives, 0) << c.name; // and the Killer ranges are not applied
     }
 }

@@ -29,7 +29,8 @@ const Defaults_Panel_Builder* Defaults_Panel_Of(const store::Game_Descriptor& ga
     return it == Builders().end() ? nullptr : &it->second;
 }
 
-QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option, Option_Place at) {
+QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
+                         Option_Place at) {
     using Control = store::Game_Option::Control;
     const QString name = QString::fromLatin1(option.name);
     QWidget* first = nullptr;
@@ -62,6 +63,11 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
             option.place(G) = option.Value_At(c->currentIndex());
             p.Changed();
         });
+        break;
+    case Control::Number:
+        // What typing in the box does differs from game to game: the game connects it.
+        first = p.Text_Box(parent, name, int(QString::number(option.Last_Value()).size()), at.left, at.top,
+                           at.width);
         break;
     }
     return first;

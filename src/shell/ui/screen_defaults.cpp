@@ -56,7 +56,8 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
         // A game that sets wrong values right as it reads them leaves the control as it is for one
         // it did not read; the others' controls refuse it.
         const bool corrected = o.out_of_range == store::Game_Option::Out_Of_Range::Default;
-        if (corrected && o.control != Control::Check && !o.In_Range(value)) continue;
+        if (corrected && o.control != Control::Check && o.control != Control::Number && !o.In_Range(value))
+            continue;
         switch (o.control) {
         case Control::Options:
             Choose(screen, name, o.Index_Of(value));
@@ -67,6 +68,9 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
             break;
         case Control::List:
             Select_Entry(screen, name, o.Index_Of(value));
+            break;
+        case Control::Number:
+            Set_Text(screen, name, QString::number(value));
             break;
         }
     }
