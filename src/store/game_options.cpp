@@ -63,13 +63,31 @@ void Show_Option(const Game_Option& o, int value) {
     case Game_Option::Control::Number:
         Settings_Screen().setText(name, QString::number(value));
         break;
+    case Game_Option::Control::Text:
+        break;
     }
+}
+
+// The value of an option of any kind, as the settings screen shows it.
+void Show_Value_Of(const Game_Option& o, Globals& g, int value) {
+    if (o.control == Game_Option::Control::Text)
+        Settings_Screen().setText(QString::fromLatin1(o.name), o.text_place(g));
+    else
+        Show_Option(o, value);
 }
 
 } // namespace
 
 Setting_Key Option_Key(const Game_Option& option) {
     Setting_Key key{option.key, {}, {}};
+    if (option.control == Game_Option::Control::Text) {
+        key.read = [option](Globals& g, const QString& v, const QString&) {
+            option.text_place(g) = v;
+            if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Value_Of(option, g, 0);
+        };
+        key.text = [place = option.text_place](const Globals& g) { return place(const_cast<Globals&>(g)); };
+        return key;
+    }
     key.read = [option](Globals& g, const QString& v, const QString&) {
         int& n = option.place(g);
         n = option.lenient ? values::Lenient_Number(v) : values::Whole_Number(v);
@@ -86,9 +104,9 @@ void Show_Options(const Game_Options& options, Globals& g) {
     // before showing any of them.
     std::vector<int> shown;
     for (const Game_Option& o : options)
-        shown.push_back(o.place(g));
+        shown.push_back(o.control == Game_Option::Control::Text ? 0 : o.place(g));
     for (std::size_t i = 0; i < options.size(); ++i)
-        Show_Option(options[i], shown[i]);
+        Show_Value_Of(options[i], g, shown[i]);
     for (std::size_t i = 0; i < options.size(); ++i)
         if (options[i].enables)
             Settings_Screen().setEnabled(QString::fromLatin1(options[i].enables), shown[i] == 1);
@@ -109,6 +127,7 @@ Settings_Section Options_Section(const QString& header, const Game_Options& opti
     section.after_load = [defaulted, after_load](Globals& g) {
         if (after_load) after_load(g);
         for (const Game_Option& o : defaulted) {
+            if (o.control == Game_Option::Control::Text) continue;
             int& n = o.place(g);
             n = o.Set_Right(n);
         }

@@ -20,7 +20,8 @@ struct Game_Option {
         Options, // an option array: one element per value, in order
         Check,   // a check box: 0 clear, 1 ticked (2 grey where the file holds it)
         List,    // a fixed list: one entry per value, in order
-        Number,  // a text box (or an editable list) holding the number
+        Number,  // a text box holding the number, or a list of numbers (captions: its entries)
+        Text,    // a text box or a list holding the text as it stands in the file (text_place)
     };
     // How a value read from the file that the control cannot take is handled.
     enum class Out_Of_Range {
@@ -42,6 +43,7 @@ struct Game_Option {
     Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
     bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)
     std::function<int&(Globals&)> place;
+    std::function<QString&(Globals&)> text_place; // Text
     const char* game_name = nullptr; // the control's name on the game's own panel where it differs
     const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
 

@@ -7,6 +7,7 @@
 #include "games/golf/golf_settings.h"
 #include "games/killer/killer_settings.h"
 #include "games/pint_battle/pint_settings.h"
+#include "games/shanghai/shanghai_settings.h"
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
 #include "store/file_io_basics.h"
@@ -145,6 +146,16 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(s.options.value("optCount"), 4);
              EXPECT_EQ(s.texts.value("txtMarks"), "120");
              EXPECT_EQ(Pint_Defaults().Custom, 120);
+         }},
+        {"Shanghai shows its numbers as text, as the file holds them",
+         {"[Shanghai]", "Start: 03", "Stop: 9", "Triple: 1", "TRound: 7", "Miss: 1"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(s.texts.value("cboStartRounds"), "03");
+             EXPECT_EQ(s.texts.value("cboStopRounds"), "9");
+             EXPECT_EQ(s.checks.value("chkTripleRound"), 1);
+             EXPECT_EQ(s.texts.value("cboTriple"), "7");
+             EXPECT_EQ(s.options.value("optTripleMiss"), 1);
+             EXPECT_EQ(Shanghai_Defaults().Start, "03");
          }},
         {"letters for Lives read as 0 without an error",
          {"[Killer]", "Lives: abc"},

@@ -65,9 +65,26 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         });
         break;
     case Control::Number:
+        if (!option.captions.isEmpty()) {
+            first = p.List(parent, name, option.captions, at.left, at.top, at.width);
+            p.On_List(name, [&p, option, name] {
+                QComboBox* c = p.Control_As<QComboBox>(name);
+                if (c->currentIndex() < 0) return;
+                option.place(G) = c->currentText().toInt();
+                p.Changed();
+            });
+            break;
+        }
         // What typing in the box does differs from game to game: the game connects it.
         first = p.Text_Box(parent, name, int(QString::number(option.Last_Value()).size()), at.left, at.top,
                            at.width);
+        break;
+    case Control::Text:
+        // A list of texts (or a text box): what a choice does is the game's.
+        if (option.captions.isEmpty())
+            first = p.Text_Box(parent, name, 32767, at.left, at.top, at.width);
+        else
+            first = p.List(parent, name, option.captions, at.left, at.top, at.width);
         break;
     }
     return first;

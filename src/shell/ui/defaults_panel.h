@@ -98,8 +98,8 @@ struct Option_Place {
 };
 // Builds a declared option's control on parent, named and captioned as declared, and makes a click
 // on it set the value in force (a check box also enables the control it enables); a number's text
-// box takes as many digits as its largest value and is connected by its game. Returns the control
-// (an option array: its first element).
+// box takes as many digits as its largest value and, like a text option's control, is connected by
+// its game. Returns the control (an option array: its first element).
 QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
                          Option_Place at);
 

@@ -52,6 +52,10 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
     using Control = store::Game_Option::Control;
     for (const store::Game_Option& o : options) {
         const QString name = o.Game_Name();
+        if (o.control == Control::Text) {
+            Set_Text(screen, name, o.text_place(G));
+            continue;
+        }
         const int value = o.place(G);
         // A game that sets wrong values right as it reads them leaves the control as it is for one
         // it did not read; the others' controls refuse it.
@@ -71,6 +75,8 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
             break;
         case Control::Number:
             Set_Text(screen, name, QString::number(value));
+            break;
+        case Control::Text:
             break;
         }
     }
