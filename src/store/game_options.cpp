@@ -27,6 +27,11 @@ int Game_Option::Value_At(int index) const {
     return first_value + (control == Control::Options ? index - first_index : index);
 }
 
+int Game_Option::Index_Of_Text(const QString& text) const {
+    const int position = int(captions.indexOf(text));
+    return first_index + (position >= 0 ? position : int(captions.size()) - 1);
+}
+
 QString Game_Option::Caption_At(int index) const {
     const int position = control == Control::Options ? index - first_index : index;
     return position >= 0 && position < captions.size() ? captions[position] : QString();
@@ -70,7 +75,9 @@ void Show_Option(const Game_Option& o, int value) {
 
 // The value of an option of any kind, as the settings screen shows it.
 void Show_Value_Of(const Game_Option& o, Globals& g, int value) {
-    if (o.control == Game_Option::Control::Text)
+    if (o.control == Game_Option::Control::Options && o.text_place)
+        Settings_Screen().selectOption(QString::fromLatin1(o.name), o.Index_Of_Text(o.text_place(g)));
+    else if (o.control == Game_Option::Control::Text)
         Settings_Screen().setText(QString::fromLatin1(o.name), o.text_place(g));
     else
         Show_Option(o, value);
@@ -80,7 +87,7 @@ void Show_Value_Of(const Game_Option& o, Globals& g, int value) {
 
 Setting_Key Option_Key(const Game_Option& option) {
     Setting_Key key{option.key, {}, {}};
-    if (option.control == Game_Option::Control::Text) {
+    if (option.text_place) {
         key.read = [option](Globals& g, const QString& v, const QString&) {
             option.text_place(g) = v;
             if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Value_Of(option, g, 0);
@@ -104,7 +111,7 @@ void Show_Options(const Game_Options& options, Globals& g) {
     // before showing any of them.
     std::vector<int> shown;
     for (const Game_Option& o : options)
-        shown.push_back(o.control == Game_Option::Control::Text ? 0 : o.place(g));
+        shown.push_back(o.text_place ? 0 : o.place(g));
     for (std::size_t i = 0; i < options.size(); ++i)
         Show_Value_Of(options[i], g, shown[i]);
     for (std::size_t i = 0; i < options.size(); ++i)
@@ -127,7 +134,7 @@ Settings_Section Options_Section(const QString& header, const Game_Options& opti
     section.after_load = [defaulted, after_load](Globals& g) {
         if (after_load) after_load(g);
         for (const Game_Option& o : defaulted) {
-            if (o.control == Game_Option::Control::Text) continue;
+            if (o.text_place) continue;
             int& n = o.place(g);
             n = o.Set_Right(n);
         }

@@ -43,7 +43,9 @@ struct Game_Option {
     Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
     bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)
     std::function<int&(Globals&)> place;
-    std::function<QString&(Globals&)> text_place; // Text
+    // Text, and an option array whose value is its chosen element's caption (a text that names no
+    // element chooses the last one).
+    std::function<QString&(Globals&)> text_place;
     const char* game_name = nullptr; // the control's name on the game's own panel where it differs
     const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
 
@@ -55,6 +57,8 @@ struct Game_Option {
     // The value a read value becomes where out-of-range values become the default.
     int Set_Right(int value) const;
     int Value_At(int index) const;
+    // An option array's element that a text chooses.
+    int Index_Of_Text(const QString& text) const;
     QString Caption_At(int index) const;
     // The name on the game's own panel.
     QString Game_Name() const;

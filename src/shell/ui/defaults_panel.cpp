@@ -42,7 +42,10 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
             if (!first) first = element;
         }
         p.On_Option(name, [&p, option](int index) {
-            option.place(G) = option.Value_At(index);
+            if (option.text_place)
+                option.text_place(G) = option.Caption_At(index);
+            else
+                option.place(G) = option.Value_At(index);
             p.Changed();
         });
         break;

@@ -52,6 +52,10 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
     using Control = store::Game_Option::Control;
     for (const store::Game_Option& o : options) {
         const QString name = o.Game_Name();
+        if (o.control == Control::Options && o.text_place) {
+            Choose(screen, name, o.Index_Of_Text(o.text_place(G)));
+            continue;
+        }
         if (o.control == Control::Text) {
             Set_Text(screen, name, o.text_place(G));
             continue;
