@@ -69,6 +69,7 @@ void Show_Option(const Game_Option& o, int value) {
         Settings_Screen().setText(name, QString::number(value));
         break;
     case Game_Option::Control::Text:
+    case Game_Option::Control::Own:
         break;
     }
 }
@@ -86,6 +87,7 @@ void Show_Value_Of(const Game_Option& o, Globals& g, int value) {
 } // namespace
 
 Setting_Key Option_Key(const Game_Option& option) {
+    if (option.control == Game_Option::Control::Own) return option.own_key;
     Setting_Key key{option.key, {}, {}};
     if (option.text_place) {
         key.read = [option](Globals& g, const QString& v, const QString&) {
@@ -111,9 +113,9 @@ void Show_Options(const Game_Options& options, Globals& g) {
     // before showing any of them.
     std::vector<int> shown;
     for (const Game_Option& o : options)
-        shown.push_back(o.text_place ? 0 : o.place(g));
+        shown.push_back(o.text_place || o.control == Game_Option::Control::Own ? 0 : o.place(g));
     for (std::size_t i = 0; i < options.size(); ++i)
-        Show_Value_Of(options[i], g, shown[i]);
+        if (options[i].control != Game_Option::Control::Own) Show_Value_Of(options[i], g, shown[i]);
     for (std::size_t i = 0; i < options.size(); ++i)
         if (options[i].enables)
             Settings_Screen().setEnabled(QString::fromLatin1(options[i].enables), shown[i] == 1);

@@ -22,6 +22,7 @@ struct Game_Option {
         List,    // a fixed list: one entry per value, in order
         Number,  // a text box holding the number, or a list of numbers (captions: its entries)
         Text,    // a text box or a list holding the text as it stands in the file (text_place)
+        Own,     // a key its game reads, writes and shows itself (own_key), kept in the file's order
     };
     // How a value read from the file that the control cannot take is handled.
     enum class Out_Of_Range {
@@ -47,6 +48,8 @@ struct Game_Option {
     // element chooses the last one).
     std::function<QString&(Globals&)> text_place;
     const char* game_name = nullptr; // the control's name on the game's own panel where it differs
+    bool editable = false;           // a list on the Defaults panel that also takes typed text (never stored)
+    Setting_Key own_key;             // Own
     const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
 
     // The values the control can take: first_value .. Last_Value() (a check box: 0 and 1).

@@ -69,11 +69,13 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         break;
     case Control::Number:
         if (!option.captions.isEmpty()) {
-            first = p.List(parent, name, option.captions, at.left, at.top, at.width);
+            first = p.List(parent, name, option.captions, at.left, at.top, at.width, option.editable);
+            // Only a choice from the list is stored, never typed text.
             p.On_List(name, [&p, option, name] {
                 QComboBox* c = p.Control_As<QComboBox>(name);
-                if (c->currentIndex() < 0) return;
-                option.place(G) = c->currentText().toInt();
+                const int idx = c->findText(c->currentText(), Qt::MatchExactly);
+                if (idx < 0) return;
+                option.place(G) = c->itemText(idx).toInt();
                 p.Changed();
             });
             break;
@@ -87,7 +89,9 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         if (option.captions.isEmpty())
             first = p.Text_Box(parent, name, 32767, at.left, at.top, at.width);
         else
-            first = p.List(parent, name, option.captions, at.left, at.top, at.width);
+            first = p.List(parent, name, option.captions, at.left, at.top, at.width, option.editable);
+        break;
+    case Control::Own:
         break;
     }
     return first;

@@ -99,7 +99,8 @@ struct Option_Place {
 // Builds a declared option's control on parent, named and captioned as declared, and makes a click
 // on it set the value in force (a check box also enables the control it enables); a number's text
 // box takes as many digits as its largest value and, like a text option's control, is connected by
-// its game. Returns the control (an option array: its first element).
+// its game; a key its game shows itself builds nothing. Returns the control (an option array: its
+// first element; nullptr for nothing built).
 QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
                          Option_Place at);
 

@@ -52,6 +52,7 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
     using Control = store::Game_Option::Control;
     for (const store::Game_Option& o : options) {
         const QString name = o.Game_Name();
+        if (o.control == Control::Own) continue; // its game shows it
         if (o.control == Control::Options && o.text_place) {
             Choose(screen, name, o.Index_Of_Text(o.text_place(G)));
             continue;
@@ -81,6 +82,7 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
             Set_Text(screen, name, QString::number(value));
             break;
         case Control::Text:
+        case Control::Own:
             break;
         }
     }

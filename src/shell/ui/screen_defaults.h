@@ -45,7 +45,8 @@ void Set_Text(QWidget& screen, const QString& name, const QString& text);
 // A list's entry at position (-1: none); else error 380.
 void Select_Entry(QWidget& screen, const QString& name, int position);
 // The saved values of the game's declared options on its panel, by the controls' names there (a
-// check box also enables the control it enables while ticked); errors as above.
+// check box also enables the control it enables while ticked; a key its game shows itself is
+// skipped); errors as above.
 void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options);
 
 } // namespace Defaults
