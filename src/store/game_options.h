@@ -39,7 +39,9 @@ struct Game_Option {
     QStringList captions;  // each element's or entry's caption in order; a check box's caption
     int first_index = 0;   // Options: the index of the first element
     int first_value = 0;   // the value the first element or entry stands for
-    int last_value = 0;    // Number: the largest value (Options and List: one value per caption)
+    // Number: the largest value (Options and List: one per caption); Text: the longest text its box
+    // takes (0: any).
+    int last_value = 0;
     int default_value = 0;
     Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
     bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)

@@ -87,7 +87,8 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
     case Control::Text:
         // A list of texts (or a text box): what a choice does is the game's.
         if (option.captions.isEmpty())
-            first = p.Text_Box(parent, name, 32767, at.left, at.top, at.width);
+            first = p.Text_Box(parent, name, option.last_value > 0 ? option.last_value : 32767, at.left,
+                               at.top, at.width);
         else
             first = p.List(parent, name, option.captions, at.left, at.top, at.width, option.editable);
         break;

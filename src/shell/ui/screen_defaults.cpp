@@ -48,11 +48,15 @@ void Select_Entry(QWidget& screen, const QString& name, int position) {
     combo->setCurrentIndex(position);
 }
 
-void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options) {
+void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options,
+                  const std::function<void(const store::Game_Option&)>& own) {
     using Control = store::Game_Option::Control;
     for (const store::Game_Option& o : options) {
         const QString name = o.Game_Name();
-        if (o.control == Control::Own) continue; // its game shows it
+        if (o.control == Control::Own) {
+            if (own) own(o);
+            continue;
+        }
         if (o.control == Control::Options && o.text_place) {
             Choose(screen, name, o.Index_Of_Text(o.text_place(G)));
             continue;
