@@ -17,12 +17,14 @@ const Game_Options& Tournament_Options() {
     static const Game_Options options = [] {
         Game_Option name{"Tournament Name", Control::Text, "txtTournName", {}};
         name.last_value = 60; // the box's longest text
+        name.default_text = QStringLiteral("Vantorel Open");
         name.text_place = Field_Of(Tournament_Descriptor, &Tournament_Settings::Name);
         Game_Option random{"Random",
                            Control::Check,
                            "cktRandomTournament",
                            {QStringLiteral("Randomize players starting bracket postion on start")}};
         random.game_name = "chkRandom";
+        random.default_value = 1;
         random.place = Field_Of(Tournament_Descriptor, &Tournament_Settings::Random);
         return Game_Options{name, random};
     }();

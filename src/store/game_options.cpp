@@ -37,6 +37,11 @@ QString Game_Option::Caption_At(int index) const {
     return position >= 0 && position < captions.size() ? captions[position] : QString();
 }
 
+QString Game_Option::Default_Text() const {
+    if (control == Control::Own) return QString();
+    return text_place ? default_text : QString::number(default_value);
+}
+
 QString Game_Option::Game_Name() const {
     return QString::fromLatin1(game_name ? game_name : name);
 }

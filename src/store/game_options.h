@@ -42,7 +42,10 @@ struct Game_Option {
     // Number: the largest value (Options and List: one per caption); Text: the longest text its box
     // takes (0: any).
     int last_value = 0;
+    // The default: the value the shipped settings hold (and, where out-of-range values become the
+    // default, what they become); default_text for a text.
     int default_value = 0;
+    QString default_text;
     Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
     bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)
     std::function<int&(Globals&)> place;
@@ -67,6 +70,8 @@ struct Game_Option {
     QString Caption_At(int index) const;
     // The name on the game's own panel.
     QString Game_Name() const;
+    // The default as the file writes it after "key: " (empty for a key its game reads itself).
+    QString Default_Text() const;
 };
 
 using Game_Options = std::vector<Game_Option>;

@@ -4,6 +4,7 @@
 #include "competitions/practice_settings.h"
 #include "competitions/tournament_settings.h"
 #include "games/baseball/baseball_settings.h"
+#include "games/cricket/cricket_settings.h"
 #include "games/golf/golf_settings.h"
 #include "games/killer/killer_settings.h"
 #include "games/pint_battle/pint_settings.h"
@@ -214,6 +215,40 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
         EXPECT_EQ(X01_Defaults().Sets, 0) << c.name;     // lines after the failing one are not read
         EXPECT_EQ(Killer_Defaults().Lives, 0) << c.name; // and the Killer ranges are not applied
+    }
+}
+
+// Each game's declared options name the keys of its section of the shipped settings, in their
+// order, and their defaults are the values shipped.
+TEST_F(SettingsFileTest, DeclaredOptionsAreTheShippedSections) {
+    const QStringList shipped = readFile("Data/Settings.bak");
+    struct Case {
+        const char* header;
+        const store::Game_Options& options;
+    };
+    const Case cases[] = {
+        {"['01]", X01_Options()},           {"[Baseball]", Baseball_Options()},
+        {"[Cricket]", Cricket_Options()},   {"[Golf]", Golf_Options()},
+        {"[Killer]", Killer_Options()},     {"[Pint Battle]", Pint_Options()},
+        {"[Shanghai]", Shanghai_Options()}, {"[Tournament]", Tournament_Options()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const qsizetype start = shipped.indexOf(QString::fromLatin1(c.header));
+        ASSERT_GE(start, 0);
+        QStringList lines;
+        for (qsizetype i = start + 1; i < shipped.size() && !shipped[i].isEmpty(); ++i)
+            lines << shipped[i];
+        ASSERT_EQ(lines.size(), qsizetype(c.options.size()));
+        for (std::size_t i = 0; i < c.options.size(); ++i) {
+            const store::Game_Option& o = c.options[i];
+            const QString line = lines[qsizetype(i)];
+            EXPECT_TRUE(line.startsWith(QString::fromLatin1(o.key) + QStringLiteral(": ")))
+                << line.toStdString();
+            if (o.control != store::Game_Option::Control::Own) {
+                EXPECT_EQ(line.section(QStringLiteral(": "), 1), o.Default_Text()) << o.key;
+            }
+        }
     }
 }
 

@@ -43,6 +43,7 @@ Game_Options Build() {
     Game_Option title{"Scoreboard Title", Control::Text, "txtScoreboaredTitle", {}};
     title.game_name = "lblScoreboardName";
     title.last_value = 20; // the box's longest text
+    title.default_text = QStringLiteral("Vantorel Ballpark");
     title.text_place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Title);
     Game_Option picture{center.name, Control::Own, "imgCenter", {}};
     picture.own_key = center;

@@ -18,6 +18,7 @@ const Game_Options& Cricket_Options() {
                           Game_Option::Control::Options,
                           "optTypeGraph",
                           {QStringLiteral("Line"), QStringLiteral("Bar")}};
+        graph.default_text = QStringLiteral("Line");
         graph.text_place = Field_Of(Cricket_Descriptor, &Cricket_Settings::Graph);
         return Game_Options{graph};
     }();

@@ -22,6 +22,7 @@ const Game_Options& Golf_Options() {
         holes.first_index = holes.first_value = holes.default_value = 1;
         holes.place = Field_Of(Golf_Descriptor, &Golf_Settings::Holes);
         Game_Option color{"Golf Color", Control::Check, "chkColor", {QStringLiteral("Color Coded")}};
+        color.default_value = 1;
         color.place = Field_Of(Golf_Descriptor, &Golf_Settings::Color);
         Game_Option avatar{"Golf Avatar", Control::Check, "chkShowAvatar", {QStringLiteral("Show Avatar")}};
         avatar.place = Field_Of(Golf_Descriptor, &Golf_Settings::Avatar);

@@ -31,7 +31,7 @@ const Game_Options& Pint_Options() {
         Game_Option custom{"Pint Custom", Control::Number, "txtMarks", {}};
         custom.first_value = 9;
         custom.last_value = 999;
-        custom.default_value = 9;
+        custom.default_value = 60;
         custom.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Custom);
         return Game_Options{miss, marks, custom};
     }();

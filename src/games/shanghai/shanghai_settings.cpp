@@ -16,33 +16,35 @@ const Game_Options& Shanghai_Options() {
     using Control = Game_Option::Control;
     static const Game_Options options = [] {
         const store::Game_Descriptor& d = Shanghai_Descriptor;
-        const auto text = [&d](const char* key, const char* name, QStringList entries,
+        const auto text = [&d](const char* key, const char* name, QStringList entries, const char* initial,
                                QString Shanghai_Settings::*field) {
             Game_Option o{key, Control::Text, name, std::move(entries)};
+            o.default_text = QString::fromLatin1(initial);
             o.text_place = Field_Of(d, field);
             return o;
         };
         const auto check = [&d](const char* key, const char* name, const char* caption,
-                                int Shanghai_Settings::*field) {
+                                int Shanghai_Settings::*field, int initial = 0) {
             Game_Option o{key, Control::Check, name, {QString::fromLatin1(caption)}};
+            o.default_value = initial;
             o.place = Field_Of(d, field);
             return o;
         };
         Game_Option round{"TRound", Control::Number, "cboTriple", Shanghai_Numbers(1, 20)};
         round.first_value = 1;
         round.last_value = 20;
-        round.default_value = 1;
+        round.default_value = 5;
         round.place = Field_Of(d, &Shanghai_Settings::Triple_Round);
         Game_Option miss{
             "Miss", Control::Options, "optTripleMiss", {QStringLiteral("0"), QStringLiteral("½")}};
         miss.place = Field_Of(d, &Shanghai_Settings::Miss);
         return Game_Options{
-            text("Start", "cboStartRounds", Shanghai_Numbers(1, 19), &Shanghai_Settings::Start),
-            text("Stop", "cboStopRounds", Shanghai_Numbers(2, 20), &Shanghai_Settings::Stop),
+            text("Start", "cboStartRounds", Shanghai_Numbers(1, 19), "1", &Shanghai_Settings::Start),
+            text("Stop", "cboStopRounds", Shanghai_Numbers(2, 20), "7", &Shanghai_Settings::Stop),
             check("Random", "chkRandom", "Randomize players starting postion on start.",
                   &Shanghai_Settings::Random),
-            check("Multiplier", "chkMultiplier", "Doubles and Triples count.",
-                  &Shanghai_Settings::Multiplier),
+            check("Multiplier", "chkMultiplier", "Doubles and Triples count.", &Shanghai_Settings::Multiplier,
+                  1),
             check("Triple", "chkTripleRound", "Mandatory Triple Round", &Shanghai_Settings::Triple),
             round,
             miss,

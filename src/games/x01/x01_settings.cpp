@@ -59,6 +59,7 @@ Game_Options Build() {
                             int X01_Settings::*field) {
         Game_Option o{key, Control::Number, name, std::move(entries)};
         o.editable = true;
+        o.default_value = 3;
         o.place = Field_Of(X01_Descriptor, field);
         return o;
     };
