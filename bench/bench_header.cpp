@@ -12,6 +12,7 @@
 #include "platform/ui/desktop_windows.h"
 #include "shell/ui/frm_menu.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "store/globals.h"
 
@@ -94,6 +95,7 @@ BENCHMARK(BM_ScreenRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     game_list::Install();
+    Menus::Install_Board_Popups();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ui::applyApplicationFont();

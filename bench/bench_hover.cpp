@@ -20,6 +20,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "store/backgrounds_file.h"
 #include "store/games.h"
@@ -232,6 +233,7 @@ void Quiet_Platform_Notes(QtMsgType type, const QMessageLogContext& context, con
 
 int main(int argc, char** argv) {
     game_list::Install();
+    Menus::Install_Board_Popups();
     g_standardMessages = qInstallMessageHandler(Quiet_Platform_Notes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -9,7 +9,9 @@
 # LAYER_FOLDERS (the folder of every layer), SOURCE_DIR (src/), FILES (the library's files) and
 # STAMP (touched when the check passes).
 #
-# Only includes of a folder of src/ count ("store/globals.h", not <QString> or "support/...").
+# Only includes of a header in src/ count ("store/globals.h", not <QString>), found where the compiler
+# finds them: "../shell/ui/popups.h" or "ui/frm_x.h" beside the including file counts as what it
+# names (shell/ui/popups.h, <layer>/ui/frm_x.h), and "store/../shell/x.h" as shell/x.h.
 cmake_minimum_required(VERSION 3.25)
 include(${CHECK})
 
@@ -34,12 +36,32 @@ endfunction()
 
 set(faults "")
 foreach(file ${FILES})
+    get_filename_component(dir ${file} DIRECTORY)
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
     foreach(line ${lines})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" path "${line}")
-        string(REGEX MATCH "^[^/]+" top "${path}")
-        if(NOT top IN_LIST top_folders OR NOT path MATCHES "/")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" written "${line}")
+        # The header the compiler finds: a quoted include is looked up beside the file first, then
+        # in src/ (the one include folder of the layers), as the compiler does.
+        set(found "")
+        if(line MATCHES "include[ \t]*\"" AND EXISTS ${dir}/${written})
+            set(found ${dir}/${written})
+        elseif(EXISTS ${SOURCE_DIR}/${written})
+            set(found ${SOURCE_DIR}/${written})
+        else()
+            string(REGEX MATCH "^[^/]+" top "${written}")
+            if(top IN_LIST top_folders AND written MATCHES "/")
+                set(found ${SOURCE_DIR}/${written}) # not written yet: judged by its name
+            endif()
+        endif()
+        if(found STREQUAL "")
             continue()
+        endif()
+        cmake_path(NORMAL_PATH found)
+        cmake_path(IS_PREFIX SOURCE_DIR "${found}" NORMALIZE inside)
+        if(NOT inside)
+            set(path "${found}")
+        else()
+            file(RELATIVE_PATH path ${SOURCE_DIR} ${found})
         endif()
         # The layer the header belongs to: the longest layer folder it lies in.
         set(owner "")
@@ -53,6 +75,8 @@ foreach(file ${FILES})
         set(why "")
         if(path IN_LIST BENDS)
             continue()
+        elseif(NOT inside)
+            set(why "lies outside src/")
         elseif(owner STREQUAL "")
             set(why "is in no layer")
         elseif(NOT owner IN_LIST BUILDS_ON)

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     platform::ui::applyApplicationFont();
 
     Install_Sound_Player();
+    Menus::Install_Board_Popups();
     Menus::Install_Game_Shell();
     Menus::Install_Standard_Screens();
     Install_Unlocked_Popup();

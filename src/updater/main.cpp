@@ -1,9 +1,9 @@
 // Updater: installs the program file that Vantorel downloaded (Vantorel.New) in place of Vantorel,
 // keeping a backup (VantorelOld). Everything it works on lies in its own folder.
+#include "online/ui/frm_updater.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/display_fit.h"
-#include "shell/ui/frm_updater.h"
 
 #include <QApplication>
 #include <QPointer>

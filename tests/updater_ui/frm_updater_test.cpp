@@ -1,9 +1,9 @@
 // The Updater window on a temporary folder with fake program files, its popups scripted.
+#include "online/ui/frm_updater.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
-#include "shell/ui/frm_updater.h"
 #include "store/globals.h"
 
 #include <QApplication>

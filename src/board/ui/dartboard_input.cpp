@@ -2,9 +2,9 @@
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
+#include "board/ui/board_popups.h"
 #include "board/ui/game_screen.h"
 #include "platform/ui/twips.h"
-#include "shell/ui/popups.h"
 #include "store/globals.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
@@ -79,9 +79,9 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
         screen.repaint(QRegion(before) + QRegion(box.geometry()));
         box.repaint();
     } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
+        Board_Popups::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
     } catch (...) {
-        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"));
+        Board_Popups::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"));
     }
 }
 
@@ -91,7 +91,7 @@ void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix) {
         G.Board_Top = screen.imgDartBoard->Top();
         Name_Segment(screen, X, Y, prefix);
     } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Mark_Press"), QStringLiteral("Dartboard"), e);
+        Board_Popups::Error_Trap(QStringLiteral("Mark_Press"), QStringLiteral("Dartboard"), e);
     }
 }
 
@@ -125,9 +125,9 @@ void Click_Dartboard(GameScreen& screen) {
         ++G.Dart_Number;
         if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Dart"), false);
     } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"), e);
+        Board_Popups::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"), e);
     } catch (...) {
-        Menus::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"));
+        Board_Popups::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"));
     }
 }
 

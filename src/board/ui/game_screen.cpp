@@ -2,10 +2,11 @@
 
 #include "board/board_pictures.h"
 #include "board/players_darts.h"
+#include "board/turn_effect.h"
+#include "board/ui/board_popups.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "board/ui/screen_text.h"
-#include "games/core/game_results.h"
 #include "platform/app_error.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/display_fit.h"
 #include "platform/ui/twips.h"
-#include "shell/ui/popups.h"
 #include "store/achievements_file.h"
 #include "store/globals.h"
 #include "store/players.h"
@@ -325,8 +325,8 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
                              QStringLiteral("Each player can only play once.\r\n") +
                              QStringLiteral("(The Computer can play more than once.)");
             QPointer<GameScreen> self(this);
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), Message_Kind::OK,
-                                 QStringLiteral("Yellow"), 14);
+            Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), Message_Kind::OK,
+                                        QStringLiteral("Yellow"), 14);
             gameShell().Show_Header_Start(true);
             if (self) fraSettings->show();
             return true;
@@ -507,7 +507,8 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
                      QStringLiteral("\" could not be opened.\r\n") + e.description +
                      QStringLiteral("\r\nNo game was started.");
-    Menus::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
+    Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"),
+                                14);
 }
 
 platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int left, int top, int width,
@@ -551,9 +552,9 @@ void GameScreen::Trap_Errors(const QString& procedure, const std::function<void(
     try {
         step();
     } catch (const AppError& e) {
-        Menus::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
+        Board_Popups::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
     } catch (const std::exception& e) {
-        Menus::Error_Trap(procedure, form, e);
+        Board_Popups::Error_Trap(procedure, form, e);
     }
 }
 
@@ -692,7 +693,7 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
             return false;
         }
     } catch (const std::exception& e) {
-        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
+        Board_Popups::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
         return true;
     }
 }
@@ -701,8 +702,8 @@ bool GameScreen::Confirm_Quit() {
     if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
     QPointer<GameScreen> self(this);
     const Popup_Answer answer =
-        Menus::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
-                             Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
+        Board_Popups::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
+                                    Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
     if (!self || answer == Popup_Answer::No) return false;
     quitAnswered_ = true;
     return true;

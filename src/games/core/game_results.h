@@ -3,35 +3,10 @@
 // ask for, achievements to test, end-of-game table rows and the statistics hand-off of each player.
 // The screens pass these on to the sound player, the achievement award, the end-of-game window and
 // the statistics writer.
+#include "board/turn_effect.h"
+
 #include <string>
 #include <vector>
-
-// One step the screen carries out, in the order given: ask for a sound, or test an achievement for
-// a player name (the award itself skips reserved names and achievements already unlocked).
-struct TurnEffect {
-    enum class Kind { Sound, Achievement };
-    Kind kind = Kind::Sound;
-    std::string sound;   // event name of the game's sound section
-    bool wait = false;   // wait for the sound to end
-    int achievement = 0; // achievement number
-    std::string player;  // name the achievement goes to
-
-    static TurnEffect Sound(std::string event, bool wait) {
-        TurnEffect e;
-        e.kind = Kind::Sound;
-        e.sound = std::move(event);
-        e.wait = wait;
-        return e;
-    }
-    static TurnEffect Achievement(int number, std::string name) {
-        TurnEffect e;
-        e.kind = Kind::Achievement;
-        e.achievement = number;
-        e.player = std::move(name);
-        return e;
-    }
-    bool operator==(const TurnEffect&) const = default;
-};
 
 // One row of the end-of-game table.
 struct GameOverRow {

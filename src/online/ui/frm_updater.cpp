@@ -1,4 +1,4 @@
-#include "shell/ui/frm_updater.h"
+#include "online/ui/frm_updater.h"
 
 #include "platform/app_error.h"
 #include "platform/do_events.h"
