@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "Practice Start",
+constexpr store::Sound_Event kEvents[] = {
+    {"Practice Start", "\\Sounds\\Start.wavX"},
 };
 
 } // namespace
@@ -19,7 +19,7 @@ constinit const store::Game_Descriptor Practice_Descriptor{
     .sound_suffix = "Practice",
     .picture_name = "Practice",
     .help_page = "Help/Help_Practice.htm",
-    .slot = 7,
+    .fixed_slot = 7,
     .group = store::Menu_Group::Competition,
     .save_game_item = false,
     .sound_events = kEvents,

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "Tourny Start",
-    "Winner",
+constexpr store::Sound_Event kEvents[] = {
+    {"Tourny Start", "\\Sounds\\Start.wavX"},
+    {"Winner", "\\Sounds\\Fanfare.wavX"},
 };
 
 } // namespace
@@ -20,7 +20,7 @@ constinit const store::Game_Descriptor Tournament_Descriptor{
     .sound_suffix = "Tourny",
     .picture_name = "Tournament",
     .help_page = "Help/Help_Tournament.htm",
-    .slot = 8,
+    .fixed_slot = 8,
     .group = store::Menu_Group::Competition,
     .save_game_item = true,
     .sound_events = kEvents,

@@ -27,7 +27,7 @@ int Category_Index(const QString& text) {
     const QString category = text.trimmed();
     if (category == otherCategory()) return store::kOtherSlot;
     const store::Game_Descriptor* game = store::Game_Of_Caption(category);
-    return game ? game->slot : -1;
+    return game ? store::Slot_Of(*game) : -1;
 }
 
 QString Background_Design_Name(int slot) {
@@ -38,7 +38,7 @@ QString Background_Design_Name(int slot) {
 
 int Background_Slot_Of_Form(const QString& formName) {
     const store::Game_Descriptor* game = store::Game_Of_Form(formName);
-    return game ? game->slot : -1;
+    return game ? store::Slot_Of(*game) : -1;
 }
 
 } // namespace Settings_Rules

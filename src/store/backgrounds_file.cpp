@@ -27,7 +27,7 @@ int Background_Index(const QString& gameName) {
     const QString name = Trim_Blanks(gameName);
     if (name.isEmpty()) return -1;
     const store::Game_Descriptor* game = store::Game_Of_Caption(name);
-    return game ? game->slot : -1;
+    return game ? store::Slot_Of(*game) : -1;
 }
 
 void Load_Backgrounds() {
@@ -57,7 +57,7 @@ bool Save_Backgrounds() {
     QStringList out;
     for (const store::Game_Descriptor* game : store::Games())
         out << QStringLiteral("   ") + QString::fromUtf8(game->caption) + QStringLiteral(" : ") +
-                   store::Stored_Path_Text(G.Background_Files[size_t(game->slot)]);
+                   store::Stored_Path_Text(G.Background_Files[size_t(store::Slot_Of(*game))]);
     return Save_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
                            QStringLiteral("Save_Backgrounds"), QStringLiteral("Save_Backgrounds in File_IO"));
 }

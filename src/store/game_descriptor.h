@@ -21,12 +21,31 @@ enum class Record_Players { Finisher, Every_Named, Best_Game_Over_Row };
 // TotalA per game played.
 enum class Stats_Average { Total_A_Per_Total_B, Times_Three, Per_Game };
 
+// A record row's fixed_line or a descriptor's fixed_slot left to the list: the next free one.
+constexpr int kNextFree = -1;
+
 // One line of Data/Records.txt.
 struct Record_Row {
-    int slot;          // its line, counted from 1
+    // Its line, counted from 1: the historic number of today's records, which stored files rely on.
+    // A new game's rows give kNextFree and take the lines after the highest, in list order (read the
+    // line through store::Record_Line_Of).
+    int fixed_line;
     const char* label; // the announcement's label, "Best Out in 301: "; the line's name is the
                        // caption, a blank and the label without its ": "
     Record_Better better;
+};
+
+// One fixed sound event and the sound the template gives it, as Data/Sounds.txt stores it: a path
+// below the program folder, an "X" after it when the sound is on: \Sounds\Start.wavX.
+struct Sound_Event {
+    const char* name;
+    const char* file;
+};
+
+// One line of a player's statistics category: its key and its label ("TotalA", "Points Scored").
+struct Stats_Line {
+    const char* key;
+    const char* label;
 };
 
 // The header bar's game name.
@@ -53,12 +72,15 @@ struct Game_Descriptor {
     const char* sound_suffix; // the settings screen's sound row names: "01", "PintBattle", "Tourny"
     const char* picture_name; // the background preview's name before a picture is chosen: "01"
     const char* help_page;    // below the program folder: "Help/Help_Pintbattle.htm"
-    int slot;                 // sounds, background, settings-screen frames (the historic numbers)
+    // Its slot of sounds, background and settings-screen frames: the historic number of today's
+    // entries. A new entry leaves it out and takes the one after the highest, in list order (read the
+    // slot through store::Slot_Of).
+    int fixed_slot = kNextFree;
     Menu_Group group;
     bool save_game_item; // the Games menu offers Save Game while the screen runs
 
     // ---- Sounds --------------------------------------------------------------------------------
-    std::span<const char* const> sound_events; // the fixed events, row 0 first
+    std::span<const Sound_Event> sound_events; // the fixed events, row 0 first
     const char* start_event;                   // played when the screen loads
 
     // ---- Players -------------------------------------------------------------------------------
@@ -68,6 +90,7 @@ struct Game_Descriptor {
     std::span<const Record_Row> records;
     Record_Players record_players;
     Stats_Average stats_average;
+    std::span<const Stats_Line> stats_lines = {}; // its category of the statistics template, in order
 
     // ---- Shell ---------------------------------------------------------------------------------
     Header_Look header;

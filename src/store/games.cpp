@@ -3,6 +3,7 @@
 #include "store/globals.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace store {
 
@@ -13,6 +14,15 @@ namespace {
 constinit std::span<const Game_Descriptor* const> g_games{};
 constinit int g_slot_count = kOtherSlot + 1;
 constinit int g_record_slot_count = 0;
+// The numbers of the installed list: its entries' slots in list order, and each record row's line.
+std::vector<int>& Slots() {
+    static std::vector<int> numbers;
+    return numbers;
+}
+std::vector<std::pair<const Record_Row*, int>>& Record_Lines() {
+    static std::vector<std::pair<const Record_Row*, int>> lines;
+    return lines;
+}
 
 template <class Name_Of> const Game_Descriptor* Find(QStringView name, Name_Of name_of) {
     for (const Game_Descriptor* game : g_games) {
@@ -29,9 +39,18 @@ void Install_Games(std::span<const Game_Descriptor* const> list) {
     int highest = kOtherSlot;
     int records = 0;
     for (const Game_Descriptor* game : list) {
-        highest = std::max(highest, game->slot);
+        highest = std::max(highest, game->fixed_slot);
         for (const Record_Row& row : game->records)
-            records = std::max(records, row.slot);
+            records = std::max(records, row.fixed_line);
+    }
+    std::vector<int>& slot_of = Slots();
+    std::vector<std::pair<const Record_Row*, int>>& lines = Record_Lines();
+    slot_of.clear();
+    lines.clear();
+    for (const Game_Descriptor* game : list) {
+        slot_of.push_back(game->fixed_slot == kNextFree ? ++highest : game->fixed_slot);
+        for (const Record_Row& row : game->records)
+            lines.emplace_back(&row, row.fixed_line == kNextFree ? ++records : row.fixed_line);
     }
     g_slot_count = highest + 1;
     g_record_slot_count = records;
@@ -59,9 +78,21 @@ const Game_Descriptor* Game_Of_Stats_Word(QStringView word) {
 }
 
 const Game_Descriptor* Game_Of_Slot(int slot) {
-    for (const Game_Descriptor* game : g_games)
-        if (game->slot == slot) return game;
+    for (std::size_t i = 0; i < g_games.size(); ++i)
+        if (Slots()[i] == slot) return g_games[i];
     return nullptr;
+}
+
+int Slot_Of(const Game_Descriptor& game) {
+    for (std::size_t i = 0; i < g_games.size(); ++i)
+        if (g_games[i] == &game) return Slots()[i];
+    return -1;
+}
+
+int Record_Line_Of(const Record_Row& row) {
+    for (const auto& [own, line] : Record_Lines())
+        if (own == &row) return line;
+    return -1;
 }
 
 int Slot_Count() {

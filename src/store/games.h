@@ -17,7 +17,8 @@ namespace store {
 constexpr int kOtherSlot = 9;
 
 // Installs the list (kept, not copied: it lives as long as the program) and resets the shared state
-// G, so that its slot and record tables have the list's sizes.
+// G, so that its slot and record tables have the list's sizes. Entries and record rows without a
+// fixed number get the ones after the highest fixed one (skipping kOtherSlot), in list order.
 void Install_Games(std::span<const Game_Descriptor* const> list);
 // The entries in list order; empty before the list is installed.
 std::span<const Game_Descriptor* const> Games();
@@ -30,6 +31,11 @@ const Game_Descriptor* Game_Of_Save_Word(QStringView word);
 const Game_Descriptor* Game_Of_Stats_Word(QStringView word);
 // The entry on a slot; nullptr for kOtherSlot and for a slot no entry has.
 const Game_Descriptor* Game_Of_Slot(int slot);
+
+// The entry's slot and a record row's line (from 1): the fixed ones as they stand, those left to the
+// list as Install_Games numbered them; -1 for an entry or a row outside the installed list.
+int Slot_Of(const Game_Descriptor& game);
+int Record_Line_Of(const Record_Row& row);
 
 // One more than the highest slot of the list and kOtherSlot: the size of every slot table.
 int Slot_Count();

@@ -28,8 +28,8 @@ template <typename T, size_t N> double at(const std::array<T, N>& a, int i) {
 }
 
 bool beats(const Record_Row& row, float value) {
-    return row.better == Record_Better::Lower ? Is_Lower_Record(row.slot, value)
-                                              : Is_Higher_Record(row.slot, value);
+    return row.better == Record_Better::Lower ? Is_Lower_Record(store::Record_Line_Of(row), value)
+                                              : Is_Higher_Record(store::Record_Line_Of(row), value);
 }
 
 QString caption(const Record_Screen& screen, int i) {
@@ -40,7 +40,7 @@ QString caption(const Record_Screen& screen, int i) {
 
 // Sets the record and appends its announcement line.
 void setRecord(const Record_Row& row, float value, const QString& holder, int& count) {
-    const auto s = static_cast<size_t>(row.slot);
+    const auto s = static_cast<size_t>(store::Record_Line_Of(row));
     G.Record_Values[s] = value;
     G.Record_Holders[s] = holder;
     G.Record_Dates[s] = store::records_io::Today_Stored_Date();

@@ -57,9 +57,9 @@ Sound_Section otherSection() {
 
 Sound_Section sectionOf(const store::Game_Descriptor& game) {
     QStringList events;
-    for (const char* event : game.sound_events)
-        events << QString::fromUtf8(event);
-    return {game.slot, QString::fromUtf8(game.caption), store::Section_Header(game), events};
+    for (const store::Sound_Event& event : game.sound_events)
+        events << QString::fromUtf8(event.name);
+    return {store::Slot_Of(game), QString::fromUtf8(game.caption), store::Section_Header(game), events};
 }
 
 } // namespace
@@ -88,7 +88,7 @@ int Sound_Slot(const QString& sectionName) {
     const QString name = Trim_Blanks(sectionName);
     if (name == otherName()) return store::kOtherSlot;
     const store::Game_Descriptor* game = store::Game_Of_Caption(name);
-    return game ? game->slot : -1;
+    return game ? store::Slot_Of(*game) : -1;
 }
 
 QString Find_Sound_File(const Sound_Row_Array& events, const Sound_Row_Array& files,

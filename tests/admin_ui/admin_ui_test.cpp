@@ -10,6 +10,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/screens.h"
 #include "store/admin_account.h"
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
@@ -362,7 +363,7 @@ TEST_F(AdminTest, EditingAStatisticsValue) {
 
 TEST_F(AdminTest, EditingARecord) {
     frmAdmin& a = openAdmin();
-    ASSERT_EQ(a.cboRec->count(), 13);
+    ASSERT_EQ(a.cboRec->count(), store::Record_Slot_Count());
     const QString name = a.cboRec->itemText(1);
     a.cboRec->setCurrentIndex(1);
     EXPECT_TRUE(a.SaveRecs.enabled);
@@ -409,7 +410,7 @@ TEST_F(AdminTest, EditingARecord) {
         a.lblResetRecs_Click();
     }
     EXPECT_TRUE(a.txtRecord->text().isEmpty());
-    EXPECT_EQ(a.cboRec->count(), 13);
+    EXPECT_EQ(a.cboRec->count(), store::Record_Slot_Count());
 }
 
 TEST_F(AdminTest, TypedTextCannotAddAFieldOrALineToTheRecordsOrStatistics) {

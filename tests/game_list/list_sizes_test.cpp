@@ -38,9 +38,17 @@ class ListSizesTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ListSizesTest, TheProgramsListHasElevenSlotsAndThirteenRecords) {
-    // '01 0 .. Tournament 8, the program's own sounds 9, Killer 10.
-    Expect_Tables(11, 13);
+TEST_F(ListSizesTest, TheProgramsTablesTakeTheListsSizes) {
+    // Today: '01 0 .. Tournament 8, the program's own sounds 9, Killer 10, and thirteen record lines
+    // (tests/fixtures/game_list.txt); a game added to the list makes them longer.
+    int highest = store::kOtherSlot;
+    int lines = 0;
+    for (const store::Game_Descriptor* game : store::Games()) {
+        highest = std::max(highest, store::Slot_Of(*game));
+        for (const store::Record_Row& row : game->records)
+            lines = std::max(lines, store::Record_Line_Of(row));
+    }
+    Expect_Tables(highest + 1, lines);
 }
 
 TEST_F(ListSizesTest, AnotherGameTakesTheNextSlotAndRecordLine) {

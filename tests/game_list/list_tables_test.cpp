@@ -90,13 +90,21 @@ TEST(ListTables, AnAddedGameIsFoundByEachOfItsNames) {
 }
 
 TEST(ListTables, TheHallOfFameShowsEveryRecordLineOfTheList) {
-    // Thirteen lines today: the second page ends after its first row.
-    EXPECT_EQ(players::Records_Page_Count(), 2);
-    EXPECT_TRUE(players::Records_Page_Rows(2)[1].Title.isEmpty());
+    // The pages hold the list's lines and end after the last (today thirteen: the second page ends
+    // after its first row); an added game's line comes next.
+    const auto page_of = [](int line) { return (line - 1) / players::kRecordRowsPerPage + 1; };
+    const auto row_of = [](int line) { return std::size_t((line - 1) % players::kRecordRowsPerPage); };
+    const int last = store::Record_Slot_Count();
+    EXPECT_EQ(players::Records_Page_Count(), page_of(last));
+    if (row_of(last + 1) != 0) { // a row after the last on its page
+        EXPECT_TRUE(players::Records_Page_Rows(page_of(last + 1))[row_of(last + 1)].Title.isEmpty());
+    }
     const Scoped_Added_Game added;
+    ASSERT_EQ(added.record_line(), last + 1);
     G.Record_Names[std::size_t(added.record_line())] = QStringLiteral("Round Nine Most Nines");
-    EXPECT_EQ(players::Records_Page_Count(), 2);
-    EXPECT_EQ(players::Records_Page_Rows(2)[1].Title, QStringLiteral("Round Nine Most Nines"));
+    EXPECT_EQ(players::Records_Page_Count(), page_of(last + 1));
+    EXPECT_EQ(players::Records_Page_Rows(page_of(last + 1))[row_of(last + 1)].Title,
+              QStringLiteral("Round Nine Most Nines"));
 }
 
 TEST(ListTables, WithoutAListNothingButTheProgramsOwnSoundsIsFound) {

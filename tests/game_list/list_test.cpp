@@ -2,6 +2,7 @@
 // program ships. Every check walks the installed list, so an entry added to it is checked as well.
 #include "store/games.h"
 #include "store/settings_keys.h"
+#include "support/golden_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +109,7 @@ TEST(GameList, LookUpsFindEachEntryByItsNamesAndNothingElse) {
         const std::string name = Caption(*g).toStdString();
         EXPECT_EQ(store::Game_Of_Caption(Caption(*g)), g) << name;
         EXPECT_EQ(store::Game_Of_Form(Text(g->form_name)), g) << name;
-        EXPECT_EQ(store::Game_Of_Slot(g->slot), g) << name;
+        EXPECT_EQ(store::Game_Of_Slot(store::Slot_Of(*g)), g) << name;
         if (g->save_word) {
             EXPECT_EQ(store::Game_Of_Save_Word(Text(g->save_word)), g) << name;
         }
@@ -132,9 +133,10 @@ TEST(GameList, LookUpsFindEachEntryByItsNamesAndNothingElse) {
 TEST(GameList, SlotsFillTheTablesWithTheProgramsOwnSoundsOnNine) {
     QList<int> taken;
     for (const Game_Descriptor* g : Games()) {
-        EXPECT_NE(g->slot, store::kOtherSlot) << Caption(*g).toStdString();
-        EXPECT_FALSE(taken.contains(g->slot)) << "slot " << g->slot << " twice";
-        taken << g->slot;
+        const int slot = store::Slot_Of(*g);
+        EXPECT_NE(slot, store::kOtherSlot) << Caption(*g).toStdString();
+        EXPECT_FALSE(taken.contains(slot)) << "slot " << slot << " twice";
+        taken << slot;
     }
     taken << store::kOtherSlot;
     std::sort(taken.begin(), taken.end());
@@ -147,9 +149,10 @@ TEST(GameList, RecordLinesFollowEachOtherFromTheFirst) {
     QList<int> lines;
     for (const Game_Descriptor* g : Games())
         for (const store::Record_Row& row : g->records) {
-            EXPECT_FALSE(lines.contains(row.slot)) << "record line " << row.slot << " twice";
+            const int line = store::Record_Line_Of(row);
+            EXPECT_FALSE(lines.contains(line)) << "record line " << line << " twice";
             EXPECT_TRUE(QString::fromUtf8(row.label).endsWith(QStringLiteral(": "))) << row.label;
-            lines << row.slot;
+            lines << line;
         }
     std::sort(lines.begin(), lines.end());
     ASSERT_EQ(lines.size(), store::Record_Slot_Count());
@@ -164,8 +167,8 @@ TEST(GameList, SoundEventsFitTheSettingsScreensRowsAndStartTheScreen) {
         EXPECT_GE(g->sound_events.size(), 1u) << name;
         EXPECT_LE(g->sound_events.size(), 8u) << name;
         QStringList events;
-        for (const char* e : g->sound_events)
-            events << Text(e);
+        for (const store::Sound_Event& e : g->sound_events)
+            events << Text(e.name);
         EXPECT_EQ(events.removeDuplicates(), 0) << name;
         EXPECT_TRUE(events.contains(Text(g->start_event)))
             << name << ": its start sound is not one of its rows";
@@ -206,8 +209,8 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
         EXPECT_EQ(sounds[i].header, store::Section_Header(g));
         ASSERT_EQ(sounds[i].lines.size(), qsizetype(g.sound_events.size())) << Caption(g).toStdString();
         for (std::size_t row = 0; row < g.sound_events.size(); ++row)
-            EXPECT_TRUE(
-                sounds[i].lines[qsizetype(row)].startsWith(Text(g.sound_events[row]) + QStringLiteral(": ")))
+            EXPECT_TRUE(sounds[i].lines[qsizetype(row)].startsWith(Text(g.sound_events[row].name) +
+                                                                   QStringLiteral(": ")))
                 << sounds[i].lines[qsizetype(row)].toStdString();
     }
     EXPECT_EQ(sounds[Games().size()].header, QStringLiteral("[Other]"));
@@ -238,10 +241,43 @@ TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {
     ASSERT_EQ(records.size(), store::Record_Slot_Count());
     for (const Game_Descriptor* g : Games())
         for (const store::Record_Row& row : g->records) {
-            ASSERT_GE(row.slot, 1);
-            ASSERT_LE(row.slot, records.size());
-            EXPECT_EQ(records[row.slot - 1], Caption(*g) + QLatin1Char(' ') +
-                                                 QString::fromUtf8(row.label).chopped(2) +
-                                                 QStringLiteral("||||"));
+            const int line = store::Record_Line_Of(row);
+            ASSERT_GE(line, 1);
+            ASSERT_LE(line, records.size());
+            EXPECT_EQ(records[line - 1], Caption(*g) + QLatin1Char(' ') +
+                                             QString::fromUtf8(row.label).chopped(2) +
+                                             QStringLiteral("||||"));
         }
+}
+
+TEST(GameList, TodaysEntriesKeepTheirPlacesNamesAndNumbers) {
+    // tests/fixtures/game_list.txt: each of today's entries as stored files know it. An entry added
+    // later stands on none of its lines, and today's keep their order around it.
+    QFile file(golden::Fixture_Path(QStringLiteral("game_list.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const auto dash = [](const char* s) { return s ? Text(s) : QStringLiteral("-"); };
+    std::size_t next = 0; // the list's entries before it are behind the last golden line
+    int lines = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        ++lines;
+        const QStringList golden = line.split(QStringLiteral(" | "));
+        ASSERT_EQ(golden.size(), 6) << line.toStdString();
+        const Game_Descriptor* g = store::Game_Of_Caption(golden[0]);
+        ASSERT_NE(g, nullptr) << golden[0].toStdString() << " is not in the list";
+        const auto at = std::find(Games().begin(), Games().end(), g);
+        EXPECT_GE(std::size_t(at - Games().begin()), next) << golden[0].toStdString() << " out of order";
+        next = std::size_t(at - Games().begin()) + 1;
+        QStringList records;
+        for (const store::Record_Row& row : g->records)
+            records << QString::number(store::Record_Line_Of(row));
+        const QStringList own = {Caption(*g),
+                                 Text(g->form_name),
+                                 dash(g->save_word),
+                                 dash(g->stats_word),
+                                 QString::number(store::Slot_Of(*g)),
+                                 records.isEmpty() ? QStringLiteral("-") : records.join(QLatin1Char(' '))};
+        EXPECT_EQ(own.join(QStringLiteral(" | ")).toStdString(), line.toStdString());
+    }
+    EXPECT_GT(lines, 0);
 }

@@ -23,6 +23,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/screens.h"
 #include "store/backgrounds_file.h"
+#include "store/games.h"
 #include "store/players.h"
 #include "store/records_file.h"
 #include "store/saves.h"
@@ -127,10 +128,11 @@ QString infoText(const Game_Screen_Info& i) {
         .join(QLatin1Char('|'));
 }
 
-QStringList column(const char* Entry::*field, bool skipEmpty = false) {
+// A name of each entry of the installed list, in list order (entries without it left out).
+QStringList column(const char* store::Game_Descriptor::*field) {
     QStringList out;
-    for (const Entry& e : kEntries)
-        if (!skipEmpty || *(e.*field)) out << QString::fromLatin1(e.*field);
+    for (const store::Game_Descriptor* game : store::Games())
+        if (game->*field) out << QString::fromUtf8(game->*field);
     return out;
 }
 
@@ -223,8 +225,9 @@ TEST_F(GameNamesTest, EachGameIsSpelledAsItsFilesAndScreensKnowIt) {
     EXPECT_EQ(S(Menus::Form_Name_Of_Game(QStringLiteral("Other"))), "");
 }
 
-TEST_F(GameNamesTest, TheListsTakeTheGamesInTheirHistoricOrder) {
-    const QStringList captions = column(&Entry::caption);
+TEST_F(GameNamesTest, TheListsTakeTheGamesInListOrder) {
+    // In list order (today's order: tests/fixtures/game_list.txt).
+    const QStringList captions = column(&store::Game_Descriptor::caption);
     QStringList sections;
     for (const File_IO::Sound_Section& s : File_IO::Sound_Sections())
         sections << s.name;
@@ -232,13 +235,14 @@ TEST_F(GameNamesTest, TheListsTakeTheGamesInTheirHistoricOrder) {
     EXPECT_EQ(S(File_IO::Background_Games()), S(captions)) << "the backgrounds file";
     EXPECT_EQ(S(Settings_Rules::Category_Texts()), S(captions + QStringList{"Other"}))
         << "the settings screen's box";
-    EXPECT_EQ(S(File_IO::Save_Game_Words()), S(column(&Entry::saveWord, true))) << "the saved-game list";
+    EXPECT_EQ(S(File_IO::Save_Game_Words()), S(column(&store::Game_Descriptor::save_word)))
+        << "the saved-game list";
 
     // The statistics window's and the administration screen's game boxes: the games with
     // statistics by caption, then the whole.
     QStringList withStats;
-    for (const Entry& e : kEntries)
-        if (*e.statsWord) withStats << QString::fromLatin1(e.caption);
+    for (const store::Game_Descriptor* game : store::Games())
+        if (game->stats_word) withStats << QString::fromUtf8(game->caption);
     withStats << QStringLiteral("Overall");
     EXPECT_EQ(S(players::Stats_Categories()), S(withStats)) << "the statistics window";
     ASSERT_TRUE(

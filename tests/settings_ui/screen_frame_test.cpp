@@ -111,9 +111,9 @@ TEST_F(SettingsScreenTest, F1OpensTheSettingsHelpPage) {
 }
 
 TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
-    // A game added after the historic ones takes the next free slot (11); the screen builds its
-    // Sounds, Background and Defaults frames like every other slot's, and a category choice hides them.
-    static constexpr const char* events[] = {"Ninth Start"};
+    // A game added after the historic ones takes the next free slot; the screen builds its Sounds,
+    // Background and Defaults frames like every other slot's, and a category choice hides them.
+    static constexpr store::Sound_Event events[] = {{"Ninth Start", "\\Sounds\\Start.wavX"}};
     static constinit const store::Game_Descriptor ninth{
         .caption = "Ninth",
         .form_name = "frmNinth",
@@ -123,7 +123,6 @@ TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
         .sound_suffix = "Ninth",
         .picture_name = "Ninth",
         .help_page = "Help/Help_Ninth.htm",
-        .slot = 11,
         .group = store::Menu_Group::Game,
         .save_game_item = true,
         .sound_events = events,
@@ -138,16 +137,20 @@ TEST(SettingsScreenSlots, AGameOnANewSlotGetsFramesOfItsOwn) {
     list.push_back(&ninth);
     store::Install_Games(list);
     {
+        const int slot = store::Slot_Of(ninth);
+        ASSERT_EQ(slot, store::Slot_Count() - 1);
         frmSetupSound screen;
         for (const auto* frames : {&screen.fraGame, &screen.fraBackground, &screen.fraDefault}) {
-            ASSERT_EQ(frames->size(), 12u);
+            ASSERT_EQ(frames->size(), std::size_t(slot) + 1);
             for (QFrame* f : *frames)
                 EXPECT_NE(f, nullptr);
         }
-        EXPECT_EQ(screen.fraDefault[11]->objectName(), QStringLiteral("fraDefault11"));
+        EXPECT_EQ(screen.fraDefault[std::size_t(slot)]->objectName(),
+                  QStringLiteral("fraDefault%1").arg(slot));
         Choose_Category(screen, QStringLiteral("Killer"));
-        EXPECT_TRUE(screen.fraGame[11]->isHidden());
-        EXPECT_FALSE(screen.fraGame[10]->isHidden());
+        EXPECT_TRUE(screen.fraGame[std::size_t(slot)]->isHidden());
+        EXPECT_FALSE(
+            screen.fraGame[std::size_t(store::Slot_Of(*store::Game_Of_Caption(u"Killer")))]->isHidden());
     }
     game_list::Install();
 }

@@ -65,41 +65,62 @@ TEST(GameClockCaption, CountsHoursAndNeverGoesNegative) {
         EXPECT_EQ(frmHeader::Game_Time_Caption(c.seconds), QString::fromLatin1(c.caption)) << c.seconds;
 }
 
-// The Games menu as it has always been laid out: its items (name, caption, place in twips), the
-// divider between the games and the competitions, and its size. Drawn at a factor of 15, where a
-// pixel is a twip, so every twip shows.
+namespace {
+// The Games menu as it has always been laid out, for the installed list: the games a row of 480
+// twips apart from 200, the divider 505 below the last game's top, the competitions from 660 below
+// it 460 apart, then Load Game and Save Game 480 apart, and the window 630 below the last item's top.
+// Today: '01 at 200 .. Shanghai at 3560, the divider at 4065, Practice 4220, Tournament 4680, Load
+// Game 5160, Save Game 5640, the window 6270 high.
+struct Menu_Layout {
+    std::vector<std::pair<std::string, int>> items; // caption and top
+    int divider = 0;
+    int height = 0;
+};
+Menu_Layout Expected_Menu() {
+    Menu_Layout m;
+    int top = 200 - 480;
+    for (const store::Game_Descriptor* g : store::Games())
+        if (g->group == store::Menu_Group::Game) m.items.emplace_back(std::string("  ") + g->caption, top += 480);
+    m.divider = top + 505;
+    top += 660 - 460;
+    for (const store::Game_Descriptor* g : store::Games())
+        if (g->group == store::Menu_Group::Competition)
+            m.items.emplace_back(std::string("  ") + g->caption, top += 460);
+    m.items.emplace_back("  Load Game", top += 480);
+    m.items.emplace_back("  Save Game", top += 480);
+    m.height = top + 630;
+    return m;
+}
+} // namespace
+
+// The Games menu's items (name, caption, place in twips), the divider between the games and the
+// competitions, and its size. Drawn at a factor of 15, where a pixel is a twip, so every twip shows.
 TEST(GamesMenuLayout, ItemsDividerAndSizeInTwips) {
     ScopedDisplayScale twipsArePixels(15.0);
     frmMenuGames menu;
     const auto place = [](const QWidget* w) {
         return QStringLiteral("%1 %2 %3 %4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).toStdString();
     };
-    struct Item {
-        const char* caption;
-        int top;
-    };
-    const Item items[] = {{"  '01", 200},        {"  ATC", 680},         {"  Baseball", 1160}, {"  Cricket", 1640},
-                          {"  Golf", 2120},      {"  Killer", 2600},     {"  Pint Battle", 3080},
-                          {"  Shanghai", 3560},  {"  Practice", 4220},   {"  Tournament", 4680},
-                          {"  Load Game", 5160}, {"  Save Game", 5640}};
-    ASSERT_EQ(menu.Item_Count(), int(std::size(items)));
+    const Menu_Layout expected = Expected_Menu();
+    ASSERT_EQ(menu.Item_Count(), int(expected.items.size()));
     for (int i = 0; i < menu.Item_Count(); ++i) {
-        SCOPED_TRACE(items[i].caption);
+        const auto& [caption, top] = expected.items[std::size_t(i)];
+        SCOPED_TRACE(caption);
         EXPECT_EQ(menu.item(i)->objectName().toStdString(), "lblGameSelect(" + std::to_string(i) + ")");
-        EXPECT_EQ(menu.item(i)->text().toStdString(), items[i].caption);
-        EXPECT_EQ(place(menu.item(i)), "0 " + std::to_string(items[i].top) + " 2385 390");
+        EXPECT_EQ(menu.item(i)->text().toStdString(), caption);
+        EXPECT_EQ(place(menu.item(i)), "0 " + std::to_string(top) + " 2385 390");
     }
-    EXPECT_EQ(place(menu.LineMenuDiv), "0 4065 2385 30");
+    EXPECT_EQ(place(menu.LineMenuDiv), "0 " + std::to_string(expected.divider) + " 2385 30");
     EXPECT_EQ(menu.objectName(), QStringLiteral("frmMenuGames"));
     EXPECT_EQ(menu.width(), 2385);
-    EXPECT_EQ(menu.height(), 6270);
+    EXPECT_EQ(menu.height(), expected.height);
     EXPECT_EQ(menu.Left_Edge(), 0);
 }
 
 namespace {
 // An entry added after the historic ones, as a game or as a competition; its header face is not
 // installed anywhere.
-constexpr const char* kExtraEvents[] = {"Extra Start"};
+constexpr store::Sound_Event kExtraEvents[] = {{"Extra Start", "\\Sounds\\Start.wavX"}};
 constexpr store::Game_Descriptor Extra_Entry(store::Menu_Group group) {
     return {
         .caption = "Extra",
@@ -110,7 +131,6 @@ constexpr store::Game_Descriptor Extra_Entry(store::Menu_Group group) {
         .sound_suffix = "Extra",
         .picture_name = "Extra",
         .help_page = "Help/Help_Extra.htm",
-        .slot = 11,
         .group = group,
         .save_game_item = false,
         .sound_events = kExtraEvents,
@@ -142,42 +162,45 @@ struct Scoped_Extra_Entry {
 // grows by the row.
 TEST(GamesMenuLayout, AnEntryMoreGetsItsItemInItsGroupAndTheWindowGrows) {
     ScopedDisplayScale twipsArePixels(15.0);
+    int height = 0;
+    {
+        frmMenuGames before;
+        height = before.height();
+    }
     struct Case {
         const char* name;
         const store::Game_Descriptor* extra;
-        std::vector<std::pair<const char*, int>> items;
-        int divider, height;
+        int grows; // a game's row or a competition's
     } const cases[] = {
-        {"game",
-         &kExtraGame,
-         {{"  '01", 200}, {"  ATC", 680}, {"  Baseball", 1160}, {"  Cricket", 1640}, {"  Golf", 2120},
-          {"  Killer", 2600}, {"  Pint Battle", 3080}, {"  Shanghai", 3560}, {"  Extra", 4040},
-          {"  Practice", 4700}, {"  Tournament", 5160}, {"  Load Game", 5640}, {"  Save Game", 6120}},
-         4545,
-         6750},
-        {"competition",
-         &kExtraCompetition,
-         {{"  '01", 200}, {"  ATC", 680}, {"  Baseball", 1160}, {"  Cricket", 1640}, {"  Golf", 2120},
-          {"  Killer", 2600}, {"  Pint Battle", 3080}, {"  Shanghai", 3560}, {"  Practice", 4220},
-          {"  Tournament", 4680}, {"  Extra", 5140}, {"  Load Game", 5620}, {"  Save Game", 6100}},
-         4065,
-         6730},
+        {"game", &kExtraGame, 480},
+        {"competition", &kExtraCompetition, 460},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scoped_Extra_Entry extra(*c.extra);
         frmMenuGames menu;
-        ASSERT_EQ(menu.Item_Count(), int(c.items.size()));
+        const Menu_Layout expected = Expected_Menu();
+        ASSERT_EQ(menu.Item_Count(), int(expected.items.size()));
         for (int i = 0; i < menu.Item_Count(); ++i) {
-            SCOPED_TRACE(c.items[std::size_t(i)].first);
+            const auto& [caption, top] = expected.items[std::size_t(i)];
+            SCOPED_TRACE(caption);
             EXPECT_EQ(menu.item(i)->objectName().toStdString(), "lblGameSelect(" + std::to_string(i) + ")");
-            EXPECT_EQ(menu.item(i)->text().toStdString(), c.items[std::size_t(i)].first);
-            EXPECT_EQ(menu.item(i)->y(), c.items[std::size_t(i)].second);
+            EXPECT_EQ(menu.item(i)->text().toStdString(), caption);
+            EXPECT_EQ(menu.item(i)->y(), top);
             EXPECT_EQ(menu.item(i)->height(), 390);
         }
-        EXPECT_EQ(menu.LineMenuDiv->y(), c.divider);
+        // The extra stands last in its group: above the divider or above Load Game.
+        int at = 0;
+        while (at < menu.Item_Count() && menu.item(at)->text() != QStringLiteral("  Extra"))
+            ++at;
+        ASSERT_LT(at + 1, menu.Item_Count());
+        if (c.extra->group == store::Menu_Group::Game)
+            EXPECT_GT(menu.item(at + 1)->y(), menu.LineMenuDiv->y());
+        else
+            EXPECT_EQ(menu.item(at + 1)->text(), QStringLiteral("  Load Game"));
+        EXPECT_EQ(menu.LineMenuDiv->y(), expected.divider);
         EXPECT_EQ(menu.width(), 2385);
-        EXPECT_EQ(menu.height(), c.height);
+        EXPECT_EQ(menu.height(), height + c.grows);
     }
 }
 

@@ -1,6 +1,7 @@
 // Records file, record checks per game word on the values the game hands in, and their announcements.
 #include "records_fixture.h"
 
+#include "store/games.h"
 #include "store/globals.h"
 #include "store/records_check.h"
 #include "store/records_file.h"
@@ -24,10 +25,11 @@ class RecordsTest : public RecordsFolderTest {
     Validation::Record_Screen screen{};
 };
 
-TEST_F(RecordsTest, ShippedTemplateHoldsThirteenNamedUnsetRecords) {
+TEST_F(RecordsTest, ShippedTemplateHoldsTheListsNamedUnsetRecords) {
     const QStringList lines = readFile(QStringLiteral("Data/Records.bak"));
-    ASSERT_EQ(lines.size(), 13);
-    for (int k = 1; k <= 13; ++k) {
+    const int count = store::Record_Slot_Count();
+    ASSERT_EQ(lines.size(), count);
+    for (int k = 1; k <= count; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(lines[k - 1].endsWith(QStringLiteral("||||")));
         EXPECT_FALSE(G.Record_Names[k].trimmed().isEmpty());
@@ -46,7 +48,7 @@ TEST_F(RecordsTest, LoadReadsFieldsAndClearsUnheldSlots) {
     lines[2] = QStringLiteral("Out 501|40| |1-1-2020|");     // blank holder: not set
     lines[3] = QStringLiteral("ATC|50|Bob|2-2-2022|extra|"); // fields after the fourth ignored
     lines[4] = QStringLiteral("Runs|30|Cy");                 // holder without its "|": no holder
-    lines << QStringLiteral("Line 14|1|Zed|1-1-2001|");
+    lines << QStringLiteral("Line after the last|1|Zed|1-1-2001|");
     writeFile(QStringLiteral("Data/Records.txt"), lines);
     File_IO::Load_Records();
 
@@ -64,10 +66,10 @@ TEST_F(RecordsTest, LoadReadsFieldsAndClearsUnheldSlots) {
     EXPECT_EQ(G.Record_Holders[4], QStringLiteral("Bob"));
     EXPECT_EQ(G.Record_Dates[4], QStringLiteral("2-2-2022"));
 
-    // The next save writes unset slots as name and "||||" and drops the 14th line.
+    // The next save writes unset slots as name and "||||" and drops the line after the list's last.
     ASSERT_TRUE(File_IO::Save_Records());
     const QStringList saved = recordsFile();
-    ASSERT_EQ(saved.size(), 13);
+    ASSERT_EQ(saved.size(), store::Record_Slot_Count());
     EXPECT_EQ(saved[0], QStringLiteral("PPD|25.47|Ann|3-1-2026|"));
     EXPECT_EQ(saved[1], QStringLiteral("Out 301||||"));
     EXPECT_EQ(saved[3], QStringLiteral("ATC|50|Bob|2-2-2022|"));

@@ -1,11 +1,14 @@
 #include "support/golden_folder.h"
 
+#include "store/games.h"
 #include "support/golden_files.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace golden {
 
@@ -15,6 +18,61 @@ const QString kListing = QStringLiteral("files.txt");
 const QString kGone = QStringLiteral("gone.txt");
 const QString kKept = QStringLiteral("kept");
 const QString kAssets = QStringLiteral("assets/");
+
+// The entries of the installed list that tests/fixtures/game_list.txt does not name: games added
+// after today's, whose parts of the written files no golden holds.
+std::vector<const store::Game_Descriptor*> Added_Entries() {
+    QStringList today;
+    for (const QByteArray& line : Lines_Of(Bytes_Of(Fixture_Path(QStringLiteral("game_list.txt")))))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            today << QString::fromUtf8(line).section(QStringLiteral(" | "), 0, 0);
+    std::vector<const store::Game_Descriptor*> added;
+    for (const store::Game_Descriptor* game : store::Games())
+        if (!today.contains(QString::fromUtf8(game->caption))) added.push_back(game);
+    return added;
+}
+
+// A written file without the parts of the added entries: their sections of the settings and
+// sounds files, their background lines, record lines and statistics categories. Both sides of a
+// comparison go through it, so that a game added to the list leaves today's goldens as they are.
+QByteArray Without_Added_Entries(const QString& rel, const QByteArray& bytes) {
+    const std::vector<const store::Game_Descriptor*> added = Added_Entries();
+    if (added.empty()) return bytes;
+    const bool sectioned =
+        rel == QLatin1String("Data/Settings.txt") || rel == QLatin1String("Data/Sounds.txt");
+    const bool stats = rel.startsWith(QLatin1String("Players/")) && rel.endsWith(QLatin1String(".stats"));
+    const auto ownedBy = [&](const QString& line, const store::Game_Descriptor& g) {
+        const QString caption = QString::fromUtf8(g.caption);
+        if (rel == QLatin1String("Data/Backgrounds.txt"))
+            return line.section(QStringLiteral(" : "), 0, 0).trimmed() == caption;
+        if (rel == QLatin1String("Data/Records.txt")) {
+            for (const store::Record_Row& row : g.records)
+                if (line.section(QLatin1Char('|'), 0, 0) ==
+                    caption + QLatin1Char(' ') + QString::fromUtf8(row.label).chopped(2))
+                    return true;
+            return false;
+        }
+        if (stats)
+            return g.stats_word && line.section(QLatin1Char('|'), 0, 0) == QString::fromUtf8(g.stats_word);
+        return false;
+    };
+    QByteArray out;
+    bool dropping = false;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        bool drop = false;
+        if (sectioned && line.startsWith(QLatin1Char('['))) {
+            dropping = false;
+            for (const store::Game_Descriptor* g : added)
+                dropping = dropping || line == store::Section_Header(*g);
+        }
+        for (const store::Game_Descriptor* g : added)
+            drop = drop || ownedBy(line, *g);
+        if (!dropping && !drop) out += raw + '\n';
+    }
+    out.chop(1); // the piece after the last line break
+    return out;
+}
 
 QStringList Lines_Of_File(const QString& path) {
     QStringList out;
@@ -105,8 +163,9 @@ QStringList Compare_With_Golden(const QString& programFolder, const QString& set
             problems << it.key() + QStringLiteral(": its golden is missing: ") + it.value();
             continue;
         }
-        const std::string d =
-            First_Difference(Bytes_Of(it.value()), Bytes_Of(programFolder + QLatin1Char('/') + it.key()));
+        const std::string d = First_Difference(
+            Without_Added_Entries(it.key(), Bytes_Of(it.value())),
+            Without_Added_Entries(it.key(), Bytes_Of(programFolder + QLatin1Char('/') + it.key())));
         if (!d.empty())
             problems << it.key() + QStringLiteral(": ") + QString::fromStdString(d) +
                             QStringLiteral(" (golden ") + it.value() + QLatin1Char(')');

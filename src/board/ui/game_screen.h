@@ -7,7 +7,7 @@
 // its START, its darts, its End Turn and Undo, its computer's turn and its save).
 #include "board/ui/board_controls.h"
 #include "platform/ui/form.h"
-#include "store/game_descriptor.h"
+#include "store/games.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -64,7 +64,7 @@ struct Game_Screen_Info {
         Game_Screen_Info info;
         info.Form_Name = QString::fromUtf8(game.form_name);
         info.Game_Title = QString::fromUtf8(game.caption);
-        info.Background_Slot = game.slot;
+        info.Background_Slot = store::Slot_Of(game);
         info.Sound_Section = info.Game_Title;
         info.Start_Event = QString::fromUtf8(game.start_event);
         info.Player_Boxes = game.max_players;

@@ -2,14 +2,21 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "ATC Start",
-    "0 Numbers",
-    "3 Numbers",
+constexpr store::Sound_Event kEvents[] = {
+    {"ATC Start", "\\Sounds\\Start.wavX"},
+    {"0 Numbers", "\\Sounds\\Zero.wavX"},
+    {"3 Numbers", "\\Sounds\\Great.wavX"},
 };
 
 constexpr store::Record_Row kRecords[] = {
     {4, "Best Out: ", store::Record_Better::Lower},
+};
+
+// Its category of the statistics template, line for line.
+constexpr store::Stats_Line kStats[] = {
+    {"Games", "Games Played"},      {"Wins", "Games Won"},      {"Loses", "Games Lost"},
+    {"TotalA", "Targets Reached"},  {"TotalB", "Darts Thrown"}, {"Ave", "Marks Per Round"},
+    {"BestA", "Best Game (Darts)"},
 };
 
 } // namespace
@@ -23,7 +30,7 @@ constinit const store::Game_Descriptor ATC_Descriptor{
     .sound_suffix = "ATC",
     .picture_name = "ATC",
     .help_page = "Help/Help_ATC.htm",
-    .slot = 1,
+    .fixed_slot = 1,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,
@@ -32,5 +39,6 @@ constinit const store::Game_Descriptor ATC_Descriptor{
     .records = kRecords,
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Times_Three,
+    .stats_lines = kStats,
     .header = {"DejaVu Serif", true, 28, 120, "Around The Clock"},
 };

@@ -4,12 +4,22 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "Cricket Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks", "Point up",
+constexpr store::Sound_Event kEvents[] = {
+    {"Cricket Start", "\\Sounds\\Start.wavX"}, {"0 Marks", "\\Sounds\\Zero.wavX"},
+    {"5 Marks", "\\Sounds\\Good.wavX"},        {"6 Marks", "\\Sounds\\Good.wavX"},
+    {"7 Marks", "\\Sounds\\Great.wavX"},       {"8 Marks", "\\Sounds\\Great.wavX"},
+    {"9 Marks", "\\Sounds\\Fanfare.wavX"},     {"Point up", "\\Sounds\\Good.wav"},
 };
 
 constexpr store::Record_Row kRecords[] = {
     {7, "Best Out: ", store::Record_Better::Lower},
+};
+
+// Its category of the statistics template, line for line.
+constexpr store::Stats_Line kStats[] = {
+    {"Games", "Games Played"},      {"Wins", "Games Won"},      {"Loses", "Games Lost"},
+    {"TotalA", "Marks Scored"},     {"TotalB", "Darts Thrown"}, {"Ave", "Marks Per Round"},
+    {"BestA", "Best Game (Darts)"},
 };
 
 } // namespace
@@ -23,7 +33,7 @@ constinit const store::Game_Descriptor Cricket_Descriptor{
     .sound_suffix = "Cricket",
     .picture_name = "Cricket",
     .help_page = "Help/Help_Cricket.htm",
-    .slot = 3,
+    .fixed_slot = 3,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,
@@ -32,6 +42,7 @@ constinit const store::Game_Descriptor Cricket_Descriptor{
     .records = kRecords,
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Times_Three,
+    .stats_lines = kStats,
     .header = {"Liberation Serif", true, 32, 120, "Cricket"},
     .settings = &Cricket_Settings_Section,
     .new_settings = &store::New_Values<Cricket_Settings>,

@@ -4,12 +4,22 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "Pint Start", "0 Marks", "5 Marks", "6 Marks", "7 Marks", "8 Marks", "9 Marks",
+constexpr store::Sound_Event kEvents[] = {
+    {"Pint Start", "\\Sounds\\Start.wavX"}, {"0 Marks", "\\Sounds\\Zero.wavX"},
+    {"5 Marks", "\\Sounds\\Good.wavX"},     {"6 Marks", "\\Sounds\\Good.wavX"},
+    {"7 Marks", "\\Sounds\\Great.wavX"},    {"8 Marks", "\\Sounds\\Great.wavX"},
+    {"9 Marks", "\\Sounds\\Fanfare.wavX"},
 };
 
 constexpr store::Record_Row kRecords[] = {
     {10, "Best MPD: ", store::Record_Better::Higher},
+};
+
+// Its category of the statistics template, line for line.
+constexpr store::Stats_Line kStats[] = {
+    {"Games", "Games Played"},      {"Wins", "Games Won"},      {"Loses", "Games Lost"},
+    {"TotalA", "Marks Scored"},     {"TotalB", "Darts Thrown"}, {"Ave", "Marks Per Dart"},
+    {"BestA", "Best Game (Darts)"},
 };
 
 } // namespace
@@ -23,7 +33,7 @@ constinit const store::Game_Descriptor PintBattle_Descriptor{
     .sound_suffix = "PintBattle",
     .picture_name = "Pint Battle",
     .help_page = "Help/Help_Pintbattle.htm",
-    .slot = 5,
+    .fixed_slot = 5,
     .group = store::Menu_Group::Game,
     .save_game_item = true,
     .sound_events = kEvents,
@@ -32,6 +42,7 @@ constinit const store::Game_Descriptor PintBattle_Descriptor{
     .records = kRecords,
     .record_players = store::Record_Players::Finisher,
     .stats_average = store::Stats_Average::Total_A_Per_Total_B,
+    .stats_lines = kStats,
     .header = {"DejaVu Serif", false, 30, 140, "Pint Battle"},
     .settings = &Pint_Settings_Section,
     .new_settings = &store::New_Values<Pint_Settings>,
