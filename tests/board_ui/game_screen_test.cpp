@@ -23,7 +23,6 @@ using Landed = TestGameScreen::Landed;
 
 namespace {
 
-
 // Answers the next message popup with a button, keeping its title and body.
 struct PopupAnswer {
     QString title, body;
@@ -344,6 +343,43 @@ TEST_F(GameScreenTest, ClosingWithoutAGameAsksNothing) {
     key(Qt::Key_Escape);
     EXPECT_TRUE(!screen || screen->isUnloaded());
     EXPECT_TRUE(shell.calls.contains("return to start"));
+}
+
+// A handler written as steps: the chain stops after a step that answers false or whose wait closed
+// the screen (the screen unloads and the pending deletion runs, as in a popup's event loop); no later
+// step runs and the runner reads nothing of the freed screen (the sanitizers' build checks that).
+TEST_F(GameScreenTest, StepsStopAfterTheStepThatClosedTheScreen) {
+    struct Case {
+        int closes;  // the step (1..3) whose wait closes the screen, 0 none
+        int refuses; // the step (1..3) that answers false, 0 none
+        std::vector<int> ran;
+        bool done;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {1, 2, 3}, true},  {1, 0, {1}, false},    {2, 0, {1, 2}, false},
+        {3, 0, {1, 2, 3}, false}, {0, 2, {1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        if (!screen) {
+            screen = new TestGameScreen;
+            G.Current_Form = screen;
+            screen->show();
+        }
+        std::vector<int> ran;
+        auto step = [&](int n) {
+            ran.push_back(n);
+            if (n == c.closes) {
+                screen->Unload();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            return n != c.refuses;
+        };
+        const bool done =
+            screen->Run_Steps({[&] { return step(1); }, [&] { return step(2); }, [&] { step(3); }});
+        EXPECT_EQ(ran, c.ran) << "closing step " << c.closes;
+        EXPECT_EQ(done, c.done) << "closing step " << c.closes;
+        EXPECT_EQ(screen.isNull(), c.closes != 0) << "closing step " << c.closes;
+    }
 }
 
 TEST_F(GameScreenTest, ScreenNoLongerCurrentDoesNotReturnToStart) {

@@ -31,6 +31,7 @@ inline Game_Screen_Info Test_Screen_Info() {
 class TestGameScreen : public GameScreen {
   public:
     explicit TestGameScreen(Game_Screen_Info info = Test_Screen_Info()) : GameScreen(std::move(info)) {}
+    using GameScreen::Run_Steps;
 
     struct Landed {
         int dart;

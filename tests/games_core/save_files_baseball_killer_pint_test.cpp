@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using saved_game_helpers::draws;
 using saved_game_helpers::commit;
+using saved_game_helpers::draws;
 using saved_game_helpers::extraInningsGame;
 
 class BkpFilesTest : public ProgramFolderTest {
@@ -130,7 +130,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     tie.Dart_Landed(1, "S7");
     const auto t = tie.End_Turn(draws({1}));
     ASSERT_EQ(t.outcome, PintOutcome::Tie);
-    Pint_Game_End_Records(tie, t.end);
+    Publish_Pint(tie);
+    Publish_Game_Over_Report(Pint_Game_Over_Report(tie, t.end));
     EXPECT_EQ(G.New_Record_Count, 0);
     EXPECT_EQ(G.GameOver_Winner, -1);
     EXPECT_EQ(G.GameOver_Stat_Caption, "MPD");
@@ -141,7 +142,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     win.Restore(d, draws({7}));
     const auto w = win.End_Turn(draws({1})); // Bob misses three: player 1 wins
     ASSERT_EQ(w.outcome, PintOutcome::LastChanceMissed);
-    Pint_Game_End_Records(win, w.end);
+    Publish_Pint(win);
+    Publish_Game_Over_Report(Pint_Game_Over_Report(win, w.end));
     EXPECT_EQ(G.GameOver_Winner, 1);
     EXPECT_EQ(G.New_Record_Count, 1);
     EXPECT_EQ(G.Record_Holders[10], "Ann");
@@ -162,7 +164,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     killer.Dart_Landed(1, "D17");
     const auto kr = killer.End_Turn();
     ASSERT_TRUE(kr.gameOver);
-    Killer_Game_End_Records(killer, kr.end);
+    Publish_Killer(killer);
+    Publish_Game_Over_Report(Killer_Game_Over_Report(kr.end));
     EXPECT_EQ(G.GameOver_Stat_Caption, "Taken");
     EXPECT_EQ(G.GameOver_Names[1], "Computer");
     EXPECT_EQ(G.Record_Holders[13], "Ann");
@@ -190,7 +193,8 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
         for (int p = 1; p <= 3; ++p)
             r = commit(g, p == 1 ? (i <= 3 ? 4 : 3) : 1);
     ASSERT_TRUE(r.gameOver);
-    Baseball_Game_End_Records(g, r.end);
+    Publish_Baseball(g);
+    Publish_Game_Over_Report(Baseball_Game_Over_Report(g, r.end));
     EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
     EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.33);
     G.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window

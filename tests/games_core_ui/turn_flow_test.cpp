@@ -8,6 +8,7 @@
 #include "shell/ui/frm_message.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 
 #include <utility>
@@ -21,7 +22,9 @@ class TurnFlowScreen : public ComputerGameScreen {
     explicit TurnFlowScreen(Game_Screen_Info info = Test_Screen_Info())
         : ComputerGameScreen(std::move(info)) {}
     using ComputerGameScreen::End_Turn_Failure;
+    using ComputerGameScreen::Hand_Turn_On;
     using ComputerGameScreen::Run_End_Turn;
+    using ComputerGameScreen::Run_Game_End;
     using ComputerGameScreen::Throw_Computer_Darts;
     using ComputerGameScreen::turnBusy_;
     QStringList log; // darts landed and dart values set, in order
@@ -31,6 +34,9 @@ class TurnFlowScreen : public ComputerGameScreen {
     }
     void Set_Dart_Value(int dart, const QString& mark) override {
         log << QStringLiteral("value %1 %2").arg(dart).arg(mark);
+    }
+    void Computers_Turn() override {
+        log << QStringLiteral("computer, undo %1").arg(cmdErase->Enabled() ? "on" : "off");
     }
 };
 
@@ -150,6 +156,59 @@ TEST_F(TurnFlowTest, ComputerDartsLockUndoAndStopWithTheGame) {
         return true;
     })) << "a turn cut short by the end of the game says so";
     EXPECT_EQ(darts, (std::vector<int>{1}));
+}
+
+TEST_F(TurnFlowTest, TheTurnGoesOnToAPersonOrTheComputer) {
+    for (const bool computer : {false, true}) {
+        screen.log.clear();
+        screen.cmdErase->setEnabledState(computer);
+        screen.cmdNext->setEnabledState(false);
+        screen.picMark->show();
+        EXPECT_TRUE(screen.Hand_Turn_On(computer));
+        EXPECT_EQ(screen.log, computer ? QStringList{"computer, undo off"} : QStringList{});
+        EXPECT_EQ(screen.cmdErase->Enabled(), !computer);
+        EXPECT_TRUE(screen.cmdNext->Enabled()) << "End Turn comes back while the game runs";
+        EXPECT_FALSE(screen.picMark->isVisible());
+    }
+}
+
+// The end of a game runs the game's steps in the shared order; the report fills the end-of-game
+// table (no new record yet) before the window shows, and when the window's wait closed the screen
+// nothing runs after it.
+TEST_F(TurnFlowTest, TheEndOfAGameRunsInItsOrderAndStopsWithTheScreen) {
+    for (const bool closes : {false, true}) {
+        QPointer<TurnFlowScreen> ending(new TurnFlowScreen);
+        ending->Load();
+        G.New_Record_Count = 3;
+        QStringList steps;
+        ending->Run_Game_End(QStringLiteral("Game_Over"),
+                             {[&] { steps << "freeze"; },
+                              [&] {
+                                  steps << "report";
+                                  Game_Over_Report report;
+                                  report.rows = {{}, {"Ann", 1, 0, 20.5, true}, {"Bob", 0, 1, 12, false}};
+                                  report.winner = 1;
+                                  report.statCaption = QStringLiteral("MPR");
+                                  return report;
+                              },
+                              [&] {
+                                  steps << QStringLiteral("window %1 %2 %3 %4 winner %5 new records %6")
+                                               .arg(G.GameOver_Names[1], G.GameOver_Stats_On[2],
+                                                    G.GameOver_Stat_Caption)
+                                               .arg(G.GameOver_Count)
+                                               .arg(G.GameOver_Winner)
+                                               .arg(G.New_Record_Count);
+                                  if (!closes) return;
+                                  ending->deleteLater();
+                                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                              },
+                              [&] { steps << "hand over"; }});
+        QStringList expected{"freeze", "report", "window Ann off MPR 2 winner 1 new records 0"};
+        if (!closes) expected << "hand over";
+        EXPECT_EQ(steps, expected);
+        EXPECT_EQ(ending.isNull(), closes);
+        delete ending.data();
+    }
 }
 
 TEST_F(TurnFlowTest, ABoardScreenTakesTheComputersDartByTheBoardAndItsValueWhereItsInfoSaysSo) {

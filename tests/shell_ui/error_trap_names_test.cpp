@@ -27,7 +27,8 @@ std::vector<Function> Functions_Of(const QStringList& lines) {
     static const QRegularExpression skip(
         QStringLiteral("^(#|//|/\\*|\\*|}|namespace\\b|using\\b|class\\b|struct\\b|enum\\b|template\\b|"
                        "static_assert\\b|extern\\b|Q_|[A-Za-z_:<>, ]*;)"));
-    static const QRegularExpression head(QStringLiteral("(?:([A-Za-z_][A-Za-z_0-9]*)::)?(~?[A-Za-z_][A-Za-z_0-9]*)\\s*\\("));
+    static const QRegularExpression head(
+        QStringLiteral("(?:([A-Za-z_][A-Za-z_0-9]*)::)?(~?[A-Za-z_][A-Za-z_0-9]*)\\s*\\("));
     static const QRegularExpression type(QStringLiteral("^(class|struct)\\b[^;]*$"));
     std::vector<Function> out;
     Function* open = nullptr;
@@ -86,9 +87,9 @@ struct Trap {
 
 // Every trap call in the sources that names its procedure in a literal.
 std::vector<Trap> Traps_In(const QString& root) {
-    static const QRegularExpression call(
-        QStringLiteral("\\b(?:Error_Trap|Trap_Errors_Recovering|Trap_Errors|Error_Popup|Report_Error|"
-                       "Players_Error|Show_Error|Format_Error_Text)\\s*\\(\\s*QStringLiteral\\(\"([^\"]*)\"\\)"));
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(?:Error_Trap|Trap_Errors_Recovering|Trap_Errors|Run_Game_End|Error_Popup|Report_Error|"
+        "Players_Error|Show_Error|Format_Error_Text)\\s*\\(\\s*QStringLiteral\\(\"([^\"]*)\"\\)"));
     static const QRegularExpression procedure(QStringLiteral("^[A-Za-z_][A-Za-z_0-9]*"));
     std::vector<Trap> traps;
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -106,8 +107,8 @@ std::vector<Trap> Traps_In(const QString& root) {
             QString around;
             for (const Function& f : functions)
                 if (f.first <= line && line <= f.last) around = Own_Name(f);
-            traps.push_back(Trap{path.mid(root.size() + 1), line, around,
-                                 procedure.match(hit.captured(1)).captured(0)});
+            traps.push_back(
+                Trap{path.mid(root.size() + 1), line, around, procedure.match(hit.captured(1)).captured(0)});
         }
     }
     return traps;
@@ -162,8 +163,8 @@ TEST(ErrorTrapNames, EveryTrapReportsItsOwnStep) {
     ASSERT_GT(traps.size(), 100u) << "the sources were not found under " << kSources.toStdString();
     std::set<std::tuple<QString, QString, QString>> used;
     for (const Trap& t : traps) {
-        EXPECT_FALSE(t.function.isEmpty()) << t.file.toStdString() << ":" << t.line
-                                           << ": no function found around the trap";
+        EXPECT_FALSE(t.function.isEmpty())
+            << t.file.toStdString() << ":" << t.line << ": no function found around the trap";
         if (t.function.isEmpty() || t.reported == t.function) continue;
         const auto key = std::make_tuple(t.file, t.function, t.reported);
         if (Reported_For_Their_Handler().count(key)) {
@@ -176,32 +177,32 @@ TEST(ErrorTrapNames, EveryTrapReportsItsOwnStep) {
     // A listed step that no longer reports another name is taken off the list.
     for (const auto& key : Reported_For_Their_Handler())
         EXPECT_TRUE(used.count(key)) << std::get<0>(key).toStdString() << ": "
-                                     << std::get<1>(key).toStdString() << " is listed but reports its own name";
+                                     << std::get<1>(key).toStdString()
+                                     << " is listed but reports its own name";
 }
 
 // The scan itself: it finds the function around a trap, a constructor as Form_Load, and a trap in a
 // lambda as the function the lambda is written in.
 TEST(ErrorTrapNames, TheScanFindsTheFunctionAroundATrap) {
-    const QStringList lines = QString::fromLatin1(
-                                  "namespace {\n"
-                                  "void helper() {\n"
-                                  "}\n"
-                                  "} // namespace\n"
-                                  "class Panel : public QFrame {\n"
-                                  "protected:\n"
-                                  "    void paintEvent(QPaintEvent*) override {\n"
-                                  "    }\n"
-                                  "};\n"
-                                  "frmA::frmA(QWidget* owner)\n"
-                                  "    : Form(owner) {\n"
-                                  "    x();\n"
-                                  "}\n"
-                                  "void frmA::cmdNext_Click() {\n"
-                                  "    run([&] {\n"
-                                  "        y();\n"
-                                  "    });\n"
-                                  "}\n"
-                                  "int frmA::value() const { return 1; }\n")
+    const QStringList lines = QString::fromLatin1("namespace {\n"
+                                                  "void helper() {\n"
+                                                  "}\n"
+                                                  "} // namespace\n"
+                                                  "class Panel : public QFrame {\n"
+                                                  "protected:\n"
+                                                  "    void paintEvent(QPaintEvent*) override {\n"
+                                                  "    }\n"
+                                                  "};\n"
+                                                  "frmA::frmA(QWidget* owner)\n"
+                                                  "    : Form(owner) {\n"
+                                                  "    x();\n"
+                                                  "}\n"
+                                                  "void frmA::cmdNext_Click() {\n"
+                                                  "    run([&] {\n"
+                                                  "        y();\n"
+                                                  "    });\n"
+                                                  "}\n"
+                                                  "int frmA::value() const { return 1; }\n")
                                   .split(QLatin1Char('\n'));
     const std::vector<Function> f = Functions_Of(lines);
     ASSERT_EQ(f.size(), 4u);

@@ -324,11 +324,12 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
             G.Message_Text = name + QStringLiteral(" is in more than one player box.\r\n\r\n") +
                              QStringLiteral("Each player can only play once.\r\n") +
                              QStringLiteral("(The Computer can play more than once.)");
-            QPointer<GameScreen> self(this);
-            Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"), Message_Kind::OK,
-                                        QStringLiteral("Yellow"), 14);
-            gameShell().Show_Header_Start(true);
-            if (self) fraSettings->show();
+            Run_Steps({[&] {
+                           Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"),
+                                                       Message_Kind::OK, QStringLiteral("Yellow"), 14);
+                           gameShell().Show_Header_Start(true);
+                       },
+                       [&] { fraSettings->show(); }});
             return true;
         }
     }
@@ -423,11 +424,11 @@ void GameScreen::imgDartBoard_MouseDown(int button, int, float X, float Y) {
 
 bool GameScreen::Hide_Settings_For_Start() {
     if (!fraSettings->isVisible()) return true;
-    QPointer<GameScreen> self(this);
-    fraSettings->hide();
-    gameShell().Show_Header_Start(false);
-    QCoreApplication::processEvents();
-    return !self.isNull();
+    return Run_Steps({[&] {
+        fraSettings->hide();
+        gameShell().Show_Header_Start(false);
+        QCoreApplication::processEvents();
+    }});
 }
 
 void GameScreen::Show_Settings_Again() {
@@ -436,18 +437,15 @@ void GameScreen::Show_Settings_Again() {
 }
 
 bool GameScreen::Start_Play(bool computer, bool lock_undo) {
-    QPointer<GameScreen> self(this);
-    G.Loading_Save = false;
-    emit started();
-    if (computer && lock_undo) cmdErase->setEnabledState(false);
-    Show_Board_For(computer);
-    Dartboard::Reset_Mark(*this);
-    if (computer) {
-        Computers_Turn();
-        if (!self) return false;
-    }
-    Set_Focus(picDecoy);
-    return true;
+    return Run_Steps({[&] {
+                          G.Loading_Save = false;
+                          emit started();
+                          if (computer && lock_undo) cmdErase->setEnabledState(false);
+                          Show_Board_For(computer);
+                          Dartboard::Reset_Mark(*this);
+                          if (computer) Computers_Turn();
+                      },
+                      [&] { Set_Focus(picDecoy); }});
 }
 
 void GameScreen::Show_Accepted_Dart_Value(int dart, const QString& mark,
@@ -458,14 +456,15 @@ void GameScreen::Show_Accepted_Dart_Value(int dart, const QString& mark,
 
 void GameScreen::Run_Effects_In_Order(const std::vector<TurnEffect>& effects, const QString& section,
                                       const std::function<bool(const TurnEffect&)>& take) {
-    QPointer<GameScreen> self(this);
     for (const TurnEffect& e : effects) {
-        if (!self) return;
         if (take && !take(e)) continue;
-        if (e.kind == TurnEffect::Kind::Sound)
-            File_IO::Play_Sound(section, QString::fromStdString(e.sound), e.wait);
-        else
-            File_IO::Award_Achievement(QString::fromStdString(e.player), e.achievement);
+        if (!Run_Steps({[&] {
+                if (e.kind == TurnEffect::Kind::Sound)
+                    File_IO::Play_Sound(section, QString::fromStdString(e.sound), e.wait);
+                else
+                    File_IO::Award_Achievement(QString::fromStdString(e.player), e.achievement);
+            }}))
+            return;
     }
 }
 
@@ -507,8 +506,8 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
                      QStringLiteral("\" could not be opened.\r\n") + e.description +
                      QStringLiteral("\r\nNo game was started.");
-    Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"),
-                                14);
+    Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
+                                QStringLiteral("Yellow"), 14);
 }
 
 platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int left, int top, int width,
@@ -522,18 +521,21 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
     return kb;
 }
 
-bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running) {
-    QPointer<GameScreen> self(this);
+bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running,
+                            const std::function<bool()>& newGame) {
     const bool loading = G.Loading_Save;
-    if (!loading && checkPlayers && Check_Duplicate_Players(boxes)) return false;
-    if (!self) return false;
-    if (loading && !Restore_From_Save()) {
-        // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-        if (self && !running()) Show_Settings_Again();
-        return false;
-    }
-    if (!self) return false;
-    return Hide_Settings_For_Start();
+    bool restored = true;
+    return Run_Steps({[&] { return loading || !checkPlayers || !Check_Duplicate_Players(boxes); },
+                      [&] {
+                          if (loading) restored = Restore_From_Save();
+                          return loading || !newGame || newGame();
+                      },
+                      [&] {
+                          // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+                          if (!restored && !running()) Show_Settings_Again();
+                          return restored;
+                      },
+                      [&] { return Hide_Settings_For_Start(); }});
 }
 
 bool GameScreen::Restore_Saved(const std::function<void()>& restore) {
@@ -544,6 +546,10 @@ bool GameScreen::Restore_Saved(const std::function<void()>& restore) {
         Report_Failed_Restore(e);
         return false;
     }
+}
+
+void GameScreen::Trap_Errors(const QString& procedure, std::initializer_list<Step> steps) {
+    Trap_Errors(procedure, [&] { Run_Steps(steps); });
 }
 
 void GameScreen::Trap_Errors(const QString& procedure, const std::function<void()>& step) {
@@ -624,9 +630,10 @@ void GameScreen::Undo_If_Enabled() {
 }
 
 void GameScreen::End_Turn_If_Enabled() {
-    QPointer<GameScreen> self(this);
-    if (cmdNext->Enabled() && cmdNext->isVisible()) cmdNext_Click();
-    if (self) Middle_Down = true;
+    Run_Steps({[&] {
+                   if (cmdNext->Enabled() && cmdNext->isVisible()) cmdNext_Click();
+               },
+               [&] { Middle_Down = true; }});
 }
 
 bool GameScreen::Game_Running() const {
@@ -700,19 +707,19 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
 
 bool GameScreen::Confirm_Quit() {
     if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
-    QPointer<GameScreen> self(this);
-    const Popup_Answer answer =
-        Board_Popups::Message_Popup(info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
-                                    Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
-    if (!self || answer == Popup_Answer::No) return false;
-    quitAnswered_ = true;
-    return true;
+    Popup_Answer answer = Popup_Answer::No;
+    return Run_Steps({[&] {
+                          answer = Board_Popups::Message_Popup(
+                              info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
+                              Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
+                          return answer != Popup_Answer::No;
+                      },
+                      [&] { quitAnswered_ = true; }});
 }
 
 void GameScreen::Form_Unload(bool& cancel) {
-    QPointer<GameScreen> self(this);
-    const bool quit = Confirm_Quit();
-    if (!self) return;
+    bool quit = false;
+    if (!Run_Steps({[&] { quit = Confirm_Quit(); }})) return;
     if (!quit) {
         cancel = true;
         return;

@@ -7,6 +7,7 @@
 // its START, its darts, its End Turn and Undo, its computer's turn and its save).
 #include "board/ui/board_controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/steps.h"
 #include "store/games.h"
 
 #include <QFrame>
@@ -33,9 +34,9 @@ struct Themed_Controls {
     int last = -1;
 };
 struct Panel_Theme {
-    std::vector<Themed_Controls> labels;      // text colour only
-    std::vector<Themed_Controls> backLabels;  // back and text colour (Golf's score table)
-    std::vector<Themed_Controls> controls;    // frames, option buttons, check boxes: back and text colour
+    std::vector<Themed_Controls> labels;     // text colour only
+    std::vector<Themed_Controls> backLabels; // back and text colour (Golf's score table)
+    std::vector<Themed_Controls> controls;   // frames, option buttons, check boxes: back and text colour
 };
 
 // What tells one game screen from another as far as the shared contract goes.
@@ -249,14 +250,23 @@ class GameScreen : public platform::ui::Form {
     // The screen's loading of the saved game G.Selected_Save at START; false when nothing started.
     virtual bool Restore_From_Save() { return false; }
     // The first START steps of a screen: a new game checks the `boxes` player boxes for a player
-    // chosen twice (unless checkPlayers is false); a saved game is restored, and when nothing started
-    // the settings panel comes back unless `running` says a game runs; then the settings panel and
-    // the header's START give way. False when START stops here (or the screen was closed meanwhile).
-    bool Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running);
+    // chosen twice (unless checkPlayers is false) and then passes the game's own check (`newGame`,
+    // when given: false stops START); a saved game is restored, and when nothing started the
+    // settings panel comes back unless `running` says a game runs; then the settings panel and the
+    // header's START give way. False when START stops here (or the screen was closed meanwhile).
+    bool Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running,
+                    const std::function<bool()>& newGame = {});
+    // A handler of the screen as a list of steps (platform/ui/steps.h): they run in order while the
+    // screen is open, and the chain stops after the step that closed it (a popup's or a sound's wait,
+    // pending events) or that answered false. True when every step ran.
+    using Step = platform::ui::Step;
+    bool Run_Steps(std::initializer_list<Step> steps) { return platform::ui::Run_Steps(*this, steps); }
     // Runs one of the screen's steps (procedure: "lblStart_Click", ...) and reports its failure: an
     // AppError by the error popup under "<procedure> in <form name>", any other exception by the
     // error trap of the screen.
     void Trap_Errors(const QString& procedure, const std::function<void()>& step);
+    // The same for a handler written as a list of steps (Run_Steps).
+    void Trap_Errors(const QString& procedure, std::initializer_list<Step> steps);
     // START goes ahead: an open settings panel and the header's START give way, and pending events
     // run. False when the screen was closed meanwhile: the caller stops at once.
     bool Hide_Settings_For_Start();

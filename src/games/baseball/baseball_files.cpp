@@ -51,15 +51,19 @@ void Publish_Baseball(const BaseballGame& game, Globals& g) {
     g.Baseball_Winner = s.Baseball_Winner;
 }
 
-void Baseball_Game_End_Records(const BaseballGame& game, const BaseballEnd& end, Globals& g) {
-    Publish_Baseball(game, g);
-    Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
-    g.New_Record_Count = 0;
-    if (end.checkRecords) {
-        Validation::Record_Screen records = Record_Screen_Of(end.rows);
+Game_Over_Report Baseball_Game_Over_Report(const BaseballGame& game, const BaseballEnd& end) {
+    Game_Over_Report report;
+    report.rows = end.rows;
+    report.winner = end.winner;
+    report.statCaption = q(end.statCaption);
+    report.checkRecords = end.checkRecords;
+    report.recordHolder = end.winner;
+    report.statsWord = QString::fromUtf8(Baseball_Descriptor.stats_word);
+    if (report.checkRecords) {
+        report.records = Record_Screen_Of(end.rows);
         const BaseballState& s = game.state();
         for (size_t p = 1; p < s.Baseball_Runs.size(); ++p) // most runs, most innings
-            records.Values[p] = {float(s.Baseball_Runs[p]), float(s.Baseball_Innings_Played[p])};
-        Validation::CheckRecords(end.winner, QString::fromUtf8(Baseball_Descriptor.stats_word), records);
+            report.records.Values[p] = {float(s.Baseball_Runs[p]), float(s.Baseball_Innings_Played[p])};
     }
+    return report;
 }

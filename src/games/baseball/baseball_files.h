@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Game_Over_Report;
+
 // The file's lines after its "Description" line, for File_IO::Save_Game_File.
 QStringList Baseball_Save_Game_Lines(const BaseballSaveData& data);
 
@@ -35,6 +37,6 @@ void Restore_Baseball_Game(BaseballGame& game, const QString& fileName);
 // The running game's values in the shared state (players, round, per-game result arrays).
 void Publish_Baseball(const BaseballGame& game, Globals& g = G);
 
-// The end of a game, in order: publishes the result arrays and the end-of-game table, then runs the
-// record check ("Baseball" for the winner unless "Computer").
-void Baseball_Game_End_Records(const BaseballGame& game, const BaseballEnd& end, Globals& g = G);
+// What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
+// check ("Baseball" for the winner unless "Computer").
+Game_Over_Report Baseball_Game_Over_Report(const BaseballGame& game, const BaseballEnd& end);

@@ -47,6 +47,12 @@ void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const 
     Publish_Game_Over(rows, winner, true, caption, g);
 }
 
+void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g) {
+    Publish_Game_Over(report.rows, report.winner, report.setsCount, report.statCaption, g);
+    g.New_Record_Count = 0;
+    if (report.checkRecords) Validation::CheckRecords(report.recordHolder, report.statsWord, report.records);
+}
+
 Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names) {
     return screenOf(names);
 }

@@ -29,6 +29,21 @@ void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool se
 // caption of the average column ("MPR", "SPH").
 void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
                         Globals& g = G);
+// What a finished game reports for its end-of-game window and its record check.
+struct Game_Over_Report {
+    std::vector<GameOverRow> rows; // the end-of-game table, rows 1..n
+    int winner = -1;               // the winner's row; -1 for a tie or none
+    QString statCaption;           // caption of the average column ("MPR", "SPH")
+    bool setsCount = true;         // false: the count and the caption stay (a window of the game's own)
+    // The record check, when the game asks for one: the records of the game whose statistics word
+    // is statsWord, for recordHolder (Validation::CheckRecords' index), reading `records`.
+    bool checkRecords = false;
+    int recordHolder = 0;
+    QString statsWord;
+    Validation::Record_Screen records;
+};
+// The report goes out: the end-of-game table, no new record yet, then the record check.
+void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g = G);
 // The statistics hand-off of one player before File_IO::Update_Stats.
 void Publish_Stats(const StatsHandOff& stats, Globals& g = G);
 

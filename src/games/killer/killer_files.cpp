@@ -50,11 +50,15 @@ void Publish_Killer(const KillerGame& game, Globals& g) {
         g.Game_Player_Names[static_cast<size_t>(i)] = q(s.Names[i]);
 }
 
-void Killer_Game_End_Records(const KillerGame& game, const KillerEnd& end, Globals& g) {
-    Publish_Killer(game, g);
-    Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
-    g.New_Record_Count = 0;
+Game_Over_Report Killer_Game_Over_Report(const KillerEnd& end) {
+    Game_Over_Report report;
+    report.rows = end.rows;
+    report.winner = end.winner;
+    report.statCaption = q(end.statCaption);
     // The record is the best row of the end-of-game table: no values of its own.
-    Validation::CheckRecords(end.winner, QString::fromUtf8(Killer_Descriptor.stats_word),
-                             Record_Screen_Of(end.rows));
+    report.checkRecords = true;
+    report.recordHolder = end.winner;
+    report.statsWord = QString::fromUtf8(Killer_Descriptor.stats_word);
+    report.records = Record_Screen_Of(end.rows);
+    return report;
 }

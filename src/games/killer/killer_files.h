@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Game_Over_Report;
+
 // The file's lines after its "Description" line, for File_IO::Save_Game_File.
 QStringList Killer_Save_Game_Lines(const KillerSaveData& data);
 
@@ -35,6 +37,6 @@ void Restore_Killer_Game(KillerGame& game, const QString& fileName);
 // The running game's values in the shared state (players, round, per-game result arrays).
 void Publish_Killer(const KillerGame& game, Globals& g = G);
 
-// The end of a game, in order: publishes the result arrays and the end-of-game table, then runs the
-// record check ("Killer" always).
-void Killer_Game_End_Records(const KillerGame& game, const KillerEnd& end, Globals& g = G);
+// What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
+// check ("Killer" always).
+Game_Over_Report Killer_Game_Over_Report(const KillerEnd& end);

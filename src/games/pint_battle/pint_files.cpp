@@ -48,17 +48,21 @@ void Publish_Pint(const PintGame& game, Globals& g) {
     }
 }
 
-void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g) {
-    Publish_Pint(game, g);
-    Publish_Game_Table(end.rows, end.winner, q(end.statCaption), g);
-    g.New_Record_Count = 0;
-    if (end.winner > 0 && end.checkRecords) {
-        Validation::Record_Screen records = Record_Screen_Of(end.rows);
+Game_Over_Report Pint_Game_Over_Report(const PintGame& game, const PintEnd& end) {
+    Game_Over_Report report;
+    report.rows = end.rows;
+    report.winner = end.winner;
+    report.statCaption = q(end.statCaption);
+    report.checkRecords = end.winner > 0 && end.checkRecords;
+    report.recordHolder = end.winner;
+    report.statsWord = QString::fromUtf8(PintBattle_Descriptor.stats_word);
+    if (report.checkRecords) {
+        report.records = Record_Screen_Of(end.rows);
         const PintState& s = game.state();
         for (size_t p = 1; p < s.Pint_Throws.size(); ++p)
-            records.Values[p] = Pint_Record_Values(s.Pint_Marks_Scored[p], s.Pint_Throws[p]);
-        Validation::CheckRecords(end.winner, QString::fromUtf8(PintBattle_Descriptor.stats_word), records);
+            report.records.Values[p] = Pint_Record_Values(s.Pint_Marks_Scored[p], s.Pint_Throws[p]);
     }
+    return report;
 }
 
 Validation::Record_Values Pint_Record_Values(double marks, int throws) {

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <functional>
 
+struct Game_Over_Report;
+
 // The file's lines after its "Description" line, for File_IO::Save_Game_File.
 QStringList Pint_Save_Game_Lines(const PintSaveData& data);
 
@@ -37,9 +39,9 @@ void Restore_Pint_Game(PintGame& game, const QString& fileName, const std::funct
 // The running game's values in the shared state (players, round, per-game result arrays).
 void Publish_Pint(const PintGame& game, Globals& g = G);
 
-// The end of a game, in order: publishes the result arrays and the end-of-game table, then runs the
-// record check ("PintBattle" for a winner unless "Computer", never on a tie).
-void Pint_Game_End_Records(const PintGame& game, const PintEnd& end, Globals& g = G);
+// What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
+// check ("PintBattle" for a winner unless "Computer", never on a tie).
+Game_Over_Report Pint_Game_Over_Report(const PintGame& game, const PintEnd& end);
 
 // A player's value for the marks per dart record: marks per dart to two decimals; none without darts.
 Validation::Record_Values Pint_Record_Values(double marks, int throws);

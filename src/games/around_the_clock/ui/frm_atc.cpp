@@ -38,7 +38,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -439,7 +438,6 @@ bool frmATC::Restore_From_Save() {
 }
 
 void frmATC::lblStart_Click() {
-    QPointer<frmATC> self(this);
     Run_Start(12, game_.state().Game_In_Progress, [&](bool loading) {
         Close_Score_Box();
 
@@ -493,89 +491,85 @@ void frmATC::cmdErase_Click() {
 }
 
 void frmATC::cmdNext_Click() {
-    QPointer<frmATC> self(this);
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
-        const AtcTurnResult result = game_.End_Turn();
-        if (!result.scored) return;
-        Publish_ATC(game_);
-        if (result.won) {
-            Close_Score_Box();
-            lastOver_ = result.gameOver;
-            Game_Over();
-            return;
-        }
-        cmdNext->setEnabledState(false);
-        cmdErase->setEnabledState(false);
-        Close_Score_Box();
-        // The gained numbers are announced (waiting) and the achievements tested before the screen
-        // moves on to the next thrower.
-        Run_Effects(result.effects);
-        if (!self) return;
-        for (int i = 1; i <= 12; ++i)
-            lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
-        Show_History();
-        if (result.newRound) Set_Round_Caption();
-        Show_Thrower();
-        G.Dart_Number = 1;
-        const bool computer = Name_Label_Is_Computer(game_.state().Current_Player);
-        Show_Board_For(computer);
-        if (computer) {
-            Dartboard::Reset_Mark(*this);
-            Computers_Turn();
-            if (!self) return;
-        } else {
-            cmdErase->setEnabledState(true);
-        }
-        cmdNext->setEnabledState(G.Game_In_Progress);
-        picMark->hide();
-    });
+    AtcTurnResult result;
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
+                 {[&] {
+                      result = game_.End_Turn();
+                      if (!result.scored) return false;
+                      Publish_ATC(game_);
+                      if (result.won) {
+                          Close_Score_Box();
+                          lastOver_ = result.gameOver;
+                          Game_Over();
+                          return false;
+                      }
+                      cmdNext->setEnabledState(false);
+                      cmdErase->setEnabledState(false);
+                      Close_Score_Box();
+                      // The gained numbers are announced (waiting) and the achievements tested before
+                      // the screen moves on to the next thrower.
+                      Run_Effects(result.effects);
+                      return true;
+                  },
+                  [&] {
+                      for (int i = 1; i <= 12; ++i)
+                          lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
+                      Show_History();
+                      if (result.newRound) Set_Round_Caption();
+                      Show_Thrower();
+                      G.Dart_Number = 1;
+                      Hand_Turn_On(Name_Label_Is_Computer(game_.state().Current_Player));
+                  }});
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmATC::Game_Over() {
-    QPointer<frmATC> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        const AtcState& s = game_.state();
-        const int winner = s.Winner;
-        Freeze_Play();
-        for (int k = 1; k <= 3; ++k)
-            lblTarget[size_t(k)]->hide();
-        Publish_ATC(game_);
-        G.Game_In_Progress = false;
-        // The winner's number shows the bull; the others keep the numbers they reached.
-        lblPlayerScore[size_t(winner)]->setText(Q(game_.Score_Text(winner)));
-        lblShootingTaget->setText(QStringLiteral("B"));
-        Show_Leaders();
-
-        const AtcGameOver& over = lastOver_;
-        Publish_Game_Table(over.rows, winner, QStringLiteral("MPR"));
-        G.New_Record_Count = 0;
-        if (over.checkRecords) {
-            Validation::Record_Screen screen;
-            for (int i = 1; i <= 12; ++i) {
-                screen.Player_Captions[size_t(i)] = lblPlayer[size_t(i)]->text();
-                screen.Values[size_t(i)] = ATC_Record_Values(game_.state(), i);
-            }
-            Validation::CheckRecords(winner, QString::fromUtf8(ATC_Descriptor.stats_word), screen);
-        }
-        G.GameOver_Stat_Caption = QStringLiteral("MPR");
-        G.GameOver_Winner = winner;
-        G.GameOver_Count = s.Number_Of_Players;
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-
-        std::array<bool, 16> statsOn{};
-        for (int j = 1; j <= s.Number_Of_Players; ++j)
-            statsOn[size_t(j)] = G.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
-        const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
-        Colour_Names();
-        std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
-        for (int j = 1; j <= s.Number_Of_Players; ++j)
-            names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
-        G.Achievement_Player = lblPlayer[size_t(winner)]->text();
-        Run_Game_End_Plan(plan, names, kSection);
-    });
+    const int winner = game_.state().Winner;
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          Freeze_Play();
+                          for (int k = 1; k <= 3; ++k)
+                              lblTarget[size_t(k)]->hide();
+                          Publish_ATC(game_);
+                          G.Game_In_Progress = false;
+                          // The winner's number shows the bull; the others keep the numbers they
+                          // reached.
+                          lblPlayerScore[size_t(winner)]->setText(Q(game_.Score_Text(winner)));
+                          lblShootingTaget->setText(QStringLiteral("B"));
+                          Show_Leaders();
+                      },
+                  .report =
+                      [&] {
+                          Game_Over_Report report;
+                          report.rows = lastOver_.rows;
+                          report.winner = winner;
+                          report.statCaption = QStringLiteral("MPR");
+                          report.checkRecords = lastOver_.checkRecords;
+                          report.recordHolder = winner;
+                          report.statsWord = QString::fromUtf8(ATC_Descriptor.stats_word);
+                          for (int i = 1; i <= 12 && report.checkRecords; ++i) {
+                              report.records.Player_Captions[size_t(i)] = lblPlayer[size_t(i)]->text();
+                              report.records.Values[size_t(i)] = ATC_Record_Values(game_.state(), i);
+                          }
+                          return report;
+                      },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          const AtcState& s = game_.state();
+                          std::array<bool, 16> statsOn{};
+                          for (int j = 1; j <= s.Number_Of_Players; ++j)
+                              statsOn[size_t(j)] = G.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
+                          const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+                          Colour_Names();
+                          std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
+                          for (int j = 1; j <= s.Number_Of_Players; ++j)
+                              names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
+                          G.Achievement_Player = lblPlayer[size_t(winner)]->text();
+                          Run_Game_End_Plan(plan, names, kSection);
+                      }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

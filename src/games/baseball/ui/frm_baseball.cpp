@@ -433,6 +433,9 @@ bool frmBaseBall::Restore_From_Save() {
     return true;
 }
 
+// Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for
+// the names as typed (untrimmed) and as the game keeps them. There is no board: an inning's runs are
+// entered and taken back on the pad, not by the shared End Turn and Undo steps.
 void frmBaseBall::lblStart_Click() {
     QPointer<frmBaseBall> self(this);
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
@@ -537,71 +540,80 @@ void frmBaseBall::Run_Effects(const std::vector<TurnEffect>& effects) {
 // One commit: the row's total, the sounds and achievements, a new page, the tie-break or the end of
 // the game, and the next player's turn. Answers true when the next player is the computer.
 bool frmBaseBall::Commit_Once() {
-    QPointer<frmBaseBall> self(this);
     fraScore->hide();
     const BaseballState before = game_.state();
     const BaseballCommitResult r = game_.Commit();
     if (!r.committed) return false;
     Publish_Baseball(game_);
     const BaseballState& s = game_.state();
-    if (r.pageChanged && !r.tieBreak) {
-        // A new page has cleared the cells: while the commit's sounds play the board still shows
-        // the page as the commit left it.
-        BaseballState shown = before;
-        const size_t k = size_t(r.player);
-        for (int c = 1; c <= before.Baseball_Inning; ++c)
-            if (BaseballGame::Runs_Of(before.Inning_Runs[k][size_t(c)]) == 0) {
-                shown.Digit_Text[k][size_t(c)].assign(1, '0');
-                shown.Digit_Shown[k][size_t(c)] = true;
-            }
-        shown.Total_Tens[k] = s.Total_Tens[k];
-        shown.Total_Units[k] = s.Total_Units[k];
-        Show_Cells(shown);
-    } else {
-        Show_Cells(s);
-    }
-    KeyPreview = false;
-    Run_Effects(r.effects);
-    if (!self) return false;
-    KeyPreview = true;
-    if (r.extraInningsMessage) {
-        Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"), Message_Kind::OK,
-                             QStringLiteral("Blue"), 14);
-        if (!self) return false;
-        KeyPreview = false;
-        Run_Effects(r.afterMessage);
-        if (!self) return false;
-        KeyPreview = true;
-    }
-    if (r.pageChanged) seventhMarked_ = false;
-    Show_Headers();
-    Show_Player_Backgrounds();
-    Show_Cells(game_.state());
-    Show_Round();
-    if (r.tieBreak) {
-        std::array<QString, 5> names{};
-        std::array<bool, 5> selectable{};
-        for (int k = 1; k <= 4; ++k) {
-            names[size_t(k)] = lblPlayer[size_t(k)]->text();
-            selectable[size_t(k)] = k <= s.Number_Of_Players && s.Player_Status[size_t(k)].empty();
-        }
-        const int winner = frmBaseballWinner::Choose_Winner(this, names, selectable);
-        if (!self) return false;
-        BaseballEnd end;
-        if (game_.Decide_Tie_Break(winner, end)) {
-            Publish_Baseball(game_);
-            Show_Round();
-            Game_Over_Baseball(end);
-        }
-        return false;
-    }
-    if (r.gameOver) {
-        Game_Over_Baseball(r.end);
-        return false;
-    }
-    Set_Focus(picDecoy);
-    Show_Turn();
-    return r.computerToThrow;
+    int winner = 0;
+    bool computer = false;
+    Run_Steps({[&] {
+                   if (r.pageChanged && !r.tieBreak) {
+                       // A new page has cleared the cells: while the commit's sounds play the board
+                       // still shows the page as the commit left it.
+                       BaseballState shown = before;
+                       const size_t k = size_t(r.player);
+                       for (int c = 1; c <= before.Baseball_Inning; ++c)
+                           if (BaseballGame::Runs_Of(before.Inning_Runs[k][size_t(c)]) == 0) {
+                               shown.Digit_Text[k][size_t(c)].assign(1, '0');
+                               shown.Digit_Shown[k][size_t(c)] = true;
+                           }
+                       shown.Total_Tens[k] = s.Total_Tens[k];
+                       shown.Total_Units[k] = s.Total_Units[k];
+                       Show_Cells(shown);
+                   } else {
+                       Show_Cells(s);
+                   }
+                   KeyPreview = false;
+                   Run_Effects(r.effects);
+               },
+               [&] {
+                   KeyPreview = true;
+                   if (r.extraInningsMessage)
+                       Menus::Message_Popup(QStringLiteral("Extra Innings!"), QStringLiteral("Tie"),
+                                            Message_Kind::OK, QStringLiteral("Blue"), 14);
+               },
+               [&] {
+                   if (!r.extraInningsMessage) return;
+                   KeyPreview = false;
+                   Run_Effects(r.afterMessage);
+               },
+               [&] {
+                   if (r.extraInningsMessage) KeyPreview = true;
+                   if (r.pageChanged) seventhMarked_ = false;
+                   Show_Headers();
+                   Show_Player_Backgrounds();
+                   Show_Cells(game_.state());
+                   Show_Round();
+                   if (!r.tieBreak) return;
+                   std::array<QString, 5> names{};
+                   std::array<bool, 5> selectable{};
+                   for (int k = 1; k <= 4; ++k) {
+                       names[size_t(k)] = lblPlayer[size_t(k)]->text();
+                       selectable[size_t(k)] = k <= s.Number_Of_Players && s.Player_Status[size_t(k)].empty();
+                   }
+                   winner = frmBaseballWinner::Choose_Winner(this, names, selectable);
+               },
+               [&] {
+                   if (r.tieBreak) {
+                       BaseballEnd end;
+                       if (game_.Decide_Tie_Break(winner, end)) {
+                           Publish_Baseball(game_);
+                           Show_Round();
+                           Game_Over_Baseball(end);
+                       }
+                       return;
+                   }
+                   if (r.gameOver) {
+                       Game_Over_Baseball(r.end);
+                       return;
+                   }
+                   Set_Focus(picDecoy);
+                   Show_Turn();
+                   computer = r.computerToThrow;
+               }});
+    return computer;
 }
 
 // ---- The computer ---------------------------------------------------------------------------------
@@ -656,20 +668,27 @@ void frmBaseBall::Set_Run_Cell_Tag(int player, int inning, const QString& tag) {
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
-    QPointer<frmBaseBall> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        G.Game_In_Progress = false;
-        KeyPreview = false;
-        fraScore->hide();
-        fraEdit->hide();
-        shpCPBox->hide();
-        Baseball_Game_End_Records(game_, end);
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-        const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
-        Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
-    });
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          // Not Freeze_Play: the innings are scored on the pad, with no End Turn, Undo
+                          // or hover box to lock; the clock and the keys stop as there.
+                          if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+                          G.Game_In_Progress = false;
+                          KeyPreview = false;
+                          fraScore->hide();
+                          fraEdit->hide();
+                          shpCPBox->hide();
+                          Publish_Baseball(game_);
+                      },
+                  .report = [&] { return Baseball_Game_Over_Report(game_, end); },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          const GameEndAwards awards =
+                              game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
+                          Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
+                      }});
 }
 
 // ---- Digit pad and inning editor ------------------------------------------------------------------
@@ -798,7 +817,8 @@ bool frmBaseBall::Game_Running() const {
 
 void Register_Baseball_Screen() {
     Register_Baseball_Defaults_Panel();
-    Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption), [] { return new frmBaseBall(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Baseball_Descriptor.caption),
+                                [] { return new frmBaseBall(); });
 }
 
 void frmBaseBall::Show_Saved_Defaults() {

@@ -5,6 +5,7 @@
 // own Take_Computer_Dart.
 #include "board/ui/game_screen.h"
 #include "computer/cpu_throw.h"
+#include "games/core/shared_state.h"
 
 #include <QComboBox>
 
@@ -34,6 +35,10 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // End Turn: unless refused, `step` runs with the turn busy and its errors trapped (reported under
     // "cmdNext_Click").
     void Run_End_Turn(bool running, End_Turn_Failure failure, const std::function<void()>& step);
+    // The same for an End Turn written as a list of steps (Run_Steps).
+    void Run_End_Turn(bool running, End_Turn_Failure failure, std::initializer_list<Step> steps) {
+        Run_End_Turn(running, failure, [&] { Run_Steps(steps); });
+    }
     // Trap_Errors, and when the step fails `recover` runs first (while the screen is open), before
     // the failure is reported.
     void Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
@@ -46,8 +51,10 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     bool Throw_Computer_Darts(const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
     // START: unless a step fails (reported under "lblStart_Click"), the first steps run (Open_Start
     // with player boxes 1 to `boxes`; `running`, the game's own flag, is read after a saved game was
-    // tried) and, when they let START go on, `rest`, told whether a saved game is being loaded.
-    void Run_Start(int boxes, const bool& running, const std::function<void(bool loading)>& rest);
+    // tried; `newGame`, when given, the game's own check of a new game) and, when they let START go
+    // on, `rest`, told whether a saved game is being loaded.
+    void Run_Start(int boxes, const bool& running, const std::function<void(bool loading)>& rest,
+                   const std::function<bool()>& newGame = {});
     // The names typed in player boxes 1 to N - 1, trimmed, as the rules of a new game take them.
     template <std::size_t N> std::array<std::string, N> Typed_Names() const {
         std::array<std::string, N> names{};
@@ -67,4 +74,26 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // The game has ended: the header's clock stops, the keys go back to the controls, Undo and End
     // Turn are locked and the hover box goes.
     void Freeze_Play();
+    // The tail of End Turn once the next thrower shows: the board picture for him, Undo for a person,
+    // the computer's turn when it throws, then End Turn again while the game runs and the hover box
+    // gone. False when the screen was closed during the computer's turn.
+    bool Hand_Turn_On(bool computer);
+
+    // ---- The end of a game (turn_flow.cpp) ---------------------------------------------------------
+    // What differs from game to game at its end, in the order the shared end runs it.
+    struct Game_End_Hooks {
+        // The screen stops where the game ended: Freeze_Play and what the game adds, the game no
+        // longer in progress.
+        std::function<void()> freeze;
+        // What the end-of-game window and the record check are told (Publish_Game_Over_Report).
+        std::function<Game_Over_Report()> report;
+        // The end-of-game window and its wait; none: the shared one.
+        std::function<void()> window;
+        // After the window: the statistics of the players it left ticked, the achievements and the
+        // computer level, then the screen's last steps.
+        std::function<void()> hand_over;
+    };
+    // The end of a game, its failures reported under `procedure`: freeze, report, window, hand-over,
+    // in that order; the chain stops when the screen is closed meanwhile (the window's wait).
+    void Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks);
 };

@@ -1,8 +1,10 @@
 #include "games/core/ui/turn_flow.h"
 #include "board/players_darts.h"
+#include "board/ui/dartboard_input.h"
 #include "games/core/game_results.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/controls.h"
+#include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
@@ -91,34 +93,61 @@ void ComputerGameScreen::Freeze_Play() {
     picMark->hide();
 }
 
+bool ComputerGameScreen::Hand_Turn_On(bool computer) {
+    return Run_Steps({[&] {
+                          Show_Board_For(computer);
+                          cmdErase->setEnabledState(!computer);
+                          if (!computer) return;
+                          Dartboard::Reset_Mark(*this);
+                          Computers_Turn();
+                      },
+                      [&] {
+                          cmdNext->setEnabledState(G.Game_In_Progress);
+                          picMark->hide();
+                      }});
+}
+
+void ComputerGameScreen::Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks) {
+    Trap_Errors(procedure, {[&] { hooks.freeze(); }, [&] { Publish_Game_Over_Report(hooks.report()); },
+                            [&] {
+                                if (hooks.window)
+                                    hooks.window();
+                                else
+                                    frmGameOver::Show_Game_Over(this);
+                            },
+                            [&] { hooks.hand_over(); }});
+}
+
 void ComputerGameScreen::Run_Start(int boxes, const bool& running,
-                                   const std::function<void(bool loading)>& rest) {
+                                   const std::function<void(bool loading)>& rest,
+                                   const std::function<bool()>& newGame) {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
-        if (Open_Start(boxes, true, [&running] { return running; })) rest(loading);
+        if (Open_Start(
+                boxes, true, [&running] { return running; }, newGame))
+            rest(loading);
     });
 }
 
 bool ComputerGameScreen::Offer_Profiles(int boxes) {
-    QPointer<ComputerGameScreen> self(this);
     for (int i = 1; i <= boxes; ++i) {
         const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();
-        if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-        if (!self) return false;
+        if (!Run_Steps({[&] {
+                if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+            }}))
+            return false;
     }
     return true;
 }
 
 bool ComputerGameScreen::Load_Dart_Styles(int players, Offer_Setup offer) {
-    QPointer<ComputerGameScreen> self(this);
     for (int i = 1; i <= players; ++i) {
         const QString name = lblPlayer[size_t(i)]->text();
-        if (offer == Offer_Setup::Each_New_Name) {
-            Validation::Offer_New_Player_Name(name);
-            if (!self) return false;
-        }
-        File_IO::Get_Dart_Style(i, name);
-        if (!self) return false;
+        if (!Run_Steps({[&] {
+                            if (offer == Offer_Setup::Each_New_Name) Validation::Offer_New_Player_Name(name);
+                        },
+                        [&] { File_IO::Get_Dart_Style(i, name); }}))
+            return false;
     }
     return true;
 }

@@ -43,7 +43,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -442,7 +441,6 @@ bool frmCricket::Restore_From_Save() {
 }
 
 void frmCricket::lblStart_Click() {
-    QPointer<frmCricket> self(this);
     Run_Start(2, game_.state().Game_In_Progress, [&](bool loading) {
         picNewScore->hide();
         picNewMark->hide();
@@ -508,89 +506,102 @@ void frmCricket::cmdErase_Click() {
 }
 
 void frmCricket::cmdNext_Click() {
-    QPointer<frmCricket> self(this);
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
-        cmdNext->setEnabledState(false);
-        cmdErase->setEnabledState(false);
-        picNewScore->hide();
-        const CricketTurnResult result = game_.End_Turn();
-        Publish_Cricket(game_);
-        Show_Board();
-        Run_Effects(result.effects);
-        if (!self) return;
-        if (result.won) {
-            Game_Over();
-            if (!self) return;
-            imgArrow->move(imgArrow->x(), px(kArrowRest));
-            picMark->hide();
-            return;
-        }
-        if (result.newRound) Set_Round_Caption();
-        Show_Thrower();
-        lblHide->hide();
-        G.Dart_Number = 1;
-        QCoreApplication::processEvents();
-        if (!self) return;
-        for (size_t k = 1; k <= 3; ++k)
-            lblDartValue[k]->clear();
-        imgArrow->move(imgArrow->x(), px(kArrowRest));
-        cmdErase->setEnabledState(true);
-        Show_Board_For(false);
-        if (Name_Label_Is_Computer(game_.state().Current_Player)) {
-            Show_Board_For(true);
-            Dartboard::Reset_Mark(*this);
-            Computers_Turn();
-            if (!self) return;
-        }
-        QCoreApplication::processEvents();
-        if (!self) return;
-        cmdNext->setEnabledState(G.Game_In_Progress);
-        picMark->hide();
-    });
+    CricketTurnResult result;
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
+                 {[&] {
+                      cmdNext->setEnabledState(false);
+                      cmdErase->setEnabledState(false);
+                      picNewScore->hide();
+                      result = game_.End_Turn();
+                      Publish_Cricket(game_);
+                      Show_Board();
+                      Run_Effects(result.effects);
+                  },
+                  [&] {
+                      if (result.won) {
+                          Game_Over();
+                          return;
+                      }
+                      if (result.newRound) Set_Round_Caption();
+                      Show_Thrower();
+                      lblHide->hide();
+                      G.Dart_Number = 1;
+                      QCoreApplication::processEvents();
+                  },
+                  [&] {
+                      if (result.won) {
+                          imgArrow->move(imgArrow->x(), px(kArrowRest));
+                          picMark->hide();
+                          return false;
+                      }
+                      for (size_t k = 1; k <= 3; ++k)
+                          lblDartValue[k]->clear();
+                      imgArrow->move(imgArrow->x(), px(kArrowRest));
+                      // Not Hand_Turn_On: Undo stays on until the computer's darts lock it, and
+                      // pending events run before End Turn comes back.
+                      cmdErase->setEnabledState(true);
+                      Show_Board_For(false);
+                      if (Name_Label_Is_Computer(game_.state().Current_Player)) {
+                          Show_Board_For(true);
+                          Dartboard::Reset_Mark(*this);
+                          Computers_Turn();
+                      }
+                      return true;
+                  },
+                  [&] { QCoreApplication::processEvents(); },
+                  [&] {
+                      cmdNext->setEnabledState(G.Game_In_Progress);
+                      picMark->hide();
+                  }});
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmCricket::Game_Over() {
-    QPointer<frmCricket> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        const CricketState& s = game_.state();
-        const int winner = s.Winner == 2 ? 2 : 1;
-        // Freeze the screen.
-        Freeze_Play();
-        tmrPointer->stop();
-        lblHide->show();
-        lblHide->raise();
-        // The cover goes over the scoreboard only: the settings panel, shown again after the game,
-        // stays above it so that its player boxes take clicks.
-        fraSettings->raise();
-        picNewMark->hide();
-        picNewScore->hide();
-        Publish_Cricket(game_);
-        G.Game_In_Progress = false;
-        Enable_Boxes();
-
-        Publish_Game_Over(game_.Game_Over_Rows(), winner, false, QString());
-        G.New_Record_Count = 0;
-        if (!Name_Label_Is_Computer(winner)) {
-            Validation::Record_Screen screen;
-            for (int p = 1; p <= 2; ++p) {
-                screen.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
-                screen.Values[size_t(p)] = {float(game_.state().Cricket_Darts[size_t(p)])}; // best out
-            }
-            Validation::CheckRecords(winner, QString::fromUtf8(Cricket_Descriptor.stats_word), screen);
-        }
-        G.GameOver_Winner = winner;
-        frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this);
-        if (!self) return;
-        KeyPreview = true;
-
-        const QString winnerName = lblPlayer[size_t(winner)]->text();
-        const GameEndAwards awards = game_.Game_End_Awards(
-            Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
-        Award_Game_End(awards, {QString(), lblPlayer[1]->text(), lblPlayer[2]->text()}, winnerName,
-                       QStringLiteral("Cricket"));
-    });
+    const int winner = game_.state().Winner == 2 ? 2 : 1;
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          Freeze_Play();
+                          tmrPointer->stop();
+                          lblHide->show();
+                          lblHide->raise();
+                          // The cover goes over the scoreboard only: the settings panel, shown again
+                          // after the game, stays above it so that its player boxes take clicks.
+                          fraSettings->raise();
+                          picNewMark->hide();
+                          picNewScore->hide();
+                          Publish_Cricket(game_);
+                          G.Game_In_Progress = false;
+                          Enable_Boxes();
+                      },
+                  .report =
+                      [&] {
+                          // Cricket's own window shows the table: no count or caption for the shared one.
+                          Game_Over_Report report;
+                          report.rows = game_.Game_Over_Rows();
+                          report.winner = winner;
+                          report.setsCount = false;
+                          report.checkRecords = !Name_Label_Is_Computer(winner);
+                          report.recordHolder = winner;
+                          report.statsWord = QString::fromUtf8(Cricket_Descriptor.stats_word);
+                          for (int p = 1; p <= 2 && report.checkRecords; ++p) {
+                              report.records.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
+                              report.records.Values[size_t(p)] = {
+                                  float(game_.state().Cricket_Darts[size_t(p)])}; // best out
+                          }
+                          return report;
+                      },
+                  .window = [&] { frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this); },
+                  .hand_over =
+                      [&] {
+                          KeyPreview = true;
+                          const QString winnerName = lblPlayer[size_t(winner)]->text();
+                          const GameEndAwards awards = game_.Game_End_Awards(
+                              Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+                          Award_Game_End(awards, {QString(), lblPlayer[1]->text(), lblPlayer[2]->text()},
+                                         winnerName, QStringLiteral("Cricket"));
+                      }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------
@@ -721,5 +732,6 @@ void frmCricket::Clear_Results() {
 
 void Register_Cricket_Screen() {
     Register_Cricket_Defaults_Panel();
-    Menus::Register_Game_Screen(QString::fromUtf8(Cricket_Descriptor.caption), [] { return new frmCricket(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Cricket_Descriptor.caption),
+                                [] { return new frmCricket(); });
 }

@@ -87,8 +87,13 @@ Game_Screen_Info Golf_Info() {
     auto info = Game_Screen_Info::Of(Golf_Descriptor);
     info.Theme = {{{"lblPlayersName"}, {"lblKB"}, {"lblNum", 1, 4}},
                   {{"lblPlayer", 1, 4}, {"lblTotals"}},
-                  {{"fraScoring"}, {"fraHoles"}, {"optHoles", 1, 3}, {"optScoringOptions", 1, 2}, {"chkColor"},
-                   {"chkShowAvatar"}, {"chkHorizontalKey"}}};
+                  {{"fraScoring"},
+                   {"fraHoles"},
+                   {"optHoles", 1, 3},
+                   {"optScoringOptions", 1, 2},
+                   {"chkColor"},
+                   {"chkShowAvatar"},
+                   {"chkHorizontalKey"}}};
     info.Has_Board = false;
     info.Has_Dart_Values = false;
     info.Has_Now_Shooting = true;
@@ -489,8 +494,9 @@ bool frmGolf::Restore_From_Save() {
     });
 }
 
+// Golf's START shares the first steps (Run_Start); its last ones are its own, not Start_Play: the
+// card takes the strokes, so there is no board picture, hover box or Undo to set up.
 void frmGolf::lblStart_Click() {
-    QPointer<frmGolf> self(this);
     Run_Start(4, game_.state().Game_In_Progress, [&](bool loading) {
         Close_Pickers();
         FinishingHole = false;
@@ -525,11 +531,8 @@ void frmGolf::lblStart_Click() {
         G.Loading_Save = false;
         emit started();
         Set_Focus(picDecoy);
-        if (Name_Label_Is_Computer(s.Current_Player)) {
-            Computers_Turn();
-            if (!self) return;
-            Set_Focus(picDecoy);
-        }
+        if (!Name_Label_Is_Computer(s.Current_Player)) return;
+        Run_Steps({[&] { Computers_Turn(); }, [&] { Set_Focus(picDecoy); }});
     });
 }
 
@@ -638,30 +641,32 @@ void frmGolf::Enter_Key() {
 }
 
 void frmGolf::After_Hole(const GolfHoleResult& result, const std::array<int, 19>& before, bool colorCoded) {
-    QPointer<frmGolf> self(this);
     if (!result.scored) {
         FinishingHole = false;
         return;
     }
-    // Holes left empty were filled with 5.
-    const int p = result.player;
-    for (int h = 1; h <= 18; ++h)
-        if (before[size_t(h)] == 0 && game_.state().Cell[size_t(p)][size_t(h)] != 0)
-            Colour_Cell(p, h, colorCoded);
-    Show_Card(false);
-    Run_Effects(result.effects);
-    if (!self) return;
-    FinishingHole = false;
-    Publish_Golf(game_);
-    if (result.newRound) Set_Round_Caption();
-    if (result.gameOver) {
-        over_ = result.over;
-        Game_Over();
-        return;
-    }
-    Show_Card(true);
-    Show_Thrower();
-    if (Name_Label_Is_Computer(game_.state().Current_Player)) Computers_Turn();
+    Run_Steps({[&] {
+                   // Holes left empty were filled with 5.
+                   const int p = result.player;
+                   for (int h = 1; h <= 18; ++h)
+                       if (before[size_t(h)] == 0 && game_.state().Cell[size_t(p)][size_t(h)] != 0)
+                           Colour_Cell(p, h, colorCoded);
+                   Show_Card(false);
+                   Run_Effects(result.effects);
+               },
+               [&] {
+                   FinishingHole = false;
+                   Publish_Golf(game_);
+                   if (result.newRound) Set_Round_Caption();
+                   if (result.gameOver) {
+                       over_ = result.over;
+                       Game_Over();
+                       return;
+                   }
+                   Show_Card(true);
+                   Show_Thrower();
+                   if (Name_Label_Is_Computer(game_.state().Current_Player)) Computers_Turn();
+               }});
 }
 
 void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {
@@ -670,6 +675,8 @@ void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {
 
 // ---- The computer ----------------------------------------------------------------------------------
 
+// Not Throw_Computer_Darts: there is no Undo to lock, and after its three darts the computer writes
+// its stroke and finishes the hole itself.
 void frmGolf::Computers_Turn() {
     if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
     QPointer<frmGolf> self(this);
@@ -704,32 +711,44 @@ void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
 // ---- The end of the game -------------------------------------------------------------------------
 
 void frmGolf::Game_Over() {
-    QPointer<frmGolf> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-        G.Game_In_Progress = false;
-        KeyPreview = false;
-        Close_Pickers();
-        Publish_Golf(game_);
-        Show_Card(false);
-        Show_Thrower();
-
-        const GolfState& s = game_.state();
-        Publish_Game_Table(over_.rows, over_.tie ? -1 : over_.winner, Q(over_.statCaption));
-        G.New_Record_Count = 0;
-        Validation::Record_Screen records = Record_Screen_Of(s.Game_Player_Names);
-        for (int p = 1; p <= 4; ++p)
-            records.Values[size_t(p)] = Golf_Record_Values(s, p);
-        Validation::CheckRecords(over_.recordSlot, QString::fromUtf8(Golf_Descriptor.stats_word), records);
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-
-        // The finished card stays as it was played: the rows of slots that did not play stay
-        // hidden until the next START lays the card out again.
-        const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G.CPU_Level);
-        std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
-        Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
-    });
+    const GolfState& s = game_.state();
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          // Not Freeze_Play: the card has no End Turn, Undo or hover box to lock; the
+                          // clock and the keys stop as there.
+                          if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+                          G.Game_In_Progress = false;
+                          KeyPreview = false;
+                          Close_Pickers();
+                          Publish_Golf(game_);
+                          Show_Card(false);
+                          Show_Thrower();
+                      },
+                  .report =
+                      [&] {
+                          Game_Over_Report report;
+                          report.rows = over_.rows;
+                          report.winner = over_.tie ? -1 : over_.winner;
+                          report.statCaption = Q(over_.statCaption);
+                          report.checkRecords = true;
+                          report.recordHolder = over_.recordSlot;
+                          report.statsWord = QString::fromUtf8(Golf_Descriptor.stats_word);
+                          report.records = Record_Screen_Of(s.Game_Player_Names);
+                          for (int p = 1; p <= 4; ++p)
+                              report.records.Values[size_t(p)] = Golf_Record_Values(s, p);
+                          return report;
+                      },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          // The finished card stays as it was played: the rows of slots that did not
+                          // play stay hidden until the next START lays the card out again.
+                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G.CPU_Level);
+                          std::vector<std::string> names(s.Game_Player_Names.begin(),
+                                                         s.Game_Player_Names.end());
+                          Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
+                      }});
 }
 
 // ---- Saved games ---------------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 // number keys or picked on the stroke picker that opens over a clicked cell, and the computer writes
 // its own stroke and finishes its hole. The rules live in GolfGame (Qt-free); this window shows the
 // card, takes the strokes, finishes the holes, saves and restores games, and at the end shows the
-// end-of-game window and writes statistics, records and achievements.
+// end-of-game window and writes statistics, records and achievements. A hole ends with Enter or
+// the picker, not End Turn, and a stroke is typed over, not taken back: the shared End Turn and Undo
+// steps (Run_End_Turn, Undo_Dart) have nothing to run here.
 #include "games/core/ui/computer_game_screen.h"
 #include "games/golf/golf_rules.h"
 

@@ -84,8 +84,14 @@ Game_Screen_Info Killer_Info() {
     auto info = Game_Screen_Info::Of(Killer_Descriptor);
     info.Theme = {{{"lblPlayersKiller", 0, 1}, {"lblKNum", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}},
                   {},
-                  {{"chkRandomizeStart"}, {"chkFriendlyFire"}, {"chkBecomeKiller"}, {"chkHoneymoonLife"}, {"fraTargetType"},
-                   {"optTargetType", 0, 1}, {"fraLives"}, {"optLives", 0, 3}}};
+                  {{"chkRandomizeStart"},
+                   {"chkFriendlyFire"},
+                   {"chkBecomeKiller"},
+                   {"chkHoneymoonLife"},
+                   {"fraTargetType"},
+                   {"optTargetType", 0, 1},
+                   {"fraLives"},
+                   {"optLives", 0, 3}}};
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
     return info;
 }
@@ -638,6 +644,10 @@ bool frmKiller::Restore_From_Save() {
     });
 }
 
+// Not Run_Start: between the duplicate-player check and the panel giving way, a new game checks the
+// players' numbers (a popup, then the panel again with the faulty number box chosen) and puts the
+// boxes in the order of a random start; a saved game that could not be opened shows the panel by
+// Show_Settings, which also raises it above the board.
 void frmKiller::lblStart_Click() {
     QPointer<frmKiller> self(this);
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
@@ -778,53 +788,57 @@ void frmKiller::Run_Effects(const std::vector<TurnEffect>& effects) {
 
 void frmKiller::cmdNext_Click() {
     // One End Turn at a time, and never between the computer's darts. The turn is busy until the
-    // next thrower's turn or the end of the game begins.
+    // next thrower's turn or the end of the game begins (not Run_End_Turn, which holds it busy to
+    // the end of the step).
     if (End_Turn_Refused(game_.state().Game_In_Progress)) return;
-    QPointer<frmKiller> self(this);
-    Trap_Errors(QStringLiteral("cmdNext_Click"), [&] {
-        {
-            Busy_Scope busy(turnBusy_);
-            const KillerTurnResult result = game_.End_Turn();
-            if (!result.ended) return;
-            lstHistory->addItem(Q(result.historyLine));
-            lstHistory->setCurrentRow(lstHistory->count() - 1);
-            lstHistory->scrollToBottom();
-            Run_Effects(result.effects);
-            if (!self) return;
-            if (result.gameOver) {
-                end_ = result.end;
-                Show_State();
-            } else if (result.newRound) {
-                lstHistory->addItem(QString(33, QLatin1Char('-')));
-                lstHistory->scrollToBottom();
-                Set_Round_Caption();
-            }
-        }
-        if (!game_.state().Game_In_Progress) {
-            Game_Over();
-            return;
-        }
-        Begin_Turn();
-    });
+    KillerTurnResult result;
+    Trap_Errors(QStringLiteral("cmdNext_Click"), {[&] {
+                                                      Busy_Scope busy(turnBusy_);
+                                                      result = game_.End_Turn();
+                                                      if (!result.ended) return false;
+                                                      lstHistory->addItem(Q(result.historyLine));
+                                                      lstHistory->setCurrentRow(lstHistory->count() - 1);
+                                                      lstHistory->scrollToBottom();
+                                                      Run_Effects(result.effects);
+                                                      return true;
+                                                  },
+                                                  [&] {
+                                                      if (result.gameOver) {
+                                                          end_ = result.end;
+                                                          Show_State();
+                                                      } else if (result.newRound) {
+                                                          lstHistory->addItem(QString(33, QLatin1Char('-')));
+                                                          lstHistory->scrollToBottom();
+                                                          Set_Round_Caption();
+                                                      }
+                                                      if (!game_.state().Game_In_Progress) {
+                                                          Game_Over();
+                                                          return;
+                                                      }
+                                                      Begin_Turn();
+                                                  }});
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmKiller::Game_Over() {
-    QPointer<frmKiller> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        Freeze_Play();
-        G.Game_In_Progress = false;
-        // Result arrays, the end-of-game table and the record check ("Most Lives Taken"), for every
-        // game whoever won.
-        Killer_Game_End_Records(game_, end_);
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-        const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
-        Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer"));
-        if (!self) return;
-        Set_Focus(picDecoy);
-    });
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          Freeze_Play();
+                          G.Game_In_Progress = false;
+                          Publish_Killer(game_);
+                      },
+                  // The end-of-game table and the record check ("Most Lives Taken"), for every
+                  // game whoever won.
+                  .report = [&] { return Killer_Game_Over_Report(end_); },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
+                          Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); },
+                                     [&] { Set_Focus(picDecoy); }});
+                      }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

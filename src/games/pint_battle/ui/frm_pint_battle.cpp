@@ -709,55 +709,50 @@ bool frmPintBattle::Restore_From_Save() {
 }
 
 void frmPintBattle::lblStart_Click() {
-    QPointer<frmPintBattle> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
-        if (!loading && Check_Duplicate_Players(2)) return;
-        if (!self) return;
-        if (loading) {
-            if (!Restore_From_Save()) {
-                // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-                if (self && !game_.state().Game_In_Progress) Show_Settings_Again();
-                return;
+    Run_Start(
+        2, game_.state().Game_In_Progress,
+        [&](bool loading) {
+            Close_Adjuster();
+            if (!loading) {
+                gameShell().Stop_Victory_Song();
+                game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
             }
-        } else if (PintGame::Mark_Count_Of(Panel_Options()) == 0) {
+            const PintState& s = game_.state();
+            Publish_Pint(game_);
+            Set_Round_Caption();
+            Slider1->setRange(0, s.MarkCount);
+            Slider1->setValue(s.MarkCount);
+            for (int p = 1; p <= 2; ++p)
+                Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
+            if (!Offer_Profiles(2)) return;
+            for (int p = 1; p <= 2; ++p)
+                Place_Name(p);
+            if (!Load_Dart_Styles(2)) return;
+            Show_Turn();
+            imgArrow->show();
+            imgArrow->raise();
+            tmrPointer->start();
+            cmdNext->setEnabledState(true);
+            cmdErase->setEnabledState(true);
+            KeyPreview = true;
+            G.Game_In_Progress = true;
+            Start_Play(Is_Computer(s.Current_Player), true);
+        },
+        // A new game needs a marks value in range; the panel comes back with its box chosen.
+        [&] {
+            if (PintGame::Mark_Count_Of(Panel_Options()) != 0) return true;
             G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"), Message_Kind::OK, QStringLiteral("Blue"),
-                                 14);
-            if (!self) return;
-            gameShell().Show_Header_Start(true);
-            fraSettings->show();
-            txtMarks->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
-        Close_Adjuster();
-        if (!loading) {
-            gameShell().Stop_Victory_Song();
-            game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
-        }
-        const PintState& s = game_.state();
-        Publish_Pint(game_);
-        Set_Round_Caption();
-        Slider1->setRange(0, s.MarkCount);
-        Slider1->setValue(s.MarkCount);
-        for (int p = 1; p <= 2; ++p)
-            Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
-        if (!Offer_Profiles(2)) return;
-        for (int p = 1; p <= 2; ++p)
-            Place_Name(p);
-        if (!Load_Dart_Styles(2)) return;
-        Show_Turn();
-        imgArrow->show();
-        imgArrow->raise();
-        tmrPointer->start();
-        cmdNext->setEnabledState(true);
-        cmdErase->setEnabledState(true);
-        KeyPreview = true;
-        G.Game_In_Progress = true;
-        Start_Play(Is_Computer(s.Current_Player), true);
-    });
+            Run_Steps({[&] {
+                           Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"),
+                                                Message_Kind::OK, QStringLiteral("Blue"), 14);
+                       },
+                       [&] {
+                           gameShell().Show_Header_Start(true);
+                           fraSettings->show();
+                           txtMarks->setFocus(Qt::OtherFocusReason);
+                       }});
+            return false;
+        });
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -790,6 +785,8 @@ void frmPintBattle::Computers_Turn() {
     if (done) cmdNext->setEnabledState(G.Game_In_Progress);
 }
 
+// Not Undo_Dart: the screen has no dart value labels; the dart's row of strokes goes and the dart
+// count goes back to that dart.
 void frmPintBattle::cmdErase_Click() {
     if (Undo_Refused()) return;
     if (G.Dart_Number <= 1) return;
@@ -803,65 +800,63 @@ void frmPintBattle::cmdErase_Click() {
 }
 
 void frmPintBattle::cmdNext_Click() {
-    QPointer<frmPintBattle> self(this);
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
-        cmdNext->setEnabledState(false);
-        Close_Adjuster();
-        const int thrower = game_.state().Current_Player;
-        const PintTurnResult result = game_.End_Turn([] { return platform::Rnd(); });
-        Publish_Pint(game_);
-        Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
-        Run_Effects(result.effects);
-        if (!self) return;
-        if (result.gameOver) {
-            Game_Over(result.end);
-            return;
-        }
-        if (result.lastChanceMessage) {
-            G.Message_Text = QStringLiteral("This is your last chance to tie.");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), Message_Kind::OK, QStringLiteral("Blue"),
-                                 14);
-            if (!self) return;
-        }
-        if (result.newRound) Set_Round_Caption();
-        Show_Turn();
-        const bool computer = Is_Computer(game_.state().Current_Player);
-        Show_Board_For(computer);
-        cmdErase->setEnabledState(!computer);
-        if (computer) {
-            Dartboard::Reset_Mark(*this);
-            Computers_Turn();
-            if (!self) return;
-        }
-        cmdNext->setEnabledState(G.Game_In_Progress);
-        picMark->hide();
-    });
+    PintTurnResult result;
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back,
+                 {[&] {
+                      cmdNext->setEnabledState(false);
+                      Close_Adjuster();
+                      const int thrower = game_.state().Current_Player;
+                      result = game_.End_Turn([] { return platform::Rnd(); });
+                      Publish_Pint(game_);
+                      Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
+                      Run_Effects(result.effects);
+                  },
+                  [&] {
+                      if (result.gameOver) {
+                          Game_Over(result.end);
+                          return false;
+                      }
+                      if (!result.lastChanceMessage) return true;
+                      G.Message_Text = QStringLiteral("This is your last chance to tie.");
+                      Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), Message_Kind::OK,
+                                           QStringLiteral("Blue"), 14);
+                      return true;
+                  },
+                  [&] {
+                      if (result.newRound) Set_Round_Caption();
+                      Show_Turn();
+                      Hand_Turn_On(Is_Computer(game_.state().Current_Player));
+                  }});
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
 void frmPintBattle::Game_Over(const PintEnd& end) {
-    QPointer<frmPintBattle> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        Freeze_Play();
-        tmrPointer->stop();
-        imgArrow->move(imgArrow->x(), px(kArrowRest));
-        G.Game_In_Progress = false;
-        tmrNumbers->stop();
-        for (size_t k = 1; k <= 3; ++k)
-            lblTarget[k]->hide();
-
-        // Result arrays, the end-of-game table and (for a winner other than the computer) records.
-        Pint_Game_End_Records(game_, end);
-        G.Game_In_Progress = false;
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-        QCoreApplication::processEvents();
-        if (!self) return;
-
-        const GameEndAwards awards = game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
-        Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
-    });
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          Freeze_Play();
+                          tmrPointer->stop();
+                          imgArrow->move(imgArrow->x(), px(kArrowRest));
+                          G.Game_In_Progress = false;
+                          tmrNumbers->stop();
+                          for (size_t k = 1; k <= 3; ++k)
+                              lblTarget[k]->hide();
+                          Publish_Pint(game_);
+                          G.Game_In_Progress = false;
+                      },
+                  // The end-of-game table and (for a winner other than the computer) records.
+                  .report = [&] { return Pint_Game_Over_Report(game_, end); },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          Run_Steps({[&] { QCoreApplication::processEvents(); },
+                                     [&] {
+                                         const GameEndAwards awards =
+                                             game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
+                                         Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
+                                     }});
+                      }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------
@@ -910,7 +905,8 @@ void frmPintBattle::Clear_Results() {
 
 void Register_PintBattle_Screen() {
     Register_PintBattle_Defaults_Panel();
-    Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption), [] { return new frmPintBattle(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption),
+                                [] { return new frmPintBattle(); });
 }
 
 void frmPintBattle::Show_Saved_Defaults() {

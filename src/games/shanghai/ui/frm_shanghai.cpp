@@ -42,7 +42,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -67,7 +66,11 @@ QString Label_Style(const QColor& text, const QColor& back = QColor()) {
 
 Game_Screen_Info Shanghai_Info() {
     auto info = Game_Screen_Info::Of(Shanghai_Descriptor);
-    info.Theme = {{{"lblPlayersShanghai", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}, {"lblMiss"}, {"lblStartRound"},
+    info.Theme = {{{"lblPlayersShanghai", 0, 1},
+                   {"lblKB", 1, 2},
+                   {"lblNum", 1, 12},
+                   {"lblMiss"},
+                   {"lblStartRound"},
                    {"lblStopRound"}},
                   {},
                   {{"chkRandom"}, {"chkMultiplier"}, {"chkTripleRound"}, {"optTripleMiss", 0, 1}}};
@@ -495,7 +498,6 @@ bool frmShanghai::Restore_From_Save() {
 }
 
 void frmShanghai::lblStart_Click() {
-    QPointer<frmShanghai> self(this);
     Run_Start(12, game_.state().Game_In_Progress, [&](bool loading) {
         Close_Score_Box();
         picHistory->hide();
@@ -559,109 +561,108 @@ void frmShanghai::cmdErase_Click() {
 }
 
 void frmShanghai::cmdNext_Click() {
-    QPointer<frmShanghai> self(this);
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported, [&] {
-        cmdNext->setEnabledState(false);
-        cmdErase->setEnabledState(false);
-        Close_Score_Box();
-        picHistory->hide();
-        Apply_Panel_Options();
-        const ShanghaiTurnResult r = game_.End_Turn();
-        Publish_Shanghai(game_);
-        Run_Effects(r.effects, TurnEffect::Kind::Achievement);
-        if (!self) return;
-        if (r.gameOver && r.over.shanghai) {
-            for (std::size_t k = 1; k <= 3; ++k) {
-                imgBarrel[k]->hide();
-                imgShaft[k]->hide();
-                imgFlight[k]->hide();
-            }
-            picMark->hide();
-            G.Game_In_Progress = false;
-            Show_Rows();
-            imgShanghai->show();
-            imgShanghai->raise();
-            QLabel* score = lblPlayerScore[std::size_t(r.player)];
-            score->setStyleSheet(Label_Style(Qt::black));
-            imgGold->setPixmap(shanghai_look::Gold_Plate(score->width(), score->height()));
-            imgGold->setGeometry(score->geometry());
-            imgGold->show();
-            imgGold->stackUnder(score);
-            lblShooting->hide();
-            Check_High_Score();
-            Run_Effects(r.effects, TurnEffect::Kind::Sound);
-            if (!self) return;
-            over_ = r.over;
-            Game_Over_Shanghai(r.player);
-            return;
-        }
-        if (r.gameOver) {
-            Show_Rows();
-            over_ = r.over;
-            Game_Over_Shanghai(0);
-            return;
-        }
-        if (r.newRound) Set_Round_Caption();
-        Show_Target();
-        Show_Rows();
-        Show_Thrower();
-        for (std::size_t k = 1; k <= 3; ++k)
-            lblDartValue[k]->clear();
-        G.Dart_Number = 1;
-        Run_Effects(r.effects, TurnEffect::Kind::Sound);
-        if (!self) return;
-        cmdErase->setEnabledState(true);
-        Show_Board_For(false);
-        if (Name_Label_Is_Computer(game_.state().Current_Player)) {
-            Show_Board_For(true);
-            cmdErase->setEnabledState(false);
-            Dartboard::Reset_Mark(*this);
-            Computers_Turn();
-            if (!self) return;
-        }
-        cmdNext->setEnabledState(G.Game_In_Progress);
-        picMark->hide();
-    });
+    ShanghaiTurnResult r;
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
+                 {[&] {
+                      cmdNext->setEnabledState(false);
+                      cmdErase->setEnabledState(false);
+                      Close_Score_Box();
+                      picHistory->hide();
+                      Apply_Panel_Options();
+                      r = game_.End_Turn();
+                      Publish_Shanghai(game_);
+                      Run_Effects(r.effects, TurnEffect::Kind::Achievement);
+                  },
+                  [&] {
+                      if (r.gameOver && r.over.shanghai) {
+                          for (std::size_t k = 1; k <= 3; ++k) {
+                              imgBarrel[k]->hide();
+                              imgShaft[k]->hide();
+                              imgFlight[k]->hide();
+                          }
+                          picMark->hide();
+                          G.Game_In_Progress = false;
+                          Show_Rows();
+                          imgShanghai->show();
+                          imgShanghai->raise();
+                          QLabel* score = lblPlayerScore[std::size_t(r.player)];
+                          score->setStyleSheet(Label_Style(Qt::black));
+                          imgGold->setPixmap(shanghai_look::Gold_Plate(score->width(), score->height()));
+                          imgGold->setGeometry(score->geometry());
+                          imgGold->show();
+                          imgGold->stackUnder(score);
+                          lblShooting->hide();
+                          Check_High_Score();
+                      } else if (r.gameOver) {
+                          Show_Rows();
+                          over_ = r.over;
+                          Game_Over_Shanghai(0);
+                          return false;
+                      } else {
+                          if (r.newRound) Set_Round_Caption();
+                          Show_Target();
+                          Show_Rows();
+                          Show_Thrower();
+                          for (std::size_t k = 1; k <= 3; ++k)
+                              lblDartValue[k]->clear();
+                          G.Dart_Number = 1;
+                      }
+                      Run_Effects(r.effects, TurnEffect::Kind::Sound);
+                      return true;
+                  },
+                  [&] {
+                      if (r.gameOver) { // a Shanghai: the game ends once its sounds have played
+                          over_ = r.over;
+                          Game_Over_Shanghai(r.player);
+                          return;
+                      }
+                      Hand_Turn_On(Name_Label_Is_Computer(game_.state().Current_Player));
+                  }});
 }
 
 // ---- The end of the game ------------------------------------------------------------------------
 
 void frmShanghai::Game_Over_Shanghai(int) {
-    QPointer<frmShanghai> self(this);
-    Trap_Errors(QStringLiteral("Game_Over_Shanghai"), [&] {
-        Freeze_Play();
-        lblShooting->hide();
-        Publish_Shanghai(game_);
-        G.Game_In_Progress = false;
-
-        const ShanghaiState& s = game_.state();
-        const int winner = over_.tie ? -1 : over_.winner;
-        Publish_Game_Table(over_.rows, winner, QStringLiteral("MPR"));
-        G.New_Record_Count = 0;
-        if (over_.checkRecords) {
-            Validation::Record_Screen records = Record_Screen_Of(s.Game_Player_Names);
-            for (size_t p = 1; p < records.Values.size(); ++p)
-                records.Values[p] =
-                    Shanghai_Record_Values(s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
-            Validation::CheckRecords(over_.winner, QString::fromUtf8(Shanghai_Descriptor.stats_word),
-                                     records);
-        }
-        G.GameOver_Winner = winner;
-        G.GameOver_Stat_Caption = QStringLiteral("MPR");
-        G.GameOver_Count = s.Number_Of_Players;
-        frmGameOver::Show_Game_Over(this);
-        if (!self) return;
-
-        std::array<bool, 16> statsOn{};
-        for (int i = 1; i <= s.Number_Of_Players; ++i)
-            statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
-        // The names lose the current player's look.
-        Show_Rows();
-        const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
-        std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
-        Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai"));
-        if (self) Set_Focus(picDecoy);
-    });
+    const ShanghaiState& s = game_.state();
+    Run_Game_End(
+        QStringLiteral("Game_Over_Shanghai"),
+        {.freeze =
+             [&] {
+                 Freeze_Play();
+                 lblShooting->hide();
+                 Publish_Shanghai(game_);
+                 G.Game_In_Progress = false;
+             },
+         .report =
+             [&] {
+                 Game_Over_Report report;
+                 report.rows = over_.rows;
+                 report.winner = over_.tie ? -1 : over_.winner;
+                 report.statCaption = QStringLiteral("MPR");
+                 report.checkRecords = over_.checkRecords;
+                 report.recordHolder = over_.winner;
+                 report.statsWord = QString::fromUtf8(Shanghai_Descriptor.stats_word);
+                 if (report.checkRecords) {
+                     report.records = Record_Screen_Of(s.Game_Player_Names);
+                     for (size_t p = 1; p < report.records.Values.size(); ++p)
+                         report.records.Values[p] = Shanghai_Record_Values(
+                             s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
+                 }
+                 return report;
+             },
+         .window = {},
+         .hand_over =
+             [&] {
+                 std::array<bool, 16> statsOn{};
+                 for (int i = 1; i <= s.Number_Of_Players; ++i)
+                     statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
+                 // The names lose the current player's look.
+                 Show_Rows();
+                 const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+                 std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
+                 Run_Steps({[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); },
+                            [&] { Set_Focus(picDecoy); }});
+             }});
 }
 
 // ---- Saved games --------------------------------------------------------------------------------
@@ -801,7 +802,8 @@ void frmShanghai::Clear_Results() {
 
 void Register_Shanghai_Screen() {
     Register_Shanghai_Defaults_Panel();
-    Menus::Register_Game_Screen(QString::fromUtf8(Shanghai_Descriptor.caption), [] { return new frmShanghai(); });
+    Menus::Register_Game_Screen(QString::fromUtf8(Shanghai_Descriptor.caption),
+                                [] { return new frmShanghai(); });
 }
 
 void frmShanghai::Show_Saved_Defaults() {

@@ -48,7 +48,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -150,10 +149,17 @@ void Score_Edit_Box::textChangedCheck(const QString& text) {
 namespace {
 Game_Screen_Info X01_Info() {
     auto info = Game_Screen_Info::Of(X01_Descriptor);
-    info.Theme = {{{"lblPlayersName"}, {"lblKB", 1, 2}, {"lblNum", 1, 4}, {"lblStartVal"}, {"lblLegs"}, {"lblSets"}},
-                  {},
-                  {{"fraDartIn"}, {"optSIn"}, {"optDIn"}, {"fraDartOut"}, {"optSOut"}, {"optDOut"}, {"frmGameType"},
-                   {"optGameType", 1, 3}}};
+    info.Theme = {
+        {{"lblPlayersName"}, {"lblKB", 1, 2}, {"lblNum", 1, 4}, {"lblStartVal"}, {"lblLegs"}, {"lblSets"}},
+        {},
+        {{"fraDartIn"},
+         {"optSIn"},
+         {"optDIn"},
+         {"fraDartOut"},
+         {"optSOut"},
+         {"optDOut"},
+         {"frmGameType"},
+         {"optGameType", 1, 3}}};
     info.Computer_Sets_Dart_Value = true;
     return info;
 }
@@ -483,8 +489,8 @@ bool frm01::Restore_From_Save() {
     });
 }
 
+// Not Run_Start: the next leg of a match starts by the same START without the player-box check.
 void frm01::lblStart_Click() {
-    QPointer<frm01> self(this);
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G.Loading_Save;
         const bool nextLeg = Next_Leg;
@@ -501,9 +507,11 @@ void frm01::lblStart_Click() {
                 G.Message_Text =
                     QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
                                    "Only'\r\nif you want more players.");
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"), Message_Kind::OK,
-                                     QStringLiteral("Yellow"), 16);
-                if (!self) return;
+                if (!Run_Steps({[&] {
+                        Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"),
+                                             Message_Kind::OK, QStringLiteral("Yellow"), 16);
+                    }}))
+                    return;
             }
             for (int i = 1; i <= 4; ++i)
                 cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
@@ -512,19 +520,19 @@ void frm01::lblStart_Click() {
         Publish_X01(game_);
         // A name without a profile may get one (asked at every START).
         if (!Offer_Profiles(4)) return;
-        Show_Start();
-        if (!self) return;
-        G.Loading_Save = false;
-        emit started();
-        if (Is_Computer(G.Current_Player)) {
-            Show_Board_For(true);
-            Dartboard::Reset_Mark(*this);
-            Computers_Turn();
-            if (!self) return;
-        } else {
-            Show_Board_For(false);
-        }
-        Set_Focus(picDecoy);
+        Run_Steps({[&] { Show_Start(); },
+                   [&] {
+                       G.Loading_Save = false;
+                       emit started();
+                       if (!Is_Computer(G.Current_Player)) {
+                           Show_Board_For(false);
+                           return;
+                       }
+                       Show_Board_For(true);
+                       Dartboard::Reset_Mark(*this);
+                       Computers_Turn();
+                   },
+                   [&] { Set_Focus(picDecoy); }});
     });
 }
 
@@ -759,6 +767,8 @@ void frm01::Show_Out_Chart(bool show) {
     if (show) picOutChart->raise();
 }
 
+// Not Undo_Dart: the outs show again after every Undo that is not refused, whether a dart was taken
+// back or not.
 void frm01::cmdErase_Click() {
     if (Undo_Refused()) return;
     Take_Back_Dart(game_.Undo()); // no dart to take back: nothing goes
@@ -801,136 +811,147 @@ void frm01::UpdateDisplay(int thrower) {
 }
 
 void frm01::Prepare_Turn() {
-    QPointer<frm01> self(this);
-    Load_Thrown_Darts(G.Current_Player);
-    for (std::size_t k = 1; k <= 3; ++k)
-        lblDartValue[k]->clear();
-    G.Dart_Number = 1;
-    QCoreApplication::processEvents();
-    if (!self) return;
-    cmdErase->setEnabledState(true);
-    Show_Board_For(false);
-    if (Is_Computer(G.Current_Player)) {
-        Show_Board_For(true);
-        cmdErase->setEnabledState(false);
-        Dartboard::Reset_Mark(*this);
-        Computers_Turn();
-    }
+    Run_Steps({[&] {
+                   Load_Thrown_Darts(G.Current_Player);
+                   for (std::size_t k = 1; k <= 3; ++k)
+                       lblDartValue[k]->clear();
+                   G.Dart_Number = 1;
+                   QCoreApplication::processEvents();
+               },
+               [&] {
+                   cmdErase->setEnabledState(true);
+                   Show_Board_For(false);
+                   if (Is_Computer(G.Current_Player)) {
+                       Show_Board_For(true);
+                       cmdErase->setEnabledState(false);
+                       Dartboard::Reset_Mark(*this);
+                       Computers_Turn();
+                   }
+               }});
 }
 
 void frm01::cmdNext_Click() {
-    QPointer<frm01> self(this);
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back, [&] {
-        lblOut->hide();
-        cmdNext->setEnabledState(false);
-        picNewScore->hide();
-        const int legBefore = game_.state().LegNumber;
-        imgArrow->move(imgArrow->x(), px(kArrowRest));
-        Arrow_Offset = 0;
+    X01TurnResult result;
+    int legBefore = 0;
+    // Not Hand_Turn_On: the next thrower's turn (Prepare_Turn) waits for pending events first, and
+    // End Turn comes back after the computer's turn only while the leg goes on.
+    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back,
+                 {[&] {
+                      lblOut->hide();
+                      cmdNext->setEnabledState(false);
+                      picNewScore->hide();
+                      legBefore = game_.state().LegNumber;
+                      imgArrow->move(imgArrow->x(), px(kArrowRest));
+                      Arrow_Offset = 0;
 
-        const X01TurnResult result = game_.End_Turn();
-        Publish_X01(game_);
-        switch (result.kind) {
-        case X01TurnKind::NotRunning:
-        case X01TurnKind::Unreadable:
-            // Nothing of the turn was recorded.
-            break;
-        case X01TurnKind::Scored:
-            UpdateDisplay(result.player);
-            Run_Effects(result.effects);
-            break;
-        case X01TurnKind::Scoreless:
-            lblMarksAve[std::size_t(result.player)]->setText(PPD_Text(result.player));
-            Run_Effects(result.effects);
-            if (!self) return;
-            UpdateDisplay(result.player);
-            break;
-        case X01TurnKind::Bust:
-            Run_Effects(result.effects);
-            if (!self) return;
-            UpdateDisplay(result.player);
-            break;
-        case X01TurnKind::Finish:
-            Show_Columns();
-            if (result.leg) Game_Over(result.player, *result.leg);
-            break;
-        }
-        if (!self) return;
-        if (G.Game_In_Progress && game_.state().LegNumber == legBefore &&
-            result.kind != X01TurnKind::Unreadable && result.kind != X01TurnKind::NotRunning)
-            Prepare_Turn();
-        if (!self) return;
-        if (G.Game_In_Progress) cmdNext->setEnabledState(true);
-        picMark->Move(picMark->Left(), -1000);
-        picMark->hide();
-    });
+                      result = game_.End_Turn();
+                      Publish_X01(game_);
+                      switch (result.kind) {
+                      case X01TurnKind::NotRunning:
+                      case X01TurnKind::Unreadable:
+                          // Nothing of the turn was recorded.
+                          break;
+                      case X01TurnKind::Scored:
+                          UpdateDisplay(result.player);
+                          Run_Effects(result.effects);
+                          break;
+                      case X01TurnKind::Scoreless:
+                          lblMarksAve[std::size_t(result.player)]->setText(PPD_Text(result.player));
+                          Run_Effects(result.effects);
+                          break;
+                      case X01TurnKind::Bust:
+                          Run_Effects(result.effects);
+                          break;
+                      case X01TurnKind::Finish:
+                          Show_Columns();
+                          if (result.leg) Game_Over(result.player, *result.leg);
+                          break;
+                      }
+                  },
+                  [&] {
+                      // A scoreless or bust turn shows its scores once its sounds have played.
+                      if (result.kind == X01TurnKind::Scoreless || result.kind == X01TurnKind::Bust)
+                          UpdateDisplay(result.player);
+                      if (G.Game_In_Progress && game_.state().LegNumber == legBefore &&
+                          result.kind != X01TurnKind::Unreadable && result.kind != X01TurnKind::NotRunning)
+                          Prepare_Turn();
+                  },
+                  [&] {
+                      if (G.Game_In_Progress) cmdNext->setEnabledState(true);
+                      picMark->Move(picMark->Left(), -1000);
+                      picMark->hide();
+                  }});
 }
 
 // ---- End of a leg and of the game ---------------------------------------------------------------
 
 void frm01::Game_Over(int winner, const X01LegResult& leg) {
-    QPointer<frm01> self(this);
-    Trap_Errors(QStringLiteral("Game_Over"), [&] {
-        KeyPreview = false;
-        cmdErase->setEnabledState(false);
-        cmdNext->setEnabledState(false);
-        tmrPointer->stop();
-        picMark->hide();
-        File_IO::Delete_Remembered_Saves();
-        Publish_X01(game_);
-        lblMarksAve[std::size_t(winner)]->setText(PPD_Text(winner));
-        Publish_Game_Over(leg.rows, winner, true, QStringLiteral("PPD"));
-
-        G.New_Record_Count = 0;
-        if (leg.checkRecords) {
-            Validation::Record_Screen screen;
-            for (int i = 1; i <= 4; ++i) {
-                screen.Player_Captions[std::size_t(i)] = lblPlayer[std::size_t(i)]->text();
-                screen.Values[std::size_t(i)] =
-                    X01_Record_Values(lblMarksAve[std::size_t(i)]->text(), game_.state().options.startValue,
-                                      game_.state().Player_Darts[std::size_t(i)]);
-            }
-            Validation::CheckRecords(winner, QString::fromUtf8(X01_Descriptor.stats_word), screen);
-        }
-        auto message = [&](const std::string& text, const std::string& title) {
-            Menus::Message_Popup(Q(text), Q(title), Message_Kind::OK, QStringLiteral("Blue"), 18);
-        };
-        auto endMatch = [&] {
-            G.Game_In_Progress = false;
-            Header_Stop_Clock();
-            frmGameOver::Show_Game_Over(this);
-            if (!self) return;
-            Save_Leg_Stats(leg);
-        };
-        switch (leg.legCase) {
-        case X01LegCase::OneGame:
-            endMatch();
-            break;
-        case X01LegCase::LegOver:
-        case X01LegCase::SetOver:
-            lblPlayerLegs->setText(Q(leg.legsTextAtMessage));
-            lblPlayerSets->setText(Q(leg.setsTextAtMessage));
-            message(leg.message, leg.title);
-            if (!self) return;
-            if (G.New_Record_Count > 0) platform::ui::Show_Modal(new frmNewRecord(this));
-            if (!self) return;
-            Save_Leg_Stats(leg);
-            if (!self) return;
-            Next_Leg = true;
-            lblStart_Click();
-            break;
-        case X01LegCase::MatchBySets:
-        case X01LegCase::MatchByLegs:
-            lblPlayerLegs->setText(Q(leg.legsTextAtMessage));
-            lblPlayerSets->setText(Q(leg.setsTextAtMessage));
-            message(leg.message, leg.title);
-            if (!self) return;
-            endMatch();
-            break;
-        }
-        if (!self) return;
-        Refresh_Counters();
-    });
+    // A leg or set that leaves the match running shows its message and the new records, saves the
+    // leg's statistics and starts the next leg; the end of the match shows the end-of-game window.
+    const bool matchOver = leg.legCase != X01LegCase::LegOver && leg.legCase != X01LegCase::SetOver;
+    auto message = [&] {
+        lblPlayerLegs->setText(Q(leg.legsTextAtMessage));
+        lblPlayerSets->setText(Q(leg.setsTextAtMessage));
+        Menus::Message_Popup(Q(leg.message), Q(leg.title), Message_Kind::OK, QStringLiteral("Blue"), 18);
+    };
+    Run_Game_End(QStringLiteral("Game_Over"),
+                 {.freeze =
+                      [&] {
+                          // Not Freeze_Play: the header's clock runs on through the legs of a match and stops
+                          // at its end.
+                          KeyPreview = false;
+                          cmdErase->setEnabledState(false);
+                          cmdNext->setEnabledState(false);
+                          tmrPointer->stop();
+                          picMark->hide();
+                          File_IO::Delete_Remembered_Saves();
+                          Publish_X01(game_);
+                          lblMarksAve[std::size_t(winner)]->setText(PPD_Text(winner));
+                      },
+                  .report =
+                      [&] {
+                          Game_Over_Report report;
+                          report.rows = leg.rows;
+                          report.winner = winner;
+                          report.statCaption = QStringLiteral("PPD");
+                          report.checkRecords = leg.checkRecords;
+                          report.recordHolder = winner;
+                          report.statsWord = QString::fromUtf8(X01_Descriptor.stats_word);
+                          for (int i = 1; i <= 4 && report.checkRecords; ++i) {
+                              report.records.Player_Captions[std::size_t(i)] =
+                                  lblPlayer[std::size_t(i)]->text();
+                              report.records.Values[std::size_t(i)] = X01_Record_Values(
+                                  lblMarksAve[std::size_t(i)]->text(), game_.state().options.startValue,
+                                  game_.state().Player_Darts[std::size_t(i)]);
+                          }
+                          return report;
+                      },
+                  .window =
+                      [&] {
+                          Run_Steps({[&] {
+                                         if (leg.legCase != X01LegCase::OneGame) message();
+                                     },
+                                     [&] {
+                                         if (!matchOver) {
+                                             if (G.New_Record_Count > 0)
+                                                 platform::ui::Show_Modal(new frmNewRecord(this));
+                                             return;
+                                         }
+                                         G.Game_In_Progress = false;
+                                         Header_Stop_Clock();
+                                         frmGameOver::Show_Game_Over(this);
+                                     }});
+                      },
+                  .hand_over =
+                      [&] {
+                          Run_Steps({[&] { Save_Leg_Stats(leg); },
+                                     [&] {
+                                         if (matchOver) return;
+                                         Next_Leg = true;
+                                         lblStart_Click();
+                                     },
+                                     [&] { Refresh_Counters(); }});
+                      }});
 }
 
 void frm01::Save_Leg_Stats(const X01LegResult& leg) {
