@@ -4,7 +4,11 @@
 #include "competitions/practice_settings.h"
 #include "competitions/tournament_settings.h"
 #include "games/baseball/baseball_settings.h"
+#include "games/cricket/cricket_settings.h"
+#include "games/golf/golf_settings.h"
 #include "games/killer/killer_settings.h"
+#include "games/pint_battle/pint_settings.h"
+#include "games/shanghai/shanghai_settings.h"
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
 #include "store/file_io_basics.h"
@@ -128,6 +132,32 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(s.listIndex.value("cboBecomeKiller"), 1);
              EXPECT_TRUE(s.enabled.value("cboBecomeKiller"));
          }},
+        {"Golf shows each value as it is read, a grey tick too",
+         {"[Golf]", "Golf Holes: 3", "Golf Color: 2", "Golf Avatar: 1"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(Golf_Defaults().Holes, 3);
+             EXPECT_EQ(s.options.value("optHoles"), 3);
+             EXPECT_EQ(s.checks.value("chkColor"), 2);
+             EXPECT_EQ(s.checks.value("chkShowAvatar"), 1);
+         }},
+        {"Pint Battle shows its counts and its custom marks as text",
+         {"[Pint Battle]", "Pint Miss: 3", "Pint Marks: 4", "Pint Custom: 120"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(s.options.value("optMiss"), 3);
+             EXPECT_EQ(s.options.value("optCount"), 4);
+             EXPECT_EQ(s.texts.value("txtMarks"), "120");
+             EXPECT_EQ(Pint_Defaults().Custom, 120);
+         }},
+        {"Shanghai shows its numbers as text, as the file holds them",
+         {"[Shanghai]", "Start: 03", "Stop: 9", "Triple: 1", "TRound: 7", "Miss: 1"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(s.texts.value("cboStartRounds"), "03");
+             EXPECT_EQ(s.texts.value("cboStopRounds"), "9");
+             EXPECT_EQ(s.checks.value("chkTripleRound"), 1);
+             EXPECT_EQ(s.texts.value("cboTriple"), "7");
+             EXPECT_EQ(s.options.value("optTripleMiss"), 1);
+             EXPECT_EQ(Shanghai_Defaults().Start, "03");
+         }},
         {"letters for Lives read as 0 without an error",
          {"[Killer]", "Lives: abc"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(Killer_Defaults().Lives, 3); }},
@@ -168,6 +198,11 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         {"a number out of range", {"['01]", "Legs: 40000", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a game type the screen has no option for",
          {"['01]", "Game Type: 4", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a hole option the screen lacks",
+         {"[Golf]", "Golf Holes: 4", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a tick of 3", {"[Golf]", "Golf Color: 3", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a count the screen lacks",
+         {"[Pint Battle]", "Pint Marks: 0", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a missing scoreboard picture",
          {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
     };
@@ -178,8 +213,42 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
         File_IO::Load_Settings();
         ASSERT_EQ(errors.size(), 1) << c.name;
         EXPECT_EQ(errors[0].procedure, "Load_Settings in File_IO") << c.name;
-        EXPECT_EQ(X01_Defaults().Sets, 0) << c.name; // lines after the failing one are not read
+        EXPECT_EQ(X01_Defaults().Sets, 0) << c.name;     // lines after the failing one are not read
         EXPECT_EQ(Killer_Defaults().Lives, 0) << c.name; // and the Killer ranges are not applied
+    }
+}
+
+// Each game's declared options name the keys of its section of the shipped settings, in their
+// order, and their defaults are the values shipped.
+TEST_F(SettingsFileTest, DeclaredOptionsAreTheShippedSections) {
+    const QStringList shipped = readFile("Data/Settings.bak");
+    struct Case {
+        const char* header;
+        const store::Game_Options& options;
+    };
+    const Case cases[] = {
+        {"['01]", X01_Options()},           {"[Baseball]", Baseball_Options()},
+        {"[Cricket]", Cricket_Options()},   {"[Golf]", Golf_Options()},
+        {"[Killer]", Killer_Options()},     {"[Pint Battle]", Pint_Options()},
+        {"[Shanghai]", Shanghai_Options()}, {"[Tournament]", Tournament_Options()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const qsizetype start = shipped.indexOf(QString::fromLatin1(c.header));
+        ASSERT_GE(start, 0);
+        QStringList lines;
+        for (qsizetype i = start + 1; i < shipped.size() && !shipped[i].isEmpty(); ++i)
+            lines << shipped[i];
+        ASSERT_EQ(lines.size(), qsizetype(c.options.size()));
+        for (std::size_t i = 0; i < c.options.size(); ++i) {
+            const store::Game_Option& o = c.options[i];
+            const QString line = lines[qsizetype(i)];
+            EXPECT_TRUE(line.startsWith(QString::fromLatin1(o.key) + QStringLiteral(": ")))
+                << line.toStdString();
+            if (o.control != store::Game_Option::Control::Own) {
+                EXPECT_EQ(line.section(QStringLiteral(": "), 1), o.Default_Text()) << o.key;
+            }
+        }
     }
 }
 

@@ -221,9 +221,10 @@ void frmTournament::buildSettings() {
         // the focus leaves the box (see cboPlayer_Click).
         box->view()->installEventFilter(this);
     }
-    chkRandom =
-        new QCheckBox(QStringLiteral("Randomize players starting bracket postion on start"), fraSettings);
-    chkRandom->setObjectName(QStringLiteral("chkRandom"));
+    const store::Game_Options& options = Tournament_Options();
+    const store::Game_Option& random = store::Option_Named(options, "cktRandomTournament");
+    chkRandom = new QCheckBox(random.captions.value(0), fraSettings);
+    chkRandom->setObjectName(random.Game_Name());
     placeTwips(chkRandom, 720, 3520, 7500, 480);
     connect(chkRandom, &QCheckBox::clicked, this, [this] { chkRandom_MouseUp(); });
 
@@ -232,7 +233,7 @@ void frmTournament::buildSettings() {
     lblTourName->setFont(Sans(20, true));
     placeTwips(lblTourName, 300, 4320, 2700, 540);
     txtTournName = new QLineEdit(QStringLiteral("- Cricket Invitational -"), fraSettings);
-    txtTournName->setObjectName(QStringLiteral("txtTournName"));
+    txtTournName->setObjectName(store::Option_Named(options, "txtTournName").Game_Name());
     placeTwips(txtTournName, 3180, 4300, 4260, 580);
     txtTournName->installEventFilter(this);
 
@@ -609,8 +610,5 @@ void frmTournament::paintEvent(QPaintEvent* e) {
 }
 
 void frmTournament::Show_Saved_Defaults() {
-    using namespace Menus::Defaults;
-    const Tournament_Settings& d = Tournament_Defaults();
-    Set_Text(*this, QStringLiteral("txtTournName"), d.Name);
-    Check(*this, QStringLiteral("chkRandom"), d.Random);
+    Menus::Defaults::Show_Options(*this, Tournament_Options());
 }

@@ -6,7 +6,6 @@
 #include "shell/ui/popups.h"
 #include "store/field_text.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,7 +15,9 @@ void Build_Tournament_Panel(Menus::Defaults_Panel& p) {
     QFrame* f = p.Frame();
     auto* l = p.Caption(f, QStringLiteral("Tournament Name:"), 480, 900, 4000, 330, 11, true);
     l->setObjectName(QStringLiteral("lblTourName"));
-    QLineEdit* name = p.Text_Box(f, QStringLiteral("txtTournName"), 60, 480, 1260, 6600);
+    const store::Game_Options& options = Tournament_Options();
+    auto* name = static_cast<QLineEdit*>(
+        Menus::Option_Controls(p, f, store::Option_Named(options, "txtTournName"), {480, 1260, 6600}));
     name->setText(QStringLiteral("- 1st Annual Cricket Invitational -"));
     p.Keyboard_Label(f, 2, 7200, 1220);
     QObject::connect(name, &QLineEdit::textChanged, f, [&p](const QString& t) {
@@ -25,13 +26,7 @@ void Build_Tournament_Panel(Menus::Defaults_Panel& p) {
         if (store::Field_Text_Fault(t, false) == store::Field_Fault::None) Tournament_Defaults().Name = t;
         p.Set_Save_Caption(QStringLiteral("Save Defaults"));
     });
-    p.Check(f, QStringLiteral("cktRandomTournament"),
-            QStringLiteral("Randomize players starting bracket postion on start"), 480, 1980, 9000);
-    p.On_Check(QStringLiteral("cktRandomTournament"), [&p] {
-        Tournament_Defaults().Random =
-            p.Control_As<QCheckBox>(QStringLiteral("cktRandomTournament"))->isChecked() ? 1 : 0;
-        p.Changed();
-    });
+    Menus::Option_Controls(p, f, store::Option_Named(options, "cktRandomTournament"), {480, 1980, 9000});
     // The name is one line of the settings file.
     p.Before_Save([name] {
         const auto fault = store::Field_Text_Fault(name->text(), false);

@@ -21,7 +21,7 @@ const Baseball_Settings& Baseball_Defaults(const Globals& g) {
 
 namespace {
 
-Settings_Section Build() {
+Game_Options Build() {
     Setting_Key center{"Scoreboard Center", {}, {}};
     center.read = [place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Center)](
                       Globals& g, const QString& v, const QString&) {
@@ -39,21 +39,29 @@ Settings_Section Build() {
     center.text = [](const Globals& g) {
         return store::Stored_Path_Text(Baseball_Defaults(g).Scoreboard_Center);
     };
-    return {
-        Section_Header(Baseball_Descriptor),
-        {
-            Text_Key("Scoreboard Title", Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Title),
-                     Show_Text("txtScoreboaredTitle")),
-            center,
-            Whole_Key("7th Inning", Field_Of(Baseball_Descriptor, &Baseball_Settings::Seventh_Inning),
-                      Show_Check("chk7thInning")),
-        },
-        {}};
+    using Control = Game_Option::Control;
+    Game_Option title{"Scoreboard Title", Control::Text, "txtScoreboaredTitle", {}};
+    title.game_name = "lblScoreboardName";
+    title.last_value = 20; // the box's longest text
+    title.default_text = QStringLiteral("Vantorel Ballpark");
+    title.text_place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Title);
+    Game_Option picture{center.name, Control::Own, "imgCenter", {}};
+    picture.own_key = center;
+    Game_Option seventh{
+        "7th Inning", Control::Check, "chk7thInning", {QStringLiteral("7th Inning Stretch Rule")}};
+    seventh.place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Seventh_Inning);
+    return {title, picture, seventh};
 }
 
 } // namespace
 
+const Game_Options& Baseball_Options() {
+    static const Game_Options options = Build();
+    return options;
+}
+
 const Settings_Section& Baseball_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section =
+        Options_Section(Section_Header(Baseball_Descriptor), Baseball_Options());
     return section;
 }

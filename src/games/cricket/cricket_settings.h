@@ -1,6 +1,7 @@
 #pragma once
 // Cricket's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
+#include "store/game_options.h"
 #include "store/globals.h"
 #include "store/settings_keys.h"
 
@@ -13,5 +14,7 @@ struct Cricket_Settings {
 // The values in force (held in g.Game_Settings).
 Cricket_Settings& Cricket_Defaults(Globals& g = G);
 const Cricket_Settings& Cricket_Defaults(const Globals& g);
+// Its option: the chart ("optTypeGraph": "Line", else "Bar").
+const store::Game_Options& Cricket_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Cricket_Settings_Section();

@@ -1,11 +1,8 @@
 #include "games/golf/golf_settings.h"
 
 #include "games/golf/golf_descriptor.h"
-#include "store/settings_screen_model.h"
-#include "store/settings_values.h"
 
 using namespace store;
-using File_IO::Settings_Screen;
 
 Golf_Settings& Golf_Defaults(Globals& g) {
     return g.Game_Settings.Of<Golf_Settings>(Golf_Descriptor);
@@ -15,24 +12,26 @@ const Golf_Settings& Golf_Defaults(const Globals& g) {
     return g.Game_Settings.Of<Golf_Settings>(Golf_Descriptor);
 }
 
-namespace {
-
-Settings_Section Build() {
-    return {
-        Section_Header(Golf_Descriptor),
-        {
-            Whole_Key("Golf Holes", Field_Of(Golf_Descriptor, &Golf_Settings::Holes),
-                      Show_Option("optHoles", 1, 3)),
-            Whole_Key("Golf Color", Field_Of(Golf_Descriptor, &Golf_Settings::Color), Show_Check("chkColor")),
-            Whole_Key("Golf Avatar", Field_Of(Golf_Descriptor, &Golf_Settings::Avatar),
-                      Show_Check("chkShowAvatar")),
-        },
-        {}};
+const Game_Options& Golf_Options() {
+    using Control = Game_Option::Control;
+    static const Game_Options options = [] {
+        Game_Option holes{"Golf Holes",
+                          Control::Options,
+                          "optHoles",
+                          {QStringLiteral("All 18"), QStringLiteral("Front 9"), QStringLiteral("Back 9")}};
+        holes.first_index = holes.first_value = holes.default_value = 1;
+        holes.place = Field_Of(Golf_Descriptor, &Golf_Settings::Holes);
+        Game_Option color{"Golf Color", Control::Check, "chkColor", {QStringLiteral("Color Coded")}};
+        color.default_value = 1;
+        color.place = Field_Of(Golf_Descriptor, &Golf_Settings::Color);
+        Game_Option avatar{"Golf Avatar", Control::Check, "chkShowAvatar", {QStringLiteral("Show Avatar")}};
+        avatar.place = Field_Of(Golf_Descriptor, &Golf_Settings::Avatar);
+        return Game_Options{holes, color, avatar};
+    }();
+    return options;
 }
 
-} // namespace
-
 const Settings_Section& Golf_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section = Options_Section(Section_Header(Golf_Descriptor), Golf_Options());
     return section;
 }

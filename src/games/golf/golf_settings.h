@@ -1,6 +1,7 @@
 #pragma once
 // Golf's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
+#include "store/game_options.h"
 #include "store/globals.h"
 #include "store/settings_keys.h"
 
@@ -15,5 +16,8 @@ struct Golf_Settings {
 // The values in force (held in g.Game_Settings).
 Golf_Settings& Golf_Defaults(Globals& g = G);
 const Golf_Settings& Golf_Defaults(const Globals& g);
+// Its options in the file's order: holes ("optHoles"), colour coding ("chkColor"), the avatar
+// ("chkShowAvatar").
+const store::Game_Options& Golf_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Golf_Settings_Section();

@@ -1,11 +1,8 @@
 #include "games/killer/killer_settings.h"
 
 #include "games/killer/killer_descriptor.h"
-#include "store/settings_screen_model.h"
-#include "store/settings_values.h"
 
 using namespace store;
-using File_IO::Settings_Screen;
 
 Killer_Settings& Killer_Defaults(Globals& g) {
     return g.Game_Settings.Of<Killer_Settings>(Killer_Descriptor);
@@ -15,50 +12,58 @@ const Killer_Settings& Killer_Defaults(const Globals& g) {
     return g.Game_Settings.Of<Killer_Settings>(Killer_Descriptor);
 }
 
-namespace {
-
-Settings_Section Build() {
-    const auto key = [](const char* name, int Killer_Settings::*field) {
-        return Lenient_Key(name, Field_Of(Killer_Descriptor, field));
-    };
-    return {Section_Header(Killer_Descriptor),
-            {
-                key("Lives", &Killer_Settings::Lives),
-                key("Target", &Killer_Settings::Target),
-                key("Hits", &Killer_Settings::Hits),
-                key("Friendly Fire", &Killer_Settings::Friendly_Fire),
-                key("Random", &Killer_Settings::Random),
-                key("Marks", &Killer_Settings::Marks),
-                key("Honeymoon", &Killer_Settings::Honeymoon),
-            },
-            &Apply_Killer_Settings};
+const Game_Options& Killer_Options() {
+    using Control = Game_Option::Control;
+    static const Game_Options options = [] {
+        const auto numbers = [](int first, int last) {
+            QStringList captions;
+            for (int n = first; n <= last; ++n)
+                captions << QString::number(n);
+            return captions;
+        };
+        const auto option = [](const char* key, Control control, const char* name, QStringList captions,
+                               int Killer_Settings::*field) {
+            Game_Option o{key, control, name, std::move(captions)};
+            o.out_of_range = Game_Option::Out_Of_Range::Default;
+            o.lenient = true;
+            o.place = Field_Of(Killer_Descriptor, field);
+            return o;
+        };
+        Game_Option lives =
+            option("Lives", Control::Options, "optLives", numbers(2, 5), &Killer_Settings::Lives);
+        lives.first_value = 2;
+        lives.default_value = 3;
+        Game_Option target =
+            option("Target", Control::Options, "optKillerTarget",
+                   {QStringLiteral("Double"), QStringLiteral("Triple")}, &Killer_Settings::Target);
+        target.game_name = "optTargetType";
+        Game_Option hits =
+            option("Hits", Control::List, "cboBecomeKiller", numbers(2, 9), &Killer_Settings::Hits);
+        hits.first_value = 2;
+        hits.default_value = 3;
+        Game_Option marks =
+            option("Marks", Control::Check, "chkBecomeKiller",
+                   {QStringLiteral("Total marks to become a Killer")}, &Killer_Settings::Marks);
+        marks.enables = "cboBecomeKiller";
+        return Game_Options{
+            lives,
+            target,
+            hits,
+            option("Friendly Fire", Control::Check, "chkFriendlyFire", {QStringLiteral("Friendly Fire")},
+                   &Killer_Settings::Friendly_Fire),
+            option("Random", Control::Check, "chkRandomizeStart",
+                   {QStringLiteral("Randomize players starting postion at start.")},
+                   &Killer_Settings::Random),
+            marks,
+            option("Honeymoon", Control::Check, "chkHoneymoonLife", {QStringLiteral("Honeymoon Life")},
+                   &Killer_Settings::Honeymoon),
+        };
+    }();
+    return options;
 }
-
-} // namespace
 
 const Settings_Section& Killer_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section =
+        Options_Section(Section_Header(Killer_Descriptor), Killer_Options());
     return section;
-}
-
-void Apply_Killer_Settings(Globals& g) {
-    Killer_Settings& k = Killer_Defaults(g);
-    if (k.Lives < 2 || k.Lives > 5) k.Lives = 3;
-    if (k.Target != 1) k.Target = 0;
-    if (k.Hits < 2 || k.Hits > 9) k.Hits = 3;
-    for (int* flag : {&k.Friendly_Fire, &k.Random, &k.Marks, &k.Honeymoon})
-        if (*flag != 0) *flag = 1;
-
-    // The screen's handlers store what they show back into the same variables, so read the values
-    // before showing any of them.
-    const Killer_Settings shown = k;
-    SettingsScreenModel& s = Settings_Screen();
-    s.selectOption(QStringLiteral("optLives"), shown.Lives - 2); // captions "2" to "5"
-    s.selectOption(QStringLiteral("optKillerTarget"), shown.Target);
-    s.selectListEntry(QStringLiteral("cboBecomeKiller"), shown.Hits - 2); // entries "2" to "9"
-    s.setCheckValue(QStringLiteral("chkBecomeKiller"), shown.Marks);
-    s.setCheckValue(QStringLiteral("chkFriendlyFire"), shown.Friendly_Fire);
-    s.setCheckValue(QStringLiteral("chkRandomizeStart"), shown.Random);
-    s.setCheckValue(QStringLiteral("chkHoneymoonLife"), shown.Honeymoon);
-    s.setEnabled(QStringLiteral("cboBecomeKiller"), shown.Marks == 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Killer's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
+#include "store/game_options.h"
 #include "store/globals.h"
 #include "store/settings_keys.h"
 
@@ -19,9 +20,9 @@ struct Killer_Settings {
 // The values in force (held in g.Game_Settings).
 Killer_Settings& Killer_Defaults(Globals& g = G);
 const Killer_Settings& Killer_Defaults(const Globals& g);
+// Its options in the file's order. Read values out of range become the default (Lives 3, Target
+// double, Hits 3; a flag's non-zero value is 1) once the section was read, and the section is shown on
+// the settings screen then.
+const store::Game_Options& Killer_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Killer_Settings_Section();
-
-// Brings the values into range (Lives 2..5 else 3, Target 0 or 1, Hits 2..9 else 3, the four
-// flags 0 or 1) and shows them on the settings screen: the section's after-load step.
-void Apply_Killer_Settings(Globals& g = G);

@@ -1,11 +1,8 @@
 #include "games/pint_battle/pint_settings.h"
 
 #include "games/pint_battle/pint_descriptor.h"
-#include "store/settings_screen_model.h"
-#include "store/settings_values.h"
 
 using namespace store;
-using File_IO::Settings_Screen;
 
 Pint_Settings& Pint_Defaults(Globals& g) {
     return g.Game_Settings.Of<Pint_Settings>(PintBattle_Descriptor);
@@ -15,24 +12,34 @@ const Pint_Settings& Pint_Defaults(const Globals& g) {
     return g.Game_Settings.Of<Pint_Settings>(PintBattle_Descriptor);
 }
 
-namespace {
-
-Settings_Section Build() {
-    return {Section_Header(PintBattle_Descriptor),
-            {
-                Whole_Key("Pint Miss", Field_Of(PintBattle_Descriptor, &Pint_Settings::Miss),
-                          Show_Option("optMiss", 0, 3)),
-                Whole_Key("Pint Marks", Field_Of(PintBattle_Descriptor, &Pint_Settings::Marks),
-                          Show_Option("optCount", 1, 4)),
-                Whole_Key("Pint Custom", Field_Of(PintBattle_Descriptor, &Pint_Settings::Custom),
-                          Show_Number("txtMarks")),
-            },
-            {}};
+const Game_Options& Pint_Options() {
+    using Control = Game_Option::Control;
+    static const Game_Options options = [] {
+        Game_Option miss{
+            "Pint Miss",
+            Control::Options,
+            "optMiss",
+            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}};
+        miss.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Miss);
+        Game_Option marks{
+            "Pint Marks",
+            Control::Options,
+            "optCount",
+            {QStringLiteral("21"), QStringLiteral("30"), QStringLiteral("45"), QStringLiteral("Custom")}};
+        marks.first_index = marks.first_value = marks.default_value = 1;
+        marks.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Marks);
+        Game_Option custom{"Pint Custom", Control::Number, "txtMarks", {}};
+        custom.first_value = 9;
+        custom.last_value = 999;
+        custom.default_value = 60;
+        custom.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Custom);
+        return Game_Options{miss, marks, custom};
+    }();
+    return options;
 }
 
-} // namespace
-
 const Settings_Section& Pint_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section =
+        Options_Section(Section_Header(PintBattle_Descriptor), Pint_Options());
     return section;
 }

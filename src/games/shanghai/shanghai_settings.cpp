@@ -1,11 +1,8 @@
 #include "games/shanghai/shanghai_settings.h"
 
 #include "games/shanghai/shanghai_descriptor.h"
-#include "store/settings_screen_model.h"
-#include "store/settings_values.h"
 
 using namespace store;
-using File_IO::Settings_Screen;
 
 Shanghai_Settings& Shanghai_Defaults(Globals& g) {
     return g.Game_Settings.Of<Shanghai_Settings>(Shanghai_Descriptor);
@@ -15,28 +12,50 @@ const Shanghai_Settings& Shanghai_Defaults(const Globals& g) {
     return g.Game_Settings.Of<Shanghai_Settings>(Shanghai_Descriptor);
 }
 
-namespace {
-
-Settings_Section Build() {
-    const store::Game_Descriptor& d = Shanghai_Descriptor;
-    return {
-        Section_Header(d),
-        {
-            Text_Key("Start", Field_Of(d, &Shanghai_Settings::Start), Show_Text("cboStartRounds")),
-            Text_Key("Stop", Field_Of(d, &Shanghai_Settings::Stop), Show_Text("cboStopRounds")),
-            Whole_Key("Random", Field_Of(d, &Shanghai_Settings::Random), Show_Check("chkRandom")),
-            Whole_Key("Multiplier", Field_Of(d, &Shanghai_Settings::Multiplier), Show_Check("chkMultiplier")),
-            Whole_Key("Triple", Field_Of(d, &Shanghai_Settings::Triple), Show_Check("chkTripleRound")),
-            Whole_Key("TRound", Field_Of(d, &Shanghai_Settings::Triple_Round), Show_Number("cboTriple")),
-            Whole_Key("Miss", Field_Of(d, &Shanghai_Settings::Miss), Show_Option("optTripleMiss", 0, 1)),
-        },
-        {}};
+const Game_Options& Shanghai_Options() {
+    using Control = Game_Option::Control;
+    static const Game_Options options = [] {
+        const store::Game_Descriptor& d = Shanghai_Descriptor;
+        const auto text = [&d](const char* key, const char* name, QStringList entries, const char* initial,
+                               QString Shanghai_Settings::*field) {
+            Game_Option o{key, Control::Text, name, std::move(entries)};
+            o.default_text = QString::fromLatin1(initial);
+            o.text_place = Field_Of(d, field);
+            return o;
+        };
+        const auto check = [&d](const char* key, const char* name, const char* caption,
+                                int Shanghai_Settings::*field, int initial = 0) {
+            Game_Option o{key, Control::Check, name, {QString::fromLatin1(caption)}};
+            o.default_value = initial;
+            o.place = Field_Of(d, field);
+            return o;
+        };
+        Game_Option round{"TRound", Control::Number, "cboTriple", Shanghai_Numbers(1, 20)};
+        round.first_value = 1;
+        round.last_value = 20;
+        round.default_value = 5;
+        round.place = Field_Of(d, &Shanghai_Settings::Triple_Round);
+        Game_Option miss{
+            "Miss", Control::Options, "optTripleMiss", {QStringLiteral("0"), QStringLiteral("½")}};
+        miss.place = Field_Of(d, &Shanghai_Settings::Miss);
+        return Game_Options{
+            text("Start", "cboStartRounds", Shanghai_Numbers(1, 19), "1", &Shanghai_Settings::Start),
+            text("Stop", "cboStopRounds", Shanghai_Numbers(2, 20), "7", &Shanghai_Settings::Stop),
+            check("Random", "chkRandom", "Randomize players starting postion on start.",
+                  &Shanghai_Settings::Random),
+            check("Multiplier", "chkMultiplier", "Doubles and Triples count.", &Shanghai_Settings::Multiplier,
+                  1),
+            check("Triple", "chkTripleRound", "Mandatory Triple Round", &Shanghai_Settings::Triple),
+            round,
+            miss,
+        };
+    }();
+    return options;
 }
 
-} // namespace
-
 const Settings_Section& Shanghai_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section =
+        Options_Section(Section_Header(Shanghai_Descriptor), Shanghai_Options());
     return section;
 }
 

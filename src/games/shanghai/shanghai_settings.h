@@ -1,6 +1,7 @@
 #pragma once
 // Shanghai's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
+#include "store/game_options.h"
 #include "store/globals.h"
 #include "store/settings_keys.h"
 
@@ -20,6 +21,9 @@ struct Shanghai_Settings {
 // The values in force (held in g.Game_Settings).
 Shanghai_Settings& Shanghai_Defaults(Globals& g = G);
 const Shanghai_Settings& Shanghai_Defaults(const Globals& g);
+// Its options in the file's order: the first and last numbers ("cboStartRounds", "cboStopRounds"),
+// the random start, the multiplier, the triple round and its number ("cboTriple"), the miss.
+const store::Game_Options& Shanghai_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Shanghai_Settings_Section();
 

@@ -17,7 +17,8 @@ const X01_Settings& X01_Defaults(const Globals& g) {
 
 namespace {
 
-Settings_Section Build() {
+Game_Options Build() {
+    using Control = Game_Option::Control;
     Setting_Key start{"Default '01", {}, {}};
     start.read = [place = Field_Of(X01_Descriptor, &X01_Settings::Start_Value)](Globals& g, const QString& v,
                                                                                 const QString&) {
@@ -42,23 +43,45 @@ Settings_Section Build() {
         key.text = [field](const Globals& g) { return X01_Defaults(g).*field; };
         return key;
     };
-    return {Section_Header(X01_Descriptor),
-            {
-                start,
-                dart("Dart In", &X01_Settings::Dart_In, "D", "optDIn", "optSIn"),
-                dart("Dart Out", &X01_Settings::Dart_Out, "S", "optSOut", "optDOut"),
-                Whole_Key("Game Type", Field_Of(X01_Descriptor, &X01_Settings::Game_Type),
-                          Show_Option("optGameType", 1, 3)),
-                Whole_Key("Legs", Field_Of(X01_Descriptor, &X01_Settings::Legs), Show_Number("cboLegs")),
-                Whole_Key("Sets", Field_Of(X01_Descriptor, &X01_Settings::Sets), Show_Number("cboSets")),
-            },
-            {}};
+    const auto own = [](Setting_Key key) {
+        Game_Option o{key.name, Control::Own, "", {}};
+        o.own_key = std::move(key);
+        return o;
+    };
+    Game_Option type{
+        "Game Type",
+        Control::Options,
+        "optGameType",
+        {QStringLiteral("One Game Only"), QStringLiteral("Legs Only"), QStringLiteral("Legs and Sets")}};
+    type.first_index = type.first_value = type.default_value = 1;
+    type.place = Field_Of(X01_Descriptor, &X01_Settings::Game_Type);
+    const auto best_of = [](const char* key, const char* name, QStringList entries,
+                            int X01_Settings::*field) {
+        Game_Option o{key, Control::Number, name, std::move(entries)};
+        o.editable = true;
+        o.default_value = 3;
+        o.place = Field_Of(X01_Descriptor, field);
+        return o;
+    };
+    return {
+        own(start),
+        own(dart("Dart In", &X01_Settings::Dart_In, "D", "optDIn", "optSIn")),
+        own(dart("Dart Out", &X01_Settings::Dart_Out, "S", "optSOut", "optDOut")),
+        type,
+        best_of("Legs", "cboLegs", X01_Legs_Values(), &X01_Settings::Legs),
+        best_of("Sets", "cboSets", X01_Sets_Values(), &X01_Settings::Sets),
+    };
 }
 
 } // namespace
 
+const Game_Options& X01_Options() {
+    static const Game_Options options = Build();
+    return options;
+}
+
 const Settings_Section& X01_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section = Options_Section(Section_Header(X01_Descriptor), X01_Options());
     return section;
 }
 

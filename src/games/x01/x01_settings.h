@@ -1,6 +1,7 @@
 #pragma once
 // '01's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
+#include "store/game_options.h"
 #include "store/globals.h"
 #include "store/settings_keys.h"
 
@@ -19,6 +20,10 @@ struct X01_Settings {
 // The values in force (held in g.Game_Settings).
 X01_Settings& X01_Defaults(Globals& g = G);
 const X01_Settings& X01_Defaults(const Globals& g);
+// Its options in the file's order: the start value ("cbo01"), dart in and dart out (each a pair of
+// single options: "optSIn"/"optDIn", "optSOut"/"optDOut"), shown by the game's own code; the game type
+// ("optGameType"), legs ("cboLegs") and sets ("cboSets").
+const store::Game_Options& X01_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& X01_Settings_Section();
 

@@ -1,5 +1,12 @@
 #include "shell/ui/defaults_panel.h"
 
+#include "store/game_options.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include <map>
 
 namespace Menus {
@@ -22,6 +29,75 @@ void Register_Defaults_Panel(const store::Game_Descriptor& game, Defaults_Panel_
 const Defaults_Panel_Builder* Defaults_Panel_Of(const store::Game_Descriptor& game) {
     const auto it = Builders().find(&game);
     return it == Builders().end() ? nullptr : &it->second;
+}
+
+QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
+                         Option_Place at) {
+    using Control = store::Game_Option::Control;
+    const QString name = QString::fromLatin1(option.name);
+    QWidget* first = nullptr;
+    switch (option.control) {
+    case Control::Options:
+        for (int k = 0; k < option.captions.size(); ++k) {
+            QWidget* element = p.Option(parent, name, option.first_index + k, option.captions[k],
+                                        at.left + k * at.step_left, at.top + k * at.step_top, at.width);
+            if (!first) first = element;
+        }
+        p.On_Option(name, [&p, option](int index) {
+            if (option.text_place)
+                option.text_place(G) = option.Caption_At(index);
+            else
+                option.place(G) = option.Value_At(index);
+            p.Changed();
+        });
+        break;
+    case Control::Check:
+        first = p.Check(parent, name, option.captions.value(0), at.left, at.top, at.width);
+        p.On_Check(name, [&p, option, name] {
+            const bool on = p.Control_As<QCheckBox>(name)->isChecked();
+            option.place(G) = on ? 1 : 0;
+            if (option.enables) p.Control(QString::fromLatin1(option.enables))->setEnabled(on);
+            p.Changed();
+        });
+        break;
+    case Control::List:
+        first = p.List(parent, name, option.captions, at.left, at.top, at.width);
+        p.On_List(name, [&p, option, name] {
+            QComboBox* c = p.Control_As<QComboBox>(name);
+            if (c->currentIndex() < 0) return;
+            option.place(G) = option.Value_At(c->currentIndex());
+            p.Changed();
+        });
+        break;
+    case Control::Number:
+        if (!option.captions.isEmpty()) {
+            first = p.List(parent, name, option.captions, at.left, at.top, at.width, option.editable);
+            // Only a choice from the list is stored, never typed text.
+            p.On_List(name, [&p, option, name] {
+                QComboBox* c = p.Control_As<QComboBox>(name);
+                const int idx = c->findText(c->currentText(), Qt::MatchExactly);
+                if (idx < 0) return;
+                option.place(G) = c->itemText(idx).toInt();
+                p.Changed();
+            });
+            break;
+        }
+        // What typing in the box does differs from game to game: the game connects it.
+        first = p.Text_Box(parent, name, int(QString::number(option.Last_Value()).size()), at.left, at.top,
+                           at.width);
+        break;
+    case Control::Text:
+        // A list of texts (or a text box): what a choice does is the game's.
+        if (option.captions.isEmpty())
+            first = p.Text_Box(parent, name, option.last_value > 0 ? option.last_value : 32767, at.left,
+                               at.top, at.width);
+        else
+            first = p.List(parent, name, option.captions, at.left, at.top, at.width, option.editable);
+        break;
+    case Control::Own:
+        break;
+    }
+    return first;
 }
 
 } // namespace Menus

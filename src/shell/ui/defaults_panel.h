@@ -19,7 +19,8 @@ class QRadioButton;
 class QWidget;
 namespace store {
 struct Game_Descriptor;
-}
+struct Game_Option;
+} // namespace store
 
 namespace Menus {
 
@@ -84,6 +85,24 @@ class Defaults_Panel {
 };
 
 using Defaults_Panel_Builder = std::function<void(Defaults_Panel&)>;
+
+// Where an option's controls go on their parent, in twips: the first element (or the check box or
+// list) at (left, top), width wide; each further element of an option array step_left and step_top
+// on from the one before.
+struct Option_Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int step_left = 0;
+    int step_top = 0;
+};
+// Builds a declared option's control on parent, named and captioned as declared, and makes a click
+// on it set the value in force (a check box also enables the control it enables); a number's text
+// box takes as many digits as its largest value and, like a text option's control, is connected by
+// its game; a key its game shows itself builds nothing. Returns the control (an option array: its
+// first element; nullptr for nothing built).
+QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
+                         Option_Place at);
 
 // Registers the builder of a game's panel; a later registration replaces an earlier one.
 void Register_Defaults_Panel(const store::Game_Descriptor& game, Defaults_Panel_Builder builder);

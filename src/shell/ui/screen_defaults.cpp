@@ -2,6 +2,7 @@
 
 #include "board/ui/game_screen.h"
 #include "shell/ui/popups.h"
+#include "store/game_options.h"
 #include "store/globals.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,50 @@ void Select_Entry(QWidget& screen, const QString& name, int position) {
     if (position < -1 || position >= combo->count())
         throw AppError(380, QStringLiteral("Get_Defaults"), QStringLiteral("Invalid property value"));
     combo->setCurrentIndex(position);
+}
+
+void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options,
+                  const std::function<void(const store::Game_Option&)>& own) {
+    using Control = store::Game_Option::Control;
+    for (const store::Game_Option& o : options) {
+        const QString name = o.Game_Name();
+        if (o.control == Control::Own) {
+            if (own) own(o);
+            continue;
+        }
+        if (o.control == Control::Options && o.text_place) {
+            Choose(screen, name, o.Index_Of_Text(o.text_place(G)));
+            continue;
+        }
+        if (o.control == Control::Text) {
+            Set_Text(screen, name, o.text_place(G));
+            continue;
+        }
+        const int value = o.place(G);
+        // A game that sets wrong values right as it reads them leaves the control as it is for one
+        // it did not read; the others' controls refuse it.
+        const bool corrected = o.out_of_range == store::Game_Option::Out_Of_Range::Default;
+        if (corrected && o.control != Control::Check && o.control != Control::Number && !o.In_Range(value))
+            continue;
+        switch (o.control) {
+        case Control::Options:
+            Choose(screen, name, o.Index_Of(value));
+            break;
+        case Control::Check:
+            Check(screen, name, value);
+            if (o.enables) Typed<QWidget>(screen, QString::fromLatin1(o.enables))->setEnabled(value == 1);
+            break;
+        case Control::List:
+            Select_Entry(screen, name, o.Index_Of(value));
+            break;
+        case Control::Number:
+            Set_Text(screen, name, QString::number(value));
+            break;
+        case Control::Text:
+        case Control::Own:
+            break;
+        }
+    }
 }
 
 } // namespace Defaults

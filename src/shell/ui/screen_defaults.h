@@ -7,7 +7,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class GameScreen;
+namespace store {
+struct Game_Option;
+}
 
 namespace Menus {
 
@@ -39,6 +45,11 @@ void Check(QWidget& screen, const QString& name, int value);
 void Set_Text(QWidget& screen, const QString& name, const QString& text);
 // A list's entry at position (-1: none); else error 380.
 void Select_Entry(QWidget& screen, const QString& name, int position);
+// The saved values of the game's declared options on its panel, by the controls' names there (a
+// check box also enables the control it enables while ticked; a key its game shows itself goes to
+// `own`, in its place); errors as above.
+void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options,
+                  const std::function<void(const store::Game_Option&)>& own = {});
 
 } // namespace Defaults
 

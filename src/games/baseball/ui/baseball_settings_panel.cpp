@@ -8,7 +8,6 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/defaults_panel.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +20,9 @@ void Build_Baseball_Panel(Menus::Defaults_Panel& p) {
     QFrame* f = p.Frame();
     auto* title = p.Caption(f, QStringLiteral("Scoreboard Title Text"), 480, 900, 4000, 330, 11, true);
     title->setObjectName(QStringLiteral("lblScoreboaredTitle"));
-    QLineEdit* text = p.Text_Box(f, QStringLiteral("txtScoreboaredTitle"), 20, 480, 1260, 4200);
+    const store::Game_Options& options = Baseball_Options();
+    auto* text = static_cast<QLineEdit*>(
+        Menus::Option_Controls(p, f, store::Option_Named(options, "txtScoreboaredTitle"), {480, 1260, 4200}));
     text->setText(QStringLiteral("Copperell Park"));
     p.Keyboard_Label(f, 0, 4800, 1220);
     QObject::connect(text, &QLineEdit::textChanged, f, [&p](const QString& t) {
@@ -56,12 +57,7 @@ void Build_Baseball_Panel(Menus::Defaults_Panel& p) {
         Baseball_Defaults().Scoreboard_Center = path;
         p.Changed();
     });
-    p.Check(f, QStringLiteral("chk7thInning"), QStringLiteral("7th Inning Stretch Rule"), 480, 5160, 5000);
-    p.On_Check(QStringLiteral("chk7thInning"), [&p] {
-        Baseball_Defaults().Seventh_Inning =
-            p.Control_As<QCheckBox>(QStringLiteral("chk7thInning"))->isChecked() ? 1 : 0;
-        p.Changed();
-    });
+    Menus::Option_Controls(p, f, store::Option_Named(options, "chk7thInning"), {480, 5160, 5000});
 }
 
 } // namespace

@@ -213,8 +213,9 @@ void frmBaseBall::buildSettings() {
                                      1000 + (i - 1) * 900, 500);
         placeTwips(cboPlayer[size_t(i)], 900, 1000 + (i - 1) * 900, 5300, 600);
     }
-    chk7thInning = new QCheckBox(QStringLiteral("7th Inning Stretch Rule"), fraSettings);
-    chk7thInning->setObjectName(QStringLiteral("chk7thInning"));
+    const store::Game_Option& seventh = store::Option_Named(Baseball_Options(), "chk7thInning");
+    chk7thInning = new QCheckBox(seventh.captions.value(0), fraSettings);
+    chk7thInning->setObjectName(seventh.Game_Name());
     chk7thInning->setFont(Sans_Points(15));
     placeTwips(chk7thInning, 900, 4700, 5300, 600);
     connect(chk7thInning, &QCheckBox::toggled, this, [this](bool on) { game_.Set_Seventh_Inning_Rule(on); });
@@ -822,9 +823,9 @@ void Register_Baseball_Screen() {
 
 void frmBaseBall::Show_Saved_Defaults() {
     using namespace Menus::Defaults;
-    const Baseball_Settings& d = Baseball_Defaults();
-    Set_Text(*this, QStringLiteral("lblScoreboardName"), d.Scoreboard_Title);
-    Typed<QLabel>(*this, QStringLiteral("imgCenter"))
-        ->setPixmap(QPixmap::fromImage(platform::readPicture(platform::resolvePath(d.Scoreboard_Center))));
-    Check(*this, QStringLiteral("chk7thInning"), d.Seventh_Inning);
+    Show_Options(*this, Baseball_Options(), [this](const store::Game_Option& center) {
+        Typed<QLabel>(*this, center.Game_Name())
+            ->setPixmap(QPixmap::fromImage(
+                platform::readPicture(platform::resolvePath(Baseball_Defaults().Scoreboard_Center))));
+    });
 }

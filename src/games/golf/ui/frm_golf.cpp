@@ -279,10 +279,12 @@ void frmGolf::buildSettings() {
         return o;
     };
     fraHoles = frame(QStringLiteral("Holes to Play"), QStringLiteral("fraHoles"), 6600, 300, 3600, 2350);
-    const char* holes[] = {"", "All 18", "Front 9", "Back 9"};
+    const store::Game_Options& options = Golf_Options();
+    const store::Game_Option& holes = store::Option_Named(options, "optHoles");
     for (int i = 1; i <= 3; ++i)
-        optHoles[size_t(i)] = option(fraHoles, QString::fromLatin1(holes[i]),
-                                     QStringLiteral("optHoles(%1)").arg(i), 450 + (i - 1) * 600);
+        optHoles[size_t(i)] =
+            option(fraHoles, holes.Caption_At(i), QStringLiteral("%1(%2)").arg(holes.Game_Name()).arg(i),
+                   450 + (i - 1) * 600);
     optHoles[1]->setChecked(true);
     fraScoring = frame(QStringLiteral("Scoring Input"), QStringLiteral("fraScoring"), 10500, 300, 3700, 1750);
     optScoringOptions[1] =
@@ -299,8 +301,12 @@ void frmGolf::buildSettings() {
         Focus_Back_On_Release(c);
         return c;
     };
-    chkShowAvatar = tick(QStringLiteral("Show Avatar"), QStringLiteral("chkShowAvatar"), 6600, 3000);
-    chkColor = tick(QStringLiteral("Color Coded"), QStringLiteral("chkColor"), 6600, 3650);
+    const auto declared = [&](const char* name, int t) {
+        const store::Game_Option& o = store::Option_Named(options, name);
+        return tick(o.captions.value(0), o.Game_Name(), 6600, t);
+    };
+    chkShowAvatar = declared("chkShowAvatar", 3000);
+    chkColor = declared("chkColor", 3650);
     chkHorizontalKey = tick(QStringLiteral("Horizontal Key"), QStringLiteral("chkHorizontalKey"), 6600, 4300);
     chkHorizontalKey->hide();
     // The "Now Shooting" frame follows the tick at any time.
@@ -782,9 +788,5 @@ void frmGolf::Clear_Results() {
 }
 
 void frmGolf::Show_Saved_Defaults() {
-    using namespace Menus::Defaults;
-    const Golf_Settings& d = Golf_Defaults();
-    Choose(*this, QStringLiteral("optHoles"), d.Holes);
-    Check(*this, QStringLiteral("chkColor"), d.Color);
-    Check(*this, QStringLiteral("chkShowAvatar"), d.Avatar);
+    Menus::Defaults::Show_Options(*this, Golf_Options());
 }

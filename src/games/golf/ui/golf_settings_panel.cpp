@@ -4,34 +4,22 @@
 #include "games/golf/golf_settings.h"
 #include "shell/ui/defaults_panel.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
+
+using store::Game_Options;
+using store::Option_Named;
 
 void Build_Golf_Panel(Menus::Defaults_Panel& p) {
     QFrame* f = p.Frame();
     auto* l = p.Caption(f, QStringLiteral("Holes to Play"), 480, 900, 4000, 330, 11, true);
     l->setObjectName(QStringLiteral("lblHoles"));
     QWidget* h = p.Holder(f, 480, 1320, 4000, 1400);
-    const char* holes[3] = {"All 18", "Front 9", "Back 9"};
-    for (int i = 1; i <= 3; ++i)
-        p.Option(h, QStringLiteral("optHoles"), i, QString::fromLatin1(holes[i - 1]), 120, (i - 1) * 450,
-                 3000);
-    p.On_Option(QStringLiteral("optHoles"), [&p](int i) {
-        Golf_Defaults().Holes = i;
-        p.Changed();
-    });
-    p.Check(f, QStringLiteral("chkColor"), QStringLiteral("Color Coded"), 480, 3000, 4000);
-    p.Check(f, QStringLiteral("chkShowAvatar"), QStringLiteral("Show Avatar"), 480, 3480, 4000);
-    const auto flag = [&p](const QString& name, int Golf_Settings::*field) {
-        p.On_Check(name, [&p, name, field] {
-            Golf_Defaults().*field = p.Control_As<QCheckBox>(name)->isChecked() ? 1 : 0;
-            p.Changed();
-        });
-    };
-    flag(QStringLiteral("chkColor"), &Golf_Settings::Color);
-    flag(QStringLiteral("chkShowAvatar"), &Golf_Settings::Avatar);
+    const Game_Options& options = Golf_Options();
+    Menus::Option_Controls(p, h, Option_Named(options, "optHoles"), {120, 0, 3000, 0, 450});
+    Menus::Option_Controls(p, f, Option_Named(options, "chkColor"), {480, 3000, 4000});
+    Menus::Option_Controls(p, f, Option_Named(options, "chkShowAvatar"), {480, 3480, 4000});
 }
 
 } // namespace

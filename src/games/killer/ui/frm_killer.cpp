@@ -392,12 +392,16 @@ void frmKiller::buildSettings() {
     cmdRandomNumbers->onClick = [this] { cmdRandomNumbers_Click(); };
     cmdRandomNumbers->onMouseUp = [this] { Set_Focus(picDecoy); };
 
+    const store::Game_Options& options = Killer_Options();
+    const auto declared = [&options](const char* name) -> const store::Game_Option& {
+        return store::Option_Named(options, name);
+    };
     fraLives = new QGroupBox(QStringLiteral("Lives"), fraSettings);
     fraLives->setObjectName(QStringLiteral("fraLives"));
     placeTwips(fraLives, 900, 7700, 5600, 1300);
     for (int k = 0; k <= 3; ++k) {
-        auto* o = new QRadioButton(QString::number(k + 2), fraLives);
-        o->setObjectName(QStringLiteral("optLives(%1)").arg(k));
+        auto* o = new QRadioButton(declared("optLives").Caption_At(k), fraLives);
+        o->setObjectName(QStringLiteral("%1(%2)").arg(declared("optLives").Game_Name()).arg(k));
         placeTwips(o, 300 + k * 1300, 500, 1200, 600);
         Focus_Back_On_Release(o);
         optLives[size_t(k)] = o;
@@ -407,35 +411,35 @@ void frmKiller::buildSettings() {
     fraTargetType = new QGroupBox(QStringLiteral("Target Type"), fraSettings);
     fraTargetType->setObjectName(QStringLiteral("fraTargetType"));
     placeTwips(fraTargetType, 7450, 7700, 5400, 1300);
-    const char* targets[] = {"Double", "Triple"};
+    const store::Game_Option& target = declared("optKillerTarget");
     for (int k = 0; k <= 1; ++k) {
-        auto* o = new QRadioButton(QString::fromLatin1(targets[k]), fraTargetType);
-        o->setObjectName(QStringLiteral("optTargetType(%1)").arg(k));
+        auto* o = new QRadioButton(target.Caption_At(k), fraTargetType);
+        o->setObjectName(QStringLiteral("%1(%2)").arg(target.Game_Name()).arg(k));
         placeTwips(o, 300 + k * 2500, 500, 2300, 600);
         Focus_Back_On_Release(o);
         optTargetType[size_t(k)] = o;
     }
     optTargetType[0]->setChecked(true);
 
-    chkBecomeKiller = new QCheckBox(QStringLiteral("Total marks to become a Killer"), fraSettings);
-    chkBecomeKiller->setObjectName(QStringLiteral("chkBecomeKiller"));
+    const auto check = [&](const char* name) {
+        auto* c = new QCheckBox(declared(name).captions.value(0), fraSettings);
+        c->setObjectName(declared(name).Game_Name());
+        return c;
+    };
+    chkBecomeKiller = check("chkBecomeKiller");
     placeTwips(chkBecomeKiller, 900, 9500, 5200, 600);
     cboBecomeKiller = new QComboBox(fraSettings);
-    cboBecomeKiller->setObjectName(QStringLiteral("cboBecomeKiller"));
+    cboBecomeKiller->setObjectName(declared("cboBecomeKiller").Game_Name());
     placeTwips(cboBecomeKiller, 6150, 9500, 1000, 600);
     connect(chkBecomeKiller, &QCheckBox::toggled, this, [this] { chkBecomeKiller_Click(); });
     connect(cboBecomeKiller, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
     Focus_Back_On_Release(chkBecomeKiller);
 
-    chkHoneymoonLife = new QCheckBox(QStringLiteral("Honeymoon Life"), fraSettings);
-    chkHoneymoonLife->setObjectName(QStringLiteral("chkHoneymoonLife"));
+    chkHoneymoonLife = check("chkHoneymoonLife");
     placeTwips(chkHoneymoonLife, 900, 10400, 5200, 600);
-    chkFriendlyFire = new QCheckBox(QStringLiteral("Friendly Fire"), fraSettings);
-    chkFriendlyFire->setObjectName(QStringLiteral("chkFriendlyFire"));
+    chkFriendlyFire = check("chkFriendlyFire");
     placeTwips(chkFriendlyFire, 900, 11300, 5200, 600);
-    chkRandomizeStart =
-        new QCheckBox(QStringLiteral("Randomize players starting postion at start."), fraSettings);
-    chkRandomizeStart->setObjectName(QStringLiteral("chkRandomizeStart"));
+    chkRandomizeStart = check("chkRandomizeStart");
     placeTwips(chkRandomizeStart, 900, 12200, 8000, 600);
     for (QWidget* w : {static_cast<QWidget*>(chkHoneymoonLife), static_cast<QWidget*>(chkFriendlyFire),
                        static_cast<QWidget*>(chkRandomizeStart)})
@@ -449,8 +453,7 @@ void frmKiller::buildSettings() {
     kb2->hide();
 
     // Form load: the marks list, the number boxes empty, the names' place kept from row 1.
-    for (int v = 2; v <= 9; ++v)
-        cboBecomeKiller->addItem(QString::number(v));
+    cboBecomeKiller->addItems(declared("cboBecomeKiller").captions);
     cboBecomeKiller->setCurrentIndex(0);
     cboBecomeKiller->setEnabled(false);
     Name_Left = kNameLeft;
@@ -866,19 +869,5 @@ void Register_Killer_Screen() {
 }
 
 void frmKiller::Show_Saved_Defaults() {
-    using namespace Menus::Defaults;
-    const Killer_Settings& d = Killer_Defaults();
-    for (int i = 0; i <= 3; ++i) {
-        auto* opt = Typed<QAbstractButton>(*this, QStringLiteral("optLives"), i);
-        if (vb::Val(opt->text()) == d.Lives) opt->setChecked(true);
-    }
-    Choose(*this, QStringLiteral("optTargetType"), d.Target);
-    auto* hits = Typed<QComboBox>(*this, QStringLiteral("cboBecomeKiller"));
-    for (int i = 0; i < hits->count(); ++i)
-        if (vb::Val(hits->itemText(i)) == d.Hits) hits->setCurrentIndex(i);
-    Check(*this, QStringLiteral("chkBecomeKiller"), d.Marks);
-    hits->setEnabled(d.Marks == 1);
-    Check(*this, QStringLiteral("chkFriendlyFire"), d.Friendly_Fire);
-    Check(*this, QStringLiteral("chkRandomizeStart"), d.Random);
-    Check(*this, QStringLiteral("chkHoneymoonLife"), d.Honeymoon);
+    Menus::Defaults::Show_Options(*this, Killer_Options());
 }

@@ -421,9 +421,11 @@ void frmPintBattle::buildSettings() {
     fraMinus->setObjectName(QStringLiteral("fraMinus"));
     fraMinus->setStyleSheet(groupStyle);
     placeTwips(fraMinus, 390, 2520, 3615, 1140);
+    const store::Game_Options& options = Pint_Options();
+    const store::Game_Option& miss = store::Option_Named(options, "optMiss");
     for (int i = 0; i <= 3; ++i) {
-        auto* opt = new QRadioButton(QString::number(i), fraMinus);
-        opt->setObjectName(QStringLiteral("optMiss(%1)").arg(i));
+        auto* opt = new QRadioButton(miss.Caption_At(i), fraMinus);
+        opt->setObjectName(QStringLiteral("%1(%2)").arg(miss.Game_Name()).arg(i));
         placeTwips(opt, 240 + i * 840, 480, 800, 480);
         connect(opt, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
         optMiss[size_t(i)] = opt;
@@ -434,10 +436,10 @@ void frmPintBattle::buildSettings() {
     fraMarks->setObjectName(QStringLiteral("fraMarks"));
     fraMarks->setStyleSheet(groupStyle);
     placeTwips(fraMarks, 390, 3840, 3615, 1860);
-    const char* captions[5] = {"", "21", "30", "45", "Custom"};
+    const store::Game_Option& count = store::Option_Named(options, "optCount");
     for (int i = 1; i <= 4; ++i) {
-        auto* opt = new QRadioButton(QString::fromLatin1(captions[i]), fraMarks);
-        opt->setObjectName(QStringLiteral("optCount(%1)").arg(i));
+        auto* opt = new QRadioButton(count.Caption_At(i), fraMarks);
+        opt->setObjectName(QStringLiteral("%1(%2)").arg(count.Game_Name()).arg(i));
         if (i < 4)
             placeTwips(opt, 240 + (i - 1) * 1100, 480, 1050, 480);
         else
@@ -452,7 +454,7 @@ void frmPintBattle::buildSettings() {
     }
     optCount[1]->setChecked(true);
     txtMarks = new QLineEdit(QStringLiteral("999"), fraMarks);
-    txtMarks->setObjectName(QStringLiteral("txtMarks"));
+    txtMarks->setObjectName(store::Option_Named(options, "txtMarks").Game_Name());
     txtMarks->setMaxLength(3);
     txtMarks->setAlignment(Qt::AlignCenter);
     placeTwips(txtMarks, 1800, 1100, 1200, 520);
@@ -908,9 +910,5 @@ void Register_PintBattle_Screen() {
 }
 
 void frmPintBattle::Show_Saved_Defaults() {
-    using namespace Menus::Defaults;
-    const Pint_Settings& d = Pint_Defaults();
-    Choose(*this, QStringLiteral("optMiss"), d.Miss);
-    Choose(*this, QStringLiteral("optCount"), d.Marks);
-    Set_Text(*this, QStringLiteral("txtMarks"), QString::number(d.Custom));
+    Menus::Defaults::Show_Options(*this, Pint_Options());
 }

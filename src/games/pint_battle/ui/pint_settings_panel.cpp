@@ -34,28 +34,27 @@ void Build_Pint_Panel(Menus::Defaults_Panel& p) {
     auto* minus =
         p.Group(f, QStringLiteral("fraMinus"), QStringLiteral("Miss is minus..."), 480, 900, 4800, 960);
     p.Add_Control(QStringLiteral("fraMinus"), minus);
-    for (int i = 0; i < 4; ++i)
-        p.Option(minus, QStringLiteral("optMiss"), i, QString::number(i), 300 + i * 1100, 460, 1000);
+    const store::Game_Options& options = Pint_Options();
+    Menus::Option_Controls(p, minus, store::Option_Named(options, "optMiss"), {300, 460, 1000, 1100});
     auto* marks = p.Group(f, QStringLiteral("fraMarks"), QStringLiteral("Marks till glass is full..."), 480,
                           2160, 7200, 960);
     p.Add_Control(QStringLiteral("fraMarks"), marks);
-    const char* counts[3] = {"21", "30", "45"};
+    // The fourth count is the custom number beside it, shown without its caption; choosing it puts
+    // the focus in the box.
+    const store::Game_Option& count = store::Option_Named(options, "optCount");
+    const QString countName = QString::fromLatin1(count.name);
     for (int i = 1; i <= 3; ++i)
-        p.Option(marks, QStringLiteral("optCount"), i, QString::fromLatin1(counts[i - 1]),
-                 300 + (i - 1) * 1100, 460, 1000);
-    QRadioButton* customCount = p.Option(marks, QStringLiteral("optCount"), 4, QString(), 3600, 460, 420);
-    QLineEdit* custom = p.Text_Box(marks, QStringLiteral("txtMarks"), 3, 4080, 420, 900);
+        p.Option(marks, countName, i, count.Caption_At(i), 300 + (i - 1) * 1100, 460, 1000);
+    QRadioButton* customCount = p.Option(marks, countName, 4, QString(), 3600, 460, 420);
+    auto* custom = static_cast<QLineEdit*>(
+        Menus::Option_Controls(p, marks, store::Option_Named(options, "txtMarks"), {4080, 420, 900}));
     p.Keyboard_Label(marks, 1, 5160, 360);
     p.Caption(f, QStringLiteral("A custom number of marks must be between 9 and 999."), 480, 3300, 8000, 330,
               9)
         ->setStyleSheet(QStringLiteral("color: #aab9eb;"));
 
-    p.On_Option(QStringLiteral("optMiss"), [&p](int i) {
-        Pint_Defaults().Miss = i;
-        p.Changed();
-    });
-    p.On_Option(QStringLiteral("optCount"), [&p, custom](int i) {
-        Pint_Defaults().Marks = i;
+    p.On_Option(countName, [&p, count, custom](int i) {
+        count.place(G) = count.Value_At(i);
         if (i != 4)
             p.Changed();
         else if (p.Visible() && !p.Loading())
@@ -82,9 +81,9 @@ void Build_Pint_Panel(Menus::Defaults_Panel& p) {
         }
     });
     // A press on the box chooses the custom count.
-    p.On_Press(custom, [&p, customCount] {
+    p.On_Press(custom, [&p, countName, customCount] {
         customCount->setChecked(true);
-        p.Run_Option(QStringLiteral("optCount"), 4);
+        p.Run_Option(countName, 4);
     });
     p.Before_Save([customCount, custom] {
         if (!customCount->isChecked() || Leading_Number(custom->text()) >= 9) return false;

@@ -251,44 +251,45 @@ void frmShanghai::buildSettings() {
         placeTwips(l, left, top, width, 600);
         return l;
     };
-    auto combo = [this](const QString& name, int first, int last, int left, int top) {
+    const store::Game_Options& options = Shanghai_Options();
+    const auto declared = [&options](const char* name) -> const store::Game_Option& {
+        return store::Option_Named(options, name);
+    };
+    auto combo = [&](const char* name, int left, int top) {
         auto* c = new QComboBox(fraSettings);
-        c->setObjectName(name);
+        c->setObjectName(declared(name).Game_Name());
         c->setEditable(false);
         c->setFont(Sans(20));
-        for (int n = first; n <= last; ++n)
-            c->addItem(QString::number(n));
+        c->addItems(declared(name).captions);
         placeTwips(c, left, top, 1200, 600);
         return c;
     };
     label(QStringLiteral("lblStartRound"), QStringLiteral("Numbers"), 800, 7700, 1400);
-    cboStartRounds = combo(QStringLiteral("cboStartRounds"), 1, 19, 2250, 7700);
+    cboStartRounds = combo("cboStartRounds", 2250, 7700);
     label(QStringLiteral("lblStopRound"), QStringLiteral("through"), 3650, 7700, 1200);
-    cboStopRounds = combo(QStringLiteral("cboStopRounds"), 2, 20, 4900, 7700);
+    cboStopRounds = combo("cboStopRounds", 4900, 7700);
     cboStopRounds->setCurrentIndex(cboStopRounds->count() - 1);
     connect(cboStartRounds, &QComboBox::currentIndexChanged, this, [this] { cboStartRounds_Click(); });
     connect(cboStartRounds, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
 
-    auto check = [this](const QString& name, const QString& text, int top, int width) {
-        auto* c = new QCheckBox(text, fraSettings);
-        c->setObjectName(name);
+    auto check = [&](const char* name, int top, int width) {
+        auto* c = new QCheckBox(declared(name).captions.value(0), fraSettings);
+        c->setObjectName(declared(name).Game_Name());
         c->setFont(Sans(20));
         placeTwips(c, 800, top, width, 600);
         Focus_Back_On_Release(c);
         connect(c, &QCheckBox::stateChanged, this, [this] { Apply_Panel_Options(); });
         return c;
     };
-    chkRandom = check(QStringLiteral("chkRandom"),
-                      QStringLiteral("Randomize players starting postion on start."), 8900, 9400);
-    chkMultiplier =
-        check(QStringLiteral("chkMultiplier"), QStringLiteral("Doubles and Triples count."), 9900, 9400);
-    chkTripleRound =
-        check(QStringLiteral("chkTripleRound"), QStringLiteral("Mandatory Triple Round"), 10900, 4000);
-    cboTriple = combo(QStringLiteral("cboTriple"), 1, 20, 4900, 10900);
+    chkRandom = check("chkRandom", 8900, 9400);
+    chkMultiplier = check("chkMultiplier", 9900, 9400);
+    chkTripleRound = check("chkTripleRound", 10900, 4000);
+    cboTriple = combo("cboTriple", 4900, 10900);
     label(QStringLiteral("lblMiss"), QStringLiteral("Miss = "), 6500, 10900, 1100);
     for (int k = 0; k <= 1; ++k) {
-        auto* o = new QRadioButton(k == 0 ? QStringLiteral("0") : QString(QChar(0x00BD)), fraSettings);
-        o->setObjectName(QStringLiteral("optTripleMiss(%1)").arg(k));
+        const store::Game_Option& miss = declared("optTripleMiss");
+        auto* o = new QRadioButton(miss.Caption_At(k), fraSettings);
+        o->setObjectName(QStringLiteral("%1(%2)").arg(miss.Game_Name()).arg(k));
         o->setFont(Sans(22, true));
         placeTwips(o, 7600 + k * 1100, 10900, 1000, 600);
         Focus_Back_On_Release(o);
@@ -806,13 +807,5 @@ void Register_Shanghai_Screen() {
 }
 
 void frmShanghai::Show_Saved_Defaults() {
-    using namespace Menus::Defaults;
-    const Shanghai_Settings& d = Shanghai_Defaults();
-    Set_Text(*this, QStringLiteral("cboStartRounds"), d.Start);
-    Set_Text(*this, QStringLiteral("cboStopRounds"), d.Stop);
-    Check(*this, QStringLiteral("chkRandom"), d.Random);
-    Check(*this, QStringLiteral("chkMultiplier"), d.Multiplier);
-    Check(*this, QStringLiteral("chkTripleRound"), d.Triple);
-    Set_Text(*this, QStringLiteral("cboTriple"), QString::number(d.Triple_Round));
-    Choose(*this, QStringLiteral("optTripleMiss"), d.Miss);
+    Menus::Defaults::Show_Options(*this, Shanghai_Options());
 }

@@ -336,10 +336,10 @@ void frm01::buildSettings() {
     optDOut = option(fraDartOut, QStringLiteral("Double"), 200, 900, 2300);
     optDOut->setChecked(true);
     frmGameType = frame(QStringLiteral("Game Type"), 6600, 2800, 5600, 2000);
-    const char* types[] = {"", "One Game Only", "Legs Only", "Legs and Sets"};
+    const store::Game_Options& options = X01_Options();
+    const store::Game_Option& type = store::Option_Named(options, "optGameType");
     for (int i = 1; i <= 3; ++i) {
-        optGameType[std::size_t(i)] =
-            option(frmGameType, QString::fromLatin1(types[i]), 200, 380 + (i - 1) * 500, 5000);
+        optGameType[std::size_t(i)] = option(frmGameType, type.Caption_At(i), 200, 380 + (i - 1) * 500, 5000);
         connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { optGameType_Click(i); });
     }
@@ -347,14 +347,12 @@ void frm01::buildSettings() {
 
     label(QStringLiteral("Legs: Best of"), 6600, 5100, 3000, 600)->setObjectName(QStringLiteral("lblLegs"));
     cboLegs = new QComboBox(panel);
-    for (int v = 3; v <= 35; v += 2)
-        cboLegs->addItem(QString::number(v));
+    cboLegs->addItems(store::Option_Named(options, "cboLegs").captions);
     cboLegs->setFont(Sans(24));
     placeTwips(cboLegs, 9800, 5100, 1500, 600);
     label(QStringLiteral("Sets: Best of"), 6600, 5900, 3000, 600)->setObjectName(QStringLiteral("lblSets"));
     cboSets = new QComboBox(panel);
-    for (int v = 3; v <= 13; v += 2)
-        cboSets->addItem(QString::number(v));
+    cboSets->addItems(store::Option_Named(options, "cboSets").captions);
     cboSets->setFont(Sans(24));
     placeTwips(cboSets, 9800, 5900, 1500, 600);
     connect(cboLegs, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
@@ -372,9 +370,9 @@ void frm01::buildSettings() {
     optSOut->setObjectName(QStringLiteral("optSOut"));
     optDOut->setObjectName(QStringLiteral("optDOut"));
     for (int i = 1; i <= 3; ++i)
-        optGameType[std::size_t(i)]->setObjectName(QStringLiteral("optGameType(%1)").arg(i));
-    cboLegs->setObjectName(QStringLiteral("cboLegs"));
-    cboSets->setObjectName(QStringLiteral("cboSets"));
+        optGameType[std::size_t(i)]->setObjectName(QStringLiteral("%1(%2)").arg(type.Game_Name()).arg(i));
+    cboLegs->setObjectName(store::Option_Named(options, "cboLegs").Game_Name());
+    cboSets->setObjectName(store::Option_Named(options, "cboSets").Game_Name());
     fraDartIn->setObjectName(QStringLiteral("fraDartIn"));
     fraDartOut->setObjectName(QStringLiteral("fraDartOut"));
     frmGameType->setObjectName(QStringLiteral("frmGameType"));
@@ -1089,7 +1087,5 @@ void frm01::Show_Saved_Defaults() {
         Choose(*this, QStringLiteral("optSOut"));
     else
         Choose(*this, QStringLiteral("optDOut"));
-    Choose(*this, QStringLiteral("optGameType"), d.Game_Type);
-    Set_Text(*this, QStringLiteral("cboLegs"), QString::number(d.Legs));
-    Set_Text(*this, QStringLiteral("cboSets"), QString::number(d.Sets));
+    Menus::Defaults::Show_Options(*this, X01_Options()); // the game type, legs and sets
 }

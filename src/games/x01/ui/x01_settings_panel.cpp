@@ -27,16 +27,14 @@ void Build_X01_Panel(Menus::Defaults_Panel& p) {
     auto* type =
         p.Group(f, QStringLiteral("frmGameType"), QStringLiteral("Game Type"), 6960, 1620, 3780, 1920);
     p.Add_Control(QStringLiteral("frmGameType"), type);
-    const char* types[3] = {"One Game Only", "Legs Only", "Legs and Sets"};
-    for (int i = 1; i <= 3; ++i)
-        p.Option(type, QStringLiteral("optGameType"), i, QString::fromLatin1(types[i - 1]), 300,
-                 120 + i * 420, 3300);
+    const store::Game_Options& options = X01_Options();
+    Menus::Option_Controls(p, type, store::Option_Named(options, "optGameType"), {300, 540, 3300, 0, 420});
     p.Caption(f, QStringLiteral("Legs: Best of"), 480, 3900, 2000, 330, 11, true);
-    p.List(f, QStringLiteral("cboLegs"), X01_Legs_Values(), 2520, 3860, 1200, true);
+    Menus::Option_Controls(p, f, store::Option_Named(options, "cboLegs"), {2520, 3860, 1200});
     p.Caption(f, QStringLiteral("Sets: Best of"), 480, 4500, 2000, 330, 11, true);
-    p.List(f, QStringLiteral("cboSets"), X01_Sets_Values(), 2520, 4460, 1200, true);
+    Menus::Option_Controls(p, f, store::Option_Named(options, "cboSets"), {2520, 4460, 1200});
 
-    // The start value, legs and sets store only a choice from their lists, never typed text.
+    // The start value stores only a choice from its list, never typed text.
     const auto listNumber = [&p](const QString& name, int X01_Settings::*field) {
         p.On_List(name, [&p, name, field] {
             QComboBox* c = p.Control_As<QComboBox>(name);
@@ -47,8 +45,6 @@ void Build_X01_Panel(Menus::Defaults_Panel& p) {
         });
     };
     listNumber(QStringLiteral("cbo01"), &X01_Settings::Start_Value);
-    listNumber(QStringLiteral("cboLegs"), &X01_Settings::Legs);
-    listNumber(QStringLiteral("cboSets"), &X01_Settings::Sets);
     const auto dart = [&p](const QString& name, QString X01_Settings::*field, const QString& value) {
         p.On_Option(name, [&p, field, value](int) {
             X01_Defaults().*field = value;
@@ -59,10 +55,6 @@ void Build_X01_Panel(Menus::Defaults_Panel& p) {
     dart(QStringLiteral("optDIn"), &X01_Settings::Dart_In, QStringLiteral("D"));
     dart(QStringLiteral("optSOut"), &X01_Settings::Dart_Out, QStringLiteral("S"));
     dart(QStringLiteral("optDOut"), &X01_Settings::Dart_Out, QStringLiteral("D"));
-    p.On_Option(QStringLiteral("optGameType"), [&p](int i) {
-        X01_Defaults().Game_Type = i;
-        p.Changed();
-    });
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+#include "store/game_options.h"
+
+#include "store/settings_screen_model.h"
+#include "store/settings_values.h"
+
+namespace store {
+
+using File_IO::Settings_Screen;
+
+int Game_Option::Last_Value() const {
+    if (control == Control::Check) return 1;
+    if (control == Control::Number) return last_value;
+    return first_value + int(captions.size()) - 1;
+}
+
+int Game_Option::Index_Of(int value) const {
+    const int position = value - first_value;
+    return control == Control::Options ? first_index + position : position;
+}
+
+int Game_Option::Set_Right(int value) const {
+    if (control == Control::Check) return value != 0 ? 1 : 0;
+    return In_Range(value) ? value : default_value;
+}
+
+int Game_Option::Value_At(int index) const {
+    return first_value + (control == Control::Options ? index - first_index : index);
+}
+
+int Game_Option::Index_Of_Text(const QString& text) const {
+    const int position = int(captions.indexOf(text));
+    return first_index + (position >= 0 ? position : int(captions.size()) - 1);
+}
+
+QString Game_Option::Caption_At(int index) const {
+    const int position = control == Control::Options ? index - first_index : index;
+    return position >= 0 && position < captions.size() ? captions[position] : QString();
+}
+
+QString Game_Option::Default_Text() const {
+    if (control == Control::Own) return QString();
+    return text_place ? default_text : QString::number(default_value);
+}
+
+QString Game_Option::Game_Name() const {
+    return QString::fromLatin1(game_name ? game_name : name);
+}
+
+const Game_Option& Option_Named(const Game_Options& options, const char* name) {
+    for (const Game_Option& o : options)
+        if (qstrcmp(o.name, name) == 0) return o;
+    Q_ASSERT_X(false, "Option_Named", name);
+    return options.front();
+}
+
+namespace {
+
+// Shows one value on the settings screen; the screen refuses one its control cannot take.
+void Show_Option(const Game_Option& o, int value) {
+    const QString name = QString::fromLatin1(o.name);
+    switch (o.control) {
+    case Game_Option::Control::Options: {
+        const int first = o.first_index, last = o.first_index + int(o.captions.size()) - 1;
+        Select_Option_Checked(name, o.Index_Of(value), first, last);
+        break;
+    }
+    case Game_Option::Control::Check:
+        Set_Check_Checked(name, value);
+        break;
+    case Game_Option::Control::List:
+        Settings_Screen().selectListEntry(name, o.Index_Of(value));
+        break;
+    case Game_Option::Control::Number:
+        Settings_Screen().setText(name, QString::number(value));
+        break;
+    case Game_Option::Control::Text:
+    case Game_Option::Control::Own:
+        break;
+    }
+}
+
+// The value of an option of any kind, as the settings screen shows it.
+void Show_Value_Of(const Game_Option& o, Globals& g, int value) {
+    if (o.control == Game_Option::Control::Options && o.text_place)
+        Settings_Screen().selectOption(QString::fromLatin1(o.name), o.Index_Of_Text(o.text_place(g)));
+    else if (o.control == Game_Option::Control::Text)
+        Settings_Screen().setText(QString::fromLatin1(o.name), o.text_place(g));
+    else
+        Show_Option(o, value);
+}
+
+} // namespace
+
+Setting_Key Option_Key(const Game_Option& option) {
+    if (option.control == Game_Option::Control::Own) return option.own_key;
+    Setting_Key key{option.key, {}, {}};
+    if (option.text_place) {
+        key.read = [option](Globals& g, const QString& v, const QString&) {
+            option.text_place(g) = v;
+            if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Value_Of(option, g, 0);
+        };
+        key.text = [place = option.text_place](const Globals& g) { return place(const_cast<Globals&>(g)); };
+        return key;
+    }
+    key.read = [option](Globals& g, const QString& v, const QString&) {
+        int& n = option.place(g);
+        n = option.lenient ? values::Lenient_Number(v) : values::Whole_Number(v);
+        if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Option(option, n);
+    };
+    key.text = [place = option.place](const Globals& g) {
+        return QString::number(place(const_cast<Globals&>(g)));
+    };
+    return key;
+}
+
+void Show_Options(const Game_Options& options, Globals& g) {
+    // The screen's handlers store what they show back into the same variables, so read the values
+    // before showing any of them.
+    std::vector<int> shown;
+    for (const Game_Option& o : options)
+        shown.push_back(o.text_place || o.control == Game_Option::Control::Own ? 0 : o.place(g));
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i].control != Game_Option::Control::Own) Show_Value_Of(options[i], g, shown[i]);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i].enables)
+            Settings_Screen().setEnabled(QString::fromLatin1(options[i].enables), shown[i] == 1);
+}
+
+Settings_Section Options_Section(const QString& header, const Game_Options& options,
+                                 std::function<void(Globals&)> after_load) {
+    Settings_Section section{header, {}, {}};
+    for (const Game_Option& o : options)
+        section.keys.push_back(Option_Key(o));
+    Game_Options defaulted;
+    for (const Game_Option& o : options)
+        if (o.out_of_range == Game_Option::Out_Of_Range::Default) defaulted.push_back(o);
+    if (defaulted.empty()) {
+        section.after_load = std::move(after_load);
+        return section;
+    }
+    section.after_load = [defaulted, after_load](Globals& g) {
+        if (after_load) after_load(g);
+        for (const Game_Option& o : defaulted) {
+            if (o.text_place) continue;
+            int& n = o.place(g);
+            n = o.Set_Right(n);
+        }
+        Show_Options(defaulted, g);
+    };
+    return section;
+}
+
+} // namespace store

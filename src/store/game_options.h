@@ -1,0 +1,93 @@
+#pragma once
+// A game's options, each declared once: its key in Data/Settings.txt, the control that shows it (on
+// the game's settings panel and on the settings screen's Defaults panel, by the same name), the
+// control's captions, the values it can take and its default. The game's key rows, its Defaults
+// panel (shell/ui/defaults_panel.h), its screen's saved defaults (shell/ui/screen_defaults.h) and
+// the settings screen while the file is read all follow from the declaration.
+#include "store/globals.h"
+#include "store/settings_keys.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace store {
+
+struct Game_Option {
+    enum class Control {
+        Options, // an option array: one element per value, in order
+        Check,   // a check box: 0 clear, 1 ticked (2 grey where the file holds it)
+        List,    // a fixed list: one entry per value, in order
+        Number,  // a text box holding the number, or a list of numbers (captions: its entries)
+        Text,    // a text box or a list holding the text as it stands in the file (text_place)
+        Own,     // a key its game reads, writes and shows itself (own_key), kept in the file's order
+    };
+    // How a value read from the file that the control cannot take is handled.
+    enum class Out_Of_Range {
+        Refused, // shown as it is read: the settings screen refuses it (errors 340 and 380)
+        Default, // becomes the default once the whole section was read, then the section is shown
+    };
+
+    Game_Option(const char* key, Control control, const char* name, QStringList captions)
+        : key(key), control(control), name(name), captions(std::move(captions)) {}
+
+    const char* key = ""; // "Golf Holes"
+    Control control = Control::Check;
+    const char* name = ""; // the control's name: "optHoles", elements "optHoles(1)".."optHoles(3)"
+    QStringList captions;  // each element's or entry's caption in order; a check box's caption
+    int first_index = 0;   // Options: the index of the first element
+    int first_value = 0;   // the value the first element or entry stands for
+    // Number: the largest value (Options and List: one per caption); Text: the longest text its box
+    // takes (0: any).
+    int last_value = 0;
+    // The default: the value the shipped settings hold (and, where out-of-range values become the
+    // default, what they become); default_text for a text.
+    int default_value = 0;
+    QString default_text;
+    Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
+    bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)
+    std::function<int&(Globals&)> place;
+    // Text, and an option array whose value is its chosen element's caption (a text that names no
+    // element chooses the last one).
+    std::function<QString&(Globals&)> text_place;
+    const char* game_name = nullptr; // the control's name on the game's own panel where it differs
+    bool editable = false;           // a list on the Defaults panel that also takes typed text (never stored)
+    Setting_Key own_key;             // Own
+    const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
+
+    // The values the control can take: first_value .. Last_Value() (a check box: 0 and 1).
+    int Last_Value() const;
+    bool In_Range(int value) const { return value >= first_value && value <= Last_Value(); }
+    // The element's index (Options) or the entry's position (List) that shows the value.
+    int Index_Of(int value) const;
+    // The value a read value becomes where out-of-range values become the default.
+    int Set_Right(int value) const;
+    int Value_At(int index) const;
+    // An option array's element that a text chooses.
+    int Index_Of_Text(const QString& text) const;
+    QString Caption_At(int index) const;
+    // The name on the game's own panel.
+    QString Game_Name() const;
+    // The default as the file writes it after "key: " (empty for a key its game reads itself).
+    QString Default_Text() const;
+};
+
+using Game_Options = std::vector<Game_Option>;
+
+// The option shown by the control `name` (its name on the Defaults panel); it must be declared.
+const Game_Option& Option_Named(const Game_Options& options, const char* name);
+
+// The option's key row: reads the file's value into its place (shown on the settings screen as it is
+// read when out-of-range values are refused) and writes it back.
+Setting_Key Option_Key(const Game_Option& option);
+// The section of a game whose keys are its options, in the file's order. Options whose
+// out-of-range values become the default are set right and shown once the section was read, after
+// `after_load` (if any) ran.
+Settings_Section Options_Section(const QString& header, const Game_Options& options,
+                                 std::function<void(Globals&)> after_load = {});
+// Shows the options' values on the settings screen (the values read first, then shown in order).
+void Show_Options(const Game_Options& options, Globals& g);
+
+} // namespace store
