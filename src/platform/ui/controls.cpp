@@ -3,8 +3,11 @@
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -78,6 +81,26 @@ void Help_Circle::paintEvent(QPaintEvent*) {
     p.setBrush(palette().color(QPalette::WindowText));
     const int side = std::min(width(), height()) - 2;
     p.drawEllipse(QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
+}
+
+void Picture_Label::paintEvent(QPaintEvent* e) {
+    const QPixmap pix = pixmap();
+    if (pix.isNull() || pix.devicePixelRatio() != 1.0 || hasScaledContents() || !isEnabled() || movie()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Where QLabel puts the picture (its frame, contents rectangle, margin and alignment); the style
+    // places an item by the application's direction.
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect cr = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QRect aligned =
+        QStyle::alignedRect(QGuiApplication::layoutDirection(),
+                            QStyle::visualAlignment(layoutDirection(), alignment()), pix.size(), cr);
+    for (const QRect& r : e->region() & aligned.intersected(cr)) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), pix, r.translated(-aligned.topLeft()));
+    }
 }
 
 void CloseCross::paintEvent(QPaintEvent*) {

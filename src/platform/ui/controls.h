@@ -81,6 +81,18 @@ class Help_Circle : public QLabel {
     void paintEvent(QPaintEvent*) override;
 };
 
+// A label that shows a picture, drawn one rectangle of the region to paint at a time: blended
+// straight, where Qt's own label shares a blend through a region of many rectangles out among its
+// helper threads. It shows what a QLabel with the same picture shows (a text, a scaled picture, a
+// disabled label or a picture for a high-density display are left to QLabel).
+class Picture_Label : public QLabel {
+  public:
+    explicit Picture_Label(QWidget* parent = nullptr) : QLabel(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // One button of a window: shape, caption label and the transparent click label on top, all placed
 // over the same rectangle (twips).
 struct ShapeButton {

@@ -149,7 +149,7 @@ void frmCricket::buildBoard() {
     plan.scoresTop = int((13200 - kBoardTop) * s);
     plan.scoresBottom = px(kBoardHeight - 300);
 
-    imgCricketBoard = new QLabel(this);
+    imgCricketBoard = new platform::ui::Picture_Label(this);
     imgCricketBoard->setPixmap(cricket_look::Board_Picture(plan));
     placeTwips(imgCricketBoard, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
     imgCricketBoard->lower();
