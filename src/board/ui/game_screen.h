@@ -154,6 +154,8 @@ class GameScreen : public platform::ui::Form {
     void Show_Board_For(bool computer);
     // The background picture (the shell sets it from the screen's background slot).
     void setPicture(const QPixmap& picture);
+    // The background picture as painted (made to the screen's size); null without one.
+    const QPixmap& screenPicture() const { return background_; }
     // Whether the left or right mouse button is down now (the hover hides the box then).
     bool Pointer_Buttons_Down() const;
     // The quit question is asked while this holds (a running game; Baseball also its extra

@@ -308,9 +308,7 @@ void frmBaseBall::buildEditor() {
     fraEdit->hide();
 }
 
-void frmBaseBall::paintEvent(QPaintEvent* e) {
-    GameScreen::paintEvent(e);
-    QPainter p(this);
+void frmBaseBall::Paint_Scoreboard(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF board(px(kBoardLeft), px(kBoardTop), px(kBoardRight - kBoardLeft),
                        px(kBoardBottom - kBoardTop));
@@ -330,6 +328,35 @@ void frmBaseBall::paintEvent(QPaintEvent* e) {
     // The totals stand apart from the innings.
     const int x = px((Cell_Left(9) + kCellSize + kTotalsLeft) / 2);
     p.drawLine(QPointF(x, y + dpF(12)), QPointF(x, board.bottom() - dpF(24)));
+}
+
+void frmBaseBall::paintEvent(QPaintEvent* e) {
+    const QPixmap& picture = screenPicture();
+    if (picture.isNull() || picture.size() != size() || picture.devicePixelRatio() != 1.0 ||
+        picture.hasAlphaChannel()) {
+        // Over the design picture (or one that lets the window show through): drawn in place.
+        GameScreen::paintEvent(e);
+        QPainter p(this);
+        Paint_Scoreboard(p);
+        return;
+    }
+    // The screen's picture with the rounded, antialiased board over it, drawn once and then copied
+    // one rectangle at a time: drawn through the region to paint (the screen less its opaque
+    // controls) at every paint, Qt shares it out among its helper threads. Drawn over the whole
+    // picture, not a piece of it, so that its shading falls on the same pixels as drawn in place.
+    if (scoreboardMadeFor_ != picture.cacheKey() || scoreboardPicture_.size() != size()) {
+        QPixmap made = picture.copy();
+        QPainter p(&made);
+        Paint_Scoreboard(p);
+        p.end();
+        scoreboardPicture_ = made;
+        scoreboardMadeFor_ = picture.cacheKey();
+    }
+    QPainter p(this);
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), scoreboardPicture_, r);
+    }
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <array>
 
 class QCheckBox;
+class QPainter;
 class Baseball_Cell;
 class Baseball_Digit;
 class Baseball_Picture;
@@ -124,6 +125,12 @@ class frmBaseBall : public ComputerGameScreen {
     void Show_Turn();
     void Place_Names();
     void Place_Frame(int row, int column);
+
+    // The scoreboard panel (its rounded board and lines), drawn over the screen's picture once for
+    // its size and picture and copied at each paint.
+    void Paint_Scoreboard(QPainter& p) const;
+    QPixmap scoreboardPicture_;
+    qint64 scoreboardMadeFor_ = 0; // the cache key of the screen's picture it was drawn over
 
     BaseballGame game_;
     bool seventhMarked_ = false; // the header of column 7 shows the rule's mark
