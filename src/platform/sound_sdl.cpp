@@ -217,6 +217,7 @@ class SdlSound final : public Sound {
     // Audio thread: the music stream has ended.
     static void onMusicFinished() {
         SdlSound* self = g_instance.load();
+        // Not a window's step: the audio thread may report after the player is gone.
         if (!self) return;
         const unsigned gen = self->mainGen_.load();
         self->post([self, gen] { self->deliverMusicFinished(gen); });

@@ -8,6 +8,8 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/globals.h"
+#include "store/players.h"
+#include "store/players_hooks.h"
 #include "store/saves.h"
 #include "support/desktop_press_ui.h"
 
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRadioButton>
 
 using platform::ui::px;
@@ -32,6 +35,39 @@ class BaseballGameTest : public BaseballScreenTest {
 };
 
 } // namespace
+
+// START offers a profile for each typed name that has none; the screen closed during an offer is
+// gone when the offer returns, and START stops there: no further offer, no game.
+TEST_F(BaseballScreenTest, StartStopsWhenAProfileOfferClosesTheScreen) {
+    struct Case {
+        const char* name;
+        QStringList names;
+        QString closesAt;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"the first of two offers", {"Zed", "Yan"}, "Zed", {"Zed"}},
+        {"the second of two offers", {"Zed", "Yan", "Xia"}, "Yan", {"Zed", "Yan"}},
+    };
+    for (const Case& c : cases) {
+        QPointer<frmBaseBall> alive(&openScreen(c.names));
+        QStringList asked;
+        store::Players_Ask_Hook() = [&](const store::Popup_Request& r) {
+            const QString name = r.body.section(QLatin1Char(' '), 0, 0);
+            asked << name;
+            if (name == c.closesAt && alive) {
+                G.Game_In_Progress = false;
+                alive->Unload();
+                settle();
+            }
+            return Popup_Answer::No;
+        };
+        start();
+        EXPECT_TRUE(alive.isNull()) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        File_IO::Reset_Declined_Profiles();
+    }
+}
 
 // A whole game between two people: runs typed on the keys (a later digit replaces an earlier
 // one), an inning picked on the pad, innings without runs, the sounds and achievements of the

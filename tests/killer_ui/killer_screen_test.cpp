@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <cmath>
@@ -212,6 +213,40 @@ TEST_F(KillerGameTest, StartRefusesMissingOrSharedNumbers) {
     EXPECT_EQ(G.Number_Of_Players, 5);
     EXPECT_EQ(s.lblPlayer[3]->text(), "Player 3");
     EXPECT_EQ(s.lblPlayer[5]->text(), "Cara");
+}
+
+// The screen closed during one of START's popups is gone when the popup returns, and START stops
+// there: no panel, no game, no further popup.
+TEST_F(KillerGameTest, StartStopsWhenAPopupsWaitClosesTheScreen) {
+    struct Case {
+        const char* name;
+        QStringList names, numbers;
+        QString title;
+    };
+    const Case cases[] = {
+        {"shared numbers", {"Anna", "Bob"}, {"7", "07"}, "Player Numbers"},
+        {"a player twice", {"Anna", "Anna"}, {"3", "4"}, ""},
+    };
+    for (const Case& c : cases) {
+        QPointer<frmKiller> alive(&openScreen(c.names, c.numbers));
+        ModalScript script;
+        script.then<frmMessage>([&](frmMessage& m) {
+            if (!c.title.isEmpty()) {
+                EXPECT_EQ(m.lblMessageTitle->text().trimmed(), c.title) << c.name;
+            }
+            const QPointer<frmMessage> popup(&m);
+            G.Game_In_Progress = false;
+            alive->Unload();
+            settle();
+            EXPECT_TRUE(alive.isNull()) << c.name << ": the screen goes during the wait";
+            if (popup) popup->close();
+        });
+        start();
+        EXPECT_EQ(script.remaining(), 0) << c.name;
+        EXPECT_TRUE(alive.isNull()) << c.name;
+        EXPECT_FALSE(G.Game_In_Progress) << c.name;
+        settle();
+    }
 }
 
 TEST_F(KillerGameTest, RandomNumbersFillTheEmptyBoxesThenDealAfresh) {

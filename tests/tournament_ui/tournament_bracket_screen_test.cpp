@@ -227,6 +227,11 @@ namespace {
 struct Path {
     int from, to;
 };
+// Winners' round 1: Ann, Bob, Cid, Dan win; Eve, Fay, Gus, Hal go to the losers' side; Ann wins the
+// winners' final and Eve reaches the losers' final.
+const Path toTheLosersFinal[] = {{0, 12}, {2, 13}, {4, 14}, {6, 15}, {12, 20}, {14, 21}, {20, 24},
+                                 // losers: 8 Gus / 9 Hal / 10 Eve / 11 Fay
+                                 {10, 19}, {8, 17}, {16, 22}, {19, 23}, {23, 27}};
 } // namespace
 
 TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
@@ -244,11 +249,7 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
         openScreen();
         G.Achievement_Id = 0;
         start({"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal"});
-        // Winners' round 1: Ann, Bob, Cid, Dan win; Eve, Fay, Gus, Hal go to the losers' side.
-        const Path path[] = {{0, 12}, {2, 13}, {4, 14}, {6, 15}, {12, 20}, {14, 21}, {20, 24},
-                             // losers: 8 Gus / 9 Hal / 10 Eve / 11 Fay
-                             {10, 19}, {8, 17}, {16, 22}, {19, 23}, {23, 27}};
-        for (const Path& p : path) drag(p.from, p.to);
+        for (const Path& p : toTheLosersFinal) drag(p.from, p.to);
         EXPECT_EQ(box(24), "Ann") << c.name;
         EXPECT_EQ(box(26), "Cid") << c.name << ": loser of the winners' final";
         EXPECT_EQ(box(27), "Eve") << c.name;
@@ -294,6 +295,34 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
         screen->Unload();
         flushEvents();
     }
+}
+
+// The bracket closed while the champion's window waits is gone when the window returns, and
+// nothing of the champion's steps runs after it: no award, no winner's picture, no song.
+TEST_F(TournamentScreenTest, ClosedDuringTheChampionsWindowTheRestStops) {
+    G.Play_Victory_Song = true;
+    openScreen();
+    G.Achievement_Id = 0;
+    start({"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal"});
+    for (const Path& p : toTheLosersFinal) drag(p.from, p.to);
+    drag(27, 29);
+    songs.clear();
+    {
+        ModalScript script;
+        script.then([&](QWidget& w) {
+            const QPointer<QWidget> winner(&w);
+            ASSERT_TRUE(qobject_cast<frmWinner*>(&w)) << w.metaObject()->className();
+            G.Tournament_In_Progress = false;
+            screen->Unload();
+            flushEvents();
+            EXPECT_FALSE(screen) << "the bracket goes during the wait";
+            if (winner) winner->close();
+        });
+        drag(24, 28);
+    }
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(G.Achievement_Id, 0) << "no award after the bracket closed";
+    EXPECT_TRUE(songs.isEmpty()) << songs.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(TournamentScreenTest, VictorySongsFollowTheWinners) {

@@ -2,6 +2,7 @@
 
 #include "board/ui/game_screen.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 
 #include <QCoreApplication>
@@ -83,18 +84,23 @@ void Board_Image::mousePressEvent(QMouseEvent* e) {
 
 void Board_Image::mouseReleaseEvent(QMouseEvent* e) {
     const int button = Button_Number(e->button());
-    QPointer<Board_Image> self(this);
-    screen_->imgDartBoard_MouseUp(button, Shift_Number(e->modifiers()), Twips_Of(e->position().x()),
-                                  Twips_Of(e->position().y()));
-    if (!self) return;
-    // A click is a press and release of the left or right button over the board; the release that
-    // ends a double click raises no second click.
-    const bool inside = rect().contains(e->position().toPoint());
-    if (afterDoubleClick_) {
-        afterDoubleClick_ = false;
-        return;
-    }
-    if (inside && (button == 1 || button == 2)) screen_->imgDartBoard_Click();
+    platform::ui::Run_Steps(*this, {[&] {
+                                        screen_->imgDartBoard_MouseUp(button, Shift_Number(e->modifiers()),
+                                                                      Twips_Of(e->position().x()),
+                                                                      Twips_Of(e->position().y()));
+                                    },
+                                    [&] {
+                                        // A click is a press and release of the left or right button
+                                        // over the board; the release that ends a double click raises
+                                        // no second click.
+                                        const bool inside = rect().contains(e->position().toPoint());
+                                        if (afterDoubleClick_) {
+                                            afterDoubleClick_ = false;
+                                            return;
+                                        }
+                                        if (inside && (button == 1 || button == 2))
+                                            screen_->imgDartBoard_Click();
+                                    }});
 }
 
 void Board_Image::mouseDoubleClickEvent(QMouseEvent* e) {

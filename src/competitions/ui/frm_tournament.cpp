@@ -117,12 +117,12 @@ void Bracket_Box::fitText() {
 }
 
 void Bracket_Box::mousePressEvent(QMouseEvent* e) {
-    QPointer<Bracket_Box> self(this);
-    QLineEdit::mousePressEvent(e);
-    if (!self) return;
-    dragging_ = true;
-    setCursor(Qt::DragMoveCursor);
-    screen_.txtStart_MouseDown(index_);
+    platform::ui::Run_Steps(*this, {[&] { QLineEdit::mousePressEvent(e); },
+                                    [&] {
+                                        dragging_ = true;
+                                        setCursor(Qt::DragMoveCursor);
+                                        screen_.txtStart_MouseDown(index_);
+                                    }});
 }
 
 void Bracket_Box::mouseMoveEvent(QMouseEvent* e) {
@@ -255,9 +255,7 @@ QColor frmTournament::Own_Colour(int box) {
 // ---- START ------------------------------------------------------------------------------------------
 
 void frmTournament::lblStart_Click() {
-    QPointer<frmTournament> self(this);
-    if (Check_Duplicate_Players(8)) return;
-    if (!self) return;
+    if (!Run_Steps({[&] { return !Check_Duplicate_Players(8); }})) return;
     gameShell().Stop_Victory_Song();
     KeyPreview = true;
     if (fraSettings->isVisible()) {
@@ -307,10 +305,13 @@ void frmTournament::restoreColour(int box) {
 
 void frmTournament::playSong(const QString& name) {
     if (!G.Play_Victory_Song) return;
-    QPointer<frmTournament> self(this);
-    gameShell().Stop_Victory_Song();
-    QCoreApplication::processEvents();
-    if (self && Play_Winning_Song) Play_Winning_Song(name);
+    Run_Steps({[&] {
+                   gameShell().Stop_Victory_Song();
+                   QCoreApplication::processEvents();
+               },
+               [&] {
+                   if (Play_Winning_Song) Play_Winning_Song(name);
+               }});
 }
 
 void frmTournament::Focus_Box(int box) {
@@ -417,21 +418,21 @@ void frmTournament::txtStart_DragDrop(int box) {
     Publish_Tournament(bracket_, G);
     const QString winner = Q(r.songOf);
 
-    QPointer<frmTournament> self(this);
     if (r.championDecided) {
         tmrBoxSelected->stop();
         for (Bracket_Box* b : txtStart) {
             b->setEnabled(false);
             b->setColour(Own_Colour(b->index()));
         }
-        if (Show_Champion) Show_Champion();
-        if (!self) return;
-        imgWinner->show();
-        for (const TurnEffect& e : r.effects) {
-            if (e.kind != TurnEffect::Kind::Achievement) continue;
-            File_IO::Award_Achievement(Q(e.player), e.achievement);
-            if (!self) return;
-        }
+        if (!Run_Steps({[&] {
+                            if (Show_Champion) Show_Champion();
+                        },
+                        [&] { imgWinner->show(); }}))
+            return;
+        for (const TurnEffect& e : r.effects)
+            if (e.kind == TurnEffect::Kind::Achievement &&
+                !Run_Steps({[&] { File_IO::Award_Achievement(Q(e.player), e.achievement); }}))
+                return;
     }
     playSong(winner);
 }
@@ -529,11 +530,13 @@ void frmTournament::Form_Activate() {
 
 void frmTournament::Form_Unload(bool& cancel) {
     if (G.Tournament_In_Progress) {
-        QPointer<frmTournament> self(this);
         G.Message_Text = QStringLiteral("Are you sure you wish to exit?\r\nAll data will be lost.");
-        const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"),
-                                                         Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
-        if (!self) return;
+        Popup_Answer answer{};
+        if (!Run_Steps({[&] {
+                answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"),
+                                              Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
+            }}))
+            return;
         if (answer == Popup_Answer::No) {
             cancel = true;
             return;

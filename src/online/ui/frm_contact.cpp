@@ -109,6 +109,8 @@ void frmContact::lblSubmit_Click() {
     if (!lblSubmit->isEnabled()) return;
     QPointer<frmContact> self(this);
     auto restore = [&] {
+        // Runs from the failure paths too (after a popup's wait or an exception), outside any
+        // list of steps, so it looks for the window itself.
         if (!self) return;
         lblSubmitText->setText(QStringLiteral("Submit"));
         lblSubmit->setEnabled(true);

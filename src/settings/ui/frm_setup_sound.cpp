@@ -7,6 +7,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "settings/settings_screen_rules.h"
 #include "settings/ui/setup_sound_look.h"
@@ -41,7 +42,6 @@
 #include <QLinearGradient>
 #include <QListView>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -626,35 +626,41 @@ void frmSetupSound::lblSave_Click() {
         for (const auto& refuses : beforeSave_)
             if (refuses()) return;
         Save.setCaption(QStringLiteral("Saving..."));
-        QPointer<frmSetupSound> self(this);
-        Menus::Set_Focus(picDecoy);
-        // A box still being edited runs its leave check first.
-        if (QWidget* focused = QApplication::focusWidget();
-            focused && focused != picDecoy && isAncestorOf(focused))
-            focused->clearFocus();
-        platform::doEvents();
-        if (!self) return;
-        cmdPreview_Click();
-        if (G.Color_Error) {
-            Save.setCaption(QStringLiteral("Save Defaults"));
+        if (!platform::ui::Run_Steps(*this, {[&] {
+                                                 Menus::Set_Focus(picDecoy);
+                                                 // A box still being edited runs its leave check first.
+                                                 if (QWidget* focused = QApplication::focusWidget();
+                                                     focused && focused != picDecoy && isAncestorOf(focused))
+                                                     focused->clearFocus();
+                                                 platform::doEvents();
+                                             },
+                                             [&] {
+                                                 cmdPreview_Click();
+                                                 if (G.Color_Error) {
+                                                     Save.setCaption(QStringLiteral("Save Defaults"));
+                                                     return false;
+                                                 }
+                                                 const Color_Themes::Theme_Values texts = Color_Texts();
+                                                 G.Color_Background = File_IO::Color_From_RGB_Hex(texts[0]);
+                                                 G.Color_Text = File_IO::Color_From_RGB_Hex(texts[1]);
+                                                 G.Color_StartButton = File_IO::Color_From_RGB_Hex(texts[2]);
+                                                 G.Color_StartText = File_IO::Color_From_RGB_Hex(texts[3]);
+                                                 G.Color_GameTime = File_IO::Color_From_RGB_Hex(texts[4]);
+                                                 G.Color_LegsSets = File_IO::Color_From_RGB_Hex(texts[5]);
+                                                 G.Color_Disabled = File_IO::Color_From_RGB_Hex(texts[6]);
+                                                 if (cboColorThemes->currentIndex() >= 0 &&
+                                                     !Theme_Matches_Colors(cboColorThemes->currentText()))
+                                                     cboColorThemes->setCurrentIndex(-1);
+                                                 saved = File_IO::Save_Settings();
+                                                 if (saved) File_IO::Load_Settings();
+                                                 Menus::Set_Form_Colors();
+                                                 Menus::Set_Header_Colors();
+                                                 return true;
+                                             },
+                                             [&] {
+                                                 if (G.Current_Form) Menus::Redraw_Form(*G.Current_Form);
+                                             }}))
             return;
-        }
-        const Color_Themes::Theme_Values texts = Color_Texts();
-        G.Color_Background = File_IO::Color_From_RGB_Hex(texts[0]);
-        G.Color_Text = File_IO::Color_From_RGB_Hex(texts[1]);
-        G.Color_StartButton = File_IO::Color_From_RGB_Hex(texts[2]);
-        G.Color_StartText = File_IO::Color_From_RGB_Hex(texts[3]);
-        G.Color_GameTime = File_IO::Color_From_RGB_Hex(texts[4]);
-        G.Color_LegsSets = File_IO::Color_From_RGB_Hex(texts[5]);
-        G.Color_Disabled = File_IO::Color_From_RGB_Hex(texts[6]);
-        if (cboColorThemes->currentIndex() >= 0 && !Theme_Matches_Colors(cboColorThemes->currentText()))
-            cboColorThemes->setCurrentIndex(-1);
-        saved = File_IO::Save_Settings();
-        if (saved) File_IO::Load_Settings();
-        Menus::Set_Form_Colors();
-        Menus::Set_Header_Colors();
-        if (!self) return;
-        if (G.Current_Form) Menus::Redraw_Form(*G.Current_Form);
     }
     if (!saved) {
         Save.setCaption(caption);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
 #include "shell/game_over_table.h"
@@ -14,7 +15,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 
 using namespace platform::ui;
 
@@ -222,29 +222,30 @@ void frmGameOver::Form_Activate() {
 
 void frmGameOver::Form_FirstActivate() {
     // While the sequence runs the close glyph is inactive and Esc only marks the close; every wait
-    // below lets events run, so the window is looked for again after each one.
+    // below lets events run, so the steps stop after a wait that closed the window.
     activating_ = true;
     lblClose->setEnabled(false);
-    QPointer<frmGameOver> self(this);
+    platform::ui::Run_Steps(*this, {[&] {
+                                        if (!G.Mute_Sounds)
+                                            File_IO::Play_Sound(QStringLiteral("Other"),
+                                                                QStringLiteral("Game Over"), true);
+                                    },
+                                    [&] {
+                                        if (!closePending_ && G.New_Record_Count > 0)
+                                            Show_Modal(new frmNewRecord(this));
+                                    },
+                                    [&] {
+                                        const int winner = Endgame::Game_Over_Winner_Row();
+                                        if (!closePending_ && G.Play_Victory_Song && winner != -1)
+                                            Endgame::Play_Winning_Song(G.GameOver_Names[size_t(winner)]);
 
-    if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
-    if (!self) return;
-
-    if (!closePending_ && G.New_Record_Count > 0) {
-        Show_Modal(new frmNewRecord(this));
-        if (!self) return;
-    }
-
-    const int winner = Endgame::Game_Over_Winner_Row();
-    if (!closePending_ && G.Play_Victory_Song && winner != -1)
-        Endgame::Play_Winning_Song(G.GameOver_Names[size_t(winner)]);
-
-    activating_ = false;
-    if (closePending_) {
-        Close_Screen();
-        return;
-    }
-    lblClose->setEnabled(true);
+                                        activating_ = false;
+                                        if (closePending_) {
+                                            Close_Screen();
+                                            return;
+                                        }
+                                        lblClose->setEnabled(true);
+                                    }});
 }
 
 bool frmGameOver::Form_KeyDown(QKeyEvent& key) {

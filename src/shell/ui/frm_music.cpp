@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/sound.h"
 #include "platform/text_file.h"
+#include "platform/ui/steps.h"
 #include "shell/ui/popups.h"
 #include "store/file_io_basics.h"
 #include "store/globals.h"
@@ -82,9 +83,9 @@ void frmMusic::MMControl1_Done() {
 
 bool frmMusic::startMain(const QString& file) {
     MMControl1_Close();
+    if (!platform::ui::Run_Steps(*this, {[] { platform::doEvents(); }})) return false;
+    // The player's end arrives later, as an event of its own, when the window may be gone.
     QPointer<frmMusic> self(this);
-    platform::doEvents();
-    if (!self) return false;
     return platform::sound().play(
         file,
         [self] {

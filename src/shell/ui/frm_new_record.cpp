@@ -1,6 +1,7 @@
 #include "shell/ui/frm_new_record.h"
 
 #include "platform/ui/app_look.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
 #include "shell/game_over_table.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 using namespace platform::ui;
 
@@ -208,11 +208,15 @@ void frmNewRecord::Timer1_Timer() {
 
 void frmNewRecord::Form_FirstActivate() {
     activating_ = true;
-    QPointer<frmNewRecord> self(this);
-    if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Set Record"), true);
-    if (!self) return;
-    activating_ = false;
-    if (closePending_) Close_Popup();
+    platform::ui::Run_Steps(*this, {[&] {
+                                        if (!G.Mute_Sounds)
+                                            File_IO::Play_Sound(QStringLiteral("Other"),
+                                                                QStringLiteral("Set Record"), true);
+                                    },
+                                    [&] {
+                                        activating_ = false;
+                                        if (closePending_) Close_Popup();
+                                    }});
 }
 
 void frmNewRecord::lblClose_Click() {

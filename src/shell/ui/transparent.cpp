@@ -102,6 +102,7 @@ class Layer : public QObject {
         pending_ = true;
         QPointer<Layer> self(this);
         QTimer::singleShot(0, this, [self] {
+            // A later event of its own, not a step after a wait: the layer may be gone by then.
             if (!self) return;
             self->pending_ = false;
             self->renewMask();

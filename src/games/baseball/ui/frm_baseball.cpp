@@ -464,43 +464,54 @@ bool frmBaseBall::Restore_From_Save() {
 // the names as typed (untrimmed) and as the game keeps them. There is no board: an inning's runs are
 // entered and taken back on the pad, not by the shared End Turn and Undo steps.
 void frmBaseBall::lblStart_Click() {
-    QPointer<frmBaseBall> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        if (busy_) return;
-        const bool loading = G.Loading_Save;
-        if (!Open_Start(4, true, [] { return G.Game_In_Progress; })) return;
-        fraScore->hide();
-        fraEdit->hide();
-        if (!loading) {
-            gameShell().Stop_Victory_Song();
-            std::array<std::string, 5> boxes{};
-            for (int k = 1; k <= 4; ++k)
-                boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
-            game_.Start_New_Game(boxes, chk7thInning->isChecked());
-        }
-        Publish_Baseball(game_);
-        G.Dart_Number = 1;
-        Show_Round();
-        for (int k = 1; k <= 4; ++k) {
-            const QString typed = cboPlayer[size_t(k)]->currentText();
-            if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-            if (!self) return;
-        }
-        Place_Names();
-        Show_Player_Backgrounds();
-        seventhMarked_ = chk7thInning->isChecked() && game_.state().Baseball_Hold_Innings == 0;
-        Show_Headers();
-        Show_Cells(game_.state());
-        for (int k = 1; k <= game_.state().Number_Of_Players; ++k)
-            File_IO::Get_Dart_Style(k, Q(game_.state().Names[size_t(k)]));
-        if (!self) return;
-        KeyPreview = true;
-        G.Loading_Save = false;
-        Show_Turn();
-        emit started();
-        Set_Focus(picDecoy);
-        if (game_.Current_Is_Computer()) Computers_Turn();
-    });
+    bool loading = false;
+    Trap_Errors(QStringLiteral("lblStart_Click"),
+                {[&] { return !busy_; },
+                 [&] {
+                     loading = G.Loading_Save;
+                     return Open_Start(4, true, [] { return G.Game_In_Progress; });
+                 },
+                 [&] {
+                     fraScore->hide();
+                     fraEdit->hide();
+                     if (!loading) {
+                         gameShell().Stop_Victory_Song();
+                         std::array<std::string, 5> boxes{};
+                         for (int k = 1; k <= 4; ++k)
+                             boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
+                         game_.Start_New_Game(boxes, chk7thInning->isChecked());
+                     }
+                     Publish_Baseball(game_);
+                     G.Dart_Number = 1;
+                     Show_Round();
+                 },
+                 [&] {
+                     for (int k = 1; k <= 4; ++k) {
+                         const QString typed = cboPlayer[size_t(k)]->currentText();
+                         if (!Run_Steps({[&] {
+                                 if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+                             }}))
+                             return false;
+                     }
+                     return true;
+                 },
+                 [&] {
+                     Place_Names();
+                     Show_Player_Backgrounds();
+                     seventhMarked_ = chk7thInning->isChecked() && game_.state().Baseball_Hold_Innings == 0;
+                     Show_Headers();
+                     Show_Cells(game_.state());
+                     for (int k = 1; k <= game_.state().Number_Of_Players; ++k)
+                         File_IO::Get_Dart_Style(k, Q(game_.state().Names[size_t(k)]));
+                 },
+                 [&] {
+                     KeyPreview = true;
+                     G.Loading_Save = false;
+                     Show_Turn();
+                     emit started();
+                     Set_Focus(picDecoy);
+                     if (game_.Current_Is_Computer()) Computers_Turn();
+                 }});
 }
 
 // ---- Keys -----------------------------------------------------------------------------------------

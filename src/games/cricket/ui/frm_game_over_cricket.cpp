@@ -4,6 +4,7 @@
 #include "games/cricket/ui/cricket_marks_drawing.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
 #include "shell/ui/endgame_pictures.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -402,17 +402,21 @@ void frmGameOverCricket::Form_FirstActivate() {
     // The window cannot be closed while this runs: the close glyph is off and Esc is ignored.
     activating_ = true;
     lblClose->setEnabled(false);
-    QPointer<frmGameOverCricket> self(this);
-    if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
-    if (!self) return;
-    if (G.New_Record_Count > 0) {
-        Show_Modal(new frmNewRecord(this));
-        if (!self) return;
-    }
-    if (G.Play_Victory_Song) Endgame::Play_Winning_Song(lblGraphPlayer[size_t(winner_)]->text());
-    activating_ = false;
-    lblClose->setEnabled(true);
-    picDecoyGraph->setFocus(Qt::OtherFocusReason);
+    platform::ui::Run_Steps(
+        *this, {[&] {
+                    if (!G.Mute_Sounds)
+                        File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
+                },
+                [&] {
+                    if (G.New_Record_Count > 0) Show_Modal(new frmNewRecord(this));
+                },
+                [&] {
+                    if (G.Play_Victory_Song)
+                        Endgame::Play_Winning_Song(lblGraphPlayer[size_t(winner_)]->text());
+                    activating_ = false;
+                    lblClose->setEnabled(true);
+                    picDecoyGraph->setFocus(Qt::OtherFocusReason);
+                }});
 }
 
 bool frmGameOverCricket::Form_KeyDown(QKeyEvent& key) {

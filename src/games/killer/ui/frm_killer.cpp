@@ -649,86 +649,102 @@ bool frmKiller::Restore_From_Save() {
 // boxes in the order of a random start; a saved game that could not be opened shows the panel by
 // Show_Settings, which also raises it above the board.
 void frmKiller::lblStart_Click() {
-    QPointer<frmKiller> self(this);
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        if (turnBusy_) return;
-        const bool loading = G.Loading_Save;
-        if (loading) {
-            if (!Restore_From_Save()) {
-                // Nothing started: Loading_Save stays set, which tells the saved-game list so.
-                if (self && !game_.state().Game_In_Progress) Show_Settings();
-                return;
-            }
-        } else {
-            if (Check_Duplicate_Players(Killer_Max_Players)) return;
-            if (!self) return;
-            std::array<std::string, 13> numbers = Panel_Numbers();
-            const std::array<std::string, 13> typed = Panel_Names();
-            const std::array<std::string, 13> typedNumbers = numbers;
-            const KillerGame::NumberCheck check =
-                game_.Start_New_Game(Panel_Options(), typed, numbers, chkRandomizeStart->isChecked(),
-                                     [] { return platform::Rnd(); });
-            if (!check.message.empty()) {
-                G.Message_Text = Q(check.message);
-                Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), Message_Kind::OK,
-                                     QStringLiteral("Yellow"), 14);
-                if (!self) return;
-                Show_Settings();
-                if (check.box >= 1 && check.box <= Killer_Max_Players) {
-                    txtKillNumber[size_t(check.box)]->setFocus(Qt::OtherFocusReason);
-                    txtKillNumber[size_t(check.box)]->selectAll();
-                }
-                return;
-            }
-            // After a random start the number boxes follow the new row order, and so do the player
-            // boxes, so that the panel pairs names and numbers as the rows do.
-            const KillerState& st = game_.state();
-            const int n = st.Number_Of_Players;
-            std::array<QString, 13> boxText{};
-            for (int i = 1; i <= n; ++i) {
-                boxText[size_t(i)] = cboPlayer[size_t(i)]->currentText();
-                for (int j = 1; j <= n; ++j)
-                    if (KillerGame::Player_Box_Name(typed, j) == st.Names[size_t(i)] &&
-                        game_rules::Leading_Whole(typedNumbers[size_t(j)]) == st.Kill_Number[size_t(i)])
-                        boxText[size_t(i)] = Q(typed[size_t(j)]);
-            }
-            for (int i = 1; i <= n; ++i) {
-                cboPlayer[size_t(i)]->setEditText(boxText[size_t(i)]);
-                txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
-            }
-        }
-        if (!self) return;
-        if (!Hide_Settings_For_Start()) return;
-        gameShell().Stop_Victory_Song();
-        const KillerState& s = game_.state();
-        Publish_Killer(game_);
-        lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
-                                                     : QStringLiteral("Hits Left"));
-        if (!Offer_Profiles(s.Number_Of_Players)) return;
-        for (int i = 1; i <= Killer_Max_Players; ++i) {
-            lblPlayer[size_t(i)]->hide();
-            lblPlayerScore[size_t(i)]->hide();
-            lblKiller[size_t(i)]->hide();
-            lblLivesLeft[size_t(i)]->hide();
-        }
-        for (int i = 1; i <= s.Number_Of_Players; ++i) {
-            Show_Player_Name(i);
-            lblPlayerScore[size_t(i)]->setText(QString::number(s.Kill_Number[size_t(i)]));
-            lblPlayerScore[size_t(i)]->show();
-            Show_Player_Row(i);
-            File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
-            if (!self) return;
-        }
-        Size_Scroll();
-        lstHistory->clear();
-        Set_Round_Caption();
-        G.Loading_Save = false;
-        KeyPreview = true;
-        emit started();
-        Begin_Turn();
-        if (!self) return;
-        Set_Focus(picDecoy);
-    });
+    Trap_Errors(
+        QStringLiteral("lblStart_Click"),
+        {[&] { return !turnBusy_; }, [&] { return G.Loading_Save ? Start_Saved_Game() : Start_From_Panel(); },
+         [&] { return Hide_Settings_For_Start(); },
+         [&] {
+             gameShell().Stop_Victory_Song();
+             const KillerState& s = game_.state();
+             Publish_Killer(game_);
+             lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
+                                                          : QStringLiteral("Hits Left"));
+             return Offer_Profiles(s.Number_Of_Players);
+         },
+         [&] {
+             for (int i = 1; i <= Killer_Max_Players; ++i) {
+                 lblPlayer[size_t(i)]->hide();
+                 lblPlayerScore[size_t(i)]->hide();
+                 lblKiller[size_t(i)]->hide();
+                 lblLivesLeft[size_t(i)]->hide();
+             }
+             const KillerState& s = game_.state();
+             for (int i = 1; i <= s.Number_Of_Players; ++i)
+                 if (!Run_Steps({[&] {
+                         Show_Player_Name(i);
+                         lblPlayerScore[size_t(i)]->setText(QString::number(s.Kill_Number[size_t(i)]));
+                         lblPlayerScore[size_t(i)]->show();
+                         Show_Player_Row(i);
+                         File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
+                     }}))
+                     return false;
+             return true;
+         },
+         [&] {
+             Size_Scroll();
+             lstHistory->clear();
+             Set_Round_Caption();
+             G.Loading_Save = false;
+             KeyPreview = true;
+             emit started();
+             Begin_Turn();
+         },
+         [&] { Set_Focus(picDecoy); }});
+}
+
+bool frmKiller::Start_Saved_Game() {
+    bool restored = false;
+    // Nothing started: Loading_Save stays set, which tells the saved-game list so.
+    return Run_Steps({[&] { restored = Restore_From_Save(); },
+                      [&] {
+                          if (!restored && !game_.state().Game_In_Progress) Show_Settings();
+                          return restored;
+                      }});
+}
+
+bool frmKiller::Start_From_Panel() {
+    std::array<std::string, 13> numbers{}, typed{}, typedNumbers{};
+    KillerGame::NumberCheck check;
+    return Run_Steps(
+        {[&] { return !Check_Duplicate_Players(Killer_Max_Players); },
+         [&] {
+             numbers = Panel_Numbers();
+             typed = Panel_Names();
+             typedNumbers = numbers;
+             check = game_.Start_New_Game(Panel_Options(), typed, numbers, chkRandomizeStart->isChecked(),
+                                          [] { return platform::Rnd(); });
+             if (check.message.empty()) return;
+             G.Message_Text = Q(check.message);
+             Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), Message_Kind::OK,
+                                  QStringLiteral("Yellow"), 14);
+         },
+         [&] {
+             if (check.message.empty()) return true;
+             Show_Settings();
+             if (check.box >= 1 && check.box <= Killer_Max_Players) {
+                 txtKillNumber[size_t(check.box)]->setFocus(Qt::OtherFocusReason);
+                 txtKillNumber[size_t(check.box)]->selectAll();
+             }
+             return false;
+         },
+         [&] {
+             // After a random start the number boxes follow the new row order, and so do the player
+             // boxes, so that the panel pairs names and numbers as the rows do.
+             const KillerState& st = game_.state();
+             const int n = st.Number_Of_Players;
+             std::array<QString, 13> boxText{};
+             for (int i = 1; i <= n; ++i) {
+                 boxText[size_t(i)] = cboPlayer[size_t(i)]->currentText();
+                 for (int j = 1; j <= n; ++j)
+                     if (KillerGame::Player_Box_Name(typed, j) == st.Names[size_t(i)] &&
+                         game_rules::Leading_Whole(typedNumbers[size_t(j)]) == st.Kill_Number[size_t(i)])
+                         boxText[size_t(i)] = Q(typed[size_t(j)]);
+             }
+             for (int i = 1; i <= n; ++i) {
+                 cboPlayer[size_t(i)]->setEditText(boxText[size_t(i)]);
+                 txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
+             }
+         }});
 }
 
 // ---- The turn -------------------------------------------------------------------------------------

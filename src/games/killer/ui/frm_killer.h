@@ -155,6 +155,11 @@ private:
     void Size_Scroll();
     void Set_Round_Caption();
     bool Restore_From_Save() override;
+    // START's two ways in, each false when START stops there: the chosen save is restored (the
+    // panel comes back when that fails), or the panel's players and numbers start a new game (a
+    // faulty number is shown by a popup and chosen in the panel).
+    bool Start_Saved_Game();
+    bool Start_From_Panel();
     void Panel_From_Game();
     KillerOptions Panel_Options() const;
     std::array<std::string, 13> Panel_Names() const;
