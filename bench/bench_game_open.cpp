@@ -18,7 +18,7 @@
 // The clock starts just before xdotool is started, the same for every click measured, so a figure
 // includes the few milliseconds xdotool takes to send the click (the bare window's too). Needs an X
 // display; each screen picture is cut into tiles of 32 x 32 pixels, of which only a hash is kept.
-#include "platform/ui/display_fit.h"
+#include "bare_window_size.h"
 
 #include <QApplication>
 #include <QImage>
@@ -48,26 +48,16 @@ extern char** environ;
 
 namespace {
 
-// The start screen's size in pixels of the layout.
-constexpr int kWidth = 1918;
-constexpr int kHeight = 1078;
 constexpr int kTile = 32;
 
-long long monotonicNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
+using bench::monotonicNs;
 
 // ---- The bare window ----------------------------------------------------------------------------
 
 class BareWindow : public QWidget {
   public:
     BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const double factor =
-            screen ? platform::ui::displayFactorFor(screen->availableGeometry().size()) : 1.0;
-        resize(int(std::lround(kWidth * factor)), int(std::lround(kHeight * factor)));
+        resize(bench::bareWindowSize());
         setWindowTitle(QStringLiteral("bench_game_open bare window"));
     }
 

@@ -16,7 +16,7 @@
 // Options: --runs N (rounds, default 9), --players N (default 1000), --program PATH (the built
 // Vantorel, default ../bin/Vantorel beside this program).
 // The program itself is started with "--bare" when it is the bare window.
-#include "platform/ui/display_fit.h"
+#include "bare_window_size.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,25 +50,14 @@ extern char** environ;
 namespace {
 
 constexpr char kStampVariable[] = "VANTOREL_STARTUP_STAMP";
-// The start screen's size in pixels of the layout (28770 x 16170 twips at 15 twips a pixel).
-constexpr int kWidth = 1918;
-constexpr int kHeight = 1078;
-
-long long monotonicNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
+using bench::monotonicNs;
 
 // ---- The bare window --------------------------------------------------------------------------
 
 class BareWindow : public QWidget {
   public:
     BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
-        // As large as the start screen on this display.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const double factor = screen ? platform::ui::displayFactorFor(screen->availableGeometry().size()) : 1.0;
-        resize(int(std::lround(kWidth * factor)), int(std::lround(kHeight * factor)));
+        resize(bench::bareWindowSize());
     }
 
   protected:
