@@ -14,7 +14,7 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,8 +50,8 @@ struct Two_Screens {
     std::array<std::unique_ptr<GameScreen>, 2> screens{Bench_Screen(QStringLiteral("frmBenchA")),
                                                        Bench_Screen(QStringLiteral("frmBenchB"))};
     Two_Screens() {
-        G.Current_Game = QStringLiteral("  '01");
-        G.Current_Form = screens[0].get();
+        G_Game.Current_Game = QStringLiteral("  '01");
+        G_Game.Current_Form = screens[0].get();
         Menus::Load_Header(*screens[0]);
         for (auto kind : {Menus::Menu_Kind::Games, Menus::Menu_Kind::Setup, Menus::Menu_Kind::View,
                           Menus::Menu_Kind::Help}) {
@@ -63,7 +63,7 @@ struct Two_Screens {
             Settle();
     }
     ~Two_Screens() {
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmMenu*>(w)) delete w;
     }
@@ -74,7 +74,7 @@ void BM_HeaderOverNewScreen(benchmark::State& state) {
     std::size_t next = 1;
     for (auto _ : state) {
         GameScreen& screen = *s.screens[next];
-        G.Current_Form = &screen;
+        G_Game.Current_Form = &screen;
         Menus::Load_Header(screen);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     platform::ui::applyApplicationFont();
     platform::setAppPath(QStringLiteral(VANTOREL_ASSETS_DIR));
     // The main screen is the program's current screen, as the shell names it.
-    platform::ui::setMainScreenSource([] { return G.Current_Form; });
+    platform::ui::setMainScreenSource([] { return G_Game.Current_Form; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -24,11 +24,12 @@
 #include "shell/ui/screens.h"
 #include "store/backgrounds_file.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/records_file.h"
 #include "store/settings_file.h"
 #include "store/sounds_file.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 #include "support/game_screen_fixture.h"
 #include "support/program_folder_fixture.h"
 
@@ -78,11 +79,11 @@ struct Screen {
         screen = std::make_unique<GameScreen>(info);
         screen->show();
         screen->fraSettings->hide();
-        G.Game_In_Progress = true;
+        G_Game.Game_In_Progress = true;
         Dartboard::Reset_Mark(*screen);
         QApplication::processEvents();
     }
-    ~Screen() { G.Game_In_Progress = false; }
+    ~Screen() { G_Game.Game_In_Progress = false; }
 };
 
 // The pointer sweeps round the board two pixels a move, crossing sectors and rings: the box text
@@ -177,8 +178,8 @@ void Whole_Screen_Repaint(benchmark::State& state, const QString& caption) {
         state.SkipWithError("no such game screen");
         return;
     }
-    G.Current_Form = screen;
-    G.Game_In_Progress = false;
+    G_Game.Current_Form = screen;
+    G_Game.Game_In_Progress = false;
     screen->show();
     if (!Wait_Until_Shown(*screen)) state.SkipWithError("the screen was not shown");
     for (auto _ : state)
@@ -186,7 +187,7 @@ void Whole_Screen_Repaint(benchmark::State& state, const QString& caption) {
     if (screen) screen->Unload();
     game_screen_fixture::settle();
     delete screen.data();
-    G.Current_Form = nullptr;
+    G_Game.Current_Form = nullptr;
 }
 
 // A program folder as start-up leaves it: the shipped data files merged and read, the shell's hooks
@@ -201,7 +202,7 @@ void Set_Up_Program_Folder(const QString& folder) {
     File_IO::Load_Backgrounds();
     File_IO::Load_Records();
     File_IO::Load_Sounds();
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     Menus::Install_Game_Shell();
     game_list::Register_Screens();
 }

@@ -9,6 +9,7 @@
 #include "game_list/game_list.h"
 #include "games/killer/ui/frm_killer.h"
 #include "shell/ui/popups.h"
+#include "store/state_game.h"
 #include "support/game_screen_fixture.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ class Killer_Game_End : public GameScreenTest<frmKiller> {
         for (int victim = 2; victim <= 12; ++victim)
             darts << QStringLiteral("D%1").arg(victim) << QStringLiteral("D%1").arg(victim);
         while (true) {
-            if (G.Current_Player != 1) { // the others pass
+            if (G_Game.Current_Player != 1) { // the others pass
                 endTurn();
                 continue;
             }
@@ -62,7 +63,7 @@ class Killer_Game_End : public GameScreenTest<frmKiller> {
 
     void EndTurn() { endTurn(); }
 
-    bool Ended() const { return !G.Game_In_Progress; }
+    bool Ended() const { return !G_Game.Game_In_Progress; }
 
     void Finish() {
         File_IO::Set_Sound_Player(nullptr);

@@ -28,8 +28,8 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/store_hooks.h"
 #include "shell/ui/test_probe.h"
-#include "store/globals.h"
 #include "store/merge.h"
+#include "store/state_buttons.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -55,10 +55,10 @@ void Say_Already_Running() {
     line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     std::fprintf(stderr, "Vantorel: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
     std::fflush(stderr);
-    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
-    G.Button_Color = QStringLiteral("&HF5F5F5");
-    G.Danger_Hover_Color = QStringLiteral("&H7878FF");
-    platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
+    G_Buttons.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G_Buttons.Button_Color = QStringLiteral("&HF5F5F5");
+    G_Buttons.Danger_Hover_Color = QStringLiteral("&H7878FF");
+    platform::ui::setButtonColors(G_Buttons.Button_Color, G_Buttons.Button_Hover_Color, G_Buttons.Danger_Hover_Color);
     Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Blue"), 14);
 }
 
@@ -76,10 +76,10 @@ void Say_Too_Few_Open_Files(long limit) {
     line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     std::fprintf(stderr, "Vantorel: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
     std::fflush(stderr);
-    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
-    G.Button_Color = QStringLiteral("&HF5F5F5");
-    G.Danger_Hover_Color = QStringLiteral("&H7878FF");
-    platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
+    G_Buttons.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G_Buttons.Button_Color = QStringLiteral("&HF5F5F5");
+    G_Buttons.Danger_Hover_Color = QStringLiteral("&H7878FF");
+    platform::ui::setButtonColors(G_Buttons.Button_Color, G_Buttons.Button_Hover_Color, G_Buttons.Danger_Hover_Color);
     Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Red"), 14);
 }
 

@@ -1,7 +1,6 @@
 #include "competitions/practice_rules.h"
 
 #include "competitions/competition_text.h"
-#include "store/globals.h"
 
 #include <cmath>
 

@@ -3,15 +3,16 @@
 #include "competitions/practice_descriptor.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 using File_IO::Settings_Screen;
 
-Practice_Settings& Practice_Defaults(Globals& g) {
+Practice_Settings& Practice_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Practice_Settings>(Practice_Descriptor);
 }
 
-const Practice_Settings& Practice_Defaults(const Globals& g) {
+const Practice_Settings& Practice_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Practice_Settings>(Practice_Descriptor);
 }
 
@@ -20,7 +21,7 @@ namespace {
 Settings_Section Build() {
     Setting_Key type{"Practice TType", {}, {}};
     type.read = [place = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type)](
-                    Globals& g, const QString& v, const QString&) {
+                    Game_Defaults& g, const QString& v, const QString&) {
         using namespace store::values;
         double n = Leading_Number(v);
         QString& stored = place(g);
@@ -33,7 +34,7 @@ Settings_Section Build() {
         Select_Option_Checked(QStringLiteral("optTargetType"), index < -1e6 || index > 1e6 ? -1 : int(index),
                               1, 7);
     };
-    type.text = [](const Globals& g) { return Practice_Defaults(g).Target_Type; };
+    type.text = [](const Game_Defaults& g) { return Practice_Defaults(g).Target_Type; };
     return {Section_Header(Practice_Descriptor),
             {
                 type,

@@ -1,8 +1,8 @@
 #pragma once
 // Practice's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +14,8 @@ struct Practice_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Practice_Settings& Practice_Defaults(Globals& g = G);
-const Practice_Settings& Practice_Defaults(const Globals& g);
+Practice_Settings& Practice_Defaults(Game_Defaults& g = G_Defaults);
+const Practice_Settings& Practice_Defaults(const Game_Defaults& g);
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Practice_Settings_Section();
 

@@ -1,7 +1,7 @@
 #include "competitions/tournament_bracket.h"
 
 #include "competitions/competition_text.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QString>
 
@@ -258,11 +258,11 @@ TournamentBracket::MoveResult TournamentBracket::Advance_Winner(int box) {
     return r;
 }
 
-void Publish_Tournament(const TournamentBracket& bracket, Globals& g) {
+void Publish_Tournament(const TournamentBracket& bracket, Running_Game& g) {
     g.Tournament_In_Progress = bracket.Running();
 }
 
-void Publish_Tournament_Start(const TournamentBracket& bracket, Globals& g) {
+void Publish_Tournament_Start(const TournamentBracket& bracket, Running_Game& g) {
     const auto& s = bracket.Last_Start();
     for (int k = 1; k <= 8; ++k)
         g.Game_Player_Names[static_cast<size_t>(k)] =

@@ -6,6 +6,7 @@
 // and, when the champion box is filled by a drop, locks itself and names the achievement to award.
 // Plain C++, no Qt: the screen shows the box texts and carries out the returned effects.
 #include "games/core/game_results.h"
+#include "store/state_game.h"
 
 #include <array>
 #include <functional>
@@ -114,8 +115,8 @@ class TournamentBracket {
     StartResult lastStart_;
 };
 
-struct Globals;
+struct Running_Game;
 // The tournament's shared values: the running flag and the losers'-side finalist; after START also
 // the player names (1..8) and their number.
-void Publish_Tournament(const TournamentBracket& bracket, Globals& g);
-void Publish_Tournament_Start(const TournamentBracket& bracket, Globals& g);
+void Publish_Tournament(const TournamentBracket& bracket, Running_Game& g);
+void Publish_Tournament_Start(const TournamentBracket& bracket, Running_Game& g);

@@ -1,14 +1,16 @@
 #include "competitions/tournament_settings.h"
 
 #include "competitions/tournament_descriptor.h"
+#include "store/games.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 
-Tournament_Settings& Tournament_Defaults(Globals& g) {
+Tournament_Settings& Tournament_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Tournament_Settings>(Tournament_Descriptor);
 }
 
-const Tournament_Settings& Tournament_Defaults(const Globals& g) {
+const Tournament_Settings& Tournament_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Tournament_Settings>(Tournament_Descriptor);
 }
 

@@ -2,8 +2,8 @@
 // Tournament's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@ struct Tournament_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Tournament_Settings& Tournament_Defaults(Globals& g = G);
-const Tournament_Settings& Tournament_Defaults(const Globals& g);
+Tournament_Settings& Tournament_Defaults(Game_Defaults& g = G_Defaults);
+const Tournament_Settings& Tournament_Defaults(const Game_Defaults& g);
 // Its options in the file's order: the name ("txtTournName") and the random bracket
 // ("cktRandomTournament", on the tournament's screen "chkRandom").
 const store::Game_Options& Tournament_Options();

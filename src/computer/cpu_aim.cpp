@@ -1,7 +1,7 @@
 #include "computer/cpu_aim.h"
 
 #include "platform/app_error.h"
-#include "store/globals.h"
+#include "store/state_computer.h"
 
 #include <exception>
 
@@ -33,11 +33,11 @@ std::optional<Aim> x01_Aim(const QString& target) {
     if (target.isEmpty()) return std::nullopt;
     switch (target[0].unicode()) {
     case u'S':
-        return Aim{target, target.endsWith(u'B') ? G.B_Zone : G.S_Zone};
+        return Aim{target, target.endsWith(u'B') ? G_Cpu.B_Zone : G_Cpu.S_Zone};
     case u'D':
-        return Aim{target, target == u"DB" ? G.B_Zone : G.D_Zone};
+        return Aim{target, target == u"DB" ? G_Cpu.B_Zone : G_Cpu.D_Zone};
     case u'T':
-        return Aim{target, G.T_Zone};
+        return Aim{target, G_Cpu.T_Zone};
     case u'M':
         return Aim{target, 2};
     default:
@@ -47,19 +47,19 @@ std::optional<Aim> x01_Aim(const QString& target) {
 
 Aim ATC_Aim(const QString& target_caption) {
     const QString aim = u'S' + target_caption;
-    return Aim{aim, aim.endsWith(u'B') ? G.B_Zone : G.S_Zone};
+    return Aim{aim, aim.endsWith(u'B') ? G_Cpu.B_Zone : G_Cpu.S_Zone};
 }
 
 std::optional<Aim> Golf_Aim(int hole, int dart, int last_throw_ring) {
     const QString h = QString::number(hole);
     switch (dart) {
     case 1:
-        return Aim{u'D' + h, G.D_Zone};
+        return Aim{u'D' + h, G_Cpu.D_Zone};
     case 2:
-        if (last_throw_ring == 4 || last_throw_ring == 5) return Aim{u'T' + h, G.T_Zone};
+        if (last_throw_ring == 4 || last_throw_ring == 5) return Aim{u'T' + h, G_Cpu.T_Zone};
         return std::nullopt;
     case 3:
-        if (last_throw_ring == 5) return Aim{u'S' + h, G.S_Zone};
+        if (last_throw_ring == 5) return Aim{u'S' + h, G_Cpu.S_Zone};
         return std::nullopt;
     default:
         return std::nullopt;
@@ -70,25 +70,25 @@ std::optional<Aim> Shanghai_Aim(int number, int dart) {
     const QString n = QString::number(number);
     switch (dart) {
     case 1:
-        return Aim{u'D' + n, G.D_Zone};
+        return Aim{u'D' + n, G_Cpu.D_Zone};
     case 2:
-        return Aim{u'T' + n, G.T_Zone};
+        return Aim{u'T' + n, G_Cpu.T_Zone};
     case 3:
-        return Aim{u'S' + n, G.S_Zone};
+        return Aim{u'S' + n, G_Cpu.S_Zone};
     default:
         return std::nullopt;
     }
 }
 
 Aim PintBattle_Aim(const QString& mark_number) {
-    return Aim{u'S' + mark_number, G.S_Zone};
+    return Aim{u'S' + mark_number, G_Cpu.S_Zone};
 }
 
 Aim Baseball_Aim(const QString& target, int dart) {
-    if (target == u"B") return Aim{QStringLiteral("B"), G.B_Zone};
-    if (target == u"7") return Aim{QStringLiteral("S7"), G.S_Zone};
-    if (dart == 1) return Aim{u'T' + target, G.T_Zone};
-    return Aim{u'S' + target, G.S_Zone};
+    if (target == u"B") return Aim{QStringLiteral("B"), G_Cpu.B_Zone};
+    if (target == u"7") return Aim{QStringLiteral("S7"), G_Cpu.S_Zone};
+    if (dart == 1) return Aim{u'T' + target, G_Cpu.T_Zone};
+    return Aim{u'S' + target, G_Cpu.S_Zone};
 }
 
 std::optional<Throw_Result> x01_AI(const Turn_Context& context, int dart, const QString& target) {
@@ -102,7 +102,7 @@ std::optional<Throw_Result> ATC_AI(const Turn_Context& context, int dart, const 
 
 std::optional<Throw_Result> Golf_AI(const Turn_Context& context, int hole, int dart) {
     return Aim_And_Throw(context, "Golf_AI in CPU_Player", dart,
-                         [&] { return Golf_Aim(hole, dart, G.Last_Throw_Ring); });
+                         [&] { return Golf_Aim(hole, dart, G_Cpu.Last_Throw_Ring); });
 }
 
 std::optional<Throw_Result> Shanghai_AI(const Turn_Context& context, int number, int dart) {

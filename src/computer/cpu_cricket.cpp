@@ -2,7 +2,8 @@
 
 #include "platform/app_error.h"
 #include "platform/vb_runtime.h"
-#include "store/globals.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
 
 #include <exception>
 
@@ -99,14 +100,14 @@ void Update_Cricket_Marks(Cricket_Copy& own, const Cricket_Copy& opponent, const
         }
     }
     if (extra > 0 && !Is_Cricket_Closed(opponent[index]))
-        G.CPU_Projected_Score += extra * Index_Number(index);
+        G_Cpu.CPU_Projected_Score += extra * Index_Number(index);
 }
 
 std::optional<Throw_Result> Throw_At_Cricket_Target(const Turn_Context& context, Cricket_Copy& own,
                                                     const Cricket_Copy& opponent, int index, QChar letter,
                                                     int dart) {
     const QString aim = Cricket_Aim_Text(index, letter);
-    const int zone = index == kBull ? G.B_Zone : (letter == u'T' ? G.T_Zone : G.S_Zone);
+    const int zone = index == kBull ? G_Cpu.B_Zone : (letter == u'T' ? G_Cpu.T_Zone : G_Cpu.S_Zone);
     const Throw_Result result = Throw_At(context, aim, zone, dart);
     // A dart whose hand-off failed never reached its dart value label: the forecast ignores it.
     Update_Cricket_Marks(own, opponent, aim, result.delivered ? result.mark : QString(), index);
@@ -116,7 +117,7 @@ std::optional<Throw_Result> Throw_At_Cricket_Target(const Turn_Context& context,
 std::optional<Throw_Result> Choose_Cricket_Target(const Turn_Context& context, Cricket_Copy& own,
                                                   const Cricket_Copy& opponent, int opponent_score,
                                                   int dart) {
-    const auto choice = Cricket_Target_Choice(own, opponent, G.CPU_Projected_Score, opponent_score, dart);
+    const auto choice = Cricket_Target_Choice(own, opponent, G_Cpu.CPU_Projected_Score, opponent_score, dart);
     if (!choice) return std::nullopt;
     return Throw_At_Cricket_Target(context, own, opponent, choice->index, choice->letter, dart);
 }
@@ -128,16 +129,16 @@ int Score_Label_Value(const QString& caption) {
 void Begin_Cricket_Turn(const Cricket_Copy& states_p1, const Cricket_Copy& states_p2,
                         const QString& own_score_caption) {
     for (int i = 0; i <= kBull; ++i) {
-        G.CPU_Copy_P1[i] = states_p1[i];
-        G.CPU_Copy_P2[i] = states_p2[i];
+        G_Cpu.CPU_Copy_P1[i] = states_p1[i];
+        G_Cpu.CPU_Copy_P2[i] = states_p2[i];
     }
-    G.CPU_Projected_Score = Score_Label_Value(own_score_caption);
+    G_Cpu.CPU_Projected_Score = Score_Label_Value(own_score_caption);
 }
 
 std::optional<Throw_Result> Cricket_AI(const Turn_Context& context, int dart, int opponent_score) {
-    if (G.Current_Player != 1 && G.Current_Player != 2) return std::nullopt;
-    Cricket_Copy& own = G.Current_Player == 1 ? G.CPU_Copy_P1 : G.CPU_Copy_P2;
-    const Cricket_Copy& opponent = G.Current_Player == 1 ? G.CPU_Copy_P2 : G.CPU_Copy_P1;
+    if (G_Game.Current_Player != 1 && G_Game.Current_Player != 2) return std::nullopt;
+    Cricket_Copy& own = G_Game.Current_Player == 1 ? G_Cpu.CPU_Copy_P1 : G_Cpu.CPU_Copy_P2;
+    const Cricket_Copy& opponent = G_Game.Current_Player == 1 ? G_Cpu.CPU_Copy_P2 : G_Cpu.CPU_Copy_P1;
     try {
         return Choose_Cricket_Target(context, own, opponent, opponent_score, dart);
     } catch (const AppError& e) {

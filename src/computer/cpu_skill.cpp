@@ -1,7 +1,5 @@
 #include "computer/cpu_skill.h"
 
-#include "store/globals.h"
-
 #include <algorithm>
 
 namespace CPU_Player {

@@ -5,7 +5,7 @@
 #include "platform/do_events.h"
 #include "platform/random_source.h"
 #include "platform/vb_runtime.h"
-#include "store/globals.h"
+#include "store/state_computer.h"
 
 #include <cmath>
 #include <exception>
@@ -51,13 +51,13 @@ constexpr int kCentreY = 7200;
 
 void Set_Target_Position(const QString& aim) {
     if (aim == u"B" || aim == u"SB" || aim == u"DB") {
-        G.CPU_Target_X = kCentreX;
-        G.CPU_Target_Y = kCentreY;
+        G_Cpu.CPU_Target_X = kCentreX;
+        G_Cpu.CPU_Target_Y = kCentreY;
         return;
     }
     if (aim == u"Miss") {
-        G.CPU_Target_X = 0;
-        G.CPU_Target_Y = 0;
+        G_Cpu.CPU_Target_X = 0;
+        G_Cpu.CPU_Target_Y = 0;
         return;
     }
     if (aim.size() < 2) return;
@@ -66,14 +66,14 @@ void Set_Target_Position(const QString& aim) {
     for (const Aim_Point& p : kAimPoints) {
         if (number != QLatin1String(p.number)) continue;
         if (ring == u'T') {
-            G.CPU_Target_X = p.tx;
-            G.CPU_Target_Y = p.ty;
+            G_Cpu.CPU_Target_X = p.tx;
+            G_Cpu.CPU_Target_Y = p.ty;
         } else if (ring == u'S') {
-            G.CPU_Target_X = p.sx;
-            G.CPU_Target_Y = p.sy;
+            G_Cpu.CPU_Target_X = p.sx;
+            G_Cpu.CPU_Target_Y = p.sy;
         } else if (ring == u'D') {
-            G.CPU_Target_X = p.dx;
-            G.CPU_Target_Y = p.dy;
+            G_Cpu.CPU_Target_X = p.dx;
+            G_Cpu.CPU_Target_Y = p.dy;
         }
         return;
     }
@@ -123,7 +123,7 @@ Throw_Result CPU_Turn(const Turn_Context& context, int x, int y, int zone, int d
                                         Dartboard::Throw_Geometry, number);
         t.number = number;
         t.mark = Dartboard::Mark_Text(t.ring, number, QStringLiteral("S"));
-        G.Last_Throw_Ring = Ring_Number(t.ring);
+        G_Cpu.Last_Throw_Ring = Ring_Number(t.ring);
 
         if (context.screen) context.screen->Take_Computer_Dart(t, dart);
         t.delivered = true;
@@ -141,7 +141,7 @@ Throw_Result CPU_Turn(const Turn_Context& context, int x, int y, int zone, int d
 
 Throw_Result Throw_At(const Turn_Context& context, const QString& aim, int zone, int dart) {
     Set_Target_Position(aim);
-    return CPU_Turn(context, G.CPU_Target_X, G.CPU_Target_Y, zone, dart);
+    return CPU_Turn(context, G_Cpu.CPU_Target_X, G_Cpu.CPU_Target_Y, zone, dart);
 }
 
 } // namespace CPU_Player

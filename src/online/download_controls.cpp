@@ -2,7 +2,7 @@
 
 #include "online/http.h"
 #include "platform/app_error.h"
-#include "store/globals.h"
+#include "store/state_update.h"
 
 #include <QDir>
 #include <QNetworkReply>
@@ -220,7 +220,7 @@ ucAsyncDLStripe* ucAsyncDLHost::DownloadStripeByIndex(int idxOneBased) const {
 }
 
 double ucAsyncDLHost::Expected_Size() const {
-    return G.Download_Expected_Size;
+    return G_Update.Download_Expected_Size;
 }
 
 void ucAsyncDLHost::RaiseDownloadProgress(ucAsyncDLStripe* sender, qint32 bytesRead, qint32 bytesTotal) {

@@ -7,7 +7,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/user_locale.h"
-#include "store/globals.h"
+#include "store/state_update.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -80,8 +80,8 @@ QString App_Folder() {
 }
 
 bool New_Files_Available() {
-    if (G.Update_Files_Hash.isEmpty()) return false;
-    return G.Update_Files_Hash != Read_File_Set_Hash();
+    if (G_Update.Update_Files_Hash.isEmpty()) return false;
+    return G_Update.Update_Files_Hash != Read_File_Set_Hash();
 }
 
 bool Is_Safe_Relative_Path(const QString& path) {
@@ -157,7 +157,7 @@ void Save_File_Set_Hash() {
     // Through a temporary file, so a failed write never leaves half a digest behind; failures ignored.
     const QString target = platform::programPath(QStringLiteral("Data/FileSet.txt"));
     try {
-        const QString temp = platform::writeTempLines(target, {G.Update_Files_Hash});
+        const QString temp = platform::writeTempLines(target, {G_Update.Update_Files_Hash});
         if (!temp.isEmpty()) platform::replaceFile(temp, target);
     } catch (...) {
     }
@@ -177,7 +177,7 @@ QString File_Url(const QString& relativePath) {
                 encoded += QStringLiteral("%%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
         }
     }
-    return G.Update_Server + QStringLiteral("/update/files/") + encoded + QStringLiteral(".dat");
+    return G_Update.Update_Server + QStringLiteral("/update/files/") + encoded + QStringLiteral(".dat");
 }
 
 bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, bool cancellable,
@@ -192,7 +192,7 @@ bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, 
             platform::doEvents();
             if (request->Is_Complete()) break;
             platform::sleepMs(20);
-            if (cancellable && G.Update_Cancel) {
+            if (cancellable && G_Update.Update_Cancel) {
                 request->Abort();
                 return false;
             }
@@ -214,11 +214,11 @@ bool Http_Get_Bytes(const QString& url, QByteArray& bytes, double limitSeconds, 
 bool Fetch_File_List(QString& text, bool cancellable) {
     text.clear();
     QByteArray bytes;
-    if (!Http_Get_Bytes(G.Update_Server + QStringLiteral("/update/VN_Files.dat"), bytes, 60, cancellable,
+    if (!Http_Get_Bytes(G_Update.Update_Server + QStringLiteral("/update/VN_Files.dat"), bytes, 60, cancellable,
                         kMaxListBytes))
         return false;
     if (bytes.size() > kMaxListBytes) return false;
-    if (MD5_Hex(bytes, bytes.size()) != G.Update_Files_Hash) return false;
+    if (MD5_Hex(bytes, bytes.size()) != G_Update.Update_Files_Hash) return false;
     text = platform::fromAnsi(bytes);
     return true;
 }
@@ -296,7 +296,7 @@ int Offer_New_Files(const Online::Caller& caller) {
         QString text;
         if (!Fetch_File_List(text, caller.is_about)) return -1;
         if (!Parse_File_List(text)) return -1;
-        if (caller.is_about && G.Update_Cancel) return -1;
+        if (caller.is_about && G_Update.Update_Cancel) return -1;
         if (New_File_Count == 0) {
             Save_File_Set_Hash();
             return 0;

@@ -1,6 +1,6 @@
 #include "online/online_hooks.h"
 
-#include "store/globals.h"
+#include "store/state_popup.h"
 
 #include <QDebug>
 #include <QProcess>
@@ -14,7 +14,7 @@ Ui_Hooks& Hooks() {
 
 Popup_Answer Show_Message(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
                           int fontSize) {
-    G.Message_Result = int(Popup_Answer::No);
+    G_Popup.Message_Result = int(Popup_Answer::No);
     if (Hooks().Message_Popup) return Hooks().Message_Popup(body, title, kind, colour, fontSize);
     qDebug().noquote() << "Message:" << title << "-" << body;
     return Popup_Answer::No;

@@ -2,15 +2,15 @@
 
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "store/globals.h"
+#include "store/state_update.h"
 
 #include <QUrl>
 
 namespace Online {
 
 void Load_Server_Settings() {
-    G.Update_Server = QString::fromLatin1(kDefaultUpdateServer);
-    G.Support_Address = QString::fromLatin1(kDefaultSupportAddress);
+    G_Update.Update_Server = QString::fromLatin1(kDefaultUpdateServer);
+    G_Update.Support_Address = QString::fromLatin1(kDefaultSupportAddress);
     const auto lines = platform::readTextLines(platform::programPath(QStringLiteral("Data/Settings.txt")));
     if (!lines) return;
     QString section;
@@ -24,10 +24,10 @@ void Load_Server_Settings() {
             QString value = line.mid(15).trimmed();
             while (value.endsWith(QLatin1Char('/'))) value.chop(1);
             const QUrl url(value, QUrl::StrictMode);
-            if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()) G.Update_Server = value;
+            if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()) G_Update.Update_Server = value;
         } else if (line.startsWith(QLatin1String("Support Address: "))) {
             const QString value = line.mid(17).trimmed();
-            if (!value.isEmpty()) G.Support_Address = value;
+            if (!value.isEmpty()) G_Update.Support_Address = value;
         }
     }
 }

@@ -9,8 +9,8 @@ namespace Online {
 constexpr const char* kDefaultUpdateServer = "https://updates.vantorel.example";
 constexpr const char* kDefaultSupportAddress = "support@vantorel.example";
 
-// Reads the two keys into G.Update_Server and G.Support_Address (defaults when absent). A server
-// address that is not https is not used (the default stays).
+// Reads the two keys into G_Update.Update_Server and G_Update.Support_Address (defaults when absent). A
+// server address that is not https is not used (the default stays).
 void Load_Server_Settings();
 
 } // namespace Online

@@ -10,7 +10,7 @@
 #include "platform/startup_stamp.h"
 #include "platform/text_file.h"
 #include "shell/update_check.h"
-#include "store/globals.h"
+#include "store/state_update.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -76,7 +76,7 @@ QString Program_Version() {
 void Set_Program_Version(const QString& version) { g_versionOverride = version; }
 
 QString Update_List_Address() {
-    const QString server = G.Update_Server.trimmed();
+    const QString server = G_Update.Update_Server.trimmed();
     if (server.isEmpty()) return {};
     return server + QStringLiteral("/update/VN_Update.txt");
 }
@@ -106,8 +106,8 @@ bool Parse_Update_List(const QString& listText) {
     Update_Url.clear();
     Update_Notes.clear();
     Update_Program_Hash.clear();
-    G.Update_Size = 0;
-    G.Update_Files_Hash.clear();
+    G_Update.Update_Size = 0;
+    G_Update.Update_Files_Hash.clear();
     try {
         QString text = listText;
         if (text.isEmpty() || text.size() > 4096) return false;
@@ -124,7 +124,7 @@ bool Parse_Update_List(const QString& listText) {
             } else if (key == QLatin1String("url")) {
                 Update_Url = value;
             } else if (key == QLatin1String("size")) {
-                if (!value.isEmpty() && value.size() <= 9 && allDigits(value)) G.Update_Size = value.toInt();
+                if (!value.isEmpty() && value.size() <= 9 && allDigits(value)) G_Update.Update_Size = value.toInt();
             } else if (key == QLatin1String("notes")) {
                 if (!value.isEmpty() && notes < 3) {
                     if (notes > 0) Update_Notes += kCrLf;
@@ -132,7 +132,7 @@ bool Parse_Update_List(const QString& listText) {
                     ++notes;
                 }
             } else if (key == QLatin1String("files")) {
-                if (lowerHex(value.toLower(), 32)) G.Update_Files_Hash = value.toLower();
+                if (lowerHex(value.toLower(), 32)) G_Update.Update_Files_Hash = value.toLower();
             } else if (key == QLatin1String("sha256")) {
                 if (lowerHex(value.toLower(), 64)) Update_Program_Hash = value.toLower();
             }
@@ -140,7 +140,7 @@ bool Parse_Update_List(const QString& listText) {
         return Is_Valid_Version(Update_Version) &&
                (Update_Url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
                 Update_Url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) &&
-               G.Update_Size > 0;
+               G_Update.Update_Size > 0;
     } catch (...) {
         return false;
     }
@@ -185,7 +185,7 @@ bool Fetch_Update_List(QString& text) {
                 return true;
             }
             platform::sleepMs(50);
-            if (G.Update_Cancel) {
+            if (G_Update.Update_Cancel) {
                 request->Abort();
                 return false;
             }
@@ -291,7 +291,7 @@ void Install_Startup_Update_Check() { Set_Startup_Check(std::make_unique<Online_
 void Check_For_Update(const Online::Caller& caller) {
     if (Update_Check_Busy) return;
     Update_Check_Busy = true;
-    G.Update_Cancel = false;
+    G_Update.Update_Cancel = false;
     const auto& hooks = Online::Hooks();
     auto rest = [&] {
         if (caller.is_about && hooks.Rest_Update_Button) hooks.Rest_Update_Button(caller);
@@ -304,7 +304,7 @@ void Check_For_Update(const Online::Caller& caller) {
         QString text;
         bool valid = false;
         if (Fetch_Update_List(text)) valid = Parse_Update_List_Bytes(text.toLatin1());
-        if (G.Update_Cancel) {
+        if (G_Update.Update_Cancel) {
             Update_Check_Busy = false;
             return;
         }
@@ -312,7 +312,7 @@ void Check_For_Update(const Online::Caller& caller) {
             int r = 0;
             if (FileUpdate::New_Files_Available()) r = FileUpdate::Offer_New_Files(caller);
             Update_Check_Busy = false;
-            if (G.Update_Cancel || !caller.is_about) return;
+            if (G_Update.Update_Cancel || !caller.is_about) return;
             if (r == 0) {
                 if (hooks.Set_Status) hooks.Set_Status(caller, QStringLiteral("Done."));
                 platform::doEvents();
@@ -353,8 +353,8 @@ void Offer_Update(const Online::Caller& caller) {
     if (Online::Show_Message(body, QStringLiteral("Update Vantorel"), Message_Kind::Yes_No, QStringLiteral("Blue"),
                              Update_Notes.isEmpty() ? 14 : 12) != Popup_Answer::Yes)
         return;
-    G.Download_Url = Update_Url;
-    G.Download_File = Download_Target();
+    G_Update.Download_Url = Update_Url;
+    G_Update.Download_File = Download_Target();
     Online::Show_Message(QStringLiteral("Downloading...") + kCrLf + kCrLf, QStringLiteral("Update Vantorel"), Message_Kind::Download,
                          QStringLiteral("Blue"), 14);
 }
@@ -432,7 +432,7 @@ bool nameProgramFile(const QString& staged, const QString& name) {
 void Download_Done(const Download_Outcome& outcome) {
     try {
         if (!outcome.Download_Failed && !outcome.Staged_File.isEmpty() &&
-            Is_Valid_Program_File(outcome.Staged_File, G.Update_Size) &&
+            Is_Valid_Program_File(outcome.Staged_File, G_Update.Update_Size) &&
             nameProgramFile(outcome.Staged_File, outcome.Downloaded_File)) {
             Online::Show_Message(QStringLiteral("Vantorel will now close and restart."),
                                  QStringLiteral("Download Complete"), Message_Kind::OK, QStringLiteral("Blue"), 14);

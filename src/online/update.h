@@ -20,7 +20,7 @@ extern QString Update_Version;
 extern QString Update_Url;
 extern QString Update_Notes;        // up to three notes joined by CR LF
 extern QString Update_Program_Hash; // 64 lowercase hex digits or empty
-// Update_Size and Update_Files_Hash live in Globals (G).
+// Update_Size and Update_Files_Hash live in the update hand-off (G_Update).
 
 // ---- Control state ----------------------------------------------------------------------------------
 extern bool Update_Check_Busy;

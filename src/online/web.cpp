@@ -4,7 +4,7 @@
 #include "online/update.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
-#include "store/globals.h"
+#include "store/state_update.h"
 #include "store/validation.h"
 
 #include <QUrl>
@@ -15,7 +15,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString supportAddress() {
-    const QString a = G.Support_Address.trimmed();
+    const QString a = G_Update.Support_Address.trimmed();
     return a.isEmpty() ? QStringLiteral("support@vantorel.example") : a;
 }
 } // namespace
@@ -112,9 +112,9 @@ Contact_Outcome Send_Contact(const QString& name, const QString& email, const QS
     using Kind = Contact_Outcome::Kind;
     Contact_Outcome o;
     QString answer;
-    if (!Http_Post_Json(G.Update_Server + QStringLiteral("/api/contact.php"), Contact_Body(name, email, message), answer)) {
+    if (!Http_Post_Json(G_Update.Update_Server + QStringLiteral("/api/contact.php"), Contact_Body(name, email, message), answer)) {
         o = {Kind::No_Answer,
-             QStringLiteral("Could not reach ") + QUrl(G.Update_Server).host() + QStringLiteral(".") + kCrLf +
+             QStringLiteral("Could not reach ") + QUrl(G_Update.Update_Server).host() + QStringLiteral(".") + kCrLf +
                  QStringLiteral("Check your internet connection and try again,") + kCrLf + QStringLiteral("or email ") +
                  supportAddress() + QStringLiteral("."),
              QStringLiteral("Contact Us"), QStringLiteral("Yellow"), 14, false, {}};

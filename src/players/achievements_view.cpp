@@ -2,7 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
+#include "store/state_achievements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,16 +34,16 @@ Unlocked_Flags Read_Unlocked_Flags(const QStringList& lines) {
 }
 
 bool Entry_Unlocked(const Unlocked_Flags& flags, int entry) {
-    if (entry < 1 || entry >= int(G.Achievement_Numbers.size())) return false;
-    const int number = G.Achievement_Numbers[size_t(entry)];
+    if (entry < 1 || entry >= int(G_Awards.Achievement_Numbers.size())) return false;
+    const int number = G_Awards.Achievement_Numbers[size_t(entry)];
     return number >= 1 && number <= 99 && flags[size_t(number)];
 }
 
 Achievement_Points_Total Sum_Achievement_Points(const Unlocked_Flags& flags) {
     Achievement_Points_Total total;
-    const int count = std::min<int>(G.Achievement_Count, int(G.Achievement_Points.size()) - 1);
+    const int count = std::min<int>(G_Awards.Achievement_Count, int(G_Awards.Achievement_Points.size()) - 1);
     for (int e = 1; e <= count; ++e) {
-        const int points = G.Achievement_Points[size_t(e)];
+        const int points = G_Awards.Achievement_Points[size_t(e)];
         total.All += points;
         if (Entry_Unlocked(flags, e)) total.Unlocked += points;
     }

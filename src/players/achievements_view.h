@@ -17,7 +17,7 @@ using Unlocked_Flags = std::array<bool, 100>;
 // characters (rounded); for N from 1 to 99 the flag is whether the line holds "True" (exact case).
 Unlocked_Flags Read_Unlocked_Flags(const QStringList& lines);
 
-// Whether list entry e (from 1) of Globals' achievement list is unlocked; numbers outside 1 to 99
+// Whether list entry e (from 1) of the shared achievement list (G_Awards) is unlocked; numbers outside 1 to 99
 // are never unlocked.
 bool Entry_Unlocked(const Unlocked_Flags& flags, int entry);
 
@@ -25,7 +25,7 @@ struct Achievement_Points_Total {
     int Unlocked = 0;
     int All = 0;
 };
-// Points of the list in Globals: all, and those of the unlocked entries.
+// Points of the shared list: all, and those of the unlocked entries.
 Achievement_Points_Total Sum_Achievement_Points(const Unlocked_Flags& flags);
 // "125/1000".
 QString Points_Total_Text(const Achievement_Points_Total& total);

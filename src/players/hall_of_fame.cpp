@@ -3,7 +3,7 @@
 #include "platform/user_locale.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
+#include "store/state_records.h"
 
 #include <algorithm>
 
@@ -29,10 +29,10 @@ std::vector<Record_Row> Records_Page_Rows(int page) {
         const int n = i + kRecordRowsPerPage * (page - 1) + 1;
         if (n > store::Record_Slot_Count()) continue;
         Record_Row& row = rows[size_t(i)];
-        row.Title = G.Record_Names[size_t(n)];
-        row.Holder = G.Record_Holders[size_t(n)];
-        if (!row.Holder.isEmpty()) row.Value = Record_Value_Text(G.Record_Values[size_t(n)]);
-        row.Date = File_IO::Date_To_Local_Order(G.Record_Dates[size_t(n)]);
+        row.Title = G_Records.Record_Names[size_t(n)];
+        row.Holder = G_Records.Record_Holders[size_t(n)];
+        if (!row.Holder.isEmpty()) row.Value = Record_Value_Text(G_Records.Record_Values[size_t(n)]);
+        row.Date = File_IO::Date_To_Local_Order(G_Records.Record_Dates[size_t(n)]);
     }
     return rows;
 }

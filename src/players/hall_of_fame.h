@@ -1,5 +1,5 @@
 #pragma once
-// The pages of the hall of fame: the records of Globals (Record_Names ... Record_Dates, lines 1 to
+// The pages of the hall of fame: the records of the shared state (G_Records: Record_Names ... Record_Dates, lines 1 to
 // store::Record_Slot_Count()) laid out twelve to a page, as the records window shows them.
 #include <QString>
 

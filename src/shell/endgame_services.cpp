@@ -4,16 +4,16 @@
 #include "platform/sound.h"
 #include "platform/text_file.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/safe_names.h"
+#include "store/state_sounds.h"
 
 namespace Endgame {
 
 namespace {
 
 void builtInSong(const QString& player) {
-    if (G.Mute_Sounds) return;
+    if (G_Sounds.Mute_Sounds) return;
     const QString song = Profile_Song(player);
     if (!File_IO::File_Exists(song)) return;
     platform::sound().play(platform::resolvePath(song), {}, platform::SoundChannel::Main);
@@ -24,7 +24,7 @@ void builtInStop() {
 }
 
 void builtInUnlocked(const QString& path) {
-    if (G.Mute_Sounds || !File_IO::File_Exists(path)) return;
+    if (G_Sounds.Mute_Sounds || !File_IO::File_Exists(path)) return;
     platform::sound().play(platform::resolvePath(path), {}, platform::SoundChannel::Second);
 }
 

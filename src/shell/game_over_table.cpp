@@ -1,7 +1,8 @@
 #include "shell/game_over_table.h"
 
-#include "store/globals.h"
 #include "store/records_support.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
 #include "store/validation.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ bool filled(int row) {
 } // namespace
 
 int Game_Over_Row_Count() {
-    const int room = std::min<int>(kGameOverRows, int(G.GameOver_Names.size()) - 1);
-    return std::clamp(G.GameOver_Count, 0, room);
+    const int room = std::min<int>(kGameOverRows, int(G_Over.GameOver_Names.size()) - 1);
+    return std::clamp(G_Over.GameOver_Count, 0, room);
 }
 
 int Game_Over_Shown_Rows() {
@@ -24,19 +25,19 @@ int Game_Over_Shown_Rows() {
 }
 
 int Game_Over_Winner_Row() {
-    return filled(G.GameOver_Winner) ? G.GameOver_Winner : -1;
+    return filled(G_Over.GameOver_Winner) ? G_Over.GameOver_Winner : -1;
 }
 
 Stats_Tick Game_Over_Tick(int row) {
     if (!filled(row)) return {};
-    if (Validation::Is_Reserved_Name(G.GameOver_Names[size_t(row)], true)) return {};
-    return {true, G.GameOver_Stats_On[size_t(row)] == QLatin1String("on")};
+    if (Validation::Is_Reserved_Name(G_Over.GameOver_Names[size_t(row)], true)) return {};
+    return {true, G_Over.GameOver_Stats_On[size_t(row)] == QLatin1String("on")};
 }
 
 Stats_Tick Toggle_Game_Over_Tick(int row) {
     const Stats_Tick now = Game_Over_Tick(row);
     if (!now.active) return now;
-    G.GameOver_Stats_On[size_t(row)] = now.ticked ? QStringLiteral("off") : QStringLiteral("on");
+    G_Over.GameOver_Stats_On[size_t(row)] = now.ticked ? QStringLiteral("off") : QStringLiteral("on");
     return Game_Over_Tick(row);
 }
 
@@ -54,8 +55,8 @@ int Game_Over_Window_Height(int shownRows) {
 }
 
 QStringList Record_Announcements() {
-    const int n = std::clamp(G.New_Record_Count, 0, int(G.New_Record_Messages.size()));
-    return G.New_Record_Messages.mid(0, n);
+    const int n = std::clamp(G_Records.New_Record_Count, 0, int(G_Records.New_Record_Messages.size()));
+    return G_Records.New_Record_Messages.mid(0, n);
 }
 
 } // namespace Endgame

@@ -4,9 +4,9 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/records_support.h"
+#include "store/state_achievements.h"
 #include "store/validation.h"
 
 #include <cmath>
@@ -44,12 +44,13 @@ bool AchievementUnlocked() {
     const QString source = QStringLiteral("AchievementUnlocked");
     bool answer = false;
     try {
-        const auto path = store::Player_File_Path(G.Achievement_Player, store::Player_File::Achievements);
+        const auto path =
+            store::Player_File_Path(G_Awards.Achievement_Player, store::Player_File::Achievements);
         if (!path || !File_Exists(*path)) return true;
         const QStringList lines = Read_Whole_File(*path, source);
         for (const QString& line : lines) {
             if (line.trimmed().isEmpty()) continue;
-            if (lineNumber(line, source) == G.Achievement_Id) answer = toFlag(line.mid(4), source);
+            if (lineNumber(line, source) == G_Awards.Achievement_Id) answer = toFlag(line.mid(4), source);
         }
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("AchievementUnlocked in File_IO"), e);
@@ -58,22 +59,22 @@ bool AchievementUnlocked() {
 }
 
 void Load_Achievement_List() {
-    G.Achievement_Count = 0;
-    G.Achievement_Numbers.assign(1, 0);
-    G.Achievement_Points.assign(1, 0);
-    G.Achievement_Names = QStringList{QString()};
-    G.Achievement_Texts = QStringList{QString()};
+    G_Awards.Achievement_Count = 0;
+    G_Awards.Achievement_Numbers.assign(1, 0);
+    G_Awards.Achievement_Points.assign(1, 0);
+    G_Awards.Achievement_Names = QStringList{QString()};
+    G_Awards.Achievement_Texts = QStringList{QString()};
     try {
         const QString path = platform::programPath(QStringLiteral("Data/AchievementList.txt"));
         const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Achievement_List"));
         for (const QString& line : lines) {
             const QStringList parts = line.split(QLatin1Char('|'));
             if (parts.size() < 4) continue;
-            ++G.Achievement_Count;
-            G.Achievement_Numbers.push_back(wholeNumber(File_IO::Text_To_Number(parts[0])));
-            G.Achievement_Points.push_back(wholeNumber(File_IO::Text_To_Number(parts[1])));
-            G.Achievement_Names.append(parts[2]);
-            G.Achievement_Texts.append(parts[3]);
+            ++G_Awards.Achievement_Count;
+            G_Awards.Achievement_Numbers.push_back(wholeNumber(File_IO::Text_To_Number(parts[0])));
+            G_Awards.Achievement_Points.push_back(wholeNumber(File_IO::Text_To_Number(parts[1])));
+            G_Awards.Achievement_Names.append(parts[2]);
+            G_Awards.Achievement_Texts.append(parts[3]);
         }
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Load_Achievement_List in File_IO"), e);
@@ -82,8 +83,8 @@ void Load_Achievement_List() {
 
 int Find_Achievement(int number) {
     Load_Achievement_List();
-    for (int i = 1; i <= G.Achievement_Count; ++i)
-        if (G.Achievement_Numbers[static_cast<size_t>(i)] == number) return i;
+    for (int i = 1; i <= G_Awards.Achievement_Count; ++i)
+        if (G_Awards.Achievement_Numbers[static_cast<size_t>(i)] == number) return i;
     return 0;
 }
 
@@ -105,8 +106,8 @@ void Update_Achievements(const QString& player, int number) {
 
 void Award_Achievement(const QString& player, int number) {
     if (Validation::Is_Reserved_Name(player, true)) return;
-    G.Achievement_Player = player;
-    G.Achievement_Id = number;
+    G_Awards.Achievement_Player = player;
+    G_Awards.Achievement_Id = number;
     if (!AchievementUnlocked()) Show_Unlocked_Popup();
 }
 

@@ -4,8 +4,8 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_values.h"
+#include "store/state_admin.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -57,14 +57,14 @@ void Set_Admin_Password(const QString& typed) {
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           kSaltBytes / int(sizeof(quint32)));
     const QByteArray key = derive(typed, salt, kAdminPasswordIterations);
-    G.Admin_Password = kMarker + QLatin1Char('$') + QString::number(kAdminPasswordIterations) +
-                       QLatin1Char('$') + QString::fromLatin1(salt.toHex()) + QLatin1Char('$') +
-                       QString::fromLatin1(key.toHex());
+    G_Admin.Admin_Password = kMarker + QLatin1Char('$') + QString::number(kAdminPasswordIterations) +
+                             QLatin1Char('$') + QString::fromLatin1(salt.toHex()) + QLatin1Char('$') +
+                             QString::fromLatin1(key.toHex());
 }
 
 bool Check_Admin_Password(const QString& typed) {
-    if (G.Admin_Password.isEmpty()) return typed.isEmpty();
-    const QStringList parts = G.Admin_Password.split(QLatin1Char('$'));
+    if (G_Admin.Admin_Password.isEmpty()) return typed.isEmpty();
+    const QStringList parts = G_Admin.Admin_Password.split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != kMarker) return false;
     const QString& count = parts[1];
     if (count.isEmpty() || count.size() > 9) return false;
@@ -79,8 +79,8 @@ bool Check_Admin_Password(const QString& typed) {
 }
 
 void Get_Email_Pass() {
-    G.Admin_Email.clear();
-    G.Admin_Password.clear();
+    G_Admin.Admin_Email.clear();
+    G_Admin.Admin_Password.clear();
     const QString path = platform::programPath(QStringLiteral("Data/User.Data"));
     if (!File_Exists(path)) return;
     try {
@@ -88,12 +88,12 @@ void Get_Email_Pass() {
         QString password;
         for (const QString& line : lines) {
             if (line.startsWith(QLatin1Char('E')))
-                G.Admin_Email = line.mid(2);
+                G_Admin.Admin_Email = line.mid(2);
             else if (line.startsWith(QLatin1Char('P')))
                 password = line.mid(2);
         }
         if (password.startsWith(kMarker + QLatin1Char('$'))) {
-            G.Admin_Password = password;
+            G_Admin.Admin_Password = password;
         } else {
             // An earlier release kept the password itself: store it hashed from now on.
             Set_Admin_Password(password);
@@ -105,7 +105,8 @@ void Get_Email_Pass() {
 }
 
 bool Save_Email_Pass() {
-    const QStringList lines{QStringLiteral("E=") + G.Admin_Email, QStringLiteral("P=") + G.Admin_Password};
+    const QStringList lines{QStringLiteral("E=") + G_Admin.Admin_Email,
+                            QStringLiteral("P=") + G_Admin.Admin_Password};
     return Save_Whole_File(platform::programPath(QStringLiteral("Data/User.Data")), lines,
                            QStringLiteral("Save_Email_Pass"), QStringLiteral("Save_Email_Pass in File_IO"));
 }

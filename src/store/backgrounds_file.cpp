@@ -5,10 +5,10 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/program_paths.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_pictures.h"
 
 #include <QFileInfo>
 
@@ -43,7 +43,7 @@ void Load_Backgrounds() {
             if (slot < 0) continue;
             // The blank the writer puts after the colon is skipped.
             const QString path = store::Complete_Program_Path(line.mid(colon + 2));
-            G.Background_Files[size_t(slot)] = path;
+            G_Pictures.Background_Files[size_t(slot)] = path;
             const bool hasFolder = line.contains(QLatin1Char('\\')) || line.contains(QLatin1Char('/'));
             screen.setBackgroundName(slot, hasFolder ? File_Name_Of(line) : QString());
             screen.showBackground(slot, platform::resolvePath(path));
@@ -57,7 +57,7 @@ bool Save_Backgrounds() {
     QStringList out;
     for (const store::Game_Descriptor* game : store::Games())
         out << QStringLiteral("   ") + QString::fromUtf8(game->caption) + QStringLiteral(" : ") +
-                   store::Stored_Path_Text(G.Background_Files[size_t(store::Slot_Of(*game))]);
+                   store::Stored_Path_Text(G_Pictures.Background_Files[size_t(store::Slot_Of(*game))]);
     return Save_Whole_File(platform::programPath(QStringLiteral("Data/Backgrounds.txt")), out,
                            QStringLiteral("Save_Backgrounds"), QStringLiteral("Save_Backgrounds in File_IO"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Data/Backgrounds.txt: the background picture of each game screen, one line a game:
 // three blanks, the game name, " : " and the path (a picture below the program folder as its path
-// from there, store/program_paths.h). Background_Files in Globals holds the full paths by slot (the
+// from there, store/program_paths.h). Background_Files in G_Pictures holds the full paths by slot (the
 // sound section slots of the game list, store/games.h; the program's own slot has no background).
 #include <QString>
 #include <QStringList>

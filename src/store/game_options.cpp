@@ -2,6 +2,7 @@
 
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_defaults.h"
 
 namespace store {
 
@@ -80,7 +81,7 @@ void Show_Option(const Game_Option& o, int value) {
 }
 
 // The value of an option of any kind, as the settings screen shows it.
-void Show_Value_Of(const Game_Option& o, Globals& g, int value) {
+void Show_Value_Of(const Game_Option& o, Game_Defaults& g, int value) {
     if (o.control == Game_Option::Control::Options && o.text_place)
         Settings_Screen().selectOption(QString::fromLatin1(o.name), o.Index_Of_Text(o.text_place(g)));
     else if (o.control == Game_Option::Control::Text)
@@ -95,25 +96,27 @@ Setting_Key Option_Key(const Game_Option& option) {
     if (option.control == Game_Option::Control::Own) return option.own_key;
     Setting_Key key{option.key, {}, {}};
     if (option.text_place) {
-        key.read = [option](Globals& g, const QString& v, const QString&) {
+        key.read = [option](Game_Defaults& g, const QString& v, const QString&) {
             option.text_place(g) = v;
             if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Value_Of(option, g, 0);
         };
-        key.text = [place = option.text_place](const Globals& g) { return place(const_cast<Globals&>(g)); };
+        key.text = [place = option.text_place](const Game_Defaults& g) {
+            return place(const_cast<Game_Defaults&>(g));
+        };
         return key;
     }
-    key.read = [option](Globals& g, const QString& v, const QString&) {
+    key.read = [option](Game_Defaults& g, const QString& v, const QString&) {
         int& n = option.place(g);
         n = option.lenient ? values::Lenient_Number(v) : values::Whole_Number(v);
         if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Option(option, n);
     };
-    key.text = [place = option.place](const Globals& g) {
-        return QString::number(place(const_cast<Globals&>(g)));
+    key.text = [place = option.place](const Game_Defaults& g) {
+        return QString::number(place(const_cast<Game_Defaults&>(g)));
     };
     return key;
 }
 
-void Show_Options(const Game_Options& options, Globals& g) {
+void Show_Options(const Game_Options& options, Game_Defaults& g) {
     // The screen's handlers store what they show back into the same variables, so read the values
     // before showing any of them.
     std::vector<int> shown;
@@ -127,7 +130,7 @@ void Show_Options(const Game_Options& options, Globals& g) {
 }
 
 Settings_Section Options_Section(const QString& header, const Game_Options& options,
-                                 std::function<void(Globals&)> after_load) {
+                                 std::function<void(Game_Defaults&)> after_load) {
     Settings_Section section{header, {}, {}};
     for (const Game_Option& o : options)
         section.keys.push_back(Option_Key(o));
@@ -138,7 +141,7 @@ Settings_Section Options_Section(const QString& header, const Game_Options& opti
         section.after_load = std::move(after_load);
         return section;
     }
-    section.after_load = [defaulted, after_load](Globals& g) {
+    section.after_load = [defaulted, after_load](Game_Defaults& g) {
         if (after_load) after_load(g);
         for (const Game_Option& o : defaulted) {
             if (o.text_place) continue;

@@ -4,8 +4,8 @@
 // control's captions, the values it can take and its default. The game's key rows, its Defaults
 // panel (shell/ui/defaults_panel.h), its screen's saved defaults (shell/ui/screen_defaults.h) and
 // the settings screen while the file is read all follow from the declaration.
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,10 +48,10 @@ struct Game_Option {
     QString default_text;
     Out_Of_Range out_of_range = Out_Of_Range::Refused; // Default: a check box's non-zero value is 1
     bool lenient = false; // the file's value read with Lenient_Number (else Whole_Number)
-    std::function<int&(Globals&)> place;
+    std::function<int&(Game_Defaults&)> place;
     // Text, and an option array whose value is its chosen element's caption (a text that names no
     // element chooses the last one).
-    std::function<QString&(Globals&)> text_place;
+    std::function<QString&(Game_Defaults&)> text_place;
     const char* game_name = nullptr; // the control's name on the game's own panel where it differs
     bool editable = false;           // a list on the Defaults panel that also takes typed text (never stored)
     Setting_Key own_key;             // Own
@@ -86,8 +86,8 @@ Setting_Key Option_Key(const Game_Option& option);
 // out-of-range values become the default are set right and shown once the section was read, after
 // `after_load` (if any) ran.
 Settings_Section Options_Section(const QString& header, const Game_Options& options,
-                                 std::function<void(Globals&)> after_load = {});
+                                 std::function<void(Game_Defaults&)> after_load = {});
 // Shows the options' values on the settings screen (the values read first, then shown in order).
-void Show_Options(const Game_Options& options, Globals& g);
+void Show_Options(const Game_Options& options, Game_Defaults& g);
 
 } // namespace store

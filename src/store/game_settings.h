@@ -1,11 +1,11 @@
 #pragma once
 // The default options of the games, each game's in its own typed struct (defined in the game's
 // folder), held here without knowing the types: one object an entry of the installed list that has
-// settings, made by the entry's descriptor (new_settings). Globals holds one Game_Settings, so that
-// resetting G (G = Globals{}) resets them and a copy of G keeps and restores them.
+// settings, made by the entry's descriptor (new_settings). The game defaults (G_Defaults) hold one Game_Settings,
+// so that resetting them resets the games' settings and a copy keeps and restores them.
 //
 // Assigning keeps every object where it is and assigns its values, so a pointer or reference to a
-// game's settings (the settings screen keeps some while it is open) stays valid across G = kept.
+// game's settings (the settings screen keeps some while it is open) stays valid across such a restore.
 #include "store/game_descriptor.h"
 
 #include <memory>

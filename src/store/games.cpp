@@ -1,6 +1,6 @@
 #include "store/games.h"
 
-#include "store/globals.h"
+#include "store/state_snapshot.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,7 +54,8 @@ void Install_Games(std::span<const Game_Descriptor* const> list) {
     }
     g_slot_count = highest + 1;
     g_record_slot_count = records;
-    G = Globals{};
+    // The shared state afresh: its tables by slot and by record line take the new sizes.
+    Shared_State{}.Restore();
 }
 
 std::span<const Game_Descriptor* const> Games() {

@@ -17,7 +17,7 @@ namespace store {
 constexpr int kOtherSlot = 9;
 
 // Installs the list (kept, not copied: it lives as long as the program) and resets the shared state
-// G, so that its slot and record tables have the list's sizes. Entries and record rows without a
+// (every topic, store/state_snapshot.h), so that its slot and record tables have the list's sizes. Entries and record rows without a
 // fixed number get the ones after the highest fixed one (skipping kOtherSlot), in list order.
 void Install_Games(std::span<const Game_Descriptor* const> list);
 // The entries in list order; empty before the list is installed.

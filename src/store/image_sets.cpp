@@ -4,10 +4,10 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/program_paths.h"
 #include "store/safe_names.h"
+#include "store/state_pictures.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -28,17 +28,17 @@ std::optional<QString> Image_Set_Path(const QString& setName) {
 
 void Load_Image_Set() {
     try {
-        const auto path = Image_Set_Path(G.Default_Image_Set);
+        const auto path = Image_Set_Path(G_Pictures.Default_Image_Set);
         if (!path || !File_Exists(*path)) return;
         const QStringList lines = Read_Whole_File(*path, QStringLiteral("Load_Image_Set"));
         const int count = std::min<int>(lines.size(), kMaxImageSetPictures);
         for (int n = 1; n <= count; ++n)
-            G.Image_Set_Files[n] = store::Complete_Program_Path(lines.at(n - 1));
-        G.Image_Set_Count = count;
+            G_Pictures.Image_Set_Files[n] = store::Complete_Program_Path(lines.at(n - 1));
+        G_Pictures.Image_Set_Count = count;
         if (lines.size() > kMaxImageSetPictures)
             throw AppError(9, QStringLiteral("Load_Image_Set"),
                            QStringLiteral("The image set %1 holds %2 pictures; only the first %3 are shown.")
-                               .arg(G.Default_Image_Set)
+                               .arg(G_Pictures.Default_Image_Set)
                                .arg(lines.size())
                                .arg(kMaxImageSetPictures));
     } catch (const std::exception& e) {
@@ -76,12 +76,12 @@ Picture_Fit Fit_Picture(double pictureWidth, double pictureHeight, double frameL
 }
 
 std::optional<QString> Next_Image_Path() {
-    const int count = std::clamp(G.Image_Set_Count, 0, kMaxImageSetPictures);
+    const int count = std::clamp(G_Pictures.Image_Set_Count, 0, kMaxImageSetPictures);
     int& index = imageIndex();
     ++index;
     if (index > count) index = 1;
     if (count == 0) return std::nullopt;
-    const QString& path = G.Image_Set_Files[index];
+    const QString& path = G_Pictures.Image_Set_Files[index];
     if (File_Exists(path)) return platform::resolvePath(path);
     return platform::programPath(QStringLiteral("Images/ImageNotFound.jpg"));
 }

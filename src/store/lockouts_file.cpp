@@ -4,8 +4,8 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_values.h"
+#include "store/state_locks.h"
 
 #include <QFileInfo>
 
@@ -16,17 +16,17 @@ using namespace store::values;
 
 struct LockKey {
     const char* key;
-    bool Globals::*flag;
+    bool Lock_Flags::*flag;
 };
 
 constexpr LockKey kLockKeys[] = {
-    {"Player Setup", &Globals::Lock_Player_Setup},
-    {"Computer Setup", &Globals::Lock_Computer_Setup},
-    {"Settings Setup", &Globals::Lock_Settings_Setup},
-    {"Image Setup", &Globals::Lock_Image_Setup},
-    {"Ladder", &Globals::Lock_Ladder},
-    {"Save Load", &Globals::Lock_Save_Load},
-    {"Welcome", &Globals::Show_Welcome},
+    {"Player Setup", &Lock_Flags::Lock_Player_Setup},
+    {"Computer Setup", &Lock_Flags::Lock_Computer_Setup},
+    {"Settings Setup", &Lock_Flags::Lock_Settings_Setup},
+    {"Image Setup", &Lock_Flags::Lock_Image_Setup},
+    {"Ladder", &Lock_Flags::Lock_Ladder},
+    {"Save Load", &Lock_Flags::Lock_Save_Load},
+    {"Welcome", &Lock_Flags::Show_Welcome},
 };
 
 QString boolText(bool b) {
@@ -43,7 +43,7 @@ void Check_Lockouts() {
         for (const QString& line : lines) {
             for (const LockKey& k : kLockKeys) {
                 const QString prefix = QLatin1String(k.key) + QLatin1String(": ");
-                if (line.startsWith(prefix)) G.*(k.flag) = Boolean_Text(line.mid(prefix.size()));
+                if (line.startsWith(prefix)) G_Locks.*(k.flag) = Boolean_Text(line.mid(prefix.size()));
             }
         }
     } catch (const std::exception& e) {
@@ -52,8 +52,9 @@ void Check_Lockouts() {
 }
 
 Lockout_Flags Current_Lockouts() {
-    return {G.Lock_Player_Setup, G.Lock_Computer_Setup, G.Lock_Settings_Setup, G.Lock_Image_Setup,
-            G.Lock_Ladder,       G.Lock_Save_Load,      G.Show_Welcome};
+    return {G_Locks.Lock_Player_Setup, G_Locks.Lock_Computer_Setup, G_Locks.Lock_Settings_Setup,
+            G_Locks.Lock_Image_Setup,  G_Locks.Lock_Ladder,         G_Locks.Lock_Save_Load,
+            G_Locks.Show_Welcome};
 }
 
 QStringList Lockout_Lines(const Lockout_Flags& f) {

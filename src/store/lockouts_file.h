@@ -6,12 +6,12 @@
 
 namespace File_IO {
 
-// Reads the file (when it exists) into the seven flags of Globals. Lines may stand in any order; a
+// Reads the file (when it exists) into the seven flags of G_Locks. Lines may stand in any order; a
 // missing key leaves its flag as it was. A value that is not a Boolean text ends the reading with the
 // error popup "Check_Lockouts in File_IO" (the flags read before it keep their new values).
 void Check_Lockouts();
 
-// Writes the seven flags of Globals (through Data/LockOut.tmp and the safe replace). Returns false,
+// Writes the seven flags of G_Locks (through Data/LockOut.tmp and the safe replace). Returns false,
 // after the error popup "Save_Lockouts in File_IO", when the file could not be written.
 bool Save_Lockouts();
 
@@ -26,7 +26,7 @@ struct Lockout_Flags {
     bool welcome = false;
 };
 
-// The flags as Globals holds them.
+// The flags as G_Locks holds them.
 Lockout_Flags Current_Lockouts();
 // The seven lines of the file for these flags (the admin screen writes the same lines).
 QStringList Lockout_Lines(const Lockout_Flags& flags);

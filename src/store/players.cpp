@@ -5,10 +5,10 @@
 #include "platform/vb_runtime.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players_hooks.h"
 #include "store/program_paths.h"
+#include "store/state_players.h"
 #include "store/validation.h"
 
 #include <QFile>
@@ -104,15 +104,15 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
         static const QStringList computerLeftOut{"frmAchievements", "frmTournament", "frmAdmin", "frmStats"};
         const bool computerReserved = computerLeftOut.contains(formName);
         const QStringList lines = Read_Whole_File(listPath, QStringLiteral("Get_Player_Names"));
-        G.Player_Count = 0;
-        G.Player_Names = QStringList{QString()};
+        G_Players.Player_Count = 0;
+        G_Players.Player_Names = QStringList{QString()};
         for (const QString& line : lines) {
             if (leaveOut && Validation::Is_Reserved_Name(line, computerReserved)) continue;
             for (int i = 0; i < filled; ++i)
                 if (boxes[i]) boxes[i]->addItem(line);
             if (filled >= 1) {
-                ++G.Player_Count;
-                G.Player_Names.append(line);
+                ++G_Players.Player_Count;
+                G_Players.Player_Names.append(line);
             }
         }
     } catch (const std::exception& e) {

@@ -3,8 +3,8 @@
 #include "platform/app_error.h"
 #include "store/achievements_file.h"
 #include "store/error_report.h"
-#include "store/globals.h"
 #include "store/records_support.h"
+#include "store/state_achievements.h"
 
 namespace store {
 
@@ -60,8 +60,8 @@ std::optional<QString> Players_Input(const QString& title, const QString& defaul
 }
 
 void Players_Award(const QString& player, int achievementId) {
-    G.Achievement_Player = player;
-    G.Achievement_Id = achievementId;
+    G_Awards.Achievement_Player = player;
+    G_Awards.Achievement_Id = achievementId;
     if (Players_Award_Hook()) {
         Players_Award_Hook()(player, achievementId);
         return;

@@ -5,9 +5,11 @@
 #include "store/file_io_basics.h"
 #include "store/game_descriptor.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
 #include "store/validation.h"
 
 #include <cmath>
@@ -41,15 +43,15 @@ QString caption(const Record_Screen& screen, int i) {
 // Sets the record and appends its announcement line.
 void setRecord(const Record_Row& row, float value, const QString& holder, int& count) {
     const auto s = static_cast<size_t>(store::Record_Line_Of(row));
-    G.Record_Values[s] = value;
-    G.Record_Holders[s] = holder;
-    G.Record_Dates[s] = store::records_io::Today_Stored_Date();
+    G_Records.Record_Values[s] = value;
+    G_Records.Record_Holders[s] = holder;
+    G_Records.Record_Dates[s] = store::records_io::Today_Stored_Date();
     const QString line =
         holder + QStringLiteral("\r\n") + QLatin1String(row.label) + Number_To_Local_Text(value);
-    if (count < G.New_Record_Messages.size())
-        G.New_Record_Messages[count] = line;
+    if (count < G_Records.New_Record_Messages.size())
+        G_Records.New_Record_Messages[count] = line;
     else
-        G.New_Record_Messages.append(line);
+        G_Records.New_Record_Messages.append(line);
     ++count;
 }
 
@@ -67,9 +69,9 @@ void testPlayer(const store::Game_Descriptor& game, int i, const Record_Screen& 
 void testBestRow(const store::Game_Descriptor& game, const Record_Screen& screen, int& count) {
     float best = 0;
     int bestPlayer = 0;
-    for (int i = 1; i <= G.Number_Of_Players; ++i) {
+    for (int i = 1; i <= G_Game.Number_Of_Players; ++i) {
         if (caption(screen, i) == QLatin1String("Computer")) continue;
-        const auto value = static_cast<float>(at(G.GameOver_Average, i));
+        const auto value = static_cast<float>(at(G_Over.GameOver_Average, i));
         if (value > best) {
             best = value;
             bestPlayer = i;
@@ -83,15 +85,17 @@ void testBestRow(const store::Game_Descriptor& game, const Record_Screen& screen
 } // namespace
 
 bool Is_Lower_Record(int Slot, float Value) {
-    if (Slot < 0 || static_cast<size_t>(Slot) >= G.Record_Values.size()) return false;
+    if (Slot < 0 || static_cast<size_t>(Slot) >= G_Records.Record_Values.size()) return false;
     const auto s = static_cast<size_t>(Slot);
-    return Value > 0 && (G.Record_Holders[s].isEmpty() || Value < static_cast<float>(G.Record_Values[s]));
+    return Value > 0 &&
+           (G_Records.Record_Holders[s].isEmpty() || Value < static_cast<float>(G_Records.Record_Values[s]));
 }
 
 bool Is_Higher_Record(int Slot, float Value) {
-    if (Slot < 0 || static_cast<size_t>(Slot) >= G.Record_Values.size()) return false;
+    if (Slot < 0 || static_cast<size_t>(Slot) >= G_Records.Record_Values.size()) return false;
     const auto s = static_cast<size_t>(Slot);
-    return Value > 0 && (G.Record_Holders[s].isEmpty() || Value > static_cast<float>(G.Record_Values[s]));
+    return Value > 0 &&
+           (G_Records.Record_Holders[s].isEmpty() || Value > static_cast<float>(G_Records.Record_Values[s]));
 }
 
 float Two_Decimals(double quotient) {
@@ -99,23 +103,23 @@ float Two_Decimals(double quotient) {
 }
 
 void CheckRecords(int Index, const QString& Game, const Record_Screen& screen) {
-    G.New_Record_Count = 0;
+    G_Records.New_Record_Count = 0;
     int count = 0;
     try {
         const store::Game_Descriptor* game = store::Game_Of_Stats_Word(Game);
         if (game && game->record_players == store::Record_Players::Best_Game_Over_Row)
             testBestRow(*game, screen, count);
-        for (int i = 1; game && i <= G.Number_Of_Players; ++i) {
+        for (int i = 1; game && i <= G_Game.Number_Of_Players; ++i) {
             if (game->record_players == store::Record_Players::Every_Named) {
                 if (!Is_Reserved_Name(caption(screen, i), true)) testPlayer(*game, i, screen, count);
             } else if (i == Index) {
                 testPlayer(*game, i, screen, count);
             }
         }
-        G.New_Record_Count = count;
+        G_Records.New_Record_Count = count;
         if (count > 0) File_IO::Save_Records();
     } catch (const std::exception& e) {
-        G.New_Record_Count = 0;
+        G_Records.New_Record_Count = 0;
         File_IO::Report_Error(QStringLiteral("CheckRecords in Validation"), e);
     }
 }

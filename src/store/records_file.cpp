@@ -5,16 +5,16 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/records_support.h"
+#include "store/state_records.h"
 
 namespace File_IO {
 namespace {
 
 void clearSlot(int k) {
-    G.Record_Values[static_cast<size_t>(k)] = 0;
-    G.Record_Holders[static_cast<size_t>(k)].clear();
-    G.Record_Dates[static_cast<size_t>(k)].clear();
+    G_Records.Record_Values[static_cast<size_t>(k)] = 0;
+    G_Records.Record_Holders[static_cast<size_t>(k)].clear();
+    G_Records.Record_Dates[static_cast<size_t>(k)].clear();
 }
 
 // Field n (from 0) of a line whose fields are each ended by "|": text after the last "|" is no field.
@@ -30,19 +30,19 @@ void Load_Records() {
         if (!File_Exists(path)) return;
         const QStringList lines = Read_Whole_File(path, QStringLiteral("Load_Records"));
         for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
-            G.Record_Names[static_cast<size_t>(k)].clear();
+            G_Records.Record_Names[static_cast<size_t>(k)].clear();
             clearSlot(k);
         }
         for (int k = 1; k <= store::Record_Slot_Count() && k <= lines.size(); ++k) {
             const QStringList parts = lines[k - 1].split(QLatin1Char('|'));
             const auto s = static_cast<size_t>(k);
-            G.Record_Names[s] = field(parts, 0);
-            G.Record_Values[s] = Text_To_Number(field(parts, 1));
-            G.Record_Holders[s] = field(parts, 2);
-            G.Record_Dates[s] = field(parts, 3);
+            G_Records.Record_Names[s] = field(parts, 0);
+            G_Records.Record_Values[s] = Text_To_Number(field(parts, 1));
+            G_Records.Record_Holders[s] = field(parts, 2);
+            G_Records.Record_Dates[s] = field(parts, 3);
         }
         for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
-            const QString holder = G.Record_Holders[static_cast<size_t>(k)].trimmed();
+            const QString holder = G_Records.Record_Holders[static_cast<size_t>(k)].trimmed();
             if (holder.isEmpty() || holder == QLatin1String("-")) clearSlot(k);
         }
     } catch (const AppError& e) {
@@ -52,7 +52,7 @@ void Load_Records() {
 
 bool Save_Records() {
     for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
-        if (G.Record_Names[static_cast<size_t>(k)].trimmed().isEmpty()) {
+        if (G_Records.Record_Names[static_cast<size_t>(k)].trimmed().isEmpty()) {
             Records_Message(QStringLiteral("The records file is damaged (record %1 has no name),\r\n"
                                            "so new records can't be saved.\r\n\r\n"
                                            "Use Reset All Records in Admin to repair it.")
@@ -65,12 +65,12 @@ bool Save_Records() {
         QStringList lines;
         for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
             const auto s = static_cast<size_t>(k);
-            if (!G.Record_Holders[s].isEmpty())
-                lines << G.Record_Names[s] + QLatin1Char('|') +
-                             Number_To_Text(static_cast<float>(G.Record_Values[s])) + QLatin1Char('|') +
-                             G.Record_Holders[s] + QLatin1Char('|') + G.Record_Dates[s] + QLatin1Char('|');
+            if (!G_Records.Record_Holders[s].isEmpty())
+                lines << G_Records.Record_Names[s] + QLatin1Char('|') +
+                             Number_To_Text(static_cast<float>(G_Records.Record_Values[s])) + QLatin1Char('|') +
+                             G_Records.Record_Holders[s] + QLatin1Char('|') + G_Records.Record_Dates[s] + QLatin1Char('|');
             else
-                lines << G.Record_Names[s] + QStringLiteral("||||");
+                lines << G_Records.Record_Names[s] + QStringLiteral("||||");
         }
         Write_Whole_File(platform::programPath(QStringLiteral("Data/Records.txt")), lines,
                          QStringLiteral("Save_Records"));

@@ -6,7 +6,8 @@
 #include "platform/vb_runtime.h"
 #include "store/achievements_file.h"
 #include "store/error_report.h"
-#include "store/globals.h"
+#include "store/state_achievements.h"
+#include "store/state_popup.h"
 
 #include <QDebug>
 
@@ -40,7 +41,7 @@ Records_Message_Function& Records_Message_Hook() {
 
 void Records_Message(const QString& body, const QString& title, Message_Kind kind, const QString& colour,
                      int fontSize) {
-    G.Message_Text = body;
+    G_Popup.Message_Text = body;
     if (Records_Message_Hook()) {
         Records_Message_Hook()(body, title, kind, colour, fontSize);
         return;
@@ -59,7 +60,7 @@ void Show_Unlocked_Popup() {
         return;
     }
     try {
-        Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+        Update_Achievements(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
     } catch (const AppError& e) {
         Report_Error(QStringLiteral("Update_Achievements in File_IO"), e);
     }

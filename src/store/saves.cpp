@@ -4,9 +4,9 @@
 #include "platform/program_folder.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/safe_names.h"
+#include "store/state_saves.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,23 +110,23 @@ bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, 
 
 void Remember_Save_File(const QString& path) {
     const QString form = Current_Form_Name();
-    if (form != G.Save_File_Form) {
-        G.Save_File_List.clear();
-        G.Save_File_Form = form;
+    if (form != G_Saves.Save_File_Form) {
+        G_Saves.Save_File_List.clear();
+        G_Saves.Save_File_Form = form;
     }
-    if (G.Save_File_List.contains(path + QLatin1Char('|'), Qt::CaseInsensitive)) return;
-    G.Save_File_List += path + QLatin1Char('|');
+    if (G_Saves.Save_File_List.contains(path + QLatin1Char('|'), Qt::CaseInsensitive)) return;
+    G_Saves.Save_File_List += path + QLatin1Char('|');
 }
 
 void Forget_Save_Files() {
-    G.Save_File_List.clear();
-    G.Save_File_Form.clear();
+    G_Saves.Save_File_List.clear();
+    G_Saves.Save_File_Form.clear();
 }
 
 void Delete_Remembered_Saves() {
-    if (!G.Save_File_List.isEmpty() && G.Save_File_Form == Current_Form_Name()) {
+    if (!G_Saves.Save_File_List.isEmpty() && G_Saves.Save_File_Form == Current_Form_Name()) {
         const QString folder = QFileInfo(savesFolder()).canonicalFilePath();
-        for (const QString& piece : G.Save_File_List.split(QLatin1Char('|'))) {
+        for (const QString& piece : G_Saves.Save_File_List.split(QLatin1Char('|'))) {
             if (piece.isEmpty()) continue;
             const QFileInfo info(platform::resolvePath(piece));
             // Only ordinary save files of the Saves folder are ever deleted here.
@@ -136,8 +136,8 @@ void Delete_Remembered_Saves() {
             QFile::remove(info.absoluteFilePath());
         }
     }
-    G.Save_File_List.clear();
-    G.Save_File_Form.clear();
+    G_Saves.Save_File_List.clear();
+    G_Saves.Save_File_Form.clear();
 }
 
 Save_Listing List_Saves() {

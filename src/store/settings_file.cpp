@@ -3,8 +3,8 @@
 #include "platform/program_folder.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QStringList>
 
@@ -29,7 +29,7 @@ void Read_Sections(const QStringList& lines, const std::vector<store::Settings_S
         // Every key is tried against the line, not only the first that matches.
         for (const store::Setting_Key& k : current->keys) {
             QString value;
-            if (Read_Key_Value(line, QString::fromLatin1(k.name), value)) k.read(G, value, line);
+            if (Read_Key_Value(line, QString::fromLatin1(k.name), value)) k.read(G_Defaults, value, line);
         }
     }
 }
@@ -62,7 +62,7 @@ void Load_Settings() {
         return;
     }
     for (const store::Settings_Section& s : sections)
-        if (s.after_load) s.after_load(G);
+        if (s.after_load) s.after_load(G_Defaults);
 }
 
 bool Save_Settings() {
@@ -71,7 +71,7 @@ bool Save_Settings() {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         out << sections[i].header;
         for (const store::Setting_Key& k : sections[i].keys)
-            out << QString::fromLatin1(k.name) + QStringLiteral(": ") + k.text(G);
+            out << QString::fromLatin1(k.name) + QStringLiteral(": ") + k.text(G_Defaults);
         if (i + 1 < sections.size()) out << QString();
     }
     return Save_Whole_File(settingsPath(), out, QStringLiteral("Save_Settings"),

@@ -2,7 +2,7 @@
 // Data/Settings.txt: every game's default options, the computer's scatter sizes, the header and
 // menu colours, the picture-show settings and the ladder rule, section by section and key by key
 // as the key table says (store/settings_keys.h). The reader fills the games' typed settings and the
-// program's fields of Globals and shows each value on the settings screen; the writer writes them
+// program's fields of the shared state and shows each value on the settings screen; the writer writes them
 // back.
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "store/games.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_defaults.h"
 
 namespace store {
 
@@ -49,35 +50,37 @@ void Show_Value(const Shown& shown, const QString& value) {
 
 namespace {
 
-Setting_Key Number_Key(const char* name, std::function<int&(Globals&)> place, Shown shown,
+Setting_Key Number_Key(const char* name, std::function<int&(Game_Defaults&)> place, Shown shown,
                        int (*parse)(const QString&)) {
     Setting_Key key{name, {}, {}};
-    key.read = [place, shown, parse](Globals& g, const QString& v, const QString&) {
+    key.read = [place, shown, parse](Game_Defaults& g, const QString& v, const QString&) {
         int& n = place(g);
         n = parse(v);
         Show_Value(shown, n);
     };
-    key.text = [place](const Globals& g) { return QString::number(place(const_cast<Globals&>(g))); };
+    key.text = [place](const Game_Defaults& g) {
+        return QString::number(place(const_cast<Game_Defaults&>(g)));
+    };
     return key;
 }
 
 } // namespace
 
-Setting_Key Whole_Key(const char* name, std::function<int&(Globals&)> place, Shown shown) {
+Setting_Key Whole_Key(const char* name, std::function<int&(Game_Defaults&)> place, Shown shown) {
     return Number_Key(name, std::move(place), shown, &Whole_Number);
 }
 
-Setting_Key Lenient_Key(const char* name, std::function<int&(Globals&)> place, Shown shown) {
+Setting_Key Lenient_Key(const char* name, std::function<int&(Game_Defaults&)> place, Shown shown) {
     return Number_Key(name, std::move(place), shown, &Lenient_Number);
 }
 
-Setting_Key Text_Key(const char* name, std::function<QString&(Globals&)> place, Shown shown) {
+Setting_Key Text_Key(const char* name, std::function<QString&(Game_Defaults&)> place, Shown shown) {
     Setting_Key key{name, {}, {}};
-    key.read = [place, shown](Globals& g, const QString& v, const QString&) {
+    key.read = [place, shown](Game_Defaults& g, const QString& v, const QString&) {
         place(g) = v;
         Show_Value(shown, v);
     };
-    key.text = [place](const Globals& g) { return place(const_cast<Globals&>(g)); };
+    key.text = [place](const Game_Defaults& g) { return place(const_cast<Game_Defaults&>(g)); };
     return key;
 }
 

@@ -5,7 +5,7 @@
 // (store/settings_file.h) go through it; a key says how its value is read (and shown on the
 // settings screen while it is read) and how it is written.
 #include "store/game_descriptor.h"
-#include "store/globals.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -17,15 +17,15 @@ namespace store {
 struct Setting_Key {
     const char* name; // "Golf Holes"
     // Takes the value read after "name: " (line: the whole line); may throw AppError.
-    std::function<void(Globals&, const QString& value, const QString& line)> read;
+    std::function<void(Game_Defaults&, const QString& value, const QString& line)> read;
     // The value as the file writes it after "name: ".
-    std::function<QString(const Globals&)> text;
+    std::function<QString(const Game_Defaults&)> text;
 };
 
 struct Settings_Section {
-    QString header;                           // "[Golf]"
-    std::vector<Setting_Key> keys;            // in the file's order
-    std::function<void(Globals&)> after_load; // run after a whole file was read; empty for most
+    QString header;                                 // "[Golf]"
+    std::vector<Setting_Key> keys;                  // in the file's order
+    std::function<void(Game_Defaults&)> after_load; // run after a whole file was read; empty for most
 };
 
 // How the settings screen shows a value while it is read.
@@ -58,19 +58,21 @@ void Select_Option_Checked(const QString& name, int index, int first, int last);
 void Set_Check_Checked(const QString& name, int value);
 
 // Keys over a place of the shared state: `place` gives the value's variable.
-Setting_Key Whole_Key(const char* name, std::function<int&(Globals&)> place,
+Setting_Key Whole_Key(const char* name, std::function<int&(Game_Defaults&)> place,
                       Shown shown = {}); // Whole_Number
-Setting_Key Lenient_Key(const char* name, std::function<int&(Globals&)> place,
+Setting_Key Lenient_Key(const char* name, std::function<int&(Game_Defaults&)> place,
                         Shown shown = {}); // Lenient_Number
-Setting_Key Text_Key(const char* name, std::function<QString&(Globals&)> place, Shown shown = {}); // as is
+Setting_Key Text_Key(const char* name, std::function<QString&(Game_Defaults&)> place,
+                     Shown shown = {}); // as is
 
-// The place of a field of a game's settings, and of a field of Globals.
-template <class T, class V> std::function<V&(Globals&)> Field_Of(const Game_Descriptor& game, V T::*field) {
+// The place of a field of a game's settings, and of a field of a topic of the shared state.
+template <class T, class V>
+std::function<V&(Game_Defaults&)> Field_Of(const Game_Descriptor& game, V T::*field) {
     const Game_Descriptor* entry = &game;
-    return [entry, field](Globals& g) -> V& { return g.Game_Settings.Of<T>(*entry).*field; };
+    return [entry, field](Game_Defaults& g) -> V& { return g.Game_Settings.Of<T>(*entry).*field; };
 }
-template <class V> std::function<V&(Globals&)> Field_Of(V Globals::*field) {
-    return [field](Globals& g) -> V& { return g.*field; };
+template <class S, class V> std::function<V&(Game_Defaults&)> Field_Of(S& state, V S::*field) {
+    return [&state, field](Game_Defaults&) -> V& { return state.*field; };
 }
 
 // The program's own sections, in the file's order (store/program_settings.cpp).

@@ -1,8 +1,8 @@
 #include "store/settings_screen_model.h"
 
 #include "platform/picture_file.h"
-#include "store/globals.h"
 #include "store/sounds_file.h"
+#include "store/state_snapshot.h"
 
 #include <memory>
 #include <vector>
@@ -163,10 +163,10 @@ SettingsScreenModel& Settings_Screen() {
 SettingsScreenModel& Build_Settings_Screen() {
     ScreenHolder& h = holder();
     if (!h.factory || (h.screen && !h.record)) return Settings_Screen();
-    const Globals kept = G;
+    const Shared_State kept = Shared_State::Now();
     SettingsScreenModel* built = h.factory();
     if (!built) {
-        G = kept;
+        kept.Restore();
         return Settings_Screen();
     }
     // The record goes only after the screen has taken its place, so whatever the screen's handlers
@@ -178,7 +178,7 @@ SettingsScreenModel& Build_Settings_Screen() {
     if (calls)
         for (const Settings_Screen_Record::Call& call : calls->calls)
             call(*built);
-    G = kept;
+    kept.Restore();
     return *built;
 }
 

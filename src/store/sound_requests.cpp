@@ -6,9 +6,9 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/settings_values.h"
 #include "store/sounds_file.h"
+#include "store/state_sounds.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -53,9 +53,9 @@ void playRequest(const QString& section, const QString& event, bool wait) {
     if (event == QLatin1String("Dart")) {
         // The dart sound goes straight to its row of "Other", whatever section was named, and
         // never waits.
-        if (G.Mute_Sounds) return;
-        if (std::size_t(store::kOtherSlot) >= G.Sound_Files.size()) return;
-        const QString& entry = G.Sound_Files[std::size_t(store::kOtherSlot)][kDartRow];
+        if (G_Sounds.Mute_Sounds) return;
+        if (std::size_t(store::kOtherSlot) >= G_Sounds.Sound_Files.size()) return;
+        const QString& entry = G_Sounds.Sound_Files[std::size_t(store::kOtherSlot)][kDartRow];
         if (!entry.endsWith(QLatin1Char('X'))) return;
         const QString path = entry.chopped(1);
         if (isWav(path))
@@ -67,11 +67,12 @@ void playRequest(const QString& section, const QString& event, bool wait) {
     QString name = groupPoints(Trim_Blanks(event));
     if (name == QLatin1String("1 Shots")) name = QStringLiteral("Hole in 1");
     const int slot = Sound_Slot(section);
-    if (slot < 0 || std::size_t(slot) >= G.Sound_Files.size()) return;
-    const QString path = Find_Sound_File(G.Sound_Events[size_t(slot)], G.Sound_Files[size_t(slot)], name);
+    if (slot < 0 || std::size_t(slot) >= G_Sounds.Sound_Files.size()) return;
+    const QString path =
+        Find_Sound_File(G_Sounds.Sound_Events[size_t(slot)], G_Sounds.Sound_Files[size_t(slot)], name);
     if (path.isEmpty()) return;
     if (isWav(path) && !wait) {
-        if (G.Mute_Sounds) return;
+        if (G_Sounds.Mute_Sounds) return;
         out.playWav(resolved(path));
         return;
     }
@@ -100,14 +101,14 @@ void Set_Sound_Player(Sound_Player* player) {
 }
 
 void Default_Sound_Player::play_sound_bank(const QString& path, bool wait) {
-    G.Sound_Playing = false;
-    if (G.Mute_Sounds) return;
+    G_Sounds.Sound_Playing = false;
+    if (G_Sounds.Mute_Sounds) return;
     const QString file = resolved(path);
     if (!File_Exists(file)) return;
-    if (wait) G.Sound_Playing = true;
-    const bool started = platform::sound().play(file, [] { G.Sound_Playing = false; });
+    if (wait) G_Sounds.Sound_Playing = true;
+    const bool started = platform::sound().play(file, [] { G_Sounds.Sound_Playing = false; });
     if (!started || !wait) {
-        G.Sound_Playing = false;
+        G_Sounds.Sound_Playing = false;
         return;
     }
     // Wait until the play has ended (its finished callback, or anyone else clearing the flag) or
@@ -118,11 +119,11 @@ void Default_Sound_Player::play_sound_bank(const QString& path, bool wait) {
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!G.Sound_Playing || clock.elapsed() > waitLimitMs) loop.quit();
+        if (!G_Sounds.Sound_Playing || clock.elapsed() > waitLimitMs) loop.quit();
     });
     poll.start();
-    if (G.Sound_Playing) loop.exec();
-    G.Sound_Playing = false;
+    if (G_Sounds.Sound_Playing) loop.exec();
+    G_Sounds.Sound_Playing = false;
 }
 
 } // namespace File_IO

@@ -5,10 +5,10 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/program_paths.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_sounds.h"
 
 #include <QFileInfo>
 
@@ -134,17 +134,17 @@ void Load_Sounds() {
             bool inSection = false;
             for (const Sound_Section& s : sections) {
                 if (current != s.header) continue;
-                Parse_Sound_Line(line, s.events, G.Sound_Events[size_t(s.slot)],
-                                 G.Sound_Files[size_t(s.slot)]);
+                Parse_Sound_Line(line, s.events, G_Sounds.Sound_Events[size_t(s.slot)],
+                                 G_Sounds.Sound_Files[size_t(s.slot)]);
                 inSection = true;
                 break;
             }
             if (inSection || current != QLatin1String("[Sound]")) continue;
             QString value;
             if (Read_Key_Value(line, QStringLiteral("Mute Sounds"), value))
-                G.Mute_Sounds = Boolean_Text(value);
+                G_Sounds.Mute_Sounds = Boolean_Text(value);
             if (Read_Key_Value(line, QStringLiteral("Play Song"), value))
-                G.Play_Victory_Song = Boolean_Text(value);
+                G_Sounds.Play_Victory_Song = Boolean_Text(value);
         }
     } catch (const std::exception& e) {
         Report_Error(QStringLiteral("Load_Sounds in File_IO"), e);
@@ -152,8 +152,8 @@ void Load_Sounds() {
     }
     // Every fixed event is shown.
     for (const Sound_Section& s : Sound_Sections())
-        Show_Sound_Section(s.slot, G.Sound_Events[size_t(s.slot)], G.Sound_Files[size_t(s.slot)],
-                           int(s.events.size()));
+        Show_Sound_Section(s.slot, G_Sounds.Sound_Events[size_t(s.slot)],
+                           G_Sounds.Sound_Files[size_t(s.slot)], int(s.events.size()));
 }
 
 void Write_Sound_Section(QStringList& out, int slot, const QString& header, int rowCount,
@@ -174,9 +174,9 @@ bool Save_Sounds() {
     const SettingsScreenModel& screen = Settings_Screen();
     for (const Sound_Section& s : Sound_Sections())
         Write_Sound_Section(out, s.slot, s.header, screen.soundRowCount(s.slot),
-                            G.Sound_Files[size_t(s.slot)]);
-    out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G.Mute_Sounds)
-        << QStringLiteral("Play Song: ") + boolText(G.Play_Victory_Song);
+                            G_Sounds.Sound_Files[size_t(s.slot)]);
+    out << QStringLiteral("[Sound]") << QStringLiteral("Mute Sounds: ") + boolText(G_Sounds.Mute_Sounds)
+        << QStringLiteral("Play Song: ") + boolText(G_Sounds.Play_Victory_Song);
     return Save_Whole_File(platform::programPath(QStringLiteral("Data/Sounds.txt")), out,
                            QStringLiteral("Save_Sounds"), QStringLiteral("Save_Sounds in File_IO"));
 }

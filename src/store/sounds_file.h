@@ -1,7 +1,7 @@
 #pragma once
 // Data/Sounds.txt: for every section (a game, or "Other" for the program's own events) and event,
 // which sound file plays and whether it is switched on, plus the two global switches "Mute Sounds"
-// and "Play Song". The tables live in Globals (Sound_Events, Sound_Files, one pair per slot); a
+// and "Play Song". The tables live in G_Sounds (Sound_Events, Sound_Files, one pair per slot); a
 // sound entry is the full path followed by "X" when the row is on. The file holds a sound below the
 // program folder as its path from there (store/program_paths.h).
 #include <QString>

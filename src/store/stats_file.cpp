@@ -6,11 +6,13 @@
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/records_support.h"
 #include "store/spread_work.h"
+#include "store/state_achievements.h"
+#include "store/state_computer.h"
+#include "store/state_stats.h"
 #include "store/validation.h"
 
 #include <exception>
@@ -38,10 +40,10 @@ void awardWinCounts(const QString& name, long long wins) {
         int id;
     };
     static constexpr Award kAwards[] = {{9, 30}, {49, 31}, {99, 32}};
-    G.Achievement_Player = name;
+    G_Awards.Achievement_Player = name;
     for (const Award& a : kAwards) {
         if (wins <= a.above) continue;
-        G.Achievement_Id = a.id;
+        G_Awards.Achievement_Id = a.id;
         if (!AchievementUnlocked()) Show_Unlocked_Popup();
     }
 }
@@ -65,20 +67,20 @@ struct Stats_Run {
             return QString::number(lastGames);
         }
         if (key == QLatin1String("Wins")) {
-            lastWins = number() + G.Stats_Wins;
-            if (category == QLatin1String("Overall") && G.Stats_Wins > 0 &&
+            lastWins = number() + G_Stats.Stats_Wins;
+            if (category == QLatin1String("Overall") && G_Stats.Stats_Wins > 0 &&
                 !Validation::Is_Reserved_Name(name, true))
                 awardWinCounts(name, lastWins);
             return QString::number(lastWins);
         }
-        if (key == QLatin1String("Loses")) return QString::number(number() + G.Stats_Loses);
+        if (key == QLatin1String("Loses")) return QString::number(number() + G_Stats.Stats_Loses);
         if (key == QLatin1String("TotalA")) {
-            G.Stats_TotalA = static_cast<int>(number() + G.Stats_TotalA);
-            return QString::number(G.Stats_TotalA);
+            G_Stats.Stats_TotalA = static_cast<int>(number() + G_Stats.Stats_TotalA);
+            return QString::number(G_Stats.Stats_TotalA);
         }
         if (key == QLatin1String("TotalB")) {
-            G.Stats_TotalB = static_cast<int>(number() + G.Stats_TotalB);
-            return QString::number(G.Stats_TotalB);
+            G_Stats.Stats_TotalB = static_cast<int>(number() + G_Stats.Stats_TotalB);
+            return QString::number(G_Stats.Stats_TotalB);
         }
         if (key == QLatin1String("Ave")) {
             double ave = 0;
@@ -90,21 +92,21 @@ struct Stats_Run {
                 if (lastGames <= 0) return old;
                 ave = static_cast<double>(lastWins) / static_cast<double>(lastGames) * 100.0;
             } else if (rule == store::Stats_Average::Per_Game && lastGames > 0) {
-                ave = static_cast<double>(G.Stats_TotalA) / static_cast<double>(lastGames);
-            } else if (G.Stats_TotalB != 0) {
-                ave = static_cast<double>(G.Stats_TotalA) / static_cast<double>(G.Stats_TotalB);
+                ave = static_cast<double>(G_Stats.Stats_TotalA) / static_cast<double>(lastGames);
+            } else if (G_Stats.Stats_TotalB != 0) {
+                ave = static_cast<double>(G_Stats.Stats_TotalA) / static_cast<double>(G_Stats.Stats_TotalB);
                 if (rule == store::Stats_Average::Times_Three) ave *= 3.0;
             } else {
                 return old;
             }
             return Number_To_Text(static_cast<float>(ave), QStringLiteral("0.0#"));
         }
-        if (key == QLatin1String("BestA")) return best(G.Stats_BestA);
-        if (key == QLatin1String("BestB")) return best(G.Stats_BestB);
-        if (key == QLatin1String("BestC")) return best(G.Stats_BestC);
+        if (key == QLatin1String("BestA")) return best(G_Stats.Stats_BestA);
+        if (key == QLatin1String("BestB")) return best(G_Stats.Stats_BestB);
+        if (key == QLatin1String("BestC")) return best(G_Stats.Stats_BestC);
         if (key == QLatin1String("MostA")) {
-            if (G.Stats_MostA == 0) return old;
-            return number() < G.Stats_MostA ? QString::number(G.Stats_MostA) : old;
+            if (G_Stats.Stats_MostA == 0) return old;
+            return number() < G_Stats.Stats_MostA ? QString::number(G_Stats.Stats_MostA) : old;
         }
         return old;
     }
@@ -216,7 +218,7 @@ void Update_CPU_Level(const QString& Name) {
         out.reserve(lines.size());
         for (const QString& line : lines) {
             if (line.startsWith(QLatin1String("Overall|CPU|")))
-                out << QStringLiteral("Overall|CPU|CPU Level|%1|").arg(G.CPU_Level);
+                out << QStringLiteral("Overall|CPU|CPU Level|%1|").arg(G_Cpu.CPU_Level);
             else
                 out << line;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Player statistics: Players/<name>.stats, one statistic a line of four fields each ended by "|":
 // category ("Overall" or a game word), key, label, value. A finished game adds one player's results
-// (the statistics hand-off of Globals) to the lines of its category and of "Overall".
+// (the statistics hand-off, G_Stats) to the lines of its category and of "Overall".
 #include <QString>
 
 #include <vector>

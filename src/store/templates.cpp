@@ -1,8 +1,8 @@
 #include "store/templates.h"
 
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QStringList>
 
@@ -73,7 +73,7 @@ QStringList Sectioned(const QStringList& current,
 QStringList Settings_Lines(const Game_Descriptor& game, const QStringList& shipped) {
     QStringList lines;
     if (!game.settings) return lines;
-    std::unique_ptr<Globals> fresh;
+    std::unique_ptr<Game_Defaults> fresh;
     for (const Setting_Key& key : game.settings().keys) {
         const QString start = Text(key.name) + QStringLiteral(": ");
         const auto held = std::find_if(shipped.begin(), shipped.end(),
@@ -82,7 +82,7 @@ QStringList Settings_Lines(const Game_Descriptor& game, const QStringList& shipp
             lines << *held;
             continue;
         }
-        if (!fresh) fresh = std::make_unique<Globals>();
+        if (!fresh) fresh = std::make_unique<Game_Defaults>();
         lines << start + key.text(*fresh);
     }
     return lines;

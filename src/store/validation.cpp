@@ -2,9 +2,11 @@
 
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players_hooks.h"
+#include "store/state_game.h"
+#include "store/state_players.h"
+#include "store/state_setup.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -86,9 +88,9 @@ Fit_Result Fit_Player_Now(const std::function<double(double fontSize)>& widthAt,
 void Offer_New_Player_Name(const QString& name) {
     if (Is_Reserved_Name(name, true)) return;
     const QString upper = name.toUpper();
-    const int count = std::min<int>(G.Player_Count, static_cast<int>(G.Player_Names.size()) - 1);
+    const int count = std::min<int>(G_Players.Player_Count, static_cast<int>(G_Players.Player_Names.size()) - 1);
     for (int i = 1; i <= count; ++i)
-        if (G.Player_Names.at(i).toUpper() == upper) return;
+        if (G_Players.Player_Names.at(i).toUpper() == upper) return;
     const Popup_Answer answer = store::Players_Ask(
         store::Popup_Request{name + QStringLiteral(" is a New Player.\nDo you want to Add this Player?"),
                              QStringLiteral("New Player Name"), Message_Kind::Yes_No, QStringLiteral("Blue"), 14});
@@ -98,23 +100,23 @@ void Offer_New_Player_Name(const QString& name) {
 
 void Restore_Player_Names(const QString& formName, const std::vector<store::Player_Box*>& boxes) {
     if (!isGameScreenWithBoxes(formName)) return;
-    const int last = std::min({G.Number_Of_Players, static_cast<int>(boxes.size()),
-                               static_cast<int>(G.Game_Player_Names.size()) - 1});
+    const int last = std::min({G_Game.Number_Of_Players, static_cast<int>(boxes.size()),
+                               static_cast<int>(G_Game.Game_Player_Names.size()) - 1});
     for (int i = 1; i <= last; ++i) {
-        const QString& n = G.Game_Player_Names.at(i);
+        const QString& n = G_Game.Game_Player_Names.at(i);
         if (!n.isEmpty() && boxes[i - 1]) boxes[i - 1]->setText(n);
     }
 }
 
 void Check_Hex_Text(const QString& text) {
-    G.Hex_Text_Valid = false;
+    G_Setup.Hex_Text_Valid = false;
     if (text.isEmpty()) return;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
         if (!hex) return;
     }
-    G.Hex_Text_Valid = true;
+    G_Setup.Hex_Text_Valid = true;
 }
 
 bool Is_Valid_Email(const QString& text) {

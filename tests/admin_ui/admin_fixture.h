@@ -6,9 +6,10 @@
 #include "settings/ui/frm_admin.h"
 #include "settings/ui/frm_password.h"
 #include "store/admin_account.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
+#include "store/state_admin.h"
+#include "store/state_colours.h"
 #include "support/program_folder_fixture.h"
 
 #include <QComboBox>
@@ -21,8 +22,8 @@ class AdminTest : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        G.Color_Background = 0x800000;
-        G.Color_Text = 0xFFFFFF;
+        G_Colours.Color_Background = 0x800000;
+        G_Colours.Color_Text = 0xFFFFFF;
         writeFile("Players/Players.lst", {"Computer", "Zed", "Player 3", "Annie"});
         QFile::copy(path("Data/Records.bak"), path("Data/Records.txt"));
         for (const char* name : {"Annie", "Zed"}) {
@@ -41,11 +42,11 @@ class AdminTest : public ProgramFolderTest {
         ProgramFolderTest::TearDown();
     }
     void makeAccount(const QString& email, const QString& password) {
-        G.Admin_Email = email;
+        G_Admin.Admin_Email = email;
         File_IO::Set_Admin_Password(password);
         ASSERT_TRUE(File_IO::Save_Email_Pass());
-        G.Admin_Email.clear();
-        G.Admin_Password.clear();
+        G_Admin.Admin_Email.clear();
+        G_Admin.Admin_Password.clear();
     }
     frmPassword& openBox() {
         box = new frmPassword();

@@ -11,9 +11,11 @@
 #include "shell/ui/screens.h"
 #include "store/admin_account.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
+#include "store/state_admin.h"
+#include "store/state_locks.h"
+#include "store/state_records.h"
 #include "support/message_answers_ui.h"
 
 #include <QApplication>
@@ -193,7 +195,7 @@ TEST_F(AdminTest, ChangingPasswordAndEmail) {
         EXPECT_EQ(s.texts, (QStringList{"Password Error|Incorrect Current Password",
                                         "Password Error|New and Confirm must match", "Password|New Password Saved"}));
     }
-    G.Admin_Password.clear();
+    G_Admin.Admin_Password.clear();
     File_IO::Get_Email_Pass();
     EXPECT_TRUE(File_IO::Check_Admin_Password("new1"));
     EXPECT_FALSE(readFile("Data/User.Data").join("\n").contains("new1"));
@@ -223,8 +225,8 @@ TEST_F(AdminTest, ChangingPasswordAndEmail) {
 }
 
 TEST_F(AdminTest, LockoutsAreWrittenAndReadBack) {
-    G.Show_Welcome = true;
-    G.Lock_Image_Setup = true;
+    G_Locks.Show_Welcome = true;
+    G_Locks.Lock_Image_Setup = true;
     frmAdmin& a = openAdmin();
     EXPECT_TRUE(a.chkImageSetup->isChecked());
     EXPECT_TRUE(a.chkWelcome->isChecked());
@@ -240,8 +242,8 @@ TEST_F(AdminTest, LockoutsAreWrittenAndReadBack) {
     EXPECT_EQ(readFile("Data/LockOut.txt"),
               (QStringList{"Player Setup: False", "Computer Setup: False", "Settings Setup: False",
                            "Image Setup: False", "Ladder: True", "Save Load: False", "Welcome: True"}));
-    EXPECT_TRUE(G.Lock_Ladder);
-    EXPECT_FALSE(G.Lock_Image_Setup);
+    EXPECT_TRUE(G_Locks.Lock_Ladder);
+    EXPECT_FALSE(G_Locks.Lock_Image_Setup);
 
     // The welcome box saves at once, with the lockouts in force, not the unsaved ticks.
     a.show();
@@ -254,7 +256,7 @@ TEST_F(AdminTest, LockoutsAreWrittenAndReadBack) {
     EXPECT_EQ(readFile("Data/LockOut.txt"),
               (QStringList{"Player Setup: False", "Computer Setup: False", "Settings Setup: False",
                            "Image Setup: False", "Ladder: True", "Save Load: False", "Welcome: False"}));
-    EXPECT_FALSE(G.Show_Welcome);
+    EXPECT_FALSE(G_Locks.Show_Welcome);
     EXPECT_TRUE(a.chkPlayerSetup->isChecked());
 }
 
@@ -392,8 +394,8 @@ TEST_F(AdminTest, EditingARecord) {
     const QStringList file = readFile("Data/Records.txt");
     EXPECT_EQ(file.value(1), name + "|121|Annie|1-2-2020|");
     EXPECT_EQ(file.value(0), readFile("Data/Records.bak").value(0));
-    EXPECT_EQ(G.Record_Holders[2], "Annie");
-    EXPECT_DOUBLE_EQ(G.Record_Values[2], 121);
+    EXPECT_EQ(G_Records.Record_Holders[2], "Annie");
+    EXPECT_DOUBLE_EQ(G_Records.Record_Values[2], 121);
 
     // A value without a holder leaves the record not set.
     {

@@ -10,7 +10,6 @@
 #include "games/shanghai/shanghai_rules.h"
 #include "games/shanghai/shanghai_save.h"
 #include "platform/app_error.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
 #include "support/program_folder_fixture.h"

@@ -1,14 +1,16 @@
 #include "around_the_clock_ui/atc_fixture.h"
 
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+
 
 #include <QComboBox>
 #include <QLineEdit>
 
 void AtcScreenTest::SetUp() {
     GameScreenTest::SetUp();
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0xFFFFFF;
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0xFFFFFF;
 }
 
 frmATC& AtcScreenTest::openScreen(const QStringList& names) {
@@ -18,7 +20,7 @@ frmATC& AtcScreenTest::openScreen(const QStringList& names) {
 }
 
 void AtcScreenTest::correct(const QString& value) {
-    screen->lblPlayerScore_MouseDown(G.Current_Player, 2);
+    screen->lblPlayerScore_MouseDown(G_Game.Current_Player, 2);
     screen->txtNewScore->setText(value);
     key(Qt::Key_Return, screen->txtNewScore);
 }

@@ -1,4 +1,10 @@
 #include "around_the_clock_ui/atc_fixture.h"
+#include "store/state_achievements.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -7,7 +13,6 @@
 #include "shell/ui/frm_new_record.h"
 #include "shell/ui/frm_unlocked.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
 
@@ -53,7 +58,7 @@ class AtcGameTest : public AtcScreenTest {
 TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
     frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Bob")});
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
     EXPECT_EQ(s.lblShootingTaget->text(), "1");
     EXPECT_TRUE(s.lblPlayer[2]->isVisible());
@@ -94,9 +99,9 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
         EXPECT_EQ(w.lblGraphPlayer[1]->text(), "Anna");
         EXPECT_EQ(w.lblPlayerWins[1]->text(), "1");
         EXPECT_EQ(w.lblPlayerLoses[2]->text(), "1");
-        EXPECT_EQ(G.GameOver_Average[1], 3.0f); // 21 numbers in 21 darts
-        EXPECT_EQ(G.GameOver_Average[2], 0.0f); // Bob took no number in 18 darts
-        EXPECT_FALSE(G.Game_In_Progress);
+        EXPECT_EQ(G_Over.GameOver_Average[1], 3.0f); // 21 numbers in 21 darts
+        EXPECT_EQ(G_Over.GameOver_Average[2], 0.0f); // Bob took no number in 18 darts
+        EXPECT_FALSE(G_Game.Game_In_Progress);
         w.lblClose_Click();
     });
     script.then<frmNewRecord>([](frmNewRecord& r) {
@@ -109,7 +114,7 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
     ASSERT_TRUE(windowShown);
     EXPECT_EQ(script.remaining(), 0);
 
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Last_Dart_Count, 3);
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "B");
     EXPECT_EQ(s.lblPlayerScore[2]->text(), "1") << "the loser keeps the number he reached";
@@ -142,12 +147,12 @@ TEST_F(AtcGameTest, EnterThatUnlocksAnAchievementEndsOneTurn) {
     start();
     // The real achievement popup, a window of its own, closed with Esc.
     File_IO::Unlocked_Popup_Hook() = [this] {
-        awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
+        awards << QStringLiteral("%1:%2").arg(G_Awards.Achievement_Player).arg(G_Awards.Achievement_Id);
         ModalScript answer{[](QWidget& popup) {
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&popup, &esc);
         }};
-        frmUnlocked::Show_Unlocked(G.Current_Form);
+        frmUnlocked::Show_Unlocked(G_Game.Current_Form);
     };
     throwDarts({"S1", "S2", "S3"});
     key(Qt::Key_Return);
@@ -170,7 +175,7 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
     EXPECT_TRUE(s.imgBarrel[3]->isHidden());
     rightClickBoard();
     EXPECT_EQ(s.lblShootingTaget->text(), "1");
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     endTurn(); // after one dart: three darts counted, two empty texts in the history
     EXPECT_EQ(s.game().state().ATC_Darts[1], 3);
     EXPECT_EQ(game_screen_fixture::historyOf(s).last(), "P1> S2, , ");
@@ -187,7 +192,7 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
         {"bull after the 20", {"S20", "SB"}, 2},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(G.Current_Player, 1) << c.name;
+        ASSERT_EQ(G_Game.Current_Player, 1) << c.name;
         if (s.game().state().Score_Label[1] != 21) correct(QStringLiteral("20"));
         ModalScript script;
         if (c.wins) {
@@ -197,11 +202,11 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
         throwDarts(c.darts);
         endTurn();
         if (c.wins) {
-            EXPECT_FALSE(G.Game_In_Progress) << c.name;
+            EXPECT_FALSE(G_Game.Game_In_Progress) << c.name;
             EXPECT_EQ(s.game().state().Last_Dart_Count, c.wins) << c.name;
             EXPECT_EQ(s.game().state().ATC_Darts[1], 6 + c.wins) << c.name;
         } else {
-            EXPECT_TRUE(G.Game_In_Progress) << c.name;
+            EXPECT_TRUE(G_Game.Game_In_Progress) << c.name;
             EXPECT_EQ(s.lblPlayerScore[1]->text(), "B") << c.name << ": the 20 was taken, the bull is next";
             endTurn(); // Bob
         }
@@ -212,7 +217,7 @@ TEST_F(AtcGameTest, DartsUndoAndTheBull) {
 // user ends its turn.
 TEST_F(AtcGameTest, ComputerThrowsAtOnceAndTheUserEndsItsTurn) {
     frmATC& s = openScreen({QStringLiteral("Computer"), QStringLiteral("Anna")});
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // a computer that never misses its aim
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2; // a computer that never misses its aim
     start();
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgCPU.toImage());
     EXPECT_FALSE(s.cmdErase->Enabled()) << "no Undo during the computer's turn";
@@ -221,7 +226,7 @@ TEST_F(AtcGameTest, ComputerThrowsAtOnceAndTheUserEndsItsTurn) {
     for (int d = 1; d <= 3; ++d) EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), QStringLiteral("S%1").arg(d));
     EXPECT_EQ(s.lblShootingTaget->text(), "4");
     throwDart(QStringLiteral("T19")); // its turn waits for End Turn: no fourth dart
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     endTurn();
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "4");
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
@@ -254,7 +259,7 @@ TEST_F(AtcGameTest, NumberEditorCorrectsTheThrowersNumber) {
         ModalScript script;
         script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
         s.cmdScoreOK->click();
-        EXPECT_EQ(G.Message_Text, "Value must be between 1 - 21.\r\nUse 21 for Bull.") << bad;
+        EXPECT_EQ(G_Popup.Message_Text, "Value must be between 1 - 21.\r\nUse 21 for Bull.") << bad;
         EXPECT_TRUE(s.picNewScore->isVisible()) << bad;
         EXPECT_EQ(s.lblPlayerScore[1]->text(), "1") << bad;
     }
@@ -312,7 +317,7 @@ TEST_F(AtcGameTest, MarkersPassThePointerToTheBoard) {
     script.then<frmGameOver>([](frmGameOver& w) { w.lblClose_Click(); });
     script.then([](QWidget& w) { w.close(); }); // the record announcement
     s.lblTarget_MouseUp(1, 4, 0, x, y); // middle button: End Turn, and the game is won
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Last_Dart_Count, 1);
 }
 
@@ -321,7 +326,7 @@ TEST_F(AtcGameTest, EmptyBoxesBelowTheLastNamePlayAsPlayerN) {
     // The theme finds every control it colours by name (a missing one would raise an error popup).
     Menus::Set_Form_Colors();
     start();
-    EXPECT_EQ(G.Number_Of_Players, 3);
+    EXPECT_EQ(G_Game.Number_Of_Players, 3);
     EXPECT_EQ(s.lblPlayer[2]->text(), "Player 2");
     EXPECT_TRUE(s.lblPlayer[3]->isVisible());
     EXPECT_TRUE(s.lblPlayer[4]->isHidden());
@@ -376,7 +381,7 @@ TEST_F(AtcGameTest, StartOffersThePlayerSetupForANameThePlayerListLacks) {
                   QStringLiteral("New Player Name: Zed is a New Player.\nDo you want to Add this Player?")}))
         << "a listed name in other capitals and a reserved name are not asked about";
     EXPECT_EQ(opened, QStringList{QStringLiteral("Zed")});
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     store::Reset_Players_Hooks();
 }
 
@@ -417,7 +422,7 @@ TEST_F(AtcGameTest, StartOffersThePlayerSetupToEveryNameNotInTheList) {
         EXPECT_EQ(setupAsked, setupQuestions);
         EXPECT_EQ(asked.indexOf(setupAsked.value(0)), asked.size() - 2) << "after the profiles, in player order";
         EXPECT_EQ(opened, c.opened);
-        EXPECT_TRUE(G.Game_In_Progress);
+        EXPECT_TRUE(G_Game.Game_In_Progress);
         EXPECT_EQ(s.lblPlayer[4]->text(), QStringLiteral("Yan"));
         closeGame();
         store::Reset_Players_Hooks();
@@ -447,11 +452,11 @@ TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
     closeGame();
     frmATC& r = openScreen({QString(), QString(), QString(), QStringLiteral("Dora")});
     resumeSaved(file);
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-    EXPECT_EQ(G.Number_Of_Players, 3);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
+    EXPECT_EQ(G_Game.Number_Of_Players, 3);
     EXPECT_EQ(r.game().state().Round_Number, 2);
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(r.cboPlayer[3]->currentText(), "Cleo");
     EXPECT_TRUE(r.cboPlayer[4]->currentText().isEmpty());
     EXPECT_EQ(r.lblPlayerScore[1]->text(), "B");
@@ -465,7 +470,7 @@ TEST_F(AtcGameTest, SaveAndResumeRoundTrip) {
 // the computer's row gets no statistics.
 TEST_F(AtcGameTest, BeatingTheComputerAtLevel8) {
     frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Computer")});
-    G.CPU_Level = 8;
+    G_Cpu.CPU_Level = 8;
     start();
     correct(QStringLiteral("21"));
     ModalScript script;
@@ -476,7 +481,7 @@ TEST_F(AtcGameTest, BeatingTheComputerAtLevel8) {
     script.then([](QWidget& w) { w.close(); }); // the record announcement: out in one dart
     throwDart(QStringLiteral("SB"));
     endTurn();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(awards, (QStringList{"Anna:35", "Anna:34", "Anna:33"}));
     EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));

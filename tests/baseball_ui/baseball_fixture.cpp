@@ -6,15 +6,15 @@
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
+#include "store/achievements_file.h"
+#include "store/players.h"
 #include "store/players_hooks.h"
 #include "store/records_check.h"
+#include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/saves.h"
-#include "store/achievements_file.h"
-#include "store/globals.h"
-#include "store/players.h"
-#include "store/records_file.h"
 #include "store/sounds_file.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,7 +68,7 @@ void BaseballScreenTest::SetUp() {
 }
 
 void BaseballScreenTest::TearDown() {
-    G.Baseball_Extra_Innings = false;
+    G_Game.Baseball_Extra_Innings = false;
     GameScreenTest::TearDown();
     File_IO::Set_Sound_Player(nullptr);
     game_screen_fixture::removeStoreHooks();

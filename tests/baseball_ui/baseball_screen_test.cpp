@@ -1,4 +1,8 @@
 #include "baseball_ui/baseball_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_saves.h"
 
 #include "computer/cpu_throw.h"
 #include "games/baseball/ui/baseball_digit.h"
@@ -7,7 +11,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
@@ -56,7 +59,7 @@ TEST_F(BaseballScreenTest, StartStopsWhenAProfileOfferClosesTheScreen) {
             const QString name = r.body.section(QLatin1Char(' '), 0, 0);
             asked << name;
             if (name == c.closesAt && alive) {
-                G.Game_In_Progress = false;
+                G_Game.Game_In_Progress = false;
                 alive->Unload();
                 settle();
             }
@@ -75,7 +78,7 @@ TEST_F(BaseballScreenTest, StartStopsWhenAProfileOfferClosesTheScreen) {
 TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
     frmBaseBall& s = openScreen({"Anna", "Bob"});
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
     EXPECT_TRUE(s.lblPlayer[3]->isHidden());
@@ -89,10 +92,10 @@ TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
     EXPECT_EQ(cell(1, 1), "5");
     key(Qt::Key_3, Qt::KeypadModifier); // the numeric pad's digit replaces it
     EXPECT_EQ(cell(1, 1), "3");
-    EXPECT_EQ(G.Current_Player, 1) << "a digit commits nothing";
+    EXPECT_EQ(G_Game.Current_Player, 1) << "a digit commits nothing";
     key(Qt::Key_Return);
     EXPECT_EQ(total(1), "3");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob");
     key(Qt::Key_Enter); // no digit: 0 runs
     EXPECT_EQ(cell(2, 1), "0");
@@ -114,7 +117,7 @@ TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
     EXPECT_TRUE(s.KeyPreview);
     EXPECT_EQ(cell(1, 2), "6");
     EXPECT_EQ(total(1), "9");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     inning(0);
     // Inning 3: nine runs, and Bob's third inning in a row without a run.
     inning(9);
@@ -127,21 +130,21 @@ TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
 
     Baseball_Answerer answers;
     answers.onGameOver = [](frmGameOver&) {
-        EXPECT_EQ(G.GameOver_Count, 2);
-        EXPECT_EQ(G.GameOver_Winner, 1);
-        EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
-        EXPECT_EQ(G.GameOver_Names[2], "Bob");
-        EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.78) << "34 runs in 9 innings";
-        EXPECT_EQ(G.GameOver_Wins[1], 1);
-        EXPECT_EQ(G.GameOver_Losses[2], 1);
-        EXPECT_FALSE(G.Game_In_Progress);
+        EXPECT_EQ(G_Over.GameOver_Count, 2);
+        EXPECT_EQ(G_Over.GameOver_Winner, 1);
+        EXPECT_EQ(G_Over.GameOver_Stat_Caption, "RPI");
+        EXPECT_EQ(G_Over.GameOver_Names[2], "Bob");
+        EXPECT_DOUBLE_EQ(G_Over.GameOver_Average[1], 3.78) << "34 runs in 9 innings";
+        EXPECT_EQ(G_Over.GameOver_Wins[1], 1);
+        EXPECT_EQ(G_Over.GameOver_Losses[2], 1);
+        EXPECT_FALSE(G_Game.Game_In_Progress);
     };
     for (int i = 5; i <= 9; ++i) {
         inning(3);
         inning(2);
     }
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Round_Number, 9);
     EXPECT_EQ(total(1), "34");
     EXPECT_EQ(cell(2, 9), "2");
@@ -199,8 +202,8 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     EXPECT_EQ(s.game().state().Baseball_Innings_Played[3], 9);
     EXPECT_EQ(cell(1, 1), "") << "the new page starts empty";
     EXPECT_EQ(total(1), "30") << "totals keep their display";
-    EXPECT_TRUE(G.Baseball_Extra_Innings);
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_TRUE(G_Game.Baseball_Extra_Innings);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(s.game().state().Round_Number, 10);
 
     // Cleo is skipped; level after 18 innings, then the bull inning on page 3.
@@ -210,12 +213,12 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     for (int i = 19; i <= 21; ++i) innings({1, 1});
     EXPECT_EQ(answers.entries("Winner|"), QStringList{"Winner|Anna,Bob"});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_EQ(G.GameOver_Winner, 2);
+    EXPECT_EQ(G_Over.GameOver_Winner, 2);
     EXPECT_EQ(s.game().state().Round_Number, 22);
     EXPECT_EQ(stat("Bob", "TotalB"), "21");
     EXPECT_EQ(stat("Cleo", "TotalB"), "9");
     EXPECT_TRUE(unlocked("Bob", 9)) << "won in extra innings";
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     // Closing the screen after a game decided in extra innings still asks.
     answers.yesNoAnswer = 7;
     key(Qt::Key_Escape);
@@ -230,10 +233,10 @@ TEST_F(BaseballGameTest, ExtraInningEndsAsSoonAsOnePlayerLeads) {
     for (int i = 1; i <= 9; ++i) innings({1, 1});
     EXPECT_EQ(s.lblInning[0]->text(), "10");
     innings({0, 0}); // still level: on to inning 11
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     innings({0, 2});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_EQ(G.GameOver_Winner, 2);
+    EXPECT_EQ(G_Over.GameOver_Winner, 2);
     EXPECT_EQ(s.game().state().Round_Number, 11);
     EXPECT_EQ(total(2), "11");
 }
@@ -244,7 +247,7 @@ TEST_F(BaseballGameTest, TieBreakWindowNeedsAPickAndCannotBeClosed) {
     w.optPlayer[1]->setText("Anna");
     w.optPlayer[3]->setEnabled(false);
     w.show();
-    G.Baseball_Winner = 0;
+    G_Game.Baseball_Winner = 0;
     w.lblOK_Click();
     EXPECT_FALSE(w.isUnloaded()) << "OK does nothing before a pick";
     w.close();
@@ -254,7 +257,7 @@ TEST_F(BaseballGameTest, TieBreakWindowNeedsAPickAndCannotBeClosed) {
     EXPECT_FALSE(w.isUnloaded()) << "a player out of the game cannot be picked";
     w.optPlayer_Click(1);
     w.lblOK_Click();
-    EXPECT_EQ(G.Baseball_Winner, 1);
+    EXPECT_EQ(G_Game.Baseball_Winner, 1);
     EXPECT_TRUE(w.isUnloaded());
     settle();
     EXPECT_TRUE(window.isNull());
@@ -264,28 +267,28 @@ TEST_F(BaseballGameTest, TieBreakWindowNeedsAPickAndCannotBeClosed) {
 // on without the user.
 TEST_F(BaseballGameTest, ComputerCommitsItsOwnInnings) {
     frmBaseBall& s = openScreen({"Computer", "Anna"});
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // a computer that never misses its aim
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2; // a computer that never misses its aim
     start();
     // Treble 1 with the first dart, single 1 with the others.
     EXPECT_EQ(cell(1, 1), "5");
     EXPECT_EQ(total(1), "5");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
     inning(2);
     // Inning 2, then Anna; the 7 is aimed at its single with every dart.
     EXPECT_EQ(cell(1, 2), "5");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     for (int i = 2; i <= 6; ++i) inning(0);
     EXPECT_EQ(cell(1, 7), "3");
 }
 
 TEST_F(BaseballGameTest, FourComputersPlayTheGameThemselves) {
     openScreen({"Computer", "Computer", "Computer", "Computer"});
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2;
     Baseball_Answerer answers;
     answers.winnerPick = 1;
     start();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
     EXPECT_TRUE(awards.isEmpty());
 }
@@ -316,7 +319,7 @@ TEST_F(BaseballGameTest, CorrectingAnEarlierInning) {
     s.lblInput_Click(2);
     EXPECT_EQ(cell(1, 1), "2");
     EXPECT_EQ(total(1), "6") << "the total follows at the next commit";
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
 
     // The inning editor offers the columns played.
     key(Qt::Key_E, Qt::ControlModifier);
@@ -354,7 +357,7 @@ TEST_F(BaseballGameTest, AClickOnTheCurrentCellOpensThePadOnTheDesktop) {
     EXPECT_EQ(s.lblScoreInning->text(), "Score");
     s.lblInput_Click(6);
     EXPECT_EQ(cell(1, 2), "6");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 }
 
 TEST_F(BaseballGameTest, KeysAndClicksDoNothingWhileTheSettingsPanelShows) {
@@ -366,7 +369,7 @@ TEST_F(BaseballGameTest, KeysAndClicksDoNothingWhileTheSettingsPanelShows) {
     s.lblNumP_Click(1, 1);
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_TRUE(s.fraScore->isHidden());
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     s.fraSettings->hide();
 }
 
@@ -384,10 +387,10 @@ TEST_F(BaseballGameTest, EmptyBoxesPlayAsNumberedPlayers) {
     for (const Case& c : cases) {
         frmBaseBall& s = openScreen(c.boxes);
         start();
-        EXPECT_EQ(G.Number_Of_Players, c.players) << c.name;
+        EXPECT_EQ(G_Game.Number_Of_Players, c.players) << c.name;
         EXPECT_EQ(s.lblPlayer[2]->text(), c.row2) << c.name;
         EXPECT_EQ(s.game().Shows_Out(c.players), false) << c.name;
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         s.Unload();
         settle();
     }
@@ -403,24 +406,24 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     for (int i = 1; i <= 9; ++i) innings({2, 2, 1});
     innings({3, 3});
     inning(4);
-    ASSERT_EQ(G.Current_Player, 2);
+    ASSERT_EQ(G_Game.Current_Player, 2);
     ASSERT_EQ(s.game().state().Round_Number, 11);
     const BaseballState before = s.game().state();
     s.Save_Game_Baseball();
     const QString file = File_IO::Save_File_Name(QStringLiteral("Baseball"), clock->now());
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file)) << file.toStdString();
 
-    G.Game_In_Progress = false;
-    G.Baseball_Extra_Innings = false;
+    G_Game.Game_In_Progress = false;
+    G_Game.Baseball_Extra_Innings = false;
     s.Unload();
     settle();
     frmBaseBall& r = openScreen({});
     r.chk7thInning->setChecked(false);
-    G.Loading_Save = true;
-    G.Selected_Save = file;
+    G_Saves.Loading_Save = true;
+    G_Saves.Selected_Save = file;
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
     const BaseballState& after = r.game().state();
     EXPECT_EQ(after.Current_Player, 2);
     EXPECT_EQ(after.Baseball_Inning, 2);
@@ -438,10 +441,10 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     EXPECT_EQ(r.shpCPBox->y(), px(frmBaseBall::Cell_Top(2) - 30));
     // Bob levels with Anna and the game goes on; Anna then leads alone.
     inning(4);
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     innings({1, 0});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(G_Over.GameOver_Winner, 1);
 }
 
 // A computer dart on the scoreboard: its runs against the inning's target (the inning label) go into
@@ -449,8 +452,8 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
 TEST_F(BaseballGameTest, AComputerDartAddsItsRunsToTheThrowersCell) {
     frmBaseBall& s = openScreen({"Anna", "Bob"});
     start();
-    ASSERT_EQ(G.Baseball_Inning, 1);
-    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(G_Game.Baseball_Inning, 1);
+    ASSERT_EQ(G_Game.Current_Player, 1);
     ASSERT_EQ(s.lblInning[0]->text().trimmed(), "1");
     struct Case {
         const char* name;
@@ -469,11 +472,11 @@ TEST_F(BaseballGameTest, AComputerDartAddsItsRunsToTheThrowersCell) {
         {"a player above 4 is written nowhere", 8100, 4290, 5, "6"},
     };
     for (const Case& c : cases) {
-        G.Current_Player = c.player;
+        G_Game.Current_Player = c.player;
         platform::ScopedRandomSequence sequence({0.0, 0.0});
         CPU_Player::CPU_Turn(CPU_Player::Turn_Context{&s}, c.aim_x, c.aim_y, 1000, 1);
         EXPECT_EQ(s.Run_Cell_Tag(1, 1), QString::fromLatin1(c.runs)) << c.name;
         EXPECT_TRUE(s.Run_Cell_Tag(2, 1).isEmpty() || s.Run_Cell_Tag(2, 1) == "0") << c.name;
     }
-    G.Current_Player = 1;
+    G_Game.Current_Player = 1;
 }

@@ -7,7 +7,7 @@
 #include "board_ui/test_game_screen.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/twips.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 #include "support/display_scale.h"
 #include "support/program_folder_fixture.h"
 
@@ -38,7 +38,7 @@ class DisplayScaleTest : public ProgramFolderTest {
         previousShell = setGameShell(&shell);
     }
     void TearDown() override {
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         delete screen.data();
         setGameShell(previousShell);
         ProgramFolderTest::TearDown();
@@ -47,13 +47,13 @@ class DisplayScaleTest : public ProgramFolderTest {
     void open(double factor) {
         scale = std::make_unique<ScopedDisplayScale>(factor);
         screen = new TestGameScreen;
-        G.Current_Form = screen;
+        G_Game.Current_Form = screen;
         screen->show();
         for (int i = 1; i <= 2; ++i)
             screen->cboPlayer[std::size_t(i)]->setEditText(i == 1 ? QStringLiteral("Ann")
                                                                   : QStringLiteral("Bob"));
         screen->lblStart_Click();
-        ASSERT_TRUE(G.Game_In_Progress);
+        ASSERT_TRUE(G_Game.Game_In_Progress);
     }
     // The whole pixel of the board picture on the display that shows a board point (twips).
     static QPoint pixelOf(double x, double y) {
@@ -102,7 +102,7 @@ TEST_F(DisplayScaleTest, ATapScoresTheSegmentThePictureShowsThereAtEveryFactor) 
         const QImage picture = board->picture().toImage();
         for (const Target& t : kTargets) {
             SCOPED_TRACE(t.mark);
-            G.Dart_Number = 1;
+            G_Game.Dart_Number = 1;
             screen->landed.clear();
             const QPoint tap = pixelOf(t.x, t.y);
             userClick(board, tap);
@@ -119,7 +119,7 @@ TEST_F(DisplayScaleTest, ATapScoresTheSegmentThePictureShowsThereAtEveryFactor) 
             EXPECT_TRUE(samePlace(QRectF(screen->Dot[1]->geometry()).center(), onScreen));
             EXPECT_TRUE(samePlace(screen->imgBarrel[1]->pos(), onScreen));
         }
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         delete screen.data();
         scale.reset();
     }
@@ -130,13 +130,13 @@ TEST_F(DisplayScaleTest, TheComputersDartsStandWhereTheyLandAtEveryFactor) {
         SCOPED_TRACE(f.display);
         open(f.factor);
         screen->computerThrows = {{7170, 4230}};
-        G.Dart_Number = 1;
+        G_Game.Dart_Number = 1;
         screen->Computers_Turn();
         ASSERT_EQ(screen->landed.size(), 1u);
         EXPECT_EQ(screen->landed[0], (Landed{1, QStringLiteral("T20")}));
         const QPoint landing = screen->imgDartBoard->pos() + pixelOf(7170, 4230);
         EXPECT_TRUE(samePlace(QRectF(screen->Dot[1]->geometry()).center(), landing));
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         delete screen.data();
         scale.reset();
     }

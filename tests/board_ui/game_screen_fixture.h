@@ -4,7 +4,8 @@
 #include "board/dartboard.h"
 #include "board_ui/test_game_screen.h"
 #include "platform/sound_recorder.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -21,13 +22,13 @@ class GameScreenTest : public ProgramFolderTest {
         ProgramFolderTest::SetUp();
         Dartboard::Memory() = Dartboard::Board_Memory{};
         previousShell = setGameShell(&shell);
-        G.Sound_Files[9][1] = path("Sounds/Dart.wav") + "X";
+        G_Sounds.Sound_Files[9][1] = path("Sounds/Dart.wav") + "X";
         screen = new TestGameScreen;
-        G.Current_Form = screen;
+        G_Game.Current_Form = screen;
         screen->show();
     }
     void TearDown() override {
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         delete screen.data();
         setGameShell(previousShell);
         ProgramFolderTest::TearDown();
@@ -37,7 +38,7 @@ class GameScreenTest : public ProgramFolderTest {
         for (int i = 1; i <= 4; ++i)
             screen->cboPlayer[std::size_t(i)]->setEditText(names.value(i - 1));
         screen->lblStart_Click();
-        ASSERT_TRUE(G.Game_In_Progress);
+        ASSERT_TRUE(G_Game.Game_In_Progress);
     }
     // A user's throw at a board point (twips): move there, press, release.
     void throwAt(float x, float y, Qt::MouseButton button = Qt::LeftButton) {

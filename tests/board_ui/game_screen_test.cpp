@@ -9,8 +9,9 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
 #include "store/players.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 #include "support/program_folder_fixture.h"
 #include <QLineEdit>
 
@@ -66,7 +67,7 @@ TEST_F(GameScreenTest, UserClicksThrowTheSegmentUnderThePointer) {
         {"miss", 13200, 7200, "Miss", 0, false},
     };
     for (const Case& c : cases) {
-        G.Dart_Number = 1;
+        G_Game.Dart_Number = 1;
         screen->landed.clear();
         throwAt(c.x, c.y);
         ASSERT_EQ(screen->landed.size(), 1u) << c.name;
@@ -100,12 +101,12 @@ TEST_F(GameScreenTest, ThreeDartsATurnThenNoMore) {
     ASSERT_EQ(screen->landed.size(), 3u);
     EXPECT_EQ(screen->landed[1].dart, 2);
     EXPECT_EQ(screen->landed[2].dart, 3);
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     EXPECT_EQ(dartSounds().size(), 3);
     throwAt(7200, 7200);
     EXPECT_EQ(screen->landed.size(), 3u) << "a fourth click in a turn does nothing";
     EXPECT_EQ(dartSounds().size(), 3) << "and plays no sound";
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
 }
 
 TEST_F(GameScreenTest, RefusedClicksThrowNothingAndPlayNoSound) {
@@ -116,33 +117,33 @@ TEST_F(GameScreenTest, RefusedClicksThrowNothingAndPlayNoSound) {
         bool accepted;
     };
     const Case cases[] = {
-        {"fourth dart", [](TestGameScreen&) { G.Dart_Number = 4; }, false},
+        {"fourth dart", [](TestGameScreen&) { G_Game.Dart_Number = 4; }, false},
         {"settings panel open", [](TestGameScreen& s) { s.fraSettings->show(); }, false},
-        {"no game running", [](TestGameScreen&) { G.Game_In_Progress = false; }, false},
-        {"waiting for a sound", [](TestGameScreen&) { G.Sound_Playing = true; }, false},
-        {"sounds muted still throws", [](TestGameScreen&) { G.Mute_Sounds = true; }, true},
+        {"no game running", [](TestGameScreen&) { G_Game.Game_In_Progress = false; }, false},
+        {"waiting for a sound", [](TestGameScreen&) { G_Sounds.Sound_Playing = true; }, false},
+        {"sounds muted still throws", [](TestGameScreen&) { G_Sounds.Mute_Sounds = true; }, true},
         {"a normal click", [](TestGameScreen&) {}, true},
     };
     for (const Case& c : cases) {
-        G.Dart_Number = 1;
-        G.Game_In_Progress = true;
-        G.Sound_Playing = false;
-        G.Mute_Sounds = false;
+        G_Game.Dart_Number = 1;
+        G_Game.Game_In_Progress = true;
+        G_Sounds.Sound_Playing = false;
+        G_Sounds.Mute_Sounds = false;
         screen->fraSettings->hide();
         screen->Load_Thrown_Darts(1);
         screen->landed.clear();
         sound->clear();
         // The pointer names the segment first, while the game is open to it.
         sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(7200, 4200));
-        const int dartBefore = G.Dart_Number;
+        const int dartBefore = G_Game.Dart_Number;
         c.setup(*screen);
-        const int dartSet = G.Dart_Number;
+        const int dartSet = G_Game.Dart_Number;
         sendMouse(screen->imgDartBoard, QEvent::MouseButtonPress, boardPixel(7200, 4200));
         sendMouse(screen->imgDartBoard, QEvent::MouseButtonRelease, boardPixel(7200, 4200));
         EXPECT_EQ(screen->landed.size(), c.accepted ? 1u : 0u) << c.name;
         EXPECT_EQ(screen->imgBarrel[1]->isVisible(), c.accepted && dartBefore == 1) << c.name;
-        EXPECT_EQ(G.Dart_Number, c.accepted ? dartSet + 1 : dartSet) << c.name;
-        const bool sounded = c.accepted && !G.Mute_Sounds;
+        EXPECT_EQ(G_Game.Dart_Number, c.accepted ? dartSet + 1 : dartSet) << c.name;
+        const bool sounded = c.accepted && !G_Sounds.Mute_Sounds;
         EXPECT_EQ(dartSounds(), sounded ? QStringList{path("Sounds/Dart.wav")} : QStringList{}) << c.name;
     }
 }
@@ -174,7 +175,7 @@ TEST_F(GameScreenTest, ComputerAndUserDartsOnTheSameTurnAgree) {
     // The same point thrown both ways lands at the same place and with the mark of its own geometry.
     start();
     throwAt(7200, 4200);
-    G.Dart_Number = 2;
+    G_Game.Dart_Number = 2;
     screen->imgDartBoard_MouseDown(1, 0, 7200, 4200);
     screen->lblMark->setText("T20");
     screen->imgDartBoard_Click();
@@ -190,26 +191,26 @@ TEST_F(GameScreenTest, RightClickUndoesAndMiddleClickEndsTheTurn) {
     // Right button with Undo enabled takes the dart back.
     throwAt(7200, 7200, Qt::RightButton);
     EXPECT_EQ(screen->landed.size(), 1u);
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_TRUE(screen->lblDartValue[1]->text().isEmpty());
     EXPECT_FALSE(screen->imgBarrel[1]->isVisible());
     // With Undo disabled it does nothing.
     throwAt(7200, 4200);
     screen->cmdErase->setEnabledState(false);
     throwAt(7200, 7200, Qt::RightButton);
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     EXPECT_EQ(screen->lblDartValue[1]->text(), "T20");
     // Middle button with End Turn disabled: nothing, and no dart.
     screen->cmdNext->setEnabledState(false);
     throwAt(7200, 7200, Qt::MiddleButton);
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(screen->landed.size(), 2u);
     EXPECT_TRUE(screen->Middle_Down);
     // Enabled: the turn passes and no dart is thrown.
     screen->cmdNext->setEnabledState(true);
     throwAt(7200, 7200, Qt::MiddleButton);
-    EXPECT_EQ(G.Current_Player, 2);
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Current_Player, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_EQ(screen->landed.size(), 2u);
 }
 
@@ -234,10 +235,10 @@ TEST_F(GameScreenTest, ClickOnALyingDartThrowsAtTheBoardBeneath) {
     // Right and middle buttons on a lying dart undo and end the turn.
     sendMouse(flight, QEvent::MouseButtonPress, local, Qt::RightButton);
     sendMouse(flight, QEvent::MouseButtonRelease, local, Qt::RightButton);
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     sendMouse(flight, QEvent::MouseButtonPress, local, Qt::MiddleButton);
     sendMouse(flight, QEvent::MouseButtonRelease, local, Qt::MiddleButton);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(screen->landed.size(), 2u);
 }
 
@@ -251,7 +252,7 @@ TEST_F(GameScreenTest, DoubleClickThrowsASecondDartAtTheStoredPoint) {
     sendMouse(screen->imgDartBoard, QEvent::MouseButtonRelease, at);
     ASSERT_EQ(screen->landed.size(), 2u);
     EXPECT_EQ(screen->landed[1], (Landed{2, "T20"}));
-    EXPECT_EQ(G.Dart_Number, 3);
+    EXPECT_EQ(G_Game.Dart_Number, 3);
     EXPECT_EQ(screen->Dot[2]->Left(), screen->Dot[1]->Left());
 }
 
@@ -291,7 +292,7 @@ TEST_F(GameScreenTest, HoverBoxHidesWhileAButtonIsHeldAndWhenTouched) {
     sendMouse(screen->picMark, QEvent::MouseMove, QPointF(3, 3));
     EXPECT_FALSE(screen->picMark->isVisible());
     // No game, or the settings panel open: the pointer changes nothing.
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(7200, 7200));
     EXPECT_EQ(screen->lblMark->text(), " T20 ");
 }
@@ -300,18 +301,18 @@ TEST_F(GameScreenTest, KeysOfTheFamily) {
     start();
     throwAt(7200, 4200);
     key(Qt::Key_Backspace);
-    EXPECT_EQ(G.Dart_Number, 1) << "Backspace undoes";
+    EXPECT_EQ(G_Game.Dart_Number, 1) << "Backspace undoes";
     throwAt(7200, 4200);
-    G.Sound_Playing = true;
+    G_Sounds.Sound_Playing = true;
     key(Qt::Key_Return);
-    EXPECT_EQ(G.Current_Player, 1) << "Enter waits while a sound plays";
-    G.Sound_Playing = false;
+    EXPECT_EQ(G_Game.Current_Player, 1) << "Enter waits while a sound plays";
+    G_Sounds.Sound_Playing = false;
     key(Qt::Key_Return);
-    EXPECT_EQ(G.Current_Player, 2) << "Enter ends the turn";
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Current_Player, 2) << "Enter ends the turn";
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     key(Qt::Key_F1);
     key(Qt::Key_Space);
-    G.Play_Victory_Song = true;
+    G_Sounds.Play_Victory_Song = true;
     key(Qt::Key_Space);
     EXPECT_EQ(shell.calls.filter("help").size(), 1);
     EXPECT_EQ(shell.calls.filter("stop song").size(), 1) << "Space stops the song only while one may play";
@@ -328,13 +329,13 @@ TEST_F(GameScreenTest, EscAsksBeforeQuittingARunningGame) {
     EXPECT_EQ(answer.body, "Do you wish to Quit this game and exit?");
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->isUnloaded()) << "No keeps the screen and the game";
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     {
         ModalScript script{[&](QWidget& w) { answer(w, true); }};
         key(Qt::Key_Escape);
     }
     EXPECT_TRUE(!screen || screen->isUnloaded());
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_TRUE(shell.calls.contains("return to start"));
 }
 
@@ -362,7 +363,7 @@ TEST_F(GameScreenTest, StepsStopAfterTheStepThatClosedTheScreen) {
     for (const Case& c : cases) {
         if (!screen) {
             screen = new TestGameScreen;
-            G.Current_Form = screen;
+            G_Game.Current_Form = screen;
             screen->show();
         }
         std::vector<int> ran;
@@ -383,7 +384,7 @@ TEST_F(GameScreenTest, StepsStopAfterTheStepThatClosedTheScreen) {
 }
 
 TEST_F(GameScreenTest, ScreenNoLongerCurrentDoesNotReturnToStart) {
-    G.Current_Form = nullptr; // another game was chosen and made current first
+    G_Game.Current_Form = nullptr; // another game was chosen and made current first
     screen->Unload();
     EXPECT_FALSE(shell.calls.contains("return to start"));
 }
@@ -399,7 +400,7 @@ TEST_F(GameScreenTest, AFailingDartEndsTheThrowBeforeTheCounterAndSound) {
     EXPECT_EQ(answer.title, "Error");
     EXPECT_TRUE(answer.body.contains("Click_Dartboard in Dartboard")) << answer.body.toStdString();
     EXPECT_TRUE(answer.body.contains("Type mismatch"));
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_TRUE(dartSounds().isEmpty());
     EXPECT_TRUE(screen->imgBarrel[1]->isVisible()) << "what the throw did before the failure stays";
 }
@@ -408,11 +409,11 @@ TEST_F(GameScreenTest, FocusSinkPassesEscAndSpaceWhileKeyPreviewIsOff) {
     start();
     throwAt(7200, 4200);
     screen->KeyPreview = false;
-    G.Play_Victory_Song = true;
+    G_Sounds.Play_Victory_Song = true;
     key(Qt::Key_Backspace);
     key(Qt::Key_Return);
-    EXPECT_EQ(G.Dart_Number, 2) << "Backspace and Enter do nothing there";
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 2) << "Backspace and Enter do nothing there";
+    EXPECT_EQ(G_Game.Current_Player, 1);
     key(Qt::Key_Space);
     EXPECT_EQ(shell.calls.filter("stop song").size(), 1);
     PopupAnswer answer;

@@ -11,6 +11,8 @@
 #include "games/shanghai/ui/frm_shanghai.h"
 #include "games/x01/ui/frm_01.h"
 #include "platform/ui/twips.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 #include "support/game_screen_fixture.h"
 
 #include <QMouseEvent>
@@ -122,7 +124,7 @@ class PressScoringTest : public GameScreenTest<GameScreen> {
     // goes first).
     void start(const Screen_Row& row) {
         screen = row.make(&marks);
-        G.Current_Form = screen;
+        G_Game.Current_Form = screen;
         screen->Load();
         screen->show();
         if (row.beforeStart) row.beforeStart(*screen);
@@ -131,7 +133,7 @@ class PressScoringTest : public GameScreenTest<GameScreen> {
         settle();
     }
     void finish() {
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         screen->Unload();
         settle();
         delete screen.data();
@@ -163,11 +165,11 @@ TEST_F(PressScoringTest, EveryDartboardScreenScoresThePressedPoint) {
     };
     for (const Screen_Row& row : Dartboard_Screens()) {
         start(row);
-        ASSERT_TRUE(G.Game_In_Progress) << row.name;
+        ASSERT_TRUE(G_Game.Game_In_Progress) << row.name;
         ASSERT_FALSE(screen->fraSettings->isVisible()) << row.name;
         for (const Press& p : presses) {
-            G.Dart_Number = 1;
-            G.Sound_Playing = false;
+            G_Game.Dart_Number = 1;
+            G_Sounds.Sound_Playing = false;
             marks.clear();
             hover(kT20);
             ASSERT_TRUE(screen->picMark->isVisible()) << row.name << ", " << p.name;
@@ -208,7 +210,7 @@ TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
     };
     for (const Marker_Row& row : rows) {
         start(row.screen);
-        ASSERT_TRUE(G.Game_In_Progress) << row.screen.name;
+        ASSERT_TRUE(G_Game.Game_In_Progress) << row.screen.name;
         QWidget* marker = row.marker(*screen);
         ASSERT_TRUE(marker && marker->isVisible()) << row.screen.name;
         QWidget& window = *screen;
@@ -216,8 +218,8 @@ TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
         const QPointF boardPoint =
             QPointF(screen->imgDartBoard->mapFrom(&window, centre)) * platform::ui::kTwipsPerPixel;
         ASSERT_EQ(window.childAt(centre), marker) << row.screen.name << ": the marker takes the press";
-        G.Dart_Number = 1;
-        G.Sound_Playing = false;
+        G_Game.Dart_Number = 1;
+        G_Sounds.Sound_Playing = false;
         marks.clear();
         hover(kT20);
         ASSERT_EQ(screen->lblMark->text().trimmed().toStdString(), markAt(kT20).toStdString())
@@ -245,10 +247,10 @@ TEST_F(PressScoringTest, QueuedPressesScoreEachItsOwnPoint) {
     const QPointF taps[] = {kT20, kUnderTheBox, kS3};
     for (const Screen_Row& row : Dartboard_Screens()) {
         start(row);
-        ASSERT_TRUE(G.Game_In_Progress) << row.name;
+        ASSERT_TRUE(G_Game.Game_In_Progress) << row.name;
         for (const Round& r : rounds) {
-            G.Dart_Number = 1;
-            G.Sound_Playing = false;
+            G_Game.Dart_Number = 1;
+            G_Sounds.Sound_Playing = false;
             marks.clear();
             hover(kT20);
             ASSERT_TRUE(screen->picMark->isVisible()) << row.name << ", " << r.name;
@@ -305,9 +307,9 @@ TEST_F(PressScoringTest, TheComputersDartLandsOnTheBoardAndSomeScreensSetItsValu
     };
     for (const Row_Case& row : rows) {
         start(row.screen);
-        ASSERT_TRUE(G.Game_In_Progress) << row.screen.name;
-        G.Dart_Number = 1;
-        G.Sound_Playing = false;
+        ASSERT_TRUE(G_Game.Game_In_Progress) << row.screen.name;
+        G_Game.Dart_Number = 1;
+        G_Sounds.Sound_Playing = false;
         marks.clear();
         CPU_Player::Throw_Result t;
         t.x = 7170;

@@ -6,7 +6,7 @@
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -49,24 +49,24 @@ class TestGameScreen : public GameScreen {
     // them play (an empty box as "Player n", two players at least), the first thrower's darts show
     // and play begins (Start_Play), the computer throwing when it is first.
     void lblStart_Click() override {
-        if (!Open_Start(info().Player_Boxes, true, [] { return G.Game_In_Progress; })) return;
+        if (!Open_Start(info().Player_Boxes, true, [] { return G_Game.Game_In_Progress; })) return;
         int players = 0;
         for (int i = 1; i <= info().Player_Boxes; ++i) {
             const QString typed = cboPlayer[std::size_t(i)]->currentText().trimmed();
-            G.Game_Player_Names[std::size_t(i)] =
+            G_Game.Game_Player_Names[std::size_t(i)] =
                 typed.isEmpty() ? QStringLiteral("Player %1").arg(i) : typed;
             if (!typed.isEmpty()) players = i;
         }
-        G.Number_Of_Players = std::max(2, players);
-        for (int i = 1; i <= G.Number_Of_Players; ++i)
-            lblPlayer[std::size_t(i)]->setText(G.Game_Player_Names[std::size_t(i)]);
-        G.Dart_Number = 1;
-        G.Current_Player = 1;
+        G_Game.Number_Of_Players = std::max(2, players);
+        for (int i = 1; i <= G_Game.Number_Of_Players; ++i)
+            lblPlayer[std::size_t(i)]->setText(G_Game.Game_Player_Names[std::size_t(i)]);
+        G_Game.Dart_Number = 1;
+        G_Game.Current_Player = 1;
         Load_Thrown_Darts(1);
         Set_Dart_Image(1);
-        lblPlayerNow->setText(G.Game_Player_Names[1]);
-        G.Game_In_Progress = true;
-        Start_Play(G.Game_Player_Names[1] == QLatin1String("Computer"));
+        lblPlayerNow->setText(G_Game.Game_Player_Names[1]);
+        G_Game.Game_In_Progress = true;
+        Start_Play(G_Game.Game_Player_Names[1] == QLatin1String("Computer"));
     }
 
     void Dart_Landed(int& dart, QString& mark) override {
@@ -103,7 +103,7 @@ class RecordingShell : public GameShell {
     void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
     void Return_To_Start() override {
         calls << QStringLiteral("return to start");
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
     }
     void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
     void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }

@@ -2,7 +2,6 @@
 // Board count, the draw of every target type, the hit chart's cells and colours, and the target
 // markers' places and sharing.
 #include "competitions/practice_rules.h"
-#include "store/globals.h"
 
 #include <gtest/gtest.h>
 

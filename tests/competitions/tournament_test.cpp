@@ -2,7 +2,7 @@
 // loser move of a whole double-elimination tournament by drop and by F4, the grand final with both
 // champion paths and their achievements, the lock, and the key navigation.
 #include "competitions/tournament_bracket.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <gtest/gtest.h>
 
@@ -310,7 +310,7 @@ TEST(TournamentMoves, AFinalistOfAnEarlierBracketDoesNotDecideTheAchievement) {
 }
 
 TEST(TournamentPublish, SharedStateFollowsTheBracket) {
-    Globals g;
+    Running_Game g;
     TournamentBracket b;
     b.Start(players({"Ann", "", "Cy"}), 2, false, {});
     Publish_Tournament_Start(b, g);

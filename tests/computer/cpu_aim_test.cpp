@@ -1,10 +1,12 @@
 // The aim routines of '01, Around The Clock, Golf, Shanghai, Pint Battle and Baseball: what each
 // dart aims at with which zone, and whole turns thrown with fixed random numbers.
 #include "cpu_test_support.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "support/shared_state_reset.h"
 
 #include "computer/cpu_aim.h"
 #include "platform/random_source.h"
-#include "store/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +22,13 @@ constexpr int kD = 1100, kS = 1200, kT = 1300, kB = 1400;
 class CpuAimTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        G = Globals{};
-        G.D_Zone = kD;
-        G.S_Zone = kS;
-        G.T_Zone = kT;
-        G.B_Zone = kB;
+        Reset_Shared_State();
+        G_Cpu.D_Zone = kD;
+        G_Cpu.S_Zone = kS;
+        G_Cpu.T_Zone = kT;
+        G_Cpu.B_Zone = kB;
     }
-    void TearDown() override { G = Globals{}; }
+    void TearDown() override { Reset_Shared_State(); }
 };
 
 // "-" stands for no dart.
@@ -92,14 +94,14 @@ TEST_F(CpuAimTest, X01CheckoutDartsLandAsAimed) {
 
 TEST_F(CpuAimTest, X01TargetWithAnotherFirstLetterThrowsNothing) {
     Recording_Screen screen;
-    G.CPU_Target_X = 11;
-    G.CPU_Target_Y = 22;
+    G_Cpu.CPU_Target_X = 11;
+    G_Cpu.CPU_Target_Y = 22;
     platform::ScopedRandomSequence sequence({0.1f, 0.2f});
     EXPECT_FALSE(x01_AI({&screen}, 1, "t20"));
     EXPECT_TRUE(screen.calls.isEmpty());
     EXPECT_EQ(sequence.source().drawn(), 0);
-    EXPECT_EQ(G.CPU_Target_X, 11);
-    EXPECT_EQ(G.CPU_Target_Y, 22);
+    EXPECT_EQ(G_Cpu.CPU_Target_X, 11);
+    EXPECT_EQ(G_Cpu.CPU_Target_Y, 22);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,15 +194,15 @@ TEST_F(CpuAimTest, GolfThrowsUntilARingEndsTheHole) {
         {"outer single then treble", {0.1f, 0.599f, 0, 0}, {"S7", "T7"}},
     };
     for (const Case& c : cases) {
-        G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = 2000;
-        G.Golf_Hole = 7;
-        G.Last_Throw_Ring = 5; // left over from the hole before
+        G_Cpu.D_Zone = G_Cpu.S_Zone = G_Cpu.T_Zone = G_Cpu.B_Zone = 2000;
+        G_Game.Golf_Hole = 7;
+        G_Cpu.Last_Throw_Ring = 5; // left over from the hole before
         Recording_Screen screen;
         platform::ScopedRandomSequence sequence(c.randoms);
         const Turn_Context context{&screen};
         QStringList thrown;
         for (int dart = 1; dart <= 3; ++dart)
-            if (const auto t = Golf_AI(context, G.Golf_Hole, dart)) thrown << t->mark;
+            if (const auto t = Golf_AI(context, G_Game.Golf_Hole, dart)) thrown << t->mark;
         EXPECT_EQ(thrown, c.marks) << c.name;
         EXPECT_EQ(screen.calls.size(), c.marks.size()) << c.name;
     }

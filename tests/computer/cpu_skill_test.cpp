@@ -1,10 +1,10 @@
 // Skill levels: with a fixed seed, the computer's three-dart average at treble 20 over many visits
 // lies in a band for each level, and no level plays worse than the one below it.
 #include "cpu_test_support.h"
+#include "support/shared_state_reset.h"
 
 #include "computer/cpu_aim.h"
 #include "computer/cpu_skill.h"
-#include "store/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(CpuSkillTest, ThreeDartAverageRisesWithTheLevel) {
     constexpr int kVisits = 2000;
     double previous = 0.0;
     for (const Band& b : bands) {
-        G = Globals{};
+        Reset_Shared_State();
         cpu_test::Use_Level(b.level);
         cpu_test::Scoped_Seed seed(20261217);
         const Turn_Context context{};
@@ -55,7 +55,7 @@ TEST(CpuSkillTest, ThreeDartAverageRisesWithTheLevel) {
         EXPECT_GT(average, previous) << "level " << b.level << " plays worse than the level below";
         previous = average;
     }
-    G = Globals{};
+    Reset_Shared_State();
 }
 
 } // namespace

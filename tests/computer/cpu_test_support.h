@@ -4,7 +4,7 @@
 #include "computer/cpu_skill.h"
 #include "computer/cpu_throw.h"
 #include "platform/random_source.h"
-#include "store/globals.h"
+#include "store/state_computer.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +24,8 @@ namespace cpu_test {
 // The shared values as the computer setup screen leaves them when a level is saved: CPU_Level and
 // the level's size in all four zones.
 inline void Use_Level(int level) {
-    G.CPU_Level = level;
-    G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = CPU_Player::Level_Zone_Size(level);
+    G_Cpu.CPU_Level = level;
+    G_Cpu.D_Zone = G_Cpu.S_Zone = G_Cpu.T_Zone = G_Cpu.B_Zone = CPU_Player::Level_Zone_Size(level);
 }
 
 // A small seeded generator (SplitMix64), the same on every platform, installed as the program's

@@ -1,12 +1,14 @@
 // The computer's throw: aim points, scatter with fixed random sequences, landing segment and mark
 // text, Last_Throw_Ring, and the hand-off of the dart to the game screen.
 #include "cpu_test_support.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "support/shared_state_reset.h"
 
 #include "computer/cpu_skill.h"
 #include "computer/cpu_throw.h"
 #include "platform/app_error.h"
 #include "platform/random_source.h"
-#include "store/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@ namespace {
 
 class CpuThrowTest : public ::testing::Test {
   protected:
-    void SetUp() override { G = Globals{}; }
-    void TearDown() override { G = Globals{}; }
+    void SetUp() override { Reset_Shared_State(); }
+    void TearDown() override { Reset_Shared_State(); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -36,22 +38,22 @@ TEST_F(CpuThrowTest, AimPointsFromTheTable) {
         {"SB", 7170, 7200},  {"DB", 7170, 7200},   {"Miss", 0, 0},
     };
     for (const Case& c : cases) {
-        G.CPU_Target_X = 1;
-        G.CPU_Target_Y = 2;
+        G_Cpu.CPU_Target_X = 1;
+        G_Cpu.CPU_Target_Y = 2;
         Set_Target_Position(c.aim);
-        EXPECT_EQ(G.CPU_Target_X, c.x) << c.aim;
-        EXPECT_EQ(G.CPU_Target_Y, c.y) << c.aim;
+        EXPECT_EQ(G_Cpu.CPU_Target_X, c.x) << c.aim;
+        EXPECT_EQ(G_Cpu.CPU_Target_Y, c.y) << c.aim;
     }
 }
 
 TEST_F(CpuThrowTest, UnknownAimTextKeepsThePreviousPoint) {
     const char* texts[] = {"", "T21", "20", "t20", "X5", "S", "T01", "D0", "s5", "Bull", " T20", "miss"};
     for (const char* text : texts) {
-        G.CPU_Target_X = 1234;
-        G.CPU_Target_Y = 5678;
+        G_Cpu.CPU_Target_X = 1234;
+        G_Cpu.CPU_Target_Y = 5678;
         Set_Target_Position(text);
-        EXPECT_EQ(G.CPU_Target_X, 1234) << '"' << text << '"';
-        EXPECT_EQ(G.CPU_Target_Y, 5678) << '"' << text << '"';
+        EXPECT_EQ(G_Cpu.CPU_Target_X, 1234) << '"' << text << '"';
+        EXPECT_EQ(G_Cpu.CPU_Target_Y, 5678) << '"' << text << '"';
     }
 }
 
@@ -75,9 +77,9 @@ TEST_F(CpuThrowTest, EveryAimPointScoresItsOwnTextWithTheSmallestZone) {
 TEST_F(CpuThrowTest, FirstUnknownAimAfterStartUpIsAMiss) {
     platform::ScopedRandomSequence sequence({0.3, 0.9});
     Turn_Context context;
-    const Throw_Result t = Throw_At(context, "T25", G.T_Zone, 1);
+    const Throw_Result t = Throw_At(context, "T25", G_Cpu.T_Zone, 1);
     EXPECT_EQ(t.mark, QStringLiteral("Miss"));
-    EXPECT_EQ(G.Last_Throw_Ring, 5);
+    EXPECT_EQ(G_Cpu.Last_Throw_Ring, 5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -150,8 +152,10 @@ TEST_F(CpuThrowTest, FarthestDartAtTrebleTwentyByLevel) {
     for (const Case& c : cases) {
         cpu_test::Use_Level(c.level);
         platform::ScopedRandomSequence sequence({0.0f, 0.999f, 0.25f, 0.999f});
-        EXPECT_EQ(Throw_At({}, "T20", G.T_Zone, 1).mark, QString::fromLatin1(c.up)) << "level " << c.level;
-        EXPECT_EQ(Throw_At({}, "T20", G.T_Zone, 2).mark, QString::fromLatin1(c.right)) << "level " << c.level;
+        EXPECT_EQ(Throw_At({}, "T20", G_Cpu.T_Zone, 1).mark, QString::fromLatin1(c.up))
+            << "level " << c.level;
+        EXPECT_EQ(Throw_At({}, "T20", G_Cpu.T_Zone, 2).mark, QString::fromLatin1(c.right))
+            << "level " << c.level;
     }
 }
 
@@ -209,7 +213,7 @@ TEST_F(CpuThrowTest, LastThrowRingByRing) {
     platform::ScopedRandomSequence sequence({0.0, 0.49});
     Turn_Context context;
     CPU_Turn(context, 7170, 7200, 20000, 1);
-    EXPECT_EQ(G.Last_Throw_Ring, 1);
+    EXPECT_EQ(G_Cpu.Last_Throw_Ring, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,16 +234,16 @@ TEST_F(CpuThrowTest, WithoutAScreenTheDartIsOnlyComputed) {
     platform::ScopedRandomSequence sequence({0.0, 0.0});
     const Throw_Result t = CPU_Turn(Turn_Context{}, 7170, 4140, 500, 1);
     EXPECT_EQ(t.mark, QStringLiteral("T20"));
-    EXPECT_EQ(G.Last_Throw_Ring, 2);
+    EXPECT_EQ(G_Cpu.Last_Throw_Ring, 2);
 }
 
 TEST_F(CpuThrowTest, ThrowLeavesCurrentGameAlone) {
-    G.Current_Game = QStringLiteral("  Cricket");
+    G_Game.Current_Game = QStringLiteral("  Cricket");
     Recording_Screen screen;
     platform::ScopedRandomSequence sequence({0.0, 0.0});
     Turn_Context context{&screen};
     CPU_Turn(context, 7170, 4140, 500, 1);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  Cricket"));
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  Cricket"));
 }
 
 TEST_F(CpuThrowTest, BaseballRunsByTargetAndRing) {
@@ -266,7 +270,7 @@ TEST_F(CpuThrowTest, FailureIsReportedAndEndsTheDart) {
     CPU_Turn(context, 7170, 4140, 500, 1);
     EXPECT_EQ(screen.calls,
               (QStringList{"dart 1 T20 7170 4139", "error CPU_Turn in CPU_Player 0 board gone"}));
-    EXPECT_EQ(G.Last_Throw_Ring, 2) << "what was written before the failure stays";
+    EXPECT_EQ(G_Cpu.Last_Throw_Ring, 2) << "what was written before the failure stays";
 }
 
 TEST_F(CpuThrowTest, ApplicationErrorKeepsItsNumber) {

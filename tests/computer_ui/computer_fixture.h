@@ -3,9 +3,9 @@
 // store's error reports are recorded instead of shown.
 #include "computer/ui/frm_cpu.h"
 #include "platform/text_file.h"
-#include "store/globals.h"
 #include "store/merge_error_report.h"
 #include "store/settings_file.h"
+#include "store/state_computer.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -31,16 +31,16 @@ protected:
 
     // Sets the computer values of the shared state.
     static void setComputer(int level, int d, int s, int t, int b, int last, int cd, int cs, int ct, int cb) {
-        G.CPU_Level = level;
-        G.D_Zone = d;
-        G.S_Zone = s;
-        G.T_Zone = t;
-        G.B_Zone = b;
-        G.Last_Level = last;
-        G.Custom_D = cd;
-        G.Custom_S = cs;
-        G.Custom_T = ct;
-        G.Custom_B = cb;
+        G_Cpu.CPU_Level = level;
+        G_Cpu.D_Zone = d;
+        G_Cpu.S_Zone = s;
+        G_Cpu.T_Zone = t;
+        G_Cpu.B_Zone = b;
+        G_Cpu.Last_Level = last;
+        G_Cpu.Custom_D = cd;
+        G_Cpu.Custom_S = cs;
+        G_Cpu.Custom_T = ct;
+        G_Cpu.Custom_B = cb;
     }
 
     // The lines of the settings file's [Computer] section (without the header and the blank line).

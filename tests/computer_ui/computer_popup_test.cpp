@@ -1,6 +1,8 @@
 // The computer-level popup: its place beside a settings panel, the level it shows, "Change" (and
 // the administrator's lock on it), and how the shell reaches both screens.
 #include "computer_ui/computer_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_locks.h"
 
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
 #include "support/display_scale.h"
 
 #include <QComboBox>
@@ -161,7 +162,7 @@ TEST_F(ComputerScreenTest, PopupShowsTheLevelInForce) {
     const Case cases[] = {{"a level", 5, "Level 5"}, {"level 10", 10, "Level 10"}, {"custom", 0, "Custom"}};
     Game_With_Computer_Box s(0, 0, 9000, 1500, 9000);
     for (const Case& c : cases) {
-        G.CPU_Level = c.level;
+        G_Cpu.CPU_Level = c.level;
         // Shown for a first and then a second "Computer" box: the same level both times.
         for (int box = 1; box <= 2; ++box) {
             frmCPU_PopUp* p = s.pick(box);
@@ -191,15 +192,15 @@ TEST_F(ComputerScreenTest, ChangeOpensTheSetupScreenAndThePopupShowsTheNewLevel)
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_TRUE(popupHiddenDuringSetup);
     EXPECT_FALSE(p->isVisible());
-    EXPECT_EQ(G.CPU_Level, 7);
+    EXPECT_EQ(G_Cpu.CPU_Level, 7);
 
     EXPECT_EQ(s.pick(), p);
     EXPECT_EQ(p->lblLevel->text(), QStringLiteral("Level 7"));
 }
 
 TEST_F(ComputerScreenTest, LockedComputerSetupCannotBeOpened) {
-    G.Lock_Computer_Setup = true;
-    G.CPU_Level = 5;
+    G_Locks.Lock_Computer_Setup = true;
+    G_Cpu.CPU_Level = 5;
     Game_With_Computer_Box s(0, 0, 9000, 1500, 9000);
     frmCPU_PopUp* p = s.pick();
     ASSERT_NE(p, nullptr);
@@ -212,10 +213,10 @@ TEST_F(ComputerScreenTest, LockedComputerSetupCannotBeOpened) {
         EXPECT_FALSE(frmCPU::Show());
         EXPECT_TRUE(noWindow.shown().isEmpty());
     }
-    EXPECT_EQ(G.CPU_Level, 5);
+    EXPECT_EQ(G_Cpu.CPU_Level, 5);
 
     // Unlocked again, the same "Change" opens the setup screen.
-    G.Lock_Computer_Setup = false;
+    G_Locks.Lock_Computer_Setup = false;
     ModalScript script;
     script.then<frmCPU>([](frmCPU& w) { w.lblClose_Click(); });
     p->lblChange_Click();
@@ -236,7 +237,7 @@ TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
 
     // A game screen whose player box becomes "Computer" shows the popup; the shell hides it.
     Game_With_Computer_Box s(1500, 1500, 9000, 1500, 9000);
-    G.CPU_Level = 3;
+    G_Cpu.CPU_Level = 3;
     frmCPU_PopUp* p = s.pick();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());

@@ -1,10 +1,11 @@
 // The computer setup screen: levels and their zone sizes, custom sizes, opening repairs, saving to
 // the settings file and closing without saving.
 #include "computer_ui/computer_fixture.h"
+#include "store/state_computer.h"
+#include "support/shared_state_reset.h"
 
 #include "computer/ui/frm_cpu.h"
 #include "platform/text_file.h"
-#include "store/globals.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -71,8 +72,8 @@ TEST_F(ComputerScreenTest, LevelButtonsAndBarSetAllFourZones) {
         act(w, c.action);
         expectLevelShown(w, c.expected, c.name);
         // Nothing is stored before Save and Exit.
-        EXPECT_EQ(G.CPU_Level, c.start) << c.name;
-        EXPECT_EQ(G.S_Zone, size) << c.name;
+        EXPECT_EQ(G_Cpu.CPU_Level, c.start) << c.name;
+        EXPECT_EQ(G_Cpu.S_Zone, size) << c.name;
     }
 }
 
@@ -125,12 +126,12 @@ TEST_F(ComputerScreenTest, CustomSizesAreRememberedAcrossTheSwitch) {
     w.lblSave_Click();
 
     EXPECT_TRUE(w.isUnloaded());
-    EXPECT_EQ(G.CPU_Level, 6);
-    EXPECT_EQ(G.Last_Level, 6);
-    EXPECT_EQ(G.Custom_S, 1200);
-    EXPECT_EQ(G.Custom_D, 3000);
-    EXPECT_EQ(G.S_Zone, 2500);
-    EXPECT_EQ(G.D_Zone, 2500);
+    EXPECT_EQ(G_Cpu.CPU_Level, 6);
+    EXPECT_EQ(G_Cpu.Last_Level, 6);
+    EXPECT_EQ(G_Cpu.Custom_S, 1200);
+    EXPECT_EQ(G_Cpu.Custom_D, 3000);
+    EXPECT_EQ(G_Cpu.S_Zone, 2500);
+    EXPECT_EQ(G_Cpu.D_Zone, 2500);
     EXPECT_TRUE(computerSection().contains(QStringLiteral("Custom S: 1200")));
     EXPECT_TRUE(computerSection().contains(QStringLiteral("S Zone: 2500")));
 }
@@ -165,8 +166,8 @@ TEST_F(ComputerScreenTest, OpeningRepairsLastLevelAndCustomSizes) {
         EXPECT_EQ(w.Thumb_Tag(), QStringLiteral("Level %1").arg(c.thumbLevel)) << c.name;
         EXPECT_EQ(w.Thumb_Left(), c.thumbLevel * 660 + 13875) << c.name;
         EXPECT_EQ(sliderValues(w), c.sliders) << c.name;
-        EXPECT_EQ(G.Last_Level, c.thumbLevel) << c.name;
-        EXPECT_EQ((std::array<int, 4>{G.Custom_D, G.Custom_S, G.Custom_T, G.Custom_B}), c.customAfter) << c.name;
+        EXPECT_EQ(G_Cpu.Last_Level, c.thumbLevel) << c.name;
+        EXPECT_EQ((std::array<int, 4>{G_Cpu.Custom_D, G_Cpu.Custom_S, G_Cpu.Custom_T, G_Cpu.Custom_B}), c.customAfter) << c.name;
         const auto remembered = w.Remembered_Custom();
         EXPECT_EQ((std::array<int, 4>{remembered[0], remembered[1], remembered[2], remembered[3]}), c.customAfter)
             << c.name;
@@ -201,11 +202,11 @@ TEST_F(ComputerScreenTest, SaveWritesTheComputerSectionOfTheSettingsFile) {
                            "Last Level: 7", "Custom D: 600", "Custom S: 4800", "Custom T: 3300", "Custom B: 500"}));
 
     // What was written reads back as the same choice.
-    G = Globals{};
+    Reset_Shared_State();
     File_IO::Load_Settings();
-    EXPECT_EQ(G.CPU_Level, 0);
-    EXPECT_EQ(G.S_Zone, 4800);
-    EXPECT_EQ(G.Last_Level, 7);
+    EXPECT_EQ(G_Cpu.CPU_Level, 0);
+    EXPECT_EQ(G_Cpu.S_Zone, 4800);
+    EXPECT_EQ(G_Cpu.Last_Level, 7);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(';')).toStdString();
 }
 
@@ -230,11 +231,11 @@ TEST_F(ComputerScreenTest, ClosingWithoutSavingKeepsEverything) {
             w.lblClose_Click();
         }
         EXPECT_TRUE(w.isUnloaded()) << c.name;
-        EXPECT_EQ(G.CPU_Level, 3) << c.name;
-        EXPECT_EQ((std::array<int, 4>{G.D_Zone, G.S_Zone, G.T_Zone, G.B_Zone}), (std::array<int, 4>{4000, 4000, 4000, 4000}))
+        EXPECT_EQ(G_Cpu.CPU_Level, 3) << c.name;
+        EXPECT_EQ((std::array<int, 4>{G_Cpu.D_Zone, G_Cpu.S_Zone, G_Cpu.T_Zone, G_Cpu.B_Zone}), (std::array<int, 4>{4000, 4000, 4000, 4000}))
             << c.name;
-        EXPECT_EQ(G.Custom_S, 1000) << c.name;
-        EXPECT_EQ(G.Last_Level, 3) << c.name;
+        EXPECT_EQ(G_Cpu.Custom_S, 1000) << c.name;
+        EXPECT_EQ(G_Cpu.Last_Level, 3) << c.name;
         EXPECT_EQ(readFile(QStringLiteral("Data/Settings.txt")), fileBefore) << c.name;
     }
 }

@@ -1,6 +1,9 @@
 // The game state reaches the program's shared state for the other parts of the program.
 #include "games/core/shared_state.h"
 #include "games/cricket/cricket_shared_state.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +13,20 @@ TEST(SharedState, CricketTurnAndGameOverTable) {
     g.Dart_Landed(1, "T20");
     g.Dart_Landed(2, "D19");
     g.End_Turn();
-    Globals globals;
-    Publish_Cricket(g, globals);
-    EXPECT_EQ(globals.Current_Player, 2);
+    Running_Game game;
+    Publish_Cricket(g, game);
+    EXPECT_EQ(game.Current_Player, 2);
 
-    Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), globals);
-    EXPECT_EQ(globals.GameOver_Names[2], QStringLiteral("Bob"));
-    EXPECT_EQ(globals.GameOver_Average[1], 5.0);
-    EXPECT_EQ(globals.GameOver_Stats_On[1], QStringLiteral("on"));
-    EXPECT_EQ(globals.GameOver_Count, 0);
+    Game_Over_Table table;
+    Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), table);
+    EXPECT_EQ(table.GameOver_Names[2], QStringLiteral("Bob"));
+    EXPECT_EQ(table.GameOver_Average[1], 5.0);
+    EXPECT_EQ(table.GameOver_Stats_On[1], QStringLiteral("on"));
+    EXPECT_EQ(table.GameOver_Count, 0);
     StatsHandOff st;
     st.totalA = 7;
-    Publish_Stats(st, globals);
-    EXPECT_EQ(globals.Stats_TotalA, 7);
-    EXPECT_EQ(globals.Stats_BestC, 999);
+    Stats_Hand_Off stats;
+    Publish_Stats(st, stats);
+    EXPECT_EQ(stats.Stats_TotalA, 7);
+    EXPECT_EQ(stats.Stats_BestC, 999);
 }

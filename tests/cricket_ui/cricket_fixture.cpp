@@ -1,14 +1,14 @@
 #include "cricket_ui/cricket_fixture.h"
 
 #include "games/cricket/cricket_settings.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
 
 #include <QComboBox>
 
 void CricketScreenTest::SetUp() {
     GameScreenTest::SetUp();
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0xFFFFFF;
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0xFFFFFF;
     Cricket_Defaults().Graph = QStringLiteral("Line");
 }
 

@@ -1,4 +1,8 @@
 #include "cricket_ui/cricket_fixture.h"
+#include "store/state_game_over.h"
+#include "store/state_pictures.h"
+#include "store/state_records.h"
+#include "store/state_sounds.h"
 
 #include "games/cricket/cricket_chart.h"
 #include "games/cricket/cricket_settings.h"
@@ -6,7 +10,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
-#include "store/globals.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -19,15 +22,15 @@ namespace {
 // The game-over table of a finished game of n rounds, and its chart columns.
 std::vector<CricketChartColumn> fillGame(int rounds, int winner,
                                          const QStringList& names = {QStringLiteral("Anna"), QStringLiteral("Bob")}) {
-    G.GameOver_Winner = winner;
+    G_Over.GameOver_Winner = winner;
     for (int r = 1; r <= 2; ++r) {
-        G.GameOver_Names[size_t(r)] = names[r - 1];
-        G.GameOver_Wins[size_t(r)] = r == winner ? 1 : 0;
-        G.GameOver_Losses[size_t(r)] = r == winner ? 0 : 1;
-        G.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+        G_Over.GameOver_Names[size_t(r)] = names[r - 1];
+        G_Over.GameOver_Wins[size_t(r)] = r == winner ? 1 : 0;
+        G_Over.GameOver_Losses[size_t(r)] = r == winner ? 0 : 1;
+        G_Over.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
     }
-    G.GameOver_Average[1] = 2.5;
-    G.GameOver_Average[2] = 2.33;
+    G_Over.GameOver_Average[1] = 2.5;
+    G_Over.GameOver_Average[2] = 2.33;
     std::vector<CricketChartColumn> columns;
     for (int i = 1; i <= rounds; ++i)
         columns.push_back({.round = i, .p1Points = 20, .p2Points = 15, .p1Marks = 3, .p2Marks = 2, .diff = 5});
@@ -39,7 +42,7 @@ class CricketWindowTest : public CricketScreenTest {
 protected:
     void SetUp() override {
         CricketScreenTest::SetUp();
-        G.Play_Victory_Song = false;
+        G_Sounds.Play_Victory_Song = false;
         Endgame::Reset_Services();
         Endgame::Services services;
         services.showPictureShow = [this] { pictureShows << QStringLiteral("shown"); };
@@ -154,7 +157,7 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
         EXPECT_FALSE(w.Tick_Shows_On(2)) << "the computer gets no statistics";
         EXPECT_FALSE(w.imgGameOverCheck[2]->isEnabled());
         w.imgGameOverCheck_Click(2);
-        EXPECT_EQ(G.GameOver_Stats_On[2], "on") << "a reserved row's entry stays";
+        EXPECT_EQ(G_Over.GameOver_Stats_On[2], "on") << "a reserved row's entry stays";
         EXPECT_TRUE(w.optType[0]->isChecked());
         ASSERT_EQ(w.columns().size(), 3u);
         EXPECT_EQ(w.Chart_Rounds_Drawn, 3);
@@ -172,15 +175,15 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
         w.optType[0]->click();
         EXPECT_EQ(Cricket_Defaults().Graph, "Line");
         w.imgGameOverCheck_Click(1);
-        EXPECT_EQ(G.GameOver_Stats_On[1], "off");
+        EXPECT_EQ(G_Over.GameOver_Stats_On[1], "off");
         key(Qt::Key_Escape, &w);
     });
-    G.Display_Interval = 99;
+    G_Pictures.Display_Interval = 99;
     frmGameOverCricket::Show_Game_Over_Cricket(rounds);
     settle();
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(pictureShows.size(), 1) << "picture show after the window has closed";
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
 }
 
 TEST_F(CricketWindowTest, LongGameShrinksCellsAndNeverLoopsBelowTheFloor) {

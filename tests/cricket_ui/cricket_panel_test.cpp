@@ -1,13 +1,14 @@
 // The settings panel of the Cricket screen: the theme colours reach its labels, it can be used again
 // after a game has ended, and the history lines are large enough to read.
 #include "cricket_ui/cricket_fixture.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
 
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,8 +52,8 @@ protected:
 
 TEST_F(CricketPanelTest, ThemeColoursReachThePanelLabelsWithoutAnError) {
     frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
-    G.Color_Background = 0x00102030;
-    G.Color_Text = 0x0000FFFF;
+    G_Colours.Color_Background = 0x00102030;
+    G_Colours.Color_Text = 0x0000FFFF;
     Warning_Log::lines().clear();
     {
         Warning_Log log;
@@ -82,7 +83,7 @@ TEST_F(CricketPanelTest, PlayerBoxesTakeClicksAgainAfterTheGameOver) {
     ModalScript script;
     script.then<frmGameOverCricket>([](frmGameOverCricket& w) { w.lblClose_Click(); });
     endTurn();
-    ASSERT_FALSE(G.Game_In_Progress);
+    ASSERT_FALSE(G_Game.Game_In_Progress);
     // The settings panel comes back, as the header's Settings label brings it.
     s.fraSettings->show();
     for (int i = 1; i <= 2; ++i) {

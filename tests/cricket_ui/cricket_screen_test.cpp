@@ -1,4 +1,11 @@
 #include "cricket_ui/cricket_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_popup.h"
+#include "store/state_records.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "games/cricket/ui/cricket_marks_drawing.h"
 #include "games/cricket/ui/frm_game_over_cricket.h"
@@ -7,7 +14,6 @@
 #include "shell/ui/frm_input.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
 
@@ -47,7 +53,7 @@ protected:
 TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
     EXPECT_TRUE(s.fraSettings->isHidden());
@@ -63,7 +69,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.lblP1Score->text(), "120");
     EXPECT_TRUE(showsMark(s.picPlayer1[0], CricketMark::Closed));
     EXPECT_EQ(s.lblMarksAve[1]->text(), "9.0");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob");
     EXPECT_FALSE(s.picPlayer1[0]->isEnabled());
     EXPECT_TRUE(s.picPlayer2[0]->isEnabled());
@@ -78,9 +84,9 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
 
     // Round 2, Anna: a stray dart is taken back with the right button and thrown again.
     throwDarts({"T19", "S5"});
-    EXPECT_EQ(G.Dart_Number, 3);
+    EXPECT_EQ(G_Game.Dart_Number, 3);
     rightClickBoard();
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     EXPECT_TRUE(s.lblDartValue[2]->text().isEmpty());
     EXPECT_TRUE(s.imgBarrel[2]->isHidden());
     throwDarts({"T18", "T17"});
@@ -107,7 +113,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     endTurn();
     throwDarts({"Miss", "Miss", "Miss"});
     key(Qt::Key_Return); // Enter ends the turn
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(s.game().state().Round_Number, 4);
 
     // Round 4: one dart in the bull closes the last target ahead on points and wins.
@@ -127,8 +133,8 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
         EXPECT_EQ(w.columns()[3].lead->text(), "115");
         // Bob's statistics are not written.
         emit w.imgGameOverCheck[2]->clicked();
-        EXPECT_EQ(G.GameOver_Stats_On[2], "off");
-        EXPECT_TRUE(G.Game_In_Progress == false);
+        EXPECT_EQ(G_Over.GameOver_Stats_On[2], "off");
+        EXPECT_TRUE(G_Game.Game_In_Progress == false);
         key(Qt::Key_Escape, &w);
     });
     script.then<frmNewRecord>([&](frmNewRecord& r) {
@@ -141,7 +147,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(windowShown);
     EXPECT_EQ(script.remaining(), 0);
 
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdErase->Enabled());
     EXPECT_TRUE(s.lblHide->isVisible());
@@ -188,26 +194,26 @@ TEST_F(CricketGameTest, EndTurnNeverRunsInsideItselfOrBetweenTheComputersDarts) 
         key(Qt::Key_Backspace);
         if (int(s.game().state().History.size()) != before) ++innerTurns;
     });
-    G.Mute_Sounds = false;
+    G_Sounds.Mute_Sounds = false;
     endTurn();
     settle();
     EXPECT_EQ(innerTurns, 0);
     EXPECT_EQ(s.game().state().History.size(), 1u);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 }
 
 TEST_F(CricketGameTest, ComputerThrowsAtOnceAndTheUserEndsItsTurn) {
     frmCricket& s = openScreen(QStringLiteral("Computer"), QStringLiteral("Anna"));
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // a computer that never misses its aim
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2; // a computer that never misses its aim
     start();
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgCPU.toImage());
     EXPECT_FALSE(s.cmdErase->Enabled()) << "no Undo during the computer's turn";
     // Level on points it takes the first number it has not closed, a single at a time.
     for (int d = 1; d <= 3; ++d) EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), "S20") << "dart " << d;
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     // Its turn waits for End Turn: a left click on the board throws nothing more.
     throwDart(QStringLiteral("T19"));
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     EXPECT_TRUE(s.game().state().History.empty());
     endTurn();
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
@@ -220,7 +226,7 @@ TEST_F(CricketGameTest, LowerCaseComputerIsAPerson) {
     frmCricket& s = openScreen(QStringLiteral("computer"), QStringLiteral("Anna"));
     start();
     EXPECT_TRUE(s.lblDartValue[1]->text().isEmpty());
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_TRUE(s.cmdErase->Enabled());
 }
 
@@ -233,7 +239,7 @@ TEST_F(CricketGameTest, MarkPaletteSetsTheThrowersStateOnly) {
     EXPECT_TRUE(s.picNewMark->isHidden());
     s.picPlayer_MouseDown(1, 3, 2);
     ASSERT_TRUE(s.picNewMark->isVisible());
-    EXPECT_EQ(G.Cricket_Edit_Index, 3);
+    EXPECT_EQ(s.Palette_Target(), 3);
     EXPECT_EQ(s.Palette_Selected(), 0);
     struct Case {
         int key;
@@ -247,7 +253,7 @@ TEST_F(CricketGameTest, MarkPaletteSetsTheThrowersStateOnly) {
     EXPECT_TRUE(s.picNewMark->isHidden());
     EXPECT_EQ(s.game().state().Cricket_State[1][3], CricketMark::Double);
     EXPECT_TRUE(showsMark(s.picPlayer1[3], CricketMark::Double));
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_TRUE(s.game().state().History.empty());
 
     // Reopened, the selection stays; Esc closes only the palette.
@@ -262,11 +268,11 @@ TEST_F(CricketGameTest, MarkPaletteSetsTheThrowersStateOnly) {
         s.picPlayer_MouseDown(1, i, 2);
         s.Palette_Apply(5);
     }
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     ModalScript script;
     script.then<frmGameOverCricket>([](frmGameOverCricket& w) { w.lblClose_Click(); });
     endTurn(); // a "Blanked" turn, level on points: the thrower wins
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Cricket_Darts[1], 0) << "no dart thrown in the winning turn";
 }
 
@@ -279,7 +285,7 @@ TEST_F(CricketGameTest, ScoreBoxRefusesValuesAbove999AndEmptiesOnZero) {
     script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
     s.cmdScoreOK->click();
     EXPECT_TRUE(s.picNewScore->isVisible()) << "the box stays open for a new value";
-    EXPECT_EQ(G.Message_Text, "Value must be between 0 - 999.");
+    EXPECT_EQ(G_Popup.Message_Text, "Value must be between 0 - 999.");
     s.txtNewScore->setText(QStringLiteral("07"));
     s.cmdScoreOK->click();
     EXPECT_EQ(s.lblP1Score->text(), "7");
@@ -316,8 +322,8 @@ TEST_F(CricketGameTest, KeysDoNothingWhileTheSettingsPanelShows) {
     ModalScript script;
     script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
     start();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Message_Text.contains(QStringLiteral("more than one player box")));
+    EXPECT_FALSE(G_Game.Game_In_Progress);
+    EXPECT_TRUE(G_Popup.Message_Text.contains(QStringLiteral("more than one player box")));
 }
 
 // Save in the middle of a game and resume it on a fresh screen: the same board, thrower and round.
@@ -331,7 +337,7 @@ TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     endTurn();
     throwDarts({"S17"});
     endTurn();
-    ASSERT_EQ(G.Current_Player, 2);
+    ASSERT_EQ(G_Game.Current_Player, 2);
     ASSERT_EQ(s.game().state().Round_Number, 2);
     const CricketState before = s.game().state();
 
@@ -342,8 +348,8 @@ TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
     closeGame();
     frmCricket& r = openScreen(QString(), QString());
     resumeSaved(file);
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
     const CricketState& after = r.game().state();
     EXPECT_EQ(after.Cricket_State, before.Cricket_State);
     EXPECT_EQ(after.Score, before.Score);
@@ -361,20 +367,20 @@ TEST_F(CricketGameTest, SaveAndResumeRoundTrip) {
 
 TEST_F(CricketGameTest, NoEndTurnOrHumanDartBetweenTheComputersDarts) {
     frmCricket& s = openScreen(QStringLiteral("Computer"), QStringLiteral("Anna"));
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2;
     // The computer's throw lets events run after each dart: whatever arrives then is refused.
     int attempts = 0;
     int ticks = 0;
     std::function<void()> meddle = [&] {
         if (++ticks > 1000) return;
-        const bool between = s.game().state().Game_In_Progress && G.Dart_Number >= 2 && G.Dart_Number <= 3;
+        const bool between = s.game().state().Game_In_Progress && G_Game.Dart_Number >= 2 && G_Game.Dart_Number <= 3;
         if (between) {
             ++attempts;
             s.cmdNext_Click();
             throwDart(QStringLiteral("T19"));
             key(Qt::Key_Backspace);
         }
-        if (G.Dart_Number <= 3) QTimer::singleShot(0, meddle);
+        if (G_Game.Dart_Number <= 3) QTimer::singleShot(0, meddle);
     };
     QTimer::singleShot(0, meddle);
     start();
@@ -386,7 +392,7 @@ TEST_F(CricketGameTest, NoEndTurnOrHumanDartBetweenTheComputersDarts) {
 
 TEST_F(CricketGameTest, BeatingTheComputerAtLevel8) {
     frmCricket& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Computer"));
-    G.CPU_Level = 8;
+    G_Cpu.CPU_Level = 8;
     start();
     for (int i = 0; i <= 6; ++i) {
         s.picPlayer_MouseDown(1, i, 2);
@@ -400,7 +406,7 @@ TEST_F(CricketGameTest, BeatingTheComputerAtLevel8) {
     script.then<frmNewRecord>([](frmNewRecord& r) { emit r.lblClose->clicked(); });
     throwDart(QStringLiteral("S1"));
     endTurn();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(awards, (QStringList{"Anna:35", "Anna:34", "Anna:33"}));
     EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "1");
@@ -408,8 +414,8 @@ TEST_F(CricketGameTest, BeatingTheComputerAtLevel8) {
 
 TEST_F(CricketGameTest, ComputerWinnerGetsNoRecordAndNoAwards) {
     frmCricket& s = openScreen(QStringLiteral("Computer"), QStringLiteral("Anna"));
-    G.CPU_Level = 8;
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    G_Cpu.CPU_Level = 8;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2;
     start(); // the computer throws S20 three times
     for (int i = 1; i <= 6; ++i) {
         s.picPlayer_MouseDown(1, i, 2);
@@ -418,9 +424,9 @@ TEST_F(CricketGameTest, ComputerWinnerGetsNoRecordAndNoAwards) {
     ModalScript script;
     script.then<frmGameOverCricket>([](frmGameOverCricket& w) { w.lblClose_Click(); });
     endTurn();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_TRUE(awards.isEmpty());
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Loses")), "1") << "the human loser's statistics";
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "0");
 }

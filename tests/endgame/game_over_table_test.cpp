@@ -1,8 +1,10 @@
 #include "platform/user_locale.h"
 #include "shell/endgame_services.h"
 #include "shell/game_over_table.h"
-#include "store/globals.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
 #include "support/program_folder_fixture.h"
+#include "support/shared_state_reset.h"
 
 #include <QFile>
 
@@ -12,13 +14,13 @@ namespace {
 
 class GameOverTableTest : public ::testing::Test {
   protected:
-    void SetUp() override { G = Globals{}; }
-    void TearDown() override { G = Globals{}; }
+    void SetUp() override { Reset_Shared_State(); }
+    void TearDown() override { Reset_Shared_State(); }
     void fill(int count) {
-        G.GameOver_Count = count;
+        G_Over.GameOver_Count = count;
         for (int r = 1; r < 16; ++r) {
-            G.GameOver_Names[size_t(r)] = QStringLiteral("Name%1").arg(r);
-            G.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+            G_Over.GameOver_Names[size_t(r)] = QStringLiteral("Name%1").arg(r);
+            G_Over.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
         }
     }
 };
@@ -45,7 +47,7 @@ TEST_F(GameOverTableTest, RowCountAndWinnerStayInsideTheTable) {
     };
     for (const Case& c : cases) {
         fill(c.count);
-        G.GameOver_Winner = c.winner;
+        G_Over.GameOver_Winner = c.winner;
         EXPECT_EQ(Game_Over_Row_Count(), c.rows) << c.name;
         EXPECT_EQ(Game_Over_Shown_Rows(), c.shown) << c.name;
         EXPECT_EQ(Game_Over_Winner_Row(), c.winnerRow) << c.name;
@@ -54,9 +56,9 @@ TEST_F(GameOverTableTest, RowCountAndWinnerStayInsideTheTable) {
 
 TEST_F(GameOverTableTest, TicksFollowTheStatsEntryExceptForReservedAndEmptyRows) {
     fill(4);
-    G.GameOver_Names[2] = QStringLiteral(" computer ");
-    G.GameOver_Names[3] = QStringLiteral("Player 3");
-    G.GameOver_Stats_On[4] = QStringLiteral("off");
+    G_Over.GameOver_Names[2] = QStringLiteral(" computer ");
+    G_Over.GameOver_Names[3] = QStringLiteral("Player 3");
+    G_Over.GameOver_Stats_On[4] = QStringLiteral("off");
     EXPECT_EQ(Game_Over_Tick(1), (Stats_Tick{true, true}));
     EXPECT_EQ(Game_Over_Tick(2), (Stats_Tick{false, false}));
     EXPECT_EQ(Game_Over_Tick(3), (Stats_Tick{false, false}));
@@ -65,13 +67,13 @@ TEST_F(GameOverTableTest, TicksFollowTheStatsEntryExceptForReservedAndEmptyRows)
     EXPECT_EQ(Game_Over_Tick(99), (Stats_Tick{false, false}));
 
     EXPECT_EQ(Toggle_Game_Over_Tick(1), (Stats_Tick{true, false}));
-    EXPECT_EQ(G.GameOver_Stats_On[1], "off");
+    EXPECT_EQ(G_Over.GameOver_Stats_On[1], "off");
     EXPECT_EQ(Toggle_Game_Over_Tick(1), (Stats_Tick{true, true}));
-    EXPECT_EQ(G.GameOver_Stats_On[1], "on");
+    EXPECT_EQ(G_Over.GameOver_Stats_On[1], "on");
     Toggle_Game_Over_Tick(2);
     Toggle_Game_Over_Tick(5);
-    EXPECT_EQ(G.GameOver_Stats_On[2], "on") << "a reserved row keeps its entry";
-    EXPECT_EQ(G.GameOver_Stats_On[5], "on");
+    EXPECT_EQ(G_Over.GameOver_Stats_On[2], "on") << "a reserved row keeps its entry";
+    EXPECT_EQ(G_Over.GameOver_Stats_On[5], "on");
 }
 
 TEST_F(GameOverTableTest, AverageInTheUsersNumberFormatAndGeometry) {
@@ -95,13 +97,13 @@ TEST_F(GameOverTableTest, AverageInTheUsersNumberFormatAndGeometry) {
 }
 
 TEST_F(GameOverTableTest, AnnouncementsNeverRunPastTheList) {
-    G.New_Record_Messages = {QStringLiteral("a"), QStringLiteral("b")};
+    G_Records.New_Record_Messages = {QStringLiteral("a"), QStringLiteral("b")};
     const struct {
         int count;
         int expected;
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-1, 0}};
     for (const auto& c : cases) {
-        G.New_Record_Count = c.count;
+        G_Records.New_Record_Count = c.count;
         EXPECT_EQ(Record_Announcements().size(), c.expected) << c.count;
     }
 }

@@ -2,6 +2,9 @@
 
 #include "platform/ui/modal.h"
 #include "store/sounds_file.h"
+#include "store/state_colours.h"
+#include "store/state_game_over.h"
+#include "store/state_sounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,18 +27,18 @@ void EndgameTest::SetUp() {
     ASSERT_TRUE(
         QFile::copy(path(QStringLiteral("Data/Sounds.bak")), path(QStringLiteral("Data/Sounds.txt"))));
     File_IO::Load_Sounds();
-    ASSERT_TRUE(G.Sound_Files[9][3].endsWith(QLatin1String("GameOver.wavX")));
-    G.Mute_Sounds = false;
-    G.Play_Victory_Song = true;
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0xFFFFFF;
+    ASSERT_TRUE(G_Sounds.Sound_Files[9][3].endsWith(QLatin1String("GameOver.wavX")));
+    G_Sounds.Mute_Sounds = false;
+    G_Sounds.Play_Victory_Song = true;
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0xFFFFFF;
     Endgame::Reset_Services();
     Endgame::Services services;
     services.showPictureShow = [this] { pictureShows << QStringLiteral("shown"); };
     Endgame::Set_Services(services);
     finisher.setInterval(1);
     QObject::connect(&finisher, &QTimer::timeout, [this] {
-        if (G.Sound_Playing && sound->isPlaying()) sound->finish();
+        if (G_Sounds.Sound_Playing && sound->isPlaying()) sound->finish();
     });
 }
 
@@ -47,15 +50,15 @@ void EndgameTest::TearDown() {
 }
 
 void EndgameTest::fillTable(const QStringList& names, int winner, const QString& caption) {
-    G.GameOver_Count = int(names.size());
-    G.GameOver_Winner = winner;
-    G.GameOver_Stat_Caption = caption;
+    G_Over.GameOver_Count = int(names.size());
+    G_Over.GameOver_Winner = winner;
+    G_Over.GameOver_Stat_Caption = caption;
     for (int r = 1; r <= int(names.size()) && r < 16; ++r) {
-        G.GameOver_Names[size_t(r)] = names[r - 1];
-        G.GameOver_Wins[size_t(r)] = r == winner ? 1 : 0;
-        G.GameOver_Losses[size_t(r)] = r == winner ? 0 : 1;
-        G.GameOver_Average[size_t(r)] = 20.0 + r;
-        G.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+        G_Over.GameOver_Names[size_t(r)] = names[r - 1];
+        G_Over.GameOver_Wins[size_t(r)] = r == winner ? 1 : 0;
+        G_Over.GameOver_Losses[size_t(r)] = r == winner ? 0 : 1;
+        G_Over.GameOver_Average[size_t(r)] = 20.0 + r;
+        G_Over.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
     }
 }
 

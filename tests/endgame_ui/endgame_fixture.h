@@ -5,7 +5,6 @@
 #include "platform/clock_source.h"
 #include "platform/sound_recorder.h"
 #include "shell/endgame_services.h"
-#include "store/globals.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>

@@ -1,4 +1,9 @@
 #include "endgame_ui/endgame_fixture.h"
+#include "store/state_game_over.h"
+#include "store/state_pictures.h"
+#include "store/state_records.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -24,11 +29,11 @@ QColor textOf(QLabel* l) {
 
 TEST_F(EndgameTest, GameOverShowsEveryRowWithTicksAndTheWinner) {
     fillTable({"Anna", "Computer", "Player 3", "Bob"}, 4);
-    G.GameOver_Average[1] = 25.47;
-    G.GameOver_Average[4] = 3;
-    G.GameOver_Stats_On[4] = QStringLiteral("off");
-    G.GameOver_Wins[4] = 7;
-    G.GameOver_Losses[4] = 2;
+    G_Over.GameOver_Average[1] = 25.47;
+    G_Over.GameOver_Average[4] = 3;
+    G_Over.GameOver_Stats_On[4] = QStringLiteral("off");
+    G_Over.GameOver_Wins[4] = 7;
+    G_Over.GameOver_Losses[4] = 2;
     finishWaitedSounds(true);
 
     ModalScript script;
@@ -56,7 +61,7 @@ TEST_F(EndgameTest, GameOverShowsEveryRowWithTicksAndTheWinner) {
         EXPECT_EQ(s.lblPlayerWins[4]->text(), "7");
         EXPECT_EQ(s.lblPlayerLoses[4]->text(), "2");
         // Reserved rows keep their entry; the writer skips them anyway.
-        EXPECT_EQ(G.GameOver_Stats_On[2], "on");
+        EXPECT_EQ(G_Over.GameOver_Stats_On[2], "on");
         // Rows 5 to 12 stay hidden for four players.
         EXPECT_TRUE(s.lblGraphPlayer[5]->isHidden());
         EXPECT_TRUE(s.imgGameOverCheck[5]->isHidden());
@@ -80,10 +85,10 @@ TEST_F(EndgameTest, GameOverShowsEveryRowWithTicksAndTheWinner) {
     });
     frmGameOver::Show_Game_Over();
 
-    EXPECT_EQ(G.GameOver_Stats_On[1], "off");
-    EXPECT_EQ(G.GameOver_Stats_On[2], "on");
-    EXPECT_EQ(G.GameOver_Stats_On[4], "on");
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G_Over.GameOver_Stats_On[1], "off");
+    EXPECT_EQ(G_Over.GameOver_Stats_On[2], "on");
+    EXPECT_EQ(G_Over.GameOver_Stats_On[4], "on");
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
     EXPECT_TRUE(pictureShows.isEmpty());
 }
 
@@ -109,7 +114,7 @@ TEST_F(EndgameTest, GameOverTableSizesAndWinners) {
         for (int i = 1; i <= std::min(c.count, 15); ++i)
             names << QStringLiteral("P%1").arg(i);
         fillTable(names, c.winner);
-        G.GameOver_Count = c.count;
+        G_Over.GameOver_Count = c.count;
         sound->clear();
         giveSong(QStringLiteral("P2"));
         ModalScript script;
@@ -155,10 +160,10 @@ TEST_F(EndgameTest, LongNamesShrinkInsideTheCellShortNamesKeepTheirSize) {
 TEST_F(EndgameTest, SoundThenRecordsThenSongAndPictureShowAfterClosing) {
     fillTable({"Anna", "Bob"}, 1);
     const QString song = giveSong(QStringLiteral("Anna"));
-    G.New_Record_Messages = {QStringLiteral("Anna\r\nHigh Score 180"),
-                             QStringLiteral("Anna\r\nPoints Per Dart 45.5")};
-    G.New_Record_Count = 2;
-    G.Display_Interval = 99;
+    G_Records.New_Record_Messages = {QStringLiteral("Anna\r\nHigh Score 180"),
+                                     QStringLiteral("Anna\r\nPoints Per Dart 45.5")};
+    G_Records.New_Record_Count = 2;
+    G_Pictures.Display_Interval = 99;
     finishWaitedSounds(true);
 
     QStringList mainPlaysWhenRecordsShown;
@@ -181,18 +186,18 @@ TEST_F(EndgameTest, SoundThenRecordsThenSongAndPictureShowAfterClosing) {
     ASSERT_EQ(mainPlaysWhenRecordsShown.size(), 2);
     EXPECT_TRUE(mainPlaysWhenRecordsShown[0].endsWith("GameOver.wav"));
     EXPECT_TRUE(mainPlaysWhenRecordsShown[1].endsWith("Record.wav"));
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
     EXPECT_EQ(pictureShows.size(), 1) << "Display_Interval 99 shows the picture show after the screen";
 }
 
 TEST_F(EndgameTest, MutedScreenPlaysNothingAndSpaceWithoutSongDoesNothing) {
     fillTable({"Anna", "Bob"}, 1);
     giveSong(QStringLiteral("Anna"));
-    G.Mute_Sounds = true;
-    G.Display_Interval = 15;
+    G_Sounds.Mute_Sounds = true;
+    G_Pictures.Display_Interval = 15;
     ModalScript script;
     script.then<frmGameOver>([&](frmGameOver& s) {
-        G.Play_Victory_Song = false;
+        G_Sounds.Play_Victory_Song = false;
         key(&s, Qt::Key_Space);
         EXPECT_TRUE(s.isVisible());
         key(&s, Qt::Key_Escape);
@@ -206,14 +211,14 @@ TEST_F(EndgameTest, LoadingDeletesTheRememberedSaves) {
     writeFile(QStringLiteral("Saves/01 03-14-26 08-00 PM.save"), {QStringLiteral("01")});
     const QString save = path(QStringLiteral("Saves/01 03-14-26 08-00 PM.save"));
     File_IO::Remember_Save_File(save);
-    ASSERT_FALSE(G.Save_File_List.isEmpty());
+    ASSERT_FALSE(G_Saves.Save_File_List.isEmpty());
     fillTable({"Anna", "Bob"}, 1);
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     ModalScript script;
     script.then<frmGameOver>([&](frmGameOver& s) { key(&s, Qt::Key_Escape); });
     frmGameOver::Show_Game_Over(nullptr);
     EXPECT_FALSE(QFile::exists(save));
-    EXPECT_TRUE(G.Save_File_List.isEmpty());
+    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
 }
 
 // Esc while the "Game Over" sound is waited for: the screen goes out of sight at once but is
@@ -221,8 +226,8 @@ TEST_F(EndgameTest, LoadingDeletesTheRememberedSaves) {
 TEST_F(EndgameTest, EscDuringTheWaitedGameOverSoundClosesAfterTheWait) {
     fillTable({"Anna", "Bob"}, 1);
     giveSong(QStringLiteral("Anna"));
-    G.New_Record_Messages = {QStringLiteral("Anna\r\nHigh Score 180")};
-    G.New_Record_Count = 1;
+    G_Records.New_Record_Messages = {QStringLiteral("Anna\r\nHigh Score 180")};
+    G_Records.New_Record_Count = 1;
 
     QPointer<frmGameOver> screen;
     bool aliveAfterEsc = false, unloadedAfterEsc = true, visibleAfterEsc = true;
@@ -230,7 +235,7 @@ TEST_F(EndgameTest, EscDuringTheWaitedGameOverSoundClosesAfterTheWait) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<frmGameOver*>(w)) screen = s;
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(G.Sound_Playing) << "Esc must arrive during the wait";
+        ASSERT_TRUE(G_Sounds.Sound_Playing) << "Esc must arrive during the wait";
         EXPECT_TRUE(screen->Activation_Running());
         key(screen, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -249,7 +254,7 @@ TEST_F(EndgameTest, EscDuringTheWaitedGameOverSoundClosesAfterTheWait) {
     EXPECT_FALSE(visibleAfterEsc);
     settle();
     EXPECT_TRUE(screen.isNull()) << "unloaded once the wait was over";
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
     EXPECT_EQ(sound->played(SoundChannel::Main).size(), 1) << "no record sound, no song";
 }
 
@@ -260,9 +265,9 @@ TEST_F(EndgameTest, SpaceDuringTheWaitedSoundStopsItAndEndsTheWait) {
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<frmGameOver*>(w)) {
-                ASSERT_TRUE(G.Sound_Playing);
+                ASSERT_TRUE(G_Sounds.Sound_Playing);
                 key(s, Qt::Key_Space);
-                playingAfterSpace = G.Sound_Playing;
+                playingAfterSpace = G_Sounds.Sound_Playing;
             }
     });
     ModalScript script;

@@ -1,4 +1,6 @@
 #include "endgame_ui/endgame_fixture.h"
+#include "store/state_records.h"
+#include "store/state_sounds.h"
 
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_new_record.h"
@@ -33,8 +35,8 @@ TEST_F(EndgameTest, NewRecordGlyphWalksThroughTheRecords) {
     };
     finishWaitedSounds(true);
     for (const Case& c : cases) {
-        G.New_Record_Messages = records(c.messages);
-        G.New_Record_Count = c.count;
+        G_Records.New_Record_Messages = records(c.messages);
+        G_Records.New_Record_Count = c.count;
         QStringList glyphs, texts;
         ModalScript script;
         script.then<frmNewRecord>([&](frmNewRecord& r) {
@@ -51,8 +53,8 @@ TEST_F(EndgameTest, NewRecordGlyphWalksThroughTheRecords) {
         for (int i = 0; i < texts.size(); ++i)
             EXPECT_EQ(texts[i], QStringLiteral("Holder %1\nRecord %1 %2").arg(i + 1).arg((i + 1) * 10))
                 << c.name;
-        EXPECT_EQ(G.New_Record_Count, 0) << c.name;
-        EXPECT_FALSE(G.Sound_Playing) << c.name;
+        EXPECT_EQ(G_Records.New_Record_Count, 0) << c.name;
+        EXPECT_FALSE(G_Sounds.Sound_Playing) << c.name;
         EXPECT_EQ(sound->requests.last().kind, platform::SoundRecorder::Kind::Stop)
             << c.name << ": the last click stops the sound";
         settle();
@@ -62,8 +64,8 @@ TEST_F(EndgameTest, NewRecordGlyphWalksThroughTheRecords) {
 TEST_F(EndgameTest, NewRecordKeysCloseAtOnce) {
     finishWaitedSounds(true);
     for (int k : {int(Qt::Key_Escape), int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        G.New_Record_Messages = records(3);
-        G.New_Record_Count = 3;
+        G_Records.New_Record_Messages = records(3);
+        G_Records.New_Record_Count = 3;
         sound->clear();
         ModalScript script;
         script.then<frmNewRecord>([&](frmNewRecord& r) {
@@ -73,7 +75,7 @@ TEST_F(EndgameTest, NewRecordKeysCloseAtOnce) {
             EXPECT_TRUE(r.lblRecord->text().isEmpty());
         });
         Show_Modal(new frmNewRecord);
-        EXPECT_EQ(G.New_Record_Count, 0) << k;
+        EXPECT_EQ(G_Records.New_Record_Count, 0) << k;
         // The keys leave the sound player alone.
         EXPECT_NE(sound->requests.last().kind, platform::SoundRecorder::Kind::Stop) << k;
         settle();
@@ -81,9 +83,9 @@ TEST_F(EndgameTest, NewRecordKeysCloseAtOnce) {
 }
 
 TEST_F(EndgameTest, NewRecordLightsRunRoundAndMutedPlaysNothing) {
-    G.Mute_Sounds = true;
-    G.New_Record_Messages = records(1);
-    G.New_Record_Count = 1;
+    G_Sounds.Mute_Sounds = true;
+    G_Records.New_Record_Messages = records(1);
+    G_Records.New_Record_Count = 1;
     ModalScript script;
     script.then<frmNewRecord>([&](frmNewRecord& r) {
         EXPECT_TRUE(r.Timer1->isActive());
@@ -104,15 +106,15 @@ TEST_F(EndgameTest, NewRecordLightsRunRoundAndMutedPlaysNothing) {
 
 // Esc while the "Set Record" sound is waited for: out of sight at once, unloaded after the wait.
 TEST_F(EndgameTest, EscDuringTheWaitedRecordSoundClosesAfterTheWait) {
-    G.New_Record_Messages = records(2);
-    G.New_Record_Count = 2;
+    G_Records.New_Record_Messages = records(2);
+    G_Records.New_Record_Count = 2;
     QPointer<frmNewRecord> popup;
     bool aliveAfterEsc = false, unloadedAfterEsc = true;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<frmNewRecord*>(w)) popup = p;
         ASSERT_TRUE(popup);
-        ASSERT_TRUE(G.Sound_Playing);
+        ASSERT_TRUE(G_Sounds.Sound_Playing);
         key(popup, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         aliveAfterEsc = !popup.isNull();
@@ -126,7 +128,7 @@ TEST_F(EndgameTest, EscDuringTheWaitedRecordSoundClosesAfterTheWait) {
     Show_Modal(new frmNewRecord);
     EXPECT_TRUE(aliveAfterEsc);
     EXPECT_FALSE(unloadedAfterEsc);
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
     settle();
     EXPECT_TRUE(popup.isNull());
 }

@@ -1,6 +1,8 @@
 // A key that closes a popup acts once: held down, its repeats do not reach the screen the popup
 // leaves behind (Esc there asks to quit the game), for every popup that Esc closes.
 #include "endgame_ui/endgame_fixture.h"
+#include "store/state_game.h"
+#include "store/state_records.h"
 
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
@@ -65,7 +67,7 @@ class PopupKeysTest : public EndgameTest {
     }
     void TearDown() override {
         File_IO::Unlocked_Popup_Hook() = nullptr;
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
         EndgameTest::TearDown();
     }
 };
@@ -116,8 +118,8 @@ TEST_F(PopupKeysTest, EscThatClosesAPopupActsOnceWhileHeld) {
          }},
         {"new record",
          [](Screen& s) {
-             G.New_Record_Messages = {QStringLiteral("Anna\r\nBest 501 leg 12")};
-             G.New_Record_Count = 1;
+             G_Records.New_Record_Messages = {QStringLiteral("Anna\r\nBest 501 leg 12")};
+             G_Records.New_Record_Count = 1;
              escapeModal([&s] { Show_Modal(new frmNewRecord(&s)); });
          }},
         {"About", [](Screen&) { escapeModal([] { frmAbout::Show(); }); }},
@@ -133,7 +135,7 @@ TEST_F(PopupKeysTest, EscThatClosesAPopupActsOnceWhileHeld) {
     };
     for (const Case& c : cases) {
         Screen screen;
-        G.Current_Form = &screen;
+        G_Game.Current_Form = &screen;
         screen.show();
         screen.activateWindow();
         QCoreApplication::processEvents();
@@ -149,7 +151,7 @@ TEST_F(PopupKeysTest, EscThatClosesAPopupActsOnceWhileHeld) {
         press(&screen);
         EXPECT_EQ(screen.escapes, 1) << c.name << ": the next press reaches the screen";
         release(&screen);
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
         settle();
     }
 }

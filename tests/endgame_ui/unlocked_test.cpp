@@ -1,4 +1,7 @@
 #include "endgame_ui/endgame_fixture.h"
+#include "store/state_achievements.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -124,7 +127,7 @@ TEST_F(UnlockedTest, TwoAwardsInARowEachWithItsOwnTexts) {
 TEST_F(UnlockedTest, TextsShowAmpersandsAndAMissingNumberLeavesThemEmpty) {
     writeFile(QStringLiteral("Data/AchievementList.txt"),
               {QStringLiteral("7|25|Darts & Pints|Hit D & T in one turn.")});
-    G.Achievement_Player = QStringLiteral("Anna");
+    G_Awards.Achievement_Player = QStringLiteral("Anna");
     struct Case {
         int id;
         const char* name;
@@ -132,7 +135,7 @@ TEST_F(UnlockedTest, TextsShowAmpersandsAndAMissingNumberLeavesThemEmpty) {
     };
     const Case cases[] = {{7, "25 - Darts & Pints", "Hit D & T in one turn."}, {8, "", ""}};
     for (const Case& c : cases) {
-        G.Achievement_Id = c.id;
+        G_Awards.Achievement_Id = c.id;
         ModalScript script;
         script.then<frmUnlocked>([&](frmUnlocked& u) {
             EXPECT_EQ(u.lblAName->text(), c.name) << c.id;
@@ -167,7 +170,7 @@ TEST_F(UnlockedTest, AchievementPictureIsCentredOnTheDiscAndABadOneIsReported) {
     {
         ModalScript script;
         script.then<frmMessage>([&](frmMessage& m) {
-            EXPECT_TRUE(G.Message_Text.contains("Show_Achievement_Picture in frmUnlocked"));
+            EXPECT_TRUE(G_Popup.Message_Text.contains("Show_Achievement_Picture in frmUnlocked"));
             emit m.OK.click->clicked();
         });
         script.then<frmUnlocked>([&](frmUnlocked& u) {
@@ -183,12 +186,12 @@ TEST_F(UnlockedTest, ARecordingErrorIsShownAndKeepsTheFile) {
     QStringList lines = readFile(QStringLiteral("Players/Anna.Achievements"));
     lines << QStringLiteral("xx: False");
     writeFile(QStringLiteral("Players/Anna.Achievements"), lines);
-    G.Achievement_Player = QStringLiteral("Anna");
-    G.Achievement_Id = 9;
+    G_Awards.Achievement_Player = QStringLiteral("Anna");
+    G_Awards.Achievement_Id = 9;
     ModalScript script;
     script.then<frmUnlocked>([&](frmUnlocked& u) { key(&u, Qt::Key_Escape); });
     script.then<frmMessage>([&](frmMessage& m) {
-        EXPECT_TRUE(G.Message_Text.contains("Update_Achievements in frmUnlocked"));
+        EXPECT_TRUE(G_Popup.Message_Text.contains("Update_Achievements in frmUnlocked"));
         emit m.OK.click->clicked();
     });
     File_IO::Show_Unlocked_Popup();
@@ -200,10 +203,10 @@ TEST_F(UnlockedTest, FanfarePlaysAlongsideUnlessMuted) {
     ASSERT_TRUE(fanfare.open(QIODevice::WriteOnly));
     fanfare.close();
     for (bool muted : {false, true}) {
-        G.Mute_Sounds = muted;
+        G_Sounds.Mute_Sounds = muted;
         sound->clear();
-        G.Achievement_Player = QStringLiteral("Anna");
-        G.Achievement_Id = 11;
+        G_Awards.Achievement_Player = QStringLiteral("Anna");
+        G_Awards.Achievement_Id = 11;
         ModalScript script;
         script.then<frmUnlocked>([&](frmUnlocked& u) { key(&u, Qt::Key_Escape); });
         File_IO::Show_Unlocked_Popup();
@@ -215,12 +218,12 @@ TEST_F(UnlockedTest, FanfarePlaysAlongsideUnlessMuted) {
 
 TEST_F(UnlockedTest, EveryShippedDescriptionFitsThePopup) {
     File_IO::Load_Achievement_List();
-    ASSERT_GT(G.Achievement_Count, 30);
-    for (int i = 1; i <= G.Achievement_Count; ++i) {
-        G.Achievement_Id = G.Achievement_Numbers[size_t(i)];
+    ASSERT_GT(G_Awards.Achievement_Count, 30);
+    for (int i = 1; i <= G_Awards.Achievement_Count; ++i) {
+        G_Awards.Achievement_Id = G_Awards.Achievement_Numbers[size_t(i)];
         frmUnlocked u;
         const QLabel* l = u.lblAText;
-        ASSERT_EQ(l->text(), G.Achievement_Texts[size_t(i)]);
+        ASSERT_EQ(l->text(), G_Awards.Achievement_Texts[size_t(i)]);
         const QRect need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000),
                                                                 Qt::TextWordWrap | Qt::AlignLeft, l->text());
         EXPECT_LE(need.height(), l->height()) << l->text().toStdString() << " at " << l->font().pointSizeF();
@@ -228,7 +231,7 @@ TEST_F(UnlockedTest, EveryShippedDescriptionFitsThePopup) {
         EXPECT_GE(l->font().pointSizeF(), 14) << l->text().toStdString();
     }
     // A short description keeps the design size.
-    G.Achievement_Id = 1;
+    G_Awards.Achievement_Id = 1;
     frmUnlocked u;
     EXPECT_DOUBLE_EQ(u.lblAText->font().pointSizeF(), 26.25);
 }

@@ -7,10 +7,10 @@
 #include "settings/admin_rules.h"
 #include "settings/settings_screen_rules.h"
 #include "store/backgrounds_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/saves.h"
 #include "store/sounds_file.h"
+#include "store/state_records.h"
 #include "support/added_game.h"
 
 #include <QDateTime>
@@ -101,7 +101,7 @@ TEST(ListTables, TheHallOfFameShowsEveryRecordLineOfTheList) {
     }
     const Scoped_Added_Game added;
     ASSERT_EQ(added.record_line(), last + 1);
-    G.Record_Names[std::size_t(added.record_line())] = QStringLiteral("Round Nine Most Nines");
+    G_Records.Record_Names[std::size_t(added.record_line())] = QStringLiteral("Round Nine Most Nines");
     EXPECT_EQ(players::Records_Page_Count(), page_of(last + 1));
     EXPECT_EQ(players::Records_Page_Rows(page_of(last + 1))[row_of(last + 1)].Title,
               QStringLiteral("Round Nine Most Nines"));

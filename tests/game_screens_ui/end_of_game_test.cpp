@@ -7,7 +7,7 @@
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/random_source.h"
 #include "shell/ui/frm_game_over.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -76,12 +76,12 @@ TYPED_TEST(EndOfGameTest, TheWindowListsTheWinAndTheLoss) {
     auto& s = this->loadWithAnnaAndBob();
     game_rows::Win<TypeParam>::Prepare(*this, s);
     this->start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     Shown shown;
     {
         End_Answerer answers(shown);
         game_rows::Win<TypeParam>::Play(*this, s);
-        if (G.Game_In_Progress) this->endTurn(); // the game's last darts end with the turn
+        if (G_Game.Game_In_Progress) this->endTurn(); // the game's last darts end with the turn
         this->settle();
     }
     EXPECT_EQ(shown.windows, 1);
@@ -89,7 +89,7 @@ TYPED_TEST(EndOfGameTest, TheWindowListsTheWinAndTheLoss) {
     if (const char* heading = game_rows::Win<TypeParam>::heading) {
         EXPECT_EQ(shown.heading, QString::fromLatin1(heading));
     }
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
 }
 
 } // namespace

@@ -41,6 +41,8 @@
 #include "shell/ui/store_hooks.h"
 #include "store/error_report.h"
 #include "store/settings_screen_model.h"
+#include "store/state_achievements.h"
+#include "store/state_game.h"
 #include "support/golden_files.h"
 #include "support/golden_folder.h"
 #include "support/started_program_ui.h"
@@ -97,7 +99,9 @@ class Session_Answerer : public Modal_Answerer {
             return true;
         }
         if (qobject_cast<frmUnlocked*>(&w)) {
-            log << QStringLiteral("Unlocked|%1|%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
+            log << QStringLiteral("Unlocked|%1|%2")
+                       .arg(G_Awards.Achievement_Player)
+                       .arg(G_Awards.Achievement_Id);
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&w, &esc);
             return true;
@@ -264,7 +268,7 @@ template <class Game> class PlayedGame : public PlayedFolder {
   public:
     using Screen = typename Game::Screen;
     Screen& screen() {
-        auto* s = qobject_cast<Screen*>(G.Current_Form);
+        auto* s = qobject_cast<Screen*>(G_Game.Current_Form);
         EXPECT_NE(s, nullptr) << "the game's screen is the main screen";
         return *s;
     }
@@ -306,30 +310,30 @@ TYPED_TEST_SUITE(PlayedGame, game_rows::All, game_rows::Name);
 TYPED_TEST(PlayedGame, AGameToItsEndAndASavedOneLeaveTheFolderAsBefore) {
     this->startProgram();
     this->chooseGame(QString::fromLatin1(TypeParam::caption));
-    ASSERT_EQ(G.Current_Game.toStdString(), std::string("  ") + TypeParam::caption);
+    ASSERT_EQ(G_Game.Current_Game.toStdString(), std::string("  ") + TypeParam::caption);
 
     // A short game that Ann wins against Bob.
     this->fillBoxes(QStringLiteral("Bob"));
     game_rows::Win<TypeParam>::Prepare(*this, this->screen());
     this->header().lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     game_rows::Win<TypeParam>::Play(*this, this->screen());
-    if (G.Game_In_Progress) this->endTurn();
+    if (G_Game.Game_In_Progress) this->endTurn();
     this->settle();
-    ASSERT_FALSE(G.Game_In_Progress) << "the short game is over";
+    ASSERT_FALSE(G_Game.Game_In_Progress) << "the short game is over";
 
     // A second game, against the computer in '01, saved from the Games menu and left.
     const bool computer = std::is_same_v<TypeParam, game_rows::X01>;
     this->fillBoxes(computer ? QStringLiteral("Computer") : QStringLiteral("Bob"));
     this->header().lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     Unfinished<TypeParam>::Play(*this, this->screen());
     this->settle();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     this->chooseGame(QStringLiteral("Save Game"));
     this->header().lblMenu_Exit_Click();
     this->settle();
-    EXPECT_TRUE(Menus::Is_Start_Screen(G.Current_Form)) << "Exit leaves the game for the start screen";
+    EXPECT_TRUE(Menus::Is_Start_Screen(G_Game.Current_Form)) << "Exit leaves the game for the start screen";
 
     QString row = QString::fromLatin1(TypeParam::name).toLower();
     this->compareWithGolden(row);
@@ -445,7 +449,7 @@ TEST_F(PlayedFolder, TheSettingsScreensThreeSavesLeaveTheFolderAsBefore) {
 TEST_F(PlayedFolder, APracticeLeavesTheFolderAsBefore) {
     startProgram();
     chooseGame(QStringLiteral("Practice"));
-    auto* s = qobject_cast<frmPractice*>(G.Current_Form);
+    auto* s = qobject_cast<frmPractice*>(G_Game.Current_Form);
     ASSERT_NE(s, nullptr);
     header().lblStart_Click();
     for (const QStringList& round : {QStringList{"S20", "T20", "S5"}, QStringList{"D16", "S1", "S18"}}) {
@@ -459,14 +463,14 @@ TEST_F(PlayedFolder, APracticeLeavesTheFolderAsBefore) {
     }
     header().lblMenu_Exit_Click();
     settle();
-    EXPECT_TRUE(Menus::Is_Start_Screen(G.Current_Form));
+    EXPECT_TRUE(Menus::Is_Start_Screen(G_Game.Current_Form));
     compareWithGolden(QStringLiteral("practice"));
 }
 
 TEST_F(PlayedFolder, ATournamentToItsChampionLeavesTheFolderAsBefore) {
     startProgram();
     chooseGame(QStringLiteral("Tournament"));
-    auto* s = qobject_cast<frmTournament*>(G.Current_Form);
+    auto* s = qobject_cast<frmTournament*>(G_Game.Current_Form);
     ASSERT_NE(s, nullptr);
     s->chkRandom->setChecked(false); // seeded in box order
     const QStringList names{"Ann",      "Bob",      "Player 3", "Player 4",
@@ -474,7 +478,7 @@ TEST_F(PlayedFolder, ATournamentToItsChampionLeavesTheFolderAsBefore) {
     for (int i = 1; i <= 8; ++i)
         s->cboPlayer[std::size_t(i)]->setEditText(names[i - 1]);
     header().lblStart_Click();
-    ASSERT_TRUE(G.Tournament_In_Progress);
+    ASSERT_TRUE(G_Game.Tournament_In_Progress);
     // The winners' side, the losers' side, the losers' final, then Ann (box 0) the champion.
     const std::pair<int, int> path[] = {{0, 12},  {2, 13}, {4, 14},  {6, 15},  {12, 20}, {14, 21}, {20, 24},
                                         {10, 19}, {8, 17}, {16, 22}, {19, 23}, {23, 27}, {27, 29}, {24, 28}};
@@ -484,6 +488,6 @@ TEST_F(PlayedFolder, ATournamentToItsChampionLeavesTheFolderAsBefore) {
     EXPECT_EQ(s->txtStart[28]->text(), QStringLiteral("Ann"));
     header().lblMenu_Exit_Click();
     settle();
-    EXPECT_TRUE(Menus::Is_Start_Screen(G.Current_Form));
+    EXPECT_TRUE(Menus::Is_Start_Screen(G_Game.Current_Form));
     compareWithGolden(QStringLiteral("tournament"));
 }

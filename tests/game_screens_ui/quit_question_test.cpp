@@ -3,7 +3,7 @@
 #include "game_screens_ui/games.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 using platform::ui::ModalScript;
 
@@ -32,18 +32,18 @@ TYPED_TEST_SUITE(QuitQuestionTest, game_rows::All, game_rows::Name);
 
 TYPED_TEST(QuitQuestionTest, EscAsksBeforeQuittingARunningGame) {
     auto& s = this->startGame();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     const QPointer<typename TypeParam::Screen> alive(&s);
 
     EXPECT_EQ(this->escAnswered(false), QString::fromLatin1(TypeParam::quitTitle) + QLatin1Char('|') +
                                             QString::fromLatin1(TypeParam::quitBody));
     ASSERT_TRUE(alive);
     EXPECT_FALSE(s.isUnloaded()) << "No keeps the screen";
-    EXPECT_TRUE(G.Game_In_Progress) << "and the game";
+    EXPECT_TRUE(G_Game.Game_In_Progress) << "and the game";
 
     this->escAnswered(true);
     EXPECT_TRUE(!alive || alive->isUnloaded()) << "Yes closes the screen";
-    EXPECT_FALSE(G.Game_In_Progress) << "and ends the game";
+    EXPECT_FALSE(G_Game.Game_In_Progress) << "and ends the game";
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "games/x01/ui/frm_01.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 #include "support/game_screen_fixture.h"
 
 #include <QComboBox>
@@ -95,7 +95,7 @@ TYPED_TEST(SamePlayerTest, StartRefusesTheSamePlayerTwice) {
     EXPECT_EQ(title, "Same Player Twice");
     EXPECT_TRUE(body.startsWith("Bob is in more than one player box.")) << body.toStdString();
     EXPECT_TRUE(body.contains("(The Computer can play more than once.)")) << body.toStdString();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_TRUE(s.fraSettings->isVisible()) << "the settings panel stays";
 }
 

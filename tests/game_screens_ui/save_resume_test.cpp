@@ -6,8 +6,9 @@
 #include "game_screens_ui/games.h"
 #include "platform/clock_source.h"
 #include "platform/ui/modal.h"
-#include "store/globals.h"
 #include "store/saves.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,10 @@ TYPED_TEST_SUITE(SaveResumeTest, game_rows::Dartboard, game_rows::Name);
 TYPED_TEST(SaveResumeTest, SavedOnTheSecondPlayersTurnAndResumedOnAFreshScreen) {
     QDir().mkpath(this->path(QStringLiteral("Saves")));
     this->startGame();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     this->throwDarts({"S20", "S1"});
     this->endTurn();
-    ASSERT_EQ(G.Current_Player, 2);
+    ASSERT_EQ(G_Game.Current_Player, 2);
 
     EXPECT_EQ(this->saveGame(), "Game Save Description: Anna vs Bob");
     const QString file = File_IO::Save_File_Name(QString::fromLatin1(TypeParam::word), this->clock->now());
@@ -42,10 +43,10 @@ TYPED_TEST(SaveResumeTest, SavedOnTheSecondPlayersTurnAndResumedOnAFreshScreen) 
         platform::ui::ModalScript noPopup;
         this->resumeSaved(file);
     }
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-    EXPECT_EQ(G.Number_Of_Players, 2);
-    EXPECT_EQ(G.Current_Player, 2);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(r.cboPlayer[1]->currentText(), "Anna");
     EXPECT_EQ(r.cboPlayer[2]->currentText(), "Bob");
 }

@@ -5,6 +5,7 @@
 // throwDarts, endTurn, key and decoy as the game-screen fixtures do, and chalk (Pint Battle's drawn
 // numbers). A game whose last darts end with the turn is over after one more End Turn.
 #include "game_screens_ui/games.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,12 +47,12 @@ template <> struct Win<Around_The_Clock> {
     static constexpr const char* heading = "MPR";
     template <class T> static void Prepare(T&, frmATC&) {}
     template <class T> static void Play(T& t, frmATC&) {
-        for (int n = 1; n <= 21 && G.Game_In_Progress; n += 3) {
+        for (int n = 1; n <= 21 && G_Game.Game_In_Progress; n += 3) {
             QStringList anna;
             for (int k = n; k < n + 3 && k <= 21; ++k)
                 anna << (k == 21 ? QStringLiteral("SB") : QStringLiteral("S%1").arg(k));
             t.throwDarts(anna);
-            if (!G.Game_In_Progress) break;
+            if (!G_Game.Game_In_Progress) break;
             t.endTurn();
             t.throwDarts({"Miss", "Miss", "Miss"});
             t.endTurn();

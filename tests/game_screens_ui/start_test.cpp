@@ -4,7 +4,8 @@
 #include "game_screens_ui/games.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
 
 using platform::ui::ModalScript;
 
@@ -18,12 +19,12 @@ TYPED_TEST(StartTest, TwoNamesStartTheGameWithTheFirstOnTurn) {
     auto& s = this->loadWithAnnaAndBob();
     ASSERT_TRUE(s.fraSettings->isVisible());
     this->start();
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     EXPECT_FALSE(s.fraSettings->isVisible()) << "the settings panel makes way for the game";
-    EXPECT_EQ(G.Number_Of_Players, 2);
-    EXPECT_EQ(G.Game_Player_Names[1], "Anna");
-    EXPECT_EQ(G.Game_Player_Names[2], "Bob");
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
+    EXPECT_EQ(G_Game.Game_Player_Names[1], "Anna");
+    EXPECT_EQ(G_Game.Game_Player_Names[2], "Bob");
+    EXPECT_EQ(G_Game.Current_Player, 1);
 }
 
 TYPED_TEST(StartTest, AChosenSaveThatVanishedStartsNothing) {
@@ -41,8 +42,8 @@ TYPED_TEST(StartTest, AChosenSaveThatVanishedStartsNothing) {
         told[0].startsWith(QStringLiteral("Load Game|The saved game \"") + file + "\" could not be opened."))
         << told[0].toStdString();
     EXPECT_TRUE(told[0].endsWith(QStringLiteral("No game was started."))) << told[0].toStdString();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_TRUE(G.Loading_Save) << "the saved-game list learns that nothing started";
+    EXPECT_FALSE(G_Game.Game_In_Progress);
+    EXPECT_TRUE(G_Saves.Loading_Save) << "the saved-game list learns that nothing started";
     EXPECT_TRUE(s.fraSettings->isVisible());
     EXPECT_EQ(s.cboPlayer[1]->currentText(), "Anna") << "the panel is left as it was";
     using game_rows::End_Turn;
@@ -50,9 +51,9 @@ TYPED_TEST(StartTest, AChosenSaveThatVanishedStartsNothing) {
                            : s.cmdNext->Enabled()  ? End_Turn::On
                                                    : End_Turn::Off;
     EXPECT_EQ(shown, TypeParam::endTurn);
-    G.Loading_Save = false;
+    G_Saves.Loading_Save = false;
     s.cmdNext_Click();
-    EXPECT_FALSE(G.Game_In_Progress) << "End Turn takes no turn";
+    EXPECT_FALSE(G_Game.Game_In_Progress) << "End Turn takes no turn";
     EXPECT_EQ(told.size(), 1);
 }
 

@@ -5,6 +5,7 @@
 // with the settings panel open nor in a running game. (The desktop check compares the screens'
 // pixels; this catches the mark without a desktop.)
 #include "game_screens_ui/games.h"
+#include "store/state_game.h"
 
 #include <QStringList>
 
@@ -30,7 +31,7 @@ TYPED_TEST(TranslucentControlsTest, NoControlOfTheScreenIsMarkedTranslucent) {
     this->loadWithAnnaAndBob();
     EXPECT_EQ(this->translucent(), "") << "settings panel";
     this->start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(this->translucent(), "") << "game running";
 }
 

@@ -7,6 +7,11 @@
 #include "games/shanghai/shanghai_shared_state.h"
 #include "store/records_check.h"
 #include "store/records_support.h"
+#include "store/state_achievements.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
 #include "support/program_folder_fixture.h"
 
 #include <QFile>
@@ -27,7 +32,7 @@ class SharedStateTest : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         File_IO::Unlocked_Popup_Hook() = [this] {
-            awards << G.Achievement_Player + ":" + QString::number(G.Achievement_Id);
+            awards << G_Awards.Achievement_Player + ":" + QString::number(G_Awards.Achievement_Id);
         };
     }
     void TearDown() override {
@@ -69,18 +74,18 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     ASSERT_TRUE(r.won);
     Publish_ATC(g);
     Publish_Game_Table(r.gameOver.rows, r.gameOver.winner, "MPR");
-    EXPECT_EQ(G.GameOver_Count, 12);
-    EXPECT_EQ(G.GameOver_Names[12], QStringLiteral("Lu"));
-    EXPECT_EQ(G.GameOver_Stat_Caption, QStringLiteral("MPR"));
+    EXPECT_EQ(G_Over.GameOver_Count, 12);
+    EXPECT_EQ(G_Over.GameOver_Names[12], QStringLiteral("Lu"));
+    EXPECT_EQ(G_Over.GameOver_Stat_Caption, QStringLiteral("MPR"));
     EXPECT_EQ(g.state().ATC_Darts[1], 4);
-    EXPECT_EQ(G.Game_Player_Names[12], QStringLiteral("Lu"));
+    EXPECT_EQ(G_Game.Game_Player_Names[12], QStringLiteral("Lu"));
 
     Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
     for (int p = 1; p <= 12; ++p)
         records.Values[size_t(p)] = ATC_Record_Values(g.state(), p);
     Validation::CheckRecords(r.gameOver.winner, "ATC", records);
-    EXPECT_EQ(G.Record_Holders[4], QStringLiteral("Ann"));
-    EXPECT_EQ(G.Record_Values[4], 4.0);
+    EXPECT_EQ(G_Records.Record_Holders[4], QStringLiteral("Ann"));
+    EXPECT_EQ(G_Records.Record_Values[4], 4.0);
 
     std::array<bool, 16> ticks{};
     ticks.fill(true);
@@ -104,14 +109,14 @@ TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
     Publish_Golf(g);
     EXPECT_EQ(g.state().Golf_Score_18[1], 54);
     EXPECT_EQ(g.state().Golf_Holes_In_One[3], 18);
-    EXPECT_EQ(G.Golf_Hole, 19);
+    EXPECT_EQ(G_Game.Golf_Hole, 19);
     Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
     for (int p = 1; p <= 4; ++p)
         records.Values[size_t(p)] = Golf_Record_Values(g.state(), p);
     Validation::CheckRecords(3, "Golf", records);
-    EXPECT_EQ(G.Record_Holders[8], QStringLiteral("Bob")); // 18 strokes
-    EXPECT_EQ(G.Record_Holders[9], QStringLiteral("Bob"));
-    EXPECT_EQ(G.Record_Values[9], 18.0);
+    EXPECT_EQ(G_Records.Record_Holders[8], QStringLiteral("Bob")); // 18 strokes
+    EXPECT_EQ(G_Records.Record_Holders[9], QStringLiteral("Bob"));
+    EXPECT_EQ(G_Records.Record_Values[9], 18.0);
 }
 
 TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
@@ -137,12 +142,12 @@ TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
         records.Values[p] =
             Shanghai_Record_Values(s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
     Validation::CheckRecords(r.over.winner, "Shanghai", records);
-    EXPECT_EQ(G.Record_Holders[11], QStringLiteral("Ann"));
-    EXPECT_EQ(G.Record_Values[12], 3.0);
+    EXPECT_EQ(G_Records.Record_Holders[11], QStringLiteral("Ann"));
+    EXPECT_EQ(G_Records.Record_Values[12], 3.0);
 
     std::array<bool, 16> ticks{};
     ticks.fill(true);
-    G.CPU_Level = 6;
+    G_Cpu.CPU_Level = 6;
     Run_Game_End_Plan(g.Game_End(ticks, 6), {"", "Ann", "Computer"}, "Shanghai");
     EXPECT_EQ(statLine("Ann", "Shanghai|TotalB|"), QStringLiteral("Shanghai|TotalB|Rounds Played|1|"));
     EXPECT_EQ(statLine("Ann", "Overall|CPU|"), QStringLiteral("Overall|CPU|CPU Level|6|"));

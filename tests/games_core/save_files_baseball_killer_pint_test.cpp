@@ -11,6 +11,12 @@
 #include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/saves.h"
+#include "store/state_achievements.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
+#include "store/state_saves.h"
 #include "support/program_folder_fixture.h"
 #include "support/saved_game_helpers.h"
 
@@ -82,7 +88,7 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     Restore_Pint_Game(loadedPint, "PintBattle 03-14-26 07-45 PM.save", draws({9}));
     EXPECT_EQ(loadedPint.Save_Data(), pint.Save_Data());
     EXPECT_EQ(loadedPint.state().Current_Player, 2);
-    EXPECT_EQ(G.Save_File_List.count('|'), 3) << "all three are remembered for deletion";
+    EXPECT_EQ(G_Saves.Save_File_List.count('|'), 3) << "all three are remembered for deletion";
 }
 
 TEST_F(BkpFilesTest, MissingOrDamagedSavesAreErrors) {
@@ -132,10 +138,10 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     ASSERT_EQ(t.outcome, PintOutcome::Tie);
     Publish_Pint(tie);
     Publish_Game_Over_Report(Pint_Game_Over_Report(tie, t.end));
-    EXPECT_EQ(G.New_Record_Count, 0);
-    EXPECT_EQ(G.GameOver_Winner, -1);
-    EXPECT_EQ(G.GameOver_Stat_Caption, "MPD");
-    EXPECT_EQ(G.GameOver_Count, 2);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
+    EXPECT_EQ(G_Over.GameOver_Winner, -1);
+    EXPECT_EQ(G_Over.GameOver_Stat_Caption, "MPD");
+    EXPECT_EQ(G_Over.GameOver_Count, 2);
     EXPECT_EQ(tie.state().Pint_Throws[2], 15);
 
     PintGame win;
@@ -144,11 +150,11 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     ASSERT_EQ(w.outcome, PintOutcome::LastChanceMissed);
     Publish_Pint(win);
     Publish_Game_Over_Report(Pint_Game_Over_Report(win, w.end));
-    EXPECT_EQ(G.GameOver_Winner, 1);
-    EXPECT_EQ(G.New_Record_Count, 1);
-    EXPECT_EQ(G.Record_Holders[10], "Ann");
-    EXPECT_FLOAT_EQ(static_cast<float>(G.Record_Values[10]), 1.4f);
-    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 1.4);
+    EXPECT_EQ(G_Over.GameOver_Winner, 1);
+    EXPECT_EQ(G_Records.New_Record_Count, 1);
+    EXPECT_EQ(G_Records.Record_Holders[10], "Ann");
+    EXPECT_FLOAT_EQ(static_cast<float>(G_Records.Record_Values[10]), 1.4f);
+    EXPECT_DOUBLE_EQ(G_Over.GameOver_Average[1], 1.4);
 
     // Killer: the record goes to the best player who is not "Computer", whoever won.
     KillerSaveData k;
@@ -166,17 +172,17 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     ASSERT_TRUE(kr.gameOver);
     Publish_Killer(killer);
     Publish_Game_Over_Report(Killer_Game_Over_Report(kr.end));
-    EXPECT_EQ(G.GameOver_Stat_Caption, "Taken");
-    EXPECT_EQ(G.GameOver_Names[1], "Computer");
-    EXPECT_EQ(G.Record_Holders[13], "Ann");
-    EXPECT_EQ(G.Record_Values[13], 2.0);
+    EXPECT_EQ(G_Over.GameOver_Stat_Caption, "Taken");
+    EXPECT_EQ(G_Over.GameOver_Names[1], "Computer");
+    EXPECT_EQ(G_Records.Record_Holders[13], "Ann");
+    EXPECT_EQ(G_Records.Record_Values[13], 2.0);
     EXPECT_TRUE(readFile("Data/Records.txt").join("\n").contains("|Ann|")) << "the records file is saved";
 
     // Baseball: the running values and the winner's records.
     BaseballGame b = extraInningsGame();
     Publish_Baseball(b);
-    EXPECT_TRUE(G.Baseball_Extra_Innings);
-    EXPECT_EQ(G.Game_Player_Names[3], "Cid");
+    EXPECT_TRUE(G_Game.Baseball_Extra_Innings);
+    EXPECT_EQ(G_Game.Game_Player_Names[3], "Cid");
 }
 
 TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
@@ -185,7 +191,9 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
         writeFile("Players/" + name + ".Achievements", readFile("Players/BlankAchievements.txt"));
     }
     std::vector<std::pair<QString, int>> popups;
-    File_IO::Unlocked_Popup_Hook() = [&] { popups.emplace_back(G.Achievement_Player, G.Achievement_Id); };
+    File_IO::Unlocked_Popup_Hook() = [&] {
+        popups.emplace_back(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
+    };
     BaseballGame g;
     g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, false);
     BaseballCommitResult r;
@@ -195,11 +203,11 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
     ASSERT_TRUE(r.gameOver);
     Publish_Baseball(g);
     Publish_Game_Over_Report(Baseball_Game_Over_Report(g, r.end));
-    EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
-    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.33);
-    G.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window
-    G.CPU_Level = 7;
-    Hand_Over_Game_End(g.Game_End_Awards(r.end, Stats_Ticks<5>(), G.CPU_Level), r.end.rows, "Baseball");
+    EXPECT_EQ(G_Over.GameOver_Stat_Caption, "RPI");
+    EXPECT_DOUBLE_EQ(G_Over.GameOver_Average[1], 3.33);
+    G_Over.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window
+    G_Cpu.CPU_Level = 7;
+    Hand_Over_Game_End(g.Game_End_Awards(r.end, Stats_Ticks<5>(), G_Cpu.CPU_Level), r.end.rows, "Baseball");
     File_IO::Unlocked_Popup_Hook() = nullptr;
 
     const QStringList ann = readFile("Players/Ann.stats");

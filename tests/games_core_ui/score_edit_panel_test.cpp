@@ -6,7 +6,7 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
 #include "support/display_scale.h"
 
 #include <QApplication>
@@ -83,8 +83,8 @@ TEST(ScoreEditPanelTest, KeysOpeningClosingAndRefusal) {
 // theme's text colour on its cap of the theme's background, as on the settings panel.
 TEST(ScoreEditPanelTest, KeyboardSymbolLiesWholeInThePanelAndReadsInTheTheme) {
     platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-    const int oldBackground = G.Color_Background;
-    G.Color_Background = 0x442A1F;
+    const int oldBackground = G_Colours.Color_Background;
+    G_Colours.Color_Background = 0x442A1F;
     const QColor text(Qt::white);
     for (const double factor : {720 / 1080.0, 1.0, 2.0}) {
         SCOPED_TRACE(factor);
@@ -105,7 +105,7 @@ TEST(ScoreEditPanelTest, KeyboardSymbolLiesWholeInThePanelAndReadsInTheTheme) {
 
         const QImage picture = panel->grab().toImage();
         const QColor cap = picture.pixelColor(key.left() + platform::ui::dp(3), key.center().y());
-        EXPECT_EQ(cap, Menus::Theme_Color(G.Color_Background)) << cap.name().toStdString() << " beside the symbol";
+        EXPECT_EQ(cap, Menus::Theme_Color(G_Colours.Color_Background)) << cap.name().toStdString() << " beside the symbol";
         int inks = 0;
         for (int y = key.top(); y <= key.bottom(); ++y)
             for (int x = key.left(); x <= key.right(); ++x) {
@@ -116,7 +116,7 @@ TEST(ScoreEditPanelTest, KeyboardSymbolLiesWholeInThePanelAndReadsInTheTheme) {
             }
         EXPECT_GE(inks, 20) << "the symbol drawn in the text colour";
     }
-    G.Color_Background = oldBackground;
+    G_Colours.Color_Background = oldBackground;
 }
 
 } // namespace

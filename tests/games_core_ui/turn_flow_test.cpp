@@ -6,6 +6,9 @@
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -56,10 +59,10 @@ class TurnFlowTest : public ::testing::Test {
         screen.Load();
         screen.show();
         screen.fraSettings->hide();
-        G.Game_In_Progress = true;
+        G_Game.Game_In_Progress = true;
     }
     void TearDown() override {
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         setGameShell(previousShell);
     }
     RecordingShell shell;
@@ -82,7 +85,7 @@ TEST_F(TurnFlowTest, EndTurnIsRefusedOrRunsWithTheTurnBusy) {
     };
     for (const Case& c : cases) {
         screen.turnBusy_ = c.busy;
-        G.Game_In_Progress = c.gameOn;
+        G_Game.Game_In_Progress = c.gameOn;
         screen.fraSettings->setVisible(c.settings);
         bool ran = false, busyInside = false;
         screen.Run_End_Turn(c.running, Failure::Reported, [&] {
@@ -152,7 +155,7 @@ TEST_F(TurnFlowTest, ComputerDartsLockUndoAndStopWithTheGame) {
     darts.clear();
     EXPECT_FALSE(screen.Throw_Computer_Darts([&](const CPU_Player::Turn_Context&, int d) {
         darts.push_back(d);
-        if (d == 1) G.Game_In_Progress = false; // the game ends
+        if (d == 1) G_Game.Game_In_Progress = false; // the game ends
         return true;
     })) << "a turn cut short by the end of the game says so";
     EXPECT_EQ(darts, (std::vector<int>{1}));
@@ -179,7 +182,7 @@ TEST_F(TurnFlowTest, TheEndOfAGameRunsInItsOrderAndStopsWithTheScreen) {
     for (const bool closes : {false, true}) {
         QPointer<TurnFlowScreen> ending(new TurnFlowScreen);
         ending->Load();
-        G.New_Record_Count = 3;
+        G_Records.New_Record_Count = 3;
         QStringList steps;
         ending->Run_Game_End(QStringLiteral("Game_Over"),
                              {[&] { steps << "freeze"; },
@@ -193,11 +196,11 @@ TEST_F(TurnFlowTest, TheEndOfAGameRunsInItsOrderAndStopsWithTheScreen) {
                               },
                               [&] {
                                   steps << QStringLiteral("window %1 %2 %3 %4 winner %5 new records %6")
-                                               .arg(G.GameOver_Names[1], G.GameOver_Stats_On[2],
-                                                    G.GameOver_Stat_Caption)
-                                               .arg(G.GameOver_Count)
-                                               .arg(G.GameOver_Winner)
-                                               .arg(G.New_Record_Count);
+                                               .arg(G_Over.GameOver_Names[1], G_Over.GameOver_Stats_On[2],
+                                                    G_Over.GameOver_Stat_Caption)
+                                               .arg(G_Over.GameOver_Count)
+                                               .arg(G_Over.GameOver_Winner)
+                                               .arg(G_Records.New_Record_Count);
                                   if (!closes) return;
                                   ending->deleteLater();
                                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

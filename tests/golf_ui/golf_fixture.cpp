@@ -5,7 +5,6 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
@@ -13,6 +12,7 @@
 #include "store/records_support.h"
 #include "store/saves.h"
 #include "store/sounds_file.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ void GolfScreenTest::SetUp() {
     Golf_Defaults().Holes = 1;
     Golf_Defaults().Color = 0;
     Golf_Defaults().Avatar = 1;
-    G.Current_Game = QStringLiteral("  Golf");
+    G_Game.Current_Game = QStringLiteral("  Golf");
 }
 
 void GolfScreenTest::Adjust_Data_Files() {
@@ -54,7 +54,7 @@ frmGolf& GolfScreenTest::openScreen() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     screen = new frmGolf();
-    G.Current_Form = screen;
+    G_Game.Current_Form = screen;
     screen->Load();
     screen->show();
     return *screen;
@@ -81,8 +81,8 @@ void GolfScreenTest::stroke(int strokes) {
 }
 
 void GolfScreenTest::holeAll(int strokes) {
-    const int hole = G.Golf_Hole;
-    while (G.Game_In_Progress && G.Golf_Hole == hole)
+    const int hole = G_Game.Golf_Hole;
+    while (G_Game.Game_In_Progress && G_Game.Golf_Hole == hole)
         stroke(strokes);
 }
 

@@ -1,11 +1,14 @@
 #include "golf_ui/golf_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_saves.h"
 
 #include "computer/cpu_aim.h"
 #include "computer/cpu_throw.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 #include "store/saves.h"
 #include "support/desktop_press_ui.h"
 
@@ -46,7 +49,7 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     Golf_Modal_Answerer modal;
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Bob")}, 2, true);
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
     EXPECT_TRUE(s.fraSettings->isHidden());
@@ -61,19 +64,19 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     key(Qt::Key_4, QStringLiteral("4"));
     EXPECT_EQ(cell(s, 1, 1), "4");
     EXPECT_EQ(s.Cell_Text_Colour(1, 1), QColor(0, 0, 0));
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_TRUE(s.lblTotal[1]->text().isEmpty());
     key(Qt::Key_Return);
     EXPECT_EQ(backOf(s, 1, 1), "#e0e0e0");
     EXPECT_EQ(s.lblTotal[1]->text(), "4");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob");
     EXPECT_EQ(backOf(s, 2, 1), "#00ff00");
     // Bob finishes an empty hole: 5 in red.
     stroke(0);
     EXPECT_EQ(cell(s, 2, 1), "5");
     EXPECT_EQ(s.Cell_Text_Colour(2, 1), QColor(255, 0, 0));
-    EXPECT_EQ(G.Golf_Hole, 2);
+    EXPECT_EQ(G_Game.Golf_Hole, 2);
     EXPECT_EQ(s.game().state().Round_Number, 2);
     EXPECT_EQ(sounds.played, (QStringList{"Good.wav", "Zero.wav"}));
 
@@ -99,28 +102,28 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_TRUE(s.fraScore->isHidden());
     EXPECT_EQ(cell(s, 1, 1), "3");
     EXPECT_EQ(s.lblTotal[1]->text(), "12"); // 3 + 2 + 2 + 5 x 1
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     // A pick on the graphical key on the current hole finishes it (inner single: 3).
     s.optScoringOptions[1]->setChecked(true);
     s.Hole_Cell_Click(1, 9);
     ASSERT_TRUE(s.imgVertScore->isVisible());
     s.imgVertScore_MouseDown(5000);
     EXPECT_EQ(cell(s, 1, 9), "3");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 
     modal.onGameOver = [](frmGameOver&) {
-        EXPECT_EQ(G.GameOver_Count, 2);
-        EXPECT_EQ(G.GameOver_Winner, 1);
-        EXPECT_EQ(G.GameOver_Stat_Caption, "SPH");
-        EXPECT_EQ(G.GameOver_Names[1], "Anna");
-        EXPECT_EQ(G.GameOver_Wins[1], 1);
-        EXPECT_EQ(G.GameOver_Losses[2], 1);
-        EXPECT_FLOAT_EQ(float(G.GameOver_Average[1]), 1.67f); // 15 strokes over 9 holes
-        EXPECT_FALSE(G.Game_In_Progress);
+        EXPECT_EQ(G_Over.GameOver_Count, 2);
+        EXPECT_EQ(G_Over.GameOver_Winner, 1);
+        EXPECT_EQ(G_Over.GameOver_Stat_Caption, "SPH");
+        EXPECT_EQ(G_Over.GameOver_Names[1], "Anna");
+        EXPECT_EQ(G_Over.GameOver_Wins[1], 1);
+        EXPECT_EQ(G_Over.GameOver_Losses[2], 1);
+        EXPECT_FLOAT_EQ(float(G_Over.GameOver_Average[1]), 1.67f); // 15 strokes over 9 holes
+        EXPECT_FALSE(G_Game.Game_In_Progress);
     };
     stroke(4);
     EXPECT_EQ(modal.entries(QStringLiteral("GameOver")).size(), 1);
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_FALSE(s.KeyPreview);
     EXPECT_EQ(s.lblTotal[1]->text(), "15");
     EXPECT_EQ(s.lblTotal[2]->text(), "39");
@@ -171,11 +174,11 @@ TEST_F(GolfGameTest, PickerOpensOnlyOnTheThrowersPlayedCellsAndKeysWaitForAGame)
     // Before START stroke keys and Enter change nothing.
     key(Qt::Key_3, QStringLiteral("3"));
     key(Qt::Key_Return);
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
 
     // Names in boxes 1 and 3 only: three players, slot 2 plays as "Player 2"; a long name shrinks.
     start({QStringLiteral("Anna"), QString(), QStringLiteral("WWWWWWWWWWW")});
-    EXPECT_EQ(G.Number_Of_Players, 3);
+    EXPECT_EQ(G_Game.Number_Of_Players, 3);
     EXPECT_EQ(s.lblPlayer[2]->text(), "Player 2");
     EXPECT_EQ(twips(s.lblPlayer[1]->width()), frmGolf::kNameWidth);
     EXPECT_NEAR(twips(s.lblPlayer[1]->x() + s.lblPlayer[1]->width() / 2), frmGolf::kNameCentre, 15);
@@ -205,7 +208,7 @@ TEST_F(GolfGameTest, PickerOpensOnlyOnTheThrowersPlayedCellsAndKeysWaitForAGame)
     } const bands[] = {{1000, 5}, {1649, 5}, {1650, 1}, {2000, 1},
                        {3000, 4}, {4000, 2}, {4425, 3}, {6000, 3}};
     for (const Band& b : bands) {
-        const int player = G.Current_Player, hole = G.Golf_Hole;
+        const int player = G_Game.Current_Player, hole = G_Game.Golf_Hole;
         s.Hole_Cell_Click(player, hole);
         ASSERT_TRUE(s.imgVertScore->isVisible()) << b.y;
         // While the picker is open the keys do not reach the card.
@@ -232,8 +235,8 @@ TEST_F(GolfGameTest, AClickOnTheCurrentCellOpensThePickerOnTheDesktop) {
     start({QStringLiteral("Anna"), QStringLiteral("Bob")});
     stroke(4);
     stroke(4);
-    ASSERT_EQ(G.Current_Player, 1);
-    ASSERT_EQ(G.Golf_Hole, 2);
+    ASSERT_EQ(G_Game.Current_Player, 1);
+    ASSERT_EQ(G_Game.Golf_Hole, 2);
     ASSERT_TRUE(s.shpCPBox->geometry().contains(s.lblPHole[1][2]->geometry().center()));
     for (int hole : {1, 2}) {
         desktop_press::Click_Centre(s, *s.lblPHole[1][size_t(hole)]);
@@ -241,29 +244,29 @@ TEST_F(GolfGameTest, AClickOnTheCurrentCellOpensThePickerOnTheDesktop) {
         s.imgVertScore_MouseDown(4000); // treble: 2 strokes
         EXPECT_EQ(cell(s, 1, hole), "2") << "hole " << hole;
     }
-    EXPECT_EQ(G.Current_Player, 2) << "the pick on the current hole finished it";
+    EXPECT_EQ(G_Game.Current_Player, 2) << "the pick on the current hole finished it";
 }
 
 // The computer writes its own stroke and finishes its hole; computers in a row play on, and a tie
 // for the lowest total has no winner.
 TEST_F(GolfGameTest, ComputersPlayTheirHolesAtOnceAndATieHasNoWinner) {
     Golf_Modal_Answerer modal;
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // never misses its aim, the hole's double
-    G.CPU_Level = 8;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2; // never misses its aim, the hole's double
+    G_Cpu.CPU_Level = 8;
     frmGolf& s = openScreen();
     start({QStringLiteral("Computer"), QStringLiteral("Anna"), QStringLiteral("Computer")}, 2);
     EXPECT_EQ(cell(s, 1, 1), "1") << "the computer played hole 1 at START";
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     stroke(1); // Anna; then computer 3 and computer 1 play on without a key
     EXPECT_EQ(cell(s, 3, 1), "1");
     EXPECT_EQ(cell(s, 1, 2), "1");
-    EXPECT_EQ(G.Current_Player, 2);
-    EXPECT_EQ(G.Golf_Hole, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
+    EXPECT_EQ(G_Game.Golf_Hole, 2);
     // A key during the game only ever reaches Anna's cell.
-    for (int h = 2; h <= 9 && G.Game_In_Progress; ++h)
+    for (int h = 2; h <= 9 && G_Game.Game_In_Progress; ++h)
         stroke(1);
     EXPECT_EQ(modal.entries(QStringLiteral("GameOver")).size(), 1);
-    EXPECT_EQ(G.GameOver_Winner, -1);
+    EXPECT_EQ(G_Over.GameOver_Winner, -1);
     EXPECT_EQ(s.game().state().Golf_Wins[2], 0);
     EXPECT_EQ(s.game().state().Golf_Losses[2], 0);
     EXPECT_EQ(awarded, (std::vector<std::pair<QString, int>>{{"Anna", 14}})) << "computers earn nothing";
@@ -276,10 +279,10 @@ TEST_F(GolfGameTest, ComputersPlayTheirHolesAtOnceAndATieHasNoWinner) {
 
 TEST_F(GolfGameTest, AGameOfComputersOnlyRunsToTheEndFromStart) {
     Golf_Modal_Answerer modal;
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2;
     frmGolf& s = openScreen();
     start({QStringLiteral("Computer"), QStringLiteral("Computer")});
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(modal.entries(QStringLiteral("GameOver")).size(), 1);
     EXPECT_EQ(cell(s, 2, 18), "1");
     EXPECT_EQ(s.lblTotal[1]->text(), "18");
@@ -290,14 +293,14 @@ TEST_F(GolfGameTest, AGameOfComputersOnlyRunsToTheEndFromStart) {
 // the level in the statistics, the 18-hole record.
 TEST_F(GolfGameTest, BeatingTheComputerAtLevel8OverAll18) {
     Golf_Modal_Answerer modal;
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 30000;
-    G.CPU_Level = 8;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 30000;
+    G_Cpu.CPU_Level = 8;
     platform::ScopedRandomSequence far({0.0f, 0.999f}); // every computer dart lands off the board
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Computer")});
-    for (int h = 1; h <= 18 && G.Game_In_Progress; ++h)
+    for (int h = 1; h <= 18 && G_Game.Game_In_Progress; ++h)
         stroke(3);
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(cell(s, 2, 18), "5");
     EXPECT_EQ(s.lblTotal[2]->text(), "90");
     EXPECT_EQ(awarded,
@@ -318,7 +321,7 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     QDir().mkpath(path(QStringLiteral("Saves")));
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Bob")}, 3, true);
-    EXPECT_EQ(G.Golf_Hole, 10);
+    EXPECT_EQ(G_Game.Golf_Hole, 10);
     EXPECT_EQ(s.game().state().Round_Number, 1);
     s.Hole_Cell_Click(1, 5);
     EXPECT_FALSE(s.Picker_Open()) << "holes 1 to 9 are not played in a back nine";
@@ -341,23 +344,23 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Hole 9:")));
 
     // A fresh screen with other options and a stray name in box 3 resumes the saved game.
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     frmGolf& r = openScreen();
     r.optHoles[1]->setChecked(true);
     r.chkColor->setChecked(false);
     r.cboPlayer[3]->setEditText(QStringLiteral("Cleo"));
-    G.Loading_Save = true;
-    G.Selected_Save = file;
+    G_Saves.Loading_Save = true;
+    G_Saves.Selected_Save = file;
     r.lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
     EXPECT_TRUE(r.optHoles[3]->isChecked());
     EXPECT_TRUE(r.chkColor->isChecked());
-    EXPECT_EQ(G.Number_Of_Players, 2);
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
     EXPECT_TRUE(r.cboPlayer[3]->currentText().isEmpty());
-    EXPECT_EQ(G.Golf_Hole, 12);
+    EXPECT_EQ(G_Game.Golf_Hole, 12);
     EXPECT_EQ(r.game().state().Round_Number, 3);
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(r.lblPlayerNow->text(), "Anna");
     EXPECT_EQ(cell(r, 1, 10), "2");
     EXPECT_EQ(backOf(r, 1, 10), "#e0e0e0");
@@ -366,17 +369,17 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     EXPECT_EQ(backOf(r, 1, 12), "#00ff00");
     stroke(0); // Enter takes the typed 1: a hole in one
     EXPECT_EQ(r.lblTotal[1]->text(), "6");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(sounds.played.last(), "Fanfare.wav");
 }
 
 TEST_F(GolfGameTest, AfterAResumeThatStartedNothingTheCardTakesNoStroke) {
     Golf_Modal_Answerer modal;
     frmGolf& s = openScreen();
-    G.Loading_Save = true;
-    G.Selected_Save = QStringLiteral("Golf 01-01-26 10-00 AM.save");
+    G_Saves.Loading_Save = true;
+    G_Saves.Selected_Save = QStringLiteral("Golf 01-01-26 10-00 AM.save");
     s.lblStart_Click();
-    ASSERT_FALSE(G.Game_In_Progress);
+    ASSERT_FALSE(G_Game.Game_In_Progress);
     key(Qt::Key_3, QStringLiteral("3"));
     EXPECT_TRUE(cell(s, 1, 1).isEmpty());
 }
@@ -406,11 +409,11 @@ TEST_F(GolfGameTest, NothingButSpaceReachesTheCardWhileAHoleIsFinishing) {
     EXPECT_FALSE(s.Picker_Open());
     EXPECT_EQ(cell(s, 1, 1), "2");
     EXPECT_TRUE(cell(s, 2, 1).isEmpty());
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_TRUE(modal.log.isEmpty());
 
     // The colour theme finds every control it paints on this screen.
-    G.Current_Form = &s;
+    G_Game.Current_Form = &s;
     Menus::Set_Form_Colors();
     EXPECT_TRUE(modal.log.isEmpty()) << modal.log.join('\n').toStdString();
 }
@@ -421,8 +424,8 @@ TEST_F(GolfGameTest, AComputerDartScoresItsRingOnTheHoleAndFiveOffIt) {
     Golf_Modal_Answerer modal;
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Bob")});
-    ASSERT_EQ(G.Golf_Hole, 1);
-    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(G_Game.Golf_Hole, 1);
+    ASSERT_EQ(G_Game.Current_Player, 1);
     struct Case {
         const char* name;
         float r1, r2; // from the centre: 0.05 points at the 1, 0.5 at the 3; the distance picks the ring
@@ -442,13 +445,13 @@ TEST_F(GolfGameTest, AComputerDartScoresItsRingOnTheHoleAndFiveOffIt) {
         {"a player above 4 is written nowhere", 0.05f, 0.495f, 5, 1, "5"},
     };
     for (const Case& c : cases) {
-        G.Current_Player = c.player;
+        G_Game.Current_Player = c.player;
         platform::ScopedRandomSequence sequence({c.r1, c.r2});
         CPU_Player::CPU_Turn(CPU_Player::Turn_Context{&s}, 7170, 7200, 20000, 1);
-        EXPECT_EQ(G.Last_Throw_Ring, c.ring) << c.name;
+        EXPECT_EQ(G_Cpu.Last_Throw_Ring, c.ring) << c.name;
         EXPECT_EQ(cell(s, 1, 1), QString::fromLatin1(c.cell)) << c.name;
     }
-    G.Current_Player = 1;
+    G_Game.Current_Player = 1;
 }
 
 // The computer's hole dart by dart: it throws on while the ring before leaves the hole open, and an
@@ -459,8 +462,8 @@ TEST_F(GolfGameTest, TheComputersHoleEndsWithTheLastDartThrown) {
     start({QStringLiteral("Anna"), QStringLiteral("Bob")});
     for (int h = 1; h <= 6; ++h)
         holeAll(3);
-    ASSERT_EQ(G.Golf_Hole, 7);
-    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(G_Game.Golf_Hole, 7);
+    ASSERT_EQ(G_Game.Current_Player, 1);
     // All zones 2000. Toward the centre by 600 twips from the double gives the outer single;
     // sideways by 600 from the treble lands on the 16; sideways by 800 from the single too.
     struct Case {
@@ -481,13 +484,13 @@ TEST_F(GolfGameTest, TheComputersHoleEndsWithTheLastDartThrown) {
          {"S7", "T16", "S16"},
          "5"},
     };
-    G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = 2000;
+    G_Cpu.D_Zone = G_Cpu.S_Zone = G_Cpu.T_Zone = G_Cpu.B_Zone = 2000;
     for (const Case& c : cases) {
-        G.Last_Throw_Ring = 5; // left over from the hole before
+        G_Cpu.Last_Throw_Ring = 5; // left over from the hole before
         platform::ScopedRandomSequence sequence(c.randoms);
         QStringList thrown;
         for (int dart = 1; dart <= 3; ++dart)
-            if (const auto t = CPU_Player::Golf_AI(CPU_Player::Turn_Context{&s}, G.Golf_Hole, dart))
+            if (const auto t = CPU_Player::Golf_AI(CPU_Player::Turn_Context{&s}, G_Game.Golf_Hole, dart))
                 thrown << t->mark;
         EXPECT_EQ(thrown, c.marks) << c.name;
         EXPECT_EQ(cell(s, 1, 7), QString::fromLatin1(c.cell)) << c.name;

@@ -6,7 +6,8 @@
 #include "settings/ui/frm_image_setup.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_pictures.h"
 #include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
@@ -41,10 +42,10 @@ class ImageSetsTest : public ProgramFolderTest {
   protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        G.Default_Image_Set = QStringLiteral("Vantorel");
-        G.Display_Interval = 30;
-        G.Close_Delay = 3;
-        G.Images_Title = QStringLiteral("Tonight");
+        G_Pictures.Default_Image_Set = QStringLiteral("Vantorel");
+        G_Pictures.Display_Interval = 30;
+        G_Pictures.Close_Delay = 3;
+        G_Pictures.Images_Title = QStringLiteral("Tonight");
         frmImageSetup::File_Chooser = [this](QWidget*, const QString& title, const QString& filter,
                                              const QString& folder) {
             dialogTitle = title;
@@ -96,8 +97,8 @@ class ImageSetsTest : public ProgramFolderTest {
     // Opens the screen in the theme's colours and shows it with the default set, its third picture
     // chosen, and the set emptied, calling `at` with the screen and a name for each.
     void Each_View(const std::function<void(frmImageSetup& s, const QString& name)>& at) {
-        G.Color_Background = 0xFF0000; // blue title bar
-        G.Color_Text = 0xFFFFFF;
+        G_Colours.Color_Background = 0xFF0000; // blue title bar
+        G_Colours.Color_Text = 0xFFFFFF;
         QPointer<frmImageSetup> s = open();
         at(*s, QStringLiteral("default_set"));
         s->Choose_Picture(2);

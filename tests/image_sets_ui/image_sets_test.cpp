@@ -1,5 +1,8 @@
 // The image-set setup screen: loading, editing, saving, deleting sets and the show's settings.
 #include "image_sets_fixture.h"
+#include "store/state_locks.h"
+#include "store/state_pictures.h"
+#include "store/state_setup.h"
 
 #include "settings/image_set_files.h"
 #include "store/image_sets.h"
@@ -70,7 +73,7 @@ TEST_F(ImageSetsTest, NewSetIsSavedFromTheProgramFolderAndBecomesTheDefault) {
     EXPECT_EQ(readFile(QStringLiteral("Data/ImageSets.lst")),
               (QStringList{QStringLiteral("Vantorel"), QStringLiteral("Holiday Pics")}));
     EXPECT_EQ(readFile(QStringLiteral("Data/Vantorel.set")), before);
-    EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Holiday Pics"));
+    EXPECT_EQ(G_Pictures.Default_Image_Set, QStringLiteral("Holiday Pics"));
     EXPECT_EQ(s->cboImageSet->currentText(), QStringLiteral("Holiday Pics"));
     EXPECT_EQ(s->lstImage->count(), 5);
     EXPECT_FALSE(s->ImageSetChanged);
@@ -116,12 +119,12 @@ TEST_F(ImageSetsTest, ASetKeepsItsPicturesWhenTheProgramFolderMoves) {
     ASSERT_TRUE(copyTree(dir.path(), folder));
     platform::setAppPath(folder);
     // The picture show reads the set from the moved folder...
-    G.Default_Image_Set = QStringLiteral("Cup Night");
+    G_Pictures.Default_Image_Set = QStringLiteral("Cup Night");
     File_IO::Load_Image_Set();
-    ASSERT_EQ(G.Image_Set_Count, 6);
-    EXPECT_EQ(G.Image_Set_Files[1], folder + QStringLiteral("/Images/Sets/Board.jpg"));
-    EXPECT_EQ(G.Image_Set_Files[5], folder + QStringLiteral("/Images/Sets/Dart.jpg"));
-    EXPECT_EQ(G.Image_Set_Files[6], outside);
+    ASSERT_EQ(G_Pictures.Image_Set_Count, 6);
+    EXPECT_EQ(G_Pictures.Image_Set_Files[1], folder + QStringLiteral("/Images/Sets/Board.jpg"));
+    EXPECT_EQ(G_Pictures.Image_Set_Files[5], folder + QStringLiteral("/Images/Sets/Dart.jpg"));
+    EXPECT_EQ(G_Pictures.Image_Set_Files[6], outside);
     // ...and so does the setup screen, which finds and previews each picture there.
     QPointer<frmImageSetup> moved = open();
     ASSERT_EQ(moved->Image_Paths().size(), 6);
@@ -164,7 +167,7 @@ TEST_F(ImageSetsTest, SetNamesThatCannotBeFileNamesAreRefused) {
         EXPECT_EQ(dataFiles(), filesBefore) << c.name;
         EXPECT_EQ(readFile(QStringLiteral("Data/ImageSets.lst")), listBefore) << c.name;
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Escape.set")))) << c.name;
-        EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Vantorel")) << c.name;
+        EXPECT_EQ(G_Pictures.Default_Image_Set, QStringLiteral("Vantorel")) << c.name;
     }
     EXPECT_FALSE(Image_Sets::Set_File(QStringLiteral("../Escape")).has_value());
 }
@@ -173,7 +176,7 @@ TEST_F(ImageSetsTest, DeletingASetRemovesItsFileAndListEntry) {
     writeFile(QStringLiteral("Data/Spare.set"), {QStringLiteral("\\Images\\Sets\\Dart.jpg")});
     writeFile(QStringLiteral("Data/ImageSets.lst"),
               {QStringLiteral("Vantorel"), QStringLiteral("Spare"), QStringLiteral("Gone")});
-    G.Default_Image_Set = QStringLiteral("Spare");
+    G_Pictures.Default_Image_Set = QStringLiteral("Spare");
     QPointer<frmImageSetup> s = open();
     EXPECT_EQ(s->ImageSetIndex, 1);
     EXPECT_EQ(entries(*s), QStringList{QStringLiteral("Dart.jpg")});
@@ -234,21 +237,21 @@ TEST_F(ImageSetsTest, ClosingStoresTheDefaultSetAndShowSettings) {
     EXPECT_FALSE(s->isUnloaded());
     s->txtImagesTitle->setText(QStringLiteral("Darts Night"));
     s->cboImageInterval->setCurrentIndex(4); // "End of Game"
-    EXPECT_EQ(G.Display_Interval, 99) << "the interval is in force at once";
+    EXPECT_EQ(G_Pictures.Display_Interval, 99) << "the interval is in force at once";
     s->cboCloseDelay->setCurrentIndex(0);
     s->cboCloseDelay_Click();
-    EXPECT_EQ(G.Close_Delay, 0);
+    EXPECT_EQ(G_Pictures.Close_Delay, 0);
     s->lblClose_Click(); // nothing changed: no question
     QCoreApplication::processEvents(); // the closed screen deletes itself
     EXPECT_TRUE(isClosed(s));
-    EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Spare"));
+    EXPECT_EQ(G_Pictures.Default_Image_Set, QStringLiteral("Spare"));
     const QStringList settings = readFile(QStringLiteral("Data/Settings.txt"));
     for (const char* line :
          {"Default Image Set: Spare", "Images Title: Darts Night", "Display Interval: 99", "Close Delay: 0"})
         EXPECT_TRUE(settings.contains(QString::fromLatin1(line))) << line;
     // The picture show's list was reloaded from the new default set.
-    EXPECT_EQ(G.Image_Set_Count, 2);
-    EXPECT_EQ(QFileInfo(G.Image_Set_Files[2]).fileName(), QStringLiteral("Pint.jpg"));
+    EXPECT_EQ(G_Pictures.Image_Set_Count, 2);
+    EXPECT_EQ(QFileInfo(G_Pictures.Image_Set_Files[2]).fileName(), QStringLiteral("Pint.jpg"));
 }
 
 TEST_F(ImageSetsTest, IntervalTextsMapToStoredValues) {
@@ -263,11 +266,11 @@ TEST_F(ImageSetsTest, IntervalTextsMapToStoredValues) {
                           {99, "End of Game", 99},
                           {45, "15 Minutes", 15}};
     for (const Case& c : cases) {
-        G.Display_Interval = c.stored;
+        G_Pictures.Display_Interval = c.stored;
         QPointer<frmImageSetup> s = open();
         EXPECT_EQ(s->cboImageInterval->currentText(), QString::fromLatin1(c.shown)) << c.stored;
         s->lblClose_Click();
-        EXPECT_EQ(G.Display_Interval, c.afterClose) << c.stored;
+        EXPECT_EQ(G_Pictures.Display_Interval, c.afterClose) << c.stored;
         delete s;
     }
     EXPECT_EQ(Image_Sets::Interval_From_Text(QStringLiteral("Never")), 0);
@@ -283,7 +286,7 @@ TEST_F(ImageSetsTest, ClosingAfterEditsSavesOverTheSetWithoutTheOverwriteQuestio
     s->lblClose_Click();
     EXPECT_EQ(yes.texts, QStringList{QStringLiteral("Image Set Changed|This image set has changed.\n"
                                                     "Do you want to save the changes?")});
-    EXPECT_FALSE(G.Image_Set_Auto_Save);
+    EXPECT_FALSE(G_Setup.Image_Set_Auto_Save);
     const QStringList lines = readFile(QStringLiteral("Data/Vantorel.set"));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), QStringLiteral("\\Images\\Sets\\Dart.jpg"));
@@ -301,7 +304,7 @@ TEST_F(ImageSetsTest, EscLeavesFilesAndSettingsUntouched) {
     EXPECT_TRUE(isClosed(s));
     EXPECT_EQ(readFile(QStringLiteral("Data/Vantorel.set")), set);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Data/Settings.txt"))));
-    EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Vantorel"));
+    EXPECT_EQ(G_Pictures.Default_Image_Set, QStringLiteral("Vantorel"));
 }
 
 TEST_F(ImageSetsTest, RemovingAndMovingPictures) {
@@ -417,7 +420,7 @@ TEST_F(ImageSetsTest, SetupMenuOpensTheScreenUnlessLocked) {
         EXPECT_TRUE(Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Images")));
         EXPECT_EQ(script.remaining(), 0);
     }
-    G.Lock_Image_Setup = true;
+    G_Locks.Lock_Image_Setup = true;
     platform::ui::ModalScript none;
     Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Images"));
     EXPECT_TRUE(none.shown().isEmpty());
@@ -433,7 +436,7 @@ TEST_F(ImageSetsTest, ClosingAfterTypingANewNameAsksToRename) {
     for (const Case& c : cases) {
         QFile::remove(path(QStringLiteral("Data/Renamed.set")));
         writeFile(QStringLiteral("Data/ImageSets.lst"), {QStringLiteral("Vantorel")});
-        G.Default_Image_Set = QStringLiteral("Vantorel");
+        G_Pictures.Default_Image_Set = QStringLiteral("Vantorel");
         QPointer<frmImageSetup> s = open();
         Type_Set_Name(*s, QStringLiteral("Renamed"));
         Popups answers{c.answer};
@@ -441,7 +444,7 @@ TEST_F(ImageSetsTest, ClosingAfterTypingANewNameAsksToRename) {
         EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Image Set Changed")}) << c.answer;
         EXPECT_TRUE(answers.texts.value(0).contains(QStringLiteral("NAME has changed"))) << c.answer;
         EXPECT_TRUE(isClosed(s)) << c.answer;
-        EXPECT_EQ(G.Default_Image_Set, QString::fromLatin1(c.defaultAfter)) << c.answer;
+        EXPECT_EQ(G_Pictures.Default_Image_Set, QString::fromLatin1(c.defaultAfter)) << c.answer;
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("Data/Renamed.set"))), c.newFile) << c.answer;
         EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Data/Vantorel.set")))) << c.answer;
         EXPECT_TRUE(
@@ -468,8 +471,8 @@ TEST_F(ImageSetsTest, AFailedSaveIsReportedListsNoNameAndKeepsTheScreenOpen) {
         EXPECT_TRUE(ok.texts.value(0).contains(QStringLiteral("lblSave_Click in frmImageSetup")));
     }
     EXPECT_EQ(readFile(QStringLiteral("Data/ImageSets.lst")), list);
-    EXPECT_EQ(G.Default_Image_Set, QStringLiteral("Vantorel"));
-    EXPECT_FALSE(G.Image_Set_Auto_Save);
+    EXPECT_EQ(G_Pictures.Default_Image_Set, QStringLiteral("Vantorel"));
+    EXPECT_FALSE(G_Setup.Image_Set_Auto_Save);
 
     // Closing: the user wants the changes saved; the save fails, so the edits stay on screen.
     s->Choose_Picture(0);

@@ -1,14 +1,14 @@
 #include "killer_ui/killer_fixture.h"
 
-#include "store/globals.h"
+#include "store/state_colours.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 void KillerScreenTest::SetUp() {
     GameScreenTest::SetUp();
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0xFFFFFF;
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0xFFFFFF;
 }
 
 frmKiller& KillerScreenTest::openScreen(const QStringList& names, const QStringList& numbers) {

@@ -1,4 +1,8 @@
 #include "killer_ui/killer_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
 
 #include "board/dartboard.h"
 #include "games/killer/killer_save.h"
@@ -12,7 +16,6 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
 
@@ -80,9 +83,9 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     frmKiller& s = openScreen({"Anna", "Bob", "Cara"}, {"5", "17", "20"});
     s.optLives[0]->setChecked(true); // 2 lives
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_TRUE(s.fraSettings->isHidden());
-    EXPECT_EQ(G.Number_Of_Players, 3);
+    EXPECT_EQ(G_Game.Number_Of_Players, 3);
     EXPECT_EQ(s.lblPlayerNow->text(), "Anna");
     EXPECT_EQ(s.lblPlayerScore[2]->text(), "17");
     EXPECT_TRUE(s.lblPlayer[4]->isHidden());
@@ -103,7 +106,7 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     // Two darts taken back: the right button and Backspace; Bob has both lives again.
     rightClickBoard();
     key(Qt::Key_Backspace);
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     EXPECT_TRUE(s.lblDartValue[2]->text().isEmpty());
     EXPECT_TRUE(s.imgBarrel[2]->isHidden());
     EXPECT_EQ(livesShown(s, 2), "2 lives");
@@ -114,7 +117,7 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_FALSE(s.lblKiller[2]->isVisible());
     EXPECT_EQ(dotsShown(s), (QStringList{"5:green", "20:yellow"})) << "the dot of a player who is out goes";
     endTurn();
-    EXPECT_EQ(G.Current_Player, 3) << "Bob is out and is passed over";
+    EXPECT_EQ(G_Game.Current_Player, 3) << "Bob is out and is passed over";
     EXPECT_EQ(s.lblPlayerNow->text(), "Cara");
     EXPECT_EQ(awards, (QStringList{"Anna:37"}));
     EXPECT_EQ(dotsShown(s), (QStringList{"5:red", "20:green"}));
@@ -122,7 +125,7 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     throwDarts({"Miss", "S1"});
     key(Qt::Key_Return);
     EXPECT_EQ(s.game().state().Round_Number, 2);
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
 
     bool windowShown = false;
     ModalScript script;
@@ -141,7 +144,7 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     endTurn();
     settle();
     EXPECT_TRUE(windowShown);
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdErase->Enabled());
     EXPECT_FALSE(s.KeyPreview) << "after the game only Esc and Space reach the screen";
@@ -159,7 +162,7 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
 
     // The same names again: the wins and losses by name carry on.
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lstHistory->count(), 0);
     EXPECT_EQ(livesShown(s, 2), "2 lives");
     throwDarts({"D5", "D17", "D17"});
@@ -199,8 +202,8 @@ TEST_F(KillerGameTest, StartRefusesMissingOrSharedNumbers) {
         });
         start();
         EXPECT_EQ(script.remaining(), 0) << c.name;
-        EXPECT_FALSE(G.Game_In_Progress) << c.name;
-        EXPECT_TRUE(G.Message_Text.startsWith(c.message)) << c.name << ": " << G.Message_Text.toStdString();
+        EXPECT_FALSE(G_Game.Game_In_Progress) << c.name;
+        EXPECT_TRUE(G_Popup.Message_Text.startsWith(c.message)) << c.name << ": " << G_Popup.Message_Text.toStdString();
         EXPECT_TRUE(s.fraSettings->isVisible()) << c.name;
         EXPECT_EQ(s.focusWidget(), s.txtKillNumber[size_t(c.box)]) << c.name;
         s.Unload();
@@ -209,8 +212,8 @@ TEST_F(KillerGameTest, StartRefusesMissingOrSharedNumbers) {
     // Names in boxes 1, 2 and 5: five play, boxes 3 and 4 under their row names.
     frmKiller& s = openScreen({"Anna", "Bob", "", "", "Cara"}, {"1", "2", "3", "4", "5"});
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_EQ(G.Number_Of_Players, 5);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_EQ(G_Game.Number_Of_Players, 5);
     EXPECT_EQ(s.lblPlayer[3]->text(), "Player 3");
     EXPECT_EQ(s.lblPlayer[5]->text(), "Cara");
 }
@@ -235,7 +238,7 @@ TEST_F(KillerGameTest, StartStopsWhenAPopupsWaitClosesTheScreen) {
                 EXPECT_EQ(m.lblMessageTitle->text().trimmed(), c.title) << c.name;
             }
             const QPointer<frmMessage> popup(&m);
-            G.Game_In_Progress = false;
+            G_Game.Game_In_Progress = false;
             alive->Unload();
             settle();
             EXPECT_TRUE(alive.isNull()) << c.name << ": the screen goes during the wait";
@@ -244,7 +247,7 @@ TEST_F(KillerGameTest, StartStopsWhenAPopupsWaitClosesTheScreen) {
         start();
         EXPECT_EQ(script.remaining(), 0) << c.name;
         EXPECT_TRUE(alive.isNull()) << c.name;
-        EXPECT_FALSE(G.Game_In_Progress) << c.name;
+        EXPECT_FALSE(G_Game.Game_In_Progress) << c.name;
         settle();
     }
 }
@@ -272,7 +275,7 @@ TEST_F(KillerGameTest, RandomNumbersFillTheEmptyBoxesThenDealAfresh) {
 // the player with the fewest lives. The user ends its turn; Backspace can still take a dart back.
 TEST_F(KillerGameTest, ComputerThrowsAtOnceAndTheUserEndsItsTurn) {
     frmKiller& s = openScreen({"Computer", "Anna"}, {"10", "6"});
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // a computer that never misses its aim
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2; // a computer that never misses its aim
     start();
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgCPU.toImage());
     EXPECT_FALSE(s.cmdErase->Enabled()) << "no Undo button during the computer's turn";
@@ -325,8 +328,8 @@ TEST_F(KillerGameTest, SaveAndResumeRoundTrip) {
     closeGame();
     frmKiller& r = openScreen({});
     resumeSaved(file);
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
     KillerSaveData resumed = r.game().Save_Data();
     resumed.description = atTurnStart.description;
     EXPECT_EQ(resumed, atTurnStart);
@@ -335,7 +338,7 @@ TEST_F(KillerGameTest, SaveAndResumeRoundTrip) {
     EXPECT_TRUE(r.chkHoneymoonLife->isChecked());
     EXPECT_TRUE(r.optLives[0]->isChecked());
     EXPECT_EQ(r.lblPlayerNow->text(), "Anna");
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_TRUE(r.lblDartValue[1]->text().isEmpty());
     EXPECT_EQ(livesShown(r, 2), "Heart");
     EXPECT_EQ(livesShown(r, 3), "2 lives");
@@ -361,7 +364,7 @@ TEST_F(KillerGameTest, FriendlyFireAndTheHoneymoonHeart) {
     EXPECT_EQ(livesShown(s, 1), "Heart");
     endTurn();
     EXPECT_EQ(awards, (QStringList{"Anna:37", "Anna:41"}));
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 }
 
 // The shell finds the panel's controls by name: the saved defaults and the theme colours reach them.
@@ -387,7 +390,7 @@ TEST_F(KillerGameTest, SavedDefaultsAndThemeReachThePanel) {
     s.txtKillNumber[1]->setText(QStringLiteral("1"));
     s.txtKillNumber[2]->setText(QStringLiteral("2"));
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblHitsLeftText->text(), "Marks Left");
     EXPECT_EQ(s.lblHitsLeft->text(), "4");
     EXPECT_EQ(livesShown(s, 1), "5 lives");
@@ -405,7 +408,7 @@ TEST_F(KillerGameTest, RandomStartKeepsEveryPlayersNumber) {
         platform::ScopedRandomSequence random({0.0f});
         start();
     }
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     QStringList rows, boxes;
     for (int i = 1; i <= 4; ++i) {
         rows << s.lblPlayer[size_t(i)]->text() + "=" + s.lblPlayerScore[size_t(i)]->text();
@@ -436,9 +439,9 @@ TEST_F(KillerGameTest, TargetDotsPassThePointerToTheBoard) {
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_EQ(s.lblDartValue[1]->text(), "Miss");
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     send(QEvent::MouseButtonPress, Qt::RightButton);
     send(QEvent::MouseButtonRelease, Qt::RightButton);
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_TRUE(s.lblDartValue[1]->text().isEmpty());
 }

@@ -7,8 +7,11 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_unlocked.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
 #include "store/records_support.h"
+#include "store/state_achievements.h"
+#include "store/state_colours.h"
+#include "store/state_defaults.h"
+#include "store/state_locks.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -99,7 +102,7 @@ TEST_F(LadderScreenTest, LoadPutsTagsOnTheirSlotsAndEveryLineInTheLists) {
 
 TEST_F(LadderScreenTest, PositionRuleStartsFromTheSetting) {
     for (int setting : {0, 1, 2, 7}) {
-        G.Ladder_Swap = setting;
+        G_Defaults.Ladder_Swap = setting;
         frmLadder& s = open({});
         const int expected = setting == 7 ? 0 : setting;
         EXPECT_EQ(s.ruleChosen(), expected) << setting;
@@ -360,15 +363,15 @@ TEST_F(LadderScreenTest, OnlyAWonChallengeOffersTheChallengerAchievement) {
     ASSERT_FALSE(achievements.isEmpty());
     writeFile(QStringLiteral("Players/A10.Achievements"), achievements);
     Install_Unlocked_Popup();
-    G.Ladder_Swap = 2;
+    G_Defaults.Ladder_Swap = 2;
     frmLadder& s = open(fullBoard());
     pick(s.cboChallenger, QStringLiteral("A10"));
     pick(s.cboChallenged, QStringLiteral("A4"));
     {
         ModalScript script;
         script.then<frmUnlocked>([](frmUnlocked& u) {
-            EXPECT_EQ(G.Achievement_Id, 21);
-            EXPECT_EQ(G.Achievement_Player, QStringLiteral("A10"));
+            EXPECT_EQ(G_Awards.Achievement_Id, 21);
+            EXPECT_EQ(G_Awards.Achievement_Player, QStringLiteral("A10"));
             u.Unload();
         });
         s.lblUpdate_Click();
@@ -399,7 +402,7 @@ TEST_F(LadderScreenTest, ViewMenuItemOpensTheScreenUnlessLocked) {
         EXPECT_TRUE(Menus::Run_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Ladder")));
         EXPECT_EQ(script.remaining(), 0);
     }
-    G.Lock_Ladder = true;
+    G_Locks.Lock_Ladder = true;
     ModalScript none;
     Menus::Run_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Ladder"));
     EXPECT_EQ(none.shown(), QStringList());
@@ -409,8 +412,8 @@ TEST_F(LadderScreenTest, ViewMenuItemOpensTheScreenUnlessLocked) {
 // The help mark in the title bar: a "?" in the theme's background colour on a disc of the theme's
 // text colour that fills its box (a circle glyph came out smaller than the "?" over it).
 TEST_F(LadderScreenTest, HelpMarkIsAQuestionMarkOnAWholeDisc) {
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0xFFFFFF;
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0xFFFFFF;
     frmLadder& s = open();
     s.show(); // its first showing takes the theme
     QApplication::processEvents();

@@ -12,9 +12,11 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/wheel.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
 #include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
@@ -36,19 +38,19 @@ protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
         platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
+        File_IO::Current_Form_Name_Hook() = [] { return G_Game.Current_Form ? G_Game.Current_Form->objectName() : QString(); };
         store::Players_Ask_Hook() = [](const store::Popup_Request&) { return Popup_Answer::No; };
         // Theme colours as start-up loads them (a menu item in the disabled colour takes no click).
-        G.Color_Background = 0x404040;
-        G.Color_Text = 0xFFFFFF;
-        G.Color_Disabled = 0x808080;
+        G_Colours.Color_Background = 0x404040;
+        G_Colours.Color_Text = 0xFFFFFF;
+        G_Colours.Color_Disabled = 0x808080;
         QDir(path(QStringLiteral("Saves"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("Saves")));
     }
     void TearDown() override {
         delete list.data();
-        if (auto* w = G.Current_Form) {
-            G.Game_In_Progress = false;
+        if (auto* w = G_Game.Current_Form) {
+            G_Game.Game_In_Progress = false;
             delete w;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -100,7 +102,7 @@ TEST_F(LoadGameTest, EmptyFolderShowsFiveDisabledRowsAndDoesNothing) {
     EXPECT_EQ(captionColour(list->Cancel), QColor(Qt::black));
     list->lblDelete_Click();
     list->lblOpen_Click();
-    EXPECT_FALSE(G.Loading_Save);
+    EXPECT_FALSE(G_Saves.Loading_Save);
     EXPECT_TRUE(list && !list->isUnloaded());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Saves/notes.save"))));
 }
@@ -114,8 +116,8 @@ TEST_F(LoadGameTest, ListsSortedAsTextAndShowsTheDescription) {
     EXPECT_EQ(rows().join(';'), " 01|03/15/26|11:00 AM; Cricket|01/05/26|01:00 PM; Cricket|01/05/26|11:00 AM; "
                                 "Cricket|12/31/25|09:05 PM");
     EXPECT_TRUE(list->grdGameSaves->isEnabled());
-    EXPECT_EQ(G.Selected_Save, "01 03-15-26 11-00 AM.save") << "the first row is selected";
-    EXPECT_EQ(G.Selected_Game, "01");
+    EXPECT_EQ(G_Saves.Selected_Save, "01 03-15-26 11-00 AM.save") << "the first row is selected";
+    EXPECT_EQ(G_Saves.Selected_Game, "01");
     EXPECT_EQ(list->txtDescription->toPlainText(), "Final");
     EXPECT_EQ(captionColour(list->Open), QColor(Qt::black));
 
@@ -131,8 +133,8 @@ TEST_F(LoadGameTest, ListsSortedAsTextAndShowsTheDescription) {
     };
     for (const Case& c : cases) {
         list->selectRow(c.row);
-        EXPECT_EQ(G.Selected_Save, QString::fromLatin1(c.file)) << c.row;
-        EXPECT_EQ(G.Selected_Game, "Cricket") << c.row;
+        EXPECT_EQ(G_Saves.Selected_Save, QString::fromLatin1(c.file)) << c.row;
+        EXPECT_EQ(G_Saves.Selected_Game, "Cricket") << c.row;
         EXPECT_EQ(list->txtDescription->toPlainText(), QString::fromLatin1(c.shown)) << c.row;
         EXPECT_EQ(list->Selected_Row, c.row);
     }
@@ -199,18 +201,18 @@ TEST_F(LoadGameTest, DeleteAsksAndSelectsTheNeighbouringRow) {
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Saves/ATC 01-01-26 02-00 PM.save"))));
     EXPECT_EQ(rows().join(';'), " ATC|01/01/26|01:00 PM; ATC|01/01/26|03:00 PM");
-    EXPECT_EQ(G.Selected_Save, "ATC 01-01-26 03-00 PM.save") << "the row that moved into its place";
+    EXPECT_EQ(G_Saves.Selected_Save, "ATC 01-01-26 03-00 PM.save") << "the row that moved into its place";
     {
         Popups answers{6};
         list->lblDelete_Click();
     }
-    EXPECT_EQ(G.Selected_Save, "ATC 01-01-26 01-00 PM.save") << "past the end: the new last row";
+    EXPECT_EQ(G_Saves.Selected_Save, "ATC 01-01-26 01-00 PM.save") << "past the end: the new last row";
     {
         Popups answers{6};
         list->lblDelete_Click();
     }
     EXPECT_FALSE(list->grdGameSaves->isEnabled());
-    EXPECT_TRUE(G.Selected_Save.isEmpty());
+    EXPECT_TRUE(G_Saves.Selected_Save.isEmpty());
     EXPECT_EQ(captionColour(list->Delete), QColor(0x80, 0x80, 0x80));
 }
 
@@ -230,23 +232,23 @@ TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {
     d.points = {0, 40, 0, 0, 0};
     const QString name = QStringLiteral("01 03-15-26 10-42 PM.save");
     save(name, QStringLiteral("Ann vs Bob"), X01_Save_Game_Lines(d));
-    G.Current_Game = QStringLiteral("  Load Game");
+    G_Game.Current_Game = QStringLiteral("  Load Game");
     open();
-    ASSERT_EQ(G.Selected_Save, name);
+    ASSERT_EQ(G_Saves.Selected_Save, name);
     Popups none{};
     list->lblOpen_Click();
     EXPECT_TRUE(!list || list->isUnloaded()) << "the list closes first";
-    auto* screen = qobject_cast<frm01*>(G.Current_Form);
+    auto* screen = qobject_cast<frm01*>(G_Game.Current_Form);
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(screen->game().state().Round_Number, 4);
     EXPECT_EQ(screen->lblPOut[1][0]->text(), "261");
     EXPECT_EQ(screen->lblPOut[2][0]->text(), "301");
     EXPECT_EQ(screen->lblPlayerNow->text(), "Bob");
-    EXPECT_TRUE(G.Save_File_List.contains(name)) << "deleted when the game ends";
-    EXPECT_EQ(G.Save_File_Form, "frm01");
+    EXPECT_TRUE(G_Saves.Save_File_List.contains(name)) << "deleted when the game ends";
+    EXPECT_EQ(G_Saves.Save_File_Form, "frm01");
 }
 
 // A save of another game, opened while a game runs, asks the running game's quit question first:
@@ -265,22 +267,22 @@ TEST_F(LoadGameTest, ASaveOfAnotherGameAsksBeforeLeavingTheRunningGame) {
         Popups none{};
         list->lblOpen_Click();
     }
-    auto* x01 = qobject_cast<frm01*>(G.Current_Form);
+    auto* x01 = qobject_cast<frm01*>(G_Game.Current_Form);
     ASSERT_NE(x01, nullptr);
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
 
     save(QStringLiteral("Cricket 03-16-26 09-00 PM.save"), QStringLiteral("Cid vs Dan"));
     open();
     list->grdGameSaves->setCurrentCell(1, 0);
     list->grdGameSaves_Click();
-    ASSERT_TRUE(G.Selected_Save.startsWith(QLatin1String("Cricket"))) << G.Selected_Save.toStdString();
+    ASSERT_TRUE(G_Saves.Selected_Save.startsWith(QLatin1String("Cricket"))) << G_Saves.Selected_Save.toStdString();
     Popups answers{7};
     list->lblOpen_Click();
     EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Exit '01")});
-    EXPECT_EQ(G.Current_Form, x01);
-    EXPECT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(G_Game.Current_Form, x01);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
 }
 
 // A save that vanished after it was listed is reported, and nothing starts.
@@ -294,10 +296,10 @@ TEST_F(LoadGameTest, OpeningAVanishedSaveStartsNothing) {
     list->lblOpen_Click();
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_TRUE(answers.texts[0].startsWith("Load Game|The saved game")) << answers.texts[0].toStdString();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-    EXPECT_TRUE(G.Save_File_List.isEmpty());
-    auto* screen = qobject_cast<frm01*>(G.Current_Form);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
+    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
+    auto* screen = qobject_cast<frm01*>(G_Game.Current_Form);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->fraSettings->isVisible()) << "the settings panel stays for a new game";
 }
@@ -348,5 +350,5 @@ TEST_F(LoadGameTest, ButtonsLightUpOnlyForAChosenSave) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(list->grdGameSaves, &esc);
     EXPECT_TRUE(!list || list->isUnloaded()) << "Esc closes the list";
-    EXPECT_EQ(G.Selected_Save, "Golf 01-01-26 01-00 PM.save") << "the choice stays after closing";
+    EXPECT_EQ(G_Saves.Selected_Save, "Golf 01-01-26 01-00 PM.save") << "the choice stays after closing";
 }

@@ -1,7 +1,8 @@
 // The contact message: JSON escaping and reading, the posted body and the answers.
 #include "endless_server.h"
-#include "online_fixture.h"
 #include "online/web.h"
+#include "online_fixture.h"
+#include "store/state_update.h"
 
 #include <QTcpServer>
 
@@ -120,7 +121,7 @@ TEST_F(ContactTest, NoServerMeansNoAnswer) {
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 port = closed.serverPort();
     closed.close();
-    G.Update_Server = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    G_Update.Update_Server = QStringLiteral("http://127.0.0.1:%1").arg(port);
     const auto o = Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m"));
     EXPECT_EQ(o.kind, Web::Contact_Outcome::Kind::No_Answer);
     EXPECT_EQ(o.colour, QStringLiteral("Yellow"));
@@ -152,7 +153,7 @@ TEST_F(ContactTest, AnAnswerThatDoesNotEndIsNoAnswer) {
     // A server that writes without end as fast as the answer is read: the answer is read no
     // further than the cap from its first byte on, so the server's writes soon stall.
     const EndlessServer endless;
-    G.Update_Server = endless.base();
+    G_Update.Update_Server = endless.base();
     EXPECT_EQ(Web::Send_Contact(QString(), QStringLiteral("a@b.cd"), QStringLiteral("m")).kind,
               Web::Contact_Outcome::Kind::No_Answer);
     ASSERT_TRUE(waitFor([&] { return endless.ended() > 0; }));

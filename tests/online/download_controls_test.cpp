@@ -1,7 +1,8 @@
 // The download host and its stripes: unique jobs, events, failures and cancelling.
-#include "online_fixture.h"
 #include "online/download_controls.h"
+#include "online_fixture.h"
 #include "platform/app_error.h"
+#include "store/state_update.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ TEST_F(DownloadControlsTest, JobsAreUniqueByFileThenByAddress) {
 TEST_F(DownloadControlsTest, CompletionHandsOverTheTemporaryFileAndRemovesTheStripe) {
     const QByteArray data(200000, 'd');
     server->set("/data", 200, data);
-    G.Download_Expected_Size = data.size();
+    G_Update.Download_Expected_Size = data.size();
     ucAsyncDLHost host;
     QByteArray received;
     QString tmpName;
@@ -116,7 +117,7 @@ TEST_F(DownloadControlsTest, CancelledDownloadRaisesNothingAndLeavesNoFile) {
     stall.body = QByteArray(400000, 's');
     stall.stall = true;
     server->set("/slow", stall);
-    G.Download_Expected_Size = stall.body.size();
+    G_Update.Download_Expected_Size = stall.body.size();
     const QString local = path(QStringLiteral("Vantorel.New"));
     auto host = std::make_unique<ucAsyncDLHost>();
     auto progress = spy(host.get(), &ucAsyncDLHost::DownloadProgress);

@@ -1,7 +1,9 @@
 // The data-file update: list rules, safe paths, verified downloads and the all-or-nothing install.
-#include "online_fixture.h"
 #include "online/file_update.h"
+#include "online_fixture.h"
 #include "platform/program_folder.h"
+#include "store/state_update.h"
+#include "support/shared_state_reset.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,7 @@ class FileUpdateTest : public OnlineTest {
         }
         list += extraLines;
         server->set("/update/VN_Files.dat", 200, list);
-        G.Update_Files_Hash = md5(list);
+        G_Update.Update_Files_Hash = md5(list);
         return list;
     }
     QByteArray read(const QString& relative) const {
@@ -68,7 +70,7 @@ TEST(FileUpdatePaths, SafeRelativePaths) {
 }
 
 TEST(FileUpdatePaths, AddressesSizesAndKinds) {
-    G.Update_Server = QStringLiteral("https://h.example");
+    G_Update.Update_Server = QStringLiteral("https://h.example");
     EXPECT_EQ(FileUpdate::File_Url(QStringLiteral("Images\\Set 1\\a.jpg")),
               QStringLiteral("https://h.example/update/files/Images/Set%201/a.jpg.dat"));
     EXPECT_EQ(FileUpdate::File_Url(QString::fromUtf8("Data\\caf\u00e9~_-.txt")),
@@ -84,7 +86,7 @@ TEST(FileUpdatePaths, AddressesSizesAndKinds) {
     EXPECT_EQ(FileUpdate::Describe_File_Kinds(), QStringLiteral("Help pages, sounds, game data"));
     FileUpdate::New_File_Path = {QStringLiteral("Images\\x.png")};
     EXPECT_EQ(FileUpdate::Describe_File_Kinds(), QStringLiteral("pictures"));
-    G = Globals{};
+    Reset_Shared_State();
 }
 
 TEST_F(FileUpdateTest, ListRules) {
@@ -260,7 +262,7 @@ TEST_F(FileUpdateTest, ListsThatCannotBeTrustedAreNotUsed) {
     const Case cases[] = {
         {"path traversal", [&] { serve({}, "r|..\\evil.txt|1|" + md5("e").toLatin1() + "\r\n"); }},
         {"program file", [&] { serve({}, "r|Vantorel|1|" + md5("e").toLatin1() + "\r\n"); }},
-        {"list digest differs", [&] { serve({{QStringLiteral("Help\\a.htm"), "a"}}); G.Update_Files_Hash = md5("other"); }},
+        {"list digest differs", [&] { serve({{QStringLiteral("Help\\a.htm"), "a"}}); G_Update.Update_Files_Hash = md5("other"); }},
         {"list error status", [&] { serve({{QStringLiteral("Help\\a.htm"), "a"}});
                                     server->set("/update/VN_Files.dat", 404, ""); }},
     };
@@ -290,7 +292,7 @@ TEST_F(FileUpdateTest, NothingNeededStoresTheDigestAndDecliningStoresNothing) {
 TEST_F(FileUpdateTest, ManualCheckOffersNewFilesWhenTheVersionIsCurrent) {
     serve({{QStringLiteral("Help\\a.htm"), "a"}});
     server->set("/update/VN_Update.txt", 200,
-                "version=1.4.2\nurl=https://h.example/V\nsize=5\nfiles=" + G.Update_Files_Hash.toLatin1() + "\n");
+                "version=1.4.2\nurl=https://h.example/V\nsize=5\nfiles=" + G_Update.Update_Files_Hash.toLatin1() + "\n");
     Update::Check_For_Update({true, nullptr});
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("New Files"), QStringLiteral("New Files")}));
     EXPECT_EQ(read(QStringLiteral("Help/a.htm")), QByteArray("a"));

@@ -7,7 +7,8 @@
 #include "online/update.h"
 #include "platform/do_events.h"
 #include "shell/update_check.h"
-#include "store/globals.h"
+#include "store/state_popup.h"
+#include "store/state_update.h"
 #include "support/program_folder_fixture.h"
 
 #include <QCryptographicHash>
@@ -30,8 +31,8 @@ class OnlineTest : public ProgramFolderTest {
         ProgramFolderTest::SetUp();
         server = std::make_unique<LoopbackServer>();
         Online::Set_Allow_Plain_Loopback(true);
-        G.Update_Server = server->base();
-        G.Support_Address = QStringLiteral("help@vantorel.example");
+        G_Update.Update_Server = server->base();
+        G_Update.Support_Address = QStringLiteral("help@vantorel.example");
         Update::Set_Program_Version(QStringLiteral("1.4.2"));
         Online::Hooks() = Online::Ui_Hooks{};
         Online::Hooks().Message_Popup = [this](const QString& body, const QString& title, Message_Kind kind,
@@ -40,7 +41,7 @@ class OnlineTest : public ProgramFolderTest {
             const Popup_Answer answer = kind != Message_Kind::Yes_No ? Popup_Answer::OK
                                         : answerYes                  ? Popup_Answer::Yes
                                                                      : Popup_Answer::No;
-            G.Message_Result = int(answer);
+            G_Popup.Message_Result = int(answer);
             if (kind == Message_Kind::Download && onDownloadPopup) onDownloadPopup();
             return answer;
         };

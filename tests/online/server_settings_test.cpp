@@ -1,6 +1,6 @@
 // Where the maker's server is: the [Online] keys of the settings file, https only.
 #include "online/server_settings.h"
-#include "store/globals.h"
+#include "store/state_update.h"
 #include "support/program_folder_fixture.h"
 
 namespace {
@@ -29,8 +29,8 @@ TEST_F(ServerSettingsTest, KeysOfTheOnlineSection) {
     for (const Case& c : cases) {
         writeFile(QStringLiteral("Data/Settings.txt"), c.lines);
         Online::Load_Server_Settings();
-        EXPECT_EQ(G.Update_Server, c.server) << c.name;
-        EXPECT_EQ(G.Support_Address, c.support) << c.name;
+        EXPECT_EQ(G_Update.Update_Server, c.server) << c.name;
+        EXPECT_EQ(G_Update.Support_Address, c.support) << c.name;
     }
 }
 

@@ -1,9 +1,10 @@
 // The start-up and manual update checks and the program download against a loopback server.
 #include "endless_server.h"
-#include "online_fixture.h"
 #include "online/program_download.h"
+#include "online_fixture.h"
 #include "platform/program_folder.h"
 #include "platform/startup_stamp.h"
+#include "store/state_update.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,9 +42,9 @@ class UpdateCheckTest : public OnlineTest {
     // Runs the download popup as frmMessage does: the job, then the end of the download.
     void runDownloadsInPopup() {
         onDownloadPopup = [this] {
-            G.Download_Expected_Size = G.Update_Size; // as the popup does when it opens
+            G_Update.Download_Expected_Size = G_Update.Update_Size; // as the popup does when it opens
             Update::Program_Download download;
-            download.Start(G.Download_Url, G.Download_File);
+            download.Start(G_Update.Download_Url, G_Update.Download_File);
             ASSERT_TRUE(waitFor([&] { return download.Has_Ended(); }));
             // Nothing may carry the program file's name before the file has been checked.
             const QFileInfo named(path(QStringLiteral("Vantorel.New")));
@@ -73,7 +74,7 @@ TEST_F(UpdateCheckTest, StartupRequestGoesOnceTheFirstPaintIsOver) {
     serveList(QStringLiteral("1.5"), elfProgram());
     answerYes = false;
     Update::Start_Startup_Update_Check();
-    G.Update_Server = QStringLiteral("https://elsewhere.example");
+    G_Update.Update_Server = QStringLiteral("https://elsewhere.example");
     waitFor([] { return false; }, 300);
     EXPECT_EQ(server->count("/update/VN_Update.txt"), 0);
     platform::firstPaintOver();
@@ -166,7 +167,7 @@ TEST_F(UpdateCheckTest, AnUpdateListLongerThanAListEndsWhileItArrives) {
     // A server that writes without end as fast as the list is read: the answer is read no further
     // than the cap from its first byte on, so the server's writes soon stall.
     const EndlessServer endless;
-    G.Update_Server = endless.base();
+    G_Update.Update_Server = endless.base();
     for (bool manual : {false, true}) {
         shown.clear();
         const int before = endless.ended();
@@ -209,7 +210,7 @@ TEST_F(UpdateCheckTest, ClosingTheAboutScreenDuringTheFetchEndsSilently) {
     LoopbackServer::Route silent;
     silent.noAnswer = true;
     server->set("/update/VN_Update.txt", silent);
-    QTimer::singleShot(150, [] { G.Update_Cancel = true; });
+    QTimer::singleShot(150, [] { G_Update.Update_Cancel = true; });
     Update::Check_For_Update({true, nullptr});
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(Update::Update_Check_Busy);

@@ -1,6 +1,7 @@
 // The update list: keys, rules, validity and version comparison.
 #include "online/update.h"
-#include "store/globals.h"
+#include "store/state_update.h"
+#include "support/shared_state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,14 @@ TEST(UpdateList, ValidityCases) {
         {"empty", "", false},
     };
     for (const Case& c : cases) {
-        G = Globals{};
+        Reset_Shared_State();
         EXPECT_EQ(Update::Parse_Update_List_Bytes(c.body), c.valid) << c.name;
     }
 }
 
 TEST(UpdateList, LaterValidSizeWinsInvalidIgnored) {
     ASSERT_TRUE(Update::Parse_Update_List_Bytes("version=2\nurl=https://h/V\nsize=10\nsize=20\nsize=x9\n"));
-    EXPECT_EQ(G.Update_Size, 20);
+    EXPECT_EQ(G_Update.Update_Size, 20);
 }
 
 TEST(UpdateList, NotesFilesAndHash) {
@@ -47,15 +48,15 @@ TEST(UpdateList, NotesFilesAndHash) {
                             QByteArray(64, 'A') + "\n";
     ASSERT_TRUE(Update::Parse_Update_List_Bytes(body));
     EXPECT_EQ(Update::Update_Notes, QStringLiteral("a\r\nb\r\nc"));
-    EXPECT_EQ(G.Update_Files_Hash, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(G_Update.Update_Files_Hash, QStringLiteral("0123456789abcdef0123456789abcdef"));
     EXPECT_EQ(Update::Update_Program_Hash, QString(64, QLatin1Char('a')));
 
     ASSERT_TRUE(Update::Parse_Update_List_Bytes("version=2\nurl=https://h/V\nsize=5\nfiles=" + QByteArray(31, 'a') +
                                                 "\nsha256=" + QByteArray(63, 'a') + "\n"));
-    EXPECT_TRUE(G.Update_Files_Hash.isEmpty());
+    EXPECT_TRUE(G_Update.Update_Files_Hash.isEmpty());
     EXPECT_TRUE(Update::Update_Program_Hash.isEmpty());
     ASSERT_TRUE(Update::Parse_Update_List_Bytes("version=2\nurl=https://h/V\nsize=5\nfiles=" + QByteArray(33, 'a') + "\n"));
-    EXPECT_TRUE(G.Update_Files_Hash.isEmpty());
+    EXPECT_TRUE(G_Update.Update_Files_Hash.isEmpty());
 }
 
 TEST(UpdateList, LengthLimitIs4096Characters) {

@@ -12,7 +12,9 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_popup.h"
+#include "store/state_update.h"
 #include "support/program_folder_fixture.h"
 
 #include <QCryptographicHash>
@@ -43,7 +45,7 @@ class OnlineScreensTest : public ProgramFolderTest {
         ProgramFolderTest::SetUp();
         Online::Install_Online_Update();
         Online::Set_Allow_Plain_Loopback(true);
-        G.Update_Server = server.base();
+        G_Update.Update_Server = server.base();
         Update::Set_Program_Version(QStringLiteral("1.4.2"));
         Online::Hooks().Start_Program = [this](const QString& program, const QString&) {
             started << program;
@@ -68,7 +70,7 @@ class OnlineScreensTest : public ProgramFolderTest {
         Update::Update_Notes.clear();
         Update::Update_Program_Hash =
             QString::fromLatin1(QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex());
-        G.Update_Size = program.size();
+        G_Update.Update_Size = program.size();
     }
     static void answerYes(frmMessage& m) { m.lblYes_Click(); }
 
@@ -102,7 +104,7 @@ TEST_F(OnlineScreensTest, DownloadPopupShowsProgressAndEndsItself) {
     }
     EXPECT_EQ(percent, QStringLiteral("100%"));
     EXPECT_EQ(complete, QStringLiteral("Download Complete"));
-    EXPECT_EQ(G.Popup_Kind, Message_Kind::OK);
+    EXPECT_EQ(G_Popup.Popup_Kind, Message_Kind::OK);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Vantorel.New"))));
     EXPECT_EQ(started, QStringList{platform::programPath(QStringLiteral("Updater"))});
     EXPECT_EQ(shutdowns, 1);
@@ -120,7 +122,7 @@ TEST_F(OnlineScreensTest, CancelDuringTheDownloadLeavesNothing) {
         waitFor([] { return false; }, 300);
         EXPECT_EQ(script.remaining(), 0);
     }
-    EXPECT_EQ(G.Message_Result, 1);
+    EXPECT_EQ(G_Popup.Message_Result, 1);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Vantorel.New"))));
     EXPECT_TRUE(started.isEmpty());
 }
@@ -203,7 +205,7 @@ TEST_F(OnlineScreensTest, ContactWindowOpensCentredOnItsOwnerWithAVisibleCross) 
     QWidget owner;
     owner.setGeometry(300, 200, 1000, 800);
     owner.show();
-    G.Color_Text = 0xFFFFFF; // a theme with white title text: the light green title bar stays
+    G_Colours.Color_Text = 0xFFFFFF; // a theme with white title text: the light green title bar stays
     QRect placed;
     QColor cross;
     {

@@ -1,6 +1,7 @@
 #include "pint_battle_ui/pint_fixture.h"
 
-#include "store/globals.h"
+#include "store/state_game.h"
+
 
 #include <QComboBox>
 #include <QSlider>
@@ -9,7 +10,7 @@
 
 void PintScreenTest::SetUp() {
     GameScreenTest::SetUp();
-    G.Current_Game = QStringLiteral("  Pint Battle");
+    G_Game.Current_Game = QStringLiteral("  Pint Battle");
     chalkNumbers({20, 1, 18});
 }
 

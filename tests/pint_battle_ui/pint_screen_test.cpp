@@ -1,11 +1,16 @@
 #include "pint_battle_ui/pint_fixture.h"
+#include "store/state_board.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
+#include "store/state_saves.h"
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
 #include "support/board_numbers_ui.h"
@@ -67,7 +72,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.lblMarkNum[1]->Text, "?");
     EXPECT_FALSE(s.cmdNext->Enabled());
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_TRUE(s.fraSettings->isHidden());
     EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
     EXPECT_EQ(s.lblPlayer[2]->text(), "Bob");
@@ -92,7 +97,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.imgBeer[1]->Height(), expectedGlass(9));
     EXPECT_TRUE((sound->played() + sound->playedWavs()).join(QLatin1Char(' ')).contains(QStringLiteral("Fanfare"))) << "the \"9 Marks\" sound";
     EXPECT_EQ(awards, QStringList{"Anna:17"});
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_TRUE(s.imgScore[1]->isHidden()) << "a new turn wipes the strokes";
 
     // Bob: a wrong number, the bull, one dart left unthrown: nothing to lose from an empty glass.
@@ -106,9 +111,9 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
 
     // Anna: a stray dart is taken back with the right button and thrown again.
     throwDarts({"T20", "S5"});
-    EXPECT_EQ(G.Dart_Number, 3);
+    EXPECT_EQ(G_Game.Dart_Number, 3);
     rightClickBoard();
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     EXPECT_TRUE(s.lblMod[2]->isHidden());
     EXPECT_TRUE(s.imgBarrel[2]->isHidden());
     throwDarts({"D1", "S18"});
@@ -116,7 +121,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 15);
 
     key(Qt::Key_Return); // Bob: Enter ends a turn without darts
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
 
     // Anna fills the glass with her second dart while Bob is out of reach: she wins at once.
     bool windowShown = false;
@@ -136,8 +141,8 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     settle();
     EXPECT_TRUE(windowShown);
     EXPECT_EQ(script.remaining(), 0);
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
+    EXPECT_EQ(G_Over.GameOver_Winner, 1);
     EXPECT_EQ(s.imgBeer[1]->Height(), 3420);
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdErase->Enabled());
@@ -153,7 +158,7 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
 
     // The same names at the next START keep counting wins and losses.
     start();
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Pint_Wins[1], 1);
     EXPECT_EQ(s.imgBeer[1]->Height(), 10400);
 }
@@ -178,7 +183,7 @@ TEST_F(PintGameTest, LastChanceEndsInATieWithoutWinnerOrRecord) {
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_TRUE(s.game().state().LastChance);
     EXPECT_EQ(s.game().state().Pint_Throws[1], 4);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 
     setMarks(18);
     ModalScript end;
@@ -190,9 +195,9 @@ TEST_F(PintGameTest, LastChanceEndsInATieWithoutWinnerOrRecord) {
     endTurn();
     settle();
     EXPECT_EQ(end.remaining(), 0);
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.GameOver_Winner, -1);
-    EXPECT_EQ(G.New_Record_Count, 0);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
+    EXPECT_EQ(G_Over.GameOver_Winner, -1);
+    EXPECT_EQ(G_Records.New_Record_Count, 0);
     EXPECT_EQ(awards, QStringList{"Bob:16"});
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Wins")), "0");
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Loses")), "0");
@@ -249,27 +254,27 @@ TEST_F(PintGameTest, FillLevelAdjusterOpensForTheThrowerOnly) {
     end.then<frmGameOver>([](frmGameOver& w) { w.lblClose_Click(); });
     end.then<frmNewRecord>([](frmNewRecord& r) { emit r.lblClose->clicked(); });
     endTurn();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Pint_Throws[1], 4) << "three darts, then the one that filled";
 }
 
 TEST_F(PintGameTest, ComputerThrowsAtTheChalkedNumbersAndTheUserEndsItsTurn) {
     frmPintBattle& s = openScreen(QStringLiteral("Computer"), QStringLiteral("Anna"));
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 2; // a computer that never misses its aim
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 2; // a computer that never misses its aim
     start();
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgCPU.toImage());
     EXPECT_FALSE(s.cmdErase->Enabled()) << "no Undo during the computer's turn";
     EXPECT_TRUE(s.cmdNext->Enabled());
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_TRUE(s.imgScore[size_t(k)]->isVisible()) << "dart " << k;
         EXPECT_EQ(s.imgScore[size_t(k)]->Width(), 1080) << "a single of the chalked number";
     }
     throwDart(QStringLiteral("T19"));
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     endTurn();
     EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 3);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgRegular.toImage());
     EXPECT_TRUE(s.cmdErase->Enabled());
 }
@@ -289,8 +294,8 @@ TEST_F(PintGameTest, DuplicateNumbersTakeTurnsOnTheirMarker) {
     openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
     for (const Case& c : cases) {
         chalkNumbers(c.numbers);
-        if (G.Game_In_Progress) {
-            G.Game_In_Progress = false;
+        if (G_Game.Game_In_Progress) {
+            G_Game.Game_In_Progress = false;
             screen->Unload();
             settle();
             openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
@@ -325,15 +330,15 @@ TEST_F(PintGameTest, MarkersPassTheMouseOnToTheBoard) {
     s.lblTarget_MouseMove(1, 0, 240, 240);
     EXPECT_EQ(s.lblMark->text().trimmed(), "Miss");
     s.lblTarget_MouseDown(1, 1, 240, 240);
-    EXPECT_EQ(G.Click_X, m->Left() + 240 - 75);
+    EXPECT_EQ(G_Board.Click_X, m->Left() + 240 - 75);
     s.lblTarget_MouseUp(1, 1, 240, 240);
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     EXPECT_TRUE(s.lblMod[1]->isVisible());
-    EXPECT_EQ(s.imgBarrel[1]->Left(), G.Click_X + 75);
+    EXPECT_EQ(s.imgBarrel[1]->Left(), G_Board.Click_X + 75);
     s.lblTarget_MouseUp(1, 2, 0, 0); // right button: Undo
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     s.lblTarget_MouseUp(1, 4, 0, 0); // middle button: End Turn
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 }
 
 TEST_F(PintGameTest, CustomGlassSizeIsCheckedAtStart) {
@@ -348,11 +353,11 @@ TEST_F(PintGameTest, CustomGlassSizeIsCheckedAtStart) {
         m.lblOK_Click();
     });
     start();
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_TRUE(s.fraSettings->isVisible());
     s.txtMarks->setText(QStringLiteral("9"));
     start();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().MarkCount, 9);
     EXPECT_EQ(s.Slider1->maximum(), 9);
 }
@@ -400,8 +405,8 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
     closeGame();
     frmPintBattle& r = openScreen(QString(), QString());
     resumeSaved(file);
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
     const PintState& after = r.game().state();
     EXPECT_EQ(after.Pint_Marks_Scored, before.Pint_Marks_Scored);
     EXPECT_EQ(after.Pint_Throws, before.Pint_Throws);
@@ -419,10 +424,10 @@ TEST_F(PintGameTest, SaveAndResumeRoundTrip) {
 
 TEST_F(PintGameTest, BeatingTheComputerAtLevel7) {
     frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Computer"));
-    G.CPU_Level = 7;
+    G_Cpu.CPU_Level = 7;
     start();
     key(Qt::Key_Backspace); // nothing to take back at the first dart
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     setMarks(21);
     ModalScript script;
     script.then<frmGameOver>([](frmGameOver& w) {
@@ -432,8 +437,8 @@ TEST_F(PintGameTest, BeatingTheComputerAtLevel7) {
     script.then<frmNewRecord>([](frmNewRecord& r) { emit r.lblClose->clicked(); });
     throwDart(QStringLiteral("S20"));
     endTurn();
-    EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
+    EXPECT_EQ(G_Over.GameOver_Winner, 1);
     EXPECT_EQ(awards, (QStringList{"Anna:34", "Anna:33"}));
     EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|7|")));
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "1");

@@ -14,9 +14,11 @@
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
+#include "store/state_colours.h"
+#include "store/state_locks.h"
+#include "store/state_players.h"
 #include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
@@ -50,8 +52,8 @@ class SetupPlayerTest : public ProgramFolderTest {
             awards << player + QLatin1Char(':') + QString::number(id);
         };
         writeFile("Players/Players.lst", {"Computer", "zed", "Player 3", "Annie"});
-        G.Color_Background = 0x404040;
-        G.Color_Text = 0xFFFFFF;
+        G_Colours.Color_Background = 0x404040;
+        G_Colours.Color_Text = 0xFFFFFF;
     }
     void TearDown() override {
         delete screen.data();
@@ -298,7 +300,7 @@ TEST_F(SetupPlayerTest, ReservedPlayerChosenFromTheListKeepsItsFieldsLockedButCa
     }
     ASSERT_TRUE(QFile::exists(path("Players/Player 3.info")));
     EXPECT_EQ(s.txtPName->text(), "Player 3");
-    EXPECT_TRUE(G.Selected_Player_Reserved);
+    EXPECT_TRUE(G_Players.Selected_Player_Reserved);
 
     s.cboPlayer_Click(QStringLiteral("Player 3"));
     EXPECT_FALSE(s.txtFName->isEnabled());
@@ -315,7 +317,7 @@ TEST_F(SetupPlayerTest, ReservedPlayerChosenFromTheListKeepsItsFieldsLockedButCa
     EXPECT_TRUE(awards.isEmpty());
     s.lblClear_Click();
     EXPECT_TRUE(s.txtFName->isEnabled());
-    EXPECT_TRUE(G.Selected_Player_Reserved) << "only a list choice changes it";
+    EXPECT_TRUE(G_Players.Selected_Player_Reserved) << "only a list choice changes it";
 }
 
 TEST_F(SetupPlayerTest, MissingPicturesAreReportedWhenAProfileLoads) {
@@ -523,7 +525,7 @@ TEST_F(SetupPlayerTest, CancelAndEscLeaveTheAvatarBoxAlone) {
 TEST_F(SetupPlayerTest, LockoutKeepsTheScreenShut) {
     Install_Player_Screens();
     ASSERT_TRUE(Menus::Has_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("  Player")));
-    G.Lock_Player_Setup = true;
+    G_Locks.Lock_Player_Setup = true;
     {
         ModalScript none; // no window may be shown
         EXPECT_TRUE(Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Player")));
@@ -536,7 +538,7 @@ TEST_F(SetupPlayerTest, LockoutKeepsTheScreenShut) {
     }
 
     // Unlocked, the offer opens the screen with the name filled in.
-    G.Lock_Player_Setup = false;
+    G_Locks.Lock_Player_Setup = false;
     QString seen;
     {
         ModalScript script;

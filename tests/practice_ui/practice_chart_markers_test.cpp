@@ -5,7 +5,6 @@
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include "platform/ui/twips.h"
-#include "store/globals.h"
 #include "support/board_numbers_ui.h"
 #include "support/display_scale.h"
 

@@ -4,7 +4,8 @@
 #include "competitions/ui/practice_figures.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/menus_navigation.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 #include "support/game_screen_fixture.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 
 void PracticeScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     Practice_Defaults().Target_Type = QStringLiteral("4");
     Practice_Defaults().Specific = QStringLiteral("T20");
     previousShell = setGameShell(&shell);
@@ -31,7 +32,7 @@ void PracticeScreenTest::TearDown() {
 
 frmPractice& PracticeScreenTest::openScreen() {
     screen = new frmPractice();
-    G.Current_Form = screen;
+    G_Game.Current_Form = screen;
     screen->Load();
     screen->show();
     auto list = draws;

@@ -1,10 +1,10 @@
 // Rounds of the Practice screen: START, darts thrown through the board, hits and misses, Next
 // Numbers counting the tries, Undo, Clear Board, the keys and closing.
 #include "practice_ui/practice_fixture.h"
+#include "store/state_game.h"
 
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
-#include "store/globals.h"
 
 #include <QLabel>
 
@@ -17,7 +17,7 @@ TEST_F(PracticeScreenTest, BeforeStartNothingCanBeThrown) {
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdUndo->Enabled());
     EXPECT_FALSE(s.cmdClear->Enabled());
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblTDT->text(), QStringLiteral("Total Darts Thrown: 0"));
     EXPECT_EQ(s.lblCTT->text(), QStringLiteral("Current Target Thrown: 0"));
     EXPECT_EQ(shell.calls, (QStringList{"defaults", "header"}));
@@ -32,7 +32,7 @@ TEST_F(PracticeScreenTest, RoundOfHitsAndMissesIsCountedByNextNumbers) {
     frmPractice& s = openScreen();
     rolls(rollsFor({"20", "D20", "B"}));
     start();
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(targets(), (QStringList{"20", "D20", "B"}));
     EXPECT_EQ(figureColours(), (QStringList{"white", "white", "white"}));
     EXPECT_EQ(shownMarkers(), (QStringList{"1", "3"})); // 20 and D20 share a place
@@ -51,7 +51,7 @@ TEST_F(PracticeScreenTest, RoundOfHitsAndMissesIsCountedByNextNumbers) {
     // A fourth click in the round throws nothing.
     throwDart(QStringLiteral("T5"));
     EXPECT_EQ(dartValues(), (QStringList{"D20", "D20", "DB"}));
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
 
     nextRound({"T19", "5", "DB"});
     EXPECT_EQ(s.lblTDT->text(), QStringLiteral("Total Darts Thrown: 3"));
@@ -63,7 +63,7 @@ TEST_F(PracticeScreenTest, RoundOfHitsAndMissesIsCountedByNextNumbers) {
     EXPECT_EQ(targets(), (QStringList{"T19", "5", "DB"}));
     EXPECT_EQ(dartValues(), (QStringList{"", "", ""}));
     EXPECT_EQ(figureColours(), (QStringList{"white", "white", "white"}));
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     for (std::size_t k = 1; k <= 3; ++k) {
         EXPECT_FALSE(s.imgBarrel[k]->isVisible()) << k;
         EXPECT_FALSE(s.imgShaft[k]->isVisible()) << k;
@@ -104,7 +104,7 @@ TEST_F(PracticeScreenTest, UndoTakesBackDartsOfTheRunningRoundOnly) {
     EXPECT_EQ(figureColours(), (QStringList{"green", "white", "white"}));
     EXPECT_EQ(s.session().Hits(1, 0), 0);
     EXPECT_FALSE(s.imgBarrel[2]->isVisible());
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
 
     // The right button on the board undoes as well; the next dart is dart 1 again.
     rightClickBoard();
@@ -121,7 +121,7 @@ TEST_F(PracticeScreenTest, UndoTakesBackDartsOfTheRunningRoundOnly) {
     s.cmdUndo->click();
     EXPECT_EQ(s.lblTDT->text(), QStringLiteral("Total Darts Thrown: 1"));
     EXPECT_EQ(s.session().Tries(0, 0), 1);
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
 }
 
 TEST_F(PracticeScreenTest, StartAgainCountsLikeNextNumbersAndClearBoardKeepsTheTotals) {
@@ -148,7 +148,7 @@ TEST_F(PracticeScreenTest, StartAgainCountsLikeNextNumbersAndClearBoardKeepsTheT
     EXPECT_EQ(s.lblCTT->text(), QStringLiteral("Current Target Thrown: 3"));
     EXPECT_EQ(dartValues(), (QStringList{"", "", ""}));
     EXPECT_FALSE(s.imgBarrel[1]->isVisible());
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
 }
 
 TEST_F(PracticeScreenTest, ClearBoardWithThePanelOpenLeavesTheTargetsEmptyAndTheChartClear) {
@@ -237,6 +237,6 @@ TEST_F(PracticeScreenTest, KeysEscClosesWithoutAQuestionAndF1OpensHelp) {
 
     key(Qt::Key_Escape); // a question would fail the test through the modal hook
     EXPECT_TRUE(s.isUnloaded());
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_TRUE(shell.calls.contains(QStringLiteral("return to start")));
 }

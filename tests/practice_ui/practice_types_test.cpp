@@ -1,10 +1,10 @@
 // Target types of the Practice screen: the saved defaults, the chooser in the settings panel and
 // what each type draws.
 #include "practice_ui/practice_fixture.h"
+#include "store/state_colours.h"
 
 #include "platform/random_source.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 
 #include "competitions/practice_settings.h"
 #include "competitions/ui/practice_hit_chart.h"
@@ -161,9 +161,9 @@ TEST_F(PracticeScreenTest, EachTypeDrawsOnlyItsOwnTargets) {
 
 TEST_F(PracticeScreenTest, ThemeColoursReachTheSettingsPanel) {
     frmPractice& s = openScreen();
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0x00FFFF;  // yellow, blue-green-red
-    Menus::Set_Form_Colors(); // a control it cannot find would raise the error popup
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0x00FFFF; // yellow, blue-green-red
+    Menus::Set_Form_Colors();        // a control it cannot find would raise the error popup
     EXPECT_EQ(s.lblDesc->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(s.optTargetType[7]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(s.fraSettings->palette().color(QPalette::Window), QColor(0x1F, 0x2A, 0x44));

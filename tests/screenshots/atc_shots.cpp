@@ -2,10 +2,11 @@
 // the middle of a game of eight with the number editor open, and the end-of-game window.
 #include "around_the_clock_ui/atc_fixture.h"
 #include "screenshots/shots.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
 
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
-#include "store/globals.h"
 
 
 using namespace platform::ui;
@@ -40,19 +41,19 @@ class AtcShots : public AtcScreenTest {
 TEST_F(AtcShots, SettingsMidGameAndEnd) {
     frmATC& s = openScreen(names());
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgATC.jpg"))));
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 1500;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 1500;
     shots::Save(s, QStringLiteral("atc_settings.png"));
     start();
     const QStringList turns[] = {{"S1", "S2", "T3"}, {"S1", "Miss", "S3"}, {}, {"D1", "S2", "S4"},
                                  {"S1", "S2", "S3"}, {"Miss", "S1", "S2"}, {"T1", "S2", "S3"}, {"S5", "S1", "Miss"}};
     for (int round = 0; round < 2; ++round)
         for (const QStringList& t : turns) {
-            if (G.Game_In_Progress && !s.lblPlayerNow->text().startsWith(QStringLiteral("Computer"))) throwDarts(t);
+            if (G_Game.Game_In_Progress && !s.lblPlayerNow->text().startsWith(QStringLiteral("Computer"))) throwDarts(t);
             endTurn();
         }
     throwDarts({"S4", "S5"});
     shots::Save(s, QStringLiteral("atc_midgame.png"));
-    s.lblPlayerScore_MouseDown(G.Current_Player, 2);
+    s.lblPlayerScore_MouseDown(G_Game.Current_Player, 2);
     shots::Save(s, QStringLiteral("atc_editor.png"));
     correct(QStringLiteral("19"));
     shots::Save(s, QStringLiteral("atc_markers_19.png"));

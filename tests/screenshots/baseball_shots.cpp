@@ -5,7 +5,6 @@
 
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
-#include "store/globals.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

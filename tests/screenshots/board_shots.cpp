@@ -6,6 +6,7 @@
 #include "platform/program_folder.h"
 #include "screenshots/shots.h"
 #include "store/players.h"
+#include "store/state_game.h"
 
 #include <QDir>
 #include <QFrame>
@@ -22,7 +23,7 @@ TEST_F(GameScreenTest, ThreeDartsOnTheBoardAndTheHoverBox) {
     board->setStyleSheet("#scoreboard { background: rgba(0,0,0,120); border-radius: 14px; }");
     board->setGeometry(40, 100, 860, 560);
     board->show();
-    for (int i = 1; i <= G.Number_Of_Players; ++i) {
+    for (int i = 1; i <= G_Game.Number_Of_Players; ++i) {
         QLabel* l = screen->lblPlayer[std::size_t(i)];
         l->setParent(board);
         l->setGeometry(20 + (i - 1) * 280, 20, 260, 60);

@@ -2,10 +2,10 @@
 // end-of-game window with both chart kinds.
 #include "cricket_ui/cricket_fixture.h"
 #include "screenshots/shots.h"
+#include "store/state_game.h"
 
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
-#include "store/globals.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -73,13 +73,13 @@ TEST_F(CricketShots, MidGameAndBothCharts) {
     const QStringList rest[] = {{"T20", "T19", "S17"}, {"D17", "T16", "DB"}, {"S15", "T15", "S16"}, {"T20", "T19", "DB"},
                                 {"Miss", "Miss", "Miss"}, {"SB", "T20", "T20"}};
     for (const QStringList& t : rest) {
-        if (!G.Game_In_Progress) break;
+        if (!G_Game.Game_In_Progress) break;
         throwDarts(t);
         endTurn();
     }
-    for (int guard = 0; guard < 10 && G.Game_In_Progress; ++guard) {
+    for (int guard = 0; guard < 10 && G_Game.Game_In_Progress; ++guard) {
         for (int i = 0; i <= 6; ++i) {
-            s.picPlayer_MouseDown(G.Current_Player, i, 2);
+            s.picPlayer_MouseDown(G_Game.Current_Player, i, 2);
             s.Palette_Apply(5);
         }
         throwDarts({"T20", "T20", "T20"});

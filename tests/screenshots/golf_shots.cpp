@@ -2,8 +2,9 @@
 // score pickers, and the end.
 #include "golf_ui/golf_fixture.h"
 #include "screenshots/shots.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
 
-#include "store/globals.h"
 
 #include <QComboBox>
 #include <QPixmap>
@@ -26,7 +27,7 @@ class GolfShotsTest : public GolfScreenTest {
 
 TEST_F(GolfShotsTest, Screens) {
     Golf_Modal_Answerer modal;
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 1500;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 1500;
     frmGolf& s = openScreen();
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgGolf.jpg"))));
     s.cboPlayer[1]->setEditText(QStringLiteral("Anna"));
@@ -38,20 +39,20 @@ TEST_F(GolfShotsTest, Screens) {
           1, true);
     const int plan[] = {3, 4, 1, 2, 5, 3, 4, 2, 3, 1, 4, 5, 2, 3, 3, 4, 2, 5};
     for (int h = 0; h < 6; ++h)
-        while (G.Golf_Hole == h + 1)
-            stroke(plan[(h + G.Current_Player) % 18]);
+        while (G_Game.Golf_Hole == h + 1)
+            stroke(plan[(h + G_Game.Current_Player) % 18]);
     key(Qt::Key_2, QStringLiteral("2"));
     shot(QStringLiteral("midgame"));
-    s.Hole_Cell_Click(G.Current_Player, 4);
+    s.Hole_Cell_Click(G_Game.Current_Player, 4);
     shot(QStringLiteral("picker_graphical"));
     s.imgVertScore_MouseDown(4000);
     s.optScoringOptions[2]->setChecked(true);
-    s.Hole_Cell_Click(G.Current_Player, G.Golf_Hole);
+    s.Hole_Cell_Click(G_Game.Current_Player, G_Game.Golf_Hole);
     s.lblInput_MouseMove(2);
     shot(QStringLiteral("picker_numbers"));
     s.lblInput_Click(2);
-    for (int h = 7; h <= 18 && G.Game_In_Progress; ++h)
-        while (G.Game_In_Progress && G.Golf_Hole == h)
-            stroke(plan[(h + G.Current_Player) % 18]);
+    for (int h = 7; h <= 18 && G_Game.Game_In_Progress; ++h)
+        while (G_Game.Game_In_Progress && G_Game.Golf_Hole == h)
+            stroke(plan[(h + G_Game.Current_Player) % 18]);
     shot(QStringLiteral("game_end"));
 }

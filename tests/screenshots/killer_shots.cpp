@@ -2,10 +2,11 @@
 // middle and of twelve, and the end.
 #include "killer_ui/killer_fixture.h"
 #include "screenshots/shots.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
 
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
-#include "store/globals.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -47,8 +48,8 @@ TEST_F(KillerShots, SettingsMidGameAndEnd) {
         w.lblClose_Click();
     });
     script.then([](QWidget& w) { w.close(); }); // the record announcement
-    for (int guard = 0; guard < 80 && G.Game_In_Progress; ++guard) {
-        if (G.Current_Player == 1) {
+    for (int guard = 0; guard < 80 && G_Game.Game_In_Progress; ++guard) {
+        if (G_Game.Current_Player == 1) {
             // Anna, a Killer, aims at the doubles of the first players still in.
             const KillerState& st = s.game().state();
             QStringList targets;
@@ -67,10 +68,10 @@ TEST_F(KillerShots, TwelvePlayers) {
     frmKiller& s = openScreen({"Anna", "Bob", "Cara", "Dan", "Eve", "Maximilian", "Computer", "", "", "", "", "Computer"});
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgKiller.jpg"))));
     s.cmdRandomNumbers->click();
-    G.T_Zone = G.S_Zone = G.D_Zone = G.B_Zone = 600;
+    G_Cpu.T_Zone = G_Cpu.S_Zone = G_Cpu.D_Zone = G_Cpu.B_Zone = 600;
     start();
-    for (int t = 0; t < 8 && G.Game_In_Progress; ++t) {
-        if (G.Current_Player % 3 == 0) throwDarts({"S20", "Miss"});
+    for (int t = 0; t < 8 && G_Game.Game_In_Progress; ++t) {
+        if (G_Game.Current_Player % 3 == 0) throwDarts({"S20", "Miss"});
         endTurn();
     }
     shots::Save(s, QStringLiteral("killer_twelve.png"));

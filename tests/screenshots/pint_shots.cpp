@@ -6,7 +6,6 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_new_record.h"
-#include "store/globals.h"
 
 #include <QSlider>
 

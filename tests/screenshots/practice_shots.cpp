@@ -2,11 +2,11 @@
 // up) and in the middle of practice.
 #include "practice_ui/practice_fixture.h"
 #include "screenshots/shots.h"
+#include "store/state_colours.h"
 
 #include "competitions/practice_settings.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 
 #include <QPixmap>
 #include <QRadioButton>
@@ -29,8 +29,8 @@ TEST_F(PracticeShots, OpenAndMidPractice) {
     s.setPicture(QPixmap(path(QStringLiteral("Images/BgPractice.jpg"))));
     shots::Save(s, QStringLiteral("practice_settings.png"));
     // As the shell paints it with the standard theme.
-    G.Color_Background = 0x442A1F;
-    G.Color_Text = 0xFFFFFF;
+    G_Colours.Color_Background = 0x442A1F;
+    G_Colours.Color_Text = 0xFFFFFF;
     Menus::Set_Form_Colors();
     shots::Save(s, QStringLiteral("practice_settings_theme.png"));
 

@@ -3,7 +3,6 @@
 #include "shanghai_ui/shanghai_fixture.h"
 #include "screenshots/shots.h"
 
-#include "store/globals.h"
 
 #include <QApplication>
 #include <QCheckBox>

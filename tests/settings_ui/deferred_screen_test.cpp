@@ -4,6 +4,7 @@
 #include "games/cricket/cricket_settings.h"
 #include "games/shanghai/shanghai_settings.h"
 #include "settings_ui/settings_fixture.h"
+#include "store/state_sounds.h"
 
 #include <QLabel>
 
@@ -40,7 +41,7 @@ TEST_F(DeferredSettingsScreenTest, BuiltLaterItShowsWhatStartUpReadAndKeepsLater
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtTournName"))->text(), Tournament_Defaults().Name);
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cboStopRounds"))->currentText(), Shanghai_Defaults().Stop);
     EXPECT_EQ(screen->themeText(), QStringLiteral("Midnight"));
-    EXPECT_EQ(screen->lblEvent(0, 0)->text(), G.Sound_Events[0][0]);
+    EXPECT_EQ(screen->lblEvent(0, 0)->text(), G_Sounds.Sound_Events[0][0]);
     EXPECT_FALSE(screen->imgBackGround[0]->pixmap().isNull());
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -1,6 +1,9 @@
 // The frame of the settings screen: categories and tabs, the save caption, keys, and the Setup
 // menu item that shows the screen.
 #include "settings_ui/settings_fixture.h"
+#include "store/state_locks.h"
+#include "store/state_setup.h"
+#include "store/state_sounds.h"
 
 #include "game_list/game_list.h"
 #include "platform/ui/twips.h"
@@ -13,8 +16,8 @@ using platform::ui::ModalScript;
 
 TEST_F(SettingsScreenTest, CategoryShowsItsThreeFrames) {
     Choose_Category(*screen, QStringLiteral("Killer"));
-    EXPECT_EQ(G.Sound_Category, 10);
-    EXPECT_EQ(G.Background_Category, 10);
+    EXPECT_EQ(G_Setup.Sound_Category, 10);
+    EXPECT_EQ(G_Setup.Background_Category, 10);
     for (int k = 0; k < 11; ++k) {
         EXPECT_EQ(!screen->fraGame[k]->isHidden(), k == 10) << k;
         EXPECT_EQ(!screen->fraBackground[k]->isHidden(), k == 10) << k;
@@ -83,15 +86,15 @@ TEST_F(SettingsScreenTest, SetupMenuShowsTheSameScreenUnlessLocked) {
     EXPECT_TRUE(screen->isHidden());
     EXPECT_EQ(Settings_Screen_UI::Settings_Window(), screen);
 
-    G.Lock_Settings_Setup = true;
+    G_Locks.Lock_Settings_Setup = true;
     Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Settings"));
     EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SettingsScreenTest, FirstShowingSelectsTheFirstCategoryAgain) {
     screen->Save.setCaption(QStringLiteral("Save Defaults"));
-    G.Sound_Category = 0;
-    G.Mute_Sounds = true;
+    G_Setup.Sound_Category = 0;
+    G_Sounds.Mute_Sounds = true;
     screen->chkMute->setChecked(false);
     screen->show();
     screen->ensureActivated();

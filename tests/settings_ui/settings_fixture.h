@@ -15,10 +15,11 @@
 #include "store/backgrounds_file.h"
 #include "store/error_report.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_file.h"
 #include "store/settings_screen_model.h"
 #include "store/sounds_file.h"
+#include "store/state_colours.h"
+#include "store/state_setup.h"
 #include "store/themes_file.h"
 #include "support/program_folder_fixture.h"
 
@@ -91,7 +92,7 @@ class SettingsScreenTest : public ProgramFolderTest {
         File_IO::Load_Backgrounds();
         File_IO::Load_Sounds();
         File_IO::Get_Color_Themes();
-        File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G.Color_Theme_Name);
+        File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G_Colours.Color_Theme_Name);
     }
 
     template <class W> W* control(const QString& name, int index = -1) const {
@@ -130,7 +131,7 @@ class SettingsScreenTest : public ProgramFolderTest {
         screen->lblSounds_Click();
         for (const char* c : {"'01", "Killer", "Other"}) {
             Choose_Category(*screen, QString::fromLatin1(c));
-            screen->Row_Click(G.Sound_Category, 1);
+            screen->Row_Click(G_Setup.Sound_Category, 1);
             at(QStringLiteral("sounds_") + bare(QString::fromLatin1(c)));
         }
         screen->lblBackground_Click();

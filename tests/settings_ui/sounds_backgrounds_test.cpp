@@ -1,6 +1,12 @@
 // Sounds per event (rows, ticks, preview, Change, the two switches, Save Sounds) and the background
 // pictures (Change, Save Images).
 #include "settings_ui/settings_fixture.h"
+#include "store/state_game.h"
+#include "store/state_pictures.h"
+#include "store/state_setup.h"
+#include "store/state_snapshot.h"
+#include "store/state_sounds.h"
+#include "support/shared_state_reset.h"
 
 #include "board/ui/game_screen.h"
 #include "games/baseball/baseball_settings.h"
@@ -27,7 +33,7 @@ TEST_F(SettingsScreenTest, SelectingARowOpensThePreviewOnlyWhenItIsOn) {
     EXPECT_EQ(screen->lblSelectBox[0]->property("Tag").toString(), QStringLiteral("5"));
     EXPECT_TRUE(screen->mmcSound->isOpen());
     screen->mmcSound->cmdPlay->click();
-    const QString bust = platform::resolvePath(G.Sound_Files[0][5].chopped(1));
+    const QString bust = platform::resolvePath(G_Sounds.Sound_Files[0][5].chopped(1));
     EXPECT_EQ((*recorder)->played(), QStringList{bust});
     // At its end the preview loads the same file again, ready to play.
     ASSERT_TRUE((*recorder)->finish());
@@ -38,10 +44,10 @@ TEST_F(SettingsScreenTest, SelectingARowOpensThePreviewOnlyWhenItIsOn) {
     screen->Tick_Click(0, 5);
     EXPECT_FALSE(screen->soundRowOn(0, 5));
     EXPECT_FALSE(screen->mmcSound->isOpen());
-    EXPECT_TRUE(G.Sound_Files[0][5].endsWith(QLatin1Char('X')));
+    EXPECT_TRUE(G_Sounds.Sound_Files[0][5].endsWith(QLatin1Char('X')));
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
-    EXPECT_FALSE(G.Sound_Files[0][5].endsWith(QLatin1Char('X')));
+    EXPECT_FALSE(G_Sounds.Sound_Files[0][5].endsWith(QLatin1Char('X')));
     EXPECT_FALSE(
         section(QStringLiteral("Data/Sounds.txt"), QStringLiteral("['01]")).at(5).endsWith(QLatin1Char('X')));
 
@@ -63,8 +69,8 @@ TEST_F(SettingsScreenTest, ChangeStoresTheChosenSoundAndSaveWritesIt) {
     screen->lblChange_Click();
     EXPECT_EQ(asked, QStringLiteral("Select sound effect|Sound Files (*.mp3,*.wav)|*.mp3;*.wav|") +
                          platform::programPath(QStringLiteral("Sounds")));
-    const QString before = G.Sound_Files[1][2];
-    EXPECT_EQ(G.Sound_Files[1][2], before);
+    const QString before = G_Sounds.Sound_Files[1][2];
+    EXPECT_EQ(G_Sounds.Sound_Files[1][2], before);
 
     // A sound outside the program folder is kept by its absolute path.
     QTemporaryDir elsewhere;
@@ -74,7 +80,7 @@ TEST_F(SettingsScreenTest, ChangeStoresTheChosenSoundAndSaveWritesIt) {
         return outside;
     };
     screen->lblChange_Click();
-    EXPECT_EQ(G.Sound_Files[1][2], outside + QLatin1Char('X'));
+    EXPECT_EQ(G_Sounds.Sound_Files[1][2], outside + QLatin1Char('X'));
     EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Horn.wav"));
     EXPECT_TRUE(screen->mmcSound->isOpen());
     EXPECT_EQ(screen->mmcSound->openFile(), outside);
@@ -141,9 +147,9 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     const QString folder = other.path() + QStringLiteral("/Vantorel");
     const Case cases[] = {
         {"event sound", "Data/Sounds.txt", "3 Numbers: \\Sounds\\Fanfare.wavX",
-         [] { return G.Sound_Files[1][2]; }, folder + "/Sounds/Fanfare.wavX"},
+         [] { return G_Sounds.Sound_Files[1][2]; }, folder + "/Sounds/Fanfare.wavX"},
         {"background", "Data/Backgrounds.txt", "   Killer : \\Images\\BgGolf.jpg",
-         [] { return G.Background_Files[10]; }, folder + "/Images/BgGolf.jpg"},
+         [] { return G_Pictures.Background_Files[10]; }, folder + "/Images/BgGolf.jpg"},
         {"scoreboard picture", "Data/Settings.txt", "Scoreboard Center: \\Images\\BgGolf.jpg",
          [] { return Baseball_Defaults().Scoreboard_Center; }, folder + "/Images/BgGolf.jpg"},
     };
@@ -153,7 +159,7 @@ TEST_F(SettingsScreenTest, ChosenFilesBelowTheProgramFolderAreFoundAfterItMoves)
     // The program folder is copied elsewhere and started from there: every choice is still found.
     ASSERT_TRUE(copyTree(dir.path(), folder));
     platform::setAppPath(folder);
-    G = Globals{};
+    Reset_Shared_State();
     loadAll();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(',')).toStdString();
     for (const Case& c : cases) {
@@ -176,7 +182,7 @@ TEST_F(SettingsScreenTest, AChosenPathWithALineBreakIsRefused) {
     frmSetupSound::File_Chooser = [&](QWidget*, const QString&, const QString&, const QString&) {
         return bad;
     };
-    const Globals before = G;
+    const Shared_State before = Shared_State::Now();
     struct Case {
         const char* label;
         std::function<void()> choose;
@@ -209,9 +215,9 @@ TEST_F(SettingsScreenTest, AChosenPathWithALineBreakIsRefused) {
         c.choose();
         EXPECT_EQ(script.remaining(), 0) << c.label;
     }
-    EXPECT_EQ(G.Sound_Files, before.Sound_Files);
-    EXPECT_EQ(G.Background_Files, before.Background_Files);
-    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, Baseball_Defaults(before).Scoreboard_Center);
+    EXPECT_EQ(G_Sounds.Sound_Files, before.Sounds.Sound_Files);
+    EXPECT_EQ(G_Pictures.Background_Files, before.Pictures.Background_Files);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, Baseball_Defaults(before.Defaults).Scoreboard_Center);
     EXPECT_EQ(screen->lblSound(1, 2)->text(), QStringLiteral("Great.wav"));
 }
 
@@ -223,9 +229,9 @@ TEST_F(SettingsScreenTest, TickOfARowWithoutSoundIsIgnored) {
 }
 
 TEST_F(SettingsScreenTest, MuteActsAtOnceAndIsSavedWithTheSounds) {
-    G.Mute_Sounds = false;
+    G_Sounds.Mute_Sounds = false;
     screen->chkMute->click();
-    EXPECT_TRUE(G.Mute_Sounds);
+    EXPECT_TRUE(G_Sounds.Mute_Sounds);
     EXPECT_TRUE(section(QStringLiteral("Data/Sounds.txt"), QStringLiteral("[Sound]"))
                     .contains(QStringLiteral("Mute Sounds: False")));
     screen->lblSave_Click();
@@ -236,7 +242,7 @@ TEST_F(SettingsScreenTest, MuteActsAtOnceAndIsSavedWithTheSounds) {
 TEST_F(SettingsScreenTest, BackgroundPictureIsChosenAndSaved) {
     screen->lblBackground_Click();
     Choose_Category(*screen, QStringLiteral("Killer"));
-    EXPECT_EQ(G.Background_Category, 10);
+    EXPECT_EQ(G_Setup.Background_Category, 10);
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Images"));
     const QString picture = path(QStringLiteral("Images/BgGolf.jpg"));
     frmSetupSound::File_Chooser = [&](QWidget*, const QString& title, const QString&, const QString&) {
@@ -244,7 +250,7 @@ TEST_F(SettingsScreenTest, BackgroundPictureIsChosenAndSaved) {
         return picture;
     };
     screen->lblChange_Click();
-    EXPECT_EQ(G.Background_Files[10], picture);
+    EXPECT_EQ(G_Pictures.Background_Files[10], picture);
     EXPECT_EQ(screen->lbBackgroundName[10]->text(), QStringLiteral("BgGolf.jpg"));
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
@@ -258,7 +264,7 @@ TEST_F(SettingsScreenTest, SaveImagesReloadsTheCurrentGameScreensBackground) {
     info.Background_Slot = 10;
     info.Has_Board = false;
     auto* game = new GameScreen(info);
-    G.Current_Form = game;
+    G_Game.Current_Form = game;
     screen->lblBackground_Click();
     Choose_Category(*screen, QStringLiteral("Killer"));
     // A picture that has gone missing since it was chosen: the game screen's loader reports it.
@@ -278,9 +284,9 @@ TEST_F(SettingsScreenTest, SaveImagesReloadsTheCurrentGameScreensBackground) {
 
     // With a screen that is not a game screen current, no picture is touched.
     QWidget start;
-    G.Current_Form = &start;
+    G_Game.Current_Form = &start;
     screen->lblBackground_Click();
     screen->lblSave_Click();
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
-    G.Current_Form = nullptr;
+    G_Game.Current_Form = nullptr;
 }

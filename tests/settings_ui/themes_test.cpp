@@ -2,6 +2,9 @@
 // colours reaching the settings file through "Save Defaults".
 #include "competitions/tournament_settings.h"
 #include "settings_ui/settings_fixture.h"
+#include "store/state_colours.h"
+#include "store/state_popup.h"
+#include "store/state_setup.h"
 
 using platform::ui::ModalScript;
 
@@ -42,7 +45,7 @@ TEST_F(SettingsScreenTest, UpdateChangesStopsAtTheFirstInvalidBox) {
         m.lblOK_Click();
     });
     screen->cmdPreview_Click();
-    EXPECT_TRUE(G.Color_Error);
+    EXPECT_TRUE(G_Setup.Color_Error);
     EXPECT_EQ(script.remaining(), 0);
 }
 
@@ -57,7 +60,7 @@ TEST_F(SettingsScreenTest, ColourChooserWritesTheBox) {
         return 0x0000FF; // pure red
     };
     screen->Pick_Color(2);
-    EXPECT_EQ(initial, G.Color_StartButton);
+    EXPECT_EQ(initial, G_Colours.Color_StartButton);
     EXPECT_EQ(screen->txtColor[2]->text(), QStringLiteral("FF0000"));
     EXPECT_EQ(Menus::Back_Color(screen->lblColorSwatch[2]), QColor(255, 0, 0));
     EXPECT_TRUE(screen->cmdPreview->isEnabled());
@@ -69,9 +72,9 @@ TEST_F(SettingsScreenTest, ChoosingAThemeLoadsItsColours) {
                                                                  "FFD700", "F0E68C", "8B7D6B"}));
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Save Defaults"));
     // Nothing reaches the program before "Save Defaults".
-    EXPECT_EQ(G.Color_Background, File_IO::Color_From_RGB_Hex(QStringLiteral("1F2A44")));
+    EXPECT_EQ(G_Colours.Color_Background, File_IO::Color_From_RGB_Hex(QStringLiteral("1F2A44")));
     screen->lblSave_Click();
-    EXPECT_EQ(G.Color_Background, File_IO::Color_From_RGB_Hex(QStringLiteral("3B2314")));
+    EXPECT_EQ(G_Colours.Color_Background, File_IO::Color_From_RGB_Hex(QStringLiteral("3B2314")));
     const QStringList colours = section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"));
     EXPECT_TRUE(colours.contains(QStringLiteral("Name: Pub Classic")));
     EXPECT_TRUE(colours.contains(QStringLiteral("Background: &H14233B")));
@@ -84,7 +87,7 @@ TEST_F(SettingsScreenTest, ColoursThatNoLongerMatchTheThemeSaveWithoutAName) {
     EXPECT_EQ(screen->Save_Caption(), QStringLiteral("Saved"));
     EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"))
                     .contains(QStringLiteral("Name: ")));
-    EXPECT_EQ(G.Color_Background, 0);
+    EXPECT_EQ(G_Colours.Color_Background, 0);
 }
 
 TEST_F(SettingsScreenTest, SaveThemeAppendsThenOverwritesThenDeletes) {
@@ -105,7 +108,7 @@ TEST_F(SettingsScreenTest, SaveThemeAppendsThenOverwritesThenDeletes) {
     ASSERT_EQ(lines.size(), before.size() + 10);
     EXPECT_EQ(lines.at(before.size() + 1), QStringLiteral("[My Theme]"));
     EXPECT_EQ(screen->themeText(), QStringLiteral("My Theme"));
-    EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("My Theme"));
+    EXPECT_EQ(G_Colours.Color_Theme_Name, QStringLiteral("My Theme"));
     EXPECT_TRUE(section(QStringLiteral("Data/Settings.txt"), QStringLiteral("[Colors]"))
                     .contains(QStringLiteral("Name: My Theme")));
 
@@ -119,7 +122,7 @@ TEST_F(SettingsScreenTest, SaveThemeAppendsThenOverwritesThenDeletes) {
             w.lblSave_Click();
         });
         script.then<frmMessage>([](frmMessage& m) {
-            EXPECT_EQ(G.Message_Text,
+            EXPECT_EQ(G_Popup.Message_Text,
                       QStringLiteral("'My Theme' already exits.\r\nDo you wish to overwrite?"));
             m.lblYes_Click();
         });
@@ -132,7 +135,7 @@ TEST_F(SettingsScreenTest, SaveThemeAppendsThenOverwritesThenDeletes) {
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines.at(at + 1), QStringLiteral("FF0000"));
     // The colours in force differ from the boxes now: the settings file keeps the old name.
-    EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("My Theme"));
+    EXPECT_EQ(G_Colours.Color_Theme_Name, QStringLiteral("My Theme"));
 
     // Delete: No keeps it, Yes removes nine lines.
     {

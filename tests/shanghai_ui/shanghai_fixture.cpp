@@ -6,7 +6,6 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
@@ -14,6 +13,7 @@
 #include "store/records_support.h"
 #include "store/saves.h"
 #include "store/sounds_file.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ void ShanghaiScreenTest::SetUp() {
     GameFolderTest::SetUp();
     Shanghai_Defaults().Start = QStringLiteral("1");
     Shanghai_Defaults().Stop = QStringLiteral("20");
-    G.Current_Game = QStringLiteral("  Shanghai");
+    G_Game.Current_Game = QStringLiteral("  Shanghai");
 }
 
 void ShanghaiScreenTest::TearDown() {
@@ -41,7 +41,7 @@ void ShanghaiScreenTest::TearDown() {
 frmShanghai& ShanghaiScreenTest::openScreen() {
     closeScreen(screen);
     screen = new frmShanghai();
-    G.Current_Form = screen;
+    G_Game.Current_Form = screen;
     screen->show();
     return *screen;
 }

@@ -1,4 +1,8 @@
 #include "shanghai_ui/shanghai_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_saves.h"
 
 #include "games/shanghai/shanghai_settings.h"
 #include "platform/random_source.h"
@@ -6,7 +10,6 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 #include "store/saves.h"
 
 #include <QApplication>
@@ -47,7 +50,7 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     Shanghai_Answerer answers;
     frmShanghai& s = openScreen();
     start({"Anna", "Bob"}, 1, 2, true);
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_TRUE(s.fraSettings->isHidden());
     EXPECT_EQ(s.lblShootingTaget->text(), "1");
     EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
@@ -63,7 +66,7 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     screen->imgDartBoard_MouseDown(2, 0, 100, 100); // the right button takes the last dart back
     screen->imgDartBoard_Click();
     EXPECT_EQ(dartValues(), "S1,,");
-    EXPECT_EQ(G.Dart_Number, 2);
+    EXPECT_EQ(G_Game.Dart_Number, 2);
     EXPECT_TRUE(s.imgBarrel[2]->isHidden());
     throwDart("T1");
     throwDart("Miss");
@@ -71,7 +74,7 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(dartValues(), "S1,T1,Miss");
     s.cmdNext->click();
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "4");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(s.lblPlayerNow->text(), "Bob");
     EXPECT_EQ(dartValues(), ",,");
     EXPECT_TRUE(leader(1));
@@ -100,11 +103,11 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "8");
     answers.onGameOver = [&](frmGameOver& w) {
         EXPECT_EQ(w.lblGraphPlayer[1]->text(), "Anna");
-        EXPECT_EQ(G.GameOver_Winner, 2);
-        EXPECT_EQ(G.GameOver_Stat_Caption, "MPR");
-        EXPECT_EQ(G.GameOver_Count, 2);
-        EXPECT_NEAR(G.GameOver_Average[2], 1.5, 1e-6); // 3 hits in 2 turns
-        EXPECT_FALSE(G.Game_In_Progress);
+        EXPECT_EQ(G_Over.GameOver_Winner, 2);
+        EXPECT_EQ(G_Over.GameOver_Stat_Caption, "MPR");
+        EXPECT_EQ(G_Over.GameOver_Count, 2);
+        EXPECT_NEAR(G_Over.GameOver_Average[2], 1.5, 1e-6); // 3 hits in 2 turns
+        EXPECT_FALSE(G_Game.Game_In_Progress);
     };
     turn({"T2", "T2", "T2"});
     EXPECT_EQ(answers.entries("GameOver").size(), 1);
@@ -141,7 +144,7 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
     start({"Anna", "Bob"}, 5, 20);
     turn({"S5", "S5", "S5"}); // Anna 15
     answers.onGameOver = [&](frmGameOver&) {
-        EXPECT_EQ(G.GameOver_Winner, 2);
+        EXPECT_EQ(G_Over.GameOver_Winner, 2);
         EXPECT_TRUE(awarded.empty() || awarded.back().second != 20) << "20 comes after the window";
     };
     turn({"D5", "T5", "S5"}); // Bob: a Shanghai at 30 marks' worth... scored 15 without the multiplier
@@ -150,7 +153,7 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
     EXPECT_TRUE(s.imgShanghai->isVisible());
     EXPECT_TRUE(s.imgGold->isVisible());
     EXPECT_EQ(s.imgGold->geometry(), s.lblPlayerScore[2]->geometry());
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.game().state().Shanghai_Wins[2], 1);
     EXPECT_EQ(s.game().state().Shanghai_Losses[1], 1);
     ASSERT_FALSE(awarded.empty());
@@ -162,7 +165,7 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
     EXPECT_TRUE(s.imgGold->isHidden());
     EXPECT_EQ(s.game().state().Shanghai_Wins[2], 1);
     // Another player at position 2 starts its tallies again.
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     start({"Anna", "Cleo"}, 5, 20);
     EXPECT_EQ(s.game().state().Shanghai_Wins[2], 0);
 }
@@ -172,12 +175,12 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
 TEST_F(ShanghaiGameTest, ComputerThrowsItsTurnAtOnce) {
     Shanghai_Answerer answers;
     platform::ScopedRandomSequence random({0.0f});
-    G.CPU_Level = 10;
-    G.D_Zone = G.S_Zone = G.T_Zone = G.B_Zone = 2; // a zone this small hits what it aims at
+    G_Cpu.CPU_Level = 10;
+    G_Cpu.D_Zone = G_Cpu.S_Zone = G_Cpu.T_Zone = G_Cpu.B_Zone = 2; // a zone this small hits what it aims at
     frmShanghai& s = openScreen();
     start({"Computer", "Anna"}, 7, 20, true);
     EXPECT_EQ(dartValues(), "D7,T7,S7");
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     EXPECT_FALSE(s.cmdErase->Enabled());
     EXPECT_TRUE(s.cmdNext->Enabled());
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgCPU.toImage());
@@ -187,7 +190,7 @@ TEST_F(ShanghaiGameTest, ComputerThrowsItsTurnAtOnce) {
     s.cmdNext->click();
     // The computer's Shanghai ends the game: no record check for it, no achievements.
     EXPECT_EQ(answers.entries("GameOver").size(), 1);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(G_Over.GameOver_Winner, 1);
     EXPECT_TRUE(awarded.empty());
 }
 
@@ -293,16 +296,16 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
     EXPECT_TRUE(lines.contains("Player 1 Throws: 6"));
     EXPECT_TRUE(lines.contains("Player 2 Marks: 2"));
 
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     frmShanghai& r = openScreen();
     r.cboPlayer[5]->setEditText(QStringLiteral("Dora")); // a box after the saved players is emptied
-    G.Loading_Save = true;
-    G.Selected_Save = saves[0];
+    G_Saves.Loading_Save = true;
+    G_Saves.Selected_Save = saves[0];
     r.lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
-    EXPECT_FALSE(G.Loading_Save);
-    EXPECT_EQ(G.Number_Of_Players, 3);
-    EXPECT_EQ(G.Current_Player, 2);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_FALSE(G_Saves.Loading_Save);
+    EXPECT_EQ(G_Game.Number_Of_Players, 3);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(r.game().state().Round_Number, 2);
     EXPECT_EQ(r.lblShootingTaget->text(), "8");
     EXPECT_EQ(r.lblPlayerNow->text(), "Bob");
@@ -314,7 +317,7 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
     EXPECT_TRUE(r.chkTripleRound->isChecked());
     EXPECT_TRUE(r.optTripleMiss[1]->isChecked());
     EXPECT_EQ(dartValues(), ",,");
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_EQ(r.game().state().Shanghai_Darts[1], 6);
 }
 
@@ -356,23 +359,23 @@ TEST_F(ShanghaiGameTest, SettingsPanelTakesDefaultsAndRebuildsTheStopList) {
     // Every box empty: two players under the reserved names; only box 3 filled: three players.
     s.chkRandom->setChecked(false);
     start({}, 1, 20);
-    EXPECT_EQ(G.Number_Of_Players, 2);
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
     EXPECT_EQ(s.lblPlayer[2]->text(), "Player 2");
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     start({"", "", "Anna"}, 1, 20);
-    EXPECT_EQ(G.Number_Of_Players, 3);
+    EXPECT_EQ(G_Game.Number_Of_Players, 3);
     EXPECT_EQ(s.lblPlayer[1]->text(), "Player 1");
     EXPECT_EQ(s.lblPlayer[3]->text(), "Anna");
     EXPECT_TRUE(s.lblPlayer[4]->isHidden());
     // The paper scroll grows with the players; with twelve its roll stands at 15320.
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     start({"", "", "", "", "", "", "", "", "", "", "", "Anna"}, 1, 20);
-    EXPECT_EQ(G.Number_Of_Players, 12);
+    EXPECT_EQ(G_Game.Number_Of_Players, 12);
     EXPECT_TRUE(s.lblPlayer[12]->isVisible());
     EXPECT_NEAR(platform::ui::twips(s.imgScrollBottom->y()), 15320, 15);
 
     // The same name twice stops START with the warning.
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     start({"Anna", "anna"}, 1, 20);
     EXPECT_EQ(answers.entries("Message|Same Player Twice").size(), 1);
 }

@@ -1,5 +1,6 @@
 // Help pages per screen, the on-screen keyboard and the mouse wheel hook.
 #include "info_fixture.h"
+#include "store/state_popup.h"
 
 #include "platform/program_folder.h"
 #include "platform/ui/modal.h"
@@ -8,7 +9,6 @@
 #include "shell/ui/keyboard.h"
 #include "shell/ui/wheel.h"
 #include "store/games.h"
-#include "store/globals.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -133,7 +133,7 @@ TEST_F(HelpTest, APageNoBrowserOpensIsReportedInAYellowMessage) {
     EXPECT_EQ(title, "Help");
     EXPECT_TRUE(body.contains(QStringLiteral("could not be opened"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("Help_Cricket.htm"))) << body.toStdString();
-    EXPECT_TRUE(G.Popup_Sound_File.endsWith(QStringLiteral("Msg_Yellow.wav"))) << "the yellow message";
+    EXPECT_TRUE(G_Popup.Popup_Sound_File.endsWith(QStringLiteral("Msg_Yellow.wav"))) << "the yellow message";
     // Once it is answered, the next request tries the browser again.
     script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
     helpFor("frmCricket");

@@ -1,6 +1,12 @@
 // The information screens: About, the picture show, Welcome and Credits, driven through their
 // buttons, keys and timers.
 #include "info_fixture.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_pictures.h"
+#include "store/state_update.h"
+#include "store/state_window.h"
 
 #include "board/ui/game_screen.h"
 #include "platform/text_file.h"
@@ -13,7 +19,6 @@
 #include "shell/ui/help.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/transparent.h"
-#include "store/globals.h"
 #include "store/image_sets.h"
 
 #include <QApplication>
@@ -91,7 +96,7 @@ TEST_F(InfoScreensTest, AboutShowsThreeVersionNumbersAndTheSupportAddress) {
     EXPECT_FALSE(w->imgCrest->pixmap().isNull());
     EXPECT_FALSE(w->imgLogo->pixmap().isNull());
     w->Unload();
-    G.Support_Address = QStringLiteral("help@copperell.example");
+    G_Update.Support_Address = QStringLiteral("help@copperell.example");
     auto w2 = open<frmAbout>();
     EXPECT_EQ(w2->lblEmail->text(), QStringLiteral("help@copperell.example"));
     w2->Unload();
@@ -102,7 +107,7 @@ TEST_F(InfoScreensTest, AboutButtonsRunTheUpdateCheckContactAndHelp) {
     QList<QWidget*> contacted;
     frmAbout::setUpdateChecker([&](frmAbout& w) {
         checked << &w;
-        EXPECT_FALSE(G.Update_Cancel);
+        EXPECT_FALSE(G_Update.Update_Cancel);
     });
     frmAbout::setContactOpener([&](QWidget* owner) { contacted << owner; });
     auto w = open<frmAbout>();
@@ -140,10 +145,10 @@ TEST_F(InfoScreensTest, ClosingAboutStopsAWaitingUpdateCheck) {
         {"close cross", [](frmAbout& w) { emit w.lblClose->clicked(); }},
     };
     for (const Case& c : cases) {
-        G.Update_Cancel = false;
+        G_Update.Update_Cancel = false;
         auto w = open<frmAbout>();
         c.close(*w);
-        EXPECT_TRUE(G.Update_Cancel) << c.how;
+        EXPECT_TRUE(G_Update.Update_Cancel) << c.how;
         settle();
         EXPECT_TRUE(w.isNull()) << c.how;
     }
@@ -153,7 +158,7 @@ TEST_F(InfoScreensTest, HelpMenuItemsOpenTheirScreens) {
     Menus::Install_Help_Menu();
     QWidget game;
     game.setObjectName(QStringLiteral("frmKiller"));
-    G.Current_Form = &game;
+    G_Game.Current_Form = &game;
     {
         platform::ui::ModalScript script;
         script.then<frmAbout>([](frmAbout& w) { w.lblClose_Click(); });
@@ -164,7 +169,7 @@ TEST_F(InfoScreensTest, HelpMenuItemsOpenTheirScreens) {
         EXPECT_EQ(script.remaining(), 0);
     }
     EXPECT_EQ(helpOpened, QStringList{QStringLiteral("Help_Killer.htm")}) << "Help opens the current screen's page";
-    G.Current_Form = nullptr;
+    G_Game.Current_Form = nullptr;
     Menus::Clear_Screen_Registry();
 }
 
@@ -175,22 +180,22 @@ protected:
     void SetUp() override {
         InfoScreensTest::SetUp();
         File_IO::Reset_Image_Index();
-        G.Images_Title = QStringLiteral("Vantorel Picture Show");
-        G.Color_Background = 0x442A1F;
-        G.Color_Text = 0xFFFFFF;
+        G_Pictures.Images_Title = QStringLiteral("Vantorel Picture Show");
+        G_Colours.Color_Background = 0x442A1F;
+        G_Colours.Color_Text = 0xFFFFFF;
     }
     void TearDown() override {
         File_IO::Reset_Image_Index();
         InfoScreensTest::TearDown();
     }
     void useSet(const QStringList& files) {
-        G.Image_Set_Count = int(files.size());
-        for (int i = 0; i < files.size(); ++i) G.Image_Set_Files[size_t(i + 1)] = files[i];
+        G_Pictures.Image_Set_Count = int(files.size());
+        for (int i = 0; i < files.size(); ++i) G_Pictures.Image_Set_Files[size_t(i + 1)] = files[i];
     }
 };
 
 TEST_F(PictureShowTest, CountdownIgnoresClicksUntilTheCrossComesBack) {
-    G.Close_Delay = 3;
+    G_Pictures.Close_Delay = 3;
     auto w = open<frmImageDisplay>();
     EXPECT_EQ(w->lblTitleText->text(), QStringLiteral("Vantorel Picture Show"));
     EXPECT_TRUE(w->tmrDelay->isActive());
@@ -214,7 +219,7 @@ TEST_F(PictureShowTest, CountdownIgnoresClicksUntilTheCrossComesBack) {
 }
 
 TEST_F(PictureShowTest, WithoutDelayTheCrossWorksAtOnceAndEscNeverCloses) {
-    G.Close_Delay = 0;
+    G_Pictures.Close_Delay = 0;
     auto w = open<frmImageDisplay>();
     EXPECT_TRUE(w->Close_Works());
     EXPECT_FALSE(w->tmrDelay->isActive());
@@ -260,13 +265,13 @@ TEST_F(PictureShowTest, OverARunningBoardGameTheHoverBoxIsHidden) {
         screen->show();
         mark->show();
         ASSERT_TRUE(mark->isVisible()) << c.what;
-        G.Current_Form = screen.get();
-        G.Close_Delay = 0;
+        G_Game.Current_Form = screen.get();
+        G_Pictures.Close_Delay = 0;
         auto w = open<frmImageDisplay>();
         EXPECT_EQ(mark->isHidden(), c.hidden) << c.what;
         w->Unload();
         settle();
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
     }
 }
 
@@ -279,7 +284,7 @@ TEST_F(PictureShowTest, PicturesAreFittedIntoTheFrameOneAfterTheOther) {
     small.fill(Qt::blue);
     ASSERT_TRUE(small.save(path(QStringLiteral("Images/Small.png"))));
     useSet({path(QStringLiteral("Images/Wide.png")), path(QStringLiteral("Images/Small.png"))});
-    G.Close_Delay = 0;
+    G_Pictures.Close_Delay = 0;
     const QRect frame(px(frmImageDisplay::kFrameLeft), px(frmImageDisplay::kFrameTop), px(frmImageDisplay::kFrameWidth),
                       px(frmImageDisplay::kFrameHeight));
 
@@ -345,14 +350,14 @@ TEST_F(InfoScreensTest, ClosingWelcomeWithTheTickSwitchesItOff) {
         {"close cross without the tick", false, true},
     };
     for (const Case& c : cases) {
-        G.Show_Welcome = true;
+        G_Locks.Show_Welcome = true;
         writeFile(QStringLiteral("Data/LockOut.txt"), {QStringLiteral("Welcome: True")});
         auto w = open<frmWelcome>();
         w->chkHide->setChecked(c.tick);
         if (c.viaCross) emit w->lblClose->clicked();
         else emit w->OK.click->clicked();
         EXPECT_TRUE(w->isUnloaded()) << c.how;
-        EXPECT_EQ(G.Show_Welcome, !c.tick) << c.how;
+        EXPECT_EQ(G_Locks.Show_Welcome, !c.tick) << c.how;
         const QStringList lines = readFile(QStringLiteral("Data/LockOut.txt"));
         EXPECT_EQ(lines.contains(QStringLiteral("Welcome: False")), c.tick) << c.how;
         settle();
@@ -362,8 +367,8 @@ TEST_F(InfoScreensTest, ClosingWelcomeWithTheTickSwitchesItOff) {
 // ---- Credits --------------------------------------------------------------------------------------
 
 TEST_F(InfoScreensTest, CreditsStandFreeOnTheScreenWithItsInkVisible) {
-    G.Main_Left = 1500;
-    G.Main_Top = 900;
+    G_Window.Main_Left = 1500;
+    G_Window.Main_Top = 900;
     auto w = open<frmCredits>();
     EXPECT_EQ(w->Left(), 1500 + 2640);
     EXPECT_EQ(w->Top(), 900 + 1200);

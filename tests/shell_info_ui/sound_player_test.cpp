@@ -1,12 +1,12 @@
 // The hidden sound player: waits and their clearing of Sound_Playing, mute, victory songs, the
 // achievement sound, the error path, and the hand-over from the sound requests.
 #include "info_fixture.h"
+#include "store/state_sounds.h"
 
 #include "platform/app_error.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_music.h"
-#include "store/globals.h"
 #include "store/sound_requests.h"
 
 #include <QPointer>
@@ -37,12 +37,12 @@ protected:
 TEST_F(SoundPlayerTest, WaitedSoundEndsWhenThePlayFinishes) {
     bool setDuringWait = false;
     clock->onSleep = [&](qint64 ms) {
-        if (ms == 1000) setDuringWait = G.Sound_Playing;
+        if (ms == 1000) setDuringWait = G_Sounds.Sound_Playing;
         if (ms == 2000) sound->finish();
     };
     frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
     EXPECT_TRUE(setDuringWait);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(clock->slept, 2000) << "the call returns at the first test after the done handler";
     EXPECT_EQ(sound->played(), QStringList{sounds("Long.mp3")});
     EXPECT_FALSE(sound->isPlaying());
@@ -50,7 +50,7 @@ TEST_F(SoundPlayerTest, WaitedSoundEndsWhenThePlayFinishes) {
 
 TEST_F(SoundPlayerTest, WaitGivesUpAfterFifteenSecondsWhileTheSoundPlaysOn) {
     frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_GT(clock->slept, 15000);
     EXPECT_LE(clock->slept, 15020);
     EXPECT_TRUE(sound->isPlaying()) << "the long sound is not cut off";
@@ -59,7 +59,7 @@ TEST_F(SoundPlayerTest, WaitGivesUpAfterFifteenSecondsWhileTheSoundPlaysOn) {
 TEST_F(SoundPlayerTest, WaitSpanningMidnightEndsAtTheFirstTestAfterIt) {
     clock->setNow(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 58, 995)));
     frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(clock->slept, 1010);
 }
 
@@ -77,10 +77,10 @@ TEST_F(SoundPlayerTest, RequestsThatPlayNothingReturnAtOnceWithTheFlagClear) {
     for (const Case& c : cases) {
         sound->clear();
         clock->slept = 0;
-        G.Mute_Sounds = c.mute;
-        G.Sound_Playing = true;  // left over: the call clears it first
+        G_Sounds.Mute_Sounds = c.mute;
+        G_Sounds.Sound_Playing = true;  // left over: the call clears it first
         frmMusic::Get().play_sound_bank(*c.file ? path(QString::fromLatin1(c.file)) : QString(), true);
-        EXPECT_FALSE(G.Sound_Playing) << c.name;
+        EXPECT_FALSE(G_Sounds.Sound_Playing) << c.name;
         EXPECT_EQ(clock->slept, 0) << c.name;
         EXPECT_TRUE(sound->played().isEmpty()) << c.name;
     }
@@ -88,16 +88,16 @@ TEST_F(SoundPlayerTest, RequestsThatPlayNothingReturnAtOnceWithTheFlagClear) {
 
 TEST_F(SoundPlayerTest, UnwaitedSoundReturnsAtOnceAndItsEndClosesThePlayer) {
     frmMusic::Get().play_sound_bank(sounds("Long.mp3"), false);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(clock->slept, 0);
     ASSERT_TRUE(sound->isPlaying());
     // Close first, then open and play.
     ASSERT_GE(sound->requests.size(), 2);
     EXPECT_EQ(sound->requests.at(sound->requests.size() - 2).kind, SoundRecorder::Kind::Stop);
     sound->clear();
-    G.Sound_Playing = true;
+    G_Sounds.Sound_Playing = true;
     sound->finish();
-    EXPECT_FALSE(G.Sound_Playing) << "the done handler clears the flag";
+    EXPECT_FALSE(G_Sounds.Sound_Playing) << "the done handler clears the flag";
     EXPECT_EQ(sound->requests, (QList<SoundRecorder::Request>{{SoundRecorder::Kind::Stop, {}, SoundChannel::Main}}));
 }
 
@@ -106,7 +106,7 @@ TEST_F(SoundPlayerTest, ASecondSoundDuringAWaitReplacesTheFirstAndEndsItsWait) {
         if (ms == 500) frmMusic::Get().play_sound_bank(sounds("Other.mp3"), false);
     };
     frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(clock->slept, 500);
     EXPECT_EQ(sound->played(), (QStringList{sounds("Long.mp3"), sounds("Other.mp3")}));
 }
@@ -115,13 +115,13 @@ TEST_F(SoundPlayerTest, ShutDownDuringAWaitDestroysTheWindowSafely) {
     QPointer<frmMusic> w = &frmMusic::Get();
     clock->onSleep = [&](qint64 ms) {
         if (ms == 300) {
-            G.Sound_Playing = false;  // shut-down clears the flag and unloads every window
+            G_Sounds.Sound_Playing = false;  // shut-down clears the flag and unloads every window
             delete w.data();
         }
     };
     w->play_sound_bank(sounds("Long.mp3"), true);
     EXPECT_TRUE(w.isNull());
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(clock->slept, 300);
     // The next request loads the window afresh.
     frmMusic::Get().play_sound_bank(sounds("Other.mp3"), false);
@@ -131,7 +131,7 @@ TEST_F(SoundPlayerTest, ShutDownDuringAWaitDestroysTheWindowSafely) {
 TEST_F(SoundPlayerTest, AFileThatCannotPlayDoesNotHoldTheGame) {
     sound->failingPaths.insert(sounds("Long.mp3"));
     frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(clock->slept, 0);
 }
 
@@ -157,15 +157,15 @@ TEST_F(SoundPlayerTest, VictorySongComesFromTheLastSongLineOfTheProfile) {
     };
     for (const Case& c : cases) {
         sound->clear();
-        G.Mute_Sounds = c.mute;
-        G.Sound_Playing = true;
+        G_Sounds.Mute_Sounds = c.mute;
+        G_Sounds.Sound_Playing = true;
         frmMusic::Get().play_winning_song(QString::fromLatin1(c.player));
-        EXPECT_TRUE(G.Sound_Playing) << c.player << ": a song never touches the flag";
+        EXPECT_TRUE(G_Sounds.Sound_Playing) << c.player << ": a song never touches the flag";
         EXPECT_EQ(sound->played(), c.expected.isEmpty() ? QStringList{} : QStringList{c.expected}) << c.player;
     }
     // Two song lines: the last one wins (stored with "\" separators and another letter case).
     sound->clear();
-    G.Mute_Sounds = false;
+    G_Sounds.Mute_Sounds = false;
     frmMusic::Get().play_winning_song(QStringLiteral("Anna"));
     ASSERT_EQ(sound->played().size(), 1);
     EXPECT_TRUE(sound->played().first().endsWith(QLatin1String("Song2.ogg"))) << sound->played().first().toStdString();
@@ -183,7 +183,7 @@ TEST_F(SoundPlayerTest, AchievementSoundPlaysAlongsideTheSongAndPopupSoundsEndIt
     EXPECT_EQ(sound->played(SoundChannel::Main), (QStringList{sounds("Song.ogg"), sounds("Other.mp3")}));
     // Muted, nothing of the three plays.
     sound->clear();
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     frmMusic::Get().play_unlocked(sounds("Unlocked.wav"));
     frmMusic::Get().play_winning_song(QStringLiteral("Anna"));
     EXPECT_TRUE(sound->played(SoundChannel::Second).isEmpty());
@@ -192,16 +192,16 @@ TEST_F(SoundPlayerTest, AchievementSoundPlaysAlongsideTheSongAndPopupSoundsEndIt
 
 TEST_F(SoundPlayerTest, SoundRequestsHandWaitedAndNonWavSoundsToTheWindow) {
     Install_Sound_Player();
-    G.Sound_Events[9] = {QStringLiteral("Start Up"), QStringLiteral("Dart"), QStringLiteral("Set Record"),
+    G_Sounds.Sound_Events[9] = {QStringLiteral("Start Up"), QStringLiteral("Dart"), QStringLiteral("Set Record"),
                          QStringLiteral("Game Over"), QStringLiteral("Keyboard")};
-    G.Sound_Files[9][3] = sounds("Long.mp3") + QLatin1Char('X');
-    G.Sound_Files[9][0] = sounds("Unlocked.wav") + QLatin1Char('X');
+    G_Sounds.Sound_Files[9][3] = sounds("Long.mp3") + QLatin1Char('X');
+    G_Sounds.Sound_Files[9][0] = sounds("Unlocked.wav") + QLatin1Char('X');
     clock->onSleep = [&](qint64 ms) {
         if (ms == 3000) sound->finish();
     };
     File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
     EXPECT_EQ(clock->slept, 3000) << "the request waited through the sound player";
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(sound->played(), QStringList{sounds("Long.mp3")});
     // A waited WAV plays through the player as well; an unwaited WAV does not.
     sound->clear();
@@ -233,7 +233,7 @@ TEST_F(SoundPlayerTest, AnErrorShowsTheRedErrorPopupAndLeavesTheFlagClear) {
             script.then<frmMessage>([&](frmMessage& m) {
                 title = m.lblMessageTitle->text();
                 body = m.lblMessageBody->text();
-                EXPECT_FALSE(G.Sound_Playing) << "cleared before the popup shows";
+                EXPECT_FALSE(G_Sounds.Sound_Playing) << "cleared before the popup shows";
                 m.lblOK_Click();
             });
             frmMusic::Get().play_sound_bank(sounds("Long.mp3"), true);
@@ -242,7 +242,7 @@ TEST_F(SoundPlayerTest, AnErrorShowsTheRedErrorPopupAndLeavesTheFlagClear) {
         EXPECT_EQ(title, QStringLiteral("Error")) << installed;
         EXPECT_TRUE(body.contains(QStringLiteral("play_sound_bank in frmMusic"))) << body.toStdString();
         EXPECT_TRUE(body.contains(QStringLiteral("Invalid call")));
-        EXPECT_FALSE(G.Sound_Playing);
+        EXPECT_FALSE(G_Sounds.Sound_Playing);
     }
     platform::setSound(std::move(previous));
 }

@@ -1,5 +1,11 @@
 // The header bar over the main screens, the drop-down menus, screen switches and theme colours.
 #include "shell_fixture.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_pictures.h"
+#include "store/state_snapshot.h"
+#include "store/state_window.h"
 
 #include "game_list/game_list.h"
 #include "platform/clock_source.h"
@@ -13,7 +19,6 @@
 #include "shell/ui/frm_menu_view.h"
 #include "shell/ui/themes.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "support/display_scale.h"
 #include "support/fifo_watch.h"
 
@@ -248,7 +253,7 @@ TEST_F(HeaderTest, ARefusedStartLeavesTheGameClockAsItWas) {
     // A running game's clock goes on from its own START.
     game->cboPlayer[2]->setEditText(QStringLiteral("Bob"));
     header().lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     clock->advanceMs(75000);
     header().tmrGame_Timer();
     startTwice();
@@ -267,8 +272,8 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
     ASSERT_NE(x01, nullptr);
     QPointer<Named_Test_Screen> old(x01);
-    EXPECT_EQ(G.Current_Form, x01);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(G_Game.Current_Form, x01);
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
     EXPECT_EQ(header().parentWidget(), x01);
     EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("'01"));
     EXPECT_FALSE(header().lblStart->isHidden());
@@ -284,26 +289,26 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     EXPECT_EQ(made.size(), 1u);
     // ATC has no screen in this build: the item does nothing.
     GamesMenu().lblGameSelect_Click(GamesMenu().Game_Item(QStringLiteral("ATC")));
-    EXPECT_EQ(G.Current_Form, x01);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(G_Game.Current_Form, x01);
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
 
     // Cricket replaces '01 without passing through the start screen.
     Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
     ASSERT_NE(cricket, x01);
-    EXPECT_EQ(G.Current_Form, cricket);
-    EXPECT_EQ(G.Previous_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(G_Game.Current_Form, cricket);
+    EXPECT_EQ(G_Window.Previous_Game, QStringLiteral("  '01"));
     EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Cricket"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
-    EXPECT_FALSE(G.Menu_Busy);
+    EXPECT_FALSE(G_Window.Menu_Busy);
     EXPECT_NE(Menus::Loaded_Menu(Menus::Menu_Kind::Games), nullptr);  // the menus outlive the old screen
 
     // The saved-game list opens '01 through the closed menu, whose '01 item still wears the
     // disabled colour of its last opening on the '01 screen.
     ASSERT_TRUE(GamesMenu().Is_Disabled(item01));
     GamesMenu().lblGameSelect_Click(item01);
-    EXPECT_EQ(G.Current_Form, made.back().data());
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(G_Game.Current_Form, made.back().data());
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
 }
 
 TEST_F(HeaderTest, OneHeaderAndItsMenusServeEveryScreen) {
@@ -394,47 +399,47 @@ TEST_F(HeaderTest, ChoosingAnotherGameWhileOneRunsAsksTheQuitQuestionOnce) {
     ASSERT_NE(x01, nullptr);
     QPointer<Named_Test_Screen> old(x01);
     header().lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     {
         ModalScript script{Answer(QStringLiteral("Exit '01"), 7)};
         EXPECT_EQ(Open(QStringLiteral("Cricket")), x01) << "No keeps the running game";
         EXPECT_EQ(script.remaining(), 0);
     }
-    EXPECT_EQ(G.Current_Form, x01);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_EQ(G_Game.Current_Form, x01);
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     EXPECT_FALSE(GamesMenu().isVisible());
     {
         // Yes switches; the closing of the old screen asks no second time (the script holds one answer).
         ModalScript script{Answer(QStringLiteral("Exit '01"), 6)};
         Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
         ASSERT_NE(cricket, x01);
-        EXPECT_EQ(G.Current_Form, cricket);
+        EXPECT_EQ(G_Game.Current_Form, cricket);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     // Without a running game the switch asks nothing (no script).
     EXPECT_NE(Open(QStringLiteral("'01")), nullptr);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
 }
 
 TEST_F(HeaderTest, ExitAsksDuringAGameAndReturnsToTheStartScreen) {
     Named_Test_Screen* game = Open(QStringLiteral("'01"));
     ASSERT_NE(game, nullptr);
     header().lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     {
         ModalScript script{Answer(QStringLiteral("Exit '01"), 7)};
         header().lblMenu_Exit_Click();
     }
-    EXPECT_EQ(G.Current_Form, game);
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_EQ(G_Game.Current_Form, game);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     {
         ModalScript script{Answer(QStringLiteral("Exit '01"), 6)};
         header().lblMenu_Exit_Click();
     }
-    EXPECT_EQ(G.Current_Form, start.data());
+    EXPECT_EQ(G_Game.Current_Form, start.data());
     ASSERT_NE(Menus::Header(), nullptr);
     EXPECT_EQ(header().parentWidget(), start.data());
     EXPECT_TRUE(header().lblStart->isHidden());
@@ -470,11 +475,11 @@ TEST_F(HeaderTest, EscWithAMenuOpenClosesTheMenuAndNothingElse) {
     header().lblMenu_Click(Menus::Menu_Kind::View);
     esc(game->picDecoy);
     EXPECT_FALSE(ViewMenu().isVisible());
-    EXPECT_EQ(G.Current_Form, game);
+    EXPECT_EQ(G_Game.Current_Form, game);
     EXPECT_FALSE(game->isUnloaded());
     // With no menu open Esc acts as before: the game screen closes, then the program ends.
     esc(game->picDecoy);
-    EXPECT_EQ(G.Current_Form, start.data());
+    EXPECT_EQ(G_Game.Current_Form, start.data());
     esc(start);
     EXPECT_EQ(programEnds, 1);
 }
@@ -500,9 +505,9 @@ TEST_F(HeaderTest, SaveAndLoadGameItemsFollowLocksAndTheRunningGame) {
         {"locked", true, true, "  '01", false, false},
     };
     for (const Case& c : cases) {
-        G.Game_In_Progress = c.running;
-        G.Lock_Save_Load = c.locked;
-        G.Current_Game = QString::fromLatin1(c.game);
+        G_Game.Game_In_Progress = c.running;
+        G_Locks.Lock_Save_Load = c.locked;
+        G_Game.Current_Game = QString::fromLatin1(c.game);
         header().lblMenu_Click(Menus::Menu_Kind::Games);
         if (!GamesMenu().isVisible()) header().lblMenu_Click(Menus::Menu_Kind::Games);
         EXPECT_EQ(!GamesMenu().Is_Disabled(load), c.loadOk) << c.name;
@@ -512,7 +517,7 @@ TEST_F(HeaderTest, SaveAndLoadGameItemsFollowLocksAndTheRunningGame) {
         GamesMenu().lblGameSelect_Click(load);
         EXPECT_EQ(game->saves - savesBefore, c.saveOk ? 1 : 0) << c.name;
         EXPECT_EQ(loads - loadsBefore, c.loadOk ? 1 : 0) << c.name;
-        EXPECT_EQ(G.Current_Game, QString::fromLatin1(c.game)) << c.name;  // back as before the item
+        EXPECT_EQ(G_Game.Current_Game, QString::fromLatin1(c.game)) << c.name;  // back as before the item
     }
 }
 
@@ -527,8 +532,8 @@ TEST_F(HeaderTest, ClickBetweenItemsChoosesTheHighlightedGameButNeverLoadOrSave)
     EXPECT_TRUE(GamesMenu().Is_Highlighted(GamesMenu().Game_Item(QStringLiteral("Cricket"))));
     GamesMenu().Form_Click();
     ASSERT_FALSE(made.empty());
-    EXPECT_EQ(G.Current_Form, made.back().data());
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  Cricket"));
+    EXPECT_EQ(G_Game.Current_Form, made.back().data());
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  Cricket"));
 }
 
 TEST_F(HeaderTest, LockedSetupItemsArePaintedDisabledAndIgnoreClicksAndHover) {
@@ -536,12 +541,12 @@ TEST_F(HeaderTest, LockedSetupItemsArePaintedDisabledAndIgnoreClicksAndHover) {
     for (const char* item : {"Player", "Computer", "Settings", "Images", "Admin"})
         Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QString::fromLatin1(item),
                                     [&, item] { opened << QString::fromLatin1(item); });
-    G.Lock_Player_Setup = G.Lock_Computer_Setup = G.Lock_Settings_Setup = G.Lock_Image_Setup = true;
+    G_Locks.Lock_Player_Setup = G_Locks.Lock_Computer_Setup = G_Locks.Lock_Settings_Setup = G_Locks.Lock_Image_Setup = true;
     header().lblMenu_Click(Menus::Menu_Kind::Setup);
     EXPECT_EQ(header().lblArrow[1]->text(), QStringLiteral("5"));
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(SetupMenu().Is_Disabled(i)) << i;
-        EXPECT_EQ(Menus::Text_Color(SetupMenu().item(i)), Menus::Theme_Color(G.Color_Disabled)) << i;
+        EXPECT_EQ(Menus::Text_Color(SetupMenu().item(i)), Menus::Theme_Color(G_Colours.Color_Disabled)) << i;
     }
     EXPECT_TRUE(SetupMenu().Is_Highlighted(4));
     SetupMenu().Item_MouseMove(1);
@@ -556,7 +561,7 @@ TEST_F(HeaderTest, LockedSetupItemsArePaintedDisabledAndIgnoreClicksAndHover) {
     EXPECT_EQ(header().lblArrow[1]->text(), QStringLiteral("6"));
 
     // Unlocked: Player is highlighted first and opens.
-    G.Lock_Player_Setup = false;
+    G_Locks.Lock_Player_Setup = false;
     header().lblMenu_Click(Menus::Menu_Kind::Setup);
     EXPECT_TRUE(SetupMenu().Is_Highlighted(0));
     EXPECT_FALSE(SetupMenu().Is_Highlighted(4));
@@ -567,7 +572,7 @@ TEST_F(HeaderTest, LockedSetupItemsArePaintedDisabledAndIgnoreClicksAndHover) {
 TEST_F(HeaderTest, LockedLadderAndMenusWithoutOpeners) {
     int ladders = 0;
     Menus::Register_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Ladder"), [&] { ++ladders; });
-    G.Lock_Ladder = true;
+    G_Locks.Lock_Ladder = true;
     header().lblMenu_Click(Menus::Menu_Kind::View);
     EXPECT_TRUE(ViewMenu().Is_Disabled(frmMenuView::kLadder));
     EXPECT_TRUE(ViewMenu().Is_Highlighted(0));
@@ -603,7 +608,7 @@ TEST_F(HeaderTest, TheHeaderIsPartOfTheMainScreensWindowAndTheStartScreenHidesBe
     game->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(start->isVisible());
-    EXPECT_EQ(G.Current_Form, start.data());
+    EXPECT_EQ(G_Game.Current_Form, start.data());
     EXPECT_EQ(header().window(), start.data());
     EXPECT_EQ(QApplication::activeWindow(), start.data()) << "Esc reaches the start screen again";
 }
@@ -641,12 +646,12 @@ TEST_F(HeaderTest, SettingsLabelShowsAndHidesThePanel) {
 }
 
 TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
-    G.Color_Background = 0x00102030;
-    G.Color_Text = 0x0000FFFF;
-    G.Color_GameTime = 0x00FF0000;
-    G.Color_StartButton = 0x00008000;
-    G.Color_StartText = 0x00FFFFFF;
-    G.Color_LegsSets = 0x000000FF;
+    G_Colours.Color_Background = 0x00102030;
+    G_Colours.Color_Text = 0x0000FFFF;
+    G_Colours.Color_GameTime = 0x00FF0000;
+    G_Colours.Color_StartButton = 0x00008000;
+    G_Colours.Color_StartText = 0x00FFFFFF;
+    G_Colours.Color_LegsSets = 0x000000FF;
     // On the start screen the panel painter changes nothing.
     Menus::Set_Form_Colors();
     Menus::Set_Header_Colors();
@@ -665,7 +670,7 @@ TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
     EXPECT_EQ(Menus::Back_Color(Menus::Named_Control(*game, QStringLiteral("optDOut"))), QColor(0x30, 0x20, 0x10));
     EXPECT_EQ(Menus::Back_Color(game->fraSettings), QColor(0x30, 0x20, 0x10));
     // A new theme saved while the screen is open recolours it at once.
-    G.Color_Text = 0x00FF00FF;
+    G_Colours.Color_Text = 0x00FF00FF;
     Menus::Set_Form_Colors();
     Menus::Set_Header_Colors();
     EXPECT_EQ(Menus::Text_Color(Menus::Named_Control(*game, QStringLiteral("lblKB(2)"))), QColor(0xFF, 0x00, 0xFF));
@@ -680,9 +685,9 @@ TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
 // Loading a game screen: the last game's names are cleared and two players set before the screen's
 // own defaults step runs once; a missing background picture is told.
 TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPicture) {
-    G.Background_Files[0] = path(QStringLiteral("Images/Missing.jpg"));
-    G.Game_Player_Names[3] = QStringLiteral("Cy");
-    G.Number_Of_Players = 4;
+    G_Pictures.Background_Files[0] = path(QStringLiteral("Images/Missing.jpg"));
+    G_Game.Game_Player_Names[3] = QStringLiteral("Cy");
+    G_Game.Number_Of_Players = 4;
     Named_Test_Screen* game = nullptr;
     {
         ModalScript script{Answer(QStringLiteral("File Not Found"), 1)};
@@ -691,8 +696,8 @@ TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPictur
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isVisible());
     EXPECT_EQ(game->defaultsShown, 1);
-    EXPECT_EQ(G.Number_Of_Players, 2);
-    EXPECT_TRUE(G.Game_Player_Names[3].isEmpty());
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
+    EXPECT_TRUE(G_Game.Game_Player_Names[3].isEmpty());
 }
 
 // A background that names no regular file (a FIFO, which would wait for a writer for ever, or a
@@ -701,8 +706,8 @@ TEST_F(HeaderTest, ABackgroundThatIsNoRegularFileIsToldAsMissing) {
     FifoWatch fifo(path(QStringLiteral("Images/Fifo.jpg")));
     ASSERT_TRUE(fifo.made());
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("Images/Zero.jpg"))));
-    G.Background_Files[0] = path(QStringLiteral("Images/Fifo.jpg"));
-    G.Background_Files[3] = path(QStringLiteral("Images/Zero.jpg"));
+    G_Pictures.Background_Files[0] = path(QStringLiteral("Images/Fifo.jpg"));
+    G_Pictures.Background_Files[3] = path(QStringLiteral("Images/Zero.jpg"));
     for (const char* caption : {"'01", "Cricket"}) {
         Named_Test_Screen* game = nullptr;
         {
@@ -731,7 +736,7 @@ TEST_F(HeaderTest, AFailingDefaultsStepEndsInTheErrorPopupOfGetDefaults) {
     EXPECT_EQ(game->defaultsShown, 1);
     EXPECT_TRUE(body.contains(QStringLiteral("Get_Defaults in Menus"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("380"))) << body.toStdString();
-    EXPECT_EQ(G.Number_Of_Players, 2);
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
 }
 
 TEST_F(HeaderTest, ExitFromATournamentMatchReturnsToTheTournament) {
@@ -740,7 +745,7 @@ TEST_F(HeaderTest, ExitFromATournamentMatchReturnsToTheTournament) {
     ASSERT_NE(tournament, nullptr);
     tournament->findChild<QLineEdit*>(QStringLiteral("txtTournName"))->setText(QStringLiteral("Friday Cup"));
     EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament"));
-    G.Tournament_In_Progress = true;
+    G_Game.Tournament_In_Progress = true;
     tournament->fraSettings->hide();
     Menus::Main_Form_Check();
     EXPECT_TRUE(header().lblStart->isHidden());  // no START over a running bracket
@@ -753,8 +758,8 @@ TEST_F(HeaderTest, ExitFromATournamentMatchReturnsToTheTournament) {
     ASSERT_FALSE(made[made.size() - 2].isNull());  // the running tournament stays loaded beneath
 
     header().lblMenu_Exit_Click();
-    EXPECT_EQ(G.Current_Form, tournament);
-    EXPECT_EQ(G.Current_Game, QStringLiteral("  Tournament"));
+    EXPECT_EQ(G_Game.Current_Form, tournament);
+    EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  Tournament"));
     ASSERT_NE(Menus::Header(), nullptr);
     EXPECT_EQ(header().parentWidget(), tournament);
     EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Friday Cup"));
@@ -764,7 +769,7 @@ TEST_F(HeaderTest, PictureShowComesEveryIntervalAcrossHeaderReloads) {
     int shows = 0;
     Menus::Windows().Show_Picture_Show = [&] { ++shows; };
     frmHeader::Picture_Show_Minutes = 0;
-    G.Display_Interval = 3;
+    G_Pictures.Display_Interval = 3;
     header().tmrImage_Timer();
     Menus::Return_To_Start();  // a fresh header keeps the count
     header().tmrImage_Timer();
@@ -773,7 +778,7 @@ TEST_F(HeaderTest, PictureShowComesEveryIntervalAcrossHeaderReloads) {
     EXPECT_EQ(shows, 1);
     for (int i = 0; i < 3; ++i) header().tmrImage_Timer();
     EXPECT_EQ(shows, 2);
-    G.Display_Interval = 0;  // never from the header
+    G_Pictures.Display_Interval = 0;  // never from the header
     for (int i = 0; i < 10; ++i) header().tmrImage_Timer();
     EXPECT_EQ(shows, 2);
 }
@@ -786,17 +791,17 @@ TEST_F(HeaderTest, LabelClicksActOnceTheirOwnEventIsOver) {
     emit GamesMenu().item(GamesMenu().Game_Item(QStringLiteral("'01")))->clicked();
     QCoreApplication::processEvents();
     ASSERT_FALSE(made.empty());
-    EXPECT_EQ(G.Current_Form, made.back().data());
+    EXPECT_EQ(G_Game.Current_Form, made.back().data());
 
     // Exit from the game screen loads the header afresh over the start screen: the bar whose label
     // was clicked, moved there (the game screen's window goes; nothing is left dangling).
     QPointer<frmHeader> clicked(Menus::Header());
-    QPointer<QWidget> game(G.Current_Form);
+    QPointer<QWidget> game(G_Game.Current_Form);
     emit clicked->lblMenu_Exit->clicked();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(game.isNull());
-    EXPECT_EQ(G.Current_Form, start.data());
+    EXPECT_EQ(G_Game.Current_Form, start.data());
     ASSERT_NE(Menus::Header(), nullptr);
     EXPECT_EQ(Menus::Header(), clicked.data());
     EXPECT_EQ(header().parentWidget(), start.data());
@@ -826,7 +831,7 @@ TEST_F(HeaderTest, GameNameFollowsCurrentGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
-        G.Current_Game = QString::fromLatin1(c.game);
+        G_Game.Current_Game = QString::fromLatin1(c.game);
         Menus::Header_Name();
         header().Center_Header_Name();
         const QLabel* name = header().lblHeaderName;
@@ -842,7 +847,7 @@ TEST_F(HeaderTest, GameNameFollowsCurrentGame) {
     }
     // Only the item text as the Games menu sets it names a game; anything else leaves the name.
     for (const char* other : {"Unknown", "Cricket", ""}) {
-        G.Current_Game = QString::fromLatin1(other);
+        G_Game.Current_Game = QString::fromLatin1(other);
         Menus::Header_Name();
         EXPECT_EQ(header().lblHeaderName->text(), QStringLiteral("Tournament")) << other;
     }
@@ -851,11 +856,11 @@ TEST_F(HeaderTest, GameNameFollowsCurrentGame) {
 // An entry more is named in the header by its own look; its face, installed nowhere, gives way to the
 // program's sans.
 TEST_F(HeaderTest, AnEntryMoreIsNamedByItsOwnLook) {
-    const Globals kept = G;
+    const Shared_State kept = Shared_State::Now();
     {
         Scoped_Extra_Entry extra(kExtraGame);
-        G = kept;
-        G.Current_Game = QStringLiteral("  Extra");
+        kept.Restore();
+        G_Game.Current_Game = QStringLiteral("  Extra");
         Menus::Header_Name();
         const QLabel* name = header().lblHeaderName;
         EXPECT_EQ(name->text(), QStringLiteral("EXTRA"));
@@ -864,14 +869,14 @@ TEST_F(HeaderTest, AnEntryMoreIsNamedByItsOwnLook) {
         EXPECT_EQ(name->font().pixelSize(), platform::ui::dp(30 * 4.0 / 3.0));
         EXPECT_EQ(name->y(), platform::ui::px(100));
     }
-    G = kept;
+    kept.Restore();
 }
 
 // A game's background picture is kept from one opening of its screen to the next, but a picture
 // file changed meanwhile is read again.
 TEST_F(HeaderTest, ABackgroundPictureChangedOnDiskShowsAtTheNextOpening) {
     const QString file = path(QStringLiteral("Images/Test Background.png"));
-    G.Background_Files[0] = file;
+    G_Pictures.Background_Files[0] = file;
     const auto corner = [](QWidget& w) {
         return w.grab().toImage().pixelColor(w.width() - 2, w.height() - 2);
     };

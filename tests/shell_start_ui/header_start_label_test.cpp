@@ -1,9 +1,9 @@
 // START shares the header's place with the round caption of the game on screen.
 #include "shell_start_ui/start_label_fixture.h"
+#include "store/state_game.h"
 
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
-#include "store/globals.h"
 
 TEST_F(StartLabelTest, StartTakesClicksOverTheRoundCaptionOfAFinishedGame) {
     header().lblMenu_Click(Menus::Menu_Kind::Games);
@@ -18,7 +18,7 @@ TEST_F(StartLabelTest, StartTakesClicksOverTheRoundCaptionOfAFinishedGame) {
     // The game shows its round in the header, then ends; the user opens the settings panel again.
     header().lblRound->setText(QStringLiteral("Round: 4"));
     header().lblRound->show();
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     header().lblSettings_Click();
     ASSERT_TRUE(header().lblStart->isVisible());
     EXPECT_EQ(underStart(), header().lblStart);

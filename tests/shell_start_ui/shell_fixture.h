@@ -12,9 +12,9 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
 #include "shell/update_check.h"
+#include "store/state_game.h"
 #include "support/started_program_ui.h"
 
-#include "store/globals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,8 +83,8 @@ public:
     // the header's START gone, the game running.
     void lblStart_Click() override {
         ++starts;
-        if (!Open_Start(2, true, [] { return G.Game_In_Progress; })) return;
-        G.Game_In_Progress = true;
+        if (!Open_Start(2, true, [] { return G_Game.Game_In_Progress; })) return;
+        G_Game.Game_In_Progress = true;
         Start_Play(false);
     }
     void Save_Game() override { ++saves; }

@@ -1,5 +1,11 @@
 // Start-up, the start screen's animation and update polling, and the end of the program.
 #include "shell_fixture.h"
+#include "store/state_buttons.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_sounds.h"
+#include "store/state_window.h"
 
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
@@ -7,7 +13,6 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_loading.h"
-#include "store/globals.h"
 #include "store/settings_screen_model.h"
 
 #include <QDir>
@@ -19,7 +24,7 @@ using platform::ui::ModalScript;
 
 TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     QString themeAtCheckStart = QStringLiteral("unset");
-    check->onStart = [&] { themeAtCheckStart = G.Color_Theme_Name; };
+    check->onStart = [&] { themeAtCheckStart = G_Colours.Color_Theme_Name; };
     platform::ui::setButtonColors("&H0", "&H0", "&H0"); // black until the start screen hands its own in
     ASSERT_NE(Start_Program(), nullptr);
 
@@ -29,24 +34,24 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     EXPECT_EQ(check->starts, 1);
     EXPECT_EQ(themeAtCheckStart, QString());
     EXPECT_TRUE(QFileInfo::exists(path("Data/Settings.txt")));
-    EXPECT_EQ(G.Color_Theme_Name, QStringLiteral("Midnight"));
+    EXPECT_EQ(G_Colours.Color_Theme_Name, QStringLiteral("Midnight"));
     EXPECT_EQ(File_IO::Settings_Screen().themeText(), QStringLiteral("Midnight"));  // the settings writer reads it
     EXPECT_TRUE(QFileInfo::exists(path("Players/Player 1.info")));
-    EXPECT_EQ(G.Button_Color, QStringLiteral("&HF5F5F5"));
-    EXPECT_EQ(G.Button_Hover_Color, QStringLiteral("&HC0FFC0"));
-    EXPECT_EQ(G.Danger_Hover_Color, QStringLiteral("&H7878FF"));
+    EXPECT_EQ(G_Buttons.Button_Color, QStringLiteral("&HF5F5F5"));
+    EXPECT_EQ(G_Buttons.Button_Hover_Color, QStringLiteral("&HC0FFC0"));
+    EXPECT_EQ(G_Buttons.Danger_Hover_Color, QStringLiteral("&H7878FF"));
     // ... and handed to the window layer, which paints every button with them.
     EXPECT_EQ(platform::ui::buttonColor(), platform::ui::fromBgr(0xF5F5F5));
     EXPECT_EQ(platform::ui::buttonHoverColor(), platform::ui::fromBgr(0xC0FFC0));
     EXPECT_EQ(platform::ui::dangerHoverColor(), platform::ui::fromBgr(0x7878FF));
 
     // First activation: header over the start screen, loading window gone, welcome, sound, animation.
-    EXPECT_EQ(G.Current_Form, start.data());
+    EXPECT_EQ(G_Game.Current_Form, start.data());
     ASSERT_NE(Menus::Header(), nullptr);
     EXPECT_EQ(Menus::Header()->parentWidget(), start.data());
     EXPECT_EQ(start->Loading(), nullptr);
     EXPECT_EQ(welcomes, 1);
-    EXPECT_TRUE(G.Startup_Done);
+    EXPECT_TRUE(G_Window.Startup_Done);
     EXPECT_EQ(sound->playedWavs().size(), 1);
     EXPECT_TRUE(sound->playedWavs().value(0).endsWith(QStringLiteral("Sounds/Start.wav"), Qt::CaseInsensitive));
     EXPECT_TRUE(start->tmrSlide->isActive());
@@ -57,7 +62,7 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
                "Ladder: False", "Save Load: False", "Welcome: True"});
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(start, &activate);
-    EXPECT_FALSE(G.Lock_Player_Setup);
+    EXPECT_FALSE(G_Locks.Lock_Player_Setup);
     EXPECT_EQ(sound->playedWavs().size(), 1);
     EXPECT_EQ(welcomes, 1);
     EXPECT_EQ(programEnds, 0);
@@ -220,12 +225,12 @@ TEST_F(ShellTest, ShutdownClosesARunningGameWithoutAsking) {
     games.lblGameSelect_Click(games.Game_Item(QStringLiteral("'01")));
     ASSERT_EQ(made.size(), 1u);
     QPointer<Named_Test_Screen> game = made[0];
-    G.Game_In_Progress = true;
-    G.Tournament_In_Progress = true;
-    G.Baseball_Extra_Innings = true;
-    G.Sound_Playing = true;
+    G_Game.Game_In_Progress = true;
+    G_Game.Tournament_In_Progress = true;
+    G_Game.Baseball_Extra_Innings = true;
+    G_Sounds.Sound_Playing = true;
     Menus::Shutdown();  // a quit question would fail here: no answer is scripted
-    EXPECT_FALSE(G.Game_In_Progress || G.Tournament_In_Progress || G.Baseball_Extra_Innings || G.Sound_Playing);
+    EXPECT_FALSE(G_Game.Game_In_Progress || G_Game.Tournament_In_Progress || G_Game.Baseball_Extra_Innings || G_Sounds.Sound_Playing);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(game.isNull());
     EXPECT_EQ(programEnds, 1);

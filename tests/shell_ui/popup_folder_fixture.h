@@ -3,7 +3,7 @@
 // folder for the test's lifetime, with the shared state reset and sounds recorded.
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
-#include "store/globals.h"
+#include "support/shared_state_reset.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +21,11 @@ class PopupFolderTest : public ::testing::Test {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         platform::setAppPath(dir.path());
-        G = Globals{};
+        Reset_Shared_State();
     }
     void TearDown() override {
         platform::setAppPath(QString());
-        G = Globals{};
+        Reset_Shared_State();
     }
     QString path(const QString& relative) const { return dir.path() + '/' + relative; }
 

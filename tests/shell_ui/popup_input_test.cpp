@@ -5,7 +5,9 @@
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
 #include "shell_ui/popup_folder_fixture.h"
-#include "store/globals.h"
+#include "store/state_buttons.h"
+#include "store/state_colours.h"
+#include "store/state_popup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,23 +52,23 @@ TEST_F(PopupInputTest, OkAnswersTheTextEveryOtherWayOutCancels) {
         {"closed by the window manager", "x", [](frmInput& f) { f.close(); }, 7, callers},
     };
     for (const Case& c : cases) {
-        G.Input_Text = callers;
-        G.Message_Result = 1;
+        G_Popup.Input_Text = callers;
+        G_Popup.Message_Result = 1;
         ModalScript script;
         script.then<frmInput>([&](frmInput& f) {
-            EXPECT_EQ(G.Message_Result, 7) << c.name << ": preset while the popup is open";
+            EXPECT_EQ(G_Popup.Message_Result, 7) << c.name << ": preset while the popup is open";
             f.txtDescription->setText(c.typed);
             c.answer(f);
         });
         Menus::Input_Popup(QStringLiteral("Game Save Description"), QStringLiteral("default"));
-        EXPECT_EQ(G.Message_Result, c.expectedResult) << c.name;
-        EXPECT_EQ(G.Input_Text, c.expectedText) << c.name;
+        EXPECT_EQ(G_Popup.Message_Result, c.expectedResult) << c.name;
+        EXPECT_EQ(G_Popup.Input_Text, c.expectedText) << c.name;
     }
 }
 
 TEST_F(PopupInputTest, OpensWithCaretAfterTheTextThemeColoursAndTheBlueSound) {
-    G.Color_Background = 0x402010;
-    G.Color_Text = 0x00FFFF;
+    G_Colours.Color_Background = 0x402010;
+    G_Colours.Color_Text = 0x00FFFF;
     ModalScript script{[](QWidget& w) {
         auto& f = static_cast<frmInput&>(w);
         EXPECT_EQ(f.lblTitleText->text(), "Enter Color Theme Name");
@@ -82,8 +84,8 @@ TEST_F(PopupInputTest, OpensWithCaretAfterTheTextThemeColoursAndTheBlueSound) {
 }
 
 TEST_F(PopupInputTest, PointerOverTheTextBoxHighlightsOkAndTheCloseCrossTurnsRed) {
-    G.Button_Color = QStringLiteral("&HF5F5F5");
-    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G_Buttons.Button_Color = QStringLiteral("&HF5F5F5");
+    G_Buttons.Button_Hover_Color = QStringLiteral("&HC0FFC0");
     ModalScript script{[](QWidget& w) {
         auto& f = static_cast<frmInput&>(w);
         hover(f.Cancel.click);

@@ -6,7 +6,11 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/popups.h"
 #include "shell_ui/popup_folder_fixture.h"
-#include "store/globals.h"
+#include "store/state_buttons.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
+#include "store/state_update.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -39,8 +43,8 @@ class PopupMessageTest : public PopupFolderTest {
   protected:
     void SetUp() override {
         PopupFolderTest::SetUp();
-        G.Button_Color = QStringLiteral("&HF5F5F5");
-        G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+        G_Buttons.Button_Color = QStringLiteral("&HF5F5F5");
+        G_Buttons.Button_Hover_Color = QStringLiteral("&HC0FFC0");
     }
 };
 
@@ -70,11 +74,11 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
         {"download: Cancel", K::Download, Action::ClickOK, A::OK},
     };
     for (const Case& c : cases) {
-        G.Message_Result = 99;
+        G_Popup.Message_Result = 99;
         bool progressHiddenOnClose = false;
         ModalScript script;
         script.then<frmMessage>([&](frmMessage& m) {
-            EXPECT_EQ(G.Message_Result, 7) << c.name << ": preset before the popup shows";
+            EXPECT_EQ(G_Popup.Message_Result, 7) << c.name << ": preset before the popup shows";
             EXPECT_EQ(m.OK.isVisible(), c.kind != K::Yes_No) << c.name;
             EXPECT_EQ(m.Yes.isVisible(), c.kind == K::Yes_No) << c.name;
             EXPECT_EQ(m.No.isVisible(), c.kind == K::Yes_No) << c.name;
@@ -103,8 +107,8 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
         const Popup_Answer answer =
             Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Blue"), 14);
         EXPECT_EQ(answer, c.expected) << c.name;
-        EXPECT_EQ(G.Message_Result, int(c.expected)) << c.name << ": the shared answer as its number";
-        EXPECT_EQ(G.Popup_Kind, c.kind) << c.name;
+        EXPECT_EQ(G_Popup.Message_Result, int(c.expected)) << c.name << ": the shared answer as its number";
+        EXPECT_EQ(G_Popup.Popup_Kind, c.kind) << c.name;
         if (c.kind == K::Download) {
             EXPECT_TRUE(progressHiddenOnClose) << c.name;
         }
@@ -112,9 +116,9 @@ TEST_F(PopupMessageTest, EachKindAnswersItsKeysAndButtons) {
 }
 
 TEST_F(PopupMessageTest, DownloadKindHandsTheWindowToTheDownloadCode) {
-    G.Update_Size = 123456;
-    G.Download_Url = QStringLiteral("https://example.invalid/Vantorel");
-    G.Download_File = path(QStringLiteral("Vantorel.New"));
+    G_Update.Update_Size = 123456;
+    G_Update.Download_Url = QStringLiteral("https://example.invalid/Vantorel");
+    G_Update.Download_File = path(QStringLiteral("Vantorel.New"));
     QString url, file;
     auto previous = frmMessage::setDownloadStarter([&](frmMessage& m, const QString& u, const QString& f) {
         url = u;
@@ -126,10 +130,10 @@ TEST_F(PopupMessageTest, DownloadKindHandsTheWindowToTheDownloadCode) {
     Menus::Message_Popup(QStringLiteral("Downloading"), QStringLiteral("Update"), Message_Kind::Download,
                          QStringLiteral("Blue"), 14);
     frmMessage::setDownloadStarter(previous);
-    EXPECT_EQ(url, G.Download_Url);
-    EXPECT_EQ(file, G.Download_File);
-    EXPECT_EQ(G.Download_Expected_Size, 123456.0);
-    EXPECT_EQ(G.Popup_Kind, Message_Kind::Download) << "a cancelled download popup leaves its kind";
+    EXPECT_EQ(url, G_Update.Download_Url);
+    EXPECT_EQ(file, G_Update.Download_File);
+    EXPECT_EQ(G_Update.Download_Expected_Size, 123456.0);
+    EXPECT_EQ(G_Popup.Popup_Kind, Message_Kind::Download) << "a cancelled download popup leaves its kind";
 }
 
 TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
@@ -165,7 +169,7 @@ TEST_F(PopupMessageTest, ColourWordSetsTheBandAndTheSound) {
 
 TEST_F(PopupMessageTest, MissingOrMutedSoundsAreSilentAndOddKindsKeepTheLastKind) {
     QFile::remove(path(QStringLiteral("Sounds/Msg_Blue.wav")));
-    G.Popup_Kind = Message_Kind::Yes_No;
+    G_Popup.Popup_Kind = Message_Kind::Yes_No;
     ModalScript script{[](QWidget& w) {
                            EXPECT_TRUE(static_cast<frmMessage&>(w).Yes.isVisible());
                            w.close();
@@ -173,13 +177,13 @@ TEST_F(PopupMessageTest, MissingOrMutedSoundsAreSilentAndOddKindsKeepTheLastKind
                        [](QWidget& w) { w.close(); }};
     Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), static_cast<Message_Kind>(7),
                          QStringLiteral("Blue"), 14);
-    EXPECT_EQ(G.Popup_Kind, Message_Kind::Yes_No);
-    G.Mute_Sounds = true;
+    EXPECT_EQ(G_Popup.Popup_Kind, Message_Kind::Yes_No);
+    G_Sounds.Mute_Sounds = true;
     const Popup_Answer answer =
         Menus::Message_Popup(QStringLiteral("Body"), QStringLiteral("T"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
     EXPECT_TRUE(sound->requests.isEmpty());
     EXPECT_EQ(answer, Popup_Answer::No) << "closed without a button";
-    EXPECT_EQ(G.Message_Result, 7) << "closed without a button";
+    EXPECT_EQ(G_Popup.Message_Result, 7) << "closed without a button";
 }
 
 TEST_F(PopupMessageTest, WidthRuleWidensOnlyForBodiesWiderThan7155Twips) {
@@ -308,7 +312,7 @@ TEST_F(PopupMessageTest, ButtonsLightUpUnderThePointerAndTheTitleDrags) {
         m.lblNo_Click();
     }};
     Menus::Message_Popup(QStringLiteral("Quit?"), QStringLiteral("Quit"), Message_Kind::Yes_No, QStringLiteral("Yellow"), 14);
-    EXPECT_EQ(G.Message_Result, 7);
+    EXPECT_EQ(G_Popup.Message_Result, 7);
 }
 
 TEST_F(PopupMessageTest, ErrorTextHasThreeLines) {
@@ -361,8 +365,8 @@ TEST_F(PopupMessageTest, ErrorPopupAndErrorTrapShowTheRedErrorPopup) {
         } catch (...) {
             Menus::Error_Trap(QStringLiteral("Save_Game"), QStringLiteral("frmCricket"));
         }
-        EXPECT_EQ(G.Message_Text, QString::fromLatin1(c.expectedText)) << c.name;
-        EXPECT_EQ(G.Message_Result, 1) << c.name;
+        EXPECT_EQ(G_Popup.Message_Text, QString::fromLatin1(c.expectedText)) << c.name;
+        EXPECT_EQ(G_Popup.Message_Result, 1) << c.name;
         EXPECT_EQ(sound->played(), QStringList{path(QStringLiteral("Sounds/Msg_Critical.mp3"))}) << c.name;
     }
 }
@@ -371,7 +375,7 @@ TEST_F(PopupMessageTest, APopupBelongsToTheWindowThatOpenedIt) {
     // The main screen, and a modal screen over it (the settings screen) whose own popups must stay
     // over it: a popup over the main screen would bring the main screen up over the settings screen.
     Form start;
-    G.Current_Form = &start;
+    G_Game.Current_Form = &start;
     start.show();
     struct Case {
         const char* name;
@@ -413,5 +417,5 @@ TEST_F(PopupMessageTest, APopupBelongsToTheWindowThatOpenedIt) {
         EXPECT_EQ(owner, c.fromModalScreen ? static_cast<QWidget*>(&settings) : &start) << c.name;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    G.Current_Form = nullptr;
+    G_Game.Current_Form = nullptr;
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "support/shared_state_reset.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +28,11 @@ class ShippedSoundsTest : public ::testing::Test {
         for (const QString& name : shipped.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.path() + QStringLiteral("/Sounds/") + name));
         platform::setAppPath(dir.path());
-        G = Globals{};
+        Reset_Shared_State();
     }
     void TearDown() override {
         platform::setAppPath(QString());
-        G = Globals{};
+        Reset_Shared_State();
     }
 
     QTemporaryDir dir;

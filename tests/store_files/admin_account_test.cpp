@@ -1,8 +1,9 @@
 // The administrator account: stored password form, log-in check and the old plain-text entry.
+#include "store/state_admin.h"
 #include "store_files_fixture.h"
+#include "support/shared_state_reset.h"
 
 #include "store/admin_account.h"
-#include "store/globals.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,36 +17,36 @@ const QRegularExpression
 
 TEST_F(AdminAccountTest, SetAndCheckPassword) {
     File_IO::Set_Admin_Password("Bullseye!");
-    EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch()) << G.Admin_Password.toStdString();
+    EXPECT_TRUE(kStoredForm.match(G_Admin.Admin_Password).hasMatch()) << G_Admin.Admin_Password.toStdString();
     EXPECT_TRUE(File_IO::Check_Admin_Password("Bullseye!"));
     EXPECT_FALSE(File_IO::Check_Admin_Password("bullseye!")); // letter case counts
     EXPECT_FALSE(File_IO::Check_Admin_Password(""));
 
-    const QString first = G.Admin_Password;
+    const QString first = G_Admin.Admin_Password;
     File_IO::Set_Admin_Password("Bullseye!");
-    EXPECT_NE(G.Admin_Password.section('$', 2, 2), first.section('$', 2, 2)); // new salt every time
-    EXPECT_NE(G.Admin_Password.section('$', 3, 3), first.section('$', 3, 3));
+    EXPECT_NE(G_Admin.Admin_Password.section('$', 2, 2), first.section('$', 2, 2)); // new salt every time
+    EXPECT_NE(G_Admin.Admin_Password.section('$', 3, 3), first.section('$', 3, 3));
 }
 
 TEST_F(AdminAccountTest, EmptyPasswordIsStoredLikeAnyOther) {
     EXPECT_TRUE(File_IO::Check_Admin_Password("")); // no account read yet
     EXPECT_FALSE(File_IO::Check_Admin_Password("x"));
     File_IO::Set_Admin_Password("");
-    EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch());
+    EXPECT_TRUE(kStoredForm.match(G_Admin.Admin_Password).hasMatch());
     EXPECT_TRUE(File_IO::Check_Admin_Password(""));
     EXPECT_FALSE(File_IO::Check_Admin_Password(" "));
 }
 
 TEST_F(AdminAccountTest, SaveAndReadBack) {
-    G.Admin_Email = "owner@example.com";
+    G_Admin.Admin_Email = "owner@example.com";
     File_IO::Set_Admin_Password("tr\u00e9ble 20");
-    const QString stored = G.Admin_Password;
+    const QString stored = G_Admin.Admin_Password;
     ASSERT_TRUE(File_IO::Save_Email_Pass());
     EXPECT_EQ(readFile("Data/User.Data"), (QStringList{"E=owner@example.com", "P=" + stored}));
-    G = Globals{};
+    Reset_Shared_State();
     File_IO::Get_Email_Pass();
-    EXPECT_EQ(G.Admin_Email, "owner@example.com");
-    EXPECT_EQ(G.Admin_Password, stored);
+    EXPECT_EQ(G_Admin.Admin_Email, "owner@example.com");
+    EXPECT_EQ(G_Admin.Admin_Password, stored);
     EXPECT_TRUE(File_IO::Check_Admin_Password("tr\u00e9ble 20"));
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -53,10 +54,10 @@ TEST_F(AdminAccountTest, SaveAndReadBack) {
 TEST_F(AdminAccountTest, PlainTextEntryIsConvertedAtOnce) {
     writeFile("Data/User.Data", {"E=owner@example.com", "P=oldsecret"});
     File_IO::Get_Email_Pass();
-    EXPECT_TRUE(kStoredForm.match(G.Admin_Password).hasMatch());
+    EXPECT_TRUE(kStoredForm.match(G_Admin.Admin_Password).hasMatch());
     EXPECT_TRUE(File_IO::Check_Admin_Password("oldsecret"));
     const QStringList lines = readFile("Data/User.Data");
-    EXPECT_EQ(lines, (QStringList{"E=owner@example.com", "P=" + G.Admin_Password}));
+    EXPECT_EQ(lines, (QStringList{"E=owner@example.com", "P=" + G_Admin.Admin_Password}));
     EXPECT_FALSE(lines.join('\n').contains("oldsecret"));
 
     // A file without a password line holds the empty password.
@@ -67,17 +68,17 @@ TEST_F(AdminAccountTest, PlainTextEntryIsConvertedAtOnce) {
 }
 
 TEST_F(AdminAccountTest, MissingFileMeansNoAccount) {
-    G.Admin_Email = "stale";
-    G.Admin_Password = "stale";
+    G_Admin.Admin_Email = "stale";
+    G_Admin.Admin_Password = "stale";
     File_IO::Get_Email_Pass();
-    EXPECT_EQ(G.Admin_Email, "");
-    EXPECT_EQ(G.Admin_Password, "");
+    EXPECT_EQ(G_Admin.Admin_Email, "");
+    EXPECT_EQ(G_Admin.Admin_Password, "");
     EXPECT_FALSE(QFileInfo::exists(path("Data/User.Data")));
 }
 
 TEST_F(AdminAccountTest, MalformedStoredFormsMatchNothing) {
     File_IO::Set_Admin_Password("pw");
-    const QString good = G.Admin_Password;
+    const QString good = G_Admin.Admin_Password;
     const QString salt = good.section('$', 2, 2), key = good.section('$', 3, 3);
     struct Case {
         const char* name;
@@ -94,10 +95,10 @@ TEST_F(AdminAccountTest, MalformedStoredFormsMatchNothing) {
         {"extra field", good + "$00"},
     };
     for (const Case& c : cases) {
-        G.Admin_Password = c.stored;
+        G_Admin.Admin_Password = c.stored;
         EXPECT_FALSE(File_IO::Check_Admin_Password("pw")) << c.name;
     }
-    G.Admin_Password = good;
+    G_Admin.Admin_Password = good;
     EXPECT_TRUE(File_IO::Check_Admin_Password("pw"));
 }
 
@@ -117,7 +118,7 @@ TEST_F(AdminAccountTest, IterationCountsFarFromTheProgramsOwnAreADamagedAccount)
         {"10000000", "af1c6bd578d4fbd9936d687fee59e47817cffc87a0d451dcfd30953217838991", false},
     };
     for (const Case& c : cases) {
-        G.Admin_Password = QStringLiteral("pbkdf2-sha256$") + QLatin1String(c.count) + QLatin1Char('$') + salt +
+        G_Admin.Admin_Password = QStringLiteral("pbkdf2-sha256$") + QLatin1String(c.count) + QLatin1Char('$') + salt +
                            QLatin1Char('$') + QLatin1String(c.key);
         EXPECT_EQ(File_IO::Check_Admin_Password("pw"), c.logsIn) << c.count;
     }

@@ -5,7 +5,6 @@
 #include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/settings_file.h"
 

@@ -1,10 +1,10 @@
 // The shipped data files as start-up leaves them, read and written straight back: every writer gives
 // the bytes of its template again, line endings and the last line's ending included. A writer that
 // drops, adds, renames or reorders a section, a key, a line or a blank line fails here.
+#include "store/state_colours.h"
 #include "store_files_fixture.h"
 
 #include "store/backgrounds_file.h"
-#include "store/globals.h"
 #include "store/lockouts_file.h"
 #include "store/merge.h"
 #include "store/records_file.h"
@@ -25,7 +25,7 @@ TEST_F(RoundTripTest, EveryShippedTemplateSurvivesALoadAndASaveByteForByte) {
     File_IO::Load_Records();
     File_IO::Load_Sounds();
     File_IO::Get_Color_Themes();
-    File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G.Color_Theme_Name);
+    File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G_Colours.Color_Theme_Name);
     File_IO::Check_Lockouts();
     ASSERT_TRUE(errors.isEmpty()) << errors.value(0).procedure.toStdString();
 

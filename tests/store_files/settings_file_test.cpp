@@ -1,5 +1,11 @@
 // Data/Settings.txt: reader, writer and what the settings screen shows.
+#include "store/state_colours.h"
+#include "store/state_computer.h"
+#include "store/state_defaults.h"
+#include "store/state_snapshot.h"
+#include "store/state_update.h"
 #include "store_files_fixture.h"
+#include "support/shared_state_reset.h"
 
 #include "competitions/practice_settings.h"
 #include "competitions/tournament_settings.h"
@@ -12,7 +18,6 @@
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/settings_file.h"
 
@@ -39,8 +44,8 @@ TEST_F(SettingsFileTest, ShippedTemplateLoadsAndShows) {
     EXPECT_EQ(X01_Defaults().Dart_Out, "D");
     EXPECT_EQ(X01_Defaults().Game_Type, 1);
     EXPECT_EQ(Tournament_Defaults().Name, "Vantorel Open");
-    EXPECT_EQ(G.CPU_Level, 5);
-    EXPECT_EQ(G.D_Zone, 3000);
+    EXPECT_EQ(G_Cpu.CPU_Level, 5);
+    EXPECT_EQ(G_Cpu.D_Zone, 3000);
     EXPECT_EQ(Killer_Defaults().Lives, 3);
     EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, path("Images/Scoreboard.jpg"));
     EXPECT_EQ(screen.listIndex.value("cbo01"), 4);
@@ -64,13 +69,13 @@ TEST_F(SettingsFileTest, SaveWritesEveryKeyInTemplateOrder) {
     EXPECT_TRUE(QDir(path("Data")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 
     // Reading back what was written gives the same values.
-    const Globals before = G;
-    G = Globals{};
+    const Shared_State before = Shared_State::Now();
+    Reset_Shared_State();
     File_IO::Load_Settings();
-    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, Baseball_Defaults(before).Scoreboard_Center);
-    EXPECT_EQ(G.Color_Disabled, before.Color_Disabled);
-    EXPECT_EQ(G.Custom_B, before.Custom_B);
-    EXPECT_EQ(G.Ladder_Swap, before.Ladder_Swap);
+    EXPECT_EQ(Baseball_Defaults().Scoreboard_Center, Baseball_Defaults(before.Defaults).Scoreboard_Center);
+    EXPECT_EQ(G_Colours.Color_Disabled, before.Colours.Color_Disabled);
+    EXPECT_EQ(G_Cpu.Custom_B, before.Cpu.Custom_B);
+    EXPECT_EQ(G_Defaults.Ladder_Swap, before.Defaults.Ladder_Swap);
 }
 
 TEST_F(SettingsFileTest, ReaderEdgeCases) {
@@ -114,12 +119,12 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
          }},
         {"CPU Setting Custom",
          {"[Computer]", "CPU Setting: Custom"},
-         [](const SettingsScreenMemory&) { EXPECT_EQ(G.CPU_Level, 0); }},
+         [](const SettingsScreenMemory&) { EXPECT_EQ(G_Cpu.CPU_Level, 0); }},
         {"CPU Setting 7 and 10",
          {"[Computer]", "CPU Setting: 7", "Last Level: 10"},
          [](const SettingsScreenMemory&) {
-             EXPECT_EQ(G.CPU_Level, 7);
-             EXPECT_EQ(G.Last_Level, 10);
+             EXPECT_EQ(G_Cpu.CPU_Level, 7);
+             EXPECT_EQ(G_Cpu.Last_Level, 10);
          }},
         {"Killer values out of range are corrected",
          {"[Killer]", "Lives: 7", "Target: 2", "Hits: 1", "Honeymoon: 5", "Marks: 1"},
@@ -164,9 +169,9 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
         {"colours with and without &H are the same; the screen shows red first",
          {"[Colors]", "Background: &H800000", "Text: 800000", "Disabled: &h0000ff&"},
          [](const SettingsScreenMemory& s) {
-             EXPECT_EQ(G.Color_Background, 0x800000);
-             EXPECT_EQ(G.Color_Text, 0x800000);
-             EXPECT_EQ(G.Color_Disabled, 0xFF);
+             EXPECT_EQ(G_Colours.Color_Background, 0x800000);
+             EXPECT_EQ(G_Colours.Color_Text, 0x800000);
+             EXPECT_EQ(G_Colours.Color_Disabled, 0xFF);
              EXPECT_EQ(s.texts.value("txtBackColorHeader"), "000080");
          }},
         {"a later line wins",
@@ -177,7 +182,7 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
          }},
     };
     for (const Case& c : cases) {
-        G = Globals{};
+        Reset_Shared_State();
         screen = SettingsScreenMemory{};
         errors.clear();
         writeFile("Data/Settings.txt", settings(c.lines));
@@ -207,7 +212,7 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
          {"[Baseball]", "Scoreboard Center: \\Images\\Nope.jpg", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
     };
     for (const Case& c : cases) {
-        G = Globals{};
+        Reset_Shared_State();
         errors.clear();
         writeFile("Data/Settings.txt", c.lines);
         File_IO::Load_Settings();
@@ -285,14 +290,14 @@ TEST_F(SettingsFileTest, ColoursTheFileDoesNotGiveAreTheShippedThemes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        G = Globals{};
+        Reset_Shared_State();
         QDir(path("Data/Settings.txt")).removeRecursively();
         QFile::remove(path("Data/Settings.txt"));
         c.make();
         File_IO::Load_Settings();
-        EXPECT_EQ(G.Color_Background, c.background);
-        EXPECT_EQ(G.Color_Text, text);
-        EXPECT_EQ(G.Color_Disabled, disabled);
+        EXPECT_EQ(G_Colours.Color_Background, c.background);
+        EXPECT_EQ(G_Colours.Color_Text, text);
+        EXPECT_EQ(G_Colours.Color_Disabled, disabled);
     }
 }
 
@@ -306,8 +311,8 @@ TEST_F(SettingsFileTest, MissingFileStillAppliesKillerRanges) {
 TEST_F(SettingsFileTest, SaveCreatesAMissingFile) {
     // Saving from the settings screen must not claim "Saved" while writing nothing.
     X01_Defaults().Start_Value = 301;
-    G.CPU_Level = 0;
-    G.Update_Server = "https://updates.example.org";
+    G_Cpu.CPU_Level = 0;
+    G_Update.Update_Server = "https://updates.example.org";
     ASSERT_TRUE(File_IO::Save_Settings());
     const QStringList lines = readFile("Data/Settings.txt");
     EXPECT_TRUE(lines.contains("Default '01: 301"));

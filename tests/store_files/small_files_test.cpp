@@ -1,10 +1,12 @@
 // Lockouts, backgrounds and the theme list.
+#include "store/state_locks.h"
+#include "store/state_pictures.h"
 #include "store_files_fixture.h"
+#include "support/shared_state_reset.h"
 
 #include "platform/text_file.h"
 #include "store/backgrounds_file.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/lockouts_file.h"
 #include "store/merge.h"
 #include "store/themes_file.h"
@@ -22,15 +24,15 @@ using ThemesTest = StoreFilesTest;
 TEST_F(LockoutsTest, ReadsKeysAnywhereAndLeavesMissingOnesAlone) {
     writeFile("Data/LockOut.txt",
               {"Ladder: True", "Player Setup:True", "Save Load: 1", "Computer Setup: False"});
-    G.Show_Welcome = true;
-    G.Lock_Computer_Setup = true;
+    G_Locks.Show_Welcome = true;
+    G_Locks.Lock_Computer_Setup = true;
     File_IO::Check_Lockouts();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_TRUE(G.Lock_Ladder);
-    EXPECT_FALSE(G.Lock_Player_Setup); // no blank after the colon: no match
-    EXPECT_TRUE(G.Lock_Save_Load);
-    EXPECT_FALSE(G.Lock_Computer_Setup);
-    EXPECT_TRUE(G.Show_Welcome); // no "Welcome" line
+    EXPECT_TRUE(G_Locks.Lock_Ladder);
+    EXPECT_FALSE(G_Locks.Lock_Player_Setup); // no blank after the colon: no match
+    EXPECT_TRUE(G_Locks.Lock_Save_Load);
+    EXPECT_FALSE(G_Locks.Lock_Computer_Setup);
+    EXPECT_TRUE(G_Locks.Show_Welcome); // no "Welcome" line
 }
 
 TEST_F(LockoutsTest, BadValueEndsTheReadingKeepingEarlierFlags) {
@@ -38,25 +40,25 @@ TEST_F(LockoutsTest, BadValueEndsTheReadingKeepingEarlierFlags) {
     File_IO::Check_Lockouts();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].procedure, "Check_Lockouts in File_IO");
-    EXPECT_TRUE(G.Lock_Ladder);
-    EXPECT_FALSE(G.Show_Welcome);
+    EXPECT_TRUE(G_Locks.Lock_Ladder);
+    EXPECT_FALSE(G_Locks.Show_Welcome);
 }
 
 TEST_F(LockoutsTest, SaveWritesSevenLinesAndReadsBack) {
     File_IO::Merge_All_Defaults();
     File_IO::Check_Lockouts();
-    EXPECT_TRUE(G.Show_Welcome);
-    G.Lock_Image_Setup = true;
-    G.Show_Welcome = false;
+    EXPECT_TRUE(G_Locks.Show_Welcome);
+    G_Locks.Lock_Image_Setup = true;
+    G_Locks.Show_Welcome = false;
     ASSERT_TRUE(File_IO::Save_Lockouts());
     EXPECT_EQ(readFile("Data/LockOut.txt"),
               (QStringList{"Player Setup: False", "Computer Setup: False", "Settings Setup: False",
                            "Image Setup: True", "Ladder: False", "Save Load: False", "Welcome: False"}));
-    G = Globals{};
-    G.Show_Welcome = true;
+    Reset_Shared_State();
+    G_Locks.Show_Welcome = true;
     File_IO::Check_Lockouts();
-    EXPECT_TRUE(G.Lock_Image_Setup);
-    EXPECT_FALSE(G.Show_Welcome);
+    EXPECT_TRUE(G_Locks.Lock_Image_Setup);
+    EXPECT_FALSE(G_Locks.Show_Welcome);
 }
 
 TEST_F(LockoutsTest, FailedSaveKeepsTheFile) {
@@ -75,11 +77,11 @@ TEST_F(BackgroundsTest, ShippedTemplateLoadsEveryGame) {
     for (const QString& game : File_IO::Background_Games()) {
         const int slot = File_IO::Background_Index(game);
         ASSERT_GE(slot, 0) << game.toStdString();
-        EXPECT_TRUE(QFile::exists(G.Background_Files[slot])) << game.toStdString();
-        EXPECT_EQ(screen.backgroundPictures[slot], G.Background_Files[slot]) << game.toStdString();
+        EXPECT_TRUE(QFile::exists(G_Pictures.Background_Files[slot])) << game.toStdString();
+        EXPECT_EQ(screen.backgroundPictures[slot], G_Pictures.Background_Files[slot]) << game.toStdString();
         EXPECT_TRUE(screen.backgroundNames[slot].endsWith(".jpg")) << game.toStdString();
     }
-    EXPECT_EQ(G.Background_Files[9], "");
+    EXPECT_EQ(G_Pictures.Background_Files[9], "");
 }
 
 TEST_F(BackgroundsTest, LinesAreReadByGameName) {
@@ -87,15 +89,15 @@ TEST_F(BackgroundsTest, LinesAreReadByGameName) {
               {": \\Images\\Bg01.jpg", "   Darts : \\Images\\Bg01.jpg",
                "     Killer    : \\Images\\BgKiller.jpg", "   Golf : \\Images\\NotAPicture.jpg"});
     writeFile("Images/NotAPicture.jpg", {"not a picture"});
-    G.Background_Files[0] = "kept";
+    G_Pictures.Background_Files[0] = "kept";
     screen.backgroundPictures[4] = "old preview";
     File_IO::Load_Backgrounds();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(G.Background_Files[0], "kept");
-    EXPECT_EQ(G.Background_Files[10], path("Images/BgKiller.jpg"));
+    EXPECT_EQ(G_Pictures.Background_Files[0], "kept");
+    EXPECT_EQ(G_Pictures.Background_Files[10], path("Images/BgKiller.jpg"));
     EXPECT_EQ(screen.backgroundNames[10], "BgKiller.jpg");
     // A picture that cannot be loaded keeps the old preview but its path is kept and saved.
-    EXPECT_EQ(G.Background_Files[4], path("Images/NotAPicture.jpg"));
+    EXPECT_EQ(G_Pictures.Background_Files[4], path("Images/NotAPicture.jpg"));
     EXPECT_EQ(screen.backgroundPictures[4], "old preview");
     ASSERT_TRUE(File_IO::Save_Backgrounds());
     const QStringList lines = readFile("Data/Backgrounds.txt");
@@ -115,8 +117,8 @@ TEST_F(BackgroundsTest, ABackgroundThatIsNoRegularFileNeverHoldsUpTheStart) {
     File_IO::Load_Backgrounds();
     EXPECT_FALSE(fifo.opened()) << "the FIFO was opened";
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(G.Background_Files[0], path("Images/Fifo.jpg"));
-    EXPECT_EQ(G.Background_Files[4], path("Images/Zero.jpg"));
+    EXPECT_EQ(G_Pictures.Background_Files[0], path("Images/Fifo.jpg"));
+    EXPECT_EQ(G_Pictures.Background_Files[4], path("Images/Zero.jpg"));
     EXPECT_EQ(screen.backgroundPictures[0], "");
     EXPECT_EQ(screen.backgroundPictures[4], "");
 }

@@ -1,8 +1,9 @@
 // Data/Sounds.txt and the sound requests.
+#include "store/state_sounds.h"
 #include "store_files_fixture.h"
+#include "support/shared_state_reset.h"
 
 #include "platform/sound_recorder.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/sound_requests.h"
 #include "store/sounds_file.h"
@@ -22,18 +23,18 @@ TEST_F(SoundsFileTest, ShippedTemplateLoadsIntoTablesAndScreen) {
     File_IO::Merge_All_Defaults();
     File_IO::Load_Sounds();
     ASSERT_TRUE(errors.isEmpty());
-    EXPECT_EQ(G.Sound_Events[9][1], "Dart");
-    EXPECT_EQ(G.Sound_Files[9][1], path("Sounds/Dart.wav") + "X"); // relative path made full
-    EXPECT_EQ(G.Sound_Events[10][0], "Killer Start");
-    EXPECT_FALSE(G.Mute_Sounds);
-    EXPECT_TRUE(G.Play_Victory_Song);
+    EXPECT_EQ(G_Sounds.Sound_Events[9][1], "Dart");
+    EXPECT_EQ(G_Sounds.Sound_Files[9][1], path("Sounds/Dart.wav") + "X"); // relative path made full
+    EXPECT_EQ(G_Sounds.Sound_Events[10][0], "Killer Start");
+    EXPECT_FALSE(G_Sounds.Mute_Sounds);
+    EXPECT_TRUE(G_Sounds.Play_Victory_Song);
     EXPECT_EQ(screen.soundRows[9][1].event, "Dart");
     EXPECT_EQ(screen.soundRows[9][1].file, "Dart.wav");
     EXPECT_TRUE(screen.soundRows[9][1].on);
     EXPECT_FALSE(screen.soundRows[9][4].on);          // "Keyboard" ships switched off
     EXPECT_EQ(screen.soundRowCount(1), 3); // ATC: one row per event
     // Every shipped sound file exists.
-    for (const auto& section : G.Sound_Files) {
+    for (const auto& section : G_Sounds.Sound_Files) {
         for (const QString& entry : section) {
             if (entry.isEmpty()) continue;
             EXPECT_TRUE(QFile::exists(entry.endsWith('X') ? entry.chopped(1) : entry)) << entry.toStdString();
@@ -47,15 +48,15 @@ TEST_F(SoundsFileTest, RowLinesAreMatchedByEventWithinTheirSection) {
                "0 Points:\\Sounds\\NoBlank.wavX", "'01 Start: /abs/Start.wav", "Bust: \\Sounds\\Second.wav",
                "[Golf] ", "Golf Start: \\Sounds\\Ignored.wavX", "[Sound]", "Mute Sounds: 1",
                "Play Song: False"});
-    G.Sound_Files[4][0] = "kept";
+    G_Sounds.Sound_Files[4][0] = "kept";
     File_IO::Load_Sounds();
     ASSERT_TRUE(errors.isEmpty());
-    EXPECT_EQ(G.Sound_Files[0][5], path("Sounds/Second.wav")); // the later line wins, switched off
-    EXPECT_EQ(G.Sound_Files[0][1], "");                        // no blank after the colon
-    EXPECT_EQ(G.Sound_Files[0][0], "/abs/Start.wav");
-    EXPECT_EQ(G.Sound_Files[4][0], "kept"); // header with a trailing blank
-    EXPECT_TRUE(G.Mute_Sounds);
-    EXPECT_FALSE(G.Play_Victory_Song);
+    EXPECT_EQ(G_Sounds.Sound_Files[0][5], path("Sounds/Second.wav")); // the later line wins, switched off
+    EXPECT_EQ(G_Sounds.Sound_Files[0][1], "");                        // no blank after the colon
+    EXPECT_EQ(G_Sounds.Sound_Files[0][0], "/abs/Start.wav");
+    EXPECT_EQ(G_Sounds.Sound_Files[4][0], "kept"); // header with a trailing blank
+    EXPECT_TRUE(G_Sounds.Mute_Sounds);
+    EXPECT_FALSE(G_Sounds.Play_Victory_Song);
 }
 
 TEST_F(SoundsFileTest, BadSwitchValueEndsTheReading) {
@@ -63,7 +64,7 @@ TEST_F(SoundsFileTest, BadSwitchValueEndsTheReading) {
     File_IO::Load_Sounds();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].procedure, "Load_Sounds in File_IO");
-    EXPECT_EQ(G.Sound_Files[9][1], "");
+    EXPECT_EQ(G_Sounds.Sound_Files[9][1], "");
     EXPECT_EQ(screen.soundRows[0][0].event, "Event"); // the screen is not filled
 }
 
@@ -72,7 +73,7 @@ TEST_F(SoundsFileTest, SaveTakesEventsAndOnOffFromTheScreen) {
     File_IO::Load_Sounds();
     screen.soundRows[9][4].on = true;  // "Keyboard" switched on on the screen
     screen.soundRows[9][1].on = false; // "Dart" switched off
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     ASSERT_TRUE(File_IO::Save_Sounds());
     const QStringList lines = readFile("Data/Sounds.txt");
     EXPECT_TRUE(lines.contains("Keyboard: \\Sounds\\Keyboard.wavX"));
@@ -86,12 +87,12 @@ TEST_F(SoundsFileTest, SaveTakesEventsAndOnOffFromTheScreen) {
     EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"[Sound]", "Mute Sounds: True", "Play Song: True"}));
 
     // Reading it back: the tables follow the file.
-    G = Globals{};
+    Reset_Shared_State();
     File_IO::Load_Sounds();
-    EXPECT_EQ(G.Sound_Files[9][4], path("Sounds/Keyboard.wav") + "X");
-    EXPECT_EQ(G.Sound_Files[9][1], path("Sounds/Dart.wav"));
-    EXPECT_EQ(G.Sound_Files[1][3], "");
-    EXPECT_TRUE(G.Mute_Sounds);
+    EXPECT_EQ(G_Sounds.Sound_Files[9][4], path("Sounds/Keyboard.wav") + "X");
+    EXPECT_EQ(G_Sounds.Sound_Files[9][1], path("Sounds/Dart.wav"));
+    EXPECT_EQ(G_Sounds.Sound_Files[1][3], "");
+    EXPECT_TRUE(G_Sounds.Mute_Sounds);
 }
 
 TEST(SoundTables, FindSoundFile) {
@@ -124,12 +125,12 @@ class PlaySoundTest : public StoreFilesTest {
         // Every row of every section plays its own file "r<slot>_<row>.wav" (on); a few rows differ.
         for (const File_IO::Sound_Section& s : File_IO::Sound_Sections()) {
             for (int row = 0; row < s.events.size(); ++row) {
-                G.Sound_Events[s.slot][row] = s.events[row];
-                G.Sound_Files[s.slot][row] = file(s.slot, row) + "X";
+                G_Sounds.Sound_Events[s.slot][row] = s.events[row];
+                G_Sounds.Sound_Files[s.slot][row] = file(s.slot, row) + "X";
             }
         }
-        G.Sound_Files[3][7] = file(3, 7);               // Cricket "Point up" off
-        G.Sound_Files[2][7] = path("Sounds/Song.mp3X"); // Baseball "0 in 7th" not a WAV
+        G_Sounds.Sound_Files[3][7] = file(3, 7);               // Cricket "Point up" off
+        G_Sounds.Sound_Files[2][7] = path("Sounds/Song.mp3X"); // Baseball "0 in 7th" not a WAV
         QFile::copy(path("Sounds/Dart.wav"), path("Sounds/Song.mp3"));
         QFile::copy(path("Sounds/Dart.wav"), file(9, 3));
     }
@@ -194,14 +195,14 @@ TEST_F(PlaySoundTest, WaitedAndOtherFilesGoThroughTheSoundPlayer) {
 }
 
 TEST_F(PlaySoundTest, MuteSilencesEverythingAndWaitsForNothing) {
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     QElapsedTimer t;
     t.start();
     File_IO::Play_Sound("Other", "Dart", false);
     File_IO::Play_Sound("'01", "Bust", false);
     File_IO::Play_Sound("Other", "Game Over", true);
     EXPECT_LT(t.elapsed(), 1000);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     for (const SoundRecorder::Request& r : rec->requests)
         EXPECT_NE(r.kind, Kind::PlayWav);
     EXPECT_TRUE(rec->played().isEmpty());
@@ -210,12 +211,12 @@ TEST_F(PlaySoundTest, MuteSilencesEverythingAndWaitsForNothing) {
 TEST_F(PlaySoundTest, BuiltInPlayerWaitsUntilTheSoundEnds) {
     bool playingDuringWait = false;
     QTimer::singleShot(30, [&] {
-        playingDuringWait = G.Sound_Playing;
+        playingDuringWait = G_Sounds.Sound_Playing;
         rec->finish();
     });
     File_IO::Play_Sound("Other", "Game Over", true);
     EXPECT_TRUE(playingDuringWait);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_EQ(rec->played(), QStringList{file(9, 3)});
 }
 
@@ -227,14 +228,14 @@ TEST_F(PlaySoundTest, BuiltInPlayerGivesUpAfterItsLimit) {
     player.play_sound_bank(file(9, 3), true);
     EXPECT_GE(t.elapsed(), 100);
     EXPECT_LT(t.elapsed(), 5000);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_TRUE(rec->isPlaying()); // the sound plays on
 }
 
 TEST_F(PlaySoundTest, BuiltInPlayerIgnoresMissingFiles) {
     File_IO::Default_Sound_Player player;
-    G.Sound_Playing = true;
+    G_Sounds.Sound_Playing = true;
     player.play_sound_bank(path("Sounds/Missing.ogg"), true);
-    EXPECT_FALSE(G.Sound_Playing);
+    EXPECT_FALSE(G_Sounds.Sound_Playing);
     EXPECT_TRUE(rec->requests.isEmpty());
 }

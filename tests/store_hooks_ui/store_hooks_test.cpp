@@ -9,7 +9,6 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/store_hooks.h"
 #include "store/error_report.h"
-#include "store/globals.h"
 #include "store/merge.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
@@ -18,6 +17,9 @@
 #include "store/saves.h"
 #include "store/sound_requests.h"
 #include "store/sounds_file.h"
+#include "store/state_achievements.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
 #include "support/program_folder_fixture.h"
 
 #include <QComboBox>
@@ -99,7 +101,7 @@ protected:
         ProgramFolderTest::SetUp();
         platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         Install_Store_Hooks();
-        File_IO::Unlocked_Popup_Hook() = [this] { awards << G.Achievement_Player; };
+        File_IO::Unlocked_Popup_Hook() = [this] { awards << G_Awards.Achievement_Player; };
         File_IO::Set_Sound_Player(&sounds);
         File_IO::Merge_All_Defaults();
         File_IO::Load_Sounds();
@@ -109,16 +111,16 @@ protected:
         X01_Defaults().Dart_In = QStringLiteral("S");
         X01_Defaults().Dart_Out = QStringLiteral("D");
         X01_Defaults().Game_Type = 1;
-        G.Current_Game = QStringLiteral("  '01");
+        G_Game.Current_Game = QStringLiteral("  '01");
         Board_Pictures::Reset_Players_Darts();
     }
     void TearDown() override {
         if (screen) {
-            G.Game_In_Progress = false;
+            G_Game.Game_In_Progress = false;
             delete screen.data();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
         File_IO::Set_Sound_Player(nullptr);
         File_IO::Current_Form_Name_Hook() = nullptr;
         File_IO::Records_Message_Hook() = nullptr;
@@ -133,7 +135,7 @@ protected:
     // A '01 screen with the names typed into its boxes, started as the header's START does it.
     void startGame(const QStringList& names) {
         screen = new frm01();
-        G.Current_Form = screen;
+        G_Game.Current_Form = screen;
         screen->show();
         screen->fraSettings->show();
         for (int i = 1; i <= 4; ++i)
@@ -153,7 +155,7 @@ TEST_F(StoreHooksTest, SaveGameAsksForTheDescriptionAndWritesTheFile) {
     addPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
     Answerer answers;
     startGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     ASSERT_TRUE(answers.log.isEmpty()) << answers.log.join(QLatin1Char('\n')).toStdString();
 
     answers.typed = QStringLiteral("Friday league");
@@ -162,7 +164,7 @@ TEST_F(StoreHooksTest, SaveGameAsksForTheDescriptionAndWritesTheFile) {
     const QStringList files = saves();
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(File_IO::Read_Save_Description(path(QStringLiteral("Saves/") + files[0])), "Friday league");
-    EXPECT_EQ(G.Save_File_Form, "frm01") << "the save is remembered under the screen's name";
+    EXPECT_EQ(G_Saves.Save_File_Form, "frm01") << "the save is remembered under the screen's name";
 
     // Saved again in the same minute: the overwrite question, answered No, keeps the first file.
     answers.log.clear();
@@ -197,7 +199,7 @@ TEST_F(StoreHooksTest, StartWithANewNameOffersAProfileAndCreatesItsFiles) {
         EXPECT_TRUE(QFileInfo::exists(path(QLatin1String(file)))) << file;
     EXPECT_TRUE(readFile(QStringLiteral("Players/Players.lst")).contains(QStringLiteral("Ann")));
     EXPECT_EQ(awards, QStringList{QStringLiteral("Ann")});
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
 }
 
 TEST_F(StoreHooksTest, StoreMessagesErrorsAndAnswersGoThroughThePopups) {
@@ -234,10 +236,10 @@ TEST_F(StoreHooksTest, StoreMessagesErrorsAndAnswersGoThroughThePopups) {
     QWidget named;
     named.setObjectName(QStringLiteral("frmCricket"));
     QFrame unnamed;
-    G.Current_Form = &named;
+    G_Game.Current_Form = &named;
     EXPECT_EQ(File_IO::Current_Form_Name(), "frmCricket");
-    G.Current_Form = &unnamed;
+    G_Game.Current_Form = &unnamed;
     EXPECT_EQ(File_IO::Current_Form_Name(), "QFrame");
-    G.Current_Form = nullptr;
+    G_Game.Current_Form = nullptr;
     EXPECT_EQ(File_IO::Current_Form_Name(), "");
 }

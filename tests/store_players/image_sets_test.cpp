@@ -1,8 +1,8 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "popup_recorder.h"
-#include "store/globals.h"
 #include "store/image_sets.h"
+#include "store/state_pictures.h"
 #include "support/fifo_watch.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ class ImageSetsTest : public PlayersTest {
     }
     void useSet(const QString& name, const QStringList& lines) {
         writeFile("Data/" + name + ".set", lines);
-        G.Default_Image_Set = name;
+        G_Pictures.Default_Image_Set = name;
         File_IO::Load_Image_Set();
     }
 };
@@ -38,10 +38,10 @@ class ImageSetsTest : public PlayersTest {
 
 TEST_F(ImageSetsTest, ReadsTheActiveSetExpandingProgramFolderLines) {
     useSet("Mine", {"\\Images\\Test\\p1.png", path("Images/Test/p2.png"), ""});
-    EXPECT_EQ(G.Image_Set_Count, 3);
-    EXPECT_EQ(G.Image_Set_Files[1], path("Images/Test/p1.png"));
-    EXPECT_EQ(G.Image_Set_Files[2], path("Images/Test/p2.png"));
-    EXPECT_EQ(G.Image_Set_Files[3], "");
+    EXPECT_EQ(G_Pictures.Image_Set_Count, 3);
+    EXPECT_EQ(G_Pictures.Image_Set_Files[1], path("Images/Test/p1.png"));
+    EXPECT_EQ(G_Pictures.Image_Set_Files[2], path("Images/Test/p2.png"));
+    EXPECT_EQ(G_Pictures.Image_Set_Files[3], "");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -65,12 +65,12 @@ TEST_F(ImageSetsTest, MissingSetKeepsTheEarlierOneAndAShorterSetWrapsAround) {
     EXPECT_EQ(File_IO::Get_Next_Image()->width(), 10);
     EXPECT_EQ(File_IO::Image_Index(), 1);
 
-    G.Default_Image_Set = "Gone";
+    G_Pictures.Default_Image_Set = "Gone";
     File_IO::Load_Image_Set();
-    EXPECT_EQ(G.Image_Set_Count, 5);
-    G.Default_Image_Set = "../Players/x";
+    EXPECT_EQ(G_Pictures.Image_Set_Count, 5);
+    G_Pictures.Default_Image_Set = "../Players/x";
     File_IO::Load_Image_Set();
-    EXPECT_EQ(G.Image_Set_Count, 5);
+    EXPECT_EQ(G_Pictures.Image_Set_Count, 5);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -85,8 +85,8 @@ TEST_F(ImageSetsTest, MoreThanAHundredPicturesKeepsTheFirstHundredConsistently) 
     for (int i = 1; i <= 101; ++i)
         lines << QString("\\Images\\x%1.png").arg(i);
     useSet("Big", lines);
-    EXPECT_EQ(G.Image_Set_Count, 100);
-    EXPECT_EQ(G.Image_Set_Files[100], path("Images/x100.png"));
+    EXPECT_EQ(G_Pictures.Image_Set_Count, 100);
+    EXPECT_EQ(G_Pictures.Image_Set_Files[100], path("Images/x100.png"));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].procedure, "Load_Image_Set in File_IO");
     EXPECT_EQ(errors[0].number, 9);
@@ -148,12 +148,12 @@ TEST_F(ImageSetsTest, ShippedSetListsPicturesThatExist) {
             .value_or(QStringList{});
     ASSERT_FALSE(sets.isEmpty());
     for (const QString& set : sets) {
-        G.Default_Image_Set = set;
-        G.Image_Set_Count = 0;
+        G_Pictures.Default_Image_Set = set;
+        G_Pictures.Image_Set_Count = 0;
         File_IO::Load_Image_Set();
-        ASSERT_GT(G.Image_Set_Count, 0) << set.toStdString();
-        for (int i = 1; i <= G.Image_Set_Count; ++i)
-            EXPECT_FALSE(QImage(platform::resolvePath(G.Image_Set_Files[i])).isNull())
+        ASSERT_GT(G_Pictures.Image_Set_Count, 0) << set.toStdString();
+        for (int i = 1; i <= G_Pictures.Image_Set_Count; ++i)
+            EXPECT_FALSE(QImage(platform::resolvePath(G_Pictures.Image_Set_Files[i])).isNull())
                 << set.toStdString() << " picture " << i;
     }
 }

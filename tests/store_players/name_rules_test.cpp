@@ -1,5 +1,7 @@
 #include "popup_recorder.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_players.h"
+#include "store/state_setup.h"
 #include "store/validation.h"
 
 #include <gtest/gtest.h>
@@ -132,20 +134,20 @@ TEST(HexText, SetsTheSharedFlag) {
     const Case cases[] = {{"", false},           {"FF00aa", true}, {"0", true},
                           {"12345678901", true}, {"12G4", false},  {"&HFF", false}};
     for (const Case& c : cases) {
-        G.Hex_Text_Valid = !c.valid;
+        G_Setup.Hex_Text_Valid = !c.valid;
         Validation::Check_Hex_Text(c.text);
-        EXPECT_EQ(G.Hex_Text_Valid, c.valid) << c.text;
+        EXPECT_EQ(G_Setup.Hex_Text_Valid, c.valid) << c.text;
     }
 }
 
 class EntryHelpersTest : public PlayersTest {};
 
 TEST_F(EntryHelpersTest, RestorePlayerNamesOnlyOnGameScreens) {
-    G.Number_Of_Players = 3;
-    G.Game_Player_Names[1] = "Ann";
-    G.Game_Player_Names[2] = "";
-    G.Game_Player_Names[3] = "Cid";
-    G.Game_Player_Names[4] = "Dee"; // beyond the game's players
+    G_Game.Number_Of_Players = 3;
+    G_Game.Game_Player_Names[1] = "Ann";
+    G_Game.Game_Player_Names[2] = "";
+    G_Game.Game_Player_Names[3] = "Cid";
+    G_Game.Game_Player_Names[4] = "Dee"; // beyond the game's players
     std::vector<store::Plain_Player_Box> boxes(4);
     for (auto& b : boxes)
         b.Text = "old";
@@ -166,8 +168,8 @@ TEST_F(EntryHelpersTest, RestorePlayerNamesOnlyOnGameScreens) {
 }
 
 TEST_F(EntryHelpersTest, OfferNewPlayerNameAsksOnlyForUnlistedNames) {
-    G.Player_Count = 2;
-    G.Player_Names = QStringList{"", "Ann", "Bob"};
+    G_Players.Player_Count = 2;
+    G_Players.Player_Names = QStringList{"", "Ann", "Bob"};
     QStringList opened;
     store::Players_Open_Setup_Hook() = [&](const QString& n) { opened << n; };
 
@@ -186,8 +188,8 @@ TEST_F(EntryHelpersTest, OfferNewPlayerNameAsksOnlyForUnlistedNames) {
 }
 
 TEST_F(EntryHelpersTest, OfferNewPlayerNameSurvivesACountLargerThanTheNames) {
-    G.Player_Count = 5; // stale count: must not read past the names
-    G.Player_Names = QStringList{"", "Ann"};
+    G_Players.Player_Count = 5; // stale count: must not read past the names
+    G_Players.Player_Names = QStringList{"", "Ann"};
     Validation::Offer_New_Player_Name("ann");
     EXPECT_TRUE(popups.empty());
 }

@@ -1,7 +1,8 @@
 #include "platform/program_folder.h"
 #include "popup_recorder.h"
-#include "store/globals.h"
 #include "store/players.h"
+#include "store/state_achievements.h"
+#include "store/state_players.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,20 +60,20 @@ TEST_F(PlayerListTest, FillsBoxesLeavingOutReservedNamesPerWindow) {
             EXPECT_EQ(boxes[i].Items, c.names) << c.form << " box " << i + 1;
         EXPECT_EQ(boxes[c.boxCount].Items, QStringList{"stale"}) << c.form << ": box beyond the count";
         EXPECT_EQ(boxes[0].Text, "typed") << c.form;
-        EXPECT_EQ(G.Player_Count, c.names.size()) << c.form;
-        EXPECT_EQ(G.Player_Names.mid(1), c.names) << c.form;
+        EXPECT_EQ(G_Players.Player_Count, c.names.size()) << c.form;
+        EXPECT_EQ(G_Players.Player_Names.mid(1), c.names) << c.form;
     }
     EXPECT_TRUE(popups.empty());
 }
 
 TEST_F(PlayerListTest, MissingListEmptiesTheBoxesAndSaysSo) {
-    G.Player_Count = 3;
+    G_Players.Player_Count = 3;
     std::vector<store::Plain_Player_Box> boxes(2);
     boxes[0].Items = {"old"};
     int count = 2;
     File_IO::Get_Player_Names("frmAdmin", ptrs(boxes), count, true);
     EXPECT_TRUE(boxes[0].Items.isEmpty());
-    EXPECT_EQ(G.Player_Count, 3);
+    EXPECT_EQ(G_Players.Player_Count, 3);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].title, "File Not Found");
     EXPECT_TRUE(popups[0].body.startsWith("Player List File Not Found\n"));
@@ -107,7 +108,7 @@ TEST_F(PlayerListTest, OfferCreatesProfileListEntryAndFilesFromTheTrimmedName) {
     EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty());
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0], std::make_pair(QString("Bob"), 1));
-    EXPECT_EQ(G.Achievement_Id, 1);
+    EXPECT_EQ(G_Awards.Achievement_Id, 1);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -1,10 +1,10 @@
 // Achievements: the unlock answer, reading the list, recording an unlock, the award steps, and the
 // shipped list and templates.
 #include "records_fixture.h"
+#include "store/state_achievements.h"
 
 #include "platform/app_error.h"
 #include "store/games.h"
-#include "store/globals.h"
 
 #include <QMap>
 
@@ -16,8 +16,8 @@ namespace {
 class AchievementsTest : public RecordsFolderTest {
   protected:
     bool unlocked(const QString& player, int id) {
-        G.Achievement_Player = player;
-        G.Achievement_Id = id;
+        G_Awards.Achievement_Player = player;
+        G_Awards.Achievement_Id = id;
         return File_IO::AchievementUnlocked();
     }
 };
@@ -60,13 +60,13 @@ TEST_F(AchievementsTest, ListReadsFourFieldLinesInFileOrder) {
               {"5|15|Hat Trick|Three numbers.", "bad|line|only", "", "12.6|30.4|Seven Up|Round 7.|extra",
                "3|20|Fifth|"});
     File_IO::Load_Achievement_List();
-    ASSERT_EQ(G.Achievement_Count, 3);
-    EXPECT_EQ(G.Achievement_Numbers[1], 5);
-    EXPECT_EQ(G.Achievement_Numbers[2], 13);
-    EXPECT_EQ(G.Achievement_Points[2], 30);
-    EXPECT_EQ(G.Achievement_Names[2], QStringLiteral("Seven Up"));
-    EXPECT_EQ(G.Achievement_Texts[2], QStringLiteral("Round 7."));
-    EXPECT_EQ(G.Achievement_Texts[3], QString());
+    ASSERT_EQ(G_Awards.Achievement_Count, 3);
+    EXPECT_EQ(G_Awards.Achievement_Numbers[1], 5);
+    EXPECT_EQ(G_Awards.Achievement_Numbers[2], 13);
+    EXPECT_EQ(G_Awards.Achievement_Points[2], 30);
+    EXPECT_EQ(G_Awards.Achievement_Names[2], QStringLiteral("Seven Up"));
+    EXPECT_EQ(G_Awards.Achievement_Texts[2], QStringLiteral("Round 7."));
+    EXPECT_EQ(G_Awards.Achievement_Texts[3], QString());
     EXPECT_EQ(File_IO::Find_Achievement(13), 2);
     EXPECT_EQ(File_IO::Find_Achievement(3), 3);
     EXPECT_EQ(File_IO::Find_Achievement(99), 0);
@@ -75,10 +75,10 @@ TEST_F(AchievementsTest, ListReadsFourFieldLinesInFileOrder) {
 
 TEST_F(AchievementsTest, MissingListIsReportedAndLeavesItEmpty) {
     File_IO::Load_Achievement_List();
-    ASSERT_GT(G.Achievement_Count, 0);
+    ASSERT_GT(G_Awards.Achievement_Count, 0);
     QFile::remove(path(QStringLiteral("Data/AchievementList.txt")));
     EXPECT_EQ(File_IO::Find_Achievement(1), 0);
-    EXPECT_EQ(G.Achievement_Count, 0);
+    EXPECT_EQ(G_Awards.Achievement_Count, 0);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Load_Achievement_List in File_IO")});
 }
 
@@ -126,14 +126,14 @@ const std::set<int> kAwarded = [] {
 TEST_F(AchievementsTest, ShippedListAndBlankFileCoverEveryAwardedNumber) {
     File_IO::Load_Achievement_List();
     std::set<int> listed;
-    for (int i = 1; i <= G.Achievement_Count; ++i) {
+    for (int i = 1; i <= G_Awards.Achievement_Count; ++i) {
         SCOPED_TRACE(i);
-        const int n = G.Achievement_Numbers[i];
+        const int n = G_Awards.Achievement_Numbers[i];
         EXPECT_TRUE(n >= 1 && n <= 99);
         EXPECT_TRUE(listed.insert(n).second) << "duplicate " << n;
-        EXPECT_GT(G.Achievement_Points[i], 0);
-        EXPECT_FALSE(G.Achievement_Names[i].trimmed().isEmpty());
-        EXPECT_FALSE(G.Achievement_Texts[i].trimmed().isEmpty());
+        EXPECT_GT(G_Awards.Achievement_Points[i], 0);
+        EXPECT_FALSE(G_Awards.Achievement_Names[i].trimmed().isEmpty());
+        EXPECT_FALSE(G_Awards.Achievement_Texts[i].trimmed().isEmpty());
     }
     EXPECT_EQ(listed, kAwarded);
 
@@ -178,14 +178,15 @@ TEST_F(AchievementsTest, ShippedListNamesTheAchievementsAsTheGamesDo) {
         SCOPED_TRACE(c.number);
         const int i = File_IO::Find_Achievement(c.number);
         ASSERT_GT(i, 0);
-        EXPECT_EQ(G.Achievement_Names[i], QString::fromUtf8(c.name));
+        EXPECT_EQ(G_Awards.Achievement_Names[i], QString::fromUtf8(c.name));
         if (c.text) {
-            EXPECT_EQ(G.Achievement_Texts[i], QString::fromUtf8(c.text));
+            EXPECT_EQ(G_Awards.Achievement_Texts[i], QString::fromUtf8(c.text));
         }
     }
     std::set<QString> names;
-    for (int i = 1; i <= G.Achievement_Count; ++i)
-        EXPECT_TRUE(names.insert(G.Achievement_Names[i]).second) << G.Achievement_Names[i].toStdString();
+    for (int i = 1; i <= G_Awards.Achievement_Count; ++i)
+        EXPECT_TRUE(names.insert(G_Awards.Achievement_Names[i]).second)
+            << G_Awards.Achievement_Names[i].toStdString();
 }
 
 TEST_F(AchievementsTest, ShippedStatisticsTemplateMeetsTheWriter) {

@@ -2,13 +2,13 @@
 // A program folder laid out from assets/ with the records, statistics and achievements hooks
 // captured: errors, messages and achievement popups are recorded instead of shown, and the clock
 // stands on 5 March 2026.
+#include "store/state_achievements.h"
 #include "support/program_folder_fixture.h"
 
 #include "platform/clock_source.h"
 #include "platform/user_locale.h"
 #include "store/achievements_file.h"
 #include "store/error_report.h"
-#include "store/globals.h"
 #include "store/records_support.h"
 
 #include <QFile>
@@ -33,8 +33,8 @@ class RecordsFolderTest : public ProgramFolderTest {
             messages.push_back({body, title, colour, kind, size});
         };
         File_IO::Unlocked_Popup_Hook() = [this] {
-            popups.push_back(G.Achievement_Id);
-            File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+            popups.push_back(G_Awards.Achievement_Id);
+            File_IO::Update_Achievements(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
         };
     }
     void TearDown() override {

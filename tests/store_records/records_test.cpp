@@ -1,8 +1,11 @@
 // Records file, record checks per game word on the values the game hands in, and their announcements.
 #include "records_fixture.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
+#include "support/shared_state_reset.h"
 
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/records_check.h"
 #include "store/records_file.h"
 
@@ -20,7 +23,9 @@ class RecordsTest : public RecordsFolderTest {
         File_IO::Load_Records();
     }
     QStringList recordsFile() const { return readFile(QStringLiteral("Data/Records.txt")); }
-    QStringList announcements() const { return G.New_Record_Messages.mid(0, G.New_Record_Count); }
+    QStringList announcements() const {
+        return G_Records.New_Record_Messages.mid(0, G_Records.New_Record_Count);
+    }
 
     Validation::Record_Screen screen{};
 };
@@ -32,9 +37,9 @@ TEST_F(RecordsTest, ShippedTemplateHoldsTheListsNamedUnsetRecords) {
     for (int k = 1; k <= count; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(lines[k - 1].endsWith(QStringLiteral("||||")));
-        EXPECT_FALSE(G.Record_Names[k].trimmed().isEmpty());
-        EXPECT_TRUE(G.Record_Holders[k].isEmpty());
-        EXPECT_EQ(G.Record_Values[k], 0.0);
+        EXPECT_FALSE(G_Records.Record_Names[k].trimmed().isEmpty());
+        EXPECT_TRUE(G_Records.Record_Holders[k].isEmpty());
+        EXPECT_EQ(G_Records.Record_Values[k], 0.0);
     }
     // Unset records are written back exactly as the template has them.
     ASSERT_TRUE(File_IO::Save_Records());
@@ -52,19 +57,19 @@ TEST_F(RecordsTest, LoadReadsFieldsAndClearsUnheldSlots) {
     writeFile(QStringLiteral("Data/Records.txt"), lines);
     File_IO::Load_Records();
 
-    EXPECT_EQ(G.Record_Names[1], QStringLiteral("PPD"));
-    EXPECT_FLOAT_EQ(float(G.Record_Values[1]), 25.47f);
-    EXPECT_EQ(G.Record_Holders[1], QStringLiteral("Ann"));
-    EXPECT_EQ(G.Record_Dates[1], QStringLiteral("3-1-2026"));
+    EXPECT_EQ(G_Records.Record_Names[1], QStringLiteral("PPD"));
+    EXPECT_FLOAT_EQ(float(G_Records.Record_Values[1]), 25.47f);
+    EXPECT_EQ(G_Records.Record_Holders[1], QStringLiteral("Ann"));
+    EXPECT_EQ(G_Records.Record_Dates[1], QStringLiteral("3-1-2026"));
     for (int k : {2, 3, 5}) {
         SCOPED_TRACE(k);
-        EXPECT_FALSE(G.Record_Names[k].isEmpty());
-        EXPECT_EQ(G.Record_Values[k], 0.0);
-        EXPECT_TRUE(G.Record_Holders[k].isEmpty());
-        EXPECT_TRUE(G.Record_Dates[k].isEmpty());
+        EXPECT_FALSE(G_Records.Record_Names[k].isEmpty());
+        EXPECT_EQ(G_Records.Record_Values[k], 0.0);
+        EXPECT_TRUE(G_Records.Record_Holders[k].isEmpty());
+        EXPECT_TRUE(G_Records.Record_Dates[k].isEmpty());
     }
-    EXPECT_EQ(G.Record_Holders[4], QStringLiteral("Bob"));
-    EXPECT_EQ(G.Record_Dates[4], QStringLiteral("2-2-2022"));
+    EXPECT_EQ(G_Records.Record_Holders[4], QStringLiteral("Bob"));
+    EXPECT_EQ(G_Records.Record_Dates[4], QStringLiteral("2-2-2022"));
 
     // The next save writes unset slots as name and "||||" and drops the line after the list's last.
     ASSERT_TRUE(File_IO::Save_Records());
@@ -76,10 +81,10 @@ TEST_F(RecordsTest, LoadReadsFieldsAndClearsUnheldSlots) {
 }
 
 TEST_F(RecordsTest, MissingFileLeavesTablesAsTheyWere) {
-    G.Record_Holders[2] = QStringLiteral("Keep");
+    G_Records.Record_Holders[2] = QStringLiteral("Keep");
     QFile::remove(path(QStringLiteral("Data/Records.txt")));
     File_IO::Load_Records();
-    EXPECT_EQ(G.Record_Holders[2], QStringLiteral("Keep"));
+    EXPECT_EQ(G_Records.Record_Holders[2], QStringLiteral("Keep"));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -88,9 +93,9 @@ TEST_F(RecordsTest, RecordWithoutNameBlocksTheSave) {
     lines[4] = QStringLiteral("no bars at all");
     writeFile(QStringLiteral("Data/Records.txt"), lines);
     File_IO::Load_Records();
-    EXPECT_TRUE(G.Record_Names[5].isEmpty());
+    EXPECT_TRUE(G_Records.Record_Names[5].isEmpty());
 
-    G.Number_Of_Players = 2;
+    G_Game.Number_Of_Players = 2;
     screen.Values[1] = {40.0f};
     screen.Player_Captions[1] = QStringLiteral("Ann");
     Validation::CheckRecords(1, QStringLiteral("ATC"), screen);
@@ -100,8 +105,8 @@ TEST_F(RecordsTest, RecordWithoutNameBlocksTheSave) {
     EXPECT_EQ(messages[0].colour, QStringLiteral("Yellow"));
     EXPECT_TRUE(
         messages[0].body.startsWith(QStringLiteral("The records file is damaged (record 5 has no name),")));
-    EXPECT_EQ(recordsFile(), lines);                       // the file stays as it was
-    EXPECT_EQ(G.Record_Holders[4], QStringLiteral("Ann")); // memory keeps the new record
+    EXPECT_EQ(recordsFile(), lines);                               // the file stays as it was
+    EXPECT_EQ(G_Records.Record_Holders[4], QStringLiteral("Ann")); // memory keeps the new record
 }
 
 struct CheckCase {
@@ -213,7 +218,7 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
              s.Player_Captions[1] = "Computer";
              const float taken[] = {0, 6, 3, 3, 1};
              for (int i = 1; i <= 4; ++i)
-                 G.GameOver_Average[i] = taken[i];
+                 G_Over.GameOver_Average[i] = taken[i];
          },
          {"Bob\r\nMost Lives Taken: 3"}},
         {"Killer with nothing taken", "Killer", 1, 2, [](auto&) {}, {}},
@@ -222,15 +227,15 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
-        G = Globals{};
+        Reset_Shared_State();
         File_IO::Load_Records();
         Validation::Record_Screen s{};
         names(s);
         c.setup(s);
-        G.Number_Of_Players = c.players;
+        G_Game.Number_Of_Players = c.players;
         Validation::CheckRecords(c.index, c.game, s);
         EXPECT_EQ(announcements(), c.expected);
-        EXPECT_EQ(G.New_Record_Count, c.expected.size());
+        EXPECT_EQ(G_Records.New_Record_Count, c.expected.size());
         // The last holder of every announced record is in the file with today's date.
         const QStringList file = recordsFile();
         QMap<QString, QString> lastPerLabel;
@@ -269,33 +274,33 @@ TEST_F(RecordsTest, TiesAndZeroNeverBeatARecord) {
     };
     for (const BeatCase& c : cases) {
         SCOPED_TRACE(c.name);
-        G.Record_Holders[c.slot] = QStringLiteral("Old");
-        G.Record_Values[c.slot] = c.held;
+        G_Records.Record_Holders[c.slot] = QStringLiteral("Old");
+        G_Records.Record_Values[c.slot] = c.held;
         const bool lower = c.slot == 2;
         EXPECT_EQ(lower ? Validation::Is_Lower_Record(c.slot, c.value)
                         : Validation::Is_Higher_Record(c.slot, c.value),
                   c.beaten);
     }
     // A record nobody holds is taken by any value above 0, whatever the direction.
-    G.Record_Holders[3].clear();
-    G.Record_Values[3] = 0;
+    G_Records.Record_Holders[3].clear();
+    G_Records.Record_Values[3] = 0;
     EXPECT_TRUE(Validation::Is_Lower_Record(3, 200));
     EXPECT_FALSE(Validation::Is_Lower_Record(3, 0));
 }
 
 TEST_F(RecordsTest, GolfCanAnnounceMoreThanSixRecords) {
-    G.Number_Of_Players = 4;
+    G_Game.Number_Of_Players = 4;
     const float score[] = {0, 70, 65, 60, 55};
     for (int i = 1; i <= 4; ++i) {
         screen.Player_Captions[i] = QStringLiteral("P%1x").arg(i);
         screen.Values[i] = {score[i], float(i)};
     }
     Validation::CheckRecords(1, QStringLiteral("Golf"), screen);
-    ASSERT_EQ(G.New_Record_Count, 8);
-    EXPECT_EQ(G.New_Record_Messages[6], QStringLiteral("P4x\r\nBest Score 18: 55"));
-    EXPECT_EQ(G.New_Record_Messages[7], QStringLiteral("P4x\r\nMost Holes in One: 4"));
-    EXPECT_EQ(G.Record_Holders[8], QStringLiteral("P4x"));
-    EXPECT_EQ(G.Record_Values[9], 4.0);
+    ASSERT_EQ(G_Records.New_Record_Count, 8);
+    EXPECT_EQ(G_Records.New_Record_Messages[6], QStringLiteral("P4x\r\nBest Score 18: 55"));
+    EXPECT_EQ(G_Records.New_Record_Messages[7], QStringLiteral("P4x\r\nMost Holes in One: 4"));
+    EXPECT_EQ(G_Records.Record_Holders[8], QStringLiteral("P4x"));
+    EXPECT_EQ(G_Records.Record_Values[9], 4.0);
 
     // A later check with fewer lines starts from 0 again.
     for (int i = 1; i <= 4; ++i)
@@ -310,19 +315,19 @@ TEST_F(RecordsTest, AnnouncementUsesTheUsersDecimalSignFileDoesNot) {
     comma.decimalPoint = QLatin1Char(',');
     comma.groupSeparator = QLatin1Char('.');
     platform::setUserLocale(comma);
-    G.Number_Of_Players = 2;
+    G_Game.Number_Of_Players = 2;
     screen.Values[2] = {2.5f};
     screen.Player_Captions[2] = QStringLiteral("Bob");
     Validation::CheckRecords(2, QStringLiteral("PintBattle"), screen);
     EXPECT_EQ(announcements(), QStringList{QStringLiteral("Bob\r\nBest MPD: 2,5")});
-    EXPECT_EQ(recordsFile()[9], G.Record_Names[10] + QStringLiteral("|2.5|Bob|3-5-2026|"));
+    EXPECT_EQ(recordsFile()[9], G_Records.Record_Names[10] + QStringLiteral("|2.5|Bob|3-5-2026|"));
 }
 
 TEST_F(RecordsTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     // The records file is in the way as a folder: the replacement fails.
     QFile::remove(path(QStringLiteral("Data/Records.txt")));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/Records.txt"))));
-    G.Number_Of_Players = 2;
+    G_Game.Number_Of_Players = 2;
     screen.Values[1] = {40.0f};
     screen.Player_Captions[1] = QStringLiteral("Ann");
     Validation::CheckRecords(1, QStringLiteral("Cricket"), screen);

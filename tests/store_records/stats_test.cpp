@@ -1,9 +1,10 @@
 // Statistics file: Update_Stats formulas and formats, best and most values, win-count awards,
 // missing and damaged files, and the computer level line.
 #include "records_fixture.h"
+#include "store/state_computer.h"
+#include "store/state_stats.h"
 
 #include "platform/text_file.h"
-#include "store/globals.h"
 #include "store/stats_file.h"
 #include "support/added_game.h"
 
@@ -48,14 +49,14 @@ class StatsTest : public RecordsFolderTest {
     }
     static void handOff(int wins, int loses, int totalA, int totalB, int bestA = 999, int bestB = 999,
                         int bestC = 999, int mostA = 0) {
-        G.Stats_Wins = wins;
-        G.Stats_Loses = loses;
-        G.Stats_TotalA = totalA;
-        G.Stats_TotalB = totalB;
-        G.Stats_BestA = bestA;
-        G.Stats_BestB = bestB;
-        G.Stats_BestC = bestC;
-        G.Stats_MostA = mostA;
+        G_Stats.Stats_Wins = wins;
+        G_Stats.Stats_Loses = loses;
+        G_Stats.Stats_TotalA = totalA;
+        G_Stats.Stats_TotalB = totalB;
+        G_Stats.Stats_BestA = bestA;
+        G_Stats.Stats_BestB = bestB;
+        G_Stats.Stats_BestC = bestC;
+        G_Stats.Stats_MostA = mostA;
     }
 };
 
@@ -87,7 +88,7 @@ TEST_F(StatsTest, AverageOfEachGameWithTwoDecimalsAtMost) {
         EXPECT_EQ(value(game, "TotalB"), QString::number(c.totalB));
         EXPECT_EQ(value(game, "Ave"), QString::fromLatin1(c.ave));
         // The hand-off now holds the new totals.
-        EXPECT_EQ(G.Stats_TotalA, c.totalA);
+        EXPECT_EQ(G_Stats.Stats_TotalA, c.totalA);
     }
     EXPECT_EQ(value("Overall", "Games"), "8");
     EXPECT_EQ(value("Overall", "Wins"), "8");
@@ -130,8 +131,8 @@ TEST_F(StatsTest, TotalsAccumulateAndTheHandOffHoldsThem) {
     EXPECT_EQ(value("Cricket", "TotalA"), "45");
     EXPECT_EQ(value("Cricket", "TotalB"), "54");
     EXPECT_EQ(value("Cricket", "Ave"), "2.5");
-    EXPECT_EQ(G.Stats_TotalA, 45);
-    EXPECT_EQ(G.Stats_TotalB, 54);
+    EXPECT_EQ(G_Stats.Stats_TotalA, 45);
+    EXPECT_EQ(G_Stats.Stats_TotalB, 54);
 }
 
 TEST_F(StatsTest, OverallAverageIsTheWinPercentage) {
@@ -276,10 +277,10 @@ TEST_F(StatsTest, EmptyValueStopsTheUpdateAndKeepsTheFile) {
 }
 
 TEST_F(StatsTest, ComputerLevelLine) {
-    G.CPU_Level = 7;
+    G_Cpu.CPU_Level = 7;
     File_IO::Update_CPU_Level(QStringLiteral("Ann"));
     EXPECT_TRUE(stats().contains("Overall|CPU|CPU Level|7|"));
-    G.CPU_Level = 0;
+    G_Cpu.CPU_Level = 0;
     File_IO::Update_CPU_Level(QStringLiteral("Ann"));
     EXPECT_TRUE(stats().contains("Overall|CPU|CPU Level|0|"));
 
@@ -287,7 +288,7 @@ TEST_F(StatsTest, ComputerLevelLine) {
     QStringList lines = stats();
     lines.removeAll("Overall|CPU|CPU Level|0|");
     writeFile("Players/Ann.stats", lines);
-    G.CPU_Level = 5;
+    G_Cpu.CPU_Level = 5;
     File_IO::Update_CPU_Level(QStringLiteral("Ann"));
     EXPECT_EQ(stats(), lines);
     File_IO::Update_CPU_Level(QStringLiteral("Nobody"));
@@ -315,7 +316,7 @@ TEST_F(StatsTest, ABatchWritesEveryPlayerTogetherAndReportsFailuresInPlayerOrder
     for (const auto& [name, taken] : players) {
         handOff(name == std::string("Ann") ? 1 : 0, name == std::string("Ann") ? 0 : 1, taken, 1);
         batch.Add(QString::fromLatin1(name), QStringLiteral("Killer"));
-        EXPECT_EQ(G.Stats_TotalA, taken) << name; // the hand-off holds the new total at once
+        EXPECT_EQ(G_Stats.Stats_TotalA, taken) << name; // the hand-off holds the new total at once
     }
     EXPECT_EQ(value("Killer", "TotalA"), "0"); // written only by Write
     batch.Write();

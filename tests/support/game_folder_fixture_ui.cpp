@@ -8,6 +8,8 @@
 #include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/sounds_file.h"
+#include "store/state_achievements.h"
+#include "store/state_sounds.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,8 +23,8 @@ void GameFolderTest::SetUp() {
     platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     game_screen_fixture::installStoreHooks(Popup_Answer::Yes);
     File_IO::Unlocked_Popup_Hook() = [this] {
-        awarded.emplace_back(G.Achievement_Player, G.Achievement_Id);
-        File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+        awarded.emplace_back(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
+        File_IO::Update_Achievements(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
     };
     File_IO::Set_Sound_Player(&sounds);
     File_IO::Merge_All_Defaults();
@@ -30,7 +32,7 @@ void GameFolderTest::SetUp() {
     File_IO::Load_Sounds();
     File_IO::Load_Records();
     File_IO::Reset_Declined_Profiles();
-    G.Mute_Sounds = false;
+    G_Sounds.Mute_Sounds = false;
     Board_Pictures::Reset_Players_Darts();
 }
 

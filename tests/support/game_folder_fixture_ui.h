@@ -4,6 +4,7 @@
 // the WAV sounds and the achievement awards recorded. A game's fixture adds its screen, its options
 // and its defaults in the shared state.
 #include "platform/sound_recorder.h"
+#include "store/state_game.h"
 #include "support/game_screen_fixture.h"
 #include "support/program_folder_fixture.h"
 
@@ -32,7 +33,7 @@ protected:
     // Stops the game and deletes the open screen, without a question.
     template <class Screen> static void closeScreen(QPointer<Screen>& screen) {
         if (!screen) return;
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         delete screen.data();
     }
 

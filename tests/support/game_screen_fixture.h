@@ -11,15 +11,18 @@
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
-#include "store/sound_requests.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/saves.h"
+#include "store/sound_requests.h"
 #include "store/sounds_file.h"
+#include "store/state_achievements.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -59,7 +62,7 @@ inline std::pair<float, float> boardPoint(const QString& mark) {
 // The store's questions answered without windows: the current form's name, profile questions
 // (askAnswer: Yes or No), profile inputs taking their default, record messages dropped.
 inline void installStoreHooks(Popup_Answer askAnswer) {
-    File_IO::Current_Form_Name_Hook() = [] { return G.Current_Form ? G.Current_Form->objectName() : QString(); };
+    File_IO::Current_Form_Name_Hook() = [] { return G_Game.Current_Form ? G_Game.Current_Form->objectName() : QString(); };
     store::Players_Ask_Hook() = [askAnswer](const store::Popup_Request&) { return askAnswer; };
     store::Players_Input_Hook() = [](const QString&, const QString& def) { return std::optional<QString>(def); };
     File_IO::Records_Message_Hook() = [](const QString&, const QString&, Message_Kind, const QString&, int) {};
@@ -102,14 +105,14 @@ protected:
         File_IO::Load_Records();
         File_IO::Load_Achievement_List();
         File_IO::Reset_Declined_Profiles();
-        G.Mute_Sounds = false;
+        G_Sounds.Mute_Sounds = false;
         File_IO::Unlocked_Popup_Hook() = [this] {
-            awards << QStringLiteral("%1:%2").arg(G.Achievement_Player).arg(G.Achievement_Id);
-            File_IO::Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+            awards << QStringLiteral("%1:%2").arg(G_Awards.Achievement_Player).arg(G_Awards.Achievement_Id);
+            File_IO::Update_Achievements(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
         };
         finisher.setInterval(1);
         QObject::connect(&finisher, &QTimer::timeout, [this] {
-            if (G.Sound_Playing && sound->isPlaying()) sound->finish();
+            if (G_Sounds.Sound_Playing && sound->isPlaying()) sound->finish();
         });
         finisher.start();
     }
@@ -117,7 +120,7 @@ protected:
     void TearDown() override {
         finisher.stop();
         if (screen) {
-            G.Game_In_Progress = false;
+            G_Game.Game_In_Progress = false;
             screen->Unload();
         }
         settle();
@@ -144,7 +147,7 @@ protected:
     // A new screen made the current form, loaded and shown.
     Screen& loadScreen() {
         screen = new Screen();
-        G.Current_Form = screen;
+        G_Game.Current_Form = screen;
         screen->Load();
         screen->show();
         return *screen;
@@ -167,14 +170,14 @@ protected:
     }
     // Ends the game on screen without a question and closes the screen.
     void closeGame() {
-        G.Game_In_Progress = false;
+        G_Game.Game_In_Progress = false;
         screen->Unload();
         settle();
     }
     // START on the screen now open with a saved game chosen, as the saved-game list hands it over.
     void resumeSaved(const QString& file) {
-        G.Loading_Save = true;
-        G.Selected_Save = file;
+        G_Saves.Loading_Save = true;
+        G_Saves.Selected_Save = file;
         start();
     }
 
@@ -306,9 +309,9 @@ public:
     void play_sound_bank(const QString& path, bool wait) override {
         played << path.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
         if (wait && duringWait) {
-            G.Sound_Playing = true;
+            G_Sounds.Sound_Playing = true;
             duringWait();
-            G.Sound_Playing = false;
+            G_Sounds.Sound_Playing = false;
         }
     }
 };

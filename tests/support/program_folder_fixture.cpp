@@ -2,8 +2,8 @@
 
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "store/globals.h"
 #include "store/players.h"
+#include "support/shared_state_reset.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,12 +32,12 @@ void ProgramFolderTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(copyTree(QStringLiteral(VANTOREL_ASSETS_DIR), dir.path()));
     platform::setAppPath(dir.path());
-    G = Globals{};
+    Reset_Shared_State();
 }
 
 void ProgramFolderTest::TearDown() {
     platform::setAppPath(QString());
-    G = Globals{};
+    Reset_Shared_State();
 }
 
 QString ProgramFolderTest::path(const QString& relative) const { return dir.path() + '/' + relative; }

@@ -5,7 +5,7 @@
 #include "board/ui/game_shell.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screen_defaults.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QStringList>
 
@@ -19,7 +19,7 @@ class Recording_Shell : public GameShell {
     void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
     void Return_To_Start() override {
         calls << QStringLiteral("return to start");
-        G.Current_Form = nullptr;
+        G_Game.Current_Form = nullptr;
     }
     void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
     void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }

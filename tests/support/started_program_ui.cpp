@@ -4,7 +4,7 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,8 +29,8 @@ void StartedProgramTest::SetUp() {
 void StartedProgramTest::TearDown() {
     Menus::Reset_Program_Ended();
     Menus::Set_Program_End([] {});
-    G.Game_In_Progress = false;
-    G.Tournament_In_Progress = false;
+    G_Game.Game_In_Progress = false;
+    G_Game.Tournament_In_Progress = false;
     Menus::Shutdown(); // closes whatever the test left open, last loaded first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<QPointer<QWidget>> left;

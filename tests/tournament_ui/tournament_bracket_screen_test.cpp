@@ -1,5 +1,10 @@
 // The tournament screen: seeding at START, names moved through the bracket by the pointer and by
 // F4, the keys, the champion and the quit question.
+#include "store/state_achievements.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 #include "tournament_ui/tournament_fixture.h"
 
 #include "competitions/tournament_settings.h"
@@ -8,7 +13,6 @@
 #include "shell/ui/frm_message.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -24,13 +28,13 @@ using platform::ui::ModalScript;
 
 TEST_F(TournamentScreenTest, LoadTakesTheSavedDefaults) {
     Tournament_Defaults().Random = 1;
-    G.Number_Of_Players = 6;
+    G_Game.Number_Of_Players = 6;
     openScreen();
     EXPECT_EQ(screen->txtTournName->text(), "Friday Open");
     EXPECT_TRUE(screen->chkRandom->isChecked());
-    EXPECT_EQ(G.Number_Of_Players, 2);
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
     EXPECT_EQ(shell.calls.mid(0, 3), QStringList({"sound Tournament/Tourny Start", "defaults", "header"}));
-    EXPECT_FALSE(G.Tournament_In_Progress);
+    EXPECT_FALSE(G_Game.Tournament_In_Progress);
     for (int b = 0; b < 30; ++b) EXPECT_TRUE(box(b).isEmpty()) << b;
 }
 
@@ -54,8 +58,8 @@ TEST_F(TournamentScreenTest, StartSeedsRoundOneOneAgainstFiveAndSoOn) {
     for (const Case& c : cases) {
         start(c.players);
         EXPECT_EQ(firstRound(), c.round) << c.name;
-        EXPECT_EQ(G.Number_Of_Players, c.number) << c.name;
-        EXPECT_TRUE(G.Tournament_In_Progress) << c.name;
+        EXPECT_EQ(G_Game.Number_Of_Players, c.number) << c.name;
+        EXPECT_TRUE(G_Game.Tournament_In_Progress) << c.name;
     }
 }
 
@@ -247,7 +251,7 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
     };
     for (const Case& c : cases) {
         openScreen();
-        G.Achievement_Id = 0;
+        G_Awards.Achievement_Id = 0;
         start({"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal"});
         for (const Path& p : toTheLosersFinal) drag(p.from, p.to);
         EXPECT_EQ(box(24), "Ann") << c.name;
@@ -274,8 +278,8 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
         EXPECT_EQ(shown, c.champion) << c.name;
         EXPECT_EQ(pulse, 255) << c.name;
         EXPECT_EQ(box(28), c.champion) << c.name;
-        EXPECT_EQ(G.Achievement_Id, c.achievement) << c.name;
-        EXPECT_EQ(G.Achievement_Player, c.champion) << c.name;
+        EXPECT_EQ(G_Awards.Achievement_Id, c.achievement) << c.name;
+        EXPECT_EQ(G_Awards.Achievement_Player, c.champion) << c.name;
         EXPECT_TRUE(screen->imgWinner->isVisibleTo(screen)) << c.name;
         EXPECT_EQ(colour(25), frmTournament::Own_Colour(25)) << c.name << ": box 25 keeps its yellow";
 
@@ -289,9 +293,9 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
         key(Qt::Key_Left);
         EXPECT_EQ(box(28), c.champion) << c.name;
         EXPECT_EQ(screen->CurTextBox, current) << c.name;
-        EXPECT_TRUE(G.Tournament_In_Progress) << c.name << ": the flag stays until the screen closes";
+        EXPECT_TRUE(G_Game.Tournament_In_Progress) << c.name << ": the flag stays until the screen closes";
 
-        G.Tournament_In_Progress = false;
+        G_Game.Tournament_In_Progress = false;
         screen->Unload();
         flushEvents();
     }
@@ -300,9 +304,9 @@ TEST_F(TournamentScreenTest, WholeTournamentToTheChampion) {
 // The bracket closed while the champion's window waits is gone when the window returns, and
 // nothing of the champion's steps runs after it: no award, no winner's picture, no song.
 TEST_F(TournamentScreenTest, ClosedDuringTheChampionsWindowTheRestStops) {
-    G.Play_Victory_Song = true;
+    G_Sounds.Play_Victory_Song = true;
     openScreen();
-    G.Achievement_Id = 0;
+    G_Awards.Achievement_Id = 0;
     start({"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal"});
     for (const Path& p : toTheLosersFinal) drag(p.from, p.to);
     drag(27, 29);
@@ -312,7 +316,7 @@ TEST_F(TournamentScreenTest, ClosedDuringTheChampionsWindowTheRestStops) {
         script.then([&](QWidget& w) {
             const QPointer<QWidget> winner(&w);
             ASSERT_TRUE(qobject_cast<frmWinner*>(&w)) << w.metaObject()->className();
-            G.Tournament_In_Progress = false;
+            G_Game.Tournament_In_Progress = false;
             screen->Unload();
             flushEvents();
             EXPECT_FALSE(screen) << "the bracket goes during the wait";
@@ -321,12 +325,12 @@ TEST_F(TournamentScreenTest, ClosedDuringTheChampionsWindowTheRestStops) {
         drag(24, 28);
     }
     EXPECT_FALSE(screen);
-    EXPECT_EQ(G.Achievement_Id, 0) << "no award after the bracket closed";
+    EXPECT_EQ(G_Awards.Achievement_Id, 0) << "no award after the bracket closed";
     EXPECT_TRUE(songs.isEmpty()) << songs.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(TournamentScreenTest, VictorySongsFollowTheWinners) {
-    G.Play_Victory_Song = true;
+    G_Sounds.Play_Victory_Song = true;
     openScreen();
     start({"Ann", "Bob"});
     drag(0, 12);
@@ -359,7 +363,7 @@ TEST_F(TournamentScreenTest, EscAsksOnlyWhileATournamentRuns) {
                 auto* m = qobject_cast<frmMessage*>(&w);
                 ASSERT_TRUE(m);
                 title = m->lblMessageTitle->text();
-                body = G.Message_Text;
+                body = G_Popup.Message_Text;
                 if (c.yes) m->lblYes_Click();
                 else m->lblNo_Click();
             });
@@ -370,13 +374,13 @@ TEST_F(TournamentScreenTest, EscAsksOnlyWhileATournamentRuns) {
         EXPECT_EQ(body, "Are you sure you wish to exit?\r\nAll data will be lost.") << c.name;
         if (c.yes) {
             EXPECT_FALSE(screen) << c.name;
-            EXPECT_FALSE(G.Tournament_In_Progress) << c.name;
+            EXPECT_FALSE(G_Game.Tournament_In_Progress) << c.name;
             EXPECT_TRUE(shell.calls.contains("return to start")) << c.name;
         } else {
             ASSERT_TRUE(screen) << c.name;
             EXPECT_EQ(box(12), "Ann") << c.name;
-            EXPECT_TRUE(G.Tournament_In_Progress) << c.name;
-            G.Tournament_In_Progress = false;
+            EXPECT_TRUE(G_Game.Tournament_In_Progress) << c.name;
+            G_Game.Tournament_In_Progress = false;
             screen->Unload();
             flushEvents();
         }
@@ -403,8 +407,8 @@ TEST_F(TournamentScreenTest, KeyboardSymbolTakesTheThemeTextColour) {
     frmTournament& s = openScreen();
     for (const Theme& t : {Theme{"Midnight", 0x442A1F, 0xFFFFFF}, Theme{"Daylight", 0xF4EEE8, 0x1A1A1A}}) {
         SCOPED_TRACE(t.name);
-        G.Color_Background = t.background;
-        G.Color_Text = t.text;
+        G_Colours.Color_Background = t.background;
+        G_Colours.Color_Text = t.text;
         Menus::Set_Form_Colors();
         ASSERT_EQ(s.lblKB->parentWidget(), s.fraSettings);
         const QImage panel = s.fraSettings->grab().toImage();

@@ -3,7 +3,8 @@
 #include "competitions/tournament_settings.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/menus_navigation.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 #include "support/game_screen_fixture.h"
 #include "support/tournament_drag_ui.h"
 
@@ -13,14 +14,14 @@
 
 void TournamentScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
-    G.Mute_Sounds = true;
+    G_Sounds.Mute_Sounds = true;
     Tournament_Defaults().Name = QStringLiteral("Friday Open");
     Tournament_Defaults().Random = 0;
     previousShell = setGameShell(&shell);
 }
 
 void TournamentScreenTest::TearDown() {
-    G.Tournament_In_Progress = false; // no question while the test's screen goes
+    G_Game.Tournament_In_Progress = false; // no question while the test's screen goes
     if (screen) screen->Unload();
     flushEvents();
     delete screen.data();
@@ -32,7 +33,7 @@ void TournamentScreenTest::flushEvents() { game_screen_fixture::settle(); }
 
 frmTournament& TournamentScreenTest::openScreen() {
     screen = new frmTournament();
-    G.Current_Form = screen;
+    G_Game.Current_Form = screen;
     screen->Load();
     screen->show();
     auto list = draws;

@@ -1,9 +1,9 @@
 // The champion screen: the name from the champion box, the pulse of the banner, the sound of the
 // first activation and the close.
+#include "store/state_sounds.h"
 #include "tournament_ui/tournament_fixture.h"
 
 #include "competitions/ui/frm_winner.h"
-#include "store/globals.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,7 +42,7 @@ TEST_F(WinnerScreenTest, SoundOnlyAtTheFirstActivationAndNotWhenMuted) {
     };
     for (const Case& c : {Case{"muted", true, 0}, Case{"sounding", false, 1}}) {
         openScreen();
-        G.Mute_Sounds = c.mute;
+        G_Sounds.Mute_Sounds = c.mute;
         shell.calls.clear();
         QPointer<frmWinner> w = new frmWinner(screen);
         w->show();
@@ -55,12 +55,12 @@ TEST_F(WinnerScreenTest, SoundOnlyAtTheFirstActivationAndNotWhenMuted) {
         const int before = w->Pulse_Level;
         w->tmrColor_Timer();
         EXPECT_NE(w->Pulse_Level, before) << c.name << ": it still pulses";
-        G.Sound_Playing = true;
+        G_Sounds.Sound_Playing = true;
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(w, &esc);
         flushEvents();
         EXPECT_FALSE(w) << c.name;
-        EXPECT_FALSE(G.Sound_Playing) << c.name;
+        EXPECT_FALSE(G_Sounds.Sound_Playing) << c.name;
         EXPECT_TRUE(shell.calls.contains("stop song")) << c.name;
         screen->Unload();
         flushEvents();

@@ -4,7 +4,10 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
+#include "support/shared_state_reset.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,7 +61,7 @@ struct Shown {
 class UpdaterWindowTest : public ::testing::Test {
   public:
     void SetUp() override {
-        G = Globals{};
+        Reset_Shared_State();
         ASSERT_TRUE(dir.isValid());
         folder = fs::path(dir.path().toStdString());
         for (const auto& e : fs::directory_iterator(folder))
@@ -82,7 +85,7 @@ class UpdaterWindowTest : public ::testing::Test {
         frmUpdater::setLauncher(previousLauncher);
         if (window) window->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G = Globals{};
+        Reset_Shared_State();
     }
 
     frmUpdater& open() {
@@ -296,7 +299,7 @@ TEST_F(UpdaterWindowTest, MessageBoxKeysAnswerAndNoSoundPlays) {
     platform::ScopedSoundRecorder sound;
     frmUpdater& w = open();
     for (const Case& c : cases) {
-        G.Message_Result = 0;
+        G_Popup.Message_Result = 0;
         ModalScript script;
         script.then<frmMessage>([&](frmMessage& m) {
             EXPECT_EQ(m.Yes.isVisible(), c.kind != Message_Kind::OK) << c.name;
@@ -306,12 +309,12 @@ TEST_F(UpdaterWindowTest, MessageBoxKeysAnswerAndNoSoundPlays) {
         EXPECT_EQ(w.Message_Popup(QStringLiteral("Body"), QStringLiteral("Title"), c.kind, QStringLiteral("Red"), 12),
                   c.expected)
             << c.name;
-        EXPECT_EQ(G.Message_Result, int(c.expected)) << c.name;
+        EXPECT_EQ(G_Popup.Message_Result, int(c.expected)) << c.name;
         EXPECT_EQ(script.remaining(), 0) << c.name;
     }
     EXPECT_TRUE(sound->requests.isEmpty()) << "the Updater plays no sounds";
-    EXPECT_FALSE(G.Mute_Sounds) << "the shared setting is put back";
-    EXPECT_EQ(G.Current_Form, nullptr);
+    EXPECT_FALSE(G_Sounds.Mute_Sounds) << "the shared setting is put back";
+    EXPECT_EQ(G_Game.Current_Form, nullptr);
 }
 
 } // namespace

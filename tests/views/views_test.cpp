@@ -4,8 +4,10 @@
 #include "players/achievements_view.h"
 #include "players/hall_of_fame.h"
 #include "players/stats_view.h"
-#include "store/globals.h"
+#include "store/state_achievements.h"
+#include "store/state_records.h"
 #include "support/program_folder_fixture.h"
+#include "support/shared_state_reset.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,16 +68,16 @@ class HallOfFameTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        for (int n = 1; n <= 13; ++n) G.Record_Names[size_t(n)] = QStringLiteral("Record %1").arg(n);
-        G.Record_Values[1] = 501;
-        G.Record_Holders[1] = QStringLiteral("Ann");
-        G.Record_Dates[1] = QStringLiteral("3-7-2025");
-        G.Record_Values[2] = 3.5;
-        G.Record_Holders[2] = QStringLiteral("Bob");
-        G.Record_Dates[2] = QStringLiteral("12-31-2024");
-        G.Record_Values[13] = 9;
-        G.Record_Holders[13] = QStringLiteral("Cy");
-        G.Record_Dates[13] = QStringLiteral("not a date");
+        for (int n = 1; n <= 13; ++n) G_Records.Record_Names[size_t(n)] = QStringLiteral("Record %1").arg(n);
+        G_Records.Record_Values[1] = 501;
+        G_Records.Record_Holders[1] = QStringLiteral("Ann");
+        G_Records.Record_Dates[1] = QStringLiteral("3-7-2025");
+        G_Records.Record_Values[2] = 3.5;
+        G_Records.Record_Holders[2] = QStringLiteral("Bob");
+        G_Records.Record_Dates[2] = QStringLiteral("12-31-2024");
+        G_Records.Record_Values[13] = 9;
+        G_Records.Record_Holders[13] = QStringLiteral("Cy");
+        G_Records.Record_Dates[13] = QStringLiteral("not a date");
     }
 };
 
@@ -144,17 +146,17 @@ TEST(AchievementsView, UnlockedFlagsFromThePlayersFile) {
 }
 
 TEST(AchievementsView, PointsAndPages) {
-    G = Globals{};
-    G.Achievement_Count = 3;
-    G.Achievement_Numbers = {0, 1, 7, 150};
-    G.Achievement_Points = {0, 10, 25, 40};
+    Reset_Shared_State();
+    G_Awards.Achievement_Count = 3;
+    G_Awards.Achievement_Numbers = {0, 1, 7, 150};
+    G_Awards.Achievement_Points = {0, 10, 25, 40};
     players::Unlocked_Flags flags{};
     flags[7] = true;
     const auto total = players::Sum_Achievement_Points(flags);
     EXPECT_EQ(players::Points_Total_Text(total), QStringLiteral("25/75"));
     EXPECT_FALSE(players::Entry_Unlocked(flags, 3)); // number outside 1 to 99: never unlocked
     EXPECT_EQ(players::Points_Total_Text(players::Sum_Achievement_Points({})), QStringLiteral("0/75"));
-    G = Globals{};
+    Reset_Shared_State();
 
     struct Case {
         int count, page, pages, clamped, lastEntry;

@@ -4,7 +4,7 @@
 #include "platform/user_locale.h"
 #include "players/ui/frm_stats.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -42,8 +42,8 @@ class ViewsTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        G.Color_Background = 0x5A3A1A;
-        G.Color_Text = 0xFFFFFF;
+        G_Colours.Color_Background = 0x5A3A1A;
+        G_Colours.Color_Text = 0xFFFFFF;
         writeFile("Players/Players.lst", {"Zoe", "Computer", "Ann", "Player 1"});
         writeFile("Players/Ann.stats", {"'01|Games|Legs Played|12|", "'01|Ave|Points Per Dart|12.5|",
                                         "PintBattle|MPD|Marks Per Dart|3.333|", "Cricket|Games|Games Played|4|"});

@@ -1,5 +1,6 @@
 // The statistics, hall of fame and achievements windows over a temporary program folder with two
 // players: what each shows, the pages, and closing with Esc.
+#include "store/state_achievements.h"
 #include "views_ui/views_fixture.h"
 
 #include "platform/ui/modal.h"
@@ -11,7 +12,6 @@
 #include "shell/ui/help.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/wheel.h"
-#include "store/globals.h"
 #include "support/program_folder_fixture.h"
 
 #include <QApplication>
@@ -206,7 +206,7 @@ TEST_F(ViewsTest, EveryShippedDescriptionFitsItsTile) {
     frmAchievements w;
     w.show();
     w.ensureActivated();
-    ASSERT_GT(G.Achievement_Count, 36) << "the shipped list fills two pages";
+    ASSERT_GT(G_Awards.Achievement_Count, 36) << "the shipped list fills two pages";
     int checked = 0;
     for (int page = 1; page <= 2; ++page) {
         w.Achievements_Page = page;
@@ -223,7 +223,7 @@ TEST_F(ViewsTest, EveryShippedDescriptionFitsItsTile) {
             EXPECT_GE(l->font().pointSizeF(), 9) << l->text().toStdString();
         }
     }
-    EXPECT_EQ(checked, G.Achievement_Count);
+    EXPECT_EQ(checked, G_Awards.Achievement_Count);
 }
 
 TEST_F(ViewsTest, EmptyAchievementListShowsNoTiles) {

@@ -1,5 +1,6 @@
 // The game state reaches the program's shared state for the other parts of the program.
 #include "games/x01/x01_shared_state.h"
+#include "store/state_game.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ TEST(SharedState, X01ValuesOfAllFourPlayers) {
         g.End_Turn();
     g.Dart_Landed(1, "D20");
     g.End_Turn(); // player 4 gets in
-    Globals globals;
+    Running_Game globals;
     Publish_X01(g, globals);
     EXPECT_EQ(g.state().Player_Darts[4], 3);
     EXPECT_EQ(globals.Game_Player_Names[4], QStringLiteral("D"));

@@ -8,6 +8,7 @@
 #include "store/players_hooks.h"
 #include "store/records_file.h"
 #include "store/saves.h"
+#include "store/state_game.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ void X01ScreenTest::SetUp() {
     X01_Defaults().Game_Type = 1;
     X01_Defaults().Legs = 3;
     X01_Defaults().Sets = 3;
-    G.Current_Game = QStringLiteral("  '01");
+    G_Game.Current_Game = QStringLiteral("  '01");
 }
 
 void X01ScreenTest::TearDown() {
@@ -35,7 +36,7 @@ void X01ScreenTest::TearDown() {
 void X01ScreenTest::openScreen() {
     closeScreen(screen);
     screen = new frm01();
-    G.Current_Form = screen;
+    G_Game.Current_Form = screen;
     screen->show();
 }
 

@@ -10,7 +10,6 @@
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
-#include "store/globals.h"
 #include "store/sound_requests.h"
 #include "support/game_folder_fixture_ui.h"
 

@@ -1,6 +1,11 @@
 // The '01 screen driven as a user drives it: START, darts through the board's click path, End Turn,
 // Undo, the score correction, the computer's turn, legs, the end-of-game screen, and what lands in
 // the statistics and records files.
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 #include "x01_ui/x01_screen_fixture.h"
 
 #include "board/ui/board_controls.h"
@@ -62,7 +67,7 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     addPlayers({"Ann", "Bob"});
     Modal_Answerer answers;
     start({"Ann", "Bob"}, 501, false, true, 2, 3);
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(screen->lblPlayer[1]->text(), "Ann");
     EXPECT_EQ(screen->lblPlayer[2]->text(), "Bob");
     EXPECT_EQ(screen->lblPOut[1][0]->text(), "501");
@@ -78,7 +83,7 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     EXPECT_EQ(score(1), 321);
     EXPECT_TRUE(rowStruck(*screen, 1, 0));
     EXPECT_EQ(screen->lblPOut[1][1]->text(), "321");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(dartValues(), ",,");
     EXPECT_EQ(sounds.played.last(), "Fanfare.wav") << "120 points";
     EXPECT_EQ(screen->lblMarksAve[1]->text(), "60.0");
@@ -100,8 +105,8 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     // Ann won the leg in nine darts: the message, the new records, and leg 2 opened by Bob.
     EXPECT_EQ(answers.log.value(0), "Message|Leg Over|Ann wins the Leg.");
     EXPECT_EQ(answers.log.value(1), "NewRecord");
-    EXPECT_TRUE(G.Game_In_Progress);
-    EXPECT_EQ(G.Current_Player, 2) << "the other player opens leg 2";
+    EXPECT_TRUE(G_Game.Game_In_Progress);
+    EXPECT_EQ(G_Game.Current_Player, 2) << "the other player opens leg 2";
     EXPECT_EQ(score(1), 501);
     EXPECT_EQ(screen->lblPlayerLegs->text(), "1 Legs 0");
     const QStringList annLeg1 = stats01("Ann");
@@ -130,7 +135,7 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     EXPECT_EQ(score(1), 141) << "bust keeps the score";
     EXPECT_TRUE(rowStyle(*screen, 1, 2).contains(QColor(255, 0, 0).name())) << rowStyle(*screen, 1, 2).toStdString();
     EXPECT_TRUE(wavs->playedWavs().filter("Bust.wav").size() == 1);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     turn({"S1", "S1", "S1"});
     throwDart("T20");
     throwDart("T19");
@@ -138,15 +143,15 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     throwDart("D12");
     screen->cmdNext_Click();
 
-    EXPECT_FALSE(G.Game_In_Progress);
+    EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(answers.entries("Message").value(1), "Message|Game Over|Ann wins the Game.");
     EXPECT_EQ(answers.log.last(), "GameOver");
-    EXPECT_EQ(G.GameOver_Count, 2);
-    EXPECT_EQ(G.GameOver_Names[1], "Ann");
-    EXPECT_EQ(G.GameOver_Wins[1], 2);
-    EXPECT_EQ(G.GameOver_Losses[2], 2);
-    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 47.71) << "1002 points in 21 darts over the match";
-    EXPECT_EQ(G.GameOver_Stat_Caption, "PPD");
+    EXPECT_EQ(G_Over.GameOver_Count, 2);
+    EXPECT_EQ(G_Over.GameOver_Names[1], "Ann");
+    EXPECT_EQ(G_Over.GameOver_Wins[1], 2);
+    EXPECT_EQ(G_Over.GameOver_Losses[2], 2);
+    EXPECT_DOUBLE_EQ(G_Over.GameOver_Average[1], 47.71) << "1002 points in 21 darts over the match";
+    EXPECT_EQ(G_Over.GameOver_Stat_Caption, "PPD");
     const QStringList ann = stats01("Ann");
     EXPECT_TRUE(ann.contains("Games=2") && ann.contains("Wins=2") && ann.contains("TotalA=1002") &&
                 ann.contains("TotalB=21") && ann.contains("BestB=9"))
@@ -186,17 +191,17 @@ TEST_F(X01ScreenTest, OutRulesDecideBustStandOrFinish) {
     for (const Case& c : cases) {
         Modal_Answerer answers;
         openScreen();
-        G.Selected_Save = writeSave(c.score, c.doubleOut);
-        G.Loading_Save = true;
+        G_Saves.Selected_Save = writeSave(c.score, c.doubleOut);
+        G_Saves.Loading_Save = true;
         screen->lblStart_Click();
-        ASSERT_TRUE(G.Game_In_Progress) << c.name;
+        ASSERT_TRUE(G_Game.Game_In_Progress) << c.name;
         ASSERT_EQ(score(1), c.score) << c.name;
         EXPECT_EQ(screen->lblPOut[1][0]->text(), QString::number(c.score)) << c.name;
         turn(c.darts);
         EXPECT_EQ(score(1), c.rest) << c.name;
         const bool red = rowStyle(*screen, 1, screen->game().state().Player_Row[1]).contains(QColor(255, 0, 0).name());
         EXPECT_EQ(red, c.outcome == Bust) << c.name;
-        EXPECT_EQ(G.Game_In_Progress, c.outcome != Finish) << c.name;
+        EXPECT_EQ(G_Game.Game_In_Progress, c.outcome != Finish) << c.name;
         EXPECT_EQ(answers.entries("GameOver").size(), c.outcome == Finish ? 1 : 0) << c.name;
     }
 }
@@ -209,7 +214,7 @@ TEST_F(X01ScreenTest, ScoreCorrectionAcceptsOnlyPossibleScores) {
     start({"Ann", "Bob"});
     turn({"T20", "T20", "T20"});
     turn({"S1"});
-    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_EQ(G_Game.Current_Player, 1);
 
     // Only the thrower's current row, never row 0 nor another column.
     screen->Score_Row_MouseDown(1, 0, 2);
@@ -261,23 +266,23 @@ TEST_F(X01ScreenTest, UndoAndRefusedDarts) {
     screen->cmdErase_Click();
     screen->cmdErase_Click();
     EXPECT_EQ(dartValues(), ",,");
-    EXPECT_EQ(G.Dart_Number, 1);
+    EXPECT_EQ(G_Game.Dart_Number, 1);
     throwDart("S20");
     EXPECT_EQ(dartValues(), "S20,,");
     screen->cmdErase_Click();
 
     // While a sound is waited for the board takes no dart; the computer's value writer cannot put
     // one on the screen either.
-    G.Sound_Playing = true;
+    G_Sounds.Sound_Playing = true;
     throwDart("T20");
-    G.Sound_Playing = false;
+    G_Sounds.Sound_Playing = false;
     screen->Set_Dart_Value(1, "T20");
     EXPECT_EQ(dartValues(), ",,");
     sounds.played.clear();
     screen->cmdNext_Click();
     EXPECT_EQ(score(1), 501);
     EXPECT_EQ(sounds.played.value(0), "Zero.wav");
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
 }
 
 // End Turn never runs inside another End Turn (Enter during a waited points sound) nor between the
@@ -297,7 +302,7 @@ TEST_F(X01ScreenTest, EndTurnNeverNests) {
     turn({"T20", "T20", "T20"});
     sounds.duringWait = nullptr;
     EXPECT_EQ(nested, 1);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(screen->game().state().Round_Number, 1);
     EXPECT_EQ(screen->game().state().Player_Darts[2], 0) << "Bob's turn was not ended inside Ann's";
 
@@ -305,10 +310,10 @@ TEST_F(X01ScreenTest, EndTurnNeverNests) {
     openScreen();
     start({"Ann", "Computer"});
     turn({"S1", "S1", "S1"});
-    ASSERT_EQ(G.Current_Player, 2);
+    ASSERT_EQ(G_Game.Current_Player, 2);
     EXPECT_FALSE(screen->cmdErase->Enabled());
     for (int k = 0; k < 3; ++k) screen->cmdErase_Click(); // Backspace still takes darts back
-    ASSERT_EQ(G.Dart_Number, 1);
+    ASSERT_EQ(G_Game.Dart_Number, 1);
     int asked = 0;
     QTimer::singleShot(0, screen, [&] {
         ++asked;
@@ -316,11 +321,11 @@ TEST_F(X01ScreenTest, EndTurnNeverNests) {
     });
     screen->Computers_Turn();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(G.Current_Player, 2) << "the computer's turn was not ended between its darts";
+    EXPECT_EQ(G_Game.Current_Player, 2) << "the computer's turn was not ended between its darts";
     EXPECT_FALSE(screen->lblDartValue[3]->text().isEmpty());
-    EXPECT_EQ(G.Dart_Number, 4);
+    EXPECT_EQ(G_Game.Dart_Number, 4);
     screen->cmdNext_Click();
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
 }
 
 // A game saved mid-leg, quit, resumed from the saved-game list and finished ends exactly as the same
@@ -328,9 +333,9 @@ TEST_F(X01ScreenTest, EndTurnNeverNests) {
 TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
     addPlayers({"Ann", "Bob"});
     Register_X01_Screen();
-    G.Color_Background = 0x404040;
-    G.Color_Text = 0xFFFFFF;
-    G.Color_Disabled = 0x808080;
+    G_Colours.Color_Background = 0x404040;
+    G_Colours.Color_Text = 0xFFFFFF;
+    G_Colours.Color_Disabled = 0x808080;
     const std::vector<QStringList> before{{"T20", "T20", "T20"}, {"T19", "T19", "S7"}, {"T20", "S20", "S5"},
                                           {"S20", "S1", "S1"},   {"T20", "T20", "T20"}, {"T20", "T20", "T20"}};
     const std::vector<QStringList> after{{"T20"}, {"S1", "S1", "S1"}, {"S16", "D20", "Miss"}};
@@ -348,8 +353,8 @@ TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
         Outcome o;
         o.ann = stats01("Ann");
         o.bob = stats01("Bob");
-        o.annAverage = G.GameOver_Average[1];
-        o.bobAverage = G.GameOver_Average[2];
+        o.annAverage = G_Over.GameOver_Average[1];
+        o.bobAverage = G_Over.GameOver_Average[2];
         o.annDarts = screen->game().state().Player_Darts[1];
         o.bestOut = recordLine("'01 Best Out in 501").section('|', 0, 2);
         o.awarded = awarded;
@@ -376,7 +381,7 @@ TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
         for (const QStringList& t : before) turn(t);
         straight = finish(answers);
     }
-    ASSERT_FALSE(G.Game_In_Progress);
+    ASSERT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(straight.annDarts, 14) << "the dart after the finishing double does not count";
 
     freshFiles();
@@ -394,18 +399,18 @@ TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
         EXPECT_EQ(answers.entries("Message|Exit '01").size(), 1) << "a running game asks before closing";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(screen.isNull());
-        ASSERT_EQ(G.Current_Form, nullptr);
+        ASSERT_EQ(G_Game.Current_Form, nullptr);
 
         QPointer<frmLoadGame> list(new frmLoadGame());
         list->show();
         list->ensureActivated();
-        ASSERT_EQ(G.Selected_Save, saves[0]);
+        ASSERT_EQ(G_Saves.Selected_Save, saves[0]);
         list->lblOpen_Click();
-        screen = qobject_cast<frm01*>(G.Current_Form);
+        screen = qobject_cast<frm01*>(G_Game.Current_Form);
         ASSERT_FALSE(screen.isNull());
         EXPECT_EQ(score(1), 56);
         EXPECT_EQ(score(2), 178);
-        EXPECT_EQ(G.Current_Player, 1);
+        EXPECT_EQ(G_Game.Current_Player, 1);
         EXPECT_EQ(screen->game().state().Round_Number, 4);
         EXPECT_EQ(dartValues(), ",,");
         EXPECT_EQ(hint(), "16,D20,") << "the hint of the restored score";
@@ -431,21 +436,21 @@ TEST_F(X01ScreenTest, ComputerOpensTheNextLegOnce) {
     auto* rnd = new platform::FixedRandomSource({0.0f});
     platform::setRandomSource(std::unique_ptr<platform::RandomSource>(rnd));
     openScreen();
-    G.Selected_Save = writeSave(40, true, 2, "Computer");
-    G.Loading_Save = true;
+    G_Saves.Selected_Save = writeSave(40, true, 2, "Computer");
+    G_Saves.Loading_Save = true;
     screen->lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
-    ASSERT_EQ(G.Current_Player, 1);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    ASSERT_EQ(G_Game.Current_Player, 1);
     turn({"D20"});
     EXPECT_EQ(answers.entries("Message").value(0), "Message|Leg Over|Ann wins the Leg.");
-    EXPECT_EQ(G.Current_Player, 2) << "the computer opens leg 2";
+    EXPECT_EQ(G_Game.Current_Player, 2) << "the computer opens leg 2";
     EXPECT_EQ(dartValues(), "T20,T20,T20") << "a perfect throw lands where it aims";
     EXPECT_EQ(rnd->drawn(), 6) << "three darts, thrown once";
     EXPECT_FALSE(screen->cmdErase->Enabled());
     EXPECT_TRUE(screen->cmdNext->Enabled());
     screen->cmdNext_Click();
     EXPECT_EQ(score(2), 321);
-    EXPECT_EQ(G.Current_Player, 1);
+    EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(rnd->drawn(), 6);
     EXPECT_TRUE(screen->cmdErase->Enabled());
     for (const auto& [player, number] : awarded) EXPECT_NE(player, "Computer") << number;
@@ -474,8 +479,8 @@ TEST_F(X01ScreenTest, StartTakesTheNamesOfTheBoxes) {
         Modal_Answerer answers;
         openScreen();
         start(c.boxes, 501, false, true, c.gameType);
-        ASSERT_TRUE(G.Game_In_Progress) << c.name;
-        EXPECT_EQ(G.Number_Of_Players, c.players.size()) << c.name;
+        ASSERT_TRUE(G_Game.Game_In_Progress) << c.name;
+        EXPECT_EQ(G_Game.Number_Of_Players, c.players.size()) << c.name;
         for (int i = 1; i <= c.players.size(); ++i) {
             EXPECT_EQ(screen->lblPlayer[std::size_t(i)]->text(), c.players[i - 1]) << c.name;
             EXPECT_TRUE(screen->lblPOut[std::size_t(i)][0]->isVisible()) << c.name;
@@ -497,7 +502,7 @@ TEST_F(X01ScreenTest, SavedDefaultsReachThePanel) {
     X01_Defaults().Game_Type = 3;
     X01_Defaults().Legs = 5;
     X01_Defaults().Sets = 7;
-    G.Game_Player_Names[2] = QStringLiteral("Bob");
+    G_Game.Game_Player_Names[2] = QStringLiteral("Bob");
     Menus::Get_Defaults(*screen);
     EXPECT_TRUE(answers.log.isEmpty()) << answers.log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(screen->cbo01->currentText(), "701");
@@ -506,8 +511,8 @@ TEST_F(X01ScreenTest, SavedDefaultsReachThePanel) {
     EXPECT_TRUE(screen->optGameType[3]->isChecked());
     EXPECT_EQ(screen->cboLegs->currentText(), "5");
     EXPECT_EQ(screen->cboSets->currentText(), "7");
-    EXPECT_TRUE(G.Game_Player_Names[2].isEmpty());
-    EXPECT_EQ(G.Number_Of_Players, 2);
+    EXPECT_TRUE(G_Game.Game_Player_Names[2].isEmpty());
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
 
     X01_Defaults().Game_Type = 5; // the panel has types 1 to 3
     Menus::Get_Defaults(*screen);
@@ -523,10 +528,10 @@ TEST_F(X01ScreenTest, OptionsAreFixedAtStart) {
     addPlayers({"Ann", "Bob"});
     Modal_Answerer answers;
     openScreen();
-    G.Selected_Save = writeSave(40, true);
-    G.Loading_Save = true;
+    G_Saves.Selected_Save = writeSave(40, true);
+    G_Saves.Loading_Save = true;
     screen->lblStart_Click();
-    ASSERT_TRUE(G.Game_In_Progress);
+    ASSERT_TRUE(G_Game.Game_In_Progress);
     screen->fraSettings->show();
     screen->optSOut->setChecked(true);
     screen->cbo01->setCurrentIndex(screen->cbo01->findText("301"));
@@ -534,7 +539,7 @@ TEST_F(X01ScreenTest, OptionsAreFixedAtStart) {
     EXPECT_EQ(hint(), "D20,,") << "still a double-out hint";
     turn({"S20", "S20"});
     EXPECT_EQ(score(1), 40) << "a single to zero still busts";
-    EXPECT_TRUE(G.Game_In_Progress);
+    EXPECT_TRUE(G_Game.Game_In_Progress);
     EXPECT_EQ(screen->lblMarksAve[1]->text(), "38.42") << "461 points in 12 darts, from the game's own start value";
 }
 
@@ -554,7 +559,7 @@ TEST_F(X01ScreenTest, KeysDriveTheTurnAndTheOutChart) {
     EXPECT_EQ(dartValues(), "S20,,");
     key(Qt::Key_Return);
     EXPECT_EQ(score(1), 481);
-    EXPECT_EQ(G.Current_Player, 2);
+    EXPECT_EQ(G_Game.Current_Player, 2);
     key(Qt::Key_PageUp);
     EXPECT_TRUE(screen->picOutChart->isVisible());
     EXPECT_EQ(platform::ui::twips(screen->picOutChart->x()), 1237 / 15 * 15);
@@ -570,7 +575,7 @@ TEST_F(X01ScreenTest, KeysDriveTheTurnAndTheOutChart) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(screen->txtNewScore, &enter);
     EXPECT_EQ(score(1), 400);
-    EXPECT_EQ(G.Current_Player, 1) << "Enter in the box ended no turn";
+    EXPECT_EQ(G_Game.Current_Player, 1) << "Enter in the box ended no turn";
     EXPECT_TRUE(screen->KeyPreview);
 }
 
@@ -606,8 +611,8 @@ TEST_F(X01ScreenTest, RoundCaptionFitsItsLabelWithEveryDigit) {
             QStringLiteral("01 03-15-26 10-%1 PM.save").arg(round % 60, 2, 10, QLatin1Char('0'));
         File_IO::Write_Save_File(path(QStringLiteral("Saves/") + name), QStringLiteral("A game"),
                                  X01_Save_Game_Lines(d));
-        G.Selected_Save = name;
-        G.Loading_Save = true;
+        G_Saves.Selected_Save = name;
+        G_Saves.Loading_Save = true;
         screen->lblStart_Click();
         ASSERT_EQ(screen->game().state().Round_Number, round);
         QTextDocument shown;

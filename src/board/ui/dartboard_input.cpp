@@ -5,9 +5,11 @@
 #include "board/ui/board_popups.h"
 #include "board/ui/game_screen.h"
 #include "platform/ui/twips.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
+#include "store/state_board.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 
 #include <QFontMetrics>
 #include <QRegion>
@@ -55,7 +57,7 @@ QString Name_Segment(GameScreen& screen, float X, float Y, const QString& prefix
 
 void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
     try {
-        if (!G.Game_In_Progress || screen.fraSettings->isVisible()) return;
+        if (!G_Game.Game_In_Progress || screen.fraSettings->isVisible()) return;
         Mark_Box& box = *screen.picMark;
         if (screen.Pointer_Buttons_Down()) {
             if (box.isVisible()) {
@@ -70,10 +72,11 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
         const QString ring = Name_Segment(screen, X, Y, prefix);
         box.setVisible(ring != QLatin1String("Miss") && !previousMiss);
 
-        G.Board_Left = screen.imgDartBoard->Left();
-        G.Board_Top = screen.imgDartBoard->Top();
+        G_Board.Board_Left = screen.imgDartBoard->Left();
+        G_Board.Board_Top = screen.imgDartBoard->Top();
         const QRect before = box.geometry();
-        box.Move(int(std::lround(G.Board_Left + X + 500)), int(std::lround(G.Board_Top + Y + 400)));
+        box.Move(int(std::lround(G_Board.Board_Left + X + 500)),
+                 int(std::lround(G_Board.Board_Top + Y + 400)));
         // The box follows the pointer without lag: what it left and where it is now are painted
         // at once (the screen first, then the box).
         screen.repaint(QRegion(before) + QRegion(box.geometry()));
@@ -87,8 +90,8 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
 
 void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix) {
     try {
-        G.Board_Left = screen.imgDartBoard->Left();
-        G.Board_Top = screen.imgDartBoard->Top();
+        G_Board.Board_Left = screen.imgDartBoard->Left();
+        G_Board.Board_Top = screen.imgDartBoard->Top();
         Name_Segment(screen, X, Y, prefix);
     } catch (const std::exception& e) {
         Board_Popups::Error_Trap(QStringLiteral("Mark_Press"), QStringLiteral("Dartboard"), e);
@@ -97,15 +100,15 @@ void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix) {
 
 void Click_Dartboard(GameScreen& screen) {
     try {
-        if (G.Dart_Number > 3) return;
-        if (screen.fraSettings->isVisible() || !G.Game_In_Progress) return;
-        if (G.Sound_Playing) return;
+        if (G_Game.Dart_Number > 3) return;
+        if (screen.fraSettings->isVisible() || !G_Game.Game_In_Progress) return;
+        if (G_Sounds.Sound_Playing) return;
         QString mark = screen.lblMark->text().trimmed();
-        const int n = G.Dart_Number;
+        const int n = G_Game.Dart_Number;
         if (n < 1) return; // no dart of the turn has a number below 1
         const std::size_t i = std::size_t(n);
-        screen.Dot[i]->Move(G.Click_X, G.Click_Y);
-        screen.imgBarrel[i]->Move(G.Click_X + 75, G.Click_Y + 75);
+        screen.Dot[i]->Move(G_Board.Click_X, G_Board.Click_Y);
+        screen.imgBarrel[i]->Move(G_Board.Click_X + 75, G_Board.Click_Y + 75);
         screen.imgShaft[i]->Move(screen.imgBarrel[i]->Left() + 670, screen.imgBarrel[i]->Top() + 670);
         screen.imgFlight[i]->Move(screen.imgBarrel[i]->Left() + 1010, screen.imgBarrel[i]->Top() + 1010);
         screen.imgBarrel[i]->show();
@@ -122,8 +125,9 @@ void Click_Dartboard(GameScreen& screen) {
 
         int dart = n;
         screen.Dart_Landed(dart, mark);
-        ++G.Dart_Number;
-        if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Dart"), false);
+        ++G_Game.Dart_Number;
+        if (!G_Sounds.Mute_Sounds)
+            File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Dart"), false);
     } catch (const std::exception& e) {
         Board_Popups::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"), e);
     } catch (...) {
@@ -132,18 +136,18 @@ void Click_Dartboard(GameScreen& screen) {
 }
 
 void Reset_Mark(GameScreen& screen) {
-    G.Board_Left = screen.imgDartBoard->Left();
-    G.Board_Top = screen.imgDartBoard->Top();
+    G_Board.Board_Left = screen.imgDartBoard->Left();
+    G_Board.Board_Top = screen.imgDartBoard->Top();
     screen.picMark->Move(screen.picMark->Left(), -1000);
 }
 
 void Set_Player_Darts(GameScreen& screen, bool reset) {
-    for (int i = 1; i <= G.Number_Of_Players && i <= 12; ++i) {
+    for (int i = 1; i <= G_Game.Number_Of_Players && i <= 12; ++i) {
         const QLabel* name = screen.lblPlayer[std::size_t(i)];
         File_IO::Get_Dart_Style(i, name ? name->text() : QString());
     }
-    if (reset) screen.Load_Thrown_Darts(G.Current_Player);
-    screen.Set_Dart_Image(G.Current_Player);
+    if (reset) screen.Load_Thrown_Darts(G_Game.Current_Player);
+    screen.Set_Dart_Image(G_Game.Current_Player);
 }
 
 void Show_Shooting(GameScreen& screen, int number) {
@@ -161,12 +165,13 @@ void Overlay_Press(GameScreen& screen, int button, double left, double top, doub
     if (button == 1 && screen.info().Has_Board)
         Mark_Press(screen, float(left + X - screen.imgDartBoard->Left()),
                    float(top + Y - screen.imgDartBoard->Top()), screen.info().Prefix);
-    G.Click_X = int(std::lrint(left + X - 75.0));
-    G.Click_Y = int(std::lrint(top + Y - 75.0));
+    G_Board.Click_X = int(std::lrint(left + X - 75.0));
+    G_Board.Click_Y = int(std::lrint(top + Y - 75.0));
 }
 
 void Overlay_Move(GameScreen& screen, int button, float left, float top, float X, float Y) {
-    screen.imgDartBoard_MouseMove(button, 0, left + X - float(G.Board_Left), top + Y - float(G.Board_Top));
+    screen.imgDartBoard_MouseMove(button, 0, left + X - float(G_Board.Board_Left),
+                                  top + Y - float(G_Board.Board_Top));
 }
 
 } // namespace Dartboard

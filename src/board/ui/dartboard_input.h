@@ -32,8 +32,8 @@ void Raise_Thrown_Darts(GameScreen& screen);
 // Something lying over the board (a target marker, a dot, an arrow) hands the pointer to the board
 // beneath it: left, top is its place on the screen and X, Y the pointer inside it (twips).
 // A press is a press on the board beneath: a person's press (button 1) names the segment under
-// the pointer as Mark_Press does, and the click point (G.Click_X, G.Click_Y) is noted as a press on
-// the board picture would. The button flags are left to the caller.
+// the pointer as Mark_Press does, and the click point (G_Board.Click_X, G_Board.Click_Y) is noted as a press
+// on the board picture would. The button flags are left to the caller.
 void Overlay_Press(GameScreen& screen, int button, double left, double top, double X, double Y);
 // A move: the hover box follows the pointer over the board.
 void Overlay_Move(GameScreen& screen, int button, float left, float top, float X, float Y);

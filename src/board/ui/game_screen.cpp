@@ -15,9 +15,14 @@
 #include "platform/ui/display_fit.h"
 #include "platform/ui/twips.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
+#include "store/state_board.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
+#include "store/state_window.h"
 #include "store/validation.h"
 
 #include <QComboBox>
@@ -88,7 +93,8 @@ GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner) : Form(owner), inf
     setObjectName(info_.Form_Name);
     setWindowTitle(QStringLiteral("Vantorel"));
     // The start screen's place, which fits the display.
-    Move(int(G.Main_Left), int(G.Main_Top), platform::ui::kMainWidth, platform::ui::kMainHeight);
+    Move(int(G_Window.Main_Left), int(G_Window.Main_Top), platform::ui::kMainWidth,
+         platform::ui::kMainHeight);
     // The design picture covers the whole screen (see setPicture).
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
@@ -331,12 +337,13 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
         for (int j = i + 1; j <= boxes && j <= 12; ++j) {
             if (!cboPlayer[std::size_t(j)]) continue;
             if (cboPlayer[std::size_t(j)]->currentText().trimmed().toUpper() != name.toUpper()) continue;
-            G.Message_Text = name + QStringLiteral(" is in more than one player box.\r\n\r\n") +
-                             QStringLiteral("Each player can only play once.\r\n") +
-                             QStringLiteral("(The Computer can play more than once.)");
+            G_Popup.Message_Text = name + QStringLiteral(" is in more than one player box.\r\n\r\n") +
+                                   QStringLiteral("Each player can only play once.\r\n") +
+                                   QStringLiteral("(The Computer can play more than once.)");
             Run_Steps({[&] {
-                           Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Same Player Twice"),
-                                                       Message_Kind::OK, QStringLiteral("Yellow"), 14);
+                           Board_Popups::Message_Popup(G_Popup.Message_Text,
+                                                       QStringLiteral("Same Player Twice"), Message_Kind::OK,
+                                                       QStringLiteral("Yellow"), 14);
                            gameShell().Show_Header_Start(true);
                        },
                        [&] { fraSettings->show(); }});
@@ -388,15 +395,16 @@ void GameScreen::Dart_Landed(int& dart, QString& mark) {
 }
 
 void GameScreen::cmdNext_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible()) return;
-    G.Current_Player = G.Number_Of_Players > 0 ? G.Current_Player % G.Number_Of_Players + 1 : 1;
-    G.Dart_Number = 1;
-    Load_Thrown_Darts(G.Current_Player);
+    if (!G_Game.Game_In_Progress || fraSettings->isVisible()) return;
+    G_Game.Current_Player =
+        G_Game.Number_Of_Players > 0 ? G_Game.Current_Player % G_Game.Number_Of_Players + 1 : 1;
+    G_Game.Dart_Number = 1;
+    Load_Thrown_Darts(G_Game.Current_Player);
     for (std::size_t k = 1; k <= 3; ++k)
         lblDartValue[k]->clear();
-    const QString name = G.Game_Player_Names[std::size_t(std::clamp(G.Current_Player, 0, 12))];
+    const QString name = G_Game.Game_Player_Names[std::size_t(std::clamp(G_Game.Current_Player, 0, 12))];
     if (info_.Has_Now_Shooting) {
-        Set_Dart_Image(G.Current_Player);
+        Set_Dart_Image(G_Game.Current_Player);
         lblPlayerNow->setText(name);
     }
     const bool computer = name == QLatin1String("Computer");
@@ -406,11 +414,11 @@ void GameScreen::cmdNext_Click() {
 }
 
 void GameScreen::cmdErase_Click() {
-    if (!G.Game_In_Progress || fraSettings->isVisible()) return;
+    if (!G_Game.Game_In_Progress || fraSettings->isVisible()) return;
     for (std::size_t k = 3; k >= 1; --k) {
         if (lblDartValue[k]->text().isEmpty()) continue;
         lblDartValue[k]->clear();
-        --G.Dart_Number;
+        --G_Game.Dart_Number;
         imgBarrel[k]->hide();
         imgShaft[k]->hide();
         imgFlight[k]->hide();
@@ -428,8 +436,8 @@ void GameScreen::Board_Press(int button, int shift, float X, float Y) {
 void GameScreen::imgDartBoard_MouseDown(int button, int, float X, float Y) {
     Right_Down = button == 2;
     Middle_Down = button == 4;
-    G.Click_X = Round_Even(double(G.Board_Left) + double(X) - 75.0);
-    G.Click_Y = Round_Even(double(G.Board_Top) + double(Y) - 75.0);
+    G_Board.Click_X = Round_Even(double(G_Board.Board_Left) + double(X) - 75.0);
+    G_Board.Click_Y = Round_Even(double(G_Board.Board_Top) + double(Y) - 75.0);
 }
 
 bool GameScreen::Hide_Settings_For_Start() {
@@ -448,7 +456,7 @@ void GameScreen::Show_Settings_Again() {
 
 bool GameScreen::Start_Play(bool computer, bool lock_undo) {
     return Run_Steps({[&] {
-                          G.Loading_Save = false;
+                          G_Saves.Loading_Save = false;
                           emit started();
                           if (computer && lock_undo) cmdErase->setEnabledState(false);
                           Show_Board_For(computer);
@@ -500,23 +508,23 @@ void Score_Entry_Box::focusInEvent(QFocusEvent* e) {
 }
 
 bool GameScreen::Undo_Refused() const {
-    return !G.Game_In_Progress || fraSettings->isVisible() || turnBusy_;
+    return !G_Game.Game_In_Progress || fraSettings->isVisible() || turnBusy_;
 }
 
 void GameScreen::Take_Back_Dart(int d) {
     if (d < 1 || d > 3) return;
     lblDartValue[std::size_t(d)]->clear();
-    --G.Dart_Number;
+    --G_Game.Dart_Number;
     imgBarrel[std::size_t(d)]->hide();
     imgShaft[std::size_t(d)]->hide();
     imgFlight[std::size_t(d)]->hide();
 }
 
 void GameScreen::Report_Failed_Restore(const AppError& e) {
-    G.Message_Text = QStringLiteral("The saved game \"") + G.Selected_Save +
-                     QStringLiteral("\" could not be opened.\r\n") + e.description +
-                     QStringLiteral("\r\nNo game was started.");
-    Board_Popups::Message_Popup(G.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
+    G_Popup.Message_Text = QStringLiteral("The saved game \"") + G_Saves.Selected_Save +
+                           QStringLiteral("\" could not be opened.\r\n") + e.description +
+                           QStringLiteral("\r\nNo game was started.");
+    Board_Popups::Message_Popup(G_Popup.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
                                 QStringLiteral("Yellow"), 14);
 }
 
@@ -533,7 +541,7 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
 
 bool GameScreen::Open_Start(int boxes, bool checkPlayers, const std::function<bool()>& running,
                             const std::function<bool()>& newGame) {
-    const bool loading = G.Loading_Save;
+    const bool loading = G_Saves.Loading_Save;
     bool restored = true;
     return Run_Steps({[&] { return loading || !checkPlayers || !Check_Duplicate_Players(boxes); },
                       [&] {
@@ -611,8 +619,8 @@ void GameScreen::Dart_Picture_MouseDown(Dart_Picture& picture, int button, int, 
     const double boardY = double(dot->Top()) + double(Y) + picture.offset() + 75.0 - imgDartBoard->Top();
     if (button == 1 && info_.Has_Board)
         Dartboard::Mark_Press(*this, float(boardX), float(boardY), info_.Prefix);
-    G.Click_X = Round_Even(double(dot->Left()) + double(X) + picture.offset());
-    G.Click_Y = Round_Even(double(dot->Top()) + double(Y) + picture.offset());
+    G_Board.Click_X = Round_Even(double(dot->Left()) + double(X) + picture.offset());
+    G_Board.Click_Y = Round_Even(double(dot->Top()) + double(Y) + picture.offset());
 }
 
 void GameScreen::Dart_Picture_MouseMove(Dart_Picture& picture, int, int, float X, float Y) {
@@ -647,7 +655,7 @@ void GameScreen::End_Turn_If_Enabled() {
 }
 
 bool GameScreen::Game_Running() const {
-    return G.Game_In_Progress;
+    return G_Game.Game_In_Progress;
 }
 
 void GameScreen::Focus_Back_On_Release(QWidget* control) {
@@ -697,11 +705,11 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
             gameShell().Show_Help(*this);
             return true;
         case Qt::Key_Space:
-            if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            if (G_Sounds.Play_Victory_Song) gameShell().Stop_Victory_Song();
             return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (G.Current_Player != 0 && !G.Sound_Playing && info_.Has_Board) cmdNext_Click();
+            if (G_Game.Current_Player != 0 && !G_Sounds.Sound_Playing && info_.Has_Board) cmdNext_Click();
             return false;
         case Qt::Key_Backspace:
             if (info_.Has_Board) cmdErase_Click();
@@ -735,10 +743,10 @@ void GameScreen::Form_Unload(bool& cancel) {
         return;
     }
     Clear_Results();
-    G.Game_In_Progress = false;
-    if (G.Current_Form == this) {
+    G_Game.Game_In_Progress = false;
+    if (G_Game.Current_Form == this) {
         gameShell().Return_To_Start();
         // Without a shell nothing else becomes current; never leave a closed screen current.
-        if (G.Current_Form == this) G.Current_Form = nullptr;
+        if (G_Game.Current_Form == this) G_Game.Current_Form = nullptr;
     }
 }

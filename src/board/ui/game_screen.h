@@ -242,14 +242,14 @@ class GameScreen : public platform::ui::Form {
     // board press (button 1, shift 0) at x, y, then the board click, which only this dart may
     // pass while the turn is busy.
     void Deliver_Computer_Dart(const QString& mark, int x, int y);
-    // A saved game (G.Selected_Save) that could not be read: tells the user why and that no game
+    // A saved game (G_Saves.Selected_Save) that could not be read: tells the user why and that no game
     // was started ("Load Game" popup).
     void Report_Failed_Restore(const AppError& e);
-    // Runs the screen's restore of the saved game (G.Selected_Save). The file is read and checked
+    // Runs the screen's restore of the saved game (G_Saves.Selected_Save). The file is read and checked
     // before anything on the screen changes: a save that vanished, cannot be read or is damaged
     // (AppError) is reported and answers false, and no game starts.
     bool Restore_Saved(const std::function<void()>& restore);
-    // The screen's loading of the saved game G.Selected_Save at START; false when nothing started.
+    // The screen's loading of the saved game G_Saves.Selected_Save at START; false when nothing started.
     virtual bool Restore_From_Save() { return false; }
     // The first START steps of a screen: a new game checks the `boxes` player boxes for a player
     // chosen twice (unless checkPlayers is false) and then passes the game's own check (`newGame`,

@@ -9,7 +9,11 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_defaults.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_popup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,8 +28,8 @@ using namespace platform::ui;
 
 void Install_Ladder_Screen() {
     Menus::Register_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Ladder"), [] {
-        if (G.Lock_Ladder) return; // locked by the admin
-        auto* ladder = new frmLadder(G.Current_Form);
+        if (G_Locks.Lock_Ladder) return; // locked by the admin
+        auto* ladder = new frmLadder(G_Game.Current_Form);
         ladder->centerOnScreen();
         Show_Modal(ladder);
     });
@@ -266,7 +270,7 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     ladder_.Load_Values();
     Refresh_Board();
     picWinner_Click(0);
-    const int rule = static_cast<int>(Ladder_Rule_From_Setting(G.Ladder_Swap));
+    const int rule = static_cast<int>(Ladder_Rule_From_Setting(G_Defaults.Ladder_Swap));
     optSwap[size_t(rule)]->setChecked(true);
     lightOutcome(rule);
     setUpdateEnabled(false);
@@ -281,8 +285,8 @@ void frmLadder::paintEvent(QPaintEvent*) {
 }
 
 void frmLadder::Form_Activate() {
-    const QColor back = fromBgr(G.Color_Background);
-    const QColor text = fromBgr(G.Color_Text);
+    const QColor back = fromBgr(G_Colours.Color_Background);
+    const QColor text = fromBgr(G_Colours.Color_Text);
     lblHelp->setStyleSheet(colourSheet(back));
     lblCircle->setStyleSheet(colourSheet(text));
     QPalette pal = lblTileBack->palette();
@@ -364,7 +368,7 @@ void frmLadder::lblTop_MouseDown(int slot, Qt::MouseButton button) {
         const QString name = ladder_.Slot_Name(slot);
         if (button == Qt::RightButton && name.isEmpty()) {
             if (Menus::Input_Popup(QStringLiteral("Add Player Name"), QString()) != Popup_Answer::OK) return;
-            const Ladder::AddOutcome outcome = ladder_.Add_Tag(G.Input_Text, slot);
+            const Ladder::AddOutcome outcome = ladder_.Add_Tag(G_Popup.Input_Text, slot);
             if (outcome == Ladder::AddOutcome::Empty || outcome == Ladder::AddOutcome::SlotTaken) return;
             if (outcome == Ladder::AddOutcome::Duplicate || outcome == Ladder::AddOutcome::Refused) {
                 Menus::Message_Popup(Ladder::Add_Message(outcome), QStringLiteral("Invalid Name"), Message_Kind::OK,

@@ -1,5 +1,7 @@
 #include "competitions/ui/frm_practice.h"
 #include "board/ui/screen_text.h"
+#include "store/state_board.h"
+#include "store/state_game.h"
 
 #include "board/dartboard.h"
 #include "board/ui/dartboard_input.h"
@@ -18,7 +20,6 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
-#include "store/globals.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -262,7 +263,7 @@ void frmPractice::Before_Defaults() {
     for (int row = 0; row < Practice_Hit_Chart::Rows; ++row)
         picChart->setRowCaption(row, Q(PracticeSession::Chart_Row_Caption(row)));
     UpdateChart();
-    G.Dart_Number = 1;
+    G_Game.Dart_Number = 1;
     // The saved default type and specific target, then the type choice once more so that the
     // caption and description are those of the default type.
     gameShell().Get_Defaults(*this);
@@ -317,9 +318,9 @@ void frmPractice::Show_Started(bool panelOpen) {
             Menus::Error_Trap(QStringLiteral("cmdNext_Click"), kComponent, e);
         }
     }
-    G.Game_In_Progress = true;
-    G.Board_Left = imgDartBoard->Left();
-    G.Board_Top = imgDartBoard->Top();
+    G_Game.Game_In_Progress = true;
+    G_Board.Board_Left = imgDartBoard->Left();
+    G_Board.Board_Top = imgDartBoard->Top();
 }
 
 void frmPractice::Dart_Landed(int& dart, QString& mark) {
@@ -340,7 +341,7 @@ void frmPractice::cmdNext_Click() {
 }
 
 void frmPractice::Show_New_Round() {
-    G.Dart_Number = 1;
+    G_Game.Dart_Number = 1;
     Show_Counts();
     for (std::size_t k = 1; k <= 3; ++k) {
         lblMarkNum[k]->setText(Q(session_.state().Round_Target[k]));
@@ -362,7 +363,7 @@ void frmPractice::cmdErase_Click() {
     try {
         const int k = session_.Undo(false);
         if (k == 0) return;
-        --G.Dart_Number;
+        --G_Game.Dart_Number;
         Hide_Dart(k);
         lblDartValue[std::size_t(k)]->clear();
         Show_Figure(k);

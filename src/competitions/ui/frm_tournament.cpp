@@ -1,5 +1,8 @@
 #include "competitions/ui/frm_tournament.h"
 #include "board/ui/screen_text.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 
 #include "board/ui/game_shell.h"
 #include "competitions/tournament_descriptor.h"
@@ -20,7 +23,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -244,7 +246,7 @@ void frmTournament::buildSettings() {
 }
 
 bool frmTournament::Game_Running() const {
-    return G.Tournament_In_Progress;
+    return G_Game.Tournament_In_Progress;
 }
 
 QColor frmTournament::Own_Colour(int box) {
@@ -266,8 +268,8 @@ void frmTournament::lblStart_Click() {
     std::array<std::string, 9> names{};
     for (std::size_t k = 1; k <= 8; ++k)
         names[k] = cboPlayer[k]->currentText().toStdString();
-    bracket_.Start(names, G.Number_Of_Players, chkRandom->isChecked(), Random);
-    Publish_Tournament_Start(bracket_, G);
+    bracket_.Start(names, G_Game.Number_Of_Players, chkRandom->isChecked(), Random);
+    Publish_Tournament_Start(bracket_, G_Game);
     highlighted_ = -1;
     WinData.clear();
     LoseData.clear();
@@ -304,7 +306,7 @@ void frmTournament::restoreColour(int box) {
 }
 
 void frmTournament::playSong(const QString& name) {
-    if (!G.Play_Victory_Song) return;
+    if (!G_Sounds.Play_Victory_Song) return;
     Run_Steps({[&] {
                    gameShell().Stop_Victory_Song();
                    QCoreApplication::processEvents();
@@ -415,7 +417,7 @@ void frmTournament::txtStart_DragDrop(int box) {
     restoreColour(box);
     if (!r.accepted) return;
     showBoxes(r.changedBoxes);
-    Publish_Tournament(bracket_, G);
+    Publish_Tournament(bracket_, G_Game);
     const QString winner = Q(r.songOf);
 
     if (r.championDecided) {
@@ -464,7 +466,7 @@ void frmTournament::Advance_Winner() {
         return;
     }
     showBoxes(r.changedBoxes);
-    Publish_Tournament(bracket_, G);
+    Publish_Tournament(bracket_, G_Game);
     Focus_Box(r.focusBox);
     WinData.clear();
 }
@@ -487,7 +489,7 @@ bool frmTournament::keyDown(QKeyEvent& key) {
         Unload();
         return true;
     case Qt::Key_Space:
-        if (G.Play_Victory_Song) gameShell().Stop_Victory_Song();
+        if (G_Sounds.Play_Victory_Song) gameShell().Stop_Victory_Song();
         return false;
     default:
         break;
@@ -529,11 +531,11 @@ void frmTournament::Form_Activate() {
 }
 
 void frmTournament::Form_Unload(bool& cancel) {
-    if (G.Tournament_In_Progress) {
-        G.Message_Text = QStringLiteral("Are you sure you wish to exit?\r\nAll data will be lost.");
+    if (G_Game.Tournament_In_Progress) {
+        G_Popup.Message_Text = QStringLiteral("Are you sure you wish to exit?\r\nAll data will be lost.");
         Popup_Answer answer{};
         if (!Run_Steps({[&] {
-                answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Exit Tournament"),
+                answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Exit Tournament"),
                                               Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
             }}))
             return;
@@ -543,10 +545,10 @@ void frmTournament::Form_Unload(bool& cancel) {
         }
     }
     tmrBoxSelected->stop();
-    G.Tournament_In_Progress = false;
-    if (G.Current_Form == this) {
+    G_Game.Tournament_In_Progress = false;
+    if (G_Game.Current_Form == this) {
         gameShell().Return_To_Start();
-        if (G.Current_Form == this) G.Current_Form = nullptr;
+        if (G_Game.Current_Form == this) G_Game.Current_Form = nullptr;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
-#include "store/globals.h"
+#include "store/state_sounds.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -104,7 +104,7 @@ void frmWinner::Show_Winner(QWidget* owner) {
 }
 
 void frmWinner::Form_FirstActivate() {
-    if (!G.Mute_Sounds) gameShell().Play_Startup_Sound(QStringLiteral("Tournament"), QStringLiteral("Winner"), false);
+    if (!G_Sounds.Mute_Sounds) gameShell().Play_Startup_Sound(QStringLiteral("Tournament"), QStringLiteral("Winner"), false);
 }
 
 bool frmWinner::Form_KeyDown(QKeyEvent& key) {
@@ -118,7 +118,7 @@ bool frmWinner::Form_KeyDown(QKeyEvent& key) {
 void frmWinner::lblClose_Click() {
     tmrColor->stop();
     gameShell().Stop_Victory_Song();
-    G.Sound_Playing = false;
+    G_Sounds.Sound_Playing = false;
     Unload();
 }
 

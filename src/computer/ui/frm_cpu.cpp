@@ -12,8 +12,12 @@
 #include "shell/ui/help.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 #include "store/settings_file.h"
+#include "store/state_colours.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_window.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -88,11 +92,11 @@ QPixmap boardPicture() {
 
 // The window point (twips) at which the computer aims for a target, as a circle's Tag.
 QString centreTag(const QString& aim) {
-    const int keepX = G.CPU_Target_X, keepY = G.CPU_Target_Y;
+    const int keepX = G_Cpu.CPU_Target_X, keepY = G_Cpu.CPU_Target_Y;
     CPU_Player::Set_Target_Position(aim);
-    const int x = kBoardLeft + G.CPU_Target_X, y = kBoardTop + G.CPU_Target_Y;
-    G.CPU_Target_X = keepX;
-    G.CPU_Target_Y = keepY;
+    const int x = kBoardLeft + G_Cpu.CPU_Target_X, y = kBoardTop + G_Cpu.CPU_Target_Y;
+    G_Cpu.CPU_Target_X = keepX;
+    G_Cpu.CPU_Target_Y = keepY;
     return QStringLiteral("%1%2").arg(x, 4, 10, QLatin1Char('0')).arg(y, 4, 10, QLatin1Char('0'));
 }
 
@@ -487,37 +491,37 @@ void frmCPU::Form_Load() {
     KeyPreview = true;
     setCursor(programCursor());
 
-    Show_Mode(G.CPU_Level <= 0);
+    Show_Mode(G_Cpu.CPU_Level <= 0);
     if (custom_) lblCPU->setText(QStringLiteral("Custom"));
-    else lblCPU->setText(QStringLiteral("Level %1").arg(G.CPU_Level));
+    else lblCPU->setText(QStringLiteral("Level %1").arg(G_Cpu.CPU_Level));
 
-    if (G.CPU_Level > 0) G.Last_Level = G.CPU_Level;
-    if (G.Last_Level < 1 || G.Last_Level > 10) G.Last_Level = 1;
+    if (G_Cpu.CPU_Level > 0) G_Cpu.Last_Level = G_Cpu.CPU_Level;
+    if (G_Cpu.Last_Level < 1 || G_Cpu.Last_Level > 10) G_Cpu.Last_Level = 1;
 
-    if (G.Custom_D < CPU_Player::Min_Zone_Size) G.Custom_D = G.D_Zone;
-    if (G.Custom_S < CPU_Player::Min_Zone_Size) G.Custom_S = G.S_Zone;
-    if (G.Custom_T < CPU_Player::Min_Zone_Size) G.Custom_T = G.T_Zone;
-    if (G.Custom_B < CPU_Player::Min_Zone_Size) G.Custom_B = G.B_Zone;
-    remembered_ = {std::int16_t(G.Custom_D), std::int16_t(G.Custom_S), std::int16_t(G.Custom_T),
-                   std::int16_t(G.Custom_B)};
+    if (G_Cpu.Custom_D < CPU_Player::Min_Zone_Size) G_Cpu.Custom_D = G_Cpu.D_Zone;
+    if (G_Cpu.Custom_S < CPU_Player::Min_Zone_Size) G_Cpu.Custom_S = G_Cpu.S_Zone;
+    if (G_Cpu.Custom_T < CPU_Player::Min_Zone_Size) G_Cpu.Custom_T = G_Cpu.T_Zone;
+    if (G_Cpu.Custom_B < CPU_Player::Min_Zone_Size) G_Cpu.Custom_B = G_Cpu.B_Zone;
+    remembered_ = {std::int16_t(G_Cpu.Custom_D), std::int16_t(G_Cpu.Custom_S), std::int16_t(G_Cpu.Custom_T),
+                   std::int16_t(G_Cpu.Custom_B)};
 
-    thumbTag_ = QStringLiteral("Level %1").arg(G.Last_Level);
-    thumbLeft_ = Thumb_Left_Of(G.Last_Level);
+    thumbTag_ = QStringLiteral("Level %1").arg(G_Cpu.Last_Level);
+    thumbLeft_ = Thumb_Left_Of(G_Cpu.Last_Level);
     placeTwips(imgSliderLevel, thumbLeft_, kBarTop - 120, kThumbWidth, 720);
 
-    Set_Sliders(G.D_Zone, G.S_Zone, G.T_Zone, G.B_Zone);
+    Set_Sliders(G_Cpu.D_Zone, G_Cpu.S_Zone, G_Cpu.T_Zone, G_Cpu.B_Zone);
     for (QSlider* s : sliders()) Redraw_Circle(s);  // also when a value did not change
 
     Paint_Theme();
-    Move(int(std::lround(G.Main_Left)) + 3525, int(std::lround(G.Main_Top)) + 795);
+    Move(int(std::lround(G_Window.Main_Left)) + 3525, int(std::lround(G_Window.Main_Top)) + 795);
 }
 
 void frmCPU::Form_Activate() { Paint_Theme(); }
 
 // The title bar and the "?" take the colour theme.
 void frmCPU::Paint_Theme() {
-    const QColor back = Menus::Theme_Color(G.Color_Background);
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     QPalette p = lblTitleText->palette();
     p.setColor(QPalette::Window, back);
     p.setColor(QPalette::WindowText, text);
@@ -635,21 +639,21 @@ void frmCPU::lblCheck_Click() {
 
 void frmCPU::lblSave_Click() {
     if (custom_) {
-        G.CPU_Level = 0;
+        G_Cpu.CPU_Level = 0;
         remembered_ = {std::int16_t(sDouble->value()), std::int16_t(sSingle->value()),
                        std::int16_t(sTriple->value()), std::int16_t(sBull->value())};
     } else {
-        G.CPU_Level = Level_Of_Caption(lblCPU->text());
+        G_Cpu.CPU_Level = Level_Of_Caption(lblCPU->text());
     }
-    G.Last_Level = Level_Of_Caption(thumbTag_);
-    G.Custom_D = remembered_[0];
-    G.Custom_S = remembered_[1];
-    G.Custom_T = remembered_[2];
-    G.Custom_B = remembered_[3];
-    G.S_Zone = sSingle->value();
-    G.D_Zone = sDouble->value();
-    G.T_Zone = sTriple->value();
-    G.B_Zone = sBull->value();
+    G_Cpu.Last_Level = Level_Of_Caption(thumbTag_);
+    G_Cpu.Custom_D = remembered_[0];
+    G_Cpu.Custom_S = remembered_[1];
+    G_Cpu.Custom_T = remembered_[2];
+    G_Cpu.Custom_B = remembered_[3];
+    G_Cpu.S_Zone = sSingle->value();
+    G_Cpu.D_Zone = sDouble->value();
+    G_Cpu.T_Zone = sTriple->value();
+    G_Cpu.B_Zone = sBull->value();
     // The writer has told the user when the file could not be written; the screen then stays open so
     // that the choice can be saved again (it is in force for this run either way).
     if (!File_IO::Save_Settings()) return;
@@ -695,8 +699,8 @@ bool frmCPU::Form_KeyDown(QKeyEvent& key) {
 
 bool frmCPU::Show() {
     // The administrator's lock holds wherever the screen is opened from.
-    if (G.Lock_Computer_Setup) return false;
-    QPointer<frmCPU> w = new frmCPU(G.Current_Form);
+    if (G_Locks.Lock_Computer_Setup) return false;
+    QPointer<frmCPU> w = new frmCPU(G_Game.Current_Form);
     Show_Modal(w);
     return true;
 }

@@ -7,7 +7,9 @@
 #include "platform/ui/desktop_windows.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_computer.h"
+#include "store/state_locks.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -132,28 +134,28 @@ frmCPU_PopUp::frmCPU_PopUp() : Form(nullptr, Placed_Window) {
 
     connect(Change.click, &ClickLabel::clicked, this, &frmCPU_PopUp::lblChange_Click);
     onMouseMove(Change.click, [this] {
-        if (!G.Lock_Computer_Setup) shpChange->setFillColor(buttonHoverColor());
+        if (!G_Locks.Lock_Computer_Setup) shpChange->setFillColor(buttonHoverColor());
     });
     onMouseMove(this, [this] {
-        if (!G.Lock_Computer_Setup) shpChange->setFillColor(Qt::white);
+        if (!G_Locks.Lock_Computer_Setup) shpChange->setFillColor(Qt::white);
     });
     onMouseMove(lblLevel, [this] {
-        if (!G.Lock_Computer_Setup) shpChange->setFillColor(Qt::white);
+        if (!G_Locks.Lock_Computer_Setup) shpChange->setFillColor(Qt::white);
     });
     Refresh();
 }
 
 void frmCPU_PopUp::Refresh() {
-    lblLevel->setText(CPU_Player::Level_Caption(G.CPU_Level));
+    lblLevel->setText(CPU_Player::Level_Caption(G_Cpu.CPU_Level));
 
     QPalette hp = lblHeading->palette();
-    hp.setColor(QPalette::Window, Menus::Theme_Color(G.Color_Background));
-    hp.setColor(QPalette::WindowText, Menus::Theme_Color(G.Color_Text));
+    hp.setColor(QPalette::Window, Menus::Theme_Color(G_Colours.Color_Background));
+    hp.setColor(QPalette::WindowText, Menus::Theme_Color(G_Colours.Color_Text));
     lblHeading->setPalette(hp);
 
     // A locked computer setup: "Change" in the disabled colour, as the Setup menu shows the item.
-    const bool locked = G.Lock_Computer_Setup;
-    const QColor caption = locked ? Menus::Theme_Color(G.Color_Disabled) : QColor(Qt::black);
+    const bool locked = G_Locks.Lock_Computer_Setup;
+    const QColor caption = locked ? Menus::Theme_Color(G_Colours.Color_Disabled) : QColor(Qt::black);
     Change.caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(caption.name()));
     shpChange->setFillColor(locked ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
     Change.click->setToolTip(locked ? QStringLiteral("The computer setup is locked by the administrator.")
@@ -177,7 +179,7 @@ void frmCPU_PopUp::paintEvent(QPaintEvent*) {
 
 void frmCPU_PopUp::lblChange_Click() {
     // The setup screen is locked for the popup as it is for the Setup menu.
-    if (G.Lock_Computer_Setup) {
+    if (G_Locks.Lock_Computer_Setup) {
         Refresh();
         return;
     }

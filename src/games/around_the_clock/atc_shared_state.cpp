@@ -1,8 +1,9 @@
 #include "games/around_the_clock/atc_shared_state.h"
 
 #include "games/core/shared_state.h"
+#include "store/state_game.h"
 
-void Publish_ATC(const AtcGame& game, Globals& g) {
+void Publish_ATC(const AtcGame& game, Running_Game& g) {
     const AtcState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Current_Player = s.Current_Player;

@@ -3,10 +3,10 @@
 // the program read it (computer opponent, statistics, end-of-game window). The screen
 // calls this after every step that changes the game.
 #include "games/around_the_clock/atc_rules.h"
-#include "store/globals.h"
 #include "store/records_check.h"
+#include "store/state_game.h"
 
-void Publish_ATC(const AtcGame& game, Globals& g = G);
+void Publish_ATC(const AtcGame& game, Running_Game& g = G_Game);
 
 // A player's value for the game's record: the darts of the game (best out).
 Validation::Record_Values ATC_Record_Values(const AtcState& state, int player);

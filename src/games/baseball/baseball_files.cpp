@@ -4,6 +4,7 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "store/saves.h"
+#include "store/state_game.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Restore_Baseball_Game(BaseballGame& game, const QString& fileName) {
     Restore_Saved_Game(game, Load_Baseball_Save_File(fileName), kLoad);
 }
 
-void Publish_Baseball(const BaseballGame& game, Globals& g) {
+void Publish_Baseball(const BaseballGame& game, Running_Game& g) {
     const BaseballState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = s.Number_Of_Players;

@@ -6,7 +6,7 @@
 // silently.
 #include "games/baseball/baseball_rules.h"
 #include "games/baseball/baseball_save.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,7 +35,7 @@ BaseballSaveData Load_Baseball_Save_File(const QString& fileName);
 void Restore_Baseball_Game(BaseballGame& game, const QString& fileName);
 
 // The running game's values in the shared state (players, round, per-game result arrays).
-void Publish_Baseball(const BaseballGame& game, Globals& g = G);
+void Publish_Baseball(const BaseballGame& game, Running_Game& g = G_Game);
 
 // What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
 // check ("Baseball" for the winner unless "Computer").

@@ -7,15 +7,16 @@
 #include "store/program_paths.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 using File_IO::Settings_Screen;
 
-Baseball_Settings& Baseball_Defaults(Globals& g) {
+Baseball_Settings& Baseball_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Baseball_Settings>(Baseball_Descriptor);
 }
 
-const Baseball_Settings& Baseball_Defaults(const Globals& g) {
+const Baseball_Settings& Baseball_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Baseball_Settings>(Baseball_Descriptor);
 }
 
@@ -24,7 +25,7 @@ namespace {
 Game_Options Build() {
     Setting_Key center{"Scoreboard Center", {}, {}};
     center.read = [place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Scoreboard_Center)](
-                      Globals& g, const QString& v, const QString&) {
+                      Game_Defaults& g, const QString& v, const QString&) {
         QString& stored = place(g);
         stored = store::Complete_Program_Path(v);
         const QString path = stored.isEmpty() ? QString() : platform::resolvePath(stored);
@@ -36,7 +37,7 @@ Game_Options Build() {
                            QStringLiteral("Invalid picture"));
     };
     // Below the program folder, the picture is written as its path from there.
-    center.text = [](const Globals& g) {
+    center.text = [](const Game_Defaults& g) {
         return store::Stored_Path_Text(Baseball_Defaults(g).Scoreboard_Center);
     };
     using Control = Game_Option::Control;

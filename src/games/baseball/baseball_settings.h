@@ -2,8 +2,8 @@
 // Baseball's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -14,8 +14,8 @@ struct Baseball_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Baseball_Settings& Baseball_Defaults(Globals& g = G);
-const Baseball_Settings& Baseball_Defaults(const Globals& g);
+Baseball_Settings& Baseball_Defaults(Game_Defaults& g = G_Defaults);
+const Baseball_Settings& Baseball_Defaults(const Game_Defaults& g);
 // Its options in the file's order: the scoreboard's title ("txtScoreboaredTitle", on the game's
 // screen its label "lblScoreboardName"), its centre picture (read and shown by the game's own code)
 // and the 7th inning rule ("chk7thInning").

@@ -1,6 +1,10 @@
 #include "games/core/shared_state.h"
 
 #include "store/achievements_file.h"
+#include "store/state_achievements.h"
+#include "store/state_game_over.h"
+#include "store/state_records.h"
+#include "store/state_stats.h"
 #include "store/stats_file.h"
 
 namespace {
@@ -15,7 +19,7 @@ template <size_t N> Validation::Record_Screen screenOf(const std::array<std::str
 } // namespace
 
 void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
-                       const QString& caption, Globals& g) {
+                       const QString& caption, Game_Over_Table& g) {
     const int n = static_cast<int>(rows.size()) - 1;
     for (int i = 1; i <= n && i < static_cast<int>(g.GameOver_Names.size()); ++i) {
         g.GameOver_Names[i] = QString::fromStdString(rows[i].name);
@@ -31,7 +35,7 @@ void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool se
     }
 }
 
-void Publish_Stats(const StatsHandOff& st, Globals& g) {
+void Publish_Stats(const StatsHandOff& st, Stats_Hand_Off& g) {
     g.Stats_Wins = st.wins;
     g.Stats_Loses = st.loses;
     g.Stats_TotalA = st.totalA;
@@ -43,13 +47,13 @@ void Publish_Stats(const StatsHandOff& st, Globals& g) {
 }
 
 void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
-                        Globals& g) {
+                        Game_Over_Table& g) {
     Publish_Game_Over(rows, winner, true, caption, g);
 }
 
-void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g) {
-    Publish_Game_Over(report.rows, report.winner, report.setsCount, report.statCaption, g);
-    g.New_Record_Count = 0;
+void Publish_Game_Over_Report(const Game_Over_Report& report) {
+    Publish_Game_Over(report.rows, report.winner, report.setsCount, report.statCaption);
+    G_Records.New_Record_Count = 0;
     if (report.checkRecords) Validation::CheckRecords(report.recordHolder, report.statsWord, report.records);
 }
 
@@ -88,7 +92,7 @@ namespace {
 
 // The winner's achievements, computer-level steps and the achievements for beating the computer.
 void Award_Winner(const GameEndAwards& awards, const QString& winner) {
-    G.Achievement_Player = winner;
+    G_Awards.Achievement_Player = winner;
     for (int n : awards.achievements)
         File_IO::Award_Achievement(winner, n);
     for (int k = 0; k < awards.cpuLevelWrites; ++k)

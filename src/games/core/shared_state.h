@@ -4,8 +4,10 @@
 // end-of-game table, the statistics hand-off, and the end of a game after the end-of-game window.
 #include "games/core/game_end_plan.h"
 #include "games/core/game_results.h"
-#include "store/globals.h"
 #include "store/records_check.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_stats.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -15,7 +17,7 @@
 
 // Names 1..count into the shared players' names (as far as both sides reach).
 template <size_t N>
-void Publish_Player_Names(const std::array<std::string, N>& names, int count, Globals& g) {
+void Publish_Player_Names(const std::array<std::string, N>& names, int count, Running_Game& g) {
     for (int i = 1;
          i <= count && static_cast<size_t>(i) < N && static_cast<size_t>(i) < g.Game_Player_Names.size(); ++i)
         g.Game_Player_Names[static_cast<size_t>(i)] = QString::fromStdString(names[static_cast<size_t>(i)]);
@@ -24,11 +26,11 @@ void Publish_Player_Names(const std::array<std::string, N>& names, int count, Gl
 // End-of-game table rows 1..n; the '01 game also sets the count and the caption of the average
 // column, the Cricket window has its own (pass an empty caption and setCount false).
 void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
-                       const QString& caption, Globals& g = G);
+                       const QString& caption, Game_Over_Table& g = G_Over);
 // The end-of-game table: rows 1..n, the winner's row (-1 for a tie or none), the count and the
 // caption of the average column ("MPR", "SPH").
 void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
-                        Globals& g = G);
+                        Game_Over_Table& g = G_Over);
 // What a finished game reports for its end-of-game window and its record check.
 struct Game_Over_Report {
     std::vector<GameOverRow> rows; // the end-of-game table, rows 1..n
@@ -43,9 +45,9 @@ struct Game_Over_Report {
     Validation::Record_Screen records;
 };
 // The report goes out: the end-of-game table, no new record yet, then the record check.
-void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g = G);
+void Publish_Game_Over_Report(const Game_Over_Report& report);
 // The statistics hand-off of one player before File_IO::Update_Stats.
-void Publish_Stats(const StatsHandOff& stats, Globals& g = G);
+void Publish_Stats(const StatsHandOff& stats, Stats_Hand_Off& g = G_Stats);
 
 // What the record check reads of the screen: the players' names as their labels show them.
 Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names);
@@ -54,7 +56,7 @@ Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& nam
 Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows);
 
 // The ticks the end-of-game window left ("on" per row), index = player.
-template <size_t N> std::array<bool, N> Stats_Ticks(const Globals& g = G) {
+template <size_t N> std::array<bool, N> Stats_Ticks(const Game_Over_Table& g = G_Over) {
     std::array<bool, N> on{};
     for (size_t k = 1; k < N && k < g.GameOver_Stats_On.size(); ++k)
         on[k] = g.GameOver_Stats_On[k] == QLatin1String("on");

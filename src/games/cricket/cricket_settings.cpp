@@ -1,14 +1,16 @@
 #include "games/cricket/cricket_settings.h"
 
 #include "games/cricket/cricket_descriptor.h"
+#include "store/games.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 
-Cricket_Settings& Cricket_Defaults(Globals& g) {
+Cricket_Settings& Cricket_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Cricket_Settings>(Cricket_Descriptor);
 }
 
-const Cricket_Settings& Cricket_Defaults(const Globals& g) {
+const Cricket_Settings& Cricket_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Cricket_Settings>(Cricket_Descriptor);
 }
 

@@ -2,8 +2,8 @@
 // Cricket's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -12,8 +12,8 @@ struct Cricket_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Cricket_Settings& Cricket_Defaults(Globals& g = G);
-const Cricket_Settings& Cricket_Defaults(const Globals& g);
+Cricket_Settings& Cricket_Defaults(Game_Defaults& g = G_Defaults);
+const Cricket_Settings& Cricket_Defaults(const Game_Defaults& g);
 // Its option: the chart ("optTypeGraph": "Line", else "Bar").
 const store::Game_Options& Cricket_Options();
 // Its key rows (the descriptor's settings).

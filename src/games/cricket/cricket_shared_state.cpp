@@ -1,6 +1,8 @@
 #include "games/cricket/cricket_shared_state.h"
 
-void Publish_Cricket(const CricketGame& game, Globals& g) {
+#include "store/state_game.h"
+
+void Publish_Cricket(const CricketGame& game, Running_Game& g) {
     const CricketState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Current_Player = s.Current_Player;

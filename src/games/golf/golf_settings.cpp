@@ -1,14 +1,16 @@
 #include "games/golf/golf_settings.h"
 
 #include "games/golf/golf_descriptor.h"
+#include "store/games.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 
-Golf_Settings& Golf_Defaults(Globals& g) {
+Golf_Settings& Golf_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Golf_Settings>(Golf_Descriptor);
 }
 
-const Golf_Settings& Golf_Defaults(const Globals& g) {
+const Golf_Settings& Golf_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Golf_Settings>(Golf_Descriptor);
 }
 

@@ -2,8 +2,8 @@
 // Golf's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -14,8 +14,8 @@ struct Golf_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Golf_Settings& Golf_Defaults(Globals& g = G);
-const Golf_Settings& Golf_Defaults(const Globals& g);
+Golf_Settings& Golf_Defaults(Game_Defaults& g = G_Defaults);
+const Golf_Settings& Golf_Defaults(const Game_Defaults& g);
 // Its options in the file's order: holes ("optHoles"), colour coding ("chkColor"), the avatar
 // ("chkShowAvatar").
 const store::Game_Options& Golf_Options();

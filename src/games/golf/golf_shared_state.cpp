@@ -1,8 +1,9 @@
 #include "games/golf/golf_shared_state.h"
 
 #include "games/core/shared_state.h"
+#include "store/state_game.h"
 
-void Publish_Golf(const GolfGame& game, Globals& g) {
+void Publish_Golf(const GolfGame& game, Running_Game& g) {
     const GolfState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Current_Player = s.Current_Player;

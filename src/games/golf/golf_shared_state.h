@@ -3,10 +3,10 @@
 // read it (computer opponent, statistics, end-of-game window). The screen calls this
 // after every step that changes the game.
 #include "games/golf/golf_rules.h"
-#include "store/globals.h"
 #include "store/records_check.h"
+#include "store/state_game.h"
 
-void Publish_Golf(const GolfGame& game, Globals& g = G);
+void Publish_Golf(const GolfGame& game, Running_Game& g = G_Game);
 
 // A player's values for the game's records: the 18-hole total (0 when not "All 18"), the holes in one.
 Validation::Record_Values Golf_Record_Values(const GolfState& state, int player);

@@ -4,6 +4,7 @@
 #include "games/core/shared_state.h"
 #include "games/killer/killer_descriptor.h"
 #include "store/saves.h"
+#include "store/state_game.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void Restore_Killer_Game(KillerGame& game, const QString& fileName) {
     Restore_Saved_Game(game, Load_Killer_Save_File(fileName), kLoad);
 }
 
-void Publish_Killer(const KillerGame& game, Globals& g) {
+void Publish_Killer(const KillerGame& game, Running_Game& g) {
     const KillerState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = s.Number_Of_Players;

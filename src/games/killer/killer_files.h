@@ -6,7 +6,7 @@
 // silently.
 #include "games/killer/killer_rules.h"
 #include "games/killer/killer_save.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,7 +35,7 @@ KillerSaveData Load_Killer_Save_File(const QString& fileName);
 void Restore_Killer_Game(KillerGame& game, const QString& fileName);
 
 // The running game's values in the shared state (players, round, per-game result arrays).
-void Publish_Killer(const KillerGame& game, Globals& g = G);
+void Publish_Killer(const KillerGame& game, Running_Game& g = G_Game);
 
 // What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
 // check ("Killer" always).

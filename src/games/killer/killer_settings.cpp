@@ -1,14 +1,16 @@
 #include "games/killer/killer_settings.h"
 
 #include "games/killer/killer_descriptor.h"
+#include "store/games.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 
-Killer_Settings& Killer_Defaults(Globals& g) {
+Killer_Settings& Killer_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Killer_Settings>(Killer_Descriptor);
 }
 
-const Killer_Settings& Killer_Defaults(const Globals& g) {
+const Killer_Settings& Killer_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Killer_Settings>(Killer_Descriptor);
 }
 

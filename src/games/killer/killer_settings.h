@@ -2,8 +2,8 @@
 // Killer's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -18,8 +18,8 @@ struct Killer_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Killer_Settings& Killer_Defaults(Globals& g = G);
-const Killer_Settings& Killer_Defaults(const Globals& g);
+Killer_Settings& Killer_Defaults(Game_Defaults& g = G_Defaults);
+const Killer_Settings& Killer_Defaults(const Game_Defaults& g);
 // Its options in the file's order. Read values out of range become the default (Lives 3, Target
 // double, Hits 3; a flag's non-zero value is 1) once the section was read, and the section is shown on
 // the settings screen then.

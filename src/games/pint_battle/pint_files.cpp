@@ -4,6 +4,7 @@
 #include "games/core/shared_state.h"
 #include "games/pint_battle/pint_descriptor.h"
 #include "store/saves.h"
+#include "store/state_game.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Restore_Pint_Game(PintGame& game, const QString& fileName, const std::funct
     Restore_Saved_Game(game, Load_Pint_Save_File(fileName), kLoad, random);
 }
 
-void Publish_Pint(const PintGame& game, Globals& g) {
+void Publish_Pint(const PintGame& game, Running_Game& g) {
     const PintState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = 2;

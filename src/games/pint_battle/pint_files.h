@@ -6,8 +6,8 @@
 // silently.
 #include "games/pint_battle/pint_rules.h"
 #include "games/pint_battle/pint_save.h"
-#include "store/globals.h"
 #include "store/records_check.h"
+#include "store/state_game.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,7 +37,7 @@ PintSaveData Load_Pint_Save_File(const QString& fileName);
 void Restore_Pint_Game(PintGame& game, const QString& fileName, const std::function<float()>& random);
 
 // The running game's values in the shared state (players, round, per-game result arrays).
-void Publish_Pint(const PintGame& game, Globals& g = G);
+void Publish_Pint(const PintGame& game, Running_Game& g = G_Game);
 
 // What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
 // check ("PintBattle" for a winner unless "Computer", never on a tie).

@@ -1,14 +1,16 @@
 #include "games/pint_battle/pint_settings.h"
 
 #include "games/pint_battle/pint_descriptor.h"
+#include "store/games.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 
-Pint_Settings& Pint_Defaults(Globals& g) {
+Pint_Settings& Pint_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Pint_Settings>(PintBattle_Descriptor);
 }
 
-const Pint_Settings& Pint_Defaults(const Globals& g) {
+const Pint_Settings& Pint_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Pint_Settings>(PintBattle_Descriptor);
 }
 

@@ -2,8 +2,8 @@
 // Pint Battle's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 
@@ -14,8 +14,8 @@ struct Pint_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Pint_Settings& Pint_Defaults(Globals& g = G);
-const Pint_Settings& Pint_Defaults(const Globals& g);
+Pint_Settings& Pint_Defaults(Game_Defaults& g = G_Defaults);
+const Pint_Settings& Pint_Defaults(const Game_Defaults& g);
 // Its options in the file's order: the miss ("optMiss"), the marks ("optCount", the fourth a custom
 // number) and the custom number ("txtMarks").
 const store::Game_Options& Pint_Options();

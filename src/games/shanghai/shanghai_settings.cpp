@@ -1,14 +1,16 @@
 #include "games/shanghai/shanghai_settings.h"
 
 #include "games/shanghai/shanghai_descriptor.h"
+#include "store/games.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 
-Shanghai_Settings& Shanghai_Defaults(Globals& g) {
+Shanghai_Settings& Shanghai_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Shanghai_Settings>(Shanghai_Descriptor);
 }
 
-const Shanghai_Settings& Shanghai_Defaults(const Globals& g) {
+const Shanghai_Settings& Shanghai_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Shanghai_Settings>(Shanghai_Descriptor);
 }
 

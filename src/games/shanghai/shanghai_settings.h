@@ -2,8 +2,8 @@
 // Shanghai's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +19,8 @@ struct Shanghai_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-Shanghai_Settings& Shanghai_Defaults(Globals& g = G);
-const Shanghai_Settings& Shanghai_Defaults(const Globals& g);
+Shanghai_Settings& Shanghai_Defaults(Game_Defaults& g = G_Defaults);
+const Shanghai_Settings& Shanghai_Defaults(const Game_Defaults& g);
 // Its options in the file's order: the first and last numbers ("cboStartRounds", "cboStopRounds"),
 // the random start, the multiplier, the triple round and its number ("cboTriple"), the miss.
 const store::Game_Options& Shanghai_Options();

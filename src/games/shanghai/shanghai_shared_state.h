@@ -3,6 +3,6 @@
 // read it (computer opponent, statistics, end-of-game window). The screen calls this
 // after every step that changes the game.
 #include "games/shanghai/shanghai_rules.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
-void Publish_Shanghai(const ShanghaiGame& game, Globals& g = G);
+void Publish_Shanghai(const ShanghaiGame& game, Running_Game& g = G_Game);

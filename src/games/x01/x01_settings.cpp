@@ -3,15 +3,16 @@
 #include "games/x01/x01_descriptor.h"
 #include "store/settings_screen_model.h"
 #include "store/settings_values.h"
+#include "store/state_defaults.h"
 
 using namespace store;
 using File_IO::Settings_Screen;
 
-X01_Settings& X01_Defaults(Globals& g) {
+X01_Settings& X01_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<X01_Settings>(X01_Descriptor);
 }
 
-const X01_Settings& X01_Defaults(const Globals& g) {
+const X01_Settings& X01_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<X01_Settings>(X01_Descriptor);
 }
 
@@ -20,8 +21,8 @@ namespace {
 Game_Options Build() {
     using Control = Game_Option::Control;
     Setting_Key start{"Default '01", {}, {}};
-    start.read = [place = Field_Of(X01_Descriptor, &X01_Settings::Start_Value)](Globals& g, const QString& v,
-                                                                                const QString&) {
+    start.read = [place = Field_Of(X01_Descriptor, &X01_Settings::Start_Value)](
+                     Game_Defaults& g, const QString& v, const QString&) {
         int& n = place(g);
         n = store::values::Whole_Number(v);
         // The start-value list holds 101 .. 901: the entry is the first digit minus 1.
@@ -30,17 +31,17 @@ Game_Options Build() {
         Settings_Screen().selectListEntry(QStringLiteral("cbo01"),
                                           first.isDigit() ? first.digitValue() - 1 : -1);
     };
-    start.text = [](const Globals& g) { return QString::number(X01_Defaults(g).Start_Value); };
+    start.text = [](const Game_Defaults& g) { return QString::number(X01_Defaults(g).Start_Value); };
     const auto dart = [](const char* name, QString X01_Settings::*field, const char* letter, const char* when,
                          const char* otherwise) {
         Setting_Key key{name, {}, {}};
         key.read = [place = Field_Of(X01_Descriptor, field), letter, when,
-                    otherwise](Globals& g, const QString& v, const QString&) {
+                    otherwise](Game_Defaults& g, const QString& v, const QString&) {
             place(g) = v;
             Settings_Screen().selectOption(QString::fromLatin1(v == QLatin1String(letter) ? when : otherwise),
                                            -1);
         };
-        key.text = [field](const Globals& g) { return X01_Defaults(g).*field; };
+        key.text = [field](const Game_Defaults& g) { return X01_Defaults(g).*field; };
         return key;
     };
     const auto own = [](Setting_Key key) {

@@ -2,8 +2,8 @@
 // '01's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
 #include "store/game_options.h"
-#include "store/globals.h"
 #include "store/settings_keys.h"
+#include "store/state_defaults.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +18,8 @@ struct X01_Settings {
 };
 
 // The values in force (held in g.Game_Settings).
-X01_Settings& X01_Defaults(Globals& g = G);
-const X01_Settings& X01_Defaults(const Globals& g);
+X01_Settings& X01_Defaults(Game_Defaults& g = G_Defaults);
+const X01_Settings& X01_Defaults(const Game_Defaults& g);
 // Its options in the file's order: the start value ("cbo01"), dart in and dart out (each a pair of
 // single options: "optSIn"/"optDIn", "optSOut"/"optDOut"), shown by the game's own code; the game type
 // ("optGameType"), legs ("cboLegs") and sets ("cboSets").

@@ -1,6 +1,8 @@
 #include "games/x01/x01_shared_state.h"
 
-void Publish_X01(const X01Game& game, Globals& g) {
+#include "store/state_game.h"
+
+void Publish_X01(const X01Game& game, Running_Game& g) {
     const X01State& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Current_Player = s.Current_Player;

@@ -3,6 +3,6 @@
 // read it (computer opponent, statistics, end-of-game windows). The screen calls this
 // after every step that changes the game.
 #include "games/x01/x01_rules.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
-void Publish_X01(const X01Game& game, Globals& g = G);
+void Publish_X01(const X01Game& game, Running_Game& g = G_Game);

@@ -8,7 +8,7 @@
 #include "shell/ui/keyboard.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -100,7 +100,7 @@ frmContact::frmContact(QWidget* owner) : Form(owner, Qt::Dialog) {
 }
 
 void frmContact::Show(QWidget* owner) {
-    QPointer<frmContact> w = new frmContact(owner ? owner : G.Current_Form);
+    QPointer<frmContact> w = new frmContact(owner ? owner : G_Game.Current_Form);
     w->centerOnOwner();
     Show_Modal(w);
 }

@@ -4,7 +4,10 @@
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "store/state_buttons.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 
 #include <QFile>
 #include <QPainter>
@@ -156,9 +159,9 @@ void frmUpdater::Step_Done(int index) {
 
 void frmUpdater::Form_Load() {
     try {
-        G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
-        G.Button_Color = QStringLiteral("&HF5F5F5");
-        platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
+        G_Buttons.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+        G_Buttons.Button_Color = QStringLiteral("&HF5F5F5");
+        platform::ui::setButtonColors(G_Buttons.Button_Color, G_Buttons.Button_Hover_Color, G_Buttons.Danger_Hover_Color);
         show();
         raise();
         activateWindow();
@@ -261,9 +264,9 @@ void frmUpdater::Error_Text(const QString& procedure, const std::exception* e) {
     } else if (e) {
         description = QString::fromLocal8Bit(e->what());
     }
-    G.Message_Text =
+    G_Popup.Message_Text =
         Menus::Format_Error_Text(procedure + QStringLiteral(" in frmUpdater"), number, description);
-    Message_Popup(G.Message_Text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
+    Message_Popup(G_Popup.Message_Text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
 Popup_Answer frmUpdater::Message_Popup(const QString& message, const QString& title, Message_Kind kind,
@@ -274,13 +277,13 @@ Popup_Answer frmUpdater::Message_Popup(const QString& message, const QString& ti
     std::fprintf(stderr, "Vantorel Updater: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
     std::fflush(stderr);
     // The popup stays above this window and makes no sound.
-    const bool mute = G.Mute_Sounds;
-    QWidget* const owner = G.Current_Form;
-    G.Mute_Sounds = true;
-    G.Current_Form = this;
+    const bool mute = G_Sounds.Mute_Sounds;
+    QWidget* const owner = G_Game.Current_Form;
+    G_Sounds.Mute_Sounds = true;
+    G_Game.Current_Form = this;
     const Popup_Answer answer = Menus::Message_Popup(
         message, title, kind == Message_Kind::OK ? Message_Kind::OK : Message_Kind::Yes_No, color, fSize);
-    G.Mute_Sounds = mute;
-    G.Current_Form = owner;
+    G_Sounds.Mute_Sounds = mute;
+    G_Game.Current_Form = owner;
     return answer;
 }

@@ -4,8 +4,8 @@
 #include "online/online_hooks.h"
 #include "online/program_download.h"
 #include "online/server_settings.h"
-#include "online/update.h"
 #include "online/ui/frm_contact.h"
+#include "online/update.h"
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_about.h"
@@ -15,7 +15,8 @@
 #include "shell/ui/frm_start.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -65,7 +66,7 @@ void startDownload(frmMessage& popup, const QString& url, const QString& file) {
         const Update::Download_Outcome outcome = download->Outcome();
         p->lblOK_Click();
         platform::doEvents();
-        G.Popup_Kind = Message_Kind::OK;
+        G_Popup.Popup_Kind = Message_Kind::OK;
         // The outcome is handled outside the popup, which is being unloaded.
         QTimer::singleShot(0, qApp, [outcome] { Update::Download_Done(outcome); });
     });
@@ -81,7 +82,7 @@ void Install_Online_Update() {
     h.Error_Popup = [](const QString& procedure, long number, const QString& description) {
         Menus::Error_Popup(procedure, number, description);
     };
-    h.Start_Screen_Is_Current = [] { return Menus::Is_Start_Screen(G.Current_Form); };
+    h.Start_Screen_Is_Current = [] { return Menus::Is_Start_Screen(G_Game.Current_Form); };
     h.Active_Window_Name = [] {
         QWidget* w = QApplication::activeWindow();
         return w ? w->objectName() : QString();

@@ -13,10 +13,11 @@
 #include "shell/ui/wheel.h"
 #include "store/achievements_file.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/players_box.h"
+#include "store/state_achievements.h"
+#include "store/state_colours.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -179,12 +180,12 @@ QPixmap frmAchievements::Load_Tile_Picture(int number, bool locked) {
 
 void frmAchievements::Load_Pictures() {
     try {
-        const int count = std::max(G.Achievement_Count, 0);
+        const int count = std::max(G_Awards.Achievement_Count, 0);
         Tile_Pictures.assign(size_t(count) + 1, QPixmap());
         Locked_Pictures.assign(size_t(count) + 1, QPixmap());
-        for (int i = 1; i <= count && i < int(G.Achievement_Numbers.size()); ++i) {
-            Tile_Pictures[size_t(i)] = Load_Tile_Picture(G.Achievement_Numbers[size_t(i)], false);
-            Locked_Pictures[size_t(i)] = Load_Tile_Picture(G.Achievement_Numbers[size_t(i)], true);
+        for (int i = 1; i <= count && i < int(G_Awards.Achievement_Numbers.size()); ++i) {
+            Tile_Pictures[size_t(i)] = Load_Tile_Picture(G_Awards.Achievement_Numbers[size_t(i)], false);
+            Locked_Pictures[size_t(i)] = Load_Tile_Picture(G_Awards.Achievement_Numbers[size_t(i)], true);
         }
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("Load_Pictures"), kComponent, e);
@@ -210,7 +211,7 @@ void frmAchievements::Load_Achievements() {
 
 void frmAchievements::Show_Page() {
     try {
-        const int count = std::max(0, std::min<int>(G.Achievement_Count, int(G.Achievement_Numbers.size()) - 1));
+        const int count = std::max(0, std::min<int>(G_Awards.Achievement_Count, int(G_Awards.Achievement_Numbers.size()) - 1));
         const int pages = players::Achievements_Page_Count(count);
         Achievements_Page = players::Clamp_Achievements_Page(Achievements_Page, count);
         const QString page = QString::number(Achievements_Page);
@@ -225,14 +226,14 @@ void frmAchievements::Show_Page() {
                     imgAchievement[ti]->setPixmap(Tile_Pictures[size_t(e)]);
                     imgLocked[ti]->setPixmap(Locked_Pictures[size_t(e)]);
                     const QRect pic = imgAchievement[ti]->geometry();
-                    Value[ti]->setText(QString::number(G.Achievement_Points[size_t(e)]));
+                    Value[ti]->setText(QString::number(G_Awards.Achievement_Points[size_t(e)]));
                     Value[ti]->adjustSize();
                     Value[ti]->move(pic.left() + px(1620), pic.top() - px(120));
                     // Plain-text captions: an "&" shows as it stands and marks no access key.
-                    lblName[ti]->setText(G.Achievement_Names.value(e));
+                    lblName[ti]->setText(G_Awards.Achievement_Names.value(e));
                     lblName[ti]->adjustSize();
                     lblName[ti]->move(pic.center().x() - lblName[ti]->width() / 2 + 1, pic.bottom() + 1);
-                    lblDescription[ti]->setText(G.Achievement_Texts.value(e));
+                    lblDescription[ti]->setText(G_Awards.Achievement_Texts.value(e));
                     lblDescription[ti]->resize(px(2940), px(810));
                     // Wrapped in its box; a text of three lines shrinks until its last words fit.
                     fitWrappedText(lblDescription[ti], kDescriptionPoints, kSmallestDescriptionPoints);
@@ -295,8 +296,8 @@ void frmAchievements::lblHelp_Click() {
 }
 
 void frmAchievements::Form_Activate() {
-    const QColor back = Menus::Theme_Color(G.Color_Background);
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     Menus::Set_Text_Color(lblHelp, back);
     Menus::Set_Back_Color(lblTileBack, back);
     for (QWidget* w : {static_cast<QWidget*>(lblCircle), static_cast<QWidget*>(lblTitleText),

@@ -9,7 +9,8 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_window.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -273,8 +274,8 @@ void frmAvatar::paintEvent(QPaintEvent*) {
 }
 
 void frmAvatar::Form_Activate() {
-    const QColor back = Menus::Theme_Color(G.Color_Background);
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     Menus::Set_Back_Color(lblTitleBack, back);
     setTextColour(lblTitleText, text);
     lblClose->setTextColor(text);
@@ -396,13 +397,13 @@ void frmAvatar::MyPic_MouseUp(int button, int x, int y) {
 
 void frmAvatar::Crp_Lbl_MouseDown(int button, int x, int y) {
     if (button != 1) return;
-    G.Drag_X = x;
-    G.Drag_Y = y;
+    G_Window.Drag_X = x;
+    G_Window.Drag_Y = y;
 }
 
 void frmAvatar::Crp_Lbl_MouseMove(int button, int x, int y) {
     if (!(button & 1)) return;
-    Move_Frame(Crp_Lbl->Left + x - G.Drag_X, Crp_Lbl->Top + y - G.Drag_Y);
+    Move_Frame(Crp_Lbl->Left + x - G_Window.Drag_X, Crp_Lbl->Top + y - G_Window.Drag_Y);
 }
 
 void frmAvatar::Crp_Lbl_MouseUp(int button, int, int) {

@@ -14,8 +14,11 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/wheel.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/saves.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -29,7 +32,7 @@ using namespace platform::ui;
 
 void Register_Load_Game() {
     Menus::Register_Menu_Opener(Menus::Menu_Kind::Games, QStringLiteral("Load Game"), [] {
-        auto* list = new frmLoadGame(G.Current_Form);
+        auto* list = new frmLoadGame(G_Game.Current_Form);
         list->centerOnOwner();
         platform::ui::Show_Modal(list);
     });
@@ -139,12 +142,12 @@ frmLoadGame::frmLoadGame(QWidget* owner) : Form(owner, Qt::Dialog) {
     // Hover colours of the three buttons.
     onMouseMove(Open.click, [this] {
         Rest_Shapes();
-        if (!G.Selected_Save.isEmpty()) Open.shape->setFillColor(buttonHoverColor());
+        if (!G_Saves.Selected_Save.isEmpty()) Open.shape->setFillColor(buttonHoverColor());
         Caption_Colours();
     });
     onMouseMove(Delete.click, [this] {
         Rest_Shapes();
-        if (!G.Selected_Save.isEmpty()) Delete.shape->setFillColor(dangerHoverColor());
+        if (!G_Saves.Selected_Save.isEmpty()) Delete.shape->setFillColor(dangerHoverColor());
         Caption_Colours();
     });
     onMouseMove(Cancel.click, [this] {
@@ -168,8 +171,8 @@ frmLoadGame::frmLoadGame(QWidget* owner) : Form(owner, Qt::Dialog) {
     onMouseMove(lblTitleText, [this] { lblClose->setHot(false); });
 
     // Load: the list, and the narrower columns with a scroll bar for a long one (decided once).
-    G.Selected_Game.clear();
-    G.Selected_Save.clear();
+    G_Saves.Selected_Game.clear();
+    G_Saves.Selected_Save.clear();
     Fill_List();
     const bool longList = grdGameSaves->isEnabled() && grdGameSaves->rowCount() > kDesignRows;
     for (int c = 0; c < 3; ++c) grdGameSaves->setColumnWidth(c, px(longList ? kNarrow[c] : kWide[c]));
@@ -201,7 +204,7 @@ void frmLoadGame::Rest_Shapes() {
 }
 
 void frmLoadGame::Caption_Colours() {
-    const QColor c = G.Selected_Save.isEmpty() ? kGrey : QColor(Qt::black);
+    const QColor c = G_Saves.Selected_Save.isEmpty() ? kGrey : QColor(Qt::black);
     setTextColour(Open.caption, c);
     setTextColour(Delete.caption, c);
     setTextColour(Cancel.caption, Qt::black);
@@ -246,9 +249,9 @@ void frmLoadGame::Fill_List() {
 }
 
 void frmLoadGame::Form_Activate() {
-    lblTileBack->setStyleSheet(QStringLiteral("background: %1;").arg(fromBgr(G.Color_Background).name()));
-    setTextColour(lblTitleText, fromBgr(G.Color_Text));
-    lblClose->setTextColor(fromBgr(G.Color_Text));
+    lblTileBack->setStyleSheet(QStringLiteral("background: %1;").arg(fromBgr(G_Colours.Color_Background).name()));
+    setTextColour(lblTitleText, fromBgr(G_Colours.Color_Text));
+    lblClose->setTextColor(fromBgr(G_Colours.Color_Text));
     if (grdGameSaves->isEnabled() && grdGameSaves->rowCount() > 0) grdGameSaves_Click();
     Caption_Colours();
 }
@@ -271,11 +274,11 @@ void frmLoadGame::grdGameSaves_Click() {
             const QTableWidgetItem* item = grdGameSaves->item(row, c);
             return item ? item->text() : QString();
         };
-        G.Selected_Game = cell(0).trimmed();
-        if (!G.Selected_Game.isEmpty()) {
+        G_Saves.Selected_Game = cell(0).trimmed();
+        if (!G_Saves.Selected_Game.isEmpty()) {
             File_IO::Save_Row saveRow{cell(0), cell(1), cell(2)};
-            G.Selected_Save = File_IO::Save_Row_File_Name(saveRow);
-            const auto path = File_IO::Saved_Game_Path(G.Selected_Save);
+            G_Saves.Selected_Save = File_IO::Save_Row_File_Name(saveRow);
+            const auto path = File_IO::Saved_Game_Path(G_Saves.Selected_Save);
             if (path && File_IO::File_Exists(*path))
                 txtDescription->setPlainText(store::Shown_Description(File_IO::Read_Save_Description(*path)));
         }
@@ -291,24 +294,24 @@ void frmLoadGame::grdGameSaves_Click() {
 }
 
 void frmLoadGame::lblDelete_Click() {
-    if (G.Selected_Save.isEmpty()) return;
+    if (G_Saves.Selected_Save.isEmpty()) return;
     QPointer<frmLoadGame> self(this);
     try {
-        G.Message_Text = QStringLiteral("Are you sure you want to Delete game save\r\n") + G.Selected_Save +
+        G_Popup.Message_Text = QStringLiteral("Are you sure you want to Delete game save\r\n") + G_Saves.Selected_Save +
                          QStringLiteral("?");
-        const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Delete Save"),
+        const Popup_Answer answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Delete Save"),
                                                          Message_Kind::Yes_No, QStringLiteral("Yellow"), 14);
         if (!self || answer != Popup_Answer::Yes) return;
-        const auto path = File_IO::Saved_Game_Path(G.Selected_Save);
+        const auto path = File_IO::Saved_Game_Path(G_Saves.Selected_Save);
         if (!path || !QFile::exists(*path))
-            throw AppError(53, QStringLiteral("lblDelete_Click"), QStringLiteral("File not found: ") + G.Selected_Save);
+            throw AppError(53, QStringLiteral("lblDelete_Click"), QStringLiteral("File not found: ") + G_Saves.Selected_Save);
         if (!QFile::remove(*path))
             throw AppError(75, QStringLiteral("lblDelete_Click"),
-                           QStringLiteral("The saved game could not be deleted: ") + G.Selected_Save);
+                           QStringLiteral("The saved game could not be deleted: ") + G_Saves.Selected_Save);
         platform::doEvents();
         if (!self) return;
         txtDescription->clear();
-        G.Selected_Save.clear();
+        G_Saves.Selected_Save.clear();
         Fill_List();
         Delete.shape->setFillColor(Qt::white);
         if (!grdGameSaves->isEnabled()) {
@@ -327,21 +330,21 @@ void frmLoadGame::lblDelete_Click() {
 }
 
 void frmLoadGame::lblOpen_Click() {
-    if (G.Selected_Save.isEmpty()) return;
+    if (G_Saves.Selected_Save.isEmpty()) return;
     // The list closes first; everything after this runs with it closed.
     Unload();
-    const QString word = G.Selected_Game;
-    const QString save = G.Selected_Save;
-    G.Loading_Save = true;
+    const QString word = G_Saves.Selected_Game;
+    const QString save = G_Saves.Selected_Save;
+    G_Saves.Loading_Save = true;
     const auto kind = store::Saved_Game_Kind_Of(word);
     if (!kind) {
-        G.Loading_Save = false;
+        G_Saves.Loading_Save = false;
         Menus::Message_Popup(QStringLiteral("This saved game belongs to no game of this program."),
                              QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return;
     }
-    const QString gameBefore = G.Current_Game;
-    G.Current_Game = kind->caption;
+    const QString gameBefore = G_Game.Current_Game;
+    G_Game.Current_Game = kind->caption;
     GameScreen* screen = Menus::Current_Game_Screen();
     if (!screen || screen->Name() != kind->screen) {
         // Another screen is current: the game's screen is opened through the Games menu.
@@ -351,26 +354,26 @@ void frmLoadGame::lblOpen_Click() {
         screen = Menus::Current_Game_Screen();
         if (before && screen == before && before->Game_Running()) {
             // The user chose to go on with the running game when asked.
-            G.Current_Game = gameBefore;
-            G.Loading_Save = false;
+            G_Game.Current_Game = gameBefore;
+            G_Saves.Loading_Save = false;
             return;
         }
     }
     if (!screen || screen->Name() != kind->screen) {
-        G.Loading_Save = false;
+        G_Saves.Loading_Save = false;
         Menus::Message_Popup(QStringLiteral("The ") + kind->menu_item + QStringLiteral(" game could not be opened."),
                              QStringLiteral("Load Game"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         return;
     }
     QPointer<GameScreen> game(screen);
-    G.Loading_Save = true;
-    G.Selected_Save = save;
+    G_Saves.Loading_Save = true;
+    G_Saves.Selected_Save = save;
     screen->lblStart_Click();
     if (!game) return;
     // START restores the game and clears the flag; a save it refused (the flag still set) started
     // nothing, and the user has been told why.
-    const bool started = !G.Loading_Save && G.Game_In_Progress;
-    G.Loading_Save = false;
+    const bool started = !G_Saves.Loading_Save && G_Game.Game_In_Progress;
+    G_Saves.Loading_Save = false;
     if (!started) return;
     File_IO::Forget_Save_Files();
     if (const auto path = File_IO::Saved_Game_Path(save)) File_IO::Remember_Save_File(*path);

@@ -6,7 +6,6 @@
 #include "players/hall_of_fame.h"
 #include "shell/ui/help.h"
 #include "shell/ui/wheel.h"
-#include "store/globals.h"
 #include "store/records_file.h"
 
 #include <QKeyEvent>

@@ -21,10 +21,13 @@
 #include "shell/ui/transparent.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_players.h"
 #include "store/validation.h"
 
 #include <QApplication>
@@ -528,7 +531,7 @@ Picture_Box* frmSetupPlayer::pick(Dart_Tab tab) const {
 }
 
 void frmSetupPlayer::Show(const QString& name) {
-    auto* screen = new frmSetupPlayer(G.Current_Form);
+    auto* screen = new frmSetupPlayer(G_Game.Current_Form);
     if (!name.isEmpty()) screen->txtPName->setText(name);
     screen->centerOnOwner();
     Show_Modal(screen);
@@ -545,8 +548,8 @@ void frmSetupPlayer::paintEvent(QPaintEvent*) {
 }
 
 void frmSetupPlayer::Form_Activate() {
-    const QColor back = Menus::Theme_Color(G.Color_Background);
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     Menus::Set_Back_Color(lblTileBack, back);
     setTextColour(lblTitleText, text);
     lblHelp->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; }")
@@ -623,7 +626,7 @@ void frmSetupPlayer::Set_Default_Picks(bool loadPictures) {
 
 void frmSetupPlayer::cboPlayer_Click(const QString& name) {
     const QString fileName = name + QStringLiteral(".info");
-    G.Selected_Player_Reserved = Validation::Is_Reserved_Name(name, true);
+    G_Players.Selected_Player_Reserved = Validation::Is_Reserved_Name(name, true);
     lblClear_Click();
     Set_Add_Enabled(true);
     Load_Player_Info(fileName);
@@ -797,7 +800,7 @@ void frmSetupPlayer::lblAdd_Click() {
     }
     const QString fileName = store::Player_File_Name(name);
     if (Players::Profile_Exists(fileName)) {
-        if (!G.Selected_Player_Reserved && Validation::Is_Reserved_Name(fileName, true)) {
+        if (!G_Players.Selected_Player_Reserved && Validation::Is_Reserved_Name(fileName, true)) {
             Popup(QStringLiteral("The name ") + fileName.toUpper() + QStringLiteral(" can't be used.") +
                       Crlf() + QStringLiteral("Please use a different name."),
                   QStringLiteral("Player Name Warning"), Message_Kind::OK, QStringLiteral("Blue"));
@@ -995,12 +998,12 @@ void frmSetupPlayer::lblClearSong_Click() {
 
 void Install_Player_Screens() {
     Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Player"), [] {
-        if (G.Lock_Player_Setup) return;
+        if (G_Locks.Lock_Player_Setup) return;
         frmSetupPlayer::Show();
     });
     store::Players_Open_Setup_Hook() = [](const QString& name) {
         // The administrator's lock covers every way into the screen.
-        if (G.Lock_Player_Setup) {
+        if (G_Locks.Lock_Player_Setup) {
             Menus::Message_Popup(QStringLiteral("Player Setup has been locked by the administrator."),
                                  QStringLiteral("Player Setup Locked"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             return;

@@ -2,9 +2,9 @@
 
 #include "board/ui/board_controls.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/controls.h"
 #include "players/stats_view.h"
 #include "players/ui/frm_achievements.h"
 #include "players/ui/frm_records.h"
@@ -14,10 +14,12 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/players.h"
 #include "store/players_box.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,17 +31,17 @@ using namespace platform::ui;
 
 void Install_View_Screens() {
     Menus::Register_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Stats"), [] {
-        auto* w = new frmStats(G.Current_Form);
+        auto* w = new frmStats(G_Game.Current_Form);
         w->centerOnOwner();
         Show_Modal(w);
     });
     Menus::Register_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Records"), [] {
-        auto* w = new frmRecords(G.Current_Form);
+        auto* w = new frmRecords(G_Game.Current_Form);
         w->centerOnOwner();
         Show_Modal(w);
     });
     Menus::Register_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Chevos"), [] {
-        auto* w = new frmAchievements(G.Current_Form);
+        auto* w = new frmAchievements(G_Game.Current_Form);
         w->centerOnOwner();
         Show_Modal(w);
     });
@@ -199,11 +201,11 @@ void frmStats::paintEvent(QPaintEvent*) {
 }
 
 void frmStats::Form_Activate() {
-    Menus::Set_Text_Color(lblHelp, Menus::Theme_Color(G.Color_Background));
-    Menus::Set_Text_Color(lblCircle, Menus::Theme_Color(G.Color_Text));
-    Menus::Set_Back_Color(lblTileBack, Menus::Theme_Color(G.Color_Background));
-    Menus::Set_Text_Color(lblTitleText, Menus::Theme_Color(G.Color_Text));
-    lblClose->setTextColor(Menus::Theme_Color(G.Color_Text));
+    Menus::Set_Text_Color(lblHelp, Menus::Theme_Color(G_Colours.Color_Background));
+    Menus::Set_Text_Color(lblCircle, Menus::Theme_Color(G_Colours.Color_Text));
+    Menus::Set_Back_Color(lblTileBack, Menus::Theme_Color(G_Colours.Color_Background));
+    Menus::Set_Text_Color(lblTitleText, Menus::Theme_Color(G_Colours.Color_Text));
+    lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
     Menus::Set_Focus(picDecoy);
 }
 
@@ -253,8 +255,8 @@ void frmStats::Load_Stats(const QString& player, int k, const QString& category)
         const auto path = store::Player_File_Path(player, store::Player_File::Stats);
         if (!path) return; // a name that cannot name a file has no statistics
         if (!File_IO::File_Exists(*path)) {
-            G.Message_Text = QStringLiteral("Can't find Stats file for ") + player + QStringLiteral(".\r\n\r\nCreating a new one.");
-            Menus::Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
+            G_Popup.Message_Text = QStringLiteral("Can't find Stats file for ") + player + QStringLiteral(".\r\n\r\nCreating a new one.");
+            Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
             if (!File_IO::Create_STATS_File(player)) return;
             if (!File_IO::File_Exists(*path)) return;
         }

@@ -13,10 +13,13 @@
 #include "shell/ui/popups.h"
 #include "store/admin_account.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/lockouts_file.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
+#include "store/state_admin.h"
+#include "store/state_colours.h"
+#include "store/state_locks.h"
+#include "store/state_popup.h"
 #include "store/validation.h"
 
 #include <QKeyEvent>
@@ -366,13 +369,13 @@ void frmAdmin::Form_Load() {
         loading_ = true;
         Populate_Records_Listbox();
         Load_Achievement_Combo();
-        chkPlayerSetup->setChecked(G.Lock_Player_Setup);
-        chkComputerSetup->setChecked(G.Lock_Computer_Setup);
-        chkSettingsSetup->setChecked(G.Lock_Settings_Setup);
-        chkImageSetup->setChecked(G.Lock_Image_Setup);
-        chkLadder->setChecked(G.Lock_Ladder);
-        chkLoadSave->setChecked(G.Lock_Save_Load);
-        chkWelcome->setChecked(G.Show_Welcome); // saves nothing while loading
+        chkPlayerSetup->setChecked(G_Locks.Lock_Player_Setup);
+        chkComputerSetup->setChecked(G_Locks.Lock_Computer_Setup);
+        chkSettingsSetup->setChecked(G_Locks.Lock_Settings_Setup);
+        chkImageSetup->setChecked(G_Locks.Lock_Image_Setup);
+        chkLadder->setChecked(G_Locks.Lock_Ladder);
+        chkLoadSave->setChecked(G_Locks.Lock_Save_Load);
+        chkWelcome->setChecked(G_Locks.Show_Welcome); // saves nothing while loading
 
         SavePass.setEnabled(true);
         SaveEmail.setEnabled(true);
@@ -395,13 +398,13 @@ void frmAdmin::Form_Load() {
 }
 
 void frmAdmin::Form_Activate() {
-    lblTileBack->setFillColor(fromBgr(G.Color_Background));
-    lblTileBack->setBorderColor(fromBgr(G.Color_Background));
-    const QColor text = fromBgr(G.Color_Text);
+    lblTileBack->setFillColor(fromBgr(G_Colours.Color_Background));
+    lblTileBack->setBorderColor(fromBgr(G_Colours.Color_Background));
+    const QColor text = fromBgr(G_Colours.Color_Text);
     setTextColour(lblTitleText, text);
     setTextColour(lblKB, text);
     setTextColour(lblCircle, text);
-    setTextColour(lblHelp, fromBgr(G.Color_Background));
+    setTextColour(lblHelp, fromBgr(G_Colours.Color_Background));
     lblClose->setTextColor(text);
     decoy();
 }
@@ -462,10 +465,10 @@ void frmAdmin::lblSavePass_Click() {
             tell(QStringLiteral("New and Confirm must match"), QStringLiteral("Password Error"));
             return;
         }
-        const QString previous = G.Admin_Password;
+        const QString previous = G_Admin.Admin_Password;
         File_IO::Set_Admin_Password(txtNew->text());
         if (!File_IO::Save_Email_Pass()) {
-            G.Admin_Password = previous; // reported by the store; the file keeps the old password
+            G_Admin.Admin_Password = previous; // reported by the store; the file keeps the old password
             return;
         }
         tell(QStringLiteral("New Password Saved"), QStringLiteral("Password"));
@@ -478,7 +481,7 @@ void frmAdmin::lblSaveEmail_Click() {
     SaveEmail.parts.shape->setFillColor(buttonColor());
     if (!SaveEmail.enabled) return;
     try {
-        if (txtCurrentEmail->text().toUpper() != G.Admin_Email.toUpper()) {
+        if (txtCurrentEmail->text().toUpper() != G_Admin.Admin_Email.toUpper()) {
             tell(QStringLiteral("Incorrect Current Email"), QStringLiteral("Email Error"));
             return;
         }
@@ -490,10 +493,10 @@ void frmAdmin::lblSaveEmail_Click() {
             tell(QStringLiteral("New and Confirm must match"), QStringLiteral("Email Error"));
             return;
         }
-        const QString previous = G.Admin_Email;
-        G.Admin_Email = txtNewEmail->text();
+        const QString previous = G_Admin.Admin_Email;
+        G_Admin.Admin_Email = txtNewEmail->text();
         if (!File_IO::Save_Email_Pass()) {
-            G.Admin_Email = previous; // the file still holds the old address
+            G_Admin.Admin_Email = previous; // the file still holds the old address
             return;
         }
         tell(QStringLiteral("New Email Saved"), QStringLiteral("Email"));
@@ -559,7 +562,7 @@ void frmAdmin::lblDelete_Click() {
     };
     File_IO::Del_Player(File_IO::Trim_Blanks(cboPlayer[1]->currentText()));
     store::Players_Ask_Hook() = previous;
-    G.Message_Result = int(answer);
+    G_Popup.Message_Result = int(answer);
     if (answer == Popup_Answer::Yes) {
         clearStatRows();
         fillPlayerLists();

@@ -3,6 +3,8 @@
 // writes it through a temporary file and the safe replace.
 #include "settings/admin_rules.h"
 #include "settings/ui/frm_admin.h"
+#include "store/state_achievements.h"
+#include "store/state_records.h"
 
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -14,7 +16,6 @@
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/safe_names.h"
@@ -232,14 +233,14 @@ void frmAdmin::Load_Records_Admin(const QString& name) {
         txtPlayer->clear();
         txtDate->clear();
         for (int k = 1; k <= store::Record_Slot_Count(); ++k) {
-            if (G.Record_Names[k] != name) continue;
-            if (G.Record_Holders[k].isEmpty()) break;
+            if (G_Records.Record_Names[k] != name) continue;
+            if (G_Records.Record_Holders[k].isEmpty()) break;
             const platform::UserLocale loc = platform::userLocale();
-            QString value = QString::number(G.Record_Values[k], 'g', 7);
+            QString value = QString::number(G_Records.Record_Values[k], 'g', 7);
             value.replace(QLatin1Char('.'), loc.decimalPoint);
             txtRecord->setText(value);
-            txtPlayer->setText(G.Record_Holders[k]);
-            txtDate->setText(File_IO::Date_To_Local_Order(G.Record_Dates[k]));
+            txtPlayer->setText(G_Records.Record_Holders[k]);
+            txtDate->setText(File_IO::Date_To_Local_Order(G_Records.Record_Dates[k]));
             break;
         }
     } catch (const std::exception& e) {
@@ -335,9 +336,9 @@ void frmAdmin::Load_Achievement_Combo() {
     loading_ = true;
     File_IO::Load_Achievement_List();
     cboAchievements->clear();
-    for (int i = 1; i <= G.Achievement_Count; ++i)
-        cboAchievements->addItem(QStringLiteral("#%1: %2").arg(G.Achievement_Numbers[i]).arg(G.Achievement_Names[i]),
-                                 G.Achievement_Numbers[i]);
+    for (int i = 1; i <= G_Awards.Achievement_Count; ++i)
+        cboAchievements->addItem(QStringLiteral("#%1: %2").arg(G_Awards.Achievement_Numbers[i]).arg(G_Awards.Achievement_Names[i]),
+                                 G_Awards.Achievement_Numbers[i]);
     cboAchievements->setCurrentIndex(-1);
     loading_ = wasLoading;
 }
@@ -354,9 +355,9 @@ void frmAdmin::showAchievement() {
     if (cboAchievements->currentIndex() < 0) return;
     const int number = cboAchievements->currentData().toInt();
     const int at = File_IO::Find_Achievement(number);
-    if (at > 0) lblText->setText(G.Achievement_Texts[at]); // plain text: an "&" shows as itself
-    G.Achievement_Id = number;
-    G.Achievement_Player = cboPlayer[2]->currentText();
+    if (at > 0) lblText->setText(G_Awards.Achievement_Texts[at]); // plain text: an "&" shows as itself
+    G_Awards.Achievement_Id = number;
+    G_Awards.Achievement_Player = cboPlayer[2]->currentText();
     setStatus(File_IO::AchievementUnlocked() ? QStringLiteral("Unlocked") : QStringLiteral("Locked"));
     Change.setEnabled(true);
     ResetA.setEnabled(true);

@@ -16,9 +16,13 @@
 #include "shell/ui/themes.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/image_sets.h"
 #include "store/settings_file.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_pictures.h"
+#include "store/state_setup.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -133,10 +137,10 @@ frmImageSetup::frmImageSetup(QWidget* owner) : Form(owner) {
 
     // The set list with the default set selected (which loads it), then the show's settings.
     Refresh_Image_List();
-    txtImagesTitle->setText(G.Images_Title);
-    const QString interval = Image_Sets::Interval_Text(G.Display_Interval);
+    txtImagesTitle->setText(G_Pictures.Images_Title);
+    const QString interval = Image_Sets::Interval_Text(G_Pictures.Display_Interval);
     if (!interval.isEmpty()) cboImageInterval->setEditText(interval);
-    const QString delay = Image_Sets::Close_Delay_Text(G.Close_Delay);
+    const QString delay = Image_Sets::Close_Delay_Text(G_Pictures.Close_Delay);
     if (!delay.isEmpty()) cboCloseDelay->setEditText(delay);
     ImageSetChanged = false;
     ImageSetNameChanged = false;
@@ -157,7 +161,7 @@ void frmImageSetup::Build() {
     makeDragHandle(lblTitleText);
     onMouseMove(lblTitleText, [this] {
         lblClose->setHot(false);
-        lblClose->setTextColor(Menus::Theme_Color(G.Color_Text));
+        lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
     });
 
     lblCircle = new QLabel(this);
@@ -295,15 +299,15 @@ void frmImageSetup::Build() {
     onMouseMove(this, [this] {
         Rest_Buttons();
         lblClose->setHot(false);
-        lblClose->setTextColor(Menus::Theme_Color(G.Color_Text));
+        lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
     });
     onMouseMove(lstImage, [this] { Rest_Buttons(); });
     onMouseMove(lblKB, [this] { Rest_Buttons(); });
 }
 
 void frmImageSetup::Show() {
-    if (G.Lock_Image_Setup) return;
-    auto* screen = new frmImageSetup(G.Current_Form);
+    if (G_Locks.Lock_Image_Setup) return;
+    auto* screen = new frmImageSetup(G_Game.Current_Form);
     screen->centerOnOwner();
     Show_Modal(screen);
 }
@@ -319,8 +323,8 @@ void frmImageSetup::paintEvent(QPaintEvent*) {
 }
 
 void frmImageSetup::Form_Activate() {
-    const QColor back = Menus::Theme_Color(G.Color_Background);
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     Menus::Set_Back_Color(lblTileBack, back);
     Menus::Set_Text_Color(lblTitleText, text);
     Menus::Set_Text_Color(lblHelp, back);
@@ -367,7 +371,7 @@ void frmImageSetup::Refresh_Image_List() {
             const QSignalBlocker block(cboImageSet);
             for (int i = 0; i < names.size(); ++i) {
                 cboImageSet->addItem(names.at(i));
-                if (names.at(i) == G.Default_Image_Set) ImageSetIndex = i;
+                if (names.at(i) == G_Pictures.Default_Image_Set) ImageSetIndex = i;
             }
         }
         if (cboImageSet->count() > 0) Select_Set(ImageSetIndex);
@@ -569,7 +573,7 @@ frmImageSetup::Save_Outcome frmImageSetup::Save_Set() {
     const QString name = cboImageSet->currentText();
     if (name.isEmpty() || lstImage->count() == 0) return Save_Outcome::Nothing;
     if (!Image_Sets::Is_Valid_Set_Name(name)) {
-        G.Image_Set_Auto_Save = false;
+        G_Setup.Image_Set_Auto_Save = false;
         yellow(QStringLiteral("The name ") + name + QStringLiteral(" cannot be used for an image set.") +
                    kCrLf + QStringLiteral("A name may not hold \\ / | .. or control characters."),
                QStringLiteral("Invalid Name"));
@@ -578,11 +582,11 @@ frmImageSetup::Save_Outcome frmImageSetup::Save_Set() {
     try {
         const QString source = QStringLiteral("lblSave_Click");
         if (Image_Sets::Set_Exists(name)) {
-            if (!G.Image_Set_Auto_Save &&
+            if (!G_Setup.Image_Set_Auto_Save &&
                 !askYes(QStringLiteral("Image Set ") + name.toUpper() + QStringLiteral(" already exists.") +
                             kCrLf + QStringLiteral("Do you wish to Overwrite?"),
                         QStringLiteral("File Name Exists"), QStringLiteral("Yellow"))) {
-                G.Image_Set_Auto_Save = false;
+                G_Setup.Image_Set_Auto_Save = false;
                 return Save_Outcome::Declined;
             }
             Image_Sets::Write_Set(name, paths_, source);
@@ -591,14 +595,14 @@ frmImageSetup::Save_Outcome frmImageSetup::Save_Set() {
             Image_Sets::Write_Set(name, paths_, source);
             Image_Sets::Append_To_List(name, source);
         }
-        G.Default_Image_Set = name;
+        G_Pictures.Default_Image_Set = name;
         Refresh_Image_List();
         ImageSetChanged = false;
         ImageSetNameChanged = false;
-        G.Image_Set_Auto_Save = false;
+        G_Setup.Image_Set_Auto_Save = false;
         return Save_Outcome::Saved;
     } catch (const std::exception& e) {
-        G.Image_Set_Auto_Save = false;
+        G_Setup.Image_Set_Auto_Save = false;
         Menus::Error_Trap(QStringLiteral("lblSave_Click"), kForm, e);
         return Save_Outcome::Failed;
     }
@@ -646,11 +650,11 @@ void frmImageSetup::lblDelete_Click() {
 
 void frmImageSetup::cboImageInterval_Change() {
     if (const auto v = Image_Sets::Interval_Of_List_Text(cboImageInterval->currentText()))
-        G.Display_Interval = *v;
+        G_Pictures.Display_Interval = *v;
 }
 
 void frmImageSetup::cboCloseDelay_Click() {
-    if (const auto v = Image_Sets::Close_Delay_Of_List_Text(cboCloseDelay->currentText())) G.Close_Delay = *v;
+    if (const auto v = Image_Sets::Close_Delay_Of_List_Text(cboCloseDelay->currentText())) G_Pictures.Close_Delay = *v;
 }
 
 void frmImageSetup::lblClose_Click() {
@@ -666,9 +670,9 @@ void frmImageSetup::lblClose_Click() {
         if (ImageSetChanged && askYes(QStringLiteral("This image set has changed.") + kCrLf +
                                           QStringLiteral("Do you want to save the changes?"),
                                       title, QStringLiteral("Blue"))) {
-            G.Image_Set_Auto_Save = true;
+            G_Setup.Image_Set_Auto_Save = true;
             const Save_Outcome saved = Save_Set();
-            G.Image_Set_Auto_Save = false;
+            G_Setup.Image_Set_Auto_Save = false;
             // The user asked for the save: when it could not be made, the edits stay on the screen.
             if (saved == Save_Outcome::Failed) return;
         }
@@ -681,10 +685,10 @@ void frmImageSetup::lblClose_Click() {
                 Refresh_Image_List();
             }
         }
-        G.Default_Image_Set = cboImageSet->currentText();
-        G.Images_Title = txtImagesTitle->text();
-        G.Display_Interval = Image_Sets::Interval_From_Text(cboImageInterval->currentText());
-        G.Close_Delay = Image_Sets::Close_Delay_From_Text(cboCloseDelay->currentText());
+        G_Pictures.Default_Image_Set = cboImageSet->currentText();
+        G_Pictures.Images_Title = txtImagesTitle->text();
+        G_Pictures.Display_Interval = Image_Sets::Interval_From_Text(cboImageInterval->currentText());
+        G_Pictures.Close_Delay = Image_Sets::Close_Delay_From_Text(cboCloseDelay->currentText());
         if (!File_IO::Save_Settings()) return; // its error popup has been shown; the screen stays open
         File_IO::Load_Image_Set();
         Unload();

@@ -11,7 +11,8 @@
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
 #include "store/admin_account.h"
-#include "store/globals.h"
+#include "store/state_admin.h"
+#include "store/state_game.h"
 #include "store/validation.h"
 
 #include <QKeyEvent>
@@ -118,7 +119,7 @@ frmPassword::frmPassword(QWidget* owner) : Form(owner, Qt::Dialog) {
 }
 
 void frmPassword::Show() {
-    auto* box = new frmPassword(G.Current_Form);
+    auto* box = new frmPassword(G_Game.Current_Form);
     box->centerOnOwner();
     Show_Modal(box);
 }
@@ -135,12 +136,12 @@ void frmPassword::Form_Load() {
     KeyPreview = true;
     // Every opening sees the account file as it is now.
     File_IO::Get_Email_Pass();
-    const bool account = !G.Admin_Email.isEmpty();
+    const bool account = !G_Admin.Admin_Email.isEmpty();
 
     txtPassword->clear();
     setMasked(txtPassword, true);
     if (account) {
-        txtEmail->setText(Mask_Email(G.Admin_Email));
+        txtEmail->setText(Mask_Email(G_Admin.Admin_Email));
         txtEmail->setReadOnly(true);
     } else {
         txtEmail->clear();
@@ -166,7 +167,7 @@ void frmPassword::Form_Load() {
 }
 
 void frmPassword::Form_FirstActivate() {
-    if (!G.Admin_Email.isEmpty() && txtPassword->isVisible())
+    if (!G_Admin.Admin_Email.isEmpty() && txtPassword->isVisible())
         txtPassword->setFocus();
     else
         txtEmail->setFocus();
@@ -220,7 +221,7 @@ void frmPassword::continueCreate() {
         tell(QStringLiteral("Emails do not match. Try again."), QStringLiteral("Email Address"));
         return;
     }
-    G.Admin_Email = email; // kept in memory until the account is created
+    G_Admin.Admin_Email = email; // kept in memory until the account is created
     LogIn.setCaption(kCreate);
     lblEmail->setText(QStringLiteral("Password"));
     txtEmail->clear();

@@ -22,10 +22,15 @@
 #include "store/backgrounds_file.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_file.h"
 #include "store/settings_keys.h"
 #include "store/sounds_file.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_pictures.h"
+#include "store/state_setup.h"
+#include "store/state_sounds.h"
 #include "store/themes_file.h"
 #include "store/validation.h"
 
@@ -231,7 +236,7 @@ void frmSetupSound::Build_Title() {
     makeDragHandle(lblTitleText);
     onMouseMove(lblTitleText, [this] {
         lblClose->setHot(false);
-        lblClose->setTextColor(Menus::Theme_Color(G.Color_Text));
+        lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
     });
 
     lblCircle = new QLabel(this);
@@ -294,7 +299,7 @@ void frmSetupSound::Build_Tabs() {
     connect(Defaults_Tab.click, &ClickLabel::clicked, this, &frmSetupSound::lblDefaults_Click);
     onMouseMove(Defaults_Tab.click, [this] {
         lblClose->setHot(false);
-        lblClose->setTextColor(Menus::Theme_Color(G.Color_Text));
+        lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
     });
 
     lblFor = Caption(this, QStringLiteral("Settings for"), 6420, 800, 1620, 420, 12, true);
@@ -339,8 +344,8 @@ void frmSetupSound::Build_Sounds() {
         Menus::Set_Back_Color(f, bgr(kFormBackColor));
         placeTwips(f, 0, 0, kFrameWidth, kFrameHeight);
         onMouseMove(f, [this] {
-            if (G.Sound_Category >= 0 && G.Sound_Category < store::Slot_Count())
-                lblHighlightBox[std::size_t(G.Sound_Category)]->move(0, px(-1000));
+            if (G_Setup.Sound_Category >= 0 && G_Setup.Sound_Category < store::Slot_Count())
+                lblHighlightBox[std::size_t(G_Setup.Sound_Category)]->move(0, px(-1000));
             Rest_Buttons(true);
         });
 
@@ -498,8 +503,8 @@ void frmSetupSound::paintEvent(QPaintEvent* e) {
 }
 
 void frmSetupSound::Paint_Title() {
-    const QColor back = Menus::Theme_Color(G.Color_Background);
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     Menus::Set_Text_Color(lblHelp, back);
     lblCircle->setStyleSheet(
         QStringLiteral("background: %1; border-radius: %2px;").arg(text.name()).arg(px(450) / 2));
@@ -509,9 +514,9 @@ void frmSetupSound::Paint_Title() {
 }
 
 void frmSetupSound::Form_Activate() {
-    if (G.Mute_Sounds && !chkMute->isChecked()) chkMute->setChecked(true);
-    if (G.Play_Victory_Song && !chkPlaySong->isChecked()) chkPlaySong->setChecked(true);
-    if (G.Sound_Category == 0) {
+    if (G_Sounds.Mute_Sounds && !chkMute->isChecked()) chkMute->setChecked(true);
+    if (G_Sounds.Play_Victory_Song && !chkPlaySong->isChecked()) chkPlaySong->setChecked(true);
+    if (G_Setup.Sound_Category == 0) {
         cboCategory->setCurrentIndex(0);
         cboCategory_Click();
     }
@@ -539,15 +544,15 @@ void frmSetupSound::cboCategory_Click() {
         fraDefault[std::size_t(i)]->hide();
     }
     if (k < 0) return;
-    G.Sound_Category = k;
+    G_Setup.Sound_Category = k;
     const int r = Selected_Row(k);
-    const QString file = G.Sound_Files[std::size_t(k)][std::size_t(r)];
+    const QString file = G_Sounds.Sound_Files[std::size_t(k)][std::size_t(r)];
     const bool on = soundRowOn(k, r);
     fraGame[std::size_t(k)]->show();
     fraBackground[std::size_t(k)]->show();
     fraDefault[std::size_t(k)]->show();
     if (isVisible()) platform::doEvents();
-    G.Background_Category = k;
+    G_Setup.Background_Category = k;
     Selected_Sound(file, r, on ? -1 : 0);
     if (tab_ == Tab::Background) Update_Save_Button(QStringLiteral("Images"));
     if (tab_ == Tab::Defaults) Update_Save_Button(QStringLiteral("Defaults"));
@@ -612,10 +617,10 @@ void frmSetupSound::lblSave_Click() {
         Save.setCaption(QStringLiteral("Saving..."));
         saved = File_IO::Save_Backgrounds();
         if (saved) File_IO::Load_Backgrounds();
-        if (GameScreen* screen = qobject_cast<GameScreen*>(G.Current_Form)) {
+        if (GameScreen* screen = qobject_cast<GameScreen*>(G_Game.Current_Form)) {
             const int slot = Settings_Rules::Background_Slot_Of_Form(screen->Name());
             if (slot >= 0) {
-                if (G.Background_Files[std::size_t(slot)].isEmpty())
+                if (G_Pictures.Background_Files[std::size_t(slot)].isEmpty())
                     screen->setPicture(QPixmap());
                 else
                     Menus::Get_Background_Image(*screen, slot);
@@ -636,18 +641,18 @@ void frmSetupSound::lblSave_Click() {
                                              },
                                              [&] {
                                                  cmdPreview_Click();
-                                                 if (G.Color_Error) {
+                                                 if (G_Setup.Color_Error) {
                                                      Save.setCaption(QStringLiteral("Save Defaults"));
                                                      return false;
                                                  }
                                                  const Color_Themes::Theme_Values texts = Color_Texts();
-                                                 G.Color_Background = File_IO::Color_From_RGB_Hex(texts[0]);
-                                                 G.Color_Text = File_IO::Color_From_RGB_Hex(texts[1]);
-                                                 G.Color_StartButton = File_IO::Color_From_RGB_Hex(texts[2]);
-                                                 G.Color_StartText = File_IO::Color_From_RGB_Hex(texts[3]);
-                                                 G.Color_GameTime = File_IO::Color_From_RGB_Hex(texts[4]);
-                                                 G.Color_LegsSets = File_IO::Color_From_RGB_Hex(texts[5]);
-                                                 G.Color_Disabled = File_IO::Color_From_RGB_Hex(texts[6]);
+                                                 G_Colours.Color_Background = File_IO::Color_From_RGB_Hex(texts[0]);
+                                                 G_Colours.Color_Text = File_IO::Color_From_RGB_Hex(texts[1]);
+                                                 G_Colours.Color_StartButton = File_IO::Color_From_RGB_Hex(texts[2]);
+                                                 G_Colours.Color_StartText = File_IO::Color_From_RGB_Hex(texts[3]);
+                                                 G_Colours.Color_GameTime = File_IO::Color_From_RGB_Hex(texts[4]);
+                                                 G_Colours.Color_LegsSets = File_IO::Color_From_RGB_Hex(texts[5]);
+                                                 G_Colours.Color_Disabled = File_IO::Color_From_RGB_Hex(texts[6]);
                                                  if (cboColorThemes->currentIndex() >= 0 &&
                                                      !Theme_Matches_Colors(cboColorThemes->currentText()))
                                                      cboColorThemes->setCurrentIndex(-1);
@@ -658,7 +663,7 @@ void frmSetupSound::lblSave_Click() {
                                                  return true;
                                              },
                                              [&] {
-                                                 if (G.Current_Form) Menus::Redraw_Form(*G.Current_Form);
+                                                 if (G_Game.Current_Form) Menus::Redraw_Form(*G_Game.Current_Form);
                                              }}))
             return;
     }
@@ -762,7 +767,7 @@ void Install_Settings_Screen() {
         return screen;
     });
     Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Settings"), [] {
-        if (G.Lock_Settings_Setup) return;
+        if (G_Locks.Lock_Settings_Setup) return;
         auto* screen = dynamic_cast<frmSetupSound*>(&File_IO::Build_Settings_Screen());
         if (!screen) return;
         if (!screen->property("placed").toBool()) {

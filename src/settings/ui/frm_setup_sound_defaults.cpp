@@ -21,7 +21,6 @@
 #include "store/backgrounds_file.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_file.h"
 #include "store/settings_keys.h"
 #include "store/sounds_file.h"

@@ -1,5 +1,10 @@
 // The settings screen: the sound rows, the colour panel and the settings model the data store fills.
 #include "settings/ui/frm_setup_sound.h"
+#include "store/state_colours.h"
+#include "store/state_pictures.h"
+#include "store/state_popup.h"
+#include "store/state_setup.h"
+#include "store/state_sounds.h"
 
 #include "board/ui/game_screen.h"
 #include "platform/app_error.h"
@@ -21,7 +26,6 @@
 #include "store/backgrounds_file.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/settings_file.h"
 #include "store/sounds_file.h"
 #include "store/themes_file.h"
@@ -135,7 +139,7 @@ void frmSetupSound::Build_Colors(QFrame* f) {
 void frmSetupSound::Selected_Sound(const QString& soundFile, int index, int play) {
     try {
         Sound_Event_Index = index;
-        const int k = G.Sound_Category;
+        const int k = G_Setup.Sound_Category;
         if (k >= 0 && k < store::Slot_Count()) {
             if (index < 0 || index >= File_IO::Sound_Row_Count(k))
                 throw AppError(340, QStringLiteral("Selected_Sound"),
@@ -163,8 +167,8 @@ void frmSetupSound::Selected_Sound(const QString& soundFile, int index, int play
 }
 
 void frmSetupSound::Row_Click(int slot, int row) {
-    if (slot != G.Sound_Category) return;
-    Selected_Sound(G.Sound_Files[std::size_t(slot)][std::size_t(row)], row, soundRowOn(slot, row) ? -1 : 0);
+    if (slot != G_Setup.Sound_Category) return;
+    Selected_Sound(G_Sounds.Sound_Files[std::size_t(slot)][std::size_t(row)], row, soundRowOn(slot, row) ? -1 : 0);
 }
 
 void frmSetupSound::Tick_Click(int slot, int row) {
@@ -172,8 +176,8 @@ void frmSetupSound::Tick_Click(int slot, int row) {
     if (r.file->text() == QLatin1String("None")) return;
     const bool on = !r.on;
     Set_Row_On(slot, row, on);
-    if (slot != G.Sound_Category) return;
-    Selected_Sound(G.Sound_Files[std::size_t(slot)][std::size_t(row)], row, on ? -1 : 0);
+    if (slot != G_Setup.Sound_Category) return;
+    Selected_Sound(G_Sounds.Sound_Files[std::size_t(slot)][std::size_t(row)], row, on ? -1 : 0);
 }
 
 void frmSetupSound::Set_Row_On(int slot, int row, bool on) {
@@ -190,10 +194,10 @@ void frmSetupSound::lblChange_Click() {
                                          QStringLiteral("Sound Files (*.mp3,*.wav)|*.mp3;*.wav"),
                                          platform::programPath(QStringLiteral("Sounds")));
         if (path.isEmpty()) return;
-        const int k = G.Sound_Category, i = Sound_Event_Index;
+        const int k = G_Setup.Sound_Category, i = Sound_Event_Index;
         if (k < 0 || k >= store::Slot_Count() || i < 0 || i >= File_IO::Sound_Row_Count(k)) return;
         const QString entry = path + QLatin1Char('X');
-        G.Sound_Files[std::size_t(k)][std::size_t(i)] = entry;
+        G_Sounds.Sound_Files[std::size_t(k)][std::size_t(i)] = entry;
         rows_[std::size_t(k)][std::size_t(i)].file->setText(File_IO::File_Name_Of(path));
         // A newly chosen sound is switched on: tick, entry and the saved line agree at once.
         Set_Row_On(k, i, true);
@@ -204,9 +208,9 @@ void frmSetupSound::lblChange_Click() {
                                          QStringLiteral("Pictures (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"),
                                          platform::programPath(QStringLiteral("Images")));
         if (path.isEmpty()) return;
-        const int k = G.Background_Category;
+        const int k = G_Setup.Background_Category;
         if (k < 0 || k >= store::Slot_Count()) return;
-        G.Background_Files[std::size_t(k)] = path;
+        G_Pictures.Background_Files[std::size_t(k)] = path;
         lbBackgroundName[std::size_t(k)]->setText(File_IO::File_Name_Of(path));
         showBackground(k, path);
     }
@@ -219,12 +223,12 @@ void frmSetupSound::mmcSound_Done() {
 }
 
 void frmSetupSound::chkMute_Click() {
-    G.Mute_Sounds = chkMute->isChecked();
+    G_Sounds.Mute_Sounds = chkMute->isChecked();
     Update_Save_Button(QStringLiteral("Sounds"));
 }
 
 void frmSetupSound::chkPlaySong_Click() {
-    G.Play_Victory_Song = chkPlaySong->isChecked();
+    G_Sounds.Play_Victory_Song = chkPlaySong->isChecked();
     Update_Save_Button(QStringLiteral("Sounds"));
 }
 
@@ -292,7 +296,7 @@ void frmSetupSound::Color_LostFocus(int slot) {
         return;
     }
     Validation::Check_Hex_Text(upper);
-    if (G.Hex_Text_Valid) {
+    if (G_Setup.Hex_Text_Valid) {
         Mark_Color(slot, false);
         Show_Swatch(slot);
     } else {
@@ -319,7 +323,7 @@ void frmSetupSound::Pick_Color(int slot) {
 }
 
 void frmSetupSound::cmdPreview_Click() {
-    G.Color_Error = false;
+    G_Setup.Color_Error = false;
     for (int i = 0; i < 7; ++i) {
         if (!colorInvalid_[std::size_t(i)]) continue;
         Menus::Message_Popup(
@@ -327,7 +331,7 @@ void frmSetupSound::cmdPreview_Click() {
                 "- Invalid HEX value - \r\nHex value must be 6 characters long\r\nand be (0-9) or (A-F)"),
             QString::fromLatin1(kColorSlots[i].popupTitle), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         txtColor[std::size_t(i)]->setFocus();
-        G.Color_Error = true;
+        G_Setup.Color_Error = true;
         platform::doEvents();
         return;
     }
@@ -353,11 +357,11 @@ bool frmSetupSound::Theme_Matches_Colors(const QString& name) const {
 
 void frmSetupSound::Remember_Theme() {
     const Color_Themes::Theme_Values texts = Color_Texts();
-    const int inForce[7] = {G.Color_Background, G.Color_Text,     G.Color_StartButton, G.Color_StartText,
-                            G.Color_GameTime,   G.Color_LegsSets, G.Color_Disabled};
+    const int inForce[7] = {G_Colours.Color_Background, G_Colours.Color_Text,     G_Colours.Color_StartButton, G_Colours.Color_StartText,
+                            G_Colours.Color_GameTime,   G_Colours.Color_LegsSets, G_Colours.Color_Disabled};
     for (int i = 0; i < 7; ++i)
         if (File_IO::Color_From_RGB_Hex(texts[std::size_t(i)]) != inForce[i]) return;
-    G.Color_Theme_Name = cboColorThemes->currentText();
+    G_Colours.Color_Theme_Name = cboColorThemes->currentText();
     File_IO::Save_Settings();
 }
 
@@ -392,11 +396,11 @@ void frmSetupSound::cmdSaveTheme_Click() {
         platform::doEvents();
         if (!self) return;
         cmdPreview_Click();
-        if (G.Color_Error) return;
-        G.Input_Text = cboColorThemes->currentText();
-        const Popup_Answer named = Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G.Input_Text);
+        if (G_Setup.Color_Error) return;
+        G_Popup.Input_Text = cboColorThemes->currentText();
+        const Popup_Answer named = Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G_Popup.Input_Text);
         if (!self || named == Popup_Answer::Cancel) return;
-        const QString name = G.Input_Text.trimmed();
+        const QString name = G_Popup.Input_Text.trimmed();
         // The name heads its section of the themes file and is one line of the settings file.
         if (const auto fault = store::Field_Text_Fault(name, false); fault != store::Field_Fault::None) {
             Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("A theme name")),
@@ -409,9 +413,9 @@ void frmSetupSound::cmdSaveTheme_Click() {
         const QString path = Color_Themes::Themes_Path();
         QString saved = name;
         if (const auto entry = Color_Themes::Find_Entry(entries, name)) {
-            G.Message_Text = QStringLiteral("'") + *entry +
+            G_Popup.Message_Text = QStringLiteral("'") + *entry +
                              QStringLiteral("' already exits.\r\nDo you wish to overwrite?");
-            const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Save Color Theme"),
+            const Popup_Answer answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Save Color Theme"),
                                                              Message_Kind::Yes_No, QStringLiteral("Yellow"), 18);
             if (!self || answer != Popup_Answer::Yes) return;
             saved = *entry;
@@ -446,9 +450,9 @@ void frmSetupSound::cmdDeleteTheme_Click() {
         if (cboColorThemes->currentIndex() < 0) return;
         const QString entry = cboColorThemes->currentText();
         QPointer<frmSetupSound> self(this);
-        G.Message_Text = QStringLiteral("Are you sure you want to\r\ndelete the ") + entry +
+        G_Popup.Message_Text = QStringLiteral("Are you sure you want to\r\ndelete the ") + entry +
                          QStringLiteral(" color theme?");
-        const Popup_Answer answer = Menus::Message_Popup(G.Message_Text, QStringLiteral("Delete Color Theme"),
+        const Popup_Answer answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Delete Color Theme"),
                                                          Message_Kind::Yes_No, QStringLiteral("Yellow"), 18);
         if (!self || answer != Popup_Answer::Yes) return;
         const QString path = Color_Themes::Themes_Path();

@@ -1,6 +1,7 @@
 #include "shell/ui/defaults_panel.h"
 
 #include "store/game_options.h"
+#include "store/state_defaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,9 +46,9 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         }
         p.On_Option(name, [&p, option](int index) {
             if (option.text_place)
-                option.text_place(G) = option.Caption_At(index);
+                option.text_place(G_Defaults) = option.Caption_At(index);
             else
-                option.place(G) = option.Value_At(index);
+                option.place(G_Defaults) = option.Value_At(index);
             p.Changed();
         });
         break;
@@ -55,7 +56,7 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         first = p.Check(parent, name, option.captions.value(0), at.left, at.top, at.width);
         p.On_Check(name, [&p, option, name] {
             const bool on = p.Control_As<QCheckBox>(name)->isChecked();
-            option.place(G) = on ? 1 : 0;
+            option.place(G_Defaults) = on ? 1 : 0;
             if (option.enables) p.Control(QString::fromLatin1(option.enables))->setEnabled(on);
             p.Changed();
         });
@@ -65,7 +66,7 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         p.On_List(name, [&p, option, name] {
             QComboBox* c = p.Control_As<QComboBox>(name);
             if (c->currentIndex() < 0) return;
-            option.place(G) = option.Value_At(c->currentIndex());
+            option.place(G_Defaults) = option.Value_At(c->currentIndex());
             p.Changed();
         });
         break;
@@ -77,7 +78,7 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
                 QComboBox* c = p.Control_As<QComboBox>(name);
                 const int idx = c->findText(c->currentText(), Qt::MatchExactly);
                 if (idx < 0) return;
-                option.place(G) = c->itemText(idx).toInt();
+                option.place(G_Defaults) = c->itemText(idx).toInt();
                 p.Changed();
             });
             break;

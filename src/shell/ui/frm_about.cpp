@@ -6,7 +6,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/help.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_update.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -95,7 +96,7 @@ QString frmAbout::Version_Text() {
 }
 
 QString frmAbout::Support_Address() {
-    const QString a = G.Support_Address.trimmed();
+    const QString a = G_Update.Support_Address.trimmed();
     return a.isEmpty() ? QString::fromLatin1(kDefaultSupportAddress) : a;
 }
 
@@ -199,7 +200,7 @@ frmAbout::frmAbout(QWidget* owner) : Form(owner, Qt::Dialog) {
 }
 
 void frmAbout::Show() {
-    QPointer<frmAbout> w = new frmAbout(G.Current_Form);
+    QPointer<frmAbout> w = new frmAbout(G_Game.Current_Form);
     Show_Modal(w);
 }
 
@@ -243,7 +244,7 @@ bool frmAbout::Form_KeyDown(QKeyEvent& key) {
 
 void frmAbout::Form_Unload(bool&) {
     // A manual update check still waiting for its answer stops without a message.
-    G.Update_Cancel = true;
+    G_Update.Update_Cancel = true;
 }
 
 // ---- Pictures -------------------------------------------------------------------------------------

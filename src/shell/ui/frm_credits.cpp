@@ -6,7 +6,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/transparent.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_window.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -146,11 +147,11 @@ frmCredits::frmCredits(QWidget* owner) : Form(owner, Qt::Dialog) {
     // Black parts of the window are see-through, the rest fully opaque.
     Transparent::Make_Transparent(this, true, false, 255, 0);
     update();
-    Move(int(G.Main_Left) + 2640, int(G.Main_Top) + 1200);
+    Move(int(G_Window.Main_Left) + 2640, int(G_Window.Main_Top) + 1200);
 }
 
 void frmCredits::Show() {
-    QPointer<frmCredits> w = new frmCredits(G.Current_Form);
+    QPointer<frmCredits> w = new frmCredits(G_Game.Current_Form);
     Show_Modal(w);
 }
 

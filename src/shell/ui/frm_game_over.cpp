@@ -8,9 +8,14 @@
 #include "shell/game_over_table.h"
 #include "shell/ui/endgame_pictures.h"
 #include "shell/ui/frm_new_record.h"
-#include "store/globals.h"
 #include "store/saves.h"
 #include "store/sound_requests.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_pictures.h"
+#include "store/state_records.h"
+#include "store/state_sounds.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -134,7 +139,7 @@ void frmGameOver::Load_Rows() {
     // 2. The saved games of the finished game go.
     File_IO::Delete_Remembered_Saves();
     // 3. Average heading.
-    lblAve->setText(G.GameOver_Stat_Caption);
+    lblAve->setText(G_Over.GameOver_Stat_Caption);
     lblAve->adjustSize();
     // 4. One row a player; the window grows to the rows it shows.
     const int shown = Endgame::Game_Over_Shown_Rows();
@@ -148,9 +153,9 @@ void frmGameOver::Load_Rows() {
     const int rows = Endgame::Game_Over_Row_Count();
     for (int r = 1; r <= rows; ++r) {
         Fit_Name_Cell(r);
-        lblPlayerWins[r]->setText(QString::number(G.GameOver_Wins[size_t(r)]));
-        lblPlayerLoses[r]->setText(QString::number(G.GameOver_Losses[size_t(r)]));
-        lblPlayerAve[r]->setText(Endgame::Average_Text(G.GameOver_Average[size_t(r)]));
+        lblPlayerWins[r]->setText(QString::number(G_Over.GameOver_Wins[size_t(r)]));
+        lblPlayerLoses[r]->setText(QString::number(G_Over.GameOver_Losses[size_t(r)]));
+        lblPlayerAve[r]->setText(Endgame::Average_Text(G_Over.GameOver_Average[size_t(r)]));
         Show_Tick(r);
     }
     // 5. The winner.
@@ -165,12 +170,12 @@ void frmGameOver::Load_Rows() {
     }
     imgCheckMark->raise();
     // 6. The close glyph in the theme's text colour.
-    lblClose->setTextColor(fromBgr(G.Color_Text));
+    lblClose->setTextColor(fromBgr(G_Colours.Color_Text));
 }
 
 void frmGameOver::Fit_Name_Cell(int r) {
     QLabel* l = lblGraphPlayer[r];
-    l->setText(G.GameOver_Names[size_t(r)]);
+    l->setText(G_Over.GameOver_Names[size_t(r)]);
     double size = kNameFontSize;
     l->setFont(arial(size));
     int width = textWidthTwips(l);
@@ -216,8 +221,8 @@ void frmGameOver::paintEvent(QPaintEvent*) {
 }
 
 void frmGameOver::Form_Activate() {
-    setColors(lblTitle, fromBgr(G.Color_Text), fromBgr(G.Color_Background));
-    lblClose->setTextColor(fromBgr(G.Color_Text));
+    setColors(lblTitle, fromBgr(G_Colours.Color_Text), fromBgr(G_Colours.Color_Background));
+    lblClose->setTextColor(fromBgr(G_Colours.Color_Text));
 }
 
 void frmGameOver::Form_FirstActivate() {
@@ -226,18 +231,18 @@ void frmGameOver::Form_FirstActivate() {
     activating_ = true;
     lblClose->setEnabled(false);
     platform::ui::Run_Steps(*this, {[&] {
-                                        if (!G.Mute_Sounds)
+                                        if (!G_Sounds.Mute_Sounds)
                                             File_IO::Play_Sound(QStringLiteral("Other"),
                                                                 QStringLiteral("Game Over"), true);
                                     },
                                     [&] {
-                                        if (!closePending_ && G.New_Record_Count > 0)
+                                        if (!closePending_ && G_Records.New_Record_Count > 0)
                                             Show_Modal(new frmNewRecord(this));
                                     },
                                     [&] {
                                         const int winner = Endgame::Game_Over_Winner_Row();
-                                        if (!closePending_ && G.Play_Victory_Song && winner != -1)
-                                            Endgame::Play_Winning_Song(G.GameOver_Names[size_t(winner)]);
+                                        if (!closePending_ && G_Sounds.Play_Victory_Song && winner != -1)
+                                            Endgame::Play_Winning_Song(G_Over.GameOver_Names[size_t(winner)]);
 
                                         activating_ = false;
                                         if (closePending_) {
@@ -254,10 +259,10 @@ bool frmGameOver::Form_KeyDown(QKeyEvent& key) {
         return true;
     }
     if (key.key() == Qt::Key_Space) {
-        if (G.Play_Victory_Song) {
+        if (G_Sounds.Play_Victory_Song) {
             Endgame::Stop_Main_Player();
             // Nothing plays on the main player now, so a wait for it must not run on to its limit.
-            G.Sound_Playing = false;
+            G_Sounds.Sound_Playing = false;
         }
         return true;
     }
@@ -277,13 +282,13 @@ void frmGameOver::lblClose_Click() {
 
 void frmGameOver::Close_Screen() {
     closing_ = true;
-    G.New_Record_Count = 0;
+    G_Records.New_Record_Count = 0;
     Unload();
-    if (G.Display_Interval == 99) Endgame::Show_Picture_Show();
+    if (G_Pictures.Display_Interval == 99) Endgame::Show_Picture_Show();
 }
 
 void frmGameOver::Show_Game_Over(QWidget* owner) {
-    auto* screen = new frmGameOver(owner ? owner : G.Current_Form);
+    auto* screen = new frmGameOver(owner ? owner : G_Game.Current_Form);
     screen->centerOnScreen();
     Show_Modal(screen);
 }

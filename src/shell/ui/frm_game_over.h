@@ -15,7 +15,7 @@ class frmGameOver : public platform::ui::Form {
   public:
     explicit frmGameOver(QWidget* owner = nullptr);
 
-    // Shows the screen modally for the table in Globals and returns when it has closed (the
+    // Shows the screen modally for the end-of-game table (G_Over) and returns when it has closed (the
     // picture show, when due, has run too).
     static void Show_Game_Over(QWidget* owner = nullptr);
 

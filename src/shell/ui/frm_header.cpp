@@ -10,9 +10,12 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/saves.h"
+#include "store/state_game.h"
+#include "store/state_pictures.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 #include "store/validation.h"
 
 #include <QApplication>
@@ -358,21 +361,21 @@ void frmHeader::lblMenu_Click(Menus::Menu_Kind kind) {
 void frmHeader::lblMenu_Exit_Click() {
     if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
     Menus::Close_Music();
-    G.Sound_Playing = false;
-    if (!G.Current_Form || Menus::Is_Start_Screen(G.Current_Form)) {
+    G_Sounds.Sound_Playing = false;
+    if (!G_Game.Current_Form || Menus::Is_Start_Screen(G_Game.Current_Form)) {
         Menus::Shutdown();
         return;
     }
-    G.Message_Result = -1; // no answer yet: a screen that closes without asking is left
-    QPointer<QWidget> current(G.Current_Form);
+    G_Popup.Message_Result = -1; // no answer yet: a screen that closes without asking is left
+    QPointer<QWidget> current(G_Game.Current_Form);
     current->close();
-    if (G.Message_Result == int(Popup_Answer::No) || !G.Tournament_In_Progress) return;
+    if (G_Popup.Message_Result == int(Popup_Answer::No) || !G_Game.Tournament_In_Progress) return;
 
     // A match of a running tournament was closed: back to the tournament screen.
     QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));
     if (!tournament) return;
-    G.Current_Form = tournament;
-    G.Current_Game = QStringLiteral("  Tournament");
+    G_Game.Current_Form = tournament;
+    G_Game.Current_Game = QStringLiteral("  Tournament");
     QPointer<frmHeader> header(Menus::Reload_Header(tournament));
     platform::doEvents();
     if (!header) return;
@@ -426,7 +429,7 @@ void frmHeader::lblStart_Click() {
         if (frmMenu* m = Menus::Loaded_Menu(Menus::Menu_Kind::Help)) m->hide();
         if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
         lblStart->hide();
-        const bool tournament = G.Current_Form && G.Current_Form->objectName() == QLatin1String("frmTournament");
+        const bool tournament = G_Game.Current_Form && G_Game.Current_Form->objectName() == QLatin1String("frmTournament");
         const Clock_State clockBefore{tmrGame->isActive(), clockStartMs_, lblGameTime->text(),
                                       !lblGameTime->isHidden()};
         if (!tournament) Start_Game_Clock();
@@ -485,7 +488,7 @@ void frmHeader::tmrGame_Timer() {
 void frmHeader::tmrImage_Timer() {
     try {
         ++Picture_Show_Minutes;
-        if (Picture_Show_Minutes == G.Display_Interval) {
+        if (Picture_Show_Minutes == G_Pictures.Display_Interval) {
             Picture_Show_Minutes = 0;
             if (auto& show = Menus::Windows().Show_Picture_Show) show();
         }
@@ -495,10 +498,10 @@ void frmHeader::tmrImage_Timer() {
 }
 
 void frmHeader::lblHeaderName_Click() {
-    if (G.Play_Victory_Song) Menus::Close_Music();
+    if (G_Sounds.Play_Victory_Song) Menus::Close_Music();
 }
 
 void frmHeader::lblKB_Click() {
     QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));
-    if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(tournament ? tournament : G.Current_Form);
+    if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(tournament ? tournament : G_Game.Current_Form);
 }

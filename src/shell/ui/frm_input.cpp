@@ -4,7 +4,8 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_popup.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -103,15 +104,15 @@ void frmInput::paintEvent(QPaintEvent*) {
 
 void frmInput::Form_Activate() {
     // Every activation takes the current theme colours.
-    lblTitleBack->setFillColor(fromBgr(G.Color_Background));
-    const QColor text = fromBgr(G.Color_Text);
+    lblTitleBack->setFillColor(fromBgr(G_Colours.Color_Background));
+    const QColor text = fromBgr(G_Colours.Color_Text);
     setTextColor(lblTitleText, text);
     setTextColor(lblKB, text);
     lblClose->setTextColor(text);
 }
 
 void frmInput::Form_FirstActivate() {
-    Menus::Play_Popup_Sound(G.Popup_Sound_File);
+    Menus::Play_Popup_Sound(G_Popup.Popup_Sound_File);
     caretToEnd();
 }
 
@@ -134,14 +135,14 @@ bool frmInput::Form_KeyDown(QKeyEvent& key) {
 
 void frmInput::lblSave_Click() {
     answered_ = true;
-    G.Message_Result = int(Popup_Answer::OK);
-    G.Input_Text = txtDescription->text();
+    G_Popup.Message_Result = int(Popup_Answer::OK);
+    G_Popup.Input_Text = txtDescription->text();
     Unload();
 }
 
 void frmInput::lblCancel_Click() {
     answered_ = true;
-    G.Message_Result = int(Popup_Answer::Cancel);
+    G_Popup.Message_Result = int(Popup_Answer::Cancel);
     Unload();
 }
 
@@ -156,5 +157,5 @@ void frmInput::lblKB_Click() {
 
 void frmInput::Form_Unload(bool&) {
     // Closed by the window manager (or at shut-down) without a button: that is a Cancel.
-    if (!answered_) G.Message_Result = int(Popup_Answer::Cancel);
+    if (!answered_) G_Popup.Message_Result = int(Popup_Answer::Cancel);
 }

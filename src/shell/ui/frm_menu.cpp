@@ -10,7 +10,8 @@
 #include "shell/ui/frm_menu_view.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,34 +105,34 @@ frmMenu::frmMenu(const QString& formName, const QString& itemName, Menus::Menu_K
     shpBoarder_->setGeometry(rect());
     shpBoarder_->raise();
     escFilter_ = new Esc_Closes_Menu(this);
-    Menus::Set_Back_Color(this, Menus::Theme_Color(G.Color_Background));
+    Menus::Set_Back_Color(this, Menus::Theme_Color(G_Colours.Color_Background));
 }
 
 QString frmMenu::Item_Caption(int index) const { return item(index)->text().trimmed(); }
 
 void frmMenu::Paint_Rest(int index) {
-    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G.Color_Background));
-    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G.Color_Text));
+    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G_Colours.Color_Background));
+    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G_Colours.Color_Text));
 }
 
 void frmMenu::Paint_Disabled(int index) {
-    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G.Color_Background));
-    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G.Color_Disabled));
+    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G_Colours.Color_Background));
+    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G_Colours.Color_Disabled));
 }
 
 void frmMenu::Highlight(int index) {
-    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G.Color_Text));
-    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G.Color_Background));
+    Menus::Set_Back_Color(item(index), Menus::Theme_Color(G_Colours.Color_Text));
+    Menus::Set_Text_Color(item(index), Menus::Theme_Color(G_Colours.Color_Background));
 }
 
-bool frmMenu::Is_Highlighted(int index) const { return Same(Menus::Text_Color(item(index)), G.Color_Background); }
-bool frmMenu::Is_Disabled(int index) const { return Same(Menus::Text_Color(item(index)), G.Color_Disabled); }
-bool frmMenu::Has_Highlight_Back(int index) const { return Same(Menus::Back_Color(item(index)), G.Color_Text); }
+bool frmMenu::Is_Highlighted(int index) const { return Same(Menus::Text_Color(item(index)), G_Colours.Color_Background); }
+bool frmMenu::Is_Disabled(int index) const { return Same(Menus::Text_Color(item(index)), G_Colours.Color_Disabled); }
+bool frmMenu::Has_Highlight_Back(int index) const { return Same(Menus::Back_Color(item(index)), G_Colours.Color_Text); }
 
 void frmMenu::Open() {
-    Menus::Set_Back_Color(this, Menus::Theme_Color(G.Color_Background));
+    Menus::Set_Back_Color(this, Menus::Theme_Color(G_Colours.Color_Background));
     Paint_Menu();
-    Move(int(G.Main_Left) + leftEdge_, int(G.Main_Top) + 720);
+    Move(int(G_Window.Main_Left) + leftEdge_, int(G_Window.Main_Top) + 720);
     show();
     raise();
 }

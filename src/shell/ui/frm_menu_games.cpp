@@ -6,7 +6,10 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
 #include "store/games.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_window.h"
 
 #include <QPointer>
 
@@ -69,22 +72,22 @@ int frmMenuGames::Game_Item(const QString& caption) const {
 }
 
 int frmMenuGames::Current_Game_Item() const {
-    if (!G.Current_Form) return -1;
-    const QString caption = Menus::Game_Caption_Of_Form(G.Current_Form->objectName());
+    if (!G_Game.Current_Form) return -1;
+    const QString caption = Menus::Game_Caption_Of_Form(G_Game.Current_Form->objectName());
     return caption.isEmpty() ? -1 : Game_Item(caption);
 }
 
 bool frmMenuGames::Item_Available(int index) const {
     const QString caption = Item_Caption(index);
     if (index == Current_Game_Item()) return false;
-    if (caption == QLatin1String("Tournament") && G.Tournament_In_Progress) return false;
-    if ((caption == kSaveGame || caption == kLoadGame) && G.Lock_Save_Load) return false;
-    if (caption == kSaveGame && !(Save_Game_Offered() && G.Game_In_Progress)) return false;
+    if (caption == QLatin1String("Tournament") && G_Game.Tournament_In_Progress) return false;
+    if ((caption == kSaveGame || caption == kLoadGame) && G_Locks.Lock_Save_Load) return false;
+    if (caption == kSaveGame && !(Save_Game_Offered() && G_Game.Game_In_Progress)) return false;
     return true;
 }
 
 bool frmMenuGames::Save_Game_Offered() {
-    const store::Game_Descriptor* game = Menus::Game_Of_Current_Game(G.Current_Game);
+    const store::Game_Descriptor* game = Menus::Game_Of_Current_Game(G_Game.Current_Game);
     return !game || game->save_game_item;
 }
 
@@ -96,11 +99,11 @@ void frmMenuGames::Show_Item_Colors() {
 }
 
 void frmMenuGames::Paint_Menu() {
-    Menus::Set_Text_Color(LineMenuDiv, Menus::Theme_Color(G.Color_Text));
+    Menus::Set_Text_Color(LineMenuDiv, Menus::Theme_Color(G_Colours.Color_Text));
     Show_Item_Colors();
     // The first game, or the second while the first one's screen is current (its item is disabled).
     Highlight(Current_Game_Item() == 0 ? 1 : 0);
-    G.Menu_Busy = false;
+    G_Window.Menu_Busy = false;
 }
 
 void frmMenuGames::Item_MouseMove(int index) {
@@ -114,7 +117,7 @@ void frmMenuGames::Form_Click() {
         const QString caption = Item_Caption(i);
         if (caption == kLoadGame || caption == kSaveGame) continue;
         if (Has_Highlight_Back(i)) {
-            G.Menu_Busy = false;
+            G_Window.Menu_Busy = false;
             lblGameSelect_Click(i);
             return;
         }
@@ -125,7 +128,7 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (index < 0 || index >= Item_Count()) return;
     // The painted state decides while the menu is open; a call from elsewhere (the saved-game list)
     // asks the rules, since the colours may still be those of an earlier opening.
-    if (G.Menu_Busy || (isVisible() && Is_Disabled(index)) || !Item_Available(index)) return;
+    if (G_Window.Menu_Busy || (isVisible() && Is_Disabled(index)) || !Item_Available(index)) return;
     const QString caption = Item_Caption(index);
     GameScreen* current = Menus::Current_Game_Screen();
     // An item whose screen is not part of the program yet does nothing.
@@ -138,27 +141,27 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     }
 
     if (frmHeader* h = Menus::Header()) h->Close_Arrows();
-    G.Previous_Game = G.Current_Game;
-    G.Current_Game = item(index)->text();
+    G_Window.Previous_Game = G_Game.Current_Game;
+    G_Game.Current_Game = item(index)->text();
     QPointer<frmMenuGames> self(this);
     Menus::Close_Music();
     platform::doEvents();
 
-    QPointer<QWidget> old(G.Current_Form);
+    QPointer<QWidget> old(G_Game.Current_Form);
     const bool closeOld = old && !Menus::Is_Start_Screen(old) &&
-                          !(old->objectName() == QLatin1String("frmTournament") && G.Tournament_In_Progress);
+                          !(old->objectName() == QLatin1String("frmTournament") && G_Game.Tournament_In_Progress);
 
     if (caption == kLoadGame) {
         if (self) hide();
         Menus::Run_Menu_Opener(Menus::Menu_Kind::Games, kLoadGame);
-        G.Current_Game = G.Previous_Game;
+        G_Game.Current_Game = G_Window.Previous_Game;
         return;
     }
     if (caption == kSaveGame) {
         if (self) hide();
         QPointer<GameScreen> screen(Menus::Current_Game_Screen());
         if (screen) screen->Save_Game();
-        G.Current_Game = G.Previous_Game;
+        G_Game.Current_Game = G_Window.Previous_Game;
         return;
     }
 
@@ -169,7 +172,7 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (oldScreen && oldScreen->info().Asks_To_Quit && oldScreen->Game_Running()) {
         hide();
         if (!oldScreen->Confirm_Quit()) {
-            G.Current_Game = G.Previous_Game;
+            G_Game.Current_Game = G_Window.Previous_Game;
             return;
         }
     }
@@ -179,10 +182,10 @@ void frmMenuGames::lblGameSelect_Click(int index) {
         return;
     }
     QPointer<GameScreen> screen(created);
-    G.Current_Form = created;
-    for (std::size_t i = 1; i <= 12; ++i) G.Game_Player_Names[i].clear();
-    G.Menu_Busy = true;
-    G.Game_In_Progress = false;
+    G_Game.Current_Form = created;
+    for (std::size_t i = 1; i <= 12; ++i) G_Game.Game_Player_Names[i].clear();
+    G_Window.Menu_Busy = true;
+    G_Game.Game_In_Progress = false;
     created->show();
     if (screen) {
         screen->raise();
@@ -192,5 +195,5 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
     if (self) hide();
     if (closeOld && old) old->close();
-    G.Menu_Busy = false;
+    G_Window.Menu_Busy = false;
 }

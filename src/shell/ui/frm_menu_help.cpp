@@ -4,7 +4,7 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
 
 frmMenuHelp::frmMenuHelp()
     : frmMenu(QStringLiteral("frmMenuHelp"), QStringLiteral("lblHelpSelect"), Menus::Menu_Kind::Help, 1815,
@@ -18,7 +18,7 @@ void frmMenuHelp::Paint_Menu() {
 
 void frmMenuHelp::Item_MouseMove(int index) {
     if (Is_Highlighted(index)) return;
-    const QColor text = Menus::Theme_Color(G.Color_Text);
+    const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     for (int i = 0; i < Item_Count(); ++i)
         if (Menus::Text_Color(item(i)).rgb() != text.rgb()) Paint_Rest(i);
     Highlight(index);

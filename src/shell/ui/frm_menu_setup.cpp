@@ -4,7 +4,7 @@
 #include "platform/do_events.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
-#include "store/globals.h"
+#include "store/state_locks.h"
 
 #include <QPointer>
 
@@ -19,10 +19,10 @@ frmMenuSetup::frmMenuSetup()
 
 bool frmMenuSetup::Locked(int index) {
     switch (index) {
-    case 0: return G.Lock_Player_Setup;
-    case 1: return G.Lock_Computer_Setup;
-    case 2: return G.Lock_Settings_Setup;
-    case 3: return G.Lock_Image_Setup;
+    case 0: return G_Locks.Lock_Player_Setup;
+    case 1: return G_Locks.Lock_Computer_Setup;
+    case 2: return G_Locks.Lock_Settings_Setup;
+    case 3: return G_Locks.Lock_Image_Setup;
     default: return false;
     }
 }

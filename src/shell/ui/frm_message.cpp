@@ -2,7 +2,8 @@
 
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "store/state_popup.h"
+#include "store/state_update.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -152,23 +153,23 @@ void frmMessage::Apply_Height_Rule(int bodyHeightTwips) {
 
 void frmMessage::Form_FirstActivate() {
     restButtons();
-    if (G.Popup_Kind == Message_Kind::OK) {
+    if (G_Popup.Popup_Kind == Message_Kind::OK) {
         OK.setVisible(true);
     } else {
         Yes.setVisible(true);
         No.setVisible(true);
     }
-    if (G.Popup_Kind == Message_Kind::Download) {
+    if (G_Popup.Popup_Kind == Message_Kind::Download) {
         Yes.setVisible(false);
         No.setVisible(false);
         OK.setCaption(QStringLiteral("Cancel"));
         OK.setVisible(true);
-        G.Download_Expected_Size = G.Update_Size;
+        G_Update.Download_Expected_Size = G_Update.Update_Size;
         lblPercentage->adjustSize();
         lblPercentage->move(px(2500) - lblPercentage->width() / 2, lblPercentage->y());
         lblProgress->resize(0, lblProgress->height());
         if (g_downloadStarter)
-            g_downloadStarter(*this, G.Download_Url, G.Download_File);
+            g_downloadStarter(*this, G_Update.Download_Url, G_Update.Download_File);
         else
             picProgress->show();
     }
@@ -177,10 +178,10 @@ void frmMessage::Form_FirstActivate() {
     const int bodyHeight = twips(lblMessageBody->height());
     int bodyTop = extraHeight_ > 0 ? kBandBottom + kBodyMargin : 1020 + 615 - bodyHeight / 2;
     // The download box sits below the middle: keep the body clear of it.
-    if (G.Popup_Kind == Message_Kind::Download && bodyTop + bodyHeight > 1680 - 90)
+    if (G_Popup.Popup_Kind == Message_Kind::Download && bodyTop + bodyHeight > 1680 - 90)
         bodyTop = qMax(615 + 30, 1680 - 90 - bodyHeight);
     lblMessageBody->move(lblMessageBody->x(), px(bodyTop));
-    Menus::Play_Popup_Sound(G.Popup_Sound_File);
+    Menus::Play_Popup_Sound(G_Popup.Popup_Sound_File);
 }
 
 bool frmMessage::Form_KeyDown(QKeyEvent& key) {
@@ -202,12 +203,12 @@ bool frmMessage::Form_KeyDown(QKeyEvent& key) {
 }
 
 void frmMessage::lblYes_Click() {
-    G.Message_Result = int(Popup_Answer::Yes);
+    G_Popup.Message_Result = int(Popup_Answer::Yes);
     Unload();
 }
 
 void frmMessage::lblNo_Click() {
-    G.Message_Result = int(Popup_Answer::No);
+    G_Popup.Message_Result = int(Popup_Answer::No);
     Unload();
 }
 
@@ -216,6 +217,6 @@ void frmMessage::lblOK_Click() {
         picProgress->hide();
         OK.setCaption(QStringLiteral("OK"));
     }
-    G.Message_Result = int(Popup_Answer::OK);
+    G_Popup.Message_Result = int(Popup_Answer::OK);
     Unload();
 }

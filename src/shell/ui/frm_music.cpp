@@ -1,6 +1,8 @@
 #include "shell/ui/frm_music.h"
 
 #include "shell/endgame_services.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/steps.h"
 #include "shell/ui/popups.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/player_files.h"
 #include "store/safe_names.h"
 
@@ -78,7 +79,7 @@ void frmMusic::Close_Main_Player() {
 
 void frmMusic::MMControl1_Done() {
     MMControl1_Close();
-    G.Sound_Playing = false;
+    G_Sounds.Sound_Playing = false;
 }
 
 bool frmMusic::startMain(const QString& file) {
@@ -90,7 +91,7 @@ bool frmMusic::startMain(const QString& file) {
         file,
         [self] {
             if (self) self->MMControl1_Done();
-            else G.Sound_Playing = false;
+            else G_Sounds.Sound_Playing = false;
         },
         SoundChannel::Main);
 }
@@ -101,38 +102,38 @@ void frmMusic::play_sound_bank(const QString& path, bool wait) {
     QPointer<frmMusic> self(this);
     const bool ok = trapped(
         [&] {
-            G.Sound_Playing = false;
-            if (G.Mute_Sounds) return;
+            G_Sounds.Sound_Playing = false;
+            if (G_Sounds.Mute_Sounds) return;
             if (!File_IO::File_Exists(path)) return;
-            if (wait) G.Sound_Playing = true;
+            if (wait) G_Sounds.Sound_Playing = true;
             // A file that cannot be played (unreadable, not a sound) ends like a play of no length.
             if (!startMain(platform::resolvePath(path))) {
-                G.Sound_Playing = false;
+                G_Sounds.Sound_Playing = false;
                 return;
             }
             if (!wait) return;
             const double started = platform::secondsSinceMidnight();
-            while (G.Sound_Playing) {
+            while (G_Sounds.Sound_Playing) {
                 platform::doEvents();
                 if (!self) break;  // unloaded by shut-down meanwhile: nothing of the window is touched
                 platform::sleepMs(10);
                 const double t = platform::secondsSinceMidnight();
                 if (t - started > kWaitLimitSeconds || t < started) break;
             }
-            G.Sound_Playing = false;
+            G_Sounds.Sound_Playing = false;
         },
         number, description);
     if (ok) return;
     const QString text =
         Menus::Format_Error_Text(QStringLiteral("play_sound_bank in frmMusic"), number, description);
-    G.Sound_Playing = false;
+    G_Sounds.Sound_Playing = false;
     try {
         platform::sound().stop(SoundChannel::Main);
     } catch (...) {
     }
     // A popup's own chime that fails stays silent, like a missing one.
     if (Menus::Popup_Sound_Starting()) return;
-    G.Message_Text = text;
+    G_Popup.Message_Text = text;
     Menus::Message_Popup(text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
@@ -141,7 +142,7 @@ void frmMusic::play_winning_song(const QString& playerName) {
     QString description;
     const bool ok = trapped(
         [&] {
-            if (G.Mute_Sounds) return;
+            if (G_Sounds.Mute_Sounds) return;
             QString song;
             // The name becomes part of a path: a name that could leave the Players folder has no
             // profile.
@@ -166,7 +167,7 @@ void frmMusic::play_winning_song(const QString& playerName) {
         platform::sound().stop(SoundChannel::Main);
     } catch (...) {
     }
-    G.Message_Text = text;
+    G_Popup.Message_Text = text;
     Menus::Message_Popup(text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
@@ -175,7 +176,7 @@ void frmMusic::play_unlocked(const QString& path) {
     QString description;
     const bool ok = trapped(
         [&] {
-            if (G.Mute_Sounds) return;
+            if (G_Sounds.Mute_Sounds) return;
             if (!File_IO::File_Exists(path)) return;
             mmcUnlocked_Close();
             platform::sound().play(platform::resolvePath(path), {}, SoundChannel::Second);

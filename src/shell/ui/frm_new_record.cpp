@@ -6,8 +6,9 @@
 #include "shell/endgame_services.h"
 #include "shell/game_over_table.h"
 #include "shell/ui/endgame_pictures.h"
-#include "store/globals.h"
 #include "store/sound_requests.h"
+#include "store/state_records.h"
+#include "store/state_sounds.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -209,7 +210,7 @@ void frmNewRecord::Timer1_Timer() {
 void frmNewRecord::Form_FirstActivate() {
     activating_ = true;
     platform::ui::Run_Steps(*this, {[&] {
-                                        if (!G.Mute_Sounds)
+                                        if (!G_Sounds.Mute_Sounds)
                                             File_IO::Play_Sound(QStringLiteral("Other"),
                                                                 QStringLiteral("Set Record"), true);
                                     },
@@ -228,9 +229,9 @@ void frmNewRecord::lblClose_Click() {
         return;
     }
     lblRecord->clear();
-    G.New_Record_Count = 0;
+    G_Records.New_Record_Count = 0;
     Endgame::Stop_Main_Player();
-    G.Sound_Playing = false;
+    G_Sounds.Sound_Playing = false;
     Close_Popup();
 }
 
@@ -242,7 +243,7 @@ bool frmNewRecord::Form_KeyDown(QKeyEvent& key) {
     case Qt::Key_Enter:
         if (!closing_ && !closePending_) {
             lblRecord->clear();
-            G.New_Record_Count = 0;
+            G_Records.New_Record_Count = 0;
             Close_Popup();
         }
         return true;

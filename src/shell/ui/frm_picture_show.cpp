@@ -5,8 +5,10 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "platform/units.h"
-#include "store/globals.h"
 #include "store/image_sets.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_pictures.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -85,16 +87,16 @@ frmImageDisplay::frmImageDisplay(QWidget* owner) : Form(owner, Qt::Dialog) {
         onMouseMove(w, [this] { lblClose->setHot(false); });
 
     // Load step: the board's hover box would stand over the show.
-    if (auto* game = qobject_cast<GameScreen*>(G.Current_Form); game && game->info().Has_Board)
+    if (auto* game = qobject_cast<GameScreen*>(G_Game.Current_Form); game && game->info().Has_Board)
         if (QWidget* mark = game->picMark; mark && mark->isVisible()) mark->hide();
-    lblTitleText->setText(G.Images_Title);
+    lblTitleText->setText(G_Pictures.Images_Title);
     showNextImage();
     counter_ = 0;
-    if (G.Close_Delay != 0) {
+    if (G_Pictures.Close_Delay != 0) {
         tmrDelay->start();
         lblClose->hide();
         lblClose->setEnabled(false);
-        lblCountdown->setText(QLatin1Char(' ') + QString::number(G.Close_Delay));
+        lblCountdown->setText(QLatin1Char(' ') + QString::number(G_Pictures.Close_Delay));
         lblCountdown->show();
     }
     setCursor(programCursor());
@@ -102,7 +104,7 @@ frmImageDisplay::frmImageDisplay(QWidget* owner) : Form(owner, Qt::Dialog) {
 }
 
 void frmImageDisplay::Show() {
-    QPointer<frmImageDisplay> w = new frmImageDisplay(G.Current_Form);
+    QPointer<frmImageDisplay> w = new frmImageDisplay(G_Game.Current_Form);
     Show_Modal(w);
 }
 
@@ -126,9 +128,9 @@ void frmImageDisplay::paintEvent(QPaintEvent*) {
 
 void frmImageDisplay::Form_Activate() {
     QPalette back = lblTitleBack->palette();
-    back.setColor(QPalette::Window, themeColor(G.Color_Background));
+    back.setColor(QPalette::Window, themeColor(G_Colours.Color_Background));
     lblTitleBack->setPalette(back);
-    const QColor text = themeColor(G.Color_Text);
+    const QColor text = themeColor(G_Colours.Color_Text);
     QPalette tp = lblTitleText->palette();
     tp.setColor(QPalette::WindowText, text);
     lblTitleText->setPalette(tp);
@@ -139,8 +141,8 @@ void frmImageDisplay::Form_Activate() {
 
 void frmImageDisplay::tmrDelay_Timer() {
     ++counter_;
-    lblCountdown->setText(QLatin1Char(' ') + QString::number(G.Close_Delay - counter_));
-    if (counter_ >= G.Close_Delay) {
+    lblCountdown->setText(QLatin1Char(' ') + QString::number(G_Pictures.Close_Delay - counter_));
+    if (counter_ >= G_Pictures.Close_Delay) {
         counter_ = 0;
         tmrDelay->stop();
         lblCountdown->hide();

@@ -17,7 +17,6 @@
 #include "shell/ui/themes.h"
 #include "shell/update_check.h"
 #include "store/backgrounds_file.h"
-#include "store/globals.h"
 #include "store/image_sets.h"
 #include "store/lockouts_file.h"
 #include "store/merge.h"
@@ -27,6 +26,13 @@
 #include "store/settings_screen_model.h"
 #include "store/sound_requests.h"
 #include "store/sounds_file.h"
+#include "store/state_buttons.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
+#include "store/state_window.h"
 #include "store/themes_file.h"
 
 #include <QApplication>
@@ -177,10 +183,10 @@ bool frmStart::Form_Load() {
     CRL_Design_Color = kMakerColor;
     Menus::Set_Text_Color(lblCRL, Qt::black);
     platform::Randomize();
-    G.Button_Hover_Color = QStringLiteral("&HC0FFC0");
-    G.Button_Color = QStringLiteral("&HF5F5F5");
-    G.Danger_Hover_Color = QStringLiteral("&H7878FF");
-    platform::ui::setButtonColors(G.Button_Color, G.Button_Hover_Color, G.Danger_Hover_Color);
+    G_Buttons.Button_Hover_Color = QStringLiteral("&HC0FFC0");
+    G_Buttons.Button_Color = QStringLiteral("&HF5F5F5");
+    G_Buttons.Danger_Hover_Color = QStringLiteral("&H7878FF");
+    platform::ui::setButtonColors(G_Buttons.Button_Color, G_Buttons.Button_Hover_Color, G_Buttons.Danger_Hover_Color);
 
     loading_ = new frmLoading();
     loading_->show();
@@ -193,10 +199,10 @@ bool frmStart::Form_Load() {
         if (loading_) loading_->Unload();
         // No header will paint: what start-up left until then (the program's icon) goes now.
         platform::firstPaintOver();
-        G.Message_Text = QStringLiteral("The Data folder is missing from\r\n") + platform::appPath() +
+        G_Popup.Message_Text = QStringLiteral("The Data folder is missing from\r\n") + platform::appPath() +
                          QStringLiteral("\r\n\r\nVantorel can't start without it.\r\n") +
                          QStringLiteral("Reinstalling Vantorel will put it back.");
-        Menus::Message_Popup(G.Message_Text, QStringLiteral("Data Folder Not Found"), Message_Kind::OK, QStringLiteral("Red"), 14);
+        Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Data Folder Not Found"), Message_Kind::OK, QStringLiteral("Red"), 14);
         Menus::Shutdown();
         return false;
     }
@@ -224,7 +230,7 @@ bool frmStart::Form_Load() {
              // The theme box shows the theme in force; a name the list does not hold leaves the box
              // as it was. (The settings writer takes the theme name from this box.)
              try {
-                 File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G.Color_Theme_Name);
+                 File_IO::Settings_Screen().setText(QStringLiteral("cboColorThemes"), G_Colours.Color_Theme_Name);
              } catch (...) {
              }
          }},
@@ -237,14 +243,14 @@ bool frmStart::Form_Load() {
         Run_Loader(step.load);
         if (!self || Menus::Program_Ended()) return false;
     }
-    G.Main_Top = Top();
-    G.Main_Left = Left();
+    G_Window.Main_Top = Top();
+    G_Window.Main_Left = Left();
     return true;
 }
 
 void frmStart::Form_Activate() {
     // An activation that arrives while the first one waits (the welcome screen) returns at once.
-    if (G.Startup_Done || activating_) return;
+    if (G_Window.Startup_Done || activating_) return;
     activating_ = true;
     QPointer<frmStart> self(this);
     First_Activation();
@@ -254,12 +260,12 @@ void frmStart::Form_Activate() {
 void frmStart::First_Activation() {
     QPointer<frmStart> self(this);
     frmMusic::Get().MMControl1_Close();
-    G.Current_Form = this;
+    G_Game.Current_Form = this;
     KeyPreview = true;
 
-    if (!(G.Main_Top > 0 || G.Main_Left > 0)) {
-        G.Main_Left = Left();
-        G.Main_Top = Top();
+    if (!(G_Window.Main_Top > 0 || G_Window.Main_Left > 0)) {
+        G_Window.Main_Left = Left();
+        G_Window.Main_Top = Top();
     }
     {
         // The header goes over the start screen before the screen's first picture is drawn, so
@@ -281,17 +287,17 @@ void frmStart::First_Activation() {
     Run_Loader([] { File_IO::Check_Lockouts(); });
     if (!self) return;
     if (loading_) loading_->Unload();
-    G.Main_Top = Top();
-    G.Main_Left = Left();
+    G_Window.Main_Top = Top();
+    G_Window.Main_Left = Left();
 
-    if (G.Show_Welcome)
+    if (G_Locks.Show_Welcome)
         if (auto& welcome = Menus::Windows().Show_Welcome) welcome();
     if (!self || Menus::Program_Ended()) return;
-    if (G.Startup_Done) return;
+    if (G_Window.Startup_Done) return;
 
-    if (!G.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Start Up"), false);
+    if (!G_Sounds.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Start Up"), false);
     if (!self || Menus::Program_Ended()) return;
-    G.Startup_Done = true;
+    G_Window.Startup_Done = true;
     Color_Change();
 }
 

@@ -13,8 +13,10 @@
 #include "shell/ui/transparent.h"
 #include "store/achievements_file.h"
 #include "store/file_io_basics.h"
-#include "store/globals.h"
 #include "store/records_support.h"
+#include "store/state_achievements.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -143,8 +145,8 @@ frmUnlocked::frmUnlocked(QWidget* owner) : Form(owner, Qt::Tool) {
     // Loading: black becomes see-through; the texts and the picture of the achievement.
     Transparent::Make_Transparent(this, true, false, 255, 0);
     FirstTime = true;
-    Read_Achievement(G.Achievement_Id);
-    Show_Achievement_Picture(G.Achievement_Id);
+    Read_Achievement(G_Awards.Achievement_Id);
+    Show_Achievement_Picture(G_Awards.Achievement_Id);
     centerOnScreen();
 }
 
@@ -164,11 +166,11 @@ void frmUnlocked::renewShape() {
 
 void frmUnlocked::Read_Achievement(int number) {
     const int pos = File_IO::Find_Achievement(number);
-    if (pos > 0 && pos < int(G.Achievement_Names.size()) && pos < int(G.Achievement_Texts.size()) &&
-        pos < int(G.Achievement_Points.size())) {
-        A_Name = G.Achievement_Names[pos];
-        A_Text = G.Achievement_Texts[pos];
-        lblAName->setText(QString::number(G.Achievement_Points[size_t(pos)]) + QStringLiteral(" - ") +
+    if (pos > 0 && pos < int(G_Awards.Achievement_Names.size()) &&
+        pos < int(G_Awards.Achievement_Texts.size()) && pos < int(G_Awards.Achievement_Points.size())) {
+        A_Name = G_Awards.Achievement_Names[pos];
+        A_Text = G_Awards.Achievement_Texts[pos];
+        lblAName->setText(QString::number(G_Awards.Achievement_Points[size_t(pos)]) + QStringLiteral(" - ") +
                           A_Name);
         lblAText->setText(A_Text);
         // The description wraps in its box and shrinks until its last words fit.
@@ -203,7 +205,7 @@ void frmUnlocked::Show_Achievement_Picture(int number) {
 
 void frmUnlocked::Form_FirstActivate() {
     tmrSlide->start();
-    if (!G.Mute_Sounds)
+    if (!G_Sounds.Mute_Sounds)
         Endgame::Play_Unlocked_Sound(platform::programPath(QStringLiteral("Sounds/Unlocked.mp3")));
 }
 
@@ -269,7 +271,7 @@ void frmUnlocked::recordAndClose() {
     for (QTimer* t : {tmrSlide, tmrDesc, tmrDescSlideUp, tmrWait, tmrClose, tmrDelay})
         t->stop();
     QPointer<frmUnlocked> self(this);
-    Update_Achievements(G.Achievement_Player, G.Achievement_Id);
+    Update_Achievements(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
     if (self) Unload();
 }
 
@@ -283,7 +285,7 @@ void frmUnlocked::Update_Achievements(const QString& player, int number) {
 
 void frmUnlocked::Show_Unlocked(QWidget* owner) {
     if (!owner) owner = QApplication::activeModalWidget();
-    if (!owner) owner = G.Current_Form;
+    if (!owner) owner = G_Game.Current_Form;
     Show_Modal(new frmUnlocked(owner));
 }
 

@@ -1,11 +1,12 @@
 #include "shell/ui/frm_welcome.h"
 
 #include "platform/ui/desktop_windows.h"
+#include "store/state_game.h"
+#include "store/state_locks.h"
 
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
-#include "store/globals.h"
 #include "store/lockouts_file.h"
 
 #include <QMouseEvent>
@@ -157,7 +158,7 @@ frmWelcome::frmWelcome(QWidget* owner) : Form(owner, platform::ui::placedModalWi
 }
 
 void frmWelcome::Show() {
-    QPointer<frmWelcome> w = new frmWelcome(G.Current_Form);
+    QPointer<frmWelcome> w = new frmWelcome(G_Game.Current_Form);
     Show_Modal(w);
 }
 
@@ -193,7 +194,7 @@ bool frmWelcome::eventFilter(QObject* obj, QEvent* e) {
 
 void frmWelcome::closeWindow() {
     if (chkHide->isChecked()) {
-        G.Show_Welcome = false;
+        G_Locks.Show_Welcome = false;
         File_IO::Save_Lockouts();  // reports its own failure; the window closes in any case
     }
     Unload();

@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "shell/endgame_services.h"
+#include "store/state_game.h"
 
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
@@ -13,7 +14,6 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "store/games.h"
-#include "store/globals.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -103,7 +103,7 @@ void Show_Help(QWidget* form) {
 }
 
 void Install_Help_Menu() {
-    Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("Help"), [] { Show_Help(G.Current_Form); });
+    Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("Help"), [] { Show_Help(G_Game.Current_Form); });
     Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("Credits"), [] { frmCredits::Show(); });
     Register_Menu_Opener(Menu_Kind::Help, QStringLiteral("About"), [] { frmAbout::Show(); });
     Shell_Windows& w = Windows();

@@ -20,8 +20,11 @@
 #include "shell/ui/screens.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
-#include "store/globals.h"
 #include "store/sound_requests.h"
+#include "store/state_game.h"
+#include "store/state_pictures.h"
+#include "store/state_popup.h"
+#include "store/state_sounds.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -70,7 +73,7 @@ QPointer<Window_Tracker> g_tracker;
 void Keep_Start_Screen_Beneath(QWidget* owner) {
     if (!g_start || owner == g_start.data()) return;
     QTimer::singleShot(0, g_start, [] {
-        if (g_start && G.Current_Form && G.Current_Form != g_start.data() && G.Current_Form->isVisible())
+        if (g_start && G_Game.Current_Form && G_Game.Current_Form != g_start.data() && G_Game.Current_Form->isVisible())
             g_start->hide();
     });
 }
@@ -127,7 +130,7 @@ frmStart* Start_Screen() { return g_start; }
 void Set_Start_Screen(frmStart* screen) { g_start = screen; }
 bool Is_Start_Screen(const QWidget* w) { return w && w == g_start.data(); }
 
-GameScreen* Current_Game_Screen() { return qobject_cast<GameScreen*>(G.Current_Form); }
+GameScreen* Current_Game_Screen() { return qobject_cast<GameScreen*>(G_Game.Current_Form); }
 
 QWidget* Loaded_Window(const QString& formName) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -176,7 +179,7 @@ void Header_Name() {
     try {
         frmHeader* h = Header();
         if (!h) return;
-        const store::Game_Descriptor* game = Game_Of_Current_Game(G.Current_Game);
+        const store::Game_Descriptor* game = Game_Of_Current_Game(G_Game.Current_Game);
         if (!game) return;
         const store::Header_Look& look = game->header;
         h->lblHeaderName->setFont(Header_Face(look));
@@ -192,15 +195,15 @@ void Main_Form_Check() {
     try {
         frmHeader* h = Header();
         if (!h) return;
-        const bool onStart = !G.Current_Form || Is_Start_Screen(G.Current_Form);
+        const bool onStart = !G_Game.Current_Form || Is_Start_Screen(G_Game.Current_Form);
         h->lblStart->setVisible(!onStart);
         h->lblSettings->setVisible(!onStart);
         h->MenuDiv[2]->setVisible(!onStart);
         h->lblArrow[2]->setVisible(!onStart);
         if (onStart) h->lblHeaderName->setText(QString());
-        if (G.Current_Form && G.Current_Form->objectName() == QLatin1String("frmTournament") &&
-            G.Tournament_In_Progress) {
-            auto* panel = G.Current_Form->findChild<QWidget*>(QStringLiteral("fraSettings"));
+        if (G_Game.Current_Form && G_Game.Current_Form->objectName() == QLatin1String("frmTournament") &&
+            G_Game.Tournament_In_Progress) {
+            auto* panel = G_Game.Current_Form->findChild<QWidget*>(QStringLiteral("fraSettings"));
             if (!panel || !panel->isVisible()) h->lblStart->hide();
         }
         Update_Settings_Arrow();
@@ -213,9 +216,9 @@ void Update_Settings_Arrow() {
     frmHeader* h = Header();
     if (!h) return;
     bool open = false;
-    if (G.Current_Form && !Is_Start_Screen(G.Current_Form)) {
-        auto* panel = G.Current_Form->findChild<QWidget*>(QStringLiteral("fraSettings"));
-        if (!G.Current_Form->isVisible()) open = true;
+    if (G_Game.Current_Form && !Is_Start_Screen(G_Game.Current_Form)) {
+        auto* panel = G_Game.Current_Form->findChild<QWidget*>(QStringLiteral("fraSettings"));
+        if (!G_Game.Current_Form->isVisible()) open = true;
         else open = panel && panel->isVisible();
     }
     h->lblArrow[2]->setText(open ? QStringLiteral("5") : QStringLiteral("6"));
@@ -224,7 +227,7 @@ void Update_Settings_Arrow() {
 
 void Return_To_Start() {
     if (g_ended) return;
-    G.Current_Form = g_start;
+    G_Game.Current_Form = g_start;
     if (g_start && !g_start->isUnloaded() && !g_start->isVisible()) g_start->show();
     Reload_Header(g_start);
     // The keys go to the start screen again (no window manager hands them on by itself).
@@ -273,9 +276,9 @@ QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& s
 
 void Get_Background_Image(GameScreen& screen, int slot) {
     try {
-        if (slot < 0 || slot >= int(G.Background_Files.size()))
+        if (slot < 0 || slot >= int(G_Pictures.Background_Files.size()))
             throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
-        const QString path = G.Background_Files[std::size_t(slot)];
+        const QString path = G_Pictures.Background_Files[std::size_t(slot)];
         // A path that names no regular file of a picture's size (a FIFO, a device) is as good as a
         // missing file.
         const QPixmap picture =
@@ -285,8 +288,8 @@ void Get_Background_Image(GameScreen& screen, int slot) {
         if (!picture.isNull()) {
             screen.setPicture(picture);
         } else {
-            G.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
-            Message_Popup(G.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
+            G_Popup.Message_Text = QStringLiteral("Background Image not found.\r\nPlease check if Path and File Name are Valid.");
+            Message_Popup(G_Popup.Message_Text, QStringLiteral("File Not Found"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
         }
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Get_Background_Image"), QStringLiteral("Menus"), e);
@@ -295,7 +298,7 @@ void Get_Background_Image(GameScreen& screen, int slot) {
 
 void Play_Startup_Sound(const QString& section, const QString& event, bool wait) {
     try {
-        if (G.Mute_Sounds) return;
+        if (G_Sounds.Mute_Sounds) return;
         File_IO::Play_Sound(section, event, wait);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Play_Startup_Sound"), QStringLiteral("Menus"), e);
@@ -335,10 +338,10 @@ void Shutdown() {
         Close_Music();
     } catch (...) {
     }
-    G.Sound_Playing = false;
-    G.Game_In_Progress = false;
-    G.Baseball_Extra_Innings = false;
-    G.Tournament_In_Progress = false;
+    G_Sounds.Sound_Playing = false;
+    G_Game.Game_In_Progress = false;
+    G_Game.Baseball_Extra_Innings = false;
+    G_Game.Tournament_In_Progress = false;
     g_ended = true;
 
     // Last loaded first; windows that were never shown (hidden helpers) follow at the front.
@@ -379,7 +382,7 @@ void Install_Game_Shell() {
     static Shell_Game_Hooks hooks;
     setGameShell(&hooks);
     // The current screen is the program's one window in the desktop's task bar.
-    platform::ui::setMainScreenSource([] { return G.Current_Form; });
+    platform::ui::setMainScreenSource([] { return G_Game.Current_Form; });
 }
 
 } // namespace Menus

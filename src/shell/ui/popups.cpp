@@ -7,8 +7,9 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_input.h"
 #include "shell/ui/frm_message.h"
-#include "store/globals.h"
 #include "store/sound_requests.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ namespace {
 // settings screen stays over the settings screen, which stays in sight), else the main screen.
 QWidget* popupOwner() {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
-    return G.Current_Form;
+    return G_Game.Current_Form;
 }
 
 // A body's lines broken where they are wider than `width` pixels: at the last blank that fits, else
@@ -91,7 +92,7 @@ QString Format_Error_Text(const QString& procedure, long number, const QString& 
 Popup_Answer Message_Popup(const QString& bodyIn, const QString& title, Message_Kind kind, const QString& colour,
                            int fontSize) {
     const QString body = bodyIn; // the caller may pass Message_Text, which the failure path rewrites
-    G.Message_Result = int(Popup_Answer::No);
+    G_Popup.Message_Result = int(Popup_Answer::No);
     QPointer<frmMessage> form;
     try {
         form = new frmMessage(popupOwner());
@@ -102,18 +103,18 @@ Popup_Answer Message_Popup(const QString& bodyIn, const QString& title, Message_
 
         if (colour == QLatin1String("Red")) {
             form->Set_Title_Colors(fromBgr(0x0000FF), fromBgr(0xFFFFFF));
-            G.Popup_Sound_File = platform::programPath(title == QLatin1String("Error")
+            G_Popup.Popup_Sound_File = platform::programPath(title == QLatin1String("Error")
                                                            ? QStringLiteral("Sounds/Msg_Critical.mp3")
                                                            : QStringLiteral("Sounds/Msg_Red.mp3"));
         } else if (colour == QLatin1String("Yellow")) {
-            G.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Yellow.wav"));
+            G_Popup.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Yellow.wav"));
             form->Set_Title_Colors(fromBgr(0x00FFFF), fromBgr(0x000000));
         } else if (colour == QLatin1String("Blue")) {
-            G.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Blue.wav"));
+            G_Popup.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Blue.wav"));
             form->Set_Title_Colors(fromBgr(0xC00000), fromBgr(0xFFFFFF));
         } else {
             // No colour word: the blue look, and no sound of an earlier popup.
-            G.Popup_Sound_File.clear();
+            G_Popup.Popup_Sound_File.clear();
             form->Set_Title_Colors(fromBgr(0xC00000), fromBgr(0xFFFFFF));
         }
 
@@ -136,48 +137,48 @@ Popup_Answer Message_Popup(const QString& bodyIn, const QString& title, Message_
 
         // A kind of none of the three (a cast number) leaves the last kind.
         if (kind == Message_Kind::OK || kind == Message_Kind::Yes_No || kind == Message_Kind::Download)
-            G.Popup_Kind = kind;
+            G_Popup.Popup_Kind = kind;
         form->Apply_Width_Rule(bodyWidth);
-        if (G.Popup_Kind != Message_Kind::Download) form->Apply_Height_Rule(twips(form->lblMessageBody->height()));
+        if (G_Popup.Popup_Kind != Message_Kind::Download) form->Apply_Height_Rule(twips(form->lblMessageBody->height()));
         form->centerOnScreen();
         Show_Modal(form);
     } catch (const std::exception& e) {
         // The popup itself failed: report through the plain system box, not through this popup.
-        G.Message_Result = int(Popup_Answer::No);
+        G_Popup.Message_Result = int(Popup_Answer::No);
         long number = 0;
         QString text = QString::fromLocal8Bit(e.what());
         if (const auto* app = dynamic_cast<const AppError*>(&e)) {
             number = app->number;
             text = app->description;
         }
-        G.Message_Text = Format_Error_Text(QStringLiteral("Message_Popup in Menus"), number, text);
+        G_Popup.Message_Text = Format_Error_Text(QStringLiteral("Message_Popup in Menus"), number, text);
         if (form) form->Unload();
         auto* box =
-            new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"), G.Message_Text, QMessageBox::Ok);
+            new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"), G_Popup.Message_Text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         Show_Modal(box);
     }
-    return Popup_Answer(G.Message_Result);
+    return Popup_Answer(G_Popup.Message_Result);
 }
 
 Popup_Answer Input_Popup(const QString& title, const QString& defaultText) {
-    G.Message_Result = int(Popup_Answer::Cancel);
+    G_Popup.Message_Result = int(Popup_Answer::Cancel);
     try {
         QPointer<frmInput> form = new frmInput(popupOwner());
         form->lblTitleText->setText(title);
         form->txtDescription->setText(defaultText);
-        G.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Blue.wav"));
+        G_Popup.Popup_Sound_File = platform::programPath(QStringLiteral("Sounds/Msg_Blue.wav"));
         form->centerOnOwner();
         Show_Modal(form);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Input_Popup"), QStringLiteral("Menus"), e);
     }
-    return Popup_Answer(G.Message_Result);
+    return Popup_Answer(G_Popup.Message_Result);
 }
 
 void Error_Popup(const QString& procedure, long number, const QString& description) {
-    G.Message_Text = Format_Error_Text(procedure, number, description);
-    Message_Popup(G.Message_Text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
+    G_Popup.Message_Text = Format_Error_Text(procedure, number, description);
+    Message_Popup(G_Popup.Message_Text, QStringLiteral("Error"), Message_Kind::OK, QStringLiteral("Red"), 12);
 }
 
 void Error_Trap(const QString& procedure, const QString& component, const std::exception& e) {

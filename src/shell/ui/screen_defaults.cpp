@@ -3,7 +3,8 @@
 #include "board/ui/game_screen.h"
 #include "shell/ui/popups.h"
 #include "store/game_options.h"
-#include "store/globals.h"
+#include "store/state_defaults.h"
+#include "store/state_game.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -58,14 +59,14 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
             continue;
         }
         if (o.control == Control::Options && o.text_place) {
-            Choose(screen, name, o.Index_Of_Text(o.text_place(G)));
+            Choose(screen, name, o.Index_Of_Text(o.text_place(G_Defaults)));
             continue;
         }
         if (o.control == Control::Text) {
-            Set_Text(screen, name, o.text_place(G));
+            Set_Text(screen, name, o.text_place(G_Defaults));
             continue;
         }
-        const int value = o.place(G);
+        const int value = o.place(G_Defaults);
         // A game that sets wrong values right as it reads them leaves the control as it is for one
         // it did not read; the others' controls refuse it.
         const bool corrected = o.out_of_range == store::Game_Option::Out_Of_Range::Default;
@@ -96,8 +97,8 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
 
 void Get_Defaults(GameScreen& s) {
     try {
-        for (std::size_t i = 1; i <= 15 && i < G.Game_Player_Names.size(); ++i) G.Game_Player_Names[i].clear();
-        G.Number_Of_Players = 2;
+        for (std::size_t i = 1; i <= 15 && i < G_Game.Game_Player_Names.size(); ++i) G_Game.Game_Player_Names[i].clear();
+        G_Game.Number_Of_Players = 2;
         s.Show_Saved_Defaults();
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Get_Defaults"), QStringLiteral("Menus"), e);

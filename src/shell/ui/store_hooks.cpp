@@ -2,10 +2,11 @@
 
 #include "shell/ui/popups.h"
 #include "store/error_report.h"
-#include "store/globals.h"
 #include "store/players_hooks.h"
 #include "store/records_support.h"
 #include "store/saves.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ void Install_Store_Hooks() {
     };
     store::Players_Input_Hook() = [](const QString& title, const QString& defaultText) -> std::optional<QString> {
         if (Menus::Input_Popup(title, defaultText) != Popup_Answer::OK) return std::nullopt;
-        return G.Input_Text;
+        return G_Popup.Input_Text;
     };
     File_IO::Set_Error_Reporter([](const QString& procedure, long number, const QString& description) {
         Menus::Error_Popup(procedure, number, description);
@@ -29,5 +30,5 @@ void Install_Store_Hooks() {
     File_IO::Records_Message_Hook() = [](const QString& body, const QString& title, Message_Kind kind,
                                          const QString& colour,
                                          int fontSize) { Menus::Message_Popup(body, title, kind, colour, fontSize); };
-    File_IO::Current_Form_Name_Hook() = [] { return Store_Form_Name(G.Current_Form); };
+    File_IO::Current_Form_Name_Hook() = [] { return Store_Form_Name(G_Game.Current_Form); };
 }

@@ -6,7 +6,8 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu.h"
 #include "shell/ui/menus_navigation.h"
-#include "store/globals.h"
+#include "store/state_game.h"
+#include "store/state_sounds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,7 +80,7 @@ void Add_Controls(QStringList& out, QWidget* window) {
 
 QString Test_Probe_State() {
     QStringList out;
-    out << QStringLiteral("current ") + Name_Of(G.Current_Form);
+    out << QStringLiteral("current ") + Name_Of(G_Game.Current_Form);
     out << QStringLiteral("active ") + Name_Of(QApplication::activeWindow());
     // Keys go to the focus control, or to the active window itself when none of its controls has it.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -87,7 +88,7 @@ QString Test_Probe_State() {
     QWidget* modal = QApplication::activeModalWidget();
     out << QStringLiteral("modal ") + Name_Of(modal);
     out << QStringLiteral("game running=%1 sound=%2 player=%3 dart=%4")
-               .arg(int(G.Game_In_Progress)).arg(int(G.Sound_Playing)).arg(G.Current_Player).arg(G.Dart_Number);
+               .arg(int(G_Game.Game_In_Progress)).arg(int(G_Sounds.Sound_Playing)).arg(G_Game.Current_Player).arg(G_Game.Dart_Number);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
         const QRect g = w->frameGeometry();
@@ -104,7 +105,7 @@ QString Test_Probe_State() {
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<frmMenu*>(w) && w->isVisible()) Add_Controls(out, w);
-    if (auto* screen = qobject_cast<GameScreen*>(G.Current_Form); screen && screen->imgDartBoard->isVisible()) {
+    if (auto* screen = qobject_cast<GameScreen*>(G_Game.Current_Form); screen && screen->imgDartBoard->isVisible()) {
         const QPoint at = screen->imgDartBoard->mapToGlobal(QPoint(0, 0));
         out << QStringLiteral("board %1 %2 %3 %4")
                    .arg(at.x())
@@ -112,10 +113,10 @@ QString Test_Probe_State() {
                    .arg(screen->imgDartBoard->width())
                    .arg(screen->imgDartBoard->height());
     }
-    if (G.Current_Form && G.Current_Form->isVisible()) Add_Controls(out, G.Current_Form);
-    Add_Labels(out, G.Current_Form);
-    Add_Places(out, G.Current_Form);
-    if (modal && modal != G.Current_Form) {
+    if (G_Game.Current_Form && G_Game.Current_Form->isVisible()) Add_Controls(out, G_Game.Current_Form);
+    Add_Labels(out, G_Game.Current_Form);
+    Add_Places(out, G_Game.Current_Form);
+    if (modal && modal != G_Game.Current_Form) {
         Add_Labels(out, modal);
         Add_Places(out, modal);
         Add_Controls(out, modal);

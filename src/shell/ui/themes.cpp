@@ -8,7 +8,8 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "store/games.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,17 +147,17 @@ QColor Back_Color(const QWidget* w) { return w ? w->palette().color(QPalette::Wi
 void Set_Header_Colors() {
     try {
         frmHeader* h = Header();
-        if (!h) h = Reload_Header(G.Current_Form);
+        if (!h) h = Reload_Header(G_Game.Current_Form);
         if (!h) return;
-        const QColor back = Theme_Color(G.Color_Background);
-        const QColor text = Theme_Color(G.Color_Text);
+        const QColor back = Theme_Color(G_Colours.Color_Background);
+        const QColor text = Theme_Color(G_Colours.Color_Text);
         Set_Back_Color(h->fraHeader, back);
         Set_Back_Color(h, back);
-        Set_Text_Color(h->lblGameTime, Theme_Color(G.Color_GameTime));
-        Set_Text_Color(h->lblRound, Theme_Color(G.Color_GameTime));
-        Set_Text_Color(h->lblLegsSets, Theme_Color(G.Color_LegsSets));
-        Set_Back_Color(h->lblStart, Theme_Color(G.Color_StartButton));
-        Set_Text_Color(h->lblStart, Theme_Color(G.Color_StartText));
+        Set_Text_Color(h->lblGameTime, Theme_Color(G_Colours.Color_GameTime));
+        Set_Text_Color(h->lblRound, Theme_Color(G_Colours.Color_GameTime));
+        Set_Text_Color(h->lblLegsSets, Theme_Color(G_Colours.Color_LegsSets));
+        Set_Back_Color(h->lblStart, Theme_Color(G_Colours.Color_StartButton));
+        Set_Text_Color(h->lblStart, Theme_Color(G_Colours.Color_StartText));
         for (QWidget* w : std::vector<QWidget*>{h->lblKB, h->lblHeaderName, h->lblMenu_Games, h->lblMenu_Setup,
                                                  h->lblSettings, h->lblMenu_Help, h->lblMenu_View, h->lblMenu_Exit})
             Set_Text_Color(w, text);
@@ -185,8 +186,8 @@ void Set_Form_Colors() {
         GameScreen* screen = Current_Game_Screen();
         if (!screen || !store::Game_Of_Form(screen->objectName())) return;
         const Panel_Theme& theme = screen->info().Theme;
-        const QColor back = Theme_Color(G.Color_Background);
-        const QColor text = Theme_Color(G.Color_Text);
+        const QColor back = Theme_Color(G_Colours.Color_Background);
+        const QColor text = Theme_Color(G_Colours.Color_Text);
         Set_Back_Color(Named_Control(*screen, QStringLiteral("fraSettings")), back);
         Each(*screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
         Each(*screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });

@@ -18,7 +18,7 @@ void Set_Header_Colors();
 // before it keep their new colours.
 void Set_Form_Colors();
 
-// Theme colours (Globals holds blue-green-red numbers).
+// Theme colours (G_Colours holds blue-green-red numbers).
 QColor Theme_Color(int bgr);
 
 // Text and back colour of a control, as the theme painters and the menus set and read them.

@@ -1,5 +1,11 @@
 #include "games/around_the_clock/ui/frm_atc.h"
 #include "board/ui/screen_text.h"
+#include "store/state_achievements.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
 
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
@@ -26,7 +32,6 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/records_check.h"
 #include "store/sound_requests.h"
@@ -429,7 +434,7 @@ void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
 
 bool frmATC::Restore_From_Save() {
     return Restore_Saved([&] {
-        Restore_ATC_Game(game_, G.Selected_Save);
+        Restore_ATC_Game(game_, G_Saves.Selected_Save);
         const AtcState& s = game_.state();
         for (int i = 1; i <= 12; ++i)
             cboPlayer[size_t(i)]->setEditText(i <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(i)])
@@ -446,7 +451,7 @@ void frmATC::lblStart_Click() {
             game_.Start_New_Game(Typed_Names<13>());
         }
         Publish_ATC(game_);
-        G.Dart_Number = 1;
+        G_Game.Dart_Number = 1;
         Set_Round_Caption();
         // The names go out of the list while their profiles are offered, so no offer stands over
         // the players and targets of the game before.
@@ -476,7 +481,7 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmATC::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         // Each dart aims at the target as it stands after the darts before it.
         CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
@@ -517,7 +522,7 @@ void frmATC::cmdNext_Click() {
                       Show_History();
                       if (result.newRound) Set_Round_Caption();
                       Show_Thrower();
-                      G.Dart_Number = 1;
+                      G_Game.Dart_Number = 1;
                       Hand_Turn_On(Name_Label_Is_Computer(game_.state().Current_Player));
                   }});
 }
@@ -533,7 +538,7 @@ void frmATC::Game_Over() {
                           for (int k = 1; k <= 3; ++k)
                               lblTarget[size_t(k)]->hide();
                           Publish_ATC(game_);
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           // The winner's number shows the bull; the others keep the numbers they
                           // reached.
                           lblPlayerScore[size_t(winner)]->setText(Q(game_.Score_Text(winner)));
@@ -561,13 +566,13 @@ void frmATC::Game_Over() {
                           const AtcState& s = game_.state();
                           std::array<bool, 16> statsOn{};
                           for (int j = 1; j <= s.Number_Of_Players; ++j)
-                              statsOn[size_t(j)] = G.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
-                          const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
+                              statsOn[size_t(j)] = G_Over.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
+                          const GameEndPlan plan = game_.Game_End(statsOn, G_Cpu.CPU_Level);
                           Colour_Names();
                           std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
                           for (int j = 1; j <= s.Number_Of_Players; ++j)
                               names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
-                          G.Achievement_Player = lblPlayer[size_t(winner)]->text();
+                          G_Awards.Achievement_Player = lblPlayer[size_t(winner)]->text();
                           Run_Game_End_Plan(plan, names, kSection);
                       }});
 }
@@ -576,7 +581,7 @@ void frmATC::Game_Over() {
 
 void frmATC::Save_Game_ATC() {
     if (!game_.state().Game_In_Progress) return;
-    G.Input_Text = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
+    G_Popup.Input_Text = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
     ::Save_Game_ATC(game_, platform::now());
 }
 
@@ -614,7 +619,7 @@ void frmATC::lblPlayerScore_MouseDown(int index, int button) {
 
 void frmATC::Close_Score_Box() {
     // A closed editor gives the keys back to the screen.
-    if (picNewScore->Close() && G.Game_In_Progress) {
+    if (picNewScore->Close() && G_Game.Game_In_Progress) {
         KeyPreview = true;
         Set_Focus(picDecoy);
     }
@@ -638,8 +643,8 @@ void frmATC::txtNewScore_KeyDown(int key) {
         Close_Score_Box();
         return;
     case AtcEdit::Invalid:
-        G.Message_Text = QStringLiteral("Value must be between 1 - 21.\r\nUse 21 for Bull.");
-        picNewScore->Refuse(G.Message_Text, QStringLiteral("Invalid Value"));
+        G_Popup.Message_Text = QStringLiteral("Value must be between 1 - 21.\r\nUse 21 for Bull.");
+        picNewScore->Refuse(G_Popup.Message_Text, QStringLiteral("Invalid Value"));
         return;
     case AtcEdit::Taken:
         break;

@@ -1,5 +1,9 @@
 #include "games/baseball/ui/frm_baseball.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
@@ -30,7 +34,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
 #include "store/validation.h"
@@ -450,7 +453,7 @@ void frmBaseBall::Show_Turn() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmBaseBall::Restore_From_Save() {
-    if (!Restore_Saved([&] { Restore_Baseball_Game(game_, G.Selected_Save); })) return false;
+    if (!Restore_Saved([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); })) return false;
     const BaseballState& s = game_.state();
     chk7thInning->setChecked(s.Seventh_Inning_Rule);
     // The saved players go back into the boxes; boxes beyond them are emptied, so the saved number
@@ -468,8 +471,8 @@ void frmBaseBall::lblStart_Click() {
     Trap_Errors(QStringLiteral("lblStart_Click"),
                 {[&] { return !busy_; },
                  [&] {
-                     loading = G.Loading_Save;
-                     return Open_Start(4, true, [] { return G.Game_In_Progress; });
+                     loading = G_Saves.Loading_Save;
+                     return Open_Start(4, true, [] { return G_Game.Game_In_Progress; });
                  },
                  [&] {
                      fraScore->hide();
@@ -482,7 +485,7 @@ void frmBaseBall::lblStart_Click() {
                          game_.Start_New_Game(boxes, chk7thInning->isChecked());
                      }
                      Publish_Baseball(game_);
-                     G.Dart_Number = 1;
+                     G_Game.Dart_Number = 1;
                      Show_Round();
                  },
                  [&] {
@@ -506,7 +509,7 @@ void frmBaseBall::lblStart_Click() {
                  },
                  [&] {
                      KeyPreview = true;
-                     G.Loading_Save = false;
+                     G_Saves.Loading_Save = false;
                      Show_Turn();
                      emit started();
                      Set_Focus(picDecoy);
@@ -541,7 +544,7 @@ bool frmBaseBall::Form_KeyDown(QKeyEvent& key) {
         if (editor) {
             if (game_.state().Baseball_Inning != 1) Open_Inning_Editor();
         } else if (enter) {
-            if (game_.state().Current_Player != 0 && !G.Sound_Playing) Commit_Inning();
+            if (game_.state().Current_Player != 0 && !G_Sounds.Sound_Playing) Commit_Inning();
         } else if (game_.Type_Digit(k - Qt::Key_0)) {
             Show_Cells(game_.state());
         }
@@ -678,11 +681,12 @@ void frmBaseBall::Computers_Turn() {
 }
 
 void frmBaseBall::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
-    const QString target = CPU_Player::Get_Inning_Target(CPU_Player::Turn_Context{this}, G.Baseball_Inning);
+    const QString target =
+        CPU_Player::Get_Inning_Target(CPU_Player::Turn_Context{this}, G_Game.Baseball_Inning);
     const int runs = CPU_Player::Baseball_Runs(target, t.ring, t.number);
-    if (runs > 0 && G.Current_Player >= 1 && G.Current_Player <= 4) {
-        const QString tag = Run_Cell_Tag(G.Current_Player, G.Baseball_Inning);
-        Set_Run_Cell_Tag(G.Current_Player, G.Baseball_Inning, vb::CStr(vb::Val(tag) + runs));
+    if (runs > 0 && G_Game.Current_Player >= 1 && G_Game.Current_Player <= 4) {
+        const QString tag = Run_Cell_Tag(G_Game.Current_Player, G_Game.Baseball_Inning);
+        Set_Run_Cell_Tag(G_Game.Current_Player, G_Game.Baseball_Inning, vb::CStr(vb::Val(tag) + runs));
     }
 }
 
@@ -712,7 +716,7 @@ void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
                           // Not Freeze_Play: the innings are scored on the pad, with no End Turn, Undo
                           // or hover box to lock; the clock and the keys stop as there.
                           if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           KeyPreview = false;
                           fraScore->hide();
                           fraEdit->hide();
@@ -724,7 +728,7 @@ void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
                   .hand_over =
                       [&] {
                           const GameEndAwards awards =
-                              game_.Game_End_Awards(end, Stats_Ticks<5>(), G.CPU_Level);
+                              game_.Game_End_Awards(end, Stats_Ticks<5>(), G_Cpu.CPU_Level);
                           Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
                       }});
 }
@@ -745,7 +749,8 @@ void frmBaseBall::Pad_Look(bool edit) {
 void frmBaseBall::lblNumP_Click(int row, int index) {
     const BaseballState& s = game_.state();
     if (busy_ || row < 1 || row > s.Number_Of_Players || index < 1 || index > s.Baseball_Inning) return;
-    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible())
+    if (!G_Game.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row ||
+        fraSettings->isVisible())
         return;
     HoldPlayerData = QString::number(row) + QString::number(index);
     Set_Up_Input_Box();
@@ -755,7 +760,8 @@ void frmBaseBall::lblScoreP_MouseDown(int row, int index, int button) {
     const BaseballState& s = game_.state();
     // The pad's target names the inning columns only; the total's digits take no correction.
     if (busy_ || button != 2 || index < 1 || index > 9) return;
-    if (!G.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row || fraSettings->isVisible())
+    if (!G_Game.Game_In_Progress || !s.Game_In_Progress || s.Current_Player != row ||
+        fraSettings->isVisible())
         return;
     HoldPlayerData = QString::number(row) + QString::number(index);
     Edit_Score_Baseball(index);
@@ -850,7 +856,7 @@ void frmBaseBall::Save_Game_Baseball() {
 
 bool frmBaseBall::Game_Running() const {
     // A game decided in extra innings still asks until the next START.
-    return G.Game_In_Progress || (G.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings);
+    return G_Game.Game_In_Progress || (G_Game.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings);
 }
 
 void Register_Baseball_Screen() {

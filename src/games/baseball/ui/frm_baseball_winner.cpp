@@ -6,7 +6,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
-#include "store/globals.h"
+#include "store/state_game.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -111,8 +111,9 @@ void frmBaseballWinner::optPlayer_Click(int index) {
 void frmBaseballWinner::lblOK_Click() {
     if (!lblOK->isEnabled()) return;
     for (int k = 1; k <= 4; ++k)
-        if (optPlayer[size_t(k)]->isChecked() && optPlayer[size_t(k)]->isEnabled()) G.Baseball_Winner = k;
-    if (G.Baseball_Winner == 0) return;
+        if (optPlayer[size_t(k)]->isChecked() && optPlayer[size_t(k)]->isEnabled())
+            G_Game.Baseball_Winner = k;
+    if (G_Game.Baseball_Winner == 0) return;
     closingByOk_ = true;
     Unload();
 }
@@ -124,9 +125,9 @@ void frmBaseballWinner::Form_Unload(bool& cancel) {
 
 int frmBaseballWinner::Choose_Winner(QWidget* owner, const std::array<QString, 5>& names,
                                      const std::array<bool, 5>& selectable) {
-    G.Baseball_Winner = 0;
+    G_Game.Baseball_Winner = 0;
     QPointer<QWidget> guard(owner);
-    for (int round = 0; round < 100 && G.Baseball_Winner < 1; ++round) {
+    for (int round = 0; round < 100 && G_Game.Baseball_Winner < 1; ++round) {
         auto* w = new frmBaseballWinner(guard ? guard.data() : nullptr);
         for (int k = 1; k <= 4; ++k) {
             w->optPlayer[size_t(k)]->setText(names[size_t(k)]);
@@ -136,5 +137,5 @@ int frmBaseballWinner::Choose_Winner(QWidget* owner, const std::array<QString, 5
         platform::ui::Show_Modal(w);
         if (Menus::Program_Ended()) break;
     }
-    return G.Baseball_Winner;
+    return G_Game.Baseball_Winner;
 }

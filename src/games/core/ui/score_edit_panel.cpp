@@ -5,7 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
+#include "store/state_colours.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -52,7 +52,7 @@ void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> ente
     keyboard->setAlignment(Qt::AlignCenter);
     // Until the theme paints it, the symbol has the theme's text colour already.
     QPalette text = keyboard->palette();
-    text.setColor(QPalette::WindowText, platform::ui::fromBgr(G.Color_Text));
+    text.setColor(QPalette::WindowText, platform::ui::fromBgr(G_Colours.Color_Text));
     keyboard->setPalette(text);
     // OK and the keyboard on its cap (the symbol with a little room on each side), centred as one row.
     constexpr int kOkWidth = 1500, kGap = 150;
@@ -68,7 +68,7 @@ void Score_Edit_Panel::Take_Box(Score_Entry_Box* box, std::function<void()> ente
 void Score_Edit_Panel::Paint_Keyboard_Cap() {
     keyboardCap->setStyleSheet(
         platform::ui::sheet(QStringLiteral("#keyboardCap { background: %1; border-radius: 6px; }")
-                                .arg(platform::ui::fromBgr(G.Color_Background).name())));
+                                .arg(platform::ui::fromBgr(G_Colours.Color_Background).name())));
 }
 
 bool Score_Edit_Panel::Opens_On(int button, bool editable, bool running) const {

@@ -8,8 +8,10 @@
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
 #include "store/players.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 #include "store/validation.h"
 
 #include <QComboBox>
@@ -18,7 +20,7 @@
 #include <QTimer>
 
 bool Sound_Unless_Muted(const TurnEffect& effect) {
-    return effect.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds;
+    return effect.kind != TurnEffect::Kind::Sound || !G_Sounds.Mute_Sounds;
 }
 
 bool Is_Screen_Key(int key) {
@@ -37,7 +39,7 @@ void Show_Header_Round(int round) {
 }
 
 bool ComputerGameScreen::End_Turn_Refused(bool running) const {
-    return turnBusy_ || !G.Game_In_Progress || fraSettings->isVisible() || !running;
+    return turnBusy_ || !G_Game.Game_In_Progress || fraSettings->isVisible() || !running;
 }
 
 void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure,
@@ -46,7 +48,7 @@ void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure,
     Busy_Scope busy(turnBusy_);
     if (failure == End_Turn_Failure::Gives_End_Turn_Back)
         Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), step,
-                               [this] { cmdNext->setEnabledState(G.Game_In_Progress); });
+                               [this] { cmdNext->setEnabledState(G_Game.Game_In_Progress); });
     else
         Trap_Errors(QStringLiteral("cmdNext_Click"), step);
 }
@@ -79,7 +81,7 @@ bool ComputerGameScreen::Throw_Computer_Darts(
     Busy_Scope busy(turnBusy_);
     const CPU_Player::Turn_Context context{this};
     for (int d = 1; d <= 3; ++d) {
-        if (!self || !G.Game_In_Progress) return false;
+        if (!self || !G_Game.Game_In_Progress) return false;
         if (!dart(context, d)) break;
     }
     return !self.isNull();
@@ -102,7 +104,7 @@ bool ComputerGameScreen::Hand_Turn_On(bool computer) {
                           Computers_Turn();
                       },
                       [&] {
-                          cmdNext->setEnabledState(G.Game_In_Progress);
+                          cmdNext->setEnabledState(G_Game.Game_In_Progress);
                           picMark->hide();
                       }});
 }
@@ -122,7 +124,7 @@ void ComputerGameScreen::Run_Start(int boxes, const bool& running,
                                    const std::function<void(bool loading)>& rest,
                                    const std::function<bool()>& newGame) {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
+        const bool loading = G_Saves.Loading_Save;
         if (Open_Start(
                 boxes, true, [&running] { return running; }, newGame))
             rest(loading);

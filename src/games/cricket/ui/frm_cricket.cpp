@@ -1,5 +1,10 @@
 #include "games/cricket/ui/frm_cricket.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
@@ -28,7 +33,6 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/records_check.h"
 #include "store/saves.h"
@@ -426,7 +430,7 @@ void frmCricket::Show_Thrower() {
 void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
     Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
         return !(e.kind == TurnEffect::Kind::Sound && e.sound == "Point up" &&
-                 (G.Mute_Sounds || G.Loading_Save));
+                 (G_Sounds.Mute_Sounds || G_Saves.Loading_Save));
     });
 }
 
@@ -434,7 +438,7 @@ void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
 
 bool frmCricket::Restore_From_Save() {
     return Restore_Saved([&] {
-        Restore_Cricket_Game(game_, G.Selected_Save);
+        Restore_Cricket_Game(game_, G_Saves.Selected_Save);
         for (int p = 1; p <= 2; ++p)
             cboPlayer[size_t(p)]->setEditText(Q(game_.state().Game_Player_Names[size_t(p)]));
     });
@@ -458,7 +462,7 @@ void frmCricket::lblStart_Click() {
         if (!Load_Dart_Styles(2)) return;
         for (size_t k = 1; k <= 3; ++k)
             lblDartValue[k]->clear();
-        G.Dart_Number = 1;
+        G_Game.Dart_Number = 1;
         Show_Board();
         Show_Thrower();
         imgArrow->show();
@@ -485,7 +489,7 @@ void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
 }
 
 void frmCricket::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     const CricketState& s = game_.state();
     CPU_Player::Cricket_Copy p1{}, p2{};
     for (size_t i = 0; i < 7; ++i) {
@@ -525,7 +529,7 @@ void frmCricket::cmdNext_Click() {
                       if (result.newRound) Set_Round_Caption();
                       Show_Thrower();
                       lblHide->hide();
-                      G.Dart_Number = 1;
+                      G_Game.Dart_Number = 1;
                       QCoreApplication::processEvents();
                   },
                   [&] {
@@ -550,7 +554,7 @@ void frmCricket::cmdNext_Click() {
                   },
                   [&] { QCoreApplication::processEvents(); },
                   [&] {
-                      cmdNext->setEnabledState(G.Game_In_Progress);
+                      cmdNext->setEnabledState(G_Game.Game_In_Progress);
                       picMark->hide();
                   }});
 }
@@ -572,7 +576,7 @@ void frmCricket::Game_Over() {
                           picNewMark->hide();
                           picNewScore->hide();
                           Publish_Cricket(game_);
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           Enable_Boxes();
                       },
                   .report =
@@ -598,7 +602,8 @@ void frmCricket::Game_Over() {
                           KeyPreview = true;
                           const QString winnerName = lblPlayer[size_t(winner)]->text();
                           const GameEndAwards awards = game_.Game_End_Awards(
-                              Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+                              Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true),
+                              G_Cpu.CPU_Level);
                           Award_Game_End(awards, {QString(), lblPlayer[1]->text(), lblPlayer[2]->text()},
                                          winnerName, QStringLiteral("Cricket"));
                       }});
@@ -609,7 +614,7 @@ void frmCricket::Game_Over() {
 void frmCricket::Save_Game_Cricket() {
     if (!game_.state().Game_In_Progress) return;
     const QString description = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
-    G.Input_Text = description;
+    G_Popup.Input_Text = description;
     File_IO::Save_Game_File(QStringLiteral("Cricket"), description,
                             Cricket_Save_Game_Lines(game_.Save_Data()),
                             QStringLiteral("Save_Game_Cricket in frmCricket"), platform::now());
@@ -627,7 +632,7 @@ CricketMark frmCricket::Palette_Mark(int order) {
 void frmCricket::picPlayer_MouseDown(int player, int index, int button) {
     if (button != 2 || fraSettings->isVisible() || !game_.state().Game_In_Progress) return;
     if (player != game_.state().Current_Player || index < 0 || index > 6) return;
-    G.Cricket_Edit_Index = index;
+    paletteTarget_ = index;
     Palette_Select(paletteSelected_);
     picNewMark->show();
     picNewMark->raise();
@@ -641,7 +646,7 @@ void frmCricket::Palette_Select(int order) {
 
 void frmCricket::Palette_Apply(int order) {
     Palette_Select(order);
-    if (game_.Set_Mark(G.Cricket_Edit_Index, Palette_Mark(order))) {
+    if (game_.Set_Mark(paletteTarget_, Palette_Mark(order))) {
         Publish_Cricket(game_);
         Show_Board();
     }
@@ -670,8 +675,8 @@ void frmCricket::Score_Edit_Enter() {
     const QString text = txtNewScore->text().trimmed();
     const double v = number_text::leadingNumber(S(text));
     if (v < 0 || v > 999) {
-        G.Message_Text = QStringLiteral("Value must be between 0 - 999.");
-        picNewScore->Refuse(G.Message_Text, QStringLiteral("Invalid Value"));
+        G_Popup.Message_Text = QStringLiteral("Value must be between 0 - 999.");
+        picNewScore->Refuse(G_Popup.Message_Text, QStringLiteral("Invalid Value"));
         return;
     }
     Score_Editing = true;

@@ -77,6 +77,7 @@ public:
     void Palette_Apply(int order);
     void Palette_Close();
     int Palette_Selected() const { return paletteSelected_; }
+    int Palette_Target() const { return paletteTarget_; } // target whose state the palette sets
 
     // ---- Score box ----------------------------------------------------------------------------
     // A button press on the score of `player`.
@@ -149,6 +150,7 @@ private:
     CricketGame game_;
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark
     int paletteSelected_ = 0;
+    int paletteTarget_ = 0; // 0..5 are 20..15, 6 the bull
 };
 
 // Registers the Cricket screen under its Games menu caption "Cricket".

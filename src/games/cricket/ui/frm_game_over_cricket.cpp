@@ -10,9 +10,14 @@
 #include "shell/ui/endgame_pictures.h"
 #include "shell/ui/frm_new_record.h"
 #include "shell/ui/popups.h"
-#include "store/globals.h"
 #include "store/saves.h"
 #include "store/sound_requests.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_pictures.h"
+#include "store/state_records.h"
+#include "store/state_sounds.h"
 #include "store/validation.h"
 
 #include <QFontMetrics>
@@ -261,9 +266,9 @@ frmGameOverCricket::Cells frmGameOverCricket::Make_Cells(int left, int width) {
 void frmGameOverCricket::Load_Rows() {
     // The saved games of the finished game go when the window opens.
     File_IO::Delete_Remembered_Saves();
-    winner_ = G.GameOver_Winner == 2 ? 2 : 1;
+    winner_ = G_Over.GameOver_Winner == 2 ? 2 : 1;
     for (int r = 1; r <= 2; ++r) {
-        const QString name = G.GameOver_Names[size_t(r)];
+        const QString name = G_Over.GameOver_Names[size_t(r)];
         QLabel* nameBox = lblGraphPlayer[size_t(r)];
         nameBox->setText(name);
         const double size = cc::Fit_Name([&](double s) { return measuredWidth(name, arial(s)); }, 26,
@@ -271,10 +276,10 @@ void frmGameOverCricket::Load_Rows() {
         nameBox->setFont(arial(size));
         placeTwips(nameBox, kNameLeft, kRowTop[size_t(r)], kNameWidth, 675);
         Show_Tick(r);
-        lblPlayerWins[size_t(r)]->setText(QString::number(G.GameOver_Wins[size_t(r)]));
-        lblPlayerLoses[size_t(r)]->setText(QString::number(G.GameOver_Losses[size_t(r)]));
+        lblPlayerWins[size_t(r)]->setText(QString::number(G_Over.GameOver_Wins[size_t(r)]));
+        lblPlayerLoses[size_t(r)]->setText(QString::number(G_Over.GameOver_Losses[size_t(r)]));
         lblPlayerAve[size_t(r)]->setText(
-            QString::fromStdString(cc::Number_Text(double(float(G.GameOver_Average[size_t(r)])))));
+            QString::fromStdString(cc::Number_Text(double(float(G_Over.GameOver_Average[size_t(r)])))));
 
         QLabel* rowName = lblPlayerPoints[size_t(r)];
         rowName->setText(name);
@@ -285,14 +290,14 @@ void frmGameOverCricket::Load_Rows() {
     }
     imgCheckMark->move(imgCheckMark->x(), px(kRowTop[size_t(winner_)]));
     imgCheckMark->raise();
-    lblClose->setTextColor(fromBgr(G.Color_Text));
+    lblClose->setTextColor(fromBgr(G_Colours.Color_Text));
     FirstTime = true;
     Create_Chart();
 }
 
 void frmGameOverCricket::Show_Tick(int r) {
-    const bool reserved = Validation::Is_Reserved_Name(G.GameOver_Names[size_t(r)], true);
-    const bool on = !reserved && G.GameOver_Stats_On[size_t(r)] == QLatin1String("on");
+    const bool reserved = Validation::Is_Reserved_Name(G_Over.GameOver_Names[size_t(r)], true);
+    const bool on = !reserved && G_Over.GameOver_Stats_On[size_t(r)] == QLatin1String("on");
     imgGameOverCheck[size_t(r)]->setPixmap(on ? Endgame::Pictures::Tick_On(px(600))
                                               : Endgame::Pictures::Tick_Off(px(600)));
     imgGameOverCheck[size_t(r)]->setEnabled(!reserved);
@@ -306,7 +311,7 @@ bool frmGameOverCricket::Tick_Shows_On(int row) const {
 
 void frmGameOverCricket::imgGameOverCheck_Click(int row) {
     if (row < 1 || row > 2 || !imgGameOverCheck[size_t(row)]->isEnabled()) return;
-    QString& entry = G.GameOver_Stats_On[size_t(row)];
+    QString& entry = G_Over.GameOver_Stats_On[size_t(row)];
     entry = Tick_Shows_On(row) ? QStringLiteral("off") : QStringLiteral("on");
     Show_Tick(row);
 }
@@ -387,13 +392,13 @@ void frmGameOverCricket::optType_Click(int index) {
 // ---- Activation, keys and closing ----------------------------------------------------------------
 
 void frmGameOverCricket::Form_Activate() {
-    lblClose->setTextColor(fromBgr(G.Color_Text));
+    lblClose->setTextColor(fromBgr(G_Colours.Color_Text));
     lblClose->setHot(false);
     lblTitleBack->setAutoFillBackground(true);
     QPalette p = lblTitleBack->palette();
-    p.setColor(QPalette::Window, fromBgr(G.Color_Background));
+    p.setColor(QPalette::Window, fromBgr(G_Colours.Color_Background));
     lblTitleBack->setPalette(p);
-    setColours(lblTitleText, fromBgr(G.Color_Text));
+    setColours(lblTitleText, fromBgr(G_Colours.Color_Text));
     lblClose->setEnabled(activating_ ? false : true);
     if (!activating_) picDecoyGraph->setFocus(Qt::OtherFocusReason);
 }
@@ -404,14 +409,14 @@ void frmGameOverCricket::Form_FirstActivate() {
     lblClose->setEnabled(false);
     platform::ui::Run_Steps(
         *this, {[&] {
-                    if (!G.Mute_Sounds)
+                    if (!G_Sounds.Mute_Sounds)
                         File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
                 },
                 [&] {
-                    if (G.New_Record_Count > 0) Show_Modal(new frmNewRecord(this));
+                    if (G_Records.New_Record_Count > 0) Show_Modal(new frmNewRecord(this));
                 },
                 [&] {
-                    if (G.Play_Victory_Song)
+                    if (G_Sounds.Play_Victory_Song)
                         Endgame::Play_Winning_Song(lblGraphPlayer[size_t(winner_)]->text());
                     activating_ = false;
                     lblClose->setEnabled(true);
@@ -425,7 +430,7 @@ bool frmGameOverCricket::Form_KeyDown(QKeyEvent& key) {
         return true;
     }
     if (key.key() == Qt::Key_Space) {
-        if (G.Play_Victory_Song) Endgame::Stop_Main_Player();
+        if (G_Sounds.Play_Victory_Song) Endgame::Stop_Main_Player();
         return true;
     }
     return false;
@@ -435,17 +440,17 @@ void frmGameOverCricket::lblClose_Click() {
     if (closing_ || activating_) return;
     closing_ = true;
     try {
-        G.New_Record_Count = 0;
+        G_Records.New_Record_Count = 0;
         Chart_Rounds_Drawn = 0;
         Unload();
-        if (G.Display_Interval == 99) Endgame::Show_Picture_Show();
+        if (G_Pictures.Display_Interval == 99) Endgame::Show_Picture_Show();
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("lblClose_Click"), QStringLiteral("frmGameOverCricket"), e);
     }
 }
 
 void frmGameOverCricket::Show_Game_Over_Cricket(std::vector<CricketChartColumn> rounds, QWidget* owner) {
-    auto* window = new frmGameOverCricket(std::move(rounds), owner ? owner : G.Current_Form);
+    auto* window = new frmGameOverCricket(std::move(rounds), owner ? owner : G_Game.Current_Form);
     window->centerOnOwner();
     Show_Modal(window);
 }

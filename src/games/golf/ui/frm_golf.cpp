@@ -1,5 +1,9 @@
 #include "games/golf/ui/frm_golf.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
@@ -28,7 +32,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/records_check.h"
 #include "store/sound_requests.h"
@@ -480,7 +483,7 @@ bool frmGolf::Picker_Open() const {
 
 bool frmGolf::Restore_From_Save() {
     return Restore_Saved([&] {
-        Restore_Golf_Game(game_, G.Selected_Save);
+        Restore_Golf_Game(game_, G_Saves.Selected_Save);
         const GolfState& s = game_.state();
         Show_Options(s.options);
         // The loaded players take the boxes; boxes beyond them are emptied so that no name from
@@ -528,7 +531,7 @@ void frmGolf::lblStart_Click() {
         if (!Load_Dart_Styles(s.Number_Of_Players)) return;
         Show_Thrower();
         KeyPreview = true;
-        G.Loading_Save = false;
+        G_Saves.Loading_Save = false;
         emit started();
         Set_Focus(picDecoy);
         if (!Name_Label_Is_Computer(s.Current_Player)) return;
@@ -629,7 +632,7 @@ void frmGolf::lblInput_Click(int stroke) {
 // ---- Finishing a hole --------------------------------------------------------------------------
 
 void frmGolf::Enter_Key() {
-    if (G.Current_Player == 0 || G.Sound_Playing) return;
+    if (G_Game.Current_Player == 0 || G_Sounds.Sound_Playing) return;
     if (!game_.state().Game_In_Progress) return;
     FinishingHole = true;
     const GolfOptions options = Options_From_Panel();
@@ -678,7 +681,7 @@ void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {
 // Not Throw_Computer_Darts: there is no Undo to lock, and after its three darts the computer writes
 // its stroke and finishes the hole itself.
 void frmGolf::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     QPointer<frmGolf> self(this);
     Busy_Scope busy(cpuBusy_);
     Publish_Golf(game_);
@@ -697,9 +700,9 @@ void frmGolf::Computers_Turn() {
 }
 
 void frmGolf::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
-    if (t.number != G.Golf_Hole) G.Last_Throw_Ring = 5;
-    if (G.Current_Player >= 1 && G.Current_Player <= 4)
-        Set_Hole_Cell(G.Current_Player, G.Golf_Hole, QString::number(G.Last_Throw_Ring));
+    if (t.number != G_Game.Golf_Hole) G_Cpu.Last_Throw_Ring = 5;
+    if (G_Game.Current_Player >= 1 && G_Game.Current_Player <= 4)
+        Set_Hole_Cell(G_Game.Current_Player, G_Game.Golf_Hole, QString::number(G_Cpu.Last_Throw_Ring));
 }
 
 void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
@@ -718,7 +721,7 @@ void frmGolf::Game_Over() {
                           // Not Freeze_Play: the card has no End Turn, Undo or hover box to lock; the
                           // clock and the keys stop as there.
                           if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           KeyPreview = false;
                           Close_Pickers();
                           Publish_Golf(game_);
@@ -744,7 +747,7 @@ void frmGolf::Game_Over() {
                       [&] {
                           // The finished card stays as it was played: the rows of slots that did not
                           // play stay hidden until the next START lays the card out again.
-                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G.CPU_Level);
+                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G_Cpu.CPU_Level);
                           std::vector<std::string> names(s.Game_Player_Names.begin(),
                                                          s.Game_Player_Names.end());
                           Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));

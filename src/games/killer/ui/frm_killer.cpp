@@ -1,5 +1,9 @@
 #include "games/killer/ui/frm_killer.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
@@ -29,7 +33,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
 #include "store/validation.h"
@@ -639,7 +642,7 @@ void frmKiller::Set_Round_Caption() {
 
 bool frmKiller::Restore_From_Save() {
     return Restore_Saved([&] {
-        Restore_Killer_Game(game_, G.Selected_Save);
+        Restore_Killer_Game(game_, G_Saves.Selected_Save);
         Panel_From_Game();
     });
 }
@@ -649,47 +652,48 @@ bool frmKiller::Restore_From_Save() {
 // boxes in the order of a random start; a saved game that could not be opened shows the panel by
 // Show_Settings, which also raises it above the board.
 void frmKiller::lblStart_Click() {
-    Trap_Errors(
-        QStringLiteral("lblStart_Click"),
-        {[&] { return !turnBusy_; }, [&] { return G.Loading_Save ? Start_Saved_Game() : Start_From_Panel(); },
-         [&] { return Hide_Settings_For_Start(); },
-         [&] {
-             gameShell().Stop_Victory_Song();
-             const KillerState& s = game_.state();
-             Publish_Killer(game_);
-             lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
-                                                          : QStringLiteral("Hits Left"));
-             return Offer_Profiles(s.Number_Of_Players);
-         },
-         [&] {
-             for (int i = 1; i <= Killer_Max_Players; ++i) {
-                 lblPlayer[size_t(i)]->hide();
-                 lblPlayerScore[size_t(i)]->hide();
-                 lblKiller[size_t(i)]->hide();
-                 lblLivesLeft[size_t(i)]->hide();
-             }
-             const KillerState& s = game_.state();
-             for (int i = 1; i <= s.Number_Of_Players; ++i)
-                 if (!Run_Steps({[&] {
-                         Show_Player_Name(i);
-                         lblPlayerScore[size_t(i)]->setText(QString::number(s.Kill_Number[size_t(i)]));
-                         lblPlayerScore[size_t(i)]->show();
-                         Show_Player_Row(i);
-                         File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
-                     }}))
-                     return false;
-             return true;
-         },
-         [&] {
-             Size_Scroll();
-             lstHistory->clear();
-             Set_Round_Caption();
-             G.Loading_Save = false;
-             KeyPreview = true;
-             emit started();
-             Begin_Turn();
-         },
-         [&] { Set_Focus(picDecoy); }});
+    Trap_Errors(QStringLiteral("lblStart_Click"),
+                {[&] { return !turnBusy_; },
+                 [&] { return G_Saves.Loading_Save ? Start_Saved_Game() : Start_From_Panel(); },
+                 [&] { return Hide_Settings_For_Start(); },
+                 [&] {
+                     gameShell().Stop_Victory_Song();
+                     const KillerState& s = game_.state();
+                     Publish_Killer(game_);
+                     lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
+                                                                  : QStringLiteral("Hits Left"));
+                     return Offer_Profiles(s.Number_Of_Players);
+                 },
+                 [&] {
+                     for (int i = 1; i <= Killer_Max_Players; ++i) {
+                         lblPlayer[size_t(i)]->hide();
+                         lblPlayerScore[size_t(i)]->hide();
+                         lblKiller[size_t(i)]->hide();
+                         lblLivesLeft[size_t(i)]->hide();
+                     }
+                     const KillerState& s = game_.state();
+                     for (int i = 1; i <= s.Number_Of_Players; ++i)
+                         if (!Run_Steps({[&] {
+                                 Show_Player_Name(i);
+                                 lblPlayerScore[size_t(i)]->setText(
+                                     QString::number(s.Kill_Number[size_t(i)]));
+                                 lblPlayerScore[size_t(i)]->show();
+                                 Show_Player_Row(i);
+                                 File_IO::Get_Dart_Style(i, lblPlayer[size_t(i)]->text());
+                             }}))
+                             return false;
+                     return true;
+                 },
+                 [&] {
+                     Size_Scroll();
+                     lstHistory->clear();
+                     Set_Round_Caption();
+                     G_Saves.Loading_Save = false;
+                     KeyPreview = true;
+                     emit started();
+                     Begin_Turn();
+                 },
+                 [&] { Set_Focus(picDecoy); }});
 }
 
 bool frmKiller::Start_Saved_Game() {
@@ -714,8 +718,8 @@ bool frmKiller::Start_From_Panel() {
              check = game_.Start_New_Game(Panel_Options(), typed, numbers, chkRandomizeStart->isChecked(),
                                           [] { return platform::Rnd(); });
              if (check.message.empty()) return;
-             G.Message_Text = Q(check.message);
-             Menus::Message_Popup(G.Message_Text, QStringLiteral("Player Numbers"), Message_Kind::OK,
+             G_Popup.Message_Text = Q(check.message);
+             Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Player Numbers"), Message_Kind::OK,
                                   QStringLiteral("Yellow"), 14);
          },
          [&] {
@@ -759,7 +763,7 @@ void frmKiller::Begin_Turn() {
     Load_Thrown_Darts(cp);
     for (size_t k = 1; k <= 3; ++k)
         lblDartValue[k]->clear();
-    G.Dart_Number = 1;
+    G_Game.Dart_Number = 1;
     Set_Dart_Image(cp);
     cmdNext->setEnabledState(true);
     picMark->hide();
@@ -782,13 +786,13 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmKiller::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         if (!game_.state().Game_In_Progress) return false;
         // Each dart has landed before the next target is chosen.
         const std::optional<KillerAim> aim = game_.CPU_Aim();
         if (!aim) return false;
-        const int zone = aim->ring == 'T' ? G.T_Zone : G.D_Zone;
+        const int zone = aim->ring == 'T' ? G_Cpu.T_Zone : G_Cpu.D_Zone;
         CPU_Player::Throw_At(context, Q(aim->target), zone, d);
         return true;
     });
@@ -842,7 +846,7 @@ void frmKiller::Game_Over() {
                  {.freeze =
                       [&] {
                           Freeze_Play();
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           Publish_Killer(game_);
                       },
                   // The end-of-game table and the record check ("Most Lives Taken"), for every

@@ -1,5 +1,10 @@
 #include "games/pint_battle/ui/frm_pint_battle.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
+#include "store/state_window.h"
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
@@ -29,7 +34,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/saves.h"
 #include "store/sound_requests.h"
@@ -179,7 +183,7 @@ void Pint_Picture::mouseReleaseEvent(QMouseEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
-    Move(int(G.Main_Left), int(G.Main_Top), 28770, 16170);
+    Move(int(G_Window.Main_Left), int(G_Window.Main_Top), 28770, 16170);
     setMouseTracking(true);
     imgDartBoard->Move(240, 1320);
     buildChalkBoard();
@@ -569,7 +573,7 @@ void frmPintBattle::Show_Turn() {
         Clear_Row(k);
         lblTarget[size_t(k)]->show();
     }
-    G.Dart_Number = 1;
+    G_Game.Dart_Number = 1;
     Check_Duplicates();
     Place_Arrow();
 }
@@ -630,7 +634,7 @@ bool frmPintBattle::Adjuster_Open() const {
 }
 
 void frmPintBattle::imgBeer_MouseDown(int index, int button) {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     if (index == game_.state().Current_Player && button == 2 && !fraSettings->isVisible()) {
         imgPintGlass_MouseDown(2);
         return;
@@ -639,7 +643,7 @@ void frmPintBattle::imgBeer_MouseDown(int index, int button) {
 }
 
 void frmPintBattle::imgPintGlass_MouseDown(int button) {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     if (button != 2) {
         Close_Adjuster();
         return;
@@ -701,7 +705,7 @@ void frmPintBattle::Hover_Buttons(int which) {
 
 bool frmPintBattle::Restore_From_Save() {
     return Restore_Saved([&] {
-        Restore_Pint_Game(game_, G.Selected_Save, [] { return platform::Rnd(); });
+        Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
         Set_Panel_Options(game_.state().options);
         for (int p = 1; p <= 2; ++p)
             cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
@@ -735,15 +739,15 @@ void frmPintBattle::lblStart_Click() {
             cmdNext->setEnabledState(true);
             cmdErase->setEnabledState(true);
             KeyPreview = true;
-            G.Game_In_Progress = true;
+            G_Game.Game_In_Progress = true;
             Start_Play(Is_Computer(s.Current_Player), true);
         },
         // A new game needs a marks value in range; the panel comes back with its box chosen.
         [&] {
             if (PintGame::Mark_Count_Of(Panel_Options()) != 0) return true;
-            G.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
+            G_Popup.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
             Run_Steps({[&] {
-                           Menus::Message_Popup(G.Message_Text, QStringLiteral("Invalid Value"),
+                           Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Invalid Value"),
                                                 Message_Kind::OK, QStringLiteral("Blue"), 14);
                        },
                        [&] {
@@ -777,22 +781,22 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmPintBattle::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     const bool done = Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
         return true;
     });
-    if (done) cmdNext->setEnabledState(G.Game_In_Progress);
+    if (done) cmdNext->setEnabledState(G_Game.Game_In_Progress);
 }
 
 // Not Undo_Dart: the screen has no dart value labels; the dart's row of strokes goes and the dart
 // count goes back to that dart.
 void frmPintBattle::cmdErase_Click() {
     if (Undo_Refused()) return;
-    if (G.Dart_Number <= 1) return;
+    if (G_Game.Dart_Number <= 1) return;
     const int d = game_.Undo();
     if (d < 1) return;
-    G.Dart_Number = d;
+    G_Game.Dart_Number = d;
     Clear_Row(d);
     imgBarrel[size_t(d)]->hide();
     imgShaft[size_t(d)]->hide();
@@ -817,9 +821,9 @@ void frmPintBattle::cmdNext_Click() {
                           return false;
                       }
                       if (!result.lastChanceMessage) return true;
-                      G.Message_Text = QStringLiteral("This is your last chance to tie.");
-                      Menus::Message_Popup(G.Message_Text, QStringLiteral("Last Chance"), Message_Kind::OK,
-                                           QStringLiteral("Blue"), 14);
+                      G_Popup.Message_Text = QStringLiteral("This is your last chance to tie.");
+                      Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Last Chance"),
+                                           Message_Kind::OK, QStringLiteral("Blue"), 14);
                       return true;
                   },
                   [&] {
@@ -838,12 +842,12 @@ void frmPintBattle::Game_Over(const PintEnd& end) {
                           Freeze_Play();
                           tmrPointer->stop();
                           imgArrow->move(imgArrow->x(), px(kArrowRest));
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           tmrNumbers->stop();
                           for (size_t k = 1; k <= 3; ++k)
                               lblTarget[k]->hide();
                           Publish_Pint(game_);
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                       },
                   // The end-of-game table and (for a winner other than the computer) records.
                   .report = [&] { return Pint_Game_Over_Report(game_, end); },
@@ -853,7 +857,7 @@ void frmPintBattle::Game_Over(const PintEnd& end) {
                           Run_Steps({[&] { QCoreApplication::processEvents(); },
                                      [&] {
                                          const GameEndAwards awards =
-                                             game_.Game_End_Awards(end, Stats_Ticks<3>(), G.CPU_Level);
+                                             game_.Game_End_Awards(end, Stats_Ticks<3>(), G_Cpu.CPU_Level);
                                          Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
                                      }});
                       }});
@@ -863,7 +867,7 @@ void frmPintBattle::Game_Over(const PintEnd& end) {
 
 void frmPintBattle::Save_Game_PintBattle() {
     if (!game_.state().Game_In_Progress) return;
-    G.Input_Text = Pint_Save_Description(game_);
+    G_Popup.Input_Text = Pint_Save_Description(game_);
     ::Save_Game_PintBattle(game_, platform::now());
 }
 

@@ -4,6 +4,7 @@
 #include "games/pint_battle/pint_settings.h"
 #include "shell/ui/defaults_panel.h"
 #include "shell/ui/popups.h"
+#include "store/state_defaults.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,7 +55,7 @@ void Build_Pint_Panel(Menus::Defaults_Panel& p) {
         ->setStyleSheet(QStringLiteral("color: #aab9eb;"));
 
     p.On_Option(countName, [&p, count, custom](int i) {
-        count.place(G) = count.Value_At(i);
+        count.place(G_Defaults) = count.Value_At(i);
         if (i != 4)
             p.Changed();
         else if (p.Visible() && !p.Loading())

@@ -1,5 +1,11 @@
 #include "games/shanghai/ui/frm_shanghai.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_game_over.h"
+#include "store/state_popup.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
@@ -28,7 +34,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/records_check.h"
 #include "store/saves.h"
@@ -480,14 +485,14 @@ void frmShanghai::Set_Round_Caption() {
 
 void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind) {
     Run_Effects_In_Order(effects, kSection, [kind](const TurnEffect& e) {
-        return e.kind == kind && (e.kind != TurnEffect::Kind::Sound || !G.Mute_Sounds);
+        return e.kind == kind && (e.kind != TurnEffect::Kind::Sound || !G_Sounds.Mute_Sounds);
     });
 }
 
 // ---- START --------------------------------------------------------------------------------------
 
 bool frmShanghai::Restore_From_Save() {
-    if (!Restore_Saved([&] { Restore_Shanghai_Game(game_, G.Selected_Save); })) return false;
+    if (!Restore_Saved([&] { Restore_Shanghai_Game(game_, G_Saves.Selected_Save); })) return false;
     const ShanghaiState& s = game_.state();
     Show_Options(s.options);
     // Boxes after the saved players are emptied, so that only the saved players resume.
@@ -529,7 +534,7 @@ void frmShanghai::lblStart_Click() {
         lblShooting->show();
         for (std::size_t k = 1; k <= 3; ++k)
             lblDartValue[k]->clear();
-        G.Dart_Number = 1;
+        G_Game.Dart_Number = 1;
         KeyPreview = true;
         cmdErase->setEnabledState(true);
         cmdNext->setEnabledState(true);
@@ -549,7 +554,7 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
 }
 
 void frmShanghai::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
         return true;
@@ -581,7 +586,7 @@ void frmShanghai::cmdNext_Click() {
                               imgFlight[k]->hide();
                           }
                           picMark->hide();
-                          G.Game_In_Progress = false;
+                          G_Game.Game_In_Progress = false;
                           Show_Rows();
                           imgShanghai->show();
                           imgShanghai->raise();
@@ -605,7 +610,7 @@ void frmShanghai::cmdNext_Click() {
                           Show_Thrower();
                           for (std::size_t k = 1; k <= 3; ++k)
                               lblDartValue[k]->clear();
-                          G.Dart_Number = 1;
+                          G_Game.Dart_Number = 1;
                       }
                       Run_Effects(r.effects, TurnEffect::Kind::Sound);
                       return true;
@@ -624,45 +629,46 @@ void frmShanghai::cmdNext_Click() {
 
 void frmShanghai::Game_Over_Shanghai(int) {
     const ShanghaiState& s = game_.state();
-    Run_Game_End(
-        QStringLiteral("Game_Over_Shanghai"),
-        {.freeze =
-             [&] {
-                 Freeze_Play();
-                 lblShooting->hide();
-                 Publish_Shanghai(game_);
-                 G.Game_In_Progress = false;
-             },
-         .report =
-             [&] {
-                 Game_Over_Report report;
-                 report.rows = over_.rows;
-                 report.winner = over_.tie ? -1 : over_.winner;
-                 report.statCaption = QStringLiteral("MPR");
-                 report.checkRecords = over_.checkRecords;
-                 report.recordHolder = over_.winner;
-                 report.statsWord = QString::fromUtf8(Shanghai_Descriptor.stats_word);
-                 if (report.checkRecords) {
-                     report.records = Record_Screen_Of(s.Game_Player_Names);
-                     for (size_t p = 1; p < report.records.Values.size(); ++p)
-                         report.records.Values[p] = Shanghai_Record_Values(
-                             s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
-                 }
-                 return report;
-             },
-         .window = {},
-         .hand_over =
-             [&] {
-                 std::array<bool, 16> statsOn{};
-                 for (int i = 1; i <= s.Number_Of_Players; ++i)
-                     statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
-                 // The names lose the current player's look.
-                 Show_Rows();
-                 const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
-                 std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
-                 Run_Steps({[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); },
-                            [&] { Set_Focus(picDecoy); }});
-             }});
+    Run_Game_End(QStringLiteral("Game_Over_Shanghai"),
+                 {.freeze =
+                      [&] {
+                          Freeze_Play();
+                          lblShooting->hide();
+                          Publish_Shanghai(game_);
+                          G_Game.Game_In_Progress = false;
+                      },
+                  .report =
+                      [&] {
+                          Game_Over_Report report;
+                          report.rows = over_.rows;
+                          report.winner = over_.tie ? -1 : over_.winner;
+                          report.statCaption = QStringLiteral("MPR");
+                          report.checkRecords = over_.checkRecords;
+                          report.recordHolder = over_.winner;
+                          report.statsWord = QString::fromUtf8(Shanghai_Descriptor.stats_word);
+                          if (report.checkRecords) {
+                              report.records = Record_Screen_Of(s.Game_Player_Names);
+                              for (size_t p = 1; p < report.records.Values.size(); ++p)
+                                  report.records.Values[p] = Shanghai_Record_Values(
+                                      s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
+                          }
+                          return report;
+                      },
+                  .window = {},
+                  .hand_over =
+                      [&] {
+                          std::array<bool, 16> statsOn{};
+                          for (int i = 1; i <= s.Number_Of_Players; ++i)
+                              statsOn[std::size_t(i)] =
+                                  G_Over.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
+                          // The names lose the current player's look.
+                          Show_Rows();
+                          const GameEndPlan plan = game_.Game_End(statsOn, G_Cpu.CPU_Level);
+                          std::vector<std::string> names(s.Game_Player_Names.begin(),
+                                                         s.Game_Player_Names.end());
+                          Run_Steps({[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); },
+                                     [&] { Set_Focus(picDecoy); }});
+                      }});
 }
 
 // ---- Saved games --------------------------------------------------------------------------------
@@ -737,8 +743,8 @@ void frmShanghai::cmdScoreOK_Click() {
     }
     const ShanghaiEdit edit = game_.Edit_Score(S(text));
     if (edit == ShanghaiEdit::Refused) {
-        G.Message_Text = QStringLiteral("Value must be between -999 - 9999.");
-        picNewScore->Refuse(G.Message_Text, QStringLiteral("Invalid Value"));
+        G_Popup.Message_Text = QStringLiteral("Value must be between -999 - 9999.");
+        picNewScore->Refuse(G_Popup.Message_Text, QStringLiteral("Invalid Value"));
         return;
     }
     Publish_Shanghai(game_);

@@ -1,5 +1,11 @@
 #include "games/x01/ui/frm_01.h"
 #include "board/ui/screen_text.h"
+#include "store/state_computer.h"
+#include "store/state_game.h"
+#include "store/state_popup.h"
+#include "store/state_records.h"
+#include "store/state_saves.h"
+#include "store/state_sounds.h"
 
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
@@ -32,7 +38,6 @@
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/achievements_file.h"
-#include "store/globals.h"
 #include "store/players.h"
 #include "store/records_check.h"
 #include "store/saves.h"
@@ -417,9 +422,9 @@ void frm01::buildEditAndChart() {
 // ---- Settings panel -----------------------------------------------------------------------------
 
 void frm01::Apply_Defaults() {
-    for (auto& name : G.Game_Player_Names)
+    for (auto& name : G_Game.Game_Player_Names)
         name.clear();
-    G.Number_Of_Players = 2;
+    G_Game.Number_Of_Players = 2;
     const QString digits = QString::number(X01_Defaults().Start_Value);
     const int index = digits.isEmpty() ? -1 : digits.at(0).digitValue() - 1;
     if (X01_Defaults().Start_Value > 0 && index >= 0 && index < cbo01->count()) cbo01->setCurrentIndex(index);
@@ -444,7 +449,7 @@ void frm01::optGameType_Click(int index) {
     cboSets->setEnabled(index == 3);
     // Changing the kind of match stops a running game.
     game_.Stop();
-    G.Game_In_Progress = false;
+    G_Game.Game_In_Progress = false;
     Set_Focus(picDecoy);
 }
 
@@ -482,7 +487,7 @@ void frm01::Show_Options(const X01Options& o) {
 
 bool frm01::Restore_From_Save() {
     return Restore_Saved([&] {
-        const X01Game::StartReport report = Restore_X01_Game(game_, G.Selected_Save);
+        const X01Game::StartReport report = Restore_X01_Game(game_, G_Saves.Selected_Save);
         Show_Options(game_.state().options);
         for (int i = 1; i <= 4; ++i)
             cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
@@ -492,9 +497,9 @@ bool frm01::Restore_From_Save() {
 // Not Run_Start: the next leg of a match starts by the same START without the player-box check.
 void frm01::lblStart_Click() {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G.Loading_Save;
+        const bool loading = G_Saves.Loading_Save;
         const bool nextLeg = Next_Leg;
-        if (!Open_Start(4, !nextLeg, [] { return G.Game_In_Progress; })) return;
+        if (!Open_Start(4, !nextLeg, [] { return G_Game.Game_In_Progress; })) return;
         picNewScore->hide();
         KeyPreview = true;
 
@@ -504,11 +509,11 @@ void frm01::lblStart_Click() {
             gameShell().Stop_Victory_Song();
             const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
             if (report.twoPlayersOnly) {
-                G.Message_Text =
+                G_Popup.Message_Text =
                     QStringLiteral("Playing with Legs is a 2 player game only.\r\nPlease select 'One Game "
                                    "Only'\r\nif you want more players.");
                 if (!Run_Steps({[&] {
-                        Menus::Message_Popup(G.Message_Text, QStringLiteral("2 Players Only"),
+                        Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("2 Players Only"),
                                              Message_Kind::OK, QStringLiteral("Yellow"), 16);
                     }}))
                     return;
@@ -522,9 +527,9 @@ void frm01::lblStart_Click() {
         if (!Offer_Profiles(4)) return;
         Run_Steps({[&] { Show_Start(); },
                    [&] {
-                       G.Loading_Save = false;
+                       G_Saves.Loading_Save = false;
                        emit started();
-                       if (!Is_Computer(G.Current_Player)) {
+                       if (!Is_Computer(G_Game.Current_Player)) {
                            Show_Board_For(false);
                            return;
                        }
@@ -581,7 +586,7 @@ void frm01::Show_Start() {
     Load_Thrown_Darts(s.Current_Player);
     for (std::size_t k = 1; k <= 3; ++k)
         lblDartValue[k]->clear();
-    G.Dart_Number = 1;
+    G_Game.Dart_Number = 1;
     UpdateDisplay(0);
     imgArrow->show();
     imgArrow->raise();
@@ -612,7 +617,7 @@ void frm01::Place_Name(int i) {
 }
 
 void frm01::Place_Arrow() {
-    const int p = std::clamp(G.Current_Player, 1, 4);
+    const int p = std::clamp(G_Game.Current_Player, 1, 4);
     QLabel* name = lblPlayer[std::size_t(p)];
     imgArrow->move(name->x() + name->width() / 2 - imgArrow->width() / 2, px(kArrowRest));
 }
@@ -685,7 +690,7 @@ void frm01::Set_Dart_Value(int dart, const QString& mark) {
 }
 
 void frm01::Computers_Turn() {
-    if (!G.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int m) {
         const QString target = Computer_Target(m);
         CPU_Player::x01_AI(context, m, target);
@@ -779,7 +784,7 @@ void frm01::Run_Effects(const std::vector<TurnEffect>& effects) {
     // A scoreless turn always asks (the player stays silent while muted); the other sounds only when
     // sounds are on.
     Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
-        return e.kind != TurnEffect::Kind::Sound || e.sound.find(" 0 Points") == 0 || !G.Mute_Sounds;
+        return e.kind != TurnEffect::Kind::Sound || e.sound.find(" 0 Points") == 0 || !G_Sounds.Mute_Sounds;
     });
 }
 
@@ -812,16 +817,16 @@ void frm01::UpdateDisplay(int thrower) {
 
 void frm01::Prepare_Turn() {
     Run_Steps({[&] {
-                   Load_Thrown_Darts(G.Current_Player);
+                   Load_Thrown_Darts(G_Game.Current_Player);
                    for (std::size_t k = 1; k <= 3; ++k)
                        lblDartValue[k]->clear();
-                   G.Dart_Number = 1;
+                   G_Game.Dart_Number = 1;
                    QCoreApplication::processEvents();
                },
                [&] {
                    cmdErase->setEnabledState(true);
                    Show_Board_For(false);
-                   if (Is_Computer(G.Current_Player)) {
+                   if (Is_Computer(G_Game.Current_Player)) {
                        Show_Board_For(true);
                        cmdErase->setEnabledState(false);
                        Dartboard::Reset_Mark(*this);
@@ -872,12 +877,12 @@ void frm01::cmdNext_Click() {
                       // A scoreless or bust turn shows its scores once its sounds have played.
                       if (result.kind == X01TurnKind::Scoreless || result.kind == X01TurnKind::Bust)
                           UpdateDisplay(result.player);
-                      if (G.Game_In_Progress && game_.state().LegNumber == legBefore &&
+                      if (G_Game.Game_In_Progress && game_.state().LegNumber == legBefore &&
                           result.kind != X01TurnKind::Unreadable && result.kind != X01TurnKind::NotRunning)
                           Prepare_Turn();
                   },
                   [&] {
-                      if (G.Game_In_Progress) cmdNext->setEnabledState(true);
+                      if (G_Game.Game_In_Progress) cmdNext->setEnabledState(true);
                       picMark->Move(picMark->Left(), -1000);
                       picMark->hide();
                   }});
@@ -933,11 +938,11 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
                                      },
                                      [&] {
                                          if (!matchOver) {
-                                             if (G.New_Record_Count > 0)
+                                             if (G_Records.New_Record_Count > 0)
                                                  platform::ui::Show_Modal(new frmNewRecord(this));
                                              return;
                                          }
-                                         G.Game_In_Progress = false;
+                                         G_Game.Game_In_Progress = false;
                                          Header_Stop_Clock();
                                          frmGameOver::Show_Game_Over(this);
                                      }});
@@ -958,7 +963,7 @@ void frm01::Save_Leg_Stats(const X01LegResult& leg) {
     Trap_Errors(QStringLiteral("Save_Leg_Stats"), [&] {
         const QString winnerName = lblPlayer[std::size_t(std::clamp(leg.winner, 1, 4))]->text();
         const GameEndAwards awards = game_.Leg_Awards(
-            leg, Stats_Ticks<5>(), Validation::Is_Reserved_Name(winnerName, true), G.CPU_Level);
+            leg, Stats_Ticks<5>(), Validation::Is_Reserved_Name(winnerName, true), G_Cpu.CPU_Level);
         std::vector<QString> names{QString()};
         for (int i = 1; i <= 4; ++i)
             names.push_back(lblPlayer[std::size_t(i)]->text());
@@ -971,7 +976,7 @@ void frm01::Save_Leg_Stats(const X01LegResult& leg) {
 void frm01::Save_Game_01() {
     if (!game_.state().Game_In_Progress) return;
     const QString description = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
-    G.Input_Text = description;
+    G_Popup.Input_Text = description;
     File_IO::Save_Game_File(QStringLiteral("01"), description, X01_Save_Game_Lines(game_.Save_Data()),
                             QStringLiteral("Save_Game_01 in frm01"));
 }
@@ -979,7 +984,7 @@ void frm01::Save_Game_01() {
 // ---- Score edit box ---------------------------------------------------------------------------------
 
 void frm01::Score_Row_MouseDown(int player, int row, int button) {
-    if (picNewScore->Opens_On(button, game_.Can_Edit_Row(player, row), G.Game_In_Progress)) {
+    if (picNewScore->Opens_On(button, game_.Can_Edit_Row(player, row), G_Game.Game_In_Progress)) {
         const int centre = kColumnCentre[std::size_t(player)];
         EditIndex = row;
         picNewScore->Open_At(std::clamp(centre - 1500, 300, 11000), 5200, game_.Player_Score(player));

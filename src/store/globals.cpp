@@ -1,3 +1,0 @@
-#include "store/globals.h"
-
-Globals G;
