@@ -51,6 +51,11 @@ template <typename Fits> std::optional<int> First_Index(Fits fits) {
 
 } // namespace
 
+Cricket_Forecast& Forecast() {
+    static Cricket_Forecast forecast;
+    return forecast;
+}
+
 bool Is_Cricket_Closed(const QString& state) {
     return state.endsWith(QLatin1String("Closed"));
 }
@@ -100,7 +105,7 @@ void Update_Cricket_Marks(Cricket_Copy& own, const Cricket_Copy& opponent, const
         }
     }
     if (extra > 0 && !Is_Cricket_Closed(opponent[index]))
-        G_Cpu.CPU_Projected_Score += extra * Index_Number(index);
+        Forecast().CPU_Projected_Score += extra * Index_Number(index);
 }
 
 std::optional<Throw_Result> Throw_At_Cricket_Target(const Turn_Context& context, Cricket_Copy& own,
@@ -117,7 +122,8 @@ std::optional<Throw_Result> Throw_At_Cricket_Target(const Turn_Context& context,
 std::optional<Throw_Result> Choose_Cricket_Target(const Turn_Context& context, Cricket_Copy& own,
                                                   const Cricket_Copy& opponent, int opponent_score,
                                                   int dart) {
-    const auto choice = Cricket_Target_Choice(own, opponent, G_Cpu.CPU_Projected_Score, opponent_score, dart);
+    const auto choice =
+        Cricket_Target_Choice(own, opponent, Forecast().CPU_Projected_Score, opponent_score, dart);
     if (!choice) return std::nullopt;
     return Throw_At_Cricket_Target(context, own, opponent, choice->index, choice->letter, dart);
 }
@@ -129,16 +135,17 @@ int Score_Label_Value(const QString& caption) {
 void Begin_Cricket_Turn(const Cricket_Copy& states_p1, const Cricket_Copy& states_p2,
                         const QString& own_score_caption) {
     for (int i = 0; i <= kBull; ++i) {
-        G_Cpu.CPU_Copy_P1[i] = states_p1[i];
-        G_Cpu.CPU_Copy_P2[i] = states_p2[i];
+        Forecast().CPU_Copy_P1[i] = states_p1[i];
+        Forecast().CPU_Copy_P2[i] = states_p2[i];
     }
-    G_Cpu.CPU_Projected_Score = Score_Label_Value(own_score_caption);
+    Forecast().CPU_Projected_Score = Score_Label_Value(own_score_caption);
 }
 
 std::optional<Throw_Result> Cricket_AI(const Turn_Context& context, int dart, int opponent_score) {
     if (G_Game.Current_Player != 1 && G_Game.Current_Player != 2) return std::nullopt;
-    Cricket_Copy& own = G_Game.Current_Player == 1 ? G_Cpu.CPU_Copy_P1 : G_Cpu.CPU_Copy_P2;
-    const Cricket_Copy& opponent = G_Game.Current_Player == 1 ? G_Cpu.CPU_Copy_P2 : G_Cpu.CPU_Copy_P1;
+    Cricket_Copy& own = G_Game.Current_Player == 1 ? Forecast().CPU_Copy_P1 : Forecast().CPU_Copy_P2;
+    const Cricket_Copy& opponent =
+        G_Game.Current_Player == 1 ? Forecast().CPU_Copy_P2 : Forecast().CPU_Copy_P1;
     try {
         return Choose_Cricket_Target(context, own, opponent, opponent_score, dart);
     } catch (const AppError& e) {

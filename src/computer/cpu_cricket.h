@@ -16,6 +16,15 @@ namespace CPU_Player {
 
 using Cricket_Copy = std::array<QString, 11>;
 
+// The forecast of the computer's Cricket turn: the working copies of the mark states (0..6 used)
+// and the projected score, from the start of the turn to its last dart.
+struct Cricket_Forecast {
+    Cricket_Copy CPU_Copy_P1{};
+    Cricket_Copy CPU_Copy_P2{};
+    int CPU_Projected_Score = 0;
+};
+Cricket_Forecast& Forecast();
+
 // A state counts as closed when it ends in "Closed".
 bool Is_Cricket_Closed(const QString& state);
 

@@ -6,7 +6,6 @@
 #include "store/games.h"
 #include "store/players_hooks.h"
 #include "store/safe_names.h"
-#include "store/state_saves.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +32,11 @@ QString oneLine(const QString& text) {
 }
 
 } // namespace
+
+Remembered_Saves& Remembered() {
+    static Remembered_Saves saves;
+    return saves;
+}
 
 std::function<QString()>& Current_Form_Name_Hook() {
     static std::function<QString()> hook;
@@ -110,23 +114,23 @@ bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, 
 
 void Remember_Save_File(const QString& path) {
     const QString form = Current_Form_Name();
-    if (form != G_Saves.Save_File_Form) {
-        G_Saves.Save_File_List.clear();
-        G_Saves.Save_File_Form = form;
+    if (form != Remembered().Save_File_Form) {
+        Remembered().Save_File_List.clear();
+        Remembered().Save_File_Form = form;
     }
-    if (G_Saves.Save_File_List.contains(path + QLatin1Char('|'), Qt::CaseInsensitive)) return;
-    G_Saves.Save_File_List += path + QLatin1Char('|');
+    if (Remembered().Save_File_List.contains(path + QLatin1Char('|'), Qt::CaseInsensitive)) return;
+    Remembered().Save_File_List += path + QLatin1Char('|');
 }
 
 void Forget_Save_Files() {
-    G_Saves.Save_File_List.clear();
-    G_Saves.Save_File_Form.clear();
+    Remembered().Save_File_List.clear();
+    Remembered().Save_File_Form.clear();
 }
 
 void Delete_Remembered_Saves() {
-    if (!G_Saves.Save_File_List.isEmpty() && G_Saves.Save_File_Form == Current_Form_Name()) {
+    if (!Remembered().Save_File_List.isEmpty() && Remembered().Save_File_Form == Current_Form_Name()) {
         const QString folder = QFileInfo(savesFolder()).canonicalFilePath();
-        for (const QString& piece : G_Saves.Save_File_List.split(QLatin1Char('|'))) {
+        for (const QString& piece : Remembered().Save_File_List.split(QLatin1Char('|'))) {
             if (piece.isEmpty()) continue;
             const QFileInfo info(platform::resolvePath(piece));
             // Only ordinary save files of the Saves folder are ever deleted here.
@@ -136,8 +140,8 @@ void Delete_Remembered_Saves() {
             QFile::remove(info.absoluteFilePath());
         }
     }
-    G_Saves.Save_File_List.clear();
-    G_Saves.Save_File_Form.clear();
+    Remembered().Save_File_List.clear();
+    Remembered().Save_File_Form.clear();
 }
 
 Save_Listing List_Saves() {

@@ -45,7 +45,13 @@ QString Read_Save_Description(const QString& path);
 bool Save_Game_File(const QString& gameWord, const QString& defaultDescription, const QStringList& gameLines,
                     const QString& procedure, const QDateTime& when = platform::now());
 
-// Remembered saves of the game on screen (Save_File_List, Save_File_Form).
+// Remembered saves of the game on screen: full paths, each followed by "|", and the window name of
+// the owning game screen.
+struct Remembered_Saves {
+    QString Save_File_List;
+    QString Save_File_Form;
+};
+Remembered_Saves& Remembered();
 void Remember_Save_File(const QString& path);
 void Forget_Save_Files();
 // Deletes the remembered files when they belong to the current screen (only ordinary files of the

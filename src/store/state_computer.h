@@ -1,8 +1,6 @@
 #pragma once
 // The computer opponent: its level and zone sizes (kept in Data/Settings.txt), its aim point, the
-// ring of its last throw and Cricket's working copies.
-#include <QString>
-#include <array>
+// ring of its last throw.
 
 struct Computer_State {
     int CPU_Level = 0; // 0 custom zone sizes, else 1 to 10
@@ -17,10 +15,7 @@ struct Computer_State {
     int Custom_B = 0;
     int CPU_Target_X = 0; // current aim point
     int CPU_Target_Y = 0;
-    int Last_Throw_Ring = 0;               // 1 double, 2 treble, 3 inner single, 4 outer single, 5 other
-    std::array<QString, 11> CPU_Copy_P1{}; // Cricket: working copies of the mark states, 0..6 used
-    std::array<QString, 11> CPU_Copy_P2{};
-    int CPU_Projected_Score = 0;
+    int Last_Throw_Ring = 0; // 1 double, 2 treble, 3 inner single, 4 outer single, 5 other
 };
 
 extern Computer_State G_Cpu;

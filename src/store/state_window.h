@@ -1,5 +1,5 @@
 #pragma once
-// The start screen's place, the Games menu switch and the title drag of the avatar window.
+// The start screen's place and first activation, and the Games menu switch.
 #include <QString>
 
 struct Window_State {
@@ -8,8 +8,6 @@ struct Window_State {
     bool Startup_Done = false; // the start screen's first activation has run
     QString Previous_Game;     // Current_Game before the last Games menu choice
     bool Menu_Busy = false;    // a screen switch from the Games menu is under way
-    int Drag_X = 0;            // pointer position (twips) inside the drag handle at the press
-    int Drag_Y = 0;
 };
 
 extern Window_State G_Window;

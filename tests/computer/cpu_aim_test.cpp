@@ -1,5 +1,6 @@
 // The aim routines of '01, Around The Clock, Golf, Shanghai, Pint Battle and Baseball: what each
 // dart aims at with which zone, and whole turns thrown with fixed random numbers.
+#include "../support/shared_state_reset.h"
 #include "cpu_test_support.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"

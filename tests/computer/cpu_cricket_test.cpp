@@ -1,5 +1,6 @@
 // The computer's Cricket aim: the choice of number and single or treble, the projected marks and
 // score of the working copy, and whole turns thrown with exact darts.
+#include "../support/shared_state_reset.h"
 #include "cpu_test_support.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
@@ -17,7 +18,10 @@ namespace {
 
 class CpuCricketTest : public ::testing::Test {
   protected:
-    void SetUp() override { Reset_Shared_State(); }
+    void SetUp() override {
+        Reset_Shared_State();
+        Forecast() = {};
+    }
     void TearDown() override { Reset_Shared_State(); }
 };
 
@@ -139,10 +143,10 @@ TEST_F(CpuCricketTest, ProjectedMarksAndPoints) {
         Cricket_Copy opponent{};
         own[index] = c.own_before;
         opponent[index] = c.opponent;
-        G_Cpu.CPU_Projected_Score = 100;
+        Forecast().CPU_Projected_Score = 100;
         Update_Cricket_Marks(own, opponent, aim, c.mark, index);
         EXPECT_EQ(own[index], QString::fromLatin1(c.own_after)) << c.name;
-        EXPECT_EQ(G_Cpu.CPU_Projected_Score, 100 + c.points) << c.name;
+        EXPECT_EQ(Forecast().CPU_Projected_Score, 100 + c.points) << c.name;
         EXPECT_EQ(opponent[index], QString::fromLatin1(c.opponent))
             << c.name << ": the opponent's copy is never changed";
     }
@@ -153,11 +157,11 @@ TEST_F(CpuCricketTest, TurnStartsFromTheRealGame) {
     Cricket_Copy p2 = Copy("......C");
     p1[8] = "not a target";
     Begin_Cricket_Turn(p1, p2, " 37 ");
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1[0], QStringLiteral("Closed"));
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1[2], QStringLiteral("DoubleClosed"));
-    EXPECT_EQ(G_Cpu.CPU_Copy_P2[6], QStringLiteral("Closed"));
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1[8], QString()) << "only targets 0 to 6 are copied";
-    EXPECT_EQ(G_Cpu.CPU_Projected_Score, 37);
+    EXPECT_EQ(Forecast().CPU_Copy_P1[0], QStringLiteral("Closed"));
+    EXPECT_EQ(Forecast().CPU_Copy_P1[2], QStringLiteral("DoubleClosed"));
+    EXPECT_EQ(Forecast().CPU_Copy_P2[6], QStringLiteral("Closed"));
+    EXPECT_EQ(Forecast().CPU_Copy_P1[8], QString()) << "only targets 0 to 6 are copied";
+    EXPECT_EQ(Forecast().CPU_Projected_Score, 37);
 
     struct Case {
         const char* caption;
@@ -189,42 +193,42 @@ class CpuCricketTurnTest : public CpuCricketTest {
 
 TEST_F(CpuCricketTurnTest, LevelStartClosesTheTwentyWithSingles) {
     G_Game.Current_Player = 1;
-    G_Cpu.CPU_Copy_P1 = Copy(".......");
-    G_Cpu.CPU_Copy_P2 = Copy(".......");
+    Forecast().CPU_Copy_P1 = Copy(".......");
+    Forecast().CPU_Copy_P2 = Copy(".......");
     EXPECT_EQ(Turn(0), (QStringList{"S20", "S20", "S20"}));
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1, Copy("C......"));
-    EXPECT_EQ(G_Cpu.CPU_Projected_Score, 0);
+    EXPECT_EQ(Forecast().CPU_Copy_P1, Copy("C......"));
+    EXPECT_EQ(Forecast().CPU_Projected_Score, 0);
     ASSERT_EQ(screen.calls.size(), 3);
     EXPECT_TRUE(screen.calls[2].startsWith(QStringLiteral("dart 3 S20 "))) << screen.calls[2].toStdString();
 }
 
 TEST_F(CpuCricketTurnTest, BehindAsPlayerTwoDefendsThenMovesOn) {
     G_Game.Current_Player = 2;
-    G_Cpu.CPU_Copy_P1 = Copy("C......");
-    G_Cpu.CPU_Copy_P2 = Copy(".......");
-    G_Cpu.CPU_Projected_Score = 0;
+    Forecast().CPU_Copy_P1 = Copy("C......");
+    Forecast().CPU_Copy_P2 = Copy(".......");
+    Forecast().CPU_Projected_Score = 0;
     EXPECT_EQ(Turn(40), (QStringList{"T20", "S19", "S19"}));
-    EXPECT_EQ(G_Cpu.CPU_Copy_P2, Copy("Cd....."));
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1, Copy("C......"));
+    EXPECT_EQ(Forecast().CPU_Copy_P2, Copy("Cd....."));
+    EXPECT_EQ(Forecast().CPU_Copy_P1, Copy("C......"));
 }
 
 TEST_F(CpuCricketTurnTest, ProjectedScorePlansTheNextDart) {
     // Behind by 40 with the 20 owned: two singles on the 20 bring it level, so the third dart goes
     // back to filling the 19.
     G_Game.Current_Player = 1;
-    G_Cpu.CPU_Copy_P1 = Copy("C......");
-    G_Cpu.CPU_Copy_P2 = Copy(".......");
-    G_Cpu.CPU_Projected_Score = 10;
+    Forecast().CPU_Copy_P1 = Copy("C......");
+    Forecast().CPU_Copy_P2 = Copy(".......");
+    Forecast().CPU_Projected_Score = 10;
     EXPECT_EQ(Turn(50), (QStringList{"S20", "S20", "S19"}));
-    EXPECT_EQ(G_Cpu.CPU_Projected_Score, 50);
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1, Copy("Cs....."));
+    EXPECT_EQ(Forecast().CPU_Projected_Score, 50);
+    EXPECT_EQ(Forecast().CPU_Copy_P1, Copy("Cs....."));
 }
 
 TEST_F(CpuCricketTurnTest, LeadingWithEverythingClosedThrowsNothing) {
     G_Game.Current_Player = 1;
-    G_Cpu.CPU_Copy_P1 = Copy("CCCCCCC");
-    G_Cpu.CPU_Copy_P2 = Copy(".......");
-    G_Cpu.CPU_Projected_Score = 80;
+    Forecast().CPU_Copy_P1 = Copy("CCCCCCC");
+    Forecast().CPU_Copy_P2 = Copy(".......");
+    Forecast().CPU_Projected_Score = 80;
     EXPECT_EQ(Turn(0), (QStringList{"-", "-", "-"}));
     EXPECT_TRUE(screen.calls.isEmpty());
 }
@@ -239,11 +243,11 @@ TEST_F(CpuCricketTurnTest, OnlyPlayersOneAndTwoThrow) {
 
 TEST_F(CpuCricketTurnTest, FailedDeliveryLeavesTheForecastAlone) {
     G_Game.Current_Player = 1;
-    G_Cpu.CPU_Copy_P1 = Copy(".......");
-    G_Cpu.CPU_Copy_P2 = Copy(".......");
+    Forecast().CPU_Copy_P1 = Copy(".......");
+    Forecast().CPU_Copy_P2 = Copy(".......");
     screen.fail_delivery = true;
     Turn(0);
-    EXPECT_EQ(G_Cpu.CPU_Copy_P1, Copy("......."));
+    EXPECT_EQ(Forecast().CPU_Copy_P1, Copy("......."));
     EXPECT_EQ(screen.calls.count(QStringLiteral("error CPU_Turn in CPU_Player 0 board gone")), 3);
 }
 

@@ -1,5 +1,6 @@
 // Skill levels: with a fixed seed, the computer's three-dart average at treble 20 over many visits
 // lies in a band for each level, and no level plays worse than the one below it.
+#include "../support/shared_state_reset.h"
 #include "cpu_test_support.h"
 #include "support/shared_state_reset.h"
 

@@ -1,5 +1,6 @@
 // The computer's throw: aim points, scatter with fixed random sequences, landing segment and mark
 // text, Last_Throw_Ring, and the hand-off of the dart to the game screen.
+#include "../support/shared_state_reset.h"
 #include "cpu_test_support.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"

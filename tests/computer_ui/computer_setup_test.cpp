@@ -1,5 +1,6 @@
 // The computer setup screen: levels and their zone sizes, custom sizes, opening repairs, saving to
 // the settings file and closing without saving.
+#include "../support/shared_state_reset.h"
 #include "computer_ui/computer_fixture.h"
 #include "store/state_computer.h"
 #include "support/shared_state_reset.h"

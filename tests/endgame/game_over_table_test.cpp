@@ -1,3 +1,4 @@
+#include "../support/shared_state_reset.h"
 #include "platform/user_locale.h"
 #include "shell/endgame_services.h"
 #include "shell/game_over_table.h"

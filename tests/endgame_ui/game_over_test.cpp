@@ -2,7 +2,6 @@
 #include "store/state_game_over.h"
 #include "store/state_pictures.h"
 #include "store/state_records.h"
-#include "store/state_saves.h"
 #include "store/state_sounds.h"
 
 #include "platform/ui/modal.h"
@@ -211,14 +210,14 @@ TEST_F(EndgameTest, LoadingDeletesTheRememberedSaves) {
     writeFile(QStringLiteral("Saves/01 03-14-26 08-00 PM.save"), {QStringLiteral("01")});
     const QString save = path(QStringLiteral("Saves/01 03-14-26 08-00 PM.save"));
     File_IO::Remember_Save_File(save);
-    ASSERT_FALSE(G_Saves.Save_File_List.isEmpty());
+    ASSERT_FALSE(File_IO::Remembered().Save_File_List.isEmpty());
     fillTable({"Anna", "Bob"}, 1);
     G_Sounds.Mute_Sounds = true;
     ModalScript script;
     script.then<frmGameOver>([&](frmGameOver& s) { key(&s, Qt::Key_Escape); });
     frmGameOver::Show_Game_Over(nullptr);
     EXPECT_FALSE(QFile::exists(save));
-    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.isEmpty());
 }
 
 // Esc while the "Game Over" sound is waited for: the screen goes out of sight at once but is

@@ -13,7 +13,6 @@
 #include "platform/app_error.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
-#include "store/state_saves.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
@@ -81,7 +80,7 @@ TEST_F(SaveFilesTest, SaveAndRestoreEachGame) {
     ShanghaiGame sh2;
     Restore_Shanghai_Game(sh2, "Shanghai 03-15-24 07-45 PM.save");
     EXPECT_TRUE(sh2.state().Game_In_Progress);
-    EXPECT_TRUE(G_Saves.Save_File_List.contains("Shanghai 03-15-24 07-45 PM.save"));
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.contains("Shanghai 03-15-24 07-45 PM.save"));
 
     // A second save in the same minute asks first; No keeps the first file.
     overwrite = Popup_Answer::No;

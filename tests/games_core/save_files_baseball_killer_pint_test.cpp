@@ -16,7 +16,6 @@
 #include "store/state_game.h"
 #include "store/state_game_over.h"
 #include "store/state_records.h"
-#include "store/state_saves.h"
 #include "support/program_folder_fixture.h"
 #include "support/saved_game_helpers.h"
 
@@ -88,7 +87,7 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     Restore_Pint_Game(loadedPint, "PintBattle 03-14-26 07-45 PM.save", draws({9}));
     EXPECT_EQ(loadedPint.Save_Data(), pint.Save_Data());
     EXPECT_EQ(loadedPint.state().Current_Player, 2);
-    EXPECT_EQ(G_Saves.Save_File_List.count('|'), 3) << "all three are remembered for deletion";
+    EXPECT_EQ(File_IO::Remembered().Save_File_List.count('|'), 3) << "all three are remembered for deletion";
 }
 
 TEST_F(BkpFilesTest, MissingOrDamagedSavesAreErrors) {

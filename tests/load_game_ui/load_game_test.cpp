@@ -247,8 +247,8 @@ TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {
     EXPECT_EQ(screen->lblPOut[1][0]->text(), "261");
     EXPECT_EQ(screen->lblPOut[2][0]->text(), "301");
     EXPECT_EQ(screen->lblPlayerNow->text(), "Bob");
-    EXPECT_TRUE(G_Saves.Save_File_List.contains(name)) << "deleted when the game ends";
-    EXPECT_EQ(G_Saves.Save_File_Form, "frm01");
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.contains(name)) << "deleted when the game ends";
+    EXPECT_EQ(File_IO::Remembered().Save_File_Form, "frm01");
 }
 
 // A save of another game, opened while a game runs, asks the running game's quit question first:
@@ -298,7 +298,7 @@ TEST_F(LoadGameTest, OpeningAVanishedSaveStartsNothing) {
     EXPECT_TRUE(answers.texts[0].startsWith("Load Game|The saved game")) << answers.texts[0].toStdString();
     EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_FALSE(G_Saves.Loading_Save);
-    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.isEmpty());
     auto* screen = qobject_cast<frm01*>(G_Game.Current_Form);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->fraSettings->isVisible()) << "the settings panel stays for a new game";

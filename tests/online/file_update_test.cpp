@@ -1,4 +1,5 @@
 // The data-file update: list rules, safe paths, verified downloads and the all-or-nothing install.
+#include "../support/shared_state_reset.h"
 #include "online/file_update.h"
 #include "online_fixture.h"
 #include "platform/program_folder.h"

@@ -1,4 +1,5 @@
 // The update list: keys, rules, validity and version comparison.
+#include "../support/shared_state_reset.h"
 #include "online/update.h"
 #include "store/state_update.h"
 #include "support/shared_state_reset.h"

@@ -1,5 +1,6 @@
 // Sounds per event (rows, ticks, preview, Change, the two switches, Save Sounds) and the background
 // pictures (Change, Save Images).
+#include "../support/shared_state_reset.h"
 #include "settings_ui/settings_fixture.h"
 #include "store/state_game.h"
 #include "store/state_pictures.h"

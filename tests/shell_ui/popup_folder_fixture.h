@@ -1,6 +1,7 @@
 #pragma once
 // A small program folder for the popup tests: just the popup sounds (empty files), made the program
 // folder for the test's lifetime, with the shared state reset and sounds recorded.
+#include "../support/shared_state_reset.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
 #include "support/shared_state_reset.h"

@@ -1,5 +1,6 @@
 // The popup sounds as the program ships them: every colour word asks for a sound file that exists
 // in the shipped Sounds folder, holds a sound of its kind, and differs from the other colours'.
+#include "../support/shared_state_reset.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"

@@ -1,4 +1,5 @@
 // The administrator account: stored password form, log-in check and the old plain-text entry.
+#include "../support/shared_state_reset.h"
 #include "store/state_admin.h"
 #include "store_files_fixture.h"
 #include "support/shared_state_reset.h"

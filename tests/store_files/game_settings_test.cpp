@@ -1,6 +1,7 @@
 // The games' typed settings as the shared state holds them: reset with the shared state, kept and
 // restored with a copy of it, each game's object staying where it is; the settings screen reaches the same values
 // through the key table.
+#include "../support/shared_state_reset.h"
 #include "competitions/tournament_settings.h"
 #include "games/golf/golf_settings.h"
 #include "games/killer/killer_settings.h"

@@ -1,4 +1,5 @@
 // Data/Settings.txt: reader, writer and what the settings screen shows.
+#include "../support/shared_state_reset.h"
 #include "store/state_colours.h"
 #include "store/state_computer.h"
 #include "store/state_defaults.h"

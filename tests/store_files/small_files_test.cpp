@@ -1,4 +1,5 @@
 // Lockouts, backgrounds and the theme list.
+#include "../support/shared_state_reset.h"
 #include "store/state_locks.h"
 #include "store/state_pictures.h"
 #include "store_files_fixture.h"

@@ -1,4 +1,5 @@
 // Data/Sounds.txt and the sound requests.
+#include "../support/shared_state_reset.h"
 #include "store/state_sounds.h"
 #include "store_files_fixture.h"
 #include "support/shared_state_reset.h"

@@ -19,7 +19,6 @@
 #include "store/sounds_file.h"
 #include "store/state_achievements.h"
 #include "store/state_game.h"
-#include "store/state_saves.h"
 #include "support/program_folder_fixture.h"
 
 #include <QComboBox>
@@ -164,7 +163,7 @@ TEST_F(StoreHooksTest, SaveGameAsksForTheDescriptionAndWritesTheFile) {
     const QStringList files = saves();
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(File_IO::Read_Save_Description(path(QStringLiteral("Saves/") + files[0])), "Friday league");
-    EXPECT_EQ(G_Saves.Save_File_Form, "frm01") << "the save is remembered under the screen's name";
+    EXPECT_EQ(File_IO::Remembered().Save_File_Form, "frm01") << "the save is remembered under the screen's name";
 
     // Saved again in the same minute: the overwrite question, answered No, keeps the first file.
     answers.log.clear();

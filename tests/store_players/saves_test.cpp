@@ -1,6 +1,5 @@
 #include "popup_recorder.h"
 #include "store/saves.h"
-#include "store/state_saves.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +60,8 @@ TEST_F(SavesTest, SaveWritesTheDescriptionFirstAndRemembersTheFile) {
     EXPECT_EQ(readFile(file), (QStringList{"Description: Ann vsBob", "Round: 3"}));
     EXPECT_EQ(File_IO::Read_Save_Description(path(file)), "Ann vsBob");
     EXPECT_EQ(inputs, QStringList{"Game Save Description|Ann vs Bob"});
-    EXPECT_EQ(G_Saves.Save_File_List, path(file) + "|");
-    EXPECT_EQ(G_Saves.Save_File_Form, "frmCricket");
+    EXPECT_EQ(File_IO::Remembered().Save_File_List, path(file) + "|");
+    EXPECT_EQ(File_IO::Remembered().Save_File_Form, "frmCricket");
     EXPECT_TRUE(QDir(path("Saves")).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }
 
@@ -78,7 +77,7 @@ TEST_F(SavesTest, SameMinuteAsksBeforeOverwritingAndRemembersOnce) {
     answers = {Popup_Answer::Yes};
     EXPECT_TRUE(File_IO::Save_Game_File("Golf", "", {"Hole: 3"}, "Save_Game_Golf in frmGolf", when));
     EXPECT_EQ(readFile("Saves/Golf 03-15-21 10-42 PM.save").at(1), "Hole: 3");
-    EXPECT_EQ(G_Saves.Save_File_List.count('|'), 1);
+    EXPECT_EQ(File_IO::Remembered().Save_File_List.count('|'), 1);
 
     description.reset(); // Cancel at the description
     EXPECT_FALSE(
@@ -91,7 +90,7 @@ TEST_F(SavesTest, MissingSavesFolderIsReportedNotPassedOffAsSaved) {
     EXPECT_FALSE(File_IO::Save_Game_File("ATC", "", {}, "Save_Game_ATC in frmATC", at(2021, 1, 1, 1, 1)));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].procedure, "Save_Game_ATC in frmATC");
-    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.isEmpty());
 }
 
 TEST_F(SavesTest, RememberedSavesAreDeletedWhenTheirGameEnds) {
@@ -101,12 +100,12 @@ TEST_F(SavesTest, RememberedSavesAreDeletedWhenTheirGameEnds) {
     File_IO::Remember_Save_File(path("SAVES/A.SAVE")); // same file, other capitals: listed once
     File_IO::Remember_Save_File(path("Saves/b.save"));
     File_IO::Remember_Save_File(path("Saves/gone.save")); // deleted by hand meanwhile: no message
-    EXPECT_EQ(G_Saves.Save_File_List.count('|'), 3);
+    EXPECT_EQ(File_IO::Remembered().Save_File_List.count('|'), 3);
     File_IO::Delete_Remembered_Saves();
     EXPECT_FALSE(exists("Saves/a.save"));
     EXPECT_FALSE(exists("Saves/b.save"));
-    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
-    EXPECT_TRUE(G_Saves.Save_File_Form.isEmpty());
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.isEmpty());
+    EXPECT_TRUE(File_IO::Remembered().Save_File_Form.isEmpty());
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(popups.empty());
 }
@@ -117,12 +116,12 @@ TEST_F(SavesTest, SavesOfAnotherScreenStayOnDisk) {
     File_IO::Remember_Save_File(path("Saves/a.save"));
     form = "frm01"; // the user switched games and saved there
     File_IO::Remember_Save_File(path("Saves/b.save"));
-    EXPECT_EQ(G_Saves.Save_File_List, path("Saves/b.save") + "|");
+    EXPECT_EQ(File_IO::Remembered().Save_File_List, path("Saves/b.save") + "|");
     form = "frmGolf";
     File_IO::Delete_Remembered_Saves(); // list belongs to frm01: only emptied
     EXPECT_TRUE(exists("Saves/a.save"));
     EXPECT_TRUE(exists("Saves/b.save"));
-    EXPECT_TRUE(G_Saves.Save_File_List.isEmpty());
+    EXPECT_TRUE(File_IO::Remembered().Save_File_List.isEmpty());
 
     File_IO::Remember_Save_File(path("Saves/a.save"));
     File_IO::Forget_Save_Files(); // a fresh START
@@ -133,8 +132,8 @@ TEST_F(SavesTest, SavesOfAnotherScreenStayOnDisk) {
 TEST_F(SavesTest, OnlyOrdinarySaveFilesOfTheSavesFolderAreDeleted) {
     writeFile("Data/Keep.txt", {"x"});
     writeFile("Saves/notes.txt", {"x"});
-    G_Saves.Save_File_Form = form;
-    G_Saves.Save_File_List =
+    File_IO::Remembered().Save_File_Form = form;
+    File_IO::Remembered().Save_File_List =
         path("Data/Keep.txt") + "|" + path("Saves/notes.txt") + "|" + path("Saves") + "|";
     File_IO::Delete_Remembered_Saves();
     EXPECT_TRUE(exists("Data/Keep.txt"));

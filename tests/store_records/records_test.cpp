@@ -1,4 +1,5 @@
 // Records file, record checks per game word on the values the game hands in, and their announcements.
+#include "../support/shared_state_reset.h"
 #include "records_fixture.h"
 #include "store/state_game.h"
 #include "store/state_game_over.h"

@@ -1,5 +1,6 @@
 #include "support/program_folder_fixture.h"
 
+#include "../support/shared_state_reset.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/players.h"

@@ -1,4 +1,5 @@
 // The Updater window on a temporary folder with fake program files, its popups scripted.
+#include "../support/shared_state_reset.h"
 #include "online/ui/frm_updater.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"

@@ -1,5 +1,6 @@
 // The Qt-free parts of the statistics, hall of fame and achievements views: which lines and values
 // they show, the pages, the unlocks and the picture files.
+#include "../support/shared_state_reset.h"
 #include "platform/user_locale.h"
 #include "players/achievements_view.h"
 #include "players/hall_of_fame.h"

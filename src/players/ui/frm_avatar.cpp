@@ -10,7 +10,6 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
 #include "store/state_colours.h"
-#include "store/state_window.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -397,13 +396,13 @@ void frmAvatar::MyPic_MouseUp(int button, int x, int y) {
 
 void frmAvatar::Crp_Lbl_MouseDown(int button, int x, int y) {
     if (button != 1) return;
-    G_Window.Drag_X = x;
-    G_Window.Drag_Y = y;
+    dragX_ = x;
+    dragY_ = y;
 }
 
 void frmAvatar::Crp_Lbl_MouseMove(int button, int x, int y) {
     if (!(button & 1)) return;
-    Move_Frame(Crp_Lbl->Left + x - G_Window.Drag_X, Crp_Lbl->Top + y - G_Window.Drag_Y);
+    Move_Frame(Crp_Lbl->Left + x - dragX_, Crp_Lbl->Top + y - dragY_);
 }
 
 void frmAvatar::Crp_Lbl_MouseUp(int button, int, int) {

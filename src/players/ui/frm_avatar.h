@@ -120,6 +120,8 @@ class frmAvatar : public platform::ui::Form {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    int dragX_ = 0; // pointer position (twips) inside the crop frame at the press
+    int dragY_ = 0;
     void Draw_Picture_At(int x, int y); // twips
     void Crop_To_Preview();
     void Set_Loaded(bool on);
