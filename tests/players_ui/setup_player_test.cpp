@@ -18,7 +18,6 @@
 #include "store/players_hooks.h"
 #include "store/state_colours.h"
 #include "store/state_locks.h"
-#include "store/state_players.h"
 #include "support/message_answers_ui.h"
 #include "support/program_folder_fixture.h"
 
@@ -300,7 +299,7 @@ TEST_F(SetupPlayerTest, ReservedPlayerChosenFromTheListKeepsItsFieldsLockedButCa
     }
     ASSERT_TRUE(QFile::exists(path("Players/Player 3.info")));
     EXPECT_EQ(s.txtPName->text(), "Player 3");
-    EXPECT_TRUE(G_Players.Selected_Player_Reserved);
+    EXPECT_TRUE(s.Selected_Player_Reserved());
 
     s.cboPlayer_Click(QStringLiteral("Player 3"));
     EXPECT_FALSE(s.txtFName->isEnabled());
@@ -317,7 +316,7 @@ TEST_F(SetupPlayerTest, ReservedPlayerChosenFromTheListKeepsItsFieldsLockedButCa
     EXPECT_TRUE(awards.isEmpty());
     s.lblClear_Click();
     EXPECT_TRUE(s.txtFName->isEnabled());
-    EXPECT_TRUE(G_Players.Selected_Player_Reserved) << "only a list choice changes it";
+    EXPECT_TRUE(s.Selected_Player_Reserved()) << "only a list choice changes it";
 }
 
 TEST_F(SetupPlayerTest, MissingPicturesAreReportedWhenAProfileLoads) {

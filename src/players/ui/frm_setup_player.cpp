@@ -27,7 +27,6 @@
 #include "store/state_colours.h"
 #include "store/state_game.h"
 #include "store/state_locks.h"
-#include "store/state_players.h"
 #include "store/validation.h"
 
 #include <QApplication>
@@ -626,7 +625,7 @@ void frmSetupPlayer::Set_Default_Picks(bool loadPictures) {
 
 void frmSetupPlayer::cboPlayer_Click(const QString& name) {
     const QString fileName = name + QStringLiteral(".info");
-    G_Players.Selected_Player_Reserved = Validation::Is_Reserved_Name(name, true);
+    selectedReserved_ = Validation::Is_Reserved_Name(name, true);
     lblClear_Click();
     Set_Add_Enabled(true);
     Load_Player_Info(fileName);
@@ -800,7 +799,7 @@ void frmSetupPlayer::lblAdd_Click() {
     }
     const QString fileName = store::Player_File_Name(name);
     if (Players::Profile_Exists(fileName)) {
-        if (!G_Players.Selected_Player_Reserved && Validation::Is_Reserved_Name(fileName, true)) {
+        if (!selectedReserved_ && Validation::Is_Reserved_Name(fileName, true)) {
             Popup(QStringLiteral("The name ") + fileName.toUpper() + QStringLiteral(" can't be used.") +
                       Crlf() + QStringLiteral("Please use a different name."),
                   QStringLiteral("Player Name Warning"), Message_Kind::OK, QStringLiteral("Blue"));

@@ -39,6 +39,8 @@ class frmSetupPlayer : public platform::ui::Form {
   public:
     explicit frmSetupPlayer(QWidget* owner = nullptr);
     ~frmSetupPlayer() override;
+    // Whether the player last chosen in the list has a reserved name (such a file may be saved over).
+    bool Selected_Player_Reserved() const { return selectedReserved_; }
 
     static constexpr int kDesignWidth = 15990;
     static constexpr int kDesignHeight = 11475;
@@ -133,6 +135,7 @@ class frmSetupPlayer : public platform::ui::Form {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    bool selectedReserved_ = false;
     void Build_Info_Frame();
     void Build_Darts_Frame();
     void Fill_Player_List();
