@@ -1,13 +1,17 @@
 #include "shell/game_over_table.h"
 
 #include "store/records_support.h"
-#include "store/state_game_over.h"
 #include "store/state_records.h"
 #include "store/validation.h"
 
 #include <algorithm>
 
 namespace Endgame {
+
+Game_Over_Table& Table() {
+    static Game_Over_Table table;
+    return table;
+}
 
 namespace {
 bool filled(int row) {
@@ -16,8 +20,8 @@ bool filled(int row) {
 } // namespace
 
 int Game_Over_Row_Count() {
-    const int room = std::min<int>(kGameOverRows, int(G_Over.GameOver_Names.size()) - 1);
-    return std::clamp(G_Over.GameOver_Count, 0, room);
+    const int room = std::min<int>(kGameOverRows, int(Table().Names.size()) - 1);
+    return std::clamp(Table().Count, 0, room);
 }
 
 int Game_Over_Shown_Rows() {
@@ -25,19 +29,19 @@ int Game_Over_Shown_Rows() {
 }
 
 int Game_Over_Winner_Row() {
-    return filled(G_Over.GameOver_Winner) ? G_Over.GameOver_Winner : -1;
+    return filled(Table().Winner) ? Table().Winner : -1;
 }
 
 Stats_Tick Game_Over_Tick(int row) {
     if (!filled(row)) return {};
-    if (Validation::Is_Reserved_Name(G_Over.GameOver_Names[size_t(row)], true)) return {};
-    return {true, G_Over.GameOver_Stats_On[size_t(row)] == QLatin1String("on")};
+    if (Validation::Is_Reserved_Name(Table().Names[size_t(row)], true)) return {};
+    return {true, Table().Stats_On[size_t(row)] == QLatin1String("on")};
 }
 
 Stats_Tick Toggle_Game_Over_Tick(int row) {
     const Stats_Tick now = Game_Over_Tick(row);
     if (!now.active) return now;
-    G_Over.GameOver_Stats_On[size_t(row)] = now.ticked ? QStringLiteral("off") : QStringLiteral("on");
+    Table().Stats_On[size_t(row)] = now.ticked ? QStringLiteral("off") : QStringLiteral("on");
     return Game_Over_Tick(row);
 }
 

@@ -43,6 +43,9 @@ struct Sound_Event {
 };
 
 // One line of a player's statistics category: its key and its label ("TotalA", "Points Scored").
+// Keys: "Games", "Wins", "Loses", "TotalA" and "TotalB" (sums), "Ave" (from the totals, see
+// Stats_Average), "BestA".."BestC" (the lowest value is kept) and "MostA" (the highest). A Best or
+// Most line's label starts with "Best" or "Most", as every shipped category's does (a test holds it).
 struct Stats_Line {
     const char* key;
     const char* label;

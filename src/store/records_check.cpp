@@ -8,7 +8,6 @@
 #include "store/records_file.h"
 #include "store/records_support.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_records.h"
 #include "store/validation.h"
 
@@ -71,7 +70,7 @@ void testBestRow(const store::Game_Descriptor& game, const Record_Screen& screen
     int bestPlayer = 0;
     for (int i = 1; i <= G_Game.Number_Of_Players; ++i) {
         if (caption(screen, i) == QLatin1String("Computer")) continue;
-        const auto value = static_cast<float>(at(G_Over.GameOver_Average, i));
+        const auto value = static_cast<float>(at(screen.Averages, i));
         if (value > best) {
             best = value;
             bestPlayer = i;

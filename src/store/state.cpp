@@ -7,7 +7,6 @@ Board_Hand_Off G_Board;
 Computer_State G_Cpu;
 Popup_State G_Popup;
 Button_Colours G_Buttons;
-Game_Over_Table G_Over;
 Stats_Hand_Off G_Stats;
 Records_State G_Records;
 Achievements_State G_Awards;
@@ -22,9 +21,9 @@ Players_State G_Players;
 Update_Hand_Off G_Update;
 
 Shared_State Shared_State::Now() {
-    return {G_Game,     G_Saves, G_Window,  G_Board,  G_Cpu,     G_Popup,    G_Buttons,
-            G_Over,     G_Stats, G_Records, G_Awards, G_Sounds,  G_Defaults, G_Colours,
-            G_Pictures, G_Setup, G_Locks,   G_Admin,  G_Players, G_Update};
+    return {G_Game,  G_Saves,   G_Window, G_Board,   G_Cpu,      G_Popup,   G_Buttons,
+            G_Stats, G_Records, G_Awards, G_Sounds,  G_Defaults, G_Colours, G_Pictures,
+            G_Setup, G_Locks,   G_Admin,  G_Players, G_Update};
 }
 
 void Shared_State::Restore() const {
@@ -35,7 +34,6 @@ void Shared_State::Restore() const {
     G_Cpu = Cpu;
     G_Popup = Popup;
     G_Buttons = Buttons;
-    G_Over = Over;
     G_Stats = Stats;
     G_Records = Records;
     G_Awards = Awards;

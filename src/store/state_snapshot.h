@@ -10,7 +10,6 @@
 #include "store/state_computer.h"
 #include "store/state_defaults.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_locks.h"
 #include "store/state_pictures.h"
 #include "store/state_players.h"
@@ -31,7 +30,6 @@ struct Shared_State {
     Computer_State Cpu;
     Popup_State Popup;
     Button_Colours Buttons;
-    Game_Over_Table Over;
     Stats_Hand_Off Stats;
     Records_State Records;
     Achievements_State Awards;

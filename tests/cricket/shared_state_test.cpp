@@ -2,7 +2,6 @@
 #include "games/core/shared_state.h"
 #include "games/cricket/cricket_shared_state.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_stats.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +16,12 @@ TEST(SharedState, CricketTurnAndGameOverTable) {
     Publish_Cricket(g, game);
     EXPECT_EQ(game.Current_Player, 2);
 
-    Game_Over_Table table;
+    Endgame::Game_Over_Table table;
     Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), table);
-    EXPECT_EQ(table.GameOver_Names[2], QStringLiteral("Bob"));
-    EXPECT_EQ(table.GameOver_Average[1], 5.0);
-    EXPECT_EQ(table.GameOver_Stats_On[1], QStringLiteral("on"));
-    EXPECT_EQ(table.GameOver_Count, 0);
+    EXPECT_EQ(table.Names[2], QStringLiteral("Bob"));
+    EXPECT_EQ(table.Average[1], 5.0);
+    EXPECT_EQ(table.Stats_On[1], QStringLiteral("on"));
+    EXPECT_EQ(table.Count, 0);
     StatsHandOff st;
     st.totalA = 7;
     Stats_Hand_Off stats;

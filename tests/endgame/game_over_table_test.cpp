@@ -2,10 +2,8 @@
 #include "platform/user_locale.h"
 #include "shell/endgame_services.h"
 #include "shell/game_over_table.h"
-#include "store/state_game_over.h"
 #include "store/state_records.h"
 #include "support/program_folder_fixture.h"
-#include "support/shared_state_reset.h"
 
 #include <QFile>
 
@@ -15,13 +13,19 @@ namespace {
 
 class GameOverTableTest : public ::testing::Test {
   protected:
-    void SetUp() override { Reset_Shared_State(); }
-    void TearDown() override { Reset_Shared_State(); }
+    void SetUp() override {
+        Reset_Shared_State();
+        Endgame::Table() = {};
+    }
+    void TearDown() override {
+        Reset_Shared_State();
+        Endgame::Table() = {};
+    }
     void fill(int count) {
-        G_Over.GameOver_Count = count;
+        Endgame::Table().Count = count;
         for (int r = 1; r < 16; ++r) {
-            G_Over.GameOver_Names[size_t(r)] = QStringLiteral("Name%1").arg(r);
-            G_Over.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+            Endgame::Table().Names[size_t(r)] = QStringLiteral("Name%1").arg(r);
+            Endgame::Table().Stats_On[size_t(r)] = QStringLiteral("on");
         }
     }
 };
@@ -48,7 +52,7 @@ TEST_F(GameOverTableTest, RowCountAndWinnerStayInsideTheTable) {
     };
     for (const Case& c : cases) {
         fill(c.count);
-        G_Over.GameOver_Winner = c.winner;
+        Endgame::Table().Winner = c.winner;
         EXPECT_EQ(Game_Over_Row_Count(), c.rows) << c.name;
         EXPECT_EQ(Game_Over_Shown_Rows(), c.shown) << c.name;
         EXPECT_EQ(Game_Over_Winner_Row(), c.winnerRow) << c.name;
@@ -57,9 +61,9 @@ TEST_F(GameOverTableTest, RowCountAndWinnerStayInsideTheTable) {
 
 TEST_F(GameOverTableTest, TicksFollowTheStatsEntryExceptForReservedAndEmptyRows) {
     fill(4);
-    G_Over.GameOver_Names[2] = QStringLiteral(" computer ");
-    G_Over.GameOver_Names[3] = QStringLiteral("Player 3");
-    G_Over.GameOver_Stats_On[4] = QStringLiteral("off");
+    Endgame::Table().Names[2] = QStringLiteral(" computer ");
+    Endgame::Table().Names[3] = QStringLiteral("Player 3");
+    Endgame::Table().Stats_On[4] = QStringLiteral("off");
     EXPECT_EQ(Game_Over_Tick(1), (Stats_Tick{true, true}));
     EXPECT_EQ(Game_Over_Tick(2), (Stats_Tick{false, false}));
     EXPECT_EQ(Game_Over_Tick(3), (Stats_Tick{false, false}));
@@ -68,13 +72,13 @@ TEST_F(GameOverTableTest, TicksFollowTheStatsEntryExceptForReservedAndEmptyRows)
     EXPECT_EQ(Game_Over_Tick(99), (Stats_Tick{false, false}));
 
     EXPECT_EQ(Toggle_Game_Over_Tick(1), (Stats_Tick{true, false}));
-    EXPECT_EQ(G_Over.GameOver_Stats_On[1], "off");
+    EXPECT_EQ(Endgame::Table().Stats_On[1], "off");
     EXPECT_EQ(Toggle_Game_Over_Tick(1), (Stats_Tick{true, true}));
-    EXPECT_EQ(G_Over.GameOver_Stats_On[1], "on");
+    EXPECT_EQ(Endgame::Table().Stats_On[1], "on");
     Toggle_Game_Over_Tick(2);
     Toggle_Game_Over_Tick(5);
-    EXPECT_EQ(G_Over.GameOver_Stats_On[2], "on") << "a reserved row keeps its entry";
-    EXPECT_EQ(G_Over.GameOver_Stats_On[5], "on");
+    EXPECT_EQ(Endgame::Table().Stats_On[2], "on") << "a reserved row keeps its entry";
+    EXPECT_EQ(Endgame::Table().Stats_On[5], "on");
 }
 
 TEST_F(GameOverTableTest, AverageInTheUsersNumberFormatAndGeometry) {

@@ -5,9 +5,9 @@
 #include "board_ui/test_game_screen.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/modal.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_message.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_records.h"
 
 #include <QApplication>
@@ -196,10 +196,10 @@ TEST_F(TurnFlowTest, TheEndOfAGameRunsInItsOrderAndStopsWithTheScreen) {
                               },
                               [&] {
                                   steps << QStringLiteral("window %1 %2 %3 %4 winner %5 new records %6")
-                                               .arg(G_Over.GameOver_Names[1], G_Over.GameOver_Stats_On[2],
-                                                    G_Over.GameOver_Stat_Caption)
-                                               .arg(G_Over.GameOver_Count)
-                                               .arg(G_Over.GameOver_Winner)
+                                               .arg(Endgame::Table().Names[1], Endgame::Table().Stats_On[2],
+                                                    Endgame::Table().Stat_Caption)
+                                               .arg(Endgame::Table().Count)
+                                               .arg(Endgame::Table().Winner)
                                                .arg(G_Records.New_Record_Count);
                                   if (!closes) return;
                                   ending->deleteLater();

@@ -1,13 +1,13 @@
 #include "golf_ui/golf_fixture.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_saves.h"
 
 #include "computer/cpu_aim.h"
 #include "computer/cpu_throw.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/themes.h"
 #include "store/saves.h"
 #include "support/desktop_press_ui.h"
@@ -112,13 +112,13 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_EQ(G_Game.Current_Player, 2);
 
     modal.onGameOver = [](frmGameOver&) {
-        EXPECT_EQ(G_Over.GameOver_Count, 2);
-        EXPECT_EQ(G_Over.GameOver_Winner, 1);
-        EXPECT_EQ(G_Over.GameOver_Stat_Caption, "SPH");
-        EXPECT_EQ(G_Over.GameOver_Names[1], "Anna");
-        EXPECT_EQ(G_Over.GameOver_Wins[1], 1);
-        EXPECT_EQ(G_Over.GameOver_Losses[2], 1);
-        EXPECT_FLOAT_EQ(float(G_Over.GameOver_Average[1]), 1.67f); // 15 strokes over 9 holes
+        EXPECT_EQ(Endgame::Table().Count, 2);
+        EXPECT_EQ(Endgame::Table().Winner, 1);
+        EXPECT_EQ(Endgame::Table().Stat_Caption, "SPH");
+        EXPECT_EQ(Endgame::Table().Names[1], "Anna");
+        EXPECT_EQ(Endgame::Table().Wins[1], 1);
+        EXPECT_EQ(Endgame::Table().Losses[2], 1);
+        EXPECT_FLOAT_EQ(float(Endgame::Table().Average[1]), 1.67f); // 15 strokes over 9 holes
         EXPECT_FALSE(G_Game.Game_In_Progress);
     };
     stroke(4);
@@ -266,7 +266,7 @@ TEST_F(GolfGameTest, ComputersPlayTheirHolesAtOnceAndATieHasNoWinner) {
     for (int h = 2; h <= 9 && G_Game.Game_In_Progress; ++h)
         stroke(1);
     EXPECT_EQ(modal.entries(QStringLiteral("GameOver")).size(), 1);
-    EXPECT_EQ(G_Over.GameOver_Winner, -1);
+    EXPECT_EQ(Endgame::Table().Winner, -1);
     EXPECT_EQ(s.game().state().Golf_Wins[2], 0);
     EXPECT_EQ(s.game().state().Golf_Losses[2], 0);
     EXPECT_EQ(awarded, (std::vector<std::pair<QString, int>>{{"Anna", 14}})) << "computers earn nothing";

@@ -131,5 +131,8 @@ TEST_F(SettingsInventory, EveryControlOfEverySlotIsWhereItWasAndShowsWhatItShowe
     QFile kept(golden::Fixture_Path(QStringLiteral("settings_screen_inventory.txt")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << kept.fileName().toStdString();
     EXPECT_EQ(golden::First_Difference(kept.readAll(), written), "")
-        << "the settings screen differs from tests/fixtures/settings_screen_inventory.txt";
+        << "the settings screen differs from tests/fixtures/settings_screen_inventory.txt; after a "
+           "deliberate change write it anew with\n  VANTOREL_INVENTORY_OUT=$PWD/tests/fixtures/"
+           "settings_screen_inventory.txt build/tests/test_settings_ui "
+           "--gtest_filter='SettingsInventory.*'\nand look at the difference (git diff)";
 }

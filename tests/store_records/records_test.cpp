@@ -2,9 +2,7 @@
 #include "../support/shared_state_reset.h"
 #include "records_fixture.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_records.h"
-#include "support/shared_state_reset.h"
 
 #include "store/games.h"
 #include "store/records_check.h"
@@ -219,7 +217,7 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
              s.Player_Captions[1] = "Computer";
              const float taken[] = {0, 6, 3, 3, 1};
              for (int i = 1; i <= 4; ++i)
-                 G_Over.GameOver_Average[i] = taken[i];
+                 s.Averages[i] = taken[i];
          },
          {"Bob\r\nMost Lives Taken: 3"}},
         {"Killer with nothing taken", "Killer", 1, 2, [](auto&) {}, {}},

@@ -12,7 +12,6 @@
 #include "store/sound_requests.h"
 #include "store/state_colours.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_pictures.h"
 #include "store/state_records.h"
 #include "store/state_sounds.h"
@@ -139,7 +138,7 @@ void frmGameOver::Load_Rows() {
     // 2. The saved games of the finished game go.
     File_IO::Delete_Remembered_Saves();
     // 3. Average heading.
-    lblAve->setText(G_Over.GameOver_Stat_Caption);
+    lblAve->setText(Endgame::Table().Stat_Caption);
     lblAve->adjustSize();
     // 4. One row a player; the window grows to the rows it shows.
     const int shown = Endgame::Game_Over_Shown_Rows();
@@ -153,9 +152,9 @@ void frmGameOver::Load_Rows() {
     const int rows = Endgame::Game_Over_Row_Count();
     for (int r = 1; r <= rows; ++r) {
         Fit_Name_Cell(r);
-        lblPlayerWins[r]->setText(QString::number(G_Over.GameOver_Wins[size_t(r)]));
-        lblPlayerLoses[r]->setText(QString::number(G_Over.GameOver_Losses[size_t(r)]));
-        lblPlayerAve[r]->setText(Endgame::Average_Text(G_Over.GameOver_Average[size_t(r)]));
+        lblPlayerWins[r]->setText(QString::number(Endgame::Table().Wins[size_t(r)]));
+        lblPlayerLoses[r]->setText(QString::number(Endgame::Table().Losses[size_t(r)]));
+        lblPlayerAve[r]->setText(Endgame::Average_Text(Endgame::Table().Average[size_t(r)]));
         Show_Tick(r);
     }
     // 5. The winner.
@@ -175,7 +174,7 @@ void frmGameOver::Load_Rows() {
 
 void frmGameOver::Fit_Name_Cell(int r) {
     QLabel* l = lblGraphPlayer[r];
-    l->setText(G_Over.GameOver_Names[size_t(r)]);
+    l->setText(Endgame::Table().Names[size_t(r)]);
     double size = kNameFontSize;
     l->setFont(arial(size));
     int width = textWidthTwips(l);
@@ -230,27 +229,26 @@ void frmGameOver::Form_FirstActivate() {
     // below lets events run, so the steps stop after a wait that closed the window.
     activating_ = true;
     lblClose->setEnabled(false);
-    platform::ui::Run_Steps(*this, {[&] {
-                                        if (!G_Sounds.Mute_Sounds)
-                                            File_IO::Play_Sound(QStringLiteral("Other"),
-                                                                QStringLiteral("Game Over"), true);
-                                    },
-                                    [&] {
-                                        if (!closePending_ && G_Records.New_Record_Count > 0)
-                                            Show_Modal(new frmNewRecord(this));
-                                    },
-                                    [&] {
-                                        const int winner = Endgame::Game_Over_Winner_Row();
-                                        if (!closePending_ && G_Sounds.Play_Victory_Song && winner != -1)
-                                            Endgame::Play_Winning_Song(G_Over.GameOver_Names[size_t(winner)]);
+    platform::ui::Run_Steps(
+        *this, {[&] {
+                    if (!G_Sounds.Mute_Sounds)
+                        File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
+                },
+                [&] {
+                    if (!closePending_ && G_Records.New_Record_Count > 0) Show_Modal(new frmNewRecord(this));
+                },
+                [&] {
+                    const int winner = Endgame::Game_Over_Winner_Row();
+                    if (!closePending_ && G_Sounds.Play_Victory_Song && winner != -1)
+                        Endgame::Play_Winning_Song(Endgame::Table().Names[size_t(winner)]);
 
-                                        activating_ = false;
-                                        if (closePending_) {
-                                            Close_Screen();
-                                            return;
-                                        }
-                                        lblClose->setEnabled(true);
-                                    }});
+                    activating_ = false;
+                    if (closePending_) {
+                        Close_Screen();
+                        return;
+                    }
+                    lblClose->setEnabled(true);
+                }});
 }
 
 bool frmGameOver::Form_KeyDown(QKeyEvent& key) {

@@ -3,7 +3,6 @@
 #include "store/state_achievements.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_popup.h"
 #include "store/state_saves.h"
 
@@ -26,6 +25,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -566,7 +566,8 @@ void frmATC::Game_Over() {
                           const AtcState& s = game_.state();
                           std::array<bool, 16> statsOn{};
                           for (int j = 1; j <= s.Number_Of_Players; ++j)
-                              statsOn[size_t(j)] = G_Over.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
+                              statsOn[size_t(j)] =
+                                  Endgame::Table().Stats_On[size_t(j)] == QLatin1String("on");
                           const GameEndPlan plan = game_.Game_End(statsOn, G_Cpu.CPU_Level);
                           Colour_Names();
                           std::vector<std::string> names(size_t(s.Number_Of_Players + 1));

@@ -2,7 +2,6 @@
 #include "board/ui/screen_text.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
-#include "store/state_game_over.h"
 #include "store/state_popup.h"
 #include "store/state_saves.h"
 #include "store/state_sounds.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -657,10 +657,10 @@ void frmShanghai::Game_Over_Shanghai(int) {
                   .window = {},
                   .hand_over =
                       [&] {
+                          const Endgame::Game_Over_Table& table = Endgame::Table();
                           std::array<bool, 16> statsOn{};
                           for (int i = 1; i <= s.Number_Of_Players; ++i)
-                              statsOn[std::size_t(i)] =
-                                  G_Over.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
+                              statsOn[std::size_t(i)] = table.Stats_On[std::size_t(i)] == QLatin1String("on");
                           // The names lose the current player's look.
                           Show_Rows();
                           const GameEndPlan plan = game_.Game_End(statsOn, G_Cpu.CPU_Level);
