@@ -216,6 +216,28 @@ TEST_F(LoadGameTest, DeleteAsksAndSelectsTheNeighbouringRow) {
     EXPECT_EQ(captionColour(list->Delete), QColor(0x80, 0x80, 0x80));
 }
 
+// The list closed during the delete question's wait is gone when the question returns: Yes then
+// deletes nothing and the handler touches nothing of the list.
+TEST_F(LoadGameTest, DeleteStopsWhenTheQuestionsWaitClosesTheList) {
+    save(QStringLiteral("ATC 01-01-26 01-00 PM.save"));
+    open();
+    list->selectRow(0);
+    ASSERT_EQ(G_Saves.Selected_Save, "ATC 01-01-26 01-00 PM.save");
+    platform::ui::ModalScript script;
+    script.then<frmMessage>([&](frmMessage& m) {
+        const QPointer<frmMessage> popup(&m);
+        list->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(list.isNull()) << "the list goes during the wait";
+        if (popup) popup->lblYes_Click();
+    });
+    list->lblDelete_Click();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_TRUE(list.isNull());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Saves/ATC 01-01-26 01-00 PM.save"))));
+    EXPECT_EQ(G_Saves.Selected_Save, "ATC 01-01-26 01-00 PM.save");
+}
+
 // Open makes the save's game screen current through the Games menu and lets its START restore it;
 // the opened save belongs to that game from then on.
 TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {

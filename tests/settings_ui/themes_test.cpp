@@ -159,6 +159,59 @@ TEST_F(SettingsScreenTest, SaveThemeAppendsThenOverwritesThenDeletes) {
     EXPECT_EQ(screen->themeText(), QString());
 }
 
+// The screen gone during one of the theme popups' waits (as at the program's end, which deletes it):
+// the handler stops there, touches nothing of the screen and writes no file.
+TEST_F(SettingsScreenTest, ThemeHandlersStopWhenAPopupsWaitTakesTheScreen) {
+    const QStringList themes = readFile(QStringLiteral("Data/ColorThemes.txt"));
+    struct Case {
+        const char* name;
+        bool deleting; // the delete button, else the save button
+        bool existing; // an existing theme's name (the overwrite question), else a new one
+    };
+    const Case cases[] = {
+        {"a new theme's name box", false, false},
+        {"the overwrite question", false, true},
+        {"the delete question", true, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(screen->cboColorThemes->count(), 0) << c.name;
+        const QString shipped = screen->cboColorThemes->itemText(0);
+        QPointer<frmSetupSound> alive(screen);
+        auto takeScreen = [&] {
+            alive->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(alive.isNull()) << c.name << ": the screen goes during the wait";
+        };
+        ModalScript script;
+        if (!c.deleting)
+            script.then<frmInput>([&](frmInput& w) {
+                const QPointer<frmInput> box(&w);
+                w.txtDescription->setText(c.existing ? shipped : QStringLiteral("Fresh Theme"));
+                if (!c.existing) takeScreen();
+                if (box) box->lblSave_Click();
+            });
+        if (c.existing)
+            script.then<frmMessage>([&](frmMessage& m) {
+                const QPointer<frmMessage> popup(&m);
+                takeScreen();
+                if (popup) popup->lblYes_Click();
+            });
+        if (c.deleting) {
+            screen->cboColorThemes->setCurrentIndex(0);
+            screen->cmdDeleteTheme_Click();
+        } else {
+            screen->cmdSaveTheme_Click();
+        }
+        EXPECT_EQ(script.remaining(), 0) << c.name;
+        EXPECT_TRUE(alive.isNull()) << c.name;
+        EXPECT_EQ(readFile(QStringLiteral("Data/ColorThemes.txt")), themes) << c.name;
+        QCoreApplication::processEvents();
+        screen = Settings_Screen_UI::Settings_Window();
+        ASSERT_NE(screen, nullptr) << c.name;
+        loadAll();
+    }
+}
+
 TEST_F(SettingsScreenTest, CancelledThemeNameWritesNothing) {
     const QStringList before = readFile(QStringLiteral("Data/ColorThemes.txt"));
     ModalScript script;

@@ -68,6 +68,40 @@ TEST_F(ShellTest, StartUpLoadsEveryStepInOrderAndActivatesOnce) {
     EXPECT_EQ(programEnds, 0);
 }
 
+// The start screen gone during one of start-up's waits (the update check starting during the
+// loading, the welcome screen during the first activation) is left alone afterwards: no further
+// loader, no start sound, start-up not marked done.
+TEST_F(ShellTest, StartUpStopsWhenAWaitTakesTheStartScreen) {
+    struct Activated_Start : frmStart {
+        using frmStart::Form_Activate;
+    };
+    struct Case {
+        const char* name;
+        bool loading;  // gone during the loading, else during the first activation
+    };
+    const Case cases[] = {{"the update check's start", true}, {"the welcome screen", false}};
+    for (const Case& c : cases) {
+        auto* s = new Activated_Start();
+        start = s;
+        Menus::Set_Start_Screen(s);
+        const std::function<void()> take = [this] { delete start.data(); };
+        check->onStart = c.loading ? take : nullptr;
+        Menus::Windows().Show_Welcome = c.loading ? std::function<void()>([this] { ++welcomes; }) : take;
+        const int played = int(sound->playedWavs().size());
+        if (c.loading) {
+            EXPECT_FALSE(s->Form_Load()) << c.name;
+        } else {
+            ASSERT_TRUE(s->Form_Load()) << c.name;
+            s->Form_Activate();
+        }
+        EXPECT_TRUE(start.isNull()) << c.name;
+        EXPECT_FALSE(G_Window.Startup_Done) << c.name;
+        EXPECT_EQ(int(sound->playedWavs().size()), played) << c.name << ": no start sound";
+        EXPECT_EQ(programEnds, 0) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Work that start-up leaves until the program is on the display (the start-up update request)
 // runs once the header bar has painted over the start screen.
 TEST_F(ShellTest, WorkLeftUntilTheFirstPaintRunsOnceTheHeaderHasPainted) {

@@ -5,6 +5,7 @@
 #include "platform/do_events.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "players/saved_game_table.h"
 #include "shell/ui/frm_header.h"
@@ -295,33 +296,40 @@ void frmLoadGame::grdGameSaves_Click() {
 
 void frmLoadGame::lblDelete_Click() {
     if (G_Saves.Selected_Save.isEmpty()) return;
-    QPointer<frmLoadGame> self(this);
     try {
-        G_Popup.Message_Text = QStringLiteral("Are you sure you want to Delete game save\r\n") + G_Saves.Selected_Save +
-                         QStringLiteral("?");
-        const Popup_Answer answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Delete Save"),
-                                                         Message_Kind::Yes_No, QStringLiteral("Yellow"), 14);
-        if (!self || answer != Popup_Answer::Yes) return;
-        const auto path = File_IO::Saved_Game_Path(G_Saves.Selected_Save);
-        if (!path || !QFile::exists(*path))
-            throw AppError(53, QStringLiteral("lblDelete_Click"), QStringLiteral("File not found: ") + G_Saves.Selected_Save);
-        if (!QFile::remove(*path))
-            throw AppError(75, QStringLiteral("lblDelete_Click"),
-                           QStringLiteral("The saved game could not be deleted: ") + G_Saves.Selected_Save);
-        platform::doEvents();
-        if (!self) return;
-        txtDescription->clear();
-        G_Saves.Selected_Save.clear();
-        Fill_List();
-        Delete.shape->setFillColor(Qt::white);
-        if (!grdGameSaves->isEnabled()) {
-            Caption_Colours();
-            return;
-        }
-        const int row = std::min(Selected_Row, grdGameSaves->rowCount() - 1);
-        selectRow(row);
-        grdGameSaves->scrollToItem(grdGameSaves->item(row, 0), QAbstractItemView::PositionAtTop);
-        Caption_Colours();
+        // The question's wait may close the list: the runner stops there.
+        platform::ui::Run_Steps(
+            *this,
+            {[] {
+                 G_Popup.Message_Text = QStringLiteral("Are you sure you want to Delete game save\r\n") + G_Saves.Selected_Save +
+                                  QStringLiteral("?");
+                 return Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Delete Save"), Message_Kind::Yes_No,
+                                             QStringLiteral("Yellow"), 14) == Popup_Answer::Yes;
+             },
+             [] {
+                 const auto path = File_IO::Saved_Game_Path(G_Saves.Selected_Save);
+                 if (!path || !QFile::exists(*path))
+                     throw AppError(53, QStringLiteral("lblDelete_Click"),
+                                    QStringLiteral("File not found: ") + G_Saves.Selected_Save);
+                 if (!QFile::remove(*path))
+                     throw AppError(75, QStringLiteral("lblDelete_Click"),
+                                    QStringLiteral("The saved game could not be deleted: ") + G_Saves.Selected_Save);
+                 platform::doEvents();
+             },
+             [this] {
+                 txtDescription->clear();
+                 G_Saves.Selected_Save.clear();
+                 Fill_List();
+                 Delete.shape->setFillColor(Qt::white);
+                 if (!grdGameSaves->isEnabled()) {
+                     Caption_Colours();
+                     return;
+                 }
+                 const int row = std::min(Selected_Row, grdGameSaves->rowCount() - 1);
+                 selectRow(row);
+                 grdGameSaves->scrollToItem(grdGameSaves->item(row, 0), QAbstractItemView::PositionAtTop);
+                 Caption_Colours();
+             }});
     } catch (const AppError& e) {
         Menus::Error_Popup(QStringLiteral("lblDelete_Click in frmLoadGame"), e.number, e.description);
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "settings/settings_screen_rules.h"
 #include "settings/ui/setup_sound_look.h"
@@ -51,6 +52,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 using namespace platform::ui;
 using namespace setup_sound;
@@ -388,57 +391,72 @@ void frmSetupSound::cboColorThemes_Click() {
 
 void frmSetupSound::cmdSaveTheme_Click() {
     try {
-        QPointer<frmSetupSound> self(this);
-        Menus::Set_Focus(picDecoy);
-        if (QWidget* focused = QApplication::focusWidget();
-            focused && focused != picDecoy && isAncestorOf(focused))
-            focused->clearFocus();
-        platform::doEvents();
-        if (!self) return;
-        cmdPreview_Click();
-        if (G_Setup.Color_Error) return;
-        G_Popup.Input_Text = cboColorThemes->currentText();
-        const Popup_Answer named = Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G_Popup.Input_Text);
-        if (!self || named == Popup_Answer::Cancel) return;
-        const QString name = G_Popup.Input_Text.trimmed();
-        // The name heads its section of the themes file and is one line of the settings file.
-        if (const auto fault = store::Field_Text_Fault(name, false); fault != store::Field_Fault::None) {
-            Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("A theme name")),
-                                 QStringLiteral("Save Color Theme"), Message_Kind::OK, QStringLiteral("Yellow"), 14);
-            return;
-        }
-        QStringList entries;
-        for (int i = 0; i < cboColorThemes->count(); ++i)
-            entries << cboColorThemes->itemText(i);
-        const QString path = Color_Themes::Themes_Path();
-        QString saved = name;
-        if (const auto entry = Color_Themes::Find_Entry(entries, name)) {
-            G_Popup.Message_Text = QStringLiteral("'") + *entry +
-                             QStringLiteral("' already exits.\r\nDo you wish to overwrite?");
-            const Popup_Answer answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Save Color Theme"),
-                                                             Message_Kind::Yes_No, QStringLiteral("Yellow"), 18);
-            if (!self || answer != Popup_Answer::Yes) return;
-            saved = *entry;
-            if (File_IO::File_Exists(path))
-                File_IO::Write_Whole_File(
-                    path,
-                    Color_Themes::Overwrite_Theme(
-                        File_IO::Read_Whole_File(path, QStringLiteral("cmdSaveTheme_Click")), name,
-                        Color_Texts()),
-                    QStringLiteral("cmdSaveTheme_Click"));
-        } else {
-            const QStringList lines =
-                File_IO::File_Exists(path)
-                    ? File_IO::Read_Whole_File(path, QStringLiteral("cmdSaveTheme_Click"))
-                    : QStringList();
-            File_IO::Write_Whole_File(path, Color_Themes::Append_Theme(lines, name, Color_Texts()),
-                                      QStringLiteral("cmdSaveTheme_Click"));
-        }
-        File_IO::Get_Color_Themes();
-        const int idx = cboColorThemes->findText(saved, Qt::MatchExactly);
-        cboColorThemes->setCurrentIndex(idx);
-        if (idx >= 0) cboColorThemes_Click();
-        Remember_Theme();
+        // The waits (pending events, the name's box, the overwrite question) may close the screen:
+        // the runner stops there.
+        QString name;
+        std::optional<QString> entry;
+        QString saved;
+        platform::ui::Run_Steps(
+            *this,
+            {[this] {
+                 Menus::Set_Focus(picDecoy);
+                 if (QWidget* focused = QApplication::focusWidget();
+                     focused && focused != picDecoy && isAncestorOf(focused))
+                     focused->clearFocus();
+                 platform::doEvents();
+             },
+             [this] {
+                 cmdPreview_Click();
+                 if (G_Setup.Color_Error) return false;
+                 G_Popup.Input_Text = cboColorThemes->currentText();
+                 return Menus::Input_Popup(QStringLiteral("Enter Color Theme Name"), G_Popup.Input_Text) !=
+                        Popup_Answer::Cancel;
+             },
+             [&] {
+                 name = G_Popup.Input_Text.trimmed();
+                 saved = name;
+                 // The name heads its section of the themes file and is one line of the settings file.
+                 if (const auto fault = store::Field_Text_Fault(name, false); fault != store::Field_Fault::None) {
+                     Menus::Message_Popup(store::Field_Fault_Message(fault, QStringLiteral("A theme name")),
+                                          QStringLiteral("Save Color Theme"), Message_Kind::OK,
+                                          QStringLiteral("Yellow"), 14);
+                     return false;
+                 }
+                 QStringList entries;
+                 for (int i = 0; i < cboColorThemes->count(); ++i)
+                     entries << cboColorThemes->itemText(i);
+                 entry = Color_Themes::Find_Entry(entries, name);
+                 if (!entry) return true;
+                 G_Popup.Message_Text = QStringLiteral("'") + *entry +
+                                  QStringLiteral("' already exits.\r\nDo you wish to overwrite?");
+                 return Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Save Color Theme"),
+                                             Message_Kind::Yes_No, QStringLiteral("Yellow"), 18) == Popup_Answer::Yes;
+             },
+             [&] {
+                 const QString path = Color_Themes::Themes_Path();
+                 if (entry) {
+                     saved = *entry;
+                     if (File_IO::File_Exists(path))
+                         File_IO::Write_Whole_File(
+                             path,
+                             Color_Themes::Overwrite_Theme(
+                                 File_IO::Read_Whole_File(path, QStringLiteral("cmdSaveTheme_Click")), name,
+                                 Color_Texts()),
+                             QStringLiteral("cmdSaveTheme_Click"));
+                 } else {
+                     const QStringList lines =
+                         File_IO::File_Exists(path)
+                             ? File_IO::Read_Whole_File(path, QStringLiteral("cmdSaveTheme_Click"))
+                             : QStringList();
+                     File_IO::Write_Whole_File(path, Color_Themes::Append_Theme(lines, name, Color_Texts()),
+                                               QStringLiteral("cmdSaveTheme_Click"));
+                 }
+                 File_IO::Get_Color_Themes();
+                 const int idx = cboColorThemes->findText(saved, Qt::MatchExactly);
+                 cboColorThemes->setCurrentIndex(idx);
+                 if (idx >= 0) cboColorThemes_Click();
+                 Remember_Theme();
+             }});
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("cmdSaveTheme_Click"), QStringLiteral("frmSetupSound"), e);
     }
@@ -449,21 +467,26 @@ void frmSetupSound::cmdDeleteTheme_Click() {
         // Nothing is chosen: there is no theme to delete.
         if (cboColorThemes->currentIndex() < 0) return;
         const QString entry = cboColorThemes->currentText();
-        QPointer<frmSetupSound> self(this);
-        G_Popup.Message_Text = QStringLiteral("Are you sure you want to\r\ndelete the ") + entry +
-                         QStringLiteral(" color theme?");
-        const Popup_Answer answer = Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Delete Color Theme"),
-                                                         Message_Kind::Yes_No, QStringLiteral("Yellow"), 18);
-        if (!self || answer != Popup_Answer::Yes) return;
-        const QString path = Color_Themes::Themes_Path();
-        if (File_IO::File_Exists(path))
-            File_IO::Write_Whole_File(
-                path,
-                Color_Themes::Delete_Theme(
-                    File_IO::Read_Whole_File(path, QStringLiteral("cmdDeleteTheme_Click")), entry),
-                QStringLiteral("cmdDeleteTheme_Click"));
-        File_IO::Get_Color_Themes();
-        cboColorThemes->setCurrentIndex(-1);
+        // The question's wait may close the screen: the runner stops there.
+        platform::ui::Run_Steps(
+            *this,
+            {[&] {
+                 G_Popup.Message_Text = QStringLiteral("Are you sure you want to\r\ndelete the ") + entry +
+                                  QStringLiteral(" color theme?");
+                 return Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Delete Color Theme"),
+                                             Message_Kind::Yes_No, QStringLiteral("Yellow"), 18) == Popup_Answer::Yes;
+             },
+             [&] {
+                 const QString path = Color_Themes::Themes_Path();
+                 if (File_IO::File_Exists(path))
+                     File_IO::Write_Whole_File(
+                         path,
+                         Color_Themes::Delete_Theme(
+                             File_IO::Read_Whole_File(path, QStringLiteral("cmdDeleteTheme_Click")), entry),
+                         QStringLiteral("cmdDeleteTheme_Click"));
+                 File_IO::Get_Color_Themes();
+                 cboColorThemes->setCurrentIndex(-1);
+             }});
     } catch (const std::exception& e) {
         Menus::Error_Trap(QStringLiteral("cmdDeleteTheme_Click"), QStringLiteral("frmSetupSound"), e);
     }

@@ -7,6 +7,7 @@
 #include "platform/random_source.h"
 #include "platform/startup_stamp.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_loading.h"
@@ -179,7 +180,6 @@ void frmStart::Show_Merge_Progress(int done, int total) {
 }
 
 bool frmStart::Form_Load() {
-    QPointer<frmStart> self(this);
     CRL_Design_Color = kMakerColor;
     Menus::Set_Text_Color(lblCRL, Qt::black);
     platform::Randomize();
@@ -191,8 +191,9 @@ bool frmStart::Form_Load() {
     loading_ = new frmLoading();
     loading_->show();
     loading_->raise();
-    platform::doEvents();
-    if (!self) return false;
+    // Start-up's waits (pending events, each loader) may close the start screen, and the program
+    // may end meanwhile: the runner stops after the step that closed it, each step when it ended.
+    if (!platform::ui::Run_Steps(*this, {[] { platform::doEvents(); }})) return false;
 
     const QFileInfo data(platform::programPath(QStringLiteral("Data")));
     if (!data.isDir()) {
@@ -207,18 +208,22 @@ bool frmStart::Form_Load() {
         return false;
     }
 
-    Run_Loader([self] {
-        File_IO::Merge_All_Defaults([self](int done, int total) {
-            if (self) self->Show_Merge_Progress(done, total);
-        });
-    });
-    Run_Loader([] { Update::Start_Startup_Update_Check(); });
+    const QPointer<frmStart> self(this);
+    if (!platform::ui::Run_Steps(*this, {[self] {
+                                             Run_Loader([self] {
+                                                 File_IO::Merge_All_Defaults([self](int done, int total) {
+                                                     if (self) self->Show_Merge_Progress(done, total);
+                                                 });
+                                             });
+                                             Run_Loader([] { Update::Start_Startup_Update_Check(); });
+                                         }}))
+        return false;
 
-    struct Step {
+    struct Load_Step {
         const char* caption;
         std::function<void()> load;
     };
-    const Step steps[] = {
+    const Load_Step steps[] = {
         {"Settings", [] { File_IO::Load_Settings(); }},
         {"Backgrounds", [] { File_IO::Load_Backgrounds(); }},
         {"Image Sets", [] { File_IO::Load_Image_Set(); }},
@@ -236,13 +241,18 @@ bool frmStart::Form_Load() {
          }},
         {"Creating Reserved Players", [] { File_IO::Create_Reserved_Players(); }},
     };
-    for (const Step& step : steps) {
-        Loading_Step(QString::fromLatin1(step.caption));
-        if (!self || Menus::Program_Ended()) return false;
-        if (QLatin1String(step.caption) == QLatin1String("Settings")) KeyPreview = true;
-        Run_Loader(step.load);
-        if (!self || Menus::Program_Ended()) return false;
-    }
+    for (const Load_Step& step : steps)
+        if (!platform::ui::Run_Steps(*this, {[&] {
+                                                 Loading_Step(QString::fromLatin1(step.caption));
+                                                 return !Menus::Program_Ended();
+                                             },
+                                             [&] {
+                                                 if (QLatin1String(step.caption) == QLatin1String("Settings"))
+                                                     KeyPreview = true;
+                                                 Run_Loader(step.load);
+                                                 return !Menus::Program_Ended();
+                                             }}))
+            return false;
     G_Window.Main_Top = Top();
     G_Window.Main_Left = Left();
     return true;
@@ -252,13 +262,10 @@ void frmStart::Form_Activate() {
     // An activation that arrives while the first one waits (the welcome screen) returns at once.
     if (G_Window.Startup_Done || activating_) return;
     activating_ = true;
-    QPointer<frmStart> self(this);
-    First_Activation();
-    if (self) activating_ = false;
+    platform::ui::Run_Steps(*this, {[this] { First_Activation(); }, [this] { activating_ = false; }});
 }
 
 void frmStart::First_Activation() {
-    QPointer<frmStart> self(this);
     frmMusic::Get().MMControl1_Close();
     G_Game.Current_Form = this;
     KeyPreview = true;
@@ -267,38 +274,49 @@ void frmStart::First_Activation() {
         G_Window.Main_Left = Left();
         G_Window.Main_Top = Top();
     }
-    {
-        // The header goes over the start screen before the screen's first picture is drawn, so
-        // that one picture carries both (the header's colours let pending events run). The
-        // picture is then drawn at once: a paint asked for while updates were held can be left
-        // waiting for a request that never comes.
-        setUpdatesEnabled(false);
-        Menus::Reload_Header(this);
-        if (!self) return;
-        setUpdatesEnabled(true);
-        repaint();
-    }
-    platform::doEvents();
-    if (!self || Menus::Program_Ended()) return;
-    setCursor(platform::ui::programCursor());
-
-    Loading_Step(QStringLiteral("Checking Lockouts"));
-    if (!self || Menus::Program_Ended()) return;
-    Run_Loader([] { File_IO::Check_Lockouts(); });
-    if (!self) return;
-    if (loading_) loading_->Unload();
-    G_Window.Main_Top = Top();
-    G_Window.Main_Left = Left();
-
-    if (G_Locks.Show_Welcome)
-        if (auto& welcome = Menus::Windows().Show_Welcome) welcome();
-    if (!self || Menus::Program_Ended()) return;
-    if (G_Window.Startup_Done) return;
-
-    if (!G_Sounds.Mute_Sounds) File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Start Up"), false);
-    if (!self || Menus::Program_Ended()) return;
-    G_Window.Startup_Done = true;
-    Color_Change();
+    // The waits below (the header's colours, pending events, the lockouts, the welcome screen, the
+    // start sound) may close the start screen, and the program may end meanwhile: the runner stops
+    // after the step that closed it, each step when the program ended.
+    const auto going_on = [] { return !Menus::Program_Ended(); };
+    platform::ui::Run_Steps(
+        *this, {// The header goes over the start screen before the screen's first picture is drawn,
+                // so that one picture carries both (the header's colours let pending events run).
+                [this] {
+                    setUpdatesEnabled(false);
+                    Menus::Reload_Header(this);
+                },
+                // The picture is then drawn at once: a paint asked for while updates were held can
+                // be left waiting for a request that never comes.
+                [&] {
+                    setUpdatesEnabled(true);
+                    repaint();
+                    platform::doEvents();
+                    return going_on();
+                },
+                [&] {
+                    setCursor(platform::ui::programCursor());
+                    Loading_Step(QStringLiteral("Checking Lockouts"));
+                    return going_on();
+                },
+                [] { Run_Loader([] { File_IO::Check_Lockouts(); }); },
+                [&] {
+                    if (loading_) loading_->Unload();
+                    G_Window.Main_Top = Top();
+                    G_Window.Main_Left = Left();
+                    if (G_Locks.Show_Welcome)
+                        if (auto& welcome = Menus::Windows().Show_Welcome) welcome();
+                    return going_on();
+                },
+                [&] {
+                    if (G_Window.Startup_Done) return false;
+                    if (!G_Sounds.Mute_Sounds)
+                        File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Start Up"), false);
+                    return going_on();
+                },
+                [this] {
+                    G_Window.Startup_Done = true;
+                    Color_Change();
+                }});
 }
 
 void frmStart::Color_Change() {
