@@ -8,6 +8,11 @@
 
 namespace Endgame {
 
+Game_Over_Table& Table() {
+    static Game_Over_Table table;
+    return table;
+}
+
 namespace {
 bool filled(int row) {
     return row >= 1 && row <= Game_Over_Row_Count();
@@ -15,8 +20,8 @@ bool filled(int row) {
 } // namespace
 
 int Game_Over_Row_Count() {
-    const int room = std::min<int>(kGameOverRows, int(G.GameOver_Names.size()) - 1);
-    return std::clamp(G.GameOver_Count, 0, room);
+    const int room = std::min<int>(kGameOverRows, int(Table().Names.size()) - 1);
+    return std::clamp(Table().Count, 0, room);
 }
 
 int Game_Over_Shown_Rows() {
@@ -24,19 +29,19 @@ int Game_Over_Shown_Rows() {
 }
 
 int Game_Over_Winner_Row() {
-    return filled(G.GameOver_Winner) ? G.GameOver_Winner : -1;
+    return filled(Table().Winner) ? Table().Winner : -1;
 }
 
 Stats_Tick Game_Over_Tick(int row) {
     if (!filled(row)) return {};
-    if (Validation::Is_Reserved_Name(G.GameOver_Names[size_t(row)], true)) return {};
-    return {true, G.GameOver_Stats_On[size_t(row)] == QLatin1String("on")};
+    if (Validation::Is_Reserved_Name(Table().Names[size_t(row)], true)) return {};
+    return {true, Table().Stats_On[size_t(row)] == QLatin1String("on")};
 }
 
 Stats_Tick Toggle_Game_Over_Tick(int row) {
     const Stats_Tick now = Game_Over_Tick(row);
     if (!now.active) return now;
-    G.GameOver_Stats_On[size_t(row)] = now.ticked ? QStringLiteral("off") : QStringLiteral("on");
+    Table().Stats_On[size_t(row)] = now.ticked ? QStringLiteral("off") : QStringLiteral("on");
     return Game_Over_Tick(row);
 }
 

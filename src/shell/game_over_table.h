@@ -4,14 +4,31 @@
 // reaches a row that does not exist, and an announcement count larger than the list is cut to it.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace Endgame {
+
+// The end-of-game table of the game that ended last, rows 1..Count: the finished game's report fills
+// it, its end-of-game window shows it and leaves each row's statistics tick in it, and the game's
+// hand-over after the window reads the ticks back.
+struct Game_Over_Table {
+    int Count = 0;
+    int Winner = 0; // winner's row, -1 for none
+    std::array<QString, 16> Names{};
+    std::array<int, 16> Wins{};
+    std::array<int, 16> Losses{};
+    std::array<double, 16> Average{};
+    std::array<QString, 16> Stats_On{}; // "on" or "off"
+    QString Stat_Caption;
+};
+// The one table the program keeps (tests reset it with Table() = {}).
+Game_Over_Table& Table();
 
 // Rows of the end-of-game screen; rows 1 to 4 are always on show, 5 to 12 only when filled.
 constexpr int kGameOverRows = 12;
 constexpr int kAlwaysShownRows = 4;
 
-// Filled rows: GameOver_Count kept within 0 and twelve.
+// Filled rows: the table's Count kept within 0 and twelve.
 int Game_Over_Row_Count();
 // Rows on screen: the filled rows, at least four.
 int Game_Over_Shown_Rows();
@@ -19,7 +36,7 @@ int Game_Over_Shown_Rows();
 int Game_Over_Winner_Row();
 
 // The tick of a row: active (reacts to a click) and ticked. Filled rows are active and ticked by
-// their GameOver_Stats_On entry ("on"); reserved names ("Computer" included) and empty rows are
+// their Stats_On entry ("on"); reserved names ("Computer" included) and empty rows are
 // inactive and unticked.
 struct Stats_Tick {
     bool active = false;
@@ -27,7 +44,7 @@ struct Stats_Tick {
     bool operator==(const Stats_Tick&) const = default;
 };
 Stats_Tick Game_Over_Tick(int row);
-// A click on the tick of a row: flips its GameOver_Stats_On entry between "on" and "off" when the
+// A click on the tick of a row: flips its Stats_On entry between "on" and "off" when the
 // tick is active; answers the new state.
 Stats_Tick Toggle_Game_Over_Tick(int row);
 

@@ -96,16 +96,6 @@ struct Globals {
     bool Baseball_Extra_Innings = false;
     int Baseball_Winner = 0;
 
-    // --- Game-over table (rows 1..12) ---
-    int GameOver_Count = 0;
-    int GameOver_Winner = 0;               // winner's row, -1 for none
-    std::array<QString, 16> GameOver_Names{};
-    std::array<int, 16> GameOver_Wins{};
-    std::array<int, 16> GameOver_Losses{};
-    std::array<double, 16> GameOver_Average{};
-    std::array<QString, 16> GameOver_Stats_On{};  // "on" or "off"
-    QString GameOver_Stat_Caption;
-
     // --- Statistics hand-off (one File_IO::Update_Stats call a player) ---
     int Stats_Wins = 0;
     int Stats_Loses = 0;

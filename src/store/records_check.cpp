@@ -69,7 +69,7 @@ void testBestRow(const store::Game_Descriptor& game, const Record_Screen& screen
     int bestPlayer = 0;
     for (int i = 1; i <= G.Number_Of_Players; ++i) {
         if (caption(screen, i) == QLatin1String("Computer")) continue;
-        const auto value = static_cast<float>(at(G.GameOver_Average, i));
+        const auto value = static_cast<float>(at(screen.Averages, i));
         if (value > best) {
             best = value;
             bestPlayer = i;

@@ -20,11 +20,13 @@ struct Record_Screen {
     std::array<QString, 16> Player_Captions{};
     // The values each player (1..15) reached, as the game works them out.
     std::array<Record_Values, 16> Values{};
+    // The average column of the end-of-game table, rows 1..15: what a record of the best row reads.
+    std::array<double, 16> Averages{};
 };
 
 // Tests the records of the game whose statistics word is `Game`, row by row in its order: for the
 // player at Index, for every player whose name is not reserved, or for the best row of the end-of-game
-// table (GameOver_Average, "Computer" passed over, the first on a tie), as the game's records say.
+// table (the screen's Averages, "Computer" passed over, the first on a tie), as the game's records say.
 // New_Record_Count is the number of lines of the check; it may exceed six.
 void CheckRecords(int Index, const QString& Game, const Record_Screen& screen);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
@@ -29,7 +30,8 @@ std::array<int, 3> markerNumbers(const frmATC& s, bool computer = false) {
         if (m->isHidden()) continue;
         for (int n = 1; n <= 21; ++n)
             for (const AtcMarker& a : ATC_Markers(n, computer))
-                if (a.target == n && a.marker == 1 && px(a.left) == m->x() && px(a.top) == m->y()) out[size_t(k - 1)] = n;
+                if (a.target == n && a.marker == 1 && px(a.left) == m->x() && px(a.top) == m->y())
+                    out[size_t(k - 1)] = n;
     }
     return out;
 }
@@ -65,7 +67,8 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
 
     for (int round = 1; round <= 6; ++round) {
         const int n = 3 * round - 2;
-        throwDarts({QStringLiteral("S%1").arg(n), QStringLiteral("D%1").arg(n + 1), QStringLiteral("T%1").arg(n + 2)});
+        throwDarts({QStringLiteral("S%1").arg(n), QStringLiteral("D%1").arg(n + 1),
+                    QStringLiteral("T%1").arg(n + 2)});
         EXPECT_EQ(s.lblShootingTaget->text(), QString::number(n + 3));
         EXPECT_EQ(s.lblPlayerScore[1]->text(), QString::number(n)) << "the label holds the turn's start";
         endTurn();
@@ -83,7 +86,8 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(game_screen_fixture::historyOf(s).mid(0, 3),
               (QStringList{"P1> S1, D2, T3", "P2> Miss, S20, ", QString(33, QLatin1Char('-'))}));
     // "3 Numbers" after each of Anna's turns, "0 Numbers" after each of Bob's.
-    EXPECT_EQ(sound->played().filter(QStringLiteral("Great.wav")).size(), 6) << sound->played().join(',').toStdString();
+    EXPECT_EQ(sound->played().filter(QStringLiteral("Great.wav")).size(), 6)
+        << sound->played().join(',').toStdString();
     EXPECT_EQ(sound->played().filter(QStringLiteral("Zero.wav")).size(), 6);
 
     bool windowShown = false;
@@ -94,8 +98,8 @@ TEST_F(AtcGameTest, PerfectGamePlayedToItsEndThroughTheBoard) {
         EXPECT_EQ(w.lblGraphPlayer[1]->text(), "Anna");
         EXPECT_EQ(w.lblPlayerWins[1]->text(), "1");
         EXPECT_EQ(w.lblPlayerLoses[2]->text(), "1");
-        EXPECT_EQ(G.GameOver_Average[1], 3.0f); // 21 numbers in 21 darts
-        EXPECT_EQ(G.GameOver_Average[2], 0.0f); // Bob took no number in 18 darts
+        EXPECT_EQ(Endgame::Table().Average[1], 3.0f); // 21 numbers in 21 darts
+        EXPECT_EQ(Endgame::Table().Average[2], 0.0f); // Bob took no number in 18 darts
         EXPECT_FALSE(G.Game_In_Progress);
         w.lblClose_Click();
     });
@@ -218,7 +222,8 @@ TEST_F(AtcGameTest, ComputerThrowsAtOnceAndTheUserEndsItsTurn) {
     EXPECT_FALSE(s.cmdErase->Enabled()) << "no Undo during the computer's turn";
     EXPECT_EQ(markerNumbers(s, true), (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(s.lblTarget[1]->x(), px(13900 + 9080)) << "the computer's markers stand 20 twips further left";
-    for (int d = 1; d <= 3; ++d) EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), QStringLiteral("S%1").arg(d));
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), QStringLiteral("S%1").arg(d));
     EXPECT_EQ(s.lblShootingTaget->text(), "4");
     throwDart(QStringLiteral("T19")); // its turn waits for End Turn: no fourth dart
     EXPECT_EQ(G.Dart_Number, 4);
@@ -311,7 +316,7 @@ TEST_F(AtcGameTest, MarkersPassThePointerToTheBoard) {
     ModalScript script;
     script.then<frmGameOver>([](frmGameOver& w) { w.lblClose_Click(); });
     script.then([](QWidget& w) { w.close(); }); // the record announcement
-    s.lblTarget_MouseUp(1, 4, 0, x, y); // middle button: End Turn, and the game is won
+    s.lblTarget_MouseUp(1, 4, 0, x, y);         // middle button: End Turn, and the game is won
     EXPECT_FALSE(G.Game_In_Progress);
     EXPECT_EQ(s.game().state().Last_Dart_Count, 1);
 }
@@ -351,7 +356,8 @@ TEST_F(AtcGameTest, AProfileOfferOnStartStandsOverNoneOfTheGameBefore) {
         return Popup_Answer::No;
     };
     start();
-    EXPECT_EQ(seen.value(0), QStringLiteral("New Player:  |  | 0")) << "no name, thrower or history of the game before";
+    EXPECT_EQ(seen.value(0), QStringLiteral("New Player:  |  | 0"))
+        << "no name, thrower or history of the game before";
     EXPECT_EQ(seen.value(1), QStringLiteral("New Player Name: Anna,Zed |  | 0"))
         << "the setup offer stands over the new game's players";
     EXPECT_EQ(seen.size(), 2);
@@ -398,9 +404,11 @@ TEST_F(AtcGameTest, StartOffersThePlayerSetupToEveryNameNotInTheList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         File_IO::Reset_Declined_Profiles();
-        for (const char* gone : {"Zed", "Yan"}) QFile::remove(path(QStringLiteral("Players/%1.info").arg(gone)));
+        for (const char* gone : {"Zed", "Yan"})
+            QFile::remove(path(QStringLiteral("Players/%1.info").arg(gone)));
         writeFile(QStringLiteral("Players/Players.lst"), list);
-        frmATC& s = openScreen({QStringLiteral("Anna"), QStringLiteral("Zed"), QString(), QStringLiteral("Yan")});
+        frmATC& s =
+            openScreen({QStringLiteral("Anna"), QStringLiteral("Zed"), QString(), QStringLiteral("Yan")});
         QStringList asked, opened;
         store::Players_Ask_Hook() = [&](const store::Popup_Request& r) {
             asked << r.title + QStringLiteral(": ") + r.body;
@@ -410,12 +418,14 @@ TEST_F(AtcGameTest, StartOffersThePlayerSetupToEveryNameNotInTheList) {
         start();
         const QStringList profileQuestions{"New Player: Zed isn't a player yet.\n\nCreate a player profile?",
                                            "New Player: Yan isn't a player yet.\n\nCreate a player profile?"};
-        const QStringList setupQuestions{"New Player Name: Zed is a New Player.\nDo you want to Add this Player?",
-                                         "New Player Name: Yan is a New Player.\nDo you want to Add this Player?"};
+        const QStringList setupQuestions{
+            "New Player Name: Zed is a New Player.\nDo you want to Add this Player?",
+            "New Player Name: Yan is a New Player.\nDo you want to Add this Player?"};
         EXPECT_EQ(asked.filter(QStringLiteral("isn't a player yet")), profileQuestions);
         const QStringList setupAsked = asked.filter(QStringLiteral("New Player Name: "));
         EXPECT_EQ(setupAsked, setupQuestions);
-        EXPECT_EQ(asked.indexOf(setupAsked.value(0)), asked.size() - 2) << "after the profiles, in player order";
+        EXPECT_EQ(asked.indexOf(setupAsked.value(0)), asked.size() - 2)
+            << "after the profiles, in player order";
         EXPECT_EQ(opened, c.opened);
         EXPECT_TRUE(G.Game_In_Progress);
         EXPECT_EQ(s.lblPlayer[4]->text(), QStringLiteral("Yan"));
@@ -479,7 +489,8 @@ TEST_F(AtcGameTest, BeatingTheComputerAtLevel8) {
     EXPECT_FALSE(G.Game_In_Progress);
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(awards, (QStringList{"Anna:35", "Anna:34", "Anna:33"}));
-    EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));
+    EXPECT_TRUE(
+        readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "1");
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "B");
 }

@@ -6,6 +6,7 @@
 #include "platform/random_source.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "store/globals.h"
 #include "store/players.h"
@@ -127,13 +128,13 @@ TEST_F(BaseballGameTest, GamePlayedToItsEnd) {
 
     Baseball_Answerer answers;
     answers.onGameOver = [](frmGameOver&) {
-        EXPECT_EQ(G.GameOver_Count, 2);
-        EXPECT_EQ(G.GameOver_Winner, 1);
-        EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
-        EXPECT_EQ(G.GameOver_Names[2], "Bob");
-        EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.78) << "34 runs in 9 innings";
-        EXPECT_EQ(G.GameOver_Wins[1], 1);
-        EXPECT_EQ(G.GameOver_Losses[2], 1);
+        EXPECT_EQ(Endgame::Table().Count, 2);
+        EXPECT_EQ(Endgame::Table().Winner, 1);
+        EXPECT_EQ(Endgame::Table().Stat_Caption, "RPI");
+        EXPECT_EQ(Endgame::Table().Names[2], "Bob");
+        EXPECT_DOUBLE_EQ(Endgame::Table().Average[1], 3.78) << "34 runs in 9 innings";
+        EXPECT_EQ(Endgame::Table().Wins[1], 1);
+        EXPECT_EQ(Endgame::Table().Losses[2], 1);
         EXPECT_FALSE(G.Game_In_Progress);
     };
     for (int i = 5; i <= 9; ++i) {
@@ -170,7 +171,8 @@ TEST_F(BaseballGameTest, SeventhInningStretchHalvesAScorelessSeventh) {
     start();
     EXPECT_EQ(s.lblInning[6]->styleSheet().contains("background: white"), true) << "the rule's mark";
     EXPECT_EQ(twips(s.lblInning[6]->width()), 600);
-    for (int r : {3, 2, 2, 2, 2, 2}) innings({r, 1});
+    for (int r : {3, 2, 2, 2, 2, 2})
+        innings({r, 1});
     EXPECT_EQ(total(1), "13");
     sounds.events.clear();
     innings({0, 1});
@@ -188,7 +190,8 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     start();
     Baseball_Answerer answers;
     answers.winnerPick = 2;
-    for (int i = 1; i <= 8; ++i) innings({3, 3, 1});
+    for (int i = 1; i <= 8; ++i)
+        innings({3, 3, 1});
     innings({6, 6});
     inning(4);
     EXPECT_EQ(answers.entries("Message|Tie|Extra Innings!").size(), 1u);
@@ -204,13 +207,15 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     EXPECT_EQ(s.game().state().Round_Number, 10);
 
     // Cleo is skipped; level after 18 innings, then the bull inning on page 3.
-    for (int i = 10; i <= 18; ++i) innings({2, 2});
+    for (int i = 10; i <= 18; ++i)
+        innings({2, 2});
     EXPECT_EQ(s.lblInning[2]->text(), "B");
     EXPECT_TRUE(s.lblInning[3]->text().isEmpty());
-    for (int i = 19; i <= 21; ++i) innings({1, 1});
+    for (int i = 19; i <= 21; ++i)
+        innings({1, 1});
     EXPECT_EQ(answers.entries("Winner|"), QStringList{"Winner|Anna,Bob"});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_EQ(G.GameOver_Winner, 2);
+    EXPECT_EQ(Endgame::Table().Winner, 2);
     EXPECT_EQ(s.game().state().Round_Number, 22);
     EXPECT_EQ(stat("Bob", "TotalB"), "21");
     EXPECT_EQ(stat("Cleo", "TotalB"), "9");
@@ -227,13 +232,14 @@ TEST_F(BaseballGameTest, ExtraInningEndsAsSoonAsOnePlayerLeads) {
     frmBaseBall& s = openScreen({"Anna", "Bob"});
     start();
     Baseball_Answerer answers;
-    for (int i = 1; i <= 9; ++i) innings({1, 1});
+    for (int i = 1; i <= 9; ++i)
+        innings({1, 1});
     EXPECT_EQ(s.lblInning[0]->text(), "10");
     innings({0, 0}); // still level: on to inning 11
     EXPECT_TRUE(G.Game_In_Progress);
     innings({0, 2});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_EQ(G.GameOver_Winner, 2);
+    EXPECT_EQ(Endgame::Table().Winner, 2);
     EXPECT_EQ(s.game().state().Round_Number, 11);
     EXPECT_EQ(total(2), "11");
 }
@@ -275,7 +281,8 @@ TEST_F(BaseballGameTest, ComputerCommitsItsOwnInnings) {
     // Inning 2, then Anna; the 7 is aimed at its single with every dart.
     EXPECT_EQ(cell(1, 2), "5");
     EXPECT_EQ(G.Current_Player, 2);
-    for (int i = 2; i <= 6; ++i) inning(0);
+    for (int i = 2; i <= 6; ++i)
+        inning(0);
     EXPECT_EQ(cell(1, 7), "3");
 }
 
@@ -302,7 +309,8 @@ TEST_F(BaseballGameTest, CorrectingAnEarlierInning) {
     // A committed cell shows its digit in front: a click there lands on the digit, not the cell.
     const QRect c11 = s.lblNumP[1][1]->geometry();
     EXPECT_EQ(s.childAt(c11.center()), static_cast<QWidget*>(s.lblScoreP[1][1]));
-    EXPECT_EQ(s.childAt(s.lblNumP[1][3]->geometry().center()), static_cast<QWidget*>(s.lblNumP[1][3])) << "the current cell";
+    EXPECT_EQ(s.childAt(s.lblNumP[1][3]->geometry().center()), static_cast<QWidget*>(s.lblNumP[1][3]))
+        << "the current cell";
     s.lblScoreP_MouseDown(2, 1, 2); // not Bob's turn
     EXPECT_TRUE(s.fraScore->isHidden());
     s.lblScoreP_MouseDown(1, 1, 2);
@@ -400,7 +408,8 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     s.chk7thInning->setChecked(true);
     start();
     Baseball_Answerer answers;
-    for (int i = 1; i <= 9; ++i) innings({2, 2, 1});
+    for (int i = 1; i <= 9; ++i)
+        innings({2, 2, 1});
     innings({3, 3});
     inning(4);
     ASSERT_EQ(G.Current_Player, 2);
@@ -441,7 +450,7 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     EXPECT_TRUE(G.Game_In_Progress);
     innings({1, 0});
     EXPECT_EQ(answers.entries("GameOver").size(), 1u);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(Endgame::Table().Winner, 1);
 }
 
 // A computer dart on the scoreboard: its runs against the inning's target (the inning label) go into

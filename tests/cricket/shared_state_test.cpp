@@ -14,11 +14,12 @@ TEST(SharedState, CricketTurnAndGameOverTable) {
     Publish_Cricket(g, globals);
     EXPECT_EQ(globals.Current_Player, 2);
 
-    Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), globals);
-    EXPECT_EQ(globals.GameOver_Names[2], QStringLiteral("Bob"));
-    EXPECT_EQ(globals.GameOver_Average[1], 5.0);
-    EXPECT_EQ(globals.GameOver_Stats_On[1], QStringLiteral("on"));
-    EXPECT_EQ(globals.GameOver_Count, 0);
+    Endgame::Game_Over_Table table;
+    Publish_Game_Over(g.Game_Over_Rows(), 1, false, QString(), table);
+    EXPECT_EQ(table.Names[2], QStringLiteral("Bob"));
+    EXPECT_EQ(table.Average[1], 5.0);
+    EXPECT_EQ(table.Stats_On[1], QStringLiteral("on"));
+    EXPECT_EQ(table.Count, 0);
     StatsHandOff st;
     st.totalA = 7;
     Publish_Stats(st, globals);

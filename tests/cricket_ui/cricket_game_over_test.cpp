@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
+#include "shell/game_over_table.h"
 #include "store/globals.h"
 
 #include <QGroupBox>
@@ -17,26 +18,28 @@ namespace cc = cricket_chart;
 namespace {
 
 // The game-over table of a finished game of n rounds, and its chart columns.
-std::vector<CricketChartColumn> fillGame(int rounds, int winner,
-                                         const QStringList& names = {QStringLiteral("Anna"), QStringLiteral("Bob")}) {
-    G.GameOver_Winner = winner;
+std::vector<CricketChartColumn>
+fillGame(int rounds, int winner, const QStringList& names = {QStringLiteral("Anna"), QStringLiteral("Bob")}) {
+    Endgame::Table().Winner = winner;
     for (int r = 1; r <= 2; ++r) {
-        G.GameOver_Names[size_t(r)] = names[r - 1];
-        G.GameOver_Wins[size_t(r)] = r == winner ? 1 : 0;
-        G.GameOver_Losses[size_t(r)] = r == winner ? 0 : 1;
-        G.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+        Endgame::Table().Names[size_t(r)] = names[r - 1];
+        Endgame::Table().Wins[size_t(r)] = r == winner ? 1 : 0;
+        Endgame::Table().Losses[size_t(r)] = r == winner ? 0 : 1;
+        Endgame::Table().Stats_On[size_t(r)] = QStringLiteral("on");
     }
-    G.GameOver_Average[1] = 2.5;
-    G.GameOver_Average[2] = 2.33;
+    Endgame::Table().Average[1] = 2.5;
+    Endgame::Table().Average[2] = 2.33;
     std::vector<CricketChartColumn> columns;
     for (int i = 1; i <= rounds; ++i)
-        columns.push_back({.round = i, .p1Points = 20, .p2Points = 15, .p1Marks = 3, .p2Marks = 2, .diff = 5});
-    if (winner == 1) columns.back() = {.round = rounds, .p1Points = 20, .p1Marks = 3, .diff = 5, .p2Thrown = false};
+        columns.push_back(
+            {.round = i, .p1Points = 20, .p2Points = 15, .p1Marks = 3, .p2Marks = 2, .diff = 5});
+    if (winner == 1)
+        columns.back() = {.round = rounds, .p1Points = 20, .p1Marks = 3, .diff = 5, .p2Thrown = false};
     return columns;
 }
 
 class CricketWindowTest : public CricketScreenTest {
-protected:
+  protected:
     void SetUp() override {
         CricketScreenTest::SetUp();
         G.Play_Victory_Song = false;
@@ -70,7 +73,8 @@ TEST(CricketChartLayout, ColumnsBarsAndPoints) {
     const cc::Layout bars = cc::Layout_Chart(rounds, false);
     EXPECT_DOUBLE_EQ(bars.columnWidth, 4980);
     const double lefts[3] = {1545, 6525, 11505};
-    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(bars.columns[size_t(i)].left, lefts[i]) << "column " << i + 1;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(bars.columns[size_t(i)].left, lefts[i]) << "column " << i + 1;
     struct BarCase {
         const char* name;
         cc::Rect bar;
@@ -81,7 +85,8 @@ TEST(CricketChartLayout, ColumnsBarsAndPoints) {
         {"0 marks", bars.columns[0].bar2, {4035, 9120, 1992, 0}},
         {"not thrown", bars.columns[2].bar2, {13995, 9120, 1992, 0}},
     };
-    for (const BarCase& c : barCases) EXPECT_EQ(c.bar, c.expected) << c.name;
+    for (const BarCase& c : barCases)
+        EXPECT_EQ(c.bar, c.expected) << c.name;
     EXPECT_TRUE(bars.segments.empty());
 
     struct LeadCase {
@@ -101,7 +106,8 @@ TEST(CricketChartLayout, ColumnsBarsAndPoints) {
     EXPECT_FALSE(line.columns[2].point2.has_value());
     // Player 1: two segments; player 2: one (no point in its final round).
     int p1 = 0, p2 = 0;
-    for (const cc::Segment& s : line.segments) (s.player == 1 ? p1 : p2)++;
+    for (const cc::Segment& s : line.segments)
+        (s.player == 1 ? p1 : p2)++;
     EXPECT_EQ(p1, 2);
     EXPECT_EQ(p2, 1);
 }
@@ -114,7 +120,8 @@ TEST(CricketChartLayout, SettingAndNumberTexts) {
         double v;
         const char* text;
     } const cases[] = {{40, "40"}, {2.5, "2.5"}, {2.33, "2.33"}, {0, "0"}, {-0.0, "0"}, {1234567, "1234567"}};
-    for (const Case& c : cases) EXPECT_EQ(cc::Number_Text(c.v), c.text) << c.v;
+    for (const Case& c : cases)
+        EXPECT_EQ(cc::Number_Text(c.v), c.text) << c.v;
 }
 
 TEST(CricketChartLayout, FontShrinkingStopsAtItsFloor) {
@@ -143,7 +150,8 @@ TEST(CricketChartLayout, FontShrinkingStopsAtItsFloor) {
 }
 
 TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
-    std::vector<CricketChartColumn> rounds = fillGame(3, 1, {QStringLiteral("Anna"), QStringLiteral("Computer")});
+    std::vector<CricketChartColumn> rounds =
+        fillGame(3, 1, {QStringLiteral("Anna"), QStringLiteral("Computer")});
     rounds[1].diff = -10;
     Cricket_Defaults().Graph = QStringLiteral("Line");
     ModalScript script;
@@ -154,7 +162,7 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
         EXPECT_FALSE(w.Tick_Shows_On(2)) << "the computer gets no statistics";
         EXPECT_FALSE(w.imgGameOverCheck[2]->isEnabled());
         w.imgGameOverCheck_Click(2);
-        EXPECT_EQ(G.GameOver_Stats_On[2], "on") << "a reserved row's entry stays";
+        EXPECT_EQ(Endgame::Table().Stats_On[2], "on") << "a reserved row's entry stays";
         EXPECT_TRUE(w.optType[0]->isChecked());
         ASSERT_EQ(w.columns().size(), 3u);
         EXPECT_EQ(w.Chart_Rounds_Drawn, 3);
@@ -172,7 +180,7 @@ TEST_F(CricketWindowTest, ShowsRowsTicksChartAndSwitchesKinds) {
         w.optType[0]->click();
         EXPECT_EQ(Cricket_Defaults().Graph, "Line");
         w.imgGameOverCheck_Click(1);
-        EXPECT_EQ(G.GameOver_Stats_On[1], "off");
+        EXPECT_EQ(Endgame::Table().Stats_On[1], "off");
         key(Qt::Key_Escape, &w);
     });
     G.Display_Interval = 99;

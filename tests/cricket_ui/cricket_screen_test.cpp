@@ -4,6 +4,7 @@
 #include "games/cricket/ui/frm_game_over_cricket.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_input.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
@@ -31,7 +32,7 @@ bool showsMark(Cricket_Mark_Box* box, CricketMark mark) {
 }
 
 class CricketGameTest : public CricketScreenTest {
-protected:
+  protected:
     void SetUp() override {
         CricketScreenTest::SetUp();
         givePlayer(QStringLiteral("Anna"));
@@ -127,7 +128,7 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
         EXPECT_EQ(w.columns()[3].lead->text(), "115");
         // Bob's statistics are not written.
         emit w.imgGameOverCheck[2]->clicked();
-        EXPECT_EQ(G.GameOver_Stats_On[2], "off");
+        EXPECT_EQ(Endgame::Table().Stats_On[2], "off");
         EXPECT_TRUE(G.Game_In_Progress == false);
         key(Qt::Key_Escape, &w);
     });
@@ -164,7 +165,8 @@ TEST_F(CricketGameTest, GamePlayedToItsEndThroughTheBoard) {
     for (const QString& line : readFile(QStringLiteral("Data/Records.txt")))
         record = record || (line.startsWith(QStringLiteral("Cricket Best Out|10|Anna|")));
     EXPECT_TRUE(record) << readFile(QStringLiteral("Data/Records.txt")).join('\n').toStdString();
-    for (int n : {10, 23, 11}) EXPECT_TRUE(unlocked(QStringLiteral("Anna"), n)) << n;
+    for (int n : {10, 23, 11})
+        EXPECT_TRUE(unlocked(QStringLiteral("Anna"), n)) << n;
     EXPECT_FALSE(unlocked(QStringLiteral("Anna"), 12));
 
     // A new START with the same names keeps the tallies.
@@ -203,7 +205,8 @@ TEST_F(CricketGameTest, ComputerThrowsAtOnceAndTheUserEndsItsTurn) {
     EXPECT_EQ(s.imgDartBoard->picture().toImage(), s.imgCPU.toImage());
     EXPECT_FALSE(s.cmdErase->Enabled()) << "no Undo during the computer's turn";
     // Level on points it takes the first number it has not closed, a single at a time.
-    for (int d = 1; d <= 3; ++d) EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), "S20") << "dart " << d;
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), "S20") << "dart " << d;
     EXPECT_EQ(G.Dart_Number, 4);
     // Its turn waits for End Turn: a left click on the board throws nothing more.
     throwDart(QStringLiteral("T19"));
@@ -381,7 +384,8 @@ TEST_F(CricketGameTest, NoEndTurnOrHumanDartBetweenTheComputersDarts) {
     settle();
     EXPECT_GT(attempts, 0);
     EXPECT_TRUE(s.game().state().History.empty());
-    for (int d = 1; d <= 3; ++d) EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), "S20") << "dart " << d;
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_EQ(s.lblDartValue[size_t(d)]->text(), "S20") << "dart " << d;
 }
 
 TEST_F(CricketGameTest, BeatingTheComputerAtLevel8) {
@@ -402,7 +406,8 @@ TEST_F(CricketGameTest, BeatingTheComputerAtLevel8) {
     endTurn();
     EXPECT_FALSE(G.Game_In_Progress);
     EXPECT_EQ(awards, (QStringList{"Anna:35", "Anna:34", "Anna:33"}));
-    EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));
+    EXPECT_TRUE(
+        readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|8|")));
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "1");
 }
 

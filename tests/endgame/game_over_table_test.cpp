@@ -12,13 +12,19 @@ namespace {
 
 class GameOverTableTest : public ::testing::Test {
   protected:
-    void SetUp() override { G = Globals{}; }
-    void TearDown() override { G = Globals{}; }
+    void SetUp() override {
+        G = Globals{};
+        Endgame::Table() = {};
+    }
+    void TearDown() override {
+        G = Globals{};
+        Endgame::Table() = {};
+    }
     void fill(int count) {
-        G.GameOver_Count = count;
+        Endgame::Table().Count = count;
         for (int r = 1; r < 16; ++r) {
-            G.GameOver_Names[size_t(r)] = QStringLiteral("Name%1").arg(r);
-            G.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+            Endgame::Table().Names[size_t(r)] = QStringLiteral("Name%1").arg(r);
+            Endgame::Table().Stats_On[size_t(r)] = QStringLiteral("on");
         }
     }
 };
@@ -45,7 +51,7 @@ TEST_F(GameOverTableTest, RowCountAndWinnerStayInsideTheTable) {
     };
     for (const Case& c : cases) {
         fill(c.count);
-        G.GameOver_Winner = c.winner;
+        Endgame::Table().Winner = c.winner;
         EXPECT_EQ(Game_Over_Row_Count(), c.rows) << c.name;
         EXPECT_EQ(Game_Over_Shown_Rows(), c.shown) << c.name;
         EXPECT_EQ(Game_Over_Winner_Row(), c.winnerRow) << c.name;
@@ -54,9 +60,9 @@ TEST_F(GameOverTableTest, RowCountAndWinnerStayInsideTheTable) {
 
 TEST_F(GameOverTableTest, TicksFollowTheStatsEntryExceptForReservedAndEmptyRows) {
     fill(4);
-    G.GameOver_Names[2] = QStringLiteral(" computer ");
-    G.GameOver_Names[3] = QStringLiteral("Player 3");
-    G.GameOver_Stats_On[4] = QStringLiteral("off");
+    Endgame::Table().Names[2] = QStringLiteral(" computer ");
+    Endgame::Table().Names[3] = QStringLiteral("Player 3");
+    Endgame::Table().Stats_On[4] = QStringLiteral("off");
     EXPECT_EQ(Game_Over_Tick(1), (Stats_Tick{true, true}));
     EXPECT_EQ(Game_Over_Tick(2), (Stats_Tick{false, false}));
     EXPECT_EQ(Game_Over_Tick(3), (Stats_Tick{false, false}));
@@ -65,13 +71,13 @@ TEST_F(GameOverTableTest, TicksFollowTheStatsEntryExceptForReservedAndEmptyRows)
     EXPECT_EQ(Game_Over_Tick(99), (Stats_Tick{false, false}));
 
     EXPECT_EQ(Toggle_Game_Over_Tick(1), (Stats_Tick{true, false}));
-    EXPECT_EQ(G.GameOver_Stats_On[1], "off");
+    EXPECT_EQ(Endgame::Table().Stats_On[1], "off");
     EXPECT_EQ(Toggle_Game_Over_Tick(1), (Stats_Tick{true, true}));
-    EXPECT_EQ(G.GameOver_Stats_On[1], "on");
+    EXPECT_EQ(Endgame::Table().Stats_On[1], "on");
     Toggle_Game_Over_Tick(2);
     Toggle_Game_Over_Tick(5);
-    EXPECT_EQ(G.GameOver_Stats_On[2], "on") << "a reserved row keeps its entry";
-    EXPECT_EQ(G.GameOver_Stats_On[5], "on");
+    EXPECT_EQ(Endgame::Table().Stats_On[2], "on") << "a reserved row keeps its entry";
+    EXPECT_EQ(Endgame::Table().Stats_On[5], "on");
 }
 
 TEST_F(GameOverTableTest, AverageInTheUsersNumberFormatAndGeometry) {

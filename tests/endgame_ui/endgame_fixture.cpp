@@ -1,6 +1,7 @@
 #include "endgame_ui/endgame_fixture.h"
 
 #include "platform/ui/modal.h"
+#include "shell/game_over_table.h"
 #include "store/sounds_file.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModalFa
 
 void EndgameTest::SetUp() {
     ProgramFolderTest::SetUp();
+    Endgame::Table() = {};
     // The shipped sound table, as the first start lays it out.
     ASSERT_TRUE(
         QFile::copy(path(QStringLiteral("Data/Sounds.bak")), path(QStringLiteral("Data/Sounds.txt"))));
@@ -47,15 +49,15 @@ void EndgameTest::TearDown() {
 }
 
 void EndgameTest::fillTable(const QStringList& names, int winner, const QString& caption) {
-    G.GameOver_Count = int(names.size());
-    G.GameOver_Winner = winner;
-    G.GameOver_Stat_Caption = caption;
+    Endgame::Table().Count = int(names.size());
+    Endgame::Table().Winner = winner;
+    Endgame::Table().Stat_Caption = caption;
     for (int r = 1; r <= int(names.size()) && r < 16; ++r) {
-        G.GameOver_Names[size_t(r)] = names[r - 1];
-        G.GameOver_Wins[size_t(r)] = r == winner ? 1 : 0;
-        G.GameOver_Losses[size_t(r)] = r == winner ? 0 : 1;
-        G.GameOver_Average[size_t(r)] = 20.0 + r;
-        G.GameOver_Stats_On[size_t(r)] = QStringLiteral("on");
+        Endgame::Table().Names[size_t(r)] = names[r - 1];
+        Endgame::Table().Wins[size_t(r)] = r == winner ? 1 : 0;
+        Endgame::Table().Losses[size_t(r)] = r == winner ? 0 : 1;
+        Endgame::Table().Average[size_t(r)] = 20.0 + r;
+        Endgame::Table().Stats_On[size_t(r)] = QStringLiteral("on");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/saves.h"
@@ -24,11 +25,11 @@ QColor textOf(QLabel* l) {
 
 TEST_F(EndgameTest, GameOverShowsEveryRowWithTicksAndTheWinner) {
     fillTable({"Anna", "Computer", "Player 3", "Bob"}, 4);
-    G.GameOver_Average[1] = 25.47;
-    G.GameOver_Average[4] = 3;
-    G.GameOver_Stats_On[4] = QStringLiteral("off");
-    G.GameOver_Wins[4] = 7;
-    G.GameOver_Losses[4] = 2;
+    Endgame::Table().Average[1] = 25.47;
+    Endgame::Table().Average[4] = 3;
+    Endgame::Table().Stats_On[4] = QStringLiteral("off");
+    Endgame::Table().Wins[4] = 7;
+    Endgame::Table().Losses[4] = 2;
     finishWaitedSounds(true);
 
     ModalScript script;
@@ -56,7 +57,7 @@ TEST_F(EndgameTest, GameOverShowsEveryRowWithTicksAndTheWinner) {
         EXPECT_EQ(s.lblPlayerWins[4]->text(), "7");
         EXPECT_EQ(s.lblPlayerLoses[4]->text(), "2");
         // Reserved rows keep their entry; the writer skips them anyway.
-        EXPECT_EQ(G.GameOver_Stats_On[2], "on");
+        EXPECT_EQ(Endgame::Table().Stats_On[2], "on");
         // Rows 5 to 12 stay hidden for four players.
         EXPECT_TRUE(s.lblGraphPlayer[5]->isHidden());
         EXPECT_TRUE(s.imgGameOverCheck[5]->isHidden());
@@ -80,9 +81,9 @@ TEST_F(EndgameTest, GameOverShowsEveryRowWithTicksAndTheWinner) {
     });
     frmGameOver::Show_Game_Over();
 
-    EXPECT_EQ(G.GameOver_Stats_On[1], "off");
-    EXPECT_EQ(G.GameOver_Stats_On[2], "on");
-    EXPECT_EQ(G.GameOver_Stats_On[4], "on");
+    EXPECT_EQ(Endgame::Table().Stats_On[1], "off");
+    EXPECT_EQ(Endgame::Table().Stats_On[2], "on");
+    EXPECT_EQ(Endgame::Table().Stats_On[4], "on");
     EXPECT_EQ(G.New_Record_Count, 0);
     EXPECT_TRUE(pictureShows.isEmpty());
 }
@@ -109,7 +110,7 @@ TEST_F(EndgameTest, GameOverTableSizesAndWinners) {
         for (int i = 1; i <= std::min(c.count, 15); ++i)
             names << QStringLiteral("P%1").arg(i);
         fillTable(names, c.winner);
-        G.GameOver_Count = c.count;
+        Endgame::Table().Count = c.count;
         sound->clear();
         giveSong(QStringLiteral("P2"));
         ModalScript script;

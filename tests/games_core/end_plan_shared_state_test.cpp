@@ -5,6 +5,7 @@
 #include "games/golf/golf_shared_state.h"
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
+#include "shell/game_over_table.h"
 #include "store/records_check.h"
 #include "store/records_support.h"
 #include "support/program_folder_fixture.h"
@@ -69,9 +70,9 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
     ASSERT_TRUE(r.won);
     Publish_ATC(g);
     Publish_Game_Table(r.gameOver.rows, r.gameOver.winner, "MPR");
-    EXPECT_EQ(G.GameOver_Count, 12);
-    EXPECT_EQ(G.GameOver_Names[12], QStringLiteral("Lu"));
-    EXPECT_EQ(G.GameOver_Stat_Caption, QStringLiteral("MPR"));
+    EXPECT_EQ(Endgame::Table().Count, 12);
+    EXPECT_EQ(Endgame::Table().Names[12], QStringLiteral("Lu"));
+    EXPECT_EQ(Endgame::Table().Stat_Caption, QStringLiteral("MPR"));
     EXPECT_EQ(g.state().ATC_Darts[1], 4);
     EXPECT_EQ(G.Game_Player_Names[12], QStringLiteral("Lu"));
 

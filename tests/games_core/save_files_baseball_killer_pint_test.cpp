@@ -6,6 +6,7 @@
 #include "games/killer/killer_files.h"
 #include "games/pint_battle/pint_files.h"
 #include "platform/app_error.h"
+#include "shell/game_over_table.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
 #include "store/records_file.h"
@@ -133,9 +134,9 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     Publish_Pint(tie);
     Publish_Game_Over_Report(Pint_Game_Over_Report(tie, t.end));
     EXPECT_EQ(G.New_Record_Count, 0);
-    EXPECT_EQ(G.GameOver_Winner, -1);
-    EXPECT_EQ(G.GameOver_Stat_Caption, "MPD");
-    EXPECT_EQ(G.GameOver_Count, 2);
+    EXPECT_EQ(Endgame::Table().Winner, -1);
+    EXPECT_EQ(Endgame::Table().Stat_Caption, "MPD");
+    EXPECT_EQ(Endgame::Table().Count, 2);
     EXPECT_EQ(tie.state().Pint_Throws[2], 15);
 
     PintGame win;
@@ -144,11 +145,11 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     ASSERT_EQ(w.outcome, PintOutcome::LastChanceMissed);
     Publish_Pint(win);
     Publish_Game_Over_Report(Pint_Game_Over_Report(win, w.end));
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(Endgame::Table().Winner, 1);
     EXPECT_EQ(G.New_Record_Count, 1);
     EXPECT_EQ(G.Record_Holders[10], "Ann");
     EXPECT_FLOAT_EQ(static_cast<float>(G.Record_Values[10]), 1.4f);
-    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 1.4);
+    EXPECT_DOUBLE_EQ(Endgame::Table().Average[1], 1.4);
 
     // Killer: the record goes to the best player who is not "Computer", whoever won.
     KillerSaveData k;
@@ -166,8 +167,8 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     ASSERT_TRUE(kr.gameOver);
     Publish_Killer(killer);
     Publish_Game_Over_Report(Killer_Game_Over_Report(kr.end));
-    EXPECT_EQ(G.GameOver_Stat_Caption, "Taken");
-    EXPECT_EQ(G.GameOver_Names[1], "Computer");
+    EXPECT_EQ(Endgame::Table().Stat_Caption, "Taken");
+    EXPECT_EQ(Endgame::Table().Names[1], "Computer");
     EXPECT_EQ(G.Record_Holders[13], "Ann");
     EXPECT_EQ(G.Record_Values[13], 2.0);
     EXPECT_TRUE(readFile("Data/Records.txt").join("\n").contains("|Ann|")) << "the records file is saved";
@@ -195,9 +196,9 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
     ASSERT_TRUE(r.gameOver);
     Publish_Baseball(g);
     Publish_Game_Over_Report(Baseball_Game_Over_Report(g, r.end));
-    EXPECT_EQ(G.GameOver_Stat_Caption, "RPI");
-    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 3.33);
-    G.GameOver_Stats_On[2] = "off"; // unticked on the end-of-game window
+    EXPECT_EQ(Endgame::Table().Stat_Caption, "RPI");
+    EXPECT_DOUBLE_EQ(Endgame::Table().Average[1], 3.33);
+    Endgame::Table().Stats_On[2] = "off"; // unticked on the end-of-game window
     G.CPU_Level = 7;
     Hand_Over_Game_End(g.Game_End_Awards(r.end, Stats_Ticks<5>(), G.CPU_Level), r.end.rows, "Baseball");
     File_IO::Unlocked_Popup_Hook() = nullptr;

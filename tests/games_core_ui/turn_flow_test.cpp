@@ -5,6 +5,7 @@
 #include "board_ui/test_game_screen.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/modal.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_message.h"
 
 #include <QApplication>
@@ -193,10 +194,10 @@ TEST_F(TurnFlowTest, TheEndOfAGameRunsInItsOrderAndStopsWithTheScreen) {
                               },
                               [&] {
                                   steps << QStringLiteral("window %1 %2 %3 %4 winner %5 new records %6")
-                                               .arg(G.GameOver_Names[1], G.GameOver_Stats_On[2],
-                                                    G.GameOver_Stat_Caption)
-                                               .arg(G.GameOver_Count)
-                                               .arg(G.GameOver_Winner)
+                                               .arg(Endgame::Table().Names[1], Endgame::Table().Stats_On[2],
+                                                    Endgame::Table().Stat_Caption)
+                                               .arg(Endgame::Table().Count)
+                                               .arg(Endgame::Table().Winner)
                                                .arg(G.New_Record_Count);
                                   if (!closes) return;
                                   ending->deleteLater();

@@ -4,6 +4,7 @@
 #include "computer/cpu_throw.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/themes.h"
 #include "store/globals.h"
 #include "store/saves.h"
@@ -109,13 +110,13 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     EXPECT_EQ(G.Current_Player, 2);
 
     modal.onGameOver = [](frmGameOver&) {
-        EXPECT_EQ(G.GameOver_Count, 2);
-        EXPECT_EQ(G.GameOver_Winner, 1);
-        EXPECT_EQ(G.GameOver_Stat_Caption, "SPH");
-        EXPECT_EQ(G.GameOver_Names[1], "Anna");
-        EXPECT_EQ(G.GameOver_Wins[1], 1);
-        EXPECT_EQ(G.GameOver_Losses[2], 1);
-        EXPECT_FLOAT_EQ(float(G.GameOver_Average[1]), 1.67f); // 15 strokes over 9 holes
+        EXPECT_EQ(Endgame::Table().Count, 2);
+        EXPECT_EQ(Endgame::Table().Winner, 1);
+        EXPECT_EQ(Endgame::Table().Stat_Caption, "SPH");
+        EXPECT_EQ(Endgame::Table().Names[1], "Anna");
+        EXPECT_EQ(Endgame::Table().Wins[1], 1);
+        EXPECT_EQ(Endgame::Table().Losses[2], 1);
+        EXPECT_FLOAT_EQ(float(Endgame::Table().Average[1]), 1.67f); // 15 strokes over 9 holes
         EXPECT_FALSE(G.Game_In_Progress);
     };
     stroke(4);
@@ -263,7 +264,7 @@ TEST_F(GolfGameTest, ComputersPlayTheirHolesAtOnceAndATieHasNoWinner) {
     for (int h = 2; h <= 9 && G.Game_In_Progress; ++h)
         stroke(1);
     EXPECT_EQ(modal.entries(QStringLiteral("GameOver")).size(), 1);
-    EXPECT_EQ(G.GameOver_Winner, -1);
+    EXPECT_EQ(Endgame::Table().Winner, -1);
     EXPECT_EQ(s.game().state().Golf_Wins[2], 0);
     EXPECT_EQ(s.game().state().Golf_Losses[2], 0);
     EXPECT_EQ(awarded, (std::vector<std::pair<QString, int>>{{"Anna", 14}})) << "computers earn nothing";

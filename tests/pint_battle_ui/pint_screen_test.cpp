@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
@@ -22,7 +23,7 @@ using namespace platform::ui;
 namespace {
 
 class PintGameTest : public PintScreenTest {
-protected:
+  protected:
     void SetUp() override {
         PintScreenTest::SetUp();
         givePlayer(QStringLiteral("Anna"));
@@ -72,7 +73,8 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.lblPlayer[1]->text(), "Anna");
     EXPECT_EQ(s.lblPlayer[2]->text(), "Bob");
     EXPECT_EQ(s.game().state().MarkCount, 21);
-    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(s.lblTarget[size_t(k)]->isVisible()) << k;
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(s.lblTarget[size_t(k)]->isVisible()) << k;
     EXPECT_EQ(s.lblMarkNum[1]->Text, "20");
     EXPECT_EQ(s.lblMarkNum[2]->Text, "1");
     EXPECT_EQ(board_numbers::Nearest_Number(board_numbers::Number_Boxes(*s.imgDartBoard, s),
@@ -90,7 +92,9 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     endTurn();
     EXPECT_EQ(s.game().state().Pint_Marks_Scored[1], 9);
     EXPECT_EQ(s.imgBeer[1]->Height(), expectedGlass(9));
-    EXPECT_TRUE((sound->played() + sound->playedWavs()).join(QLatin1Char(' ')).contains(QStringLiteral("Fanfare"))) << "the \"9 Marks\" sound";
+    EXPECT_TRUE(
+        (sound->played() + sound->playedWavs()).join(QLatin1Char(' ')).contains(QStringLiteral("Fanfare")))
+        << "the \"9 Marks\" sound";
     EXPECT_EQ(awards, QStringList{"Anna:17"});
     EXPECT_EQ(G.Current_Player, 2);
     EXPECT_TRUE(s.imgScore[1]->isHidden()) << "a new turn wipes the strokes";
@@ -137,11 +141,12 @@ TEST_F(PintGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_TRUE(windowShown);
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(Endgame::Table().Winner, 1);
     EXPECT_EQ(s.imgBeer[1]->Height(), 3420);
     EXPECT_FALSE(s.cmdNext->Enabled());
     EXPECT_FALSE(s.cmdErase->Enabled());
-    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(s.lblTarget[size_t(k)]->isHidden());
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(s.lblTarget[size_t(k)]->isHidden());
 
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Wins")), "1");
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("TotalA")), "21");
@@ -163,8 +168,8 @@ TEST_F(PintGameTest, LastChanceEndsInATieWithoutWinnerOrRecord) {
     frmPintBattle& s = openScreen(QStringLiteral("Anna"), QStringLiteral("Bob"));
     s.optMiss[0]->setChecked(true);
     start();
-    endTurn();          // Anna: nothing
-    setMarks(15);       // Bob, by hand
+    endTurn();    // Anna: nothing
+    setMarks(15); // Bob, by hand
     EXPECT_EQ(s.game().state().Pint_Marks_Scored[2], 15);
     endTurn();
     setMarks(20);
@@ -191,7 +196,7 @@ TEST_F(PintGameTest, LastChanceEndsInATieWithoutWinnerOrRecord) {
     settle();
     EXPECT_EQ(end.remaining(), 0);
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.GameOver_Winner, -1);
+    EXPECT_EQ(Endgame::Table().Winner, -1);
     EXPECT_EQ(G.New_Record_Count, 0);
     EXPECT_EQ(awards, QStringList{"Bob:16"});
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("Wins")), "0");
@@ -281,7 +286,10 @@ TEST_F(PintGameTest, DuplicateNumbersTakeTurnsOnTheirMarker) {
         QString type;
         std::vector<std::array<bool, 3>> ticks; // visible markers 1..3 after each tick
     } const cases[] = {
-        {"all", {7, 7, 7}, "All", {{true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}}},
+        {"all",
+         {7, 7, 7},
+         "All",
+         {{true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}}},
         {"left", {20, 20, 3}, "Left", {{true, false, true}, {false, true, true}, {true, false, true}}},
         {"outer", {5, 12, 5}, "Outer", {{true, true, false}, {false, true, true}, {true, true, false}}},
         {"right", {4, 9, 9}, "Right", {{true, true, false}, {true, false, true}, {true, true, false}}},
@@ -313,7 +321,8 @@ TEST_F(PintGameTest, DuplicateNumbersTakeTurnsOnTheirMarker) {
     chalkNumbers({1, 2, 3});
     screen->cmdNext_Click();
     EXPECT_FALSE(screen->tmrNumbers->isActive());
-    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(screen->lblTarget[size_t(k)]->isVisible()) << k;
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(screen->lblTarget[size_t(k)]->isVisible()) << k;
 }
 
 TEST_F(PintGameTest, MarkersPassTheMouseOnToTheBoard) {
@@ -433,9 +442,10 @@ TEST_F(PintGameTest, BeatingTheComputerAtLevel7) {
     throwDart(QStringLiteral("S20"));
     endTurn();
     EXPECT_FALSE(G.Game_In_Progress);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(Endgame::Table().Winner, 1);
     EXPECT_EQ(awards, (QStringList{"Anna:34", "Anna:33"}));
-    EXPECT_TRUE(readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|7|")));
+    EXPECT_TRUE(
+        readFile(QStringLiteral("Players/Anna.stats")).contains(QStringLiteral("Overall|CPU|CPU Level|7|")));
     EXPECT_EQ(stat(QStringLiteral("Anna"), QStringLiteral("BestA")), "1");
     EXPECT_FALSE(s.cmdErase->Enabled());
 }

@@ -3,6 +3,7 @@
 #include "games/shanghai/shanghai_settings.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/themes.h"
@@ -100,10 +101,10 @@ TEST_F(ShanghaiGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(s.lblPlayerScore[1]->text(), "8");
     answers.onGameOver = [&](frmGameOver& w) {
         EXPECT_EQ(w.lblGraphPlayer[1]->text(), "Anna");
-        EXPECT_EQ(G.GameOver_Winner, 2);
-        EXPECT_EQ(G.GameOver_Stat_Caption, "MPR");
-        EXPECT_EQ(G.GameOver_Count, 2);
-        EXPECT_NEAR(G.GameOver_Average[2], 1.5, 1e-6); // 3 hits in 2 turns
+        EXPECT_EQ(Endgame::Table().Winner, 2);
+        EXPECT_EQ(Endgame::Table().Stat_Caption, "MPR");
+        EXPECT_EQ(Endgame::Table().Count, 2);
+        EXPECT_NEAR(Endgame::Table().Average[2], 1.5, 1e-6); // 3 hits in 2 turns
         EXPECT_FALSE(G.Game_In_Progress);
     };
     turn({"T2", "T2", "T2"});
@@ -141,7 +142,7 @@ TEST_F(ShanghaiGameTest, ShanghaiWinsAtOnce) {
     start({"Anna", "Bob"}, 5, 20);
     turn({"S5", "S5", "S5"}); // Anna 15
     answers.onGameOver = [&](frmGameOver&) {
-        EXPECT_EQ(G.GameOver_Winner, 2);
+        EXPECT_EQ(Endgame::Table().Winner, 2);
         EXPECT_TRUE(awarded.empty() || awarded.back().second != 20) << "20 comes after the window";
     };
     turn({"D5", "T5", "S5"}); // Bob: a Shanghai at 30 marks' worth... scored 15 without the multiplier
@@ -187,7 +188,7 @@ TEST_F(ShanghaiGameTest, ComputerThrowsItsTurnAtOnce) {
     s.cmdNext->click();
     // The computer's Shanghai ends the game: no record check for it, no achievements.
     EXPECT_EQ(answers.entries("GameOver").size(), 1);
-    EXPECT_EQ(G.GameOver_Winner, 1);
+    EXPECT_EQ(Endgame::Table().Winner, 1);
     EXPECT_TRUE(awarded.empty());
 }
 

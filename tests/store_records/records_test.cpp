@@ -213,7 +213,7 @@ TEST_F(RecordsTest, EveryGameWordTestsItsOwnSlots) {
              s.Player_Captions[1] = "Computer";
              const float taken[] = {0, 6, 3, 3, 1};
              for (int i = 1; i <= 4; ++i)
-                 G.GameOver_Average[i] = taken[i];
+                 s.Averages[i] = taken[i];
          },
          {"Bob\r\nMost Lives Taken: 3"}},
         {"Killer with nothing taken", "Killer", 1, 2, [](auto&) {}, {}},

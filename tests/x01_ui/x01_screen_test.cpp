@@ -8,6 +8,7 @@
 #include "games/x01/x01_save.h"
 #include "games/x01/x01_settings.h"
 #include "players/ui/frm_load_game.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/screen_defaults.h"
 #include "store/players.h"
 #include "store/records_file.h"
@@ -141,12 +142,12 @@ TEST_F(X01ScreenTest, TwoLegMatchToTheEndOfGameScreen) {
     EXPECT_FALSE(G.Game_In_Progress);
     EXPECT_EQ(answers.entries("Message").value(1), "Message|Game Over|Ann wins the Game.");
     EXPECT_EQ(answers.log.last(), "GameOver");
-    EXPECT_EQ(G.GameOver_Count, 2);
-    EXPECT_EQ(G.GameOver_Names[1], "Ann");
-    EXPECT_EQ(G.GameOver_Wins[1], 2);
-    EXPECT_EQ(G.GameOver_Losses[2], 2);
-    EXPECT_DOUBLE_EQ(G.GameOver_Average[1], 47.71) << "1002 points in 21 darts over the match";
-    EXPECT_EQ(G.GameOver_Stat_Caption, "PPD");
+    EXPECT_EQ(Endgame::Table().Count, 2);
+    EXPECT_EQ(Endgame::Table().Names[1], "Ann");
+    EXPECT_EQ(Endgame::Table().Wins[1], 2);
+    EXPECT_EQ(Endgame::Table().Losses[2], 2);
+    EXPECT_DOUBLE_EQ(Endgame::Table().Average[1], 47.71) << "1002 points in 21 darts over the match";
+    EXPECT_EQ(Endgame::Table().Stat_Caption, "PPD");
     const QStringList ann = stats01("Ann");
     EXPECT_TRUE(ann.contains("Games=2") && ann.contains("Wins=2") && ann.contains("TotalA=1002") &&
                 ann.contains("TotalB=21") && ann.contains("BestB=9"))
@@ -348,8 +349,8 @@ TEST_F(X01ScreenTest, SavedAndResumedGameEndsLikeAnUninterruptedOne) {
         Outcome o;
         o.ann = stats01("Ann");
         o.bob = stats01("Bob");
-        o.annAverage = G.GameOver_Average[1];
-        o.bobAverage = G.GameOver_Average[2];
+        o.annAverage = Endgame::Table().Average[1];
+        o.bobAverage = Endgame::Table().Average[2];
         o.annDarts = screen->game().state().Player_Darts[1];
         o.bestOut = recordLine("'01 Best Out in 501").section('|', 0, 2);
         o.awarded = awarded;

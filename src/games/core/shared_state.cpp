@@ -15,19 +15,19 @@ template <size_t N> Validation::Record_Screen screenOf(const std::array<std::str
 } // namespace
 
 void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
-                       const QString& caption, Globals& g) {
+                       const QString& caption, Endgame::Game_Over_Table& table) {
     const int n = static_cast<int>(rows.size()) - 1;
-    for (int i = 1; i <= n && i < static_cast<int>(g.GameOver_Names.size()); ++i) {
-        g.GameOver_Names[i] = QString::fromStdString(rows[i].name);
-        g.GameOver_Wins[i] = rows[i].wins;
-        g.GameOver_Losses[i] = rows[i].losses;
-        g.GameOver_Average[i] = rows[i].average;
-        g.GameOver_Stats_On[i] = rows[i].statsOn ? QStringLiteral("on") : QStringLiteral("off");
+    for (int i = 1; i <= n && i < static_cast<int>(table.Names.size()); ++i) {
+        table.Names[i] = QString::fromStdString(rows[i].name);
+        table.Wins[i] = rows[i].wins;
+        table.Losses[i] = rows[i].losses;
+        table.Average[i] = rows[i].average;
+        table.Stats_On[i] = rows[i].statsOn ? QStringLiteral("on") : QStringLiteral("off");
     }
-    g.GameOver_Winner = winner;
+    table.Winner = winner;
     if (setCount) {
-        g.GameOver_Count = n;
-        g.GameOver_Stat_Caption = caption;
+        table.Count = n;
+        table.Stat_Caption = caption;
     }
 }
 
@@ -43,14 +43,18 @@ void Publish_Stats(const StatsHandOff& st, Globals& g) {
 }
 
 void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
-                        Globals& g) {
-    Publish_Game_Over(rows, winner, true, caption, g);
+                        Endgame::Game_Over_Table& table) {
+    Publish_Game_Over(rows, winner, true, caption, table);
 }
 
 void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g) {
-    Publish_Game_Over(report.rows, report.winner, report.setsCount, report.statCaption, g);
+    Endgame::Game_Over_Table& table = Endgame::Table();
+    Publish_Game_Over(report.rows, report.winner, report.setsCount, report.statCaption, table);
     g.New_Record_Count = 0;
-    if (report.checkRecords) Validation::CheckRecords(report.recordHolder, report.statsWord, report.records);
+    if (!report.checkRecords) return;
+    Validation::Record_Screen screen = report.records;
+    screen.Averages = table.Average;
+    Validation::CheckRecords(report.recordHolder, report.statsWord, screen);
 }
 
 Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names) {

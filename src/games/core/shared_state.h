@@ -4,6 +4,7 @@
 // end-of-game table, the statistics hand-off, and the end of a game after the end-of-game window.
 #include "games/core/game_end_plan.h"
 #include "games/core/game_results.h"
+#include "shell/game_over_table.h"
 #include "store/globals.h"
 #include "store/records_check.h"
 
@@ -24,11 +25,11 @@ void Publish_Player_Names(const std::array<std::string, N>& names, int count, Gl
 // End-of-game table rows 1..n; the '01 game also sets the count and the caption of the average
 // column, the Cricket window has its own (pass an empty caption and setCount false).
 void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
-                       const QString& caption, Globals& g = G);
+                       const QString& caption, Endgame::Game_Over_Table& table = Endgame::Table());
 // The end-of-game table: rows 1..n, the winner's row (-1 for a tie or none), the count and the
 // caption of the average column ("MPR", "SPH").
 void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
-                        Globals& g = G);
+                        Endgame::Game_Over_Table& table = Endgame::Table());
 // What a finished game reports for its end-of-game window and its record check.
 struct Game_Over_Report {
     std::vector<GameOverRow> rows; // the end-of-game table, rows 1..n
@@ -42,7 +43,8 @@ struct Game_Over_Report {
     QString statsWord;
     Validation::Record_Screen records;
 };
-// The report goes out: the end-of-game table, no new record yet, then the record check.
+// The report goes out: the end-of-game table (the one the end-of-game window shows), no new record
+// yet, then the record check, which reads the table's average column for a record of the best row.
 void Publish_Game_Over_Report(const Game_Over_Report& report, Globals& g = G);
 // The statistics hand-off of one player before File_IO::Update_Stats.
 void Publish_Stats(const StatsHandOff& stats, Globals& g = G);
@@ -54,10 +56,11 @@ Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& nam
 Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows);
 
 // The ticks the end-of-game window left ("on" per row), index = player.
-template <size_t N> std::array<bool, N> Stats_Ticks(const Globals& g = G) {
+template <size_t N>
+std::array<bool, N> Stats_Ticks(const Endgame::Game_Over_Table& table = Endgame::Table()) {
     std::array<bool, N> on{};
-    for (size_t k = 1; k < N && k < g.GameOver_Stats_On.size(); ++k)
-        on[k] = g.GameOver_Stats_On[k] == QLatin1String("on");
+    for (size_t k = 1; k < N && k < table.Stats_On.size(); ++k)
+        on[k] = table.Stats_On[k] == QLatin1String("on");
     return on;
 }
 

@@ -34,7 +34,7 @@ int Golf_Graphical_Stroke(double y);
 
 struct GolfGameOver {
     int winner = 0;                // first slot of the lowest total
-    bool tie = false;              // GameOver_Winner -1
+    bool tie = false;              // the end-of-game table's winner -1
     int recordSlot = 0;            // the slot handed to the record check
     std::vector<GameOverRow> rows; // index = slot, 0 unused
     std::string statCaption = "SPH";

@@ -39,7 +39,7 @@ int Shanghai_Dart_Marks(const std::string& markText, int target);
 
 struct ShanghaiGameOver {
     int winner = 0;   // the Shanghai thrower, else the first player on the top score
-    bool tie = false; // GameOver_Winner -1
+    bool tie = false; // the end-of-game table's winner -1
     bool shanghai = false;
     bool checkRecords = false;     // the winner position's name is not exactly "Computer"
     std::vector<GameOverRow> rows; // index = player, 0 unused

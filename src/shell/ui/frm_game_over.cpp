@@ -134,7 +134,7 @@ void frmGameOver::Load_Rows() {
     // 2. The saved games of the finished game go.
     File_IO::Delete_Remembered_Saves();
     // 3. Average heading.
-    lblAve->setText(G.GameOver_Stat_Caption);
+    lblAve->setText(Endgame::Table().Stat_Caption);
     lblAve->adjustSize();
     // 4. One row a player; the window grows to the rows it shows.
     const int shown = Endgame::Game_Over_Shown_Rows();
@@ -148,9 +148,9 @@ void frmGameOver::Load_Rows() {
     const int rows = Endgame::Game_Over_Row_Count();
     for (int r = 1; r <= rows; ++r) {
         Fit_Name_Cell(r);
-        lblPlayerWins[r]->setText(QString::number(G.GameOver_Wins[size_t(r)]));
-        lblPlayerLoses[r]->setText(QString::number(G.GameOver_Losses[size_t(r)]));
-        lblPlayerAve[r]->setText(Endgame::Average_Text(G.GameOver_Average[size_t(r)]));
+        lblPlayerWins[r]->setText(QString::number(Endgame::Table().Wins[size_t(r)]));
+        lblPlayerLoses[r]->setText(QString::number(Endgame::Table().Losses[size_t(r)]));
+        lblPlayerAve[r]->setText(Endgame::Average_Text(Endgame::Table().Average[size_t(r)]));
         Show_Tick(r);
     }
     // 5. The winner.
@@ -170,7 +170,7 @@ void frmGameOver::Load_Rows() {
 
 void frmGameOver::Fit_Name_Cell(int r) {
     QLabel* l = lblGraphPlayer[r];
-    l->setText(G.GameOver_Names[size_t(r)]);
+    l->setText(Endgame::Table().Names[size_t(r)]);
     double size = kNameFontSize;
     l->setFont(arial(size));
     int width = textWidthTwips(l);
@@ -225,27 +225,26 @@ void frmGameOver::Form_FirstActivate() {
     // below lets events run, so the steps stop after a wait that closed the window.
     activating_ = true;
     lblClose->setEnabled(false);
-    platform::ui::Run_Steps(*this, {[&] {
-                                        if (!G.Mute_Sounds)
-                                            File_IO::Play_Sound(QStringLiteral("Other"),
-                                                                QStringLiteral("Game Over"), true);
-                                    },
-                                    [&] {
-                                        if (!closePending_ && G.New_Record_Count > 0)
-                                            Show_Modal(new frmNewRecord(this));
-                                    },
-                                    [&] {
-                                        const int winner = Endgame::Game_Over_Winner_Row();
-                                        if (!closePending_ && G.Play_Victory_Song && winner != -1)
-                                            Endgame::Play_Winning_Song(G.GameOver_Names[size_t(winner)]);
+    platform::ui::Run_Steps(
+        *this, {[&] {
+                    if (!G.Mute_Sounds)
+                        File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Game Over"), true);
+                },
+                [&] {
+                    if (!closePending_ && G.New_Record_Count > 0) Show_Modal(new frmNewRecord(this));
+                },
+                [&] {
+                    const int winner = Endgame::Game_Over_Winner_Row();
+                    if (!closePending_ && G.Play_Victory_Song && winner != -1)
+                        Endgame::Play_Winning_Song(Endgame::Table().Names[size_t(winner)]);
 
-                                        activating_ = false;
-                                        if (closePending_) {
-                                            Close_Screen();
-                                            return;
-                                        }
-                                        lblClose->setEnabled(true);
-                                    }});
+                    activating_ = false;
+                    if (closePending_) {
+                        Close_Screen();
+                        return;
+                    }
+                    lblClose->setEnabled(true);
+                }});
 }
 
 bool frmGameOver::Form_KeyDown(QKeyEvent& key) {

@@ -15,8 +15,8 @@ class frmGameOver : public platform::ui::Form {
   public:
     explicit frmGameOver(QWidget* owner = nullptr);
 
-    // Shows the screen modally for the table in Globals and returns when it has closed (the
-    // picture show, when due, has run too).
+    // Shows the screen modally for the end-of-game table (Endgame::Table()) and returns when it has
+    // closed (the picture show, when due, has run too).
     static void Show_Game_Over(QWidget* owner = nullptr);
 
     static constexpr int kInnerWidth = 13380;

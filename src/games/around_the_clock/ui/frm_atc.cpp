@@ -20,6 +20,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -561,7 +562,8 @@ void frmATC::Game_Over() {
                           const AtcState& s = game_.state();
                           std::array<bool, 16> statsOn{};
                           for (int j = 1; j <= s.Number_Of_Players; ++j)
-                              statsOn[size_t(j)] = G.GameOver_Stats_On[size_t(j)] == QLatin1String("on");
+                              statsOn[size_t(j)] =
+                                  Endgame::Table().Stats_On[size_t(j)] == QLatin1String("on");
                           const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
                           Colour_Names();
                           std::vector<std::string> names(size_t(s.Number_Of_Players + 1));

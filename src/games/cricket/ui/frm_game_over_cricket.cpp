@@ -7,6 +7,7 @@
 #include "platform/ui/steps.h"
 #include "platform/ui/twips.h"
 #include "shell/endgame_services.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/endgame_pictures.h"
 #include "shell/ui/frm_new_record.h"
 #include "shell/ui/popups.h"
@@ -261,9 +262,9 @@ frmGameOverCricket::Cells frmGameOverCricket::Make_Cells(int left, int width) {
 void frmGameOverCricket::Load_Rows() {
     // The saved games of the finished game go when the window opens.
     File_IO::Delete_Remembered_Saves();
-    winner_ = G.GameOver_Winner == 2 ? 2 : 1;
+    winner_ = Endgame::Table().Winner == 2 ? 2 : 1;
     for (int r = 1; r <= 2; ++r) {
-        const QString name = G.GameOver_Names[size_t(r)];
+        const QString name = Endgame::Table().Names[size_t(r)];
         QLabel* nameBox = lblGraphPlayer[size_t(r)];
         nameBox->setText(name);
         const double size = cc::Fit_Name([&](double s) { return measuredWidth(name, arial(s)); }, 26,
@@ -271,10 +272,10 @@ void frmGameOverCricket::Load_Rows() {
         nameBox->setFont(arial(size));
         placeTwips(nameBox, kNameLeft, kRowTop[size_t(r)], kNameWidth, 675);
         Show_Tick(r);
-        lblPlayerWins[size_t(r)]->setText(QString::number(G.GameOver_Wins[size_t(r)]));
-        lblPlayerLoses[size_t(r)]->setText(QString::number(G.GameOver_Losses[size_t(r)]));
+        lblPlayerWins[size_t(r)]->setText(QString::number(Endgame::Table().Wins[size_t(r)]));
+        lblPlayerLoses[size_t(r)]->setText(QString::number(Endgame::Table().Losses[size_t(r)]));
         lblPlayerAve[size_t(r)]->setText(
-            QString::fromStdString(cc::Number_Text(double(float(G.GameOver_Average[size_t(r)])))));
+            QString::fromStdString(cc::Number_Text(double(float(Endgame::Table().Average[size_t(r)])))));
 
         QLabel* rowName = lblPlayerPoints[size_t(r)];
         rowName->setText(name);
@@ -291,8 +292,8 @@ void frmGameOverCricket::Load_Rows() {
 }
 
 void frmGameOverCricket::Show_Tick(int r) {
-    const bool reserved = Validation::Is_Reserved_Name(G.GameOver_Names[size_t(r)], true);
-    const bool on = !reserved && G.GameOver_Stats_On[size_t(r)] == QLatin1String("on");
+    const bool reserved = Validation::Is_Reserved_Name(Endgame::Table().Names[size_t(r)], true);
+    const bool on = !reserved && Endgame::Table().Stats_On[size_t(r)] == QLatin1String("on");
     imgGameOverCheck[size_t(r)]->setPixmap(on ? Endgame::Pictures::Tick_On(px(600))
                                               : Endgame::Pictures::Tick_Off(px(600)));
     imgGameOverCheck[size_t(r)]->setEnabled(!reserved);
@@ -306,7 +307,7 @@ bool frmGameOverCricket::Tick_Shows_On(int row) const {
 
 void frmGameOverCricket::imgGameOverCheck_Click(int row) {
     if (row < 1 || row > 2 || !imgGameOverCheck[size_t(row)]->isEnabled()) return;
-    QString& entry = G.GameOver_Stats_On[size_t(row)];
+    QString& entry = Endgame::Table().Stats_On[size_t(row)];
     entry = Tick_Shows_On(row) ? QStringLiteral("off") : QStringLiteral("on");
     Show_Tick(row);
 }

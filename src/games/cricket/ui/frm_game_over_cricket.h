@@ -21,8 +21,8 @@ public:
     // rounds: the game's chart columns (CricketGame::Chart), round 1 first.
     explicit frmGameOverCricket(std::vector<CricketChartColumn> rounds, QWidget* owner = nullptr);
 
-    // Shows the window modally for the game-over table in Globals and the game's chart columns, and
-    // returns when it has closed (after the picture show, when one is due).
+    // Shows the window modally for the end-of-game table (Endgame::Table()) and the game's chart
+    // columns, and returns when it has closed (after the picture show, when one is due).
     static void Show_Game_Over_Cricket(std::vector<CricketChartColumn> rounds, QWidget* owner = nullptr);
 
     static constexpr int kWidth = 17775;

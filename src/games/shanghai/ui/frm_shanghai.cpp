@@ -21,6 +21,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -653,9 +654,10 @@ void frmShanghai::Game_Over_Shanghai(int) {
          .window = {},
          .hand_over =
              [&] {
+                 const Endgame::Game_Over_Table& table = Endgame::Table();
                  std::array<bool, 16> statsOn{};
                  for (int i = 1; i <= s.Number_Of_Players; ++i)
-                     statsOn[std::size_t(i)] = G.GameOver_Stats_On[std::size_t(i)] == QLatin1String("on");
+                     statsOn[std::size_t(i)] = table.Stats_On[std::size_t(i)] == QLatin1String("on");
                  // The names lose the current player's look.
                  Show_Rows();
                  const GameEndPlan plan = game_.Game_End(statsOn, G.CPU_Level);
