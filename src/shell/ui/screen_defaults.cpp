@@ -92,6 +92,28 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
     }
 }
 
+void Preset_Options(QWidget& screen, const std::vector<store::Game_Option>& options) {
+    using Control = store::Game_Option::Control;
+    for (const store::Game_Option& o : options) {
+        if (o.text_place || !o.place) continue;
+        const int value = o.place(G);
+        const int shown = o.In_Range(value) ? value : o.default_value;
+        switch (o.control) {
+        case Control::Options:
+            Choose(screen, o.Game_Name(), o.Index_Of(shown));
+            break;
+        case Control::List:
+            Select_Entry(screen, o.Game_Name(), o.Index_Of(shown));
+            break;
+        case Control::Check:
+            Check(screen, o.Game_Name(), value == 1 ? 1 : 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace Defaults
 
 void Get_Defaults(GameScreen& s) {
