@@ -1,6 +1,7 @@
 #include "shell/ui/screen_defaults.h"
 
 #include "board/ui/game_screen.h"
+#include "platform/vb_runtime.h"
 #include "shell/ui/popups.h"
 #include "store/game_options.h"
 #include "store/globals.h"
@@ -48,6 +49,11 @@ void Select_Entry(QWidget& screen, const QString& name, int position) {
     combo->setCurrentIndex(position);
 }
 
+int Number_Text_Value(const store::Game_Option& option, const QString& text) {
+    const int value = int(vb::Val(text));
+    return value == 0 ? option.default_value : value;
+}
+
 void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options,
                   const std::function<void(const store::Game_Option&)>& own) {
     using Control = store::Game_Option::Control;
@@ -55,6 +61,10 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
         const QString name = o.Game_Name();
         if (o.control == Control::Own) {
             if (own) own(o);
+            continue;
+        }
+        if (o.number_text) {
+            Choose(screen, name, o.Index_Of(Number_Text_Value(o, o.text_place(G))));
             continue;
         }
         if (o.control == Control::Options && o.text_place) {
