@@ -143,12 +143,14 @@ void BM_StartUpMerge_NewTemplateKeys(benchmark::State& state) {
     Folder folder;
     for (auto _ : state) {
         state.PauseTiming();
+        platform::waitForReplacedFilesGone(); // the previous round's old files, removed after its merge
         folder.writeDataFiles(true);
         folder.writePlayers(int(state.range(0)), true);
         ::sync();
         state.ResumeTiming();
         File_IO::Merge_All_Defaults();
     }
+    platform::waitForReplacedFilesGone(); // before the folder goes
     state.counters["player_files"] = double(2 * state.range(0));
 }
 BENCHMARK(BM_StartUpMerge_NewTemplateKeys)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +61,52 @@ void releaseAll(std::vector<int>& fds) {
         for (std::thread& helper : helpers) helper.join();
     }
     fds.clear();
+}
+
+// Removes the files, on several threads when there are many.
+void removeAll(const std::vector<QByteArray>& names) {
+    const std::size_t threads = std::min(kReleaseThreads, names.size() / 8);
+    if (threads < 2) {
+        for (const QByteArray& name : names) ::unlink(name.constData());
+    } else {
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 0; t < threads; ++t)
+            helpers.emplace_back([&names, t, threads] {
+                for (std::size_t i = t; i < names.size(); i += threads) ::unlink(names[i].constData());
+            });
+        for (std::thread& helper : helpers) helper.join();
+    }
+}
+
+// The previous contents of a batch's files, swapped out to the temporary names, removed beside the
+// program's further work rather than on its way. Until then they stand under names that
+// removeLeftoverTempFiles takes, so a copy stopped before it got to them removes them at its next
+// start. At the program's end whatever is still under way is finished.
+class Background_Removal {
+  public:
+    ~Background_Removal() { waitForAll(); }
+    void start(std::vector<QByteArray> names) {
+        if (names.empty()) return;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        running_.emplace_back([names = std::move(names)] { removeAll(names); });
+    }
+    void waitForAll() {
+        std::vector<std::thread> running;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            running.swap(running_);
+        }
+        for (std::thread& removal : running) removal.join();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::thread> running_;
+};
+
+Background_Removal& backgroundRemoval() {
+    static Background_Removal removal;
+    return removal;
 }
 
 QString fileNameOf(const QString& path) {
@@ -494,12 +541,21 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     }
     bool renamed = false;
     std::vector<int> previous; // the replaced files, held (as paths only) until let go of together
+    std::vector<QByteArray> swappedOut; // the previous files, now under the temporary names
     const std::size_t heldAtOnce = std::clamp<long>(openFileLimit() / 4, 1, long(kHeldAtOnce));
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         if (errors[i] == 0) {
             if (QFileInfo(pairs_[i].second).isDir()) {
                 errors[i] = EISDIR;
+            } else if (::renameat2(AT_FDCWD, temps[i].constData(), AT_FDCWD, targets[i].constData(),
+                                   RENAME_EXCHANGE) == 0) {
+                // One step swaps the new file in and the previous one out to the temporary name,
+                // from where it goes in the background.
+                renamed = true;
+                swappedOut.push_back(temps[i]);
             } else {
+                // No previous file to swap with, or a file system that cannot swap: a plain rename,
+                // the previous file held over it.
                 const int held = ::open(targets[i].constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
                 if (::rename(temps[i].constData(), targets[i].constData()) != 0) errors[i] = errno;
                 else renamed = true;
@@ -513,8 +569,13 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     releaseAll(previous);
     // As in replaceFile: the folder's flush only makes the renames last through a power cut.
     if (renamed && folderFd_ >= 0) ::fsync(folderFd_);
+    backgroundRemoval().start(std::move(swappedOut));
     pairs_.clear();
     return errors;
+}
+
+void waitForReplacedFilesGone() {
+    backgroundRemoval().waitForAll();
 }
 
 } // namespace platform

@@ -139,12 +139,18 @@ class Replace_Batch {
     void add(const QString& tempPath, const QString& targetPath);
     // Flushes, renames and flushes the folder. The errno of each added pair in order (0: replaced).
     // A failed pair's temporary file is deleted and its target keeps its content. When given,
-    // replaced counts up by one for each pair as it is done with (replaced or failed).
+    // replaced counts up by one for each pair as it is done with (replaced or failed). Where the file
+    // system can swap two names in one step, each new file is swapped with its target and the
+    // previous contents are removed from their temporary names on a helper thread after this returns
+    // (freeing a file can wait for the disk); waitForReplacedFilesGone waits for that.
     std::vector<int> commit(std::atomic<int>* replaced = nullptr);
 
   private:
     int folderFd_ = -1;
     std::vector<std::pair<QString, QString>> pairs_;
 };
+
+// Returns once the previous contents of every committed Replace_Batch are removed from the folder.
+void waitForReplacedFilesGone();
 
 } // namespace platform

@@ -197,6 +197,8 @@ TEST_F(FileFolderTest, ABatchReplacesEveryFileCountsEachAndLetsGoOfThePreviousFi
     ASSERT_TRUE(QDir().mkdir(targets[7]));
     QFile::remove(targets[8]);
     ASSERT_TRUE(QFile::link(outside, targets[8]));
+    // And one that has no previous file yet.
+    QFile::remove(targets[9]);
     const int before = openDescriptors();
     std::vector<int> errors;
     std::atomic<int> done{0};
@@ -224,5 +226,7 @@ TEST_F(FileFolderTest, ABatchReplacesEveryFileCountsEachAndLetsGoOfThePreviousFi
     }
     EXPECT_FALSE(QFileInfo(targets[8]).isSymLink());
     EXPECT_EQ(readTextLines(outside).value_or(QStringList{}), QStringList{"not ours"});
+    // The previous contents go after the replace, and with them the last temporary names.
+    waitForReplacedFilesGone();
     EXPECT_TRUE(QDir(folder).entryList({"*.tmp"}, QDir::Files).isEmpty());
 }

@@ -306,6 +306,37 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     EXPECT_EQ(G.Current_Game, QStringLiteral("  '01"));
 }
 
+// The screen being left keeps its last picture while the new one loads and takes the header bar
+// from it: a repaint of it then would be a frame nobody sees, ahead of the new screen's first.
+TEST_F(HeaderTest, TheScreenBeingLeftPaintsNothingWhileTheNewOneLoads) {
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    QCoreApplication::processEvents();
+    // Counts the old screen's paints from the moment the new screen starts to show (and load).
+    struct Paint_Counter : QObject {
+        QWidget* watched = nullptr;
+        bool newScreenShowing = false;
+        int paints = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmCricket")) newScreenShowing = true;
+            if (e->type() == QEvent::Paint && o == watched) paints += newScreenShowing ? 1 : 0;
+            return false;
+        }
+    } counter;
+    counter.watched = x01;
+    qApp->installEventFilter(&counter);
+    counter.newScreenShowing = true;
+    x01->repaint();
+    ASSERT_EQ(counter.paints, 1) << "the screen paints before the switch";
+    counter.paints = 0;
+    counter.newScreenShowing = false;
+    Named_Test_Screen* cricket = Open(QStringLiteral("Cricket"));
+    qApp->removeEventFilter(&counter);
+    ASSERT_NE(cricket, x01);
+    EXPECT_TRUE(counter.newScreenShowing);
+    EXPECT_EQ(counter.paints, 0);
+}
+
 TEST_F(HeaderTest, OneHeaderAndItsMenusServeEveryScreen) {
     // The bar moves from screen to screen as a part of each screen's window; the menus keep their
     // own windows and open over the screen of the moment.

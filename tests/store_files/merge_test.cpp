@@ -596,6 +596,7 @@ TEST_F(MergeTest, APlayerFileNameThatIsNotUtf8IsLeftAloneAndReportedOnce) {
     for (int start = 0; start < 2; ++start) {
         errors.clear();
         File_IO::Merge_Player_Files();
+        platform::waitForReplacedFilesGone();
         EXPECT_EQ(QDir(path("Players")).entryList(QDir::Files, QDir::Name), before) << "no file appeared";
         ASSERT_EQ(errors.size(), 1) << start;
         EXPECT_EQ(errors[0].procedure, "Merge_Player_Files in File_IO");
@@ -775,6 +776,7 @@ TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) 
         } else {
             EXPECT_EQ(mergedFiles, 0) << c.name;
         }
+        platform::waitForReplacedFilesGone();
         EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::Files).isEmpty()) << c.name;
     }
     errors.clear();
@@ -836,6 +838,7 @@ TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
             << i;
         ASSERT_EQ(readFile(name + ".Achievements"), (QStringList{"01: False", "02: True"})) << i;
     }
+    platform::waitForReplacedFilesGone();
     EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::AllEntries | QDir::Hidden).isEmpty());
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[0].procedure, "Merge_Defaults (P123.stats) in File_IO");

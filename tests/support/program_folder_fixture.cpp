@@ -36,6 +36,8 @@ void ProgramFolderTest::SetUp() {
 }
 
 void ProgramFolderTest::TearDown() {
+    // Old contents of files a merge replaced may still be going; the folder goes after them.
+    platform::waitForReplacedFilesGone();
     platform::setAppPath(QString());
     G = Globals{};
 }

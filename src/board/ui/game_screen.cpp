@@ -168,6 +168,7 @@ void GameScreen::buildControls() {
     }
     if (info_.Player_Boxes > 0) {
         auto* title = new QLabel(QStringLiteral("Players"), fraSettings);
+        title->setObjectName(QStringLiteral("lblPanelTitle")); // a screen's Theme may name it
         title->setFont(Sans(26, true));
         placeTwips(title, 600, 200, 6000, 600);
     }

@@ -183,6 +183,10 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     for (std::size_t i = 1; i <= 12; ++i) G.Game_Player_Names[i].clear();
     G.Menu_Busy = true;
     G.Game_In_Progress = false;
+    // The screen being left keeps its last picture until it is closed: the header bar leaves it for
+    // the new screen as that one loads, and repainting the place the bar leaves would cost a frame
+    // that nobody sees, ahead of the new screen's first.
+    if (closeOld && old) old->setUpdatesEnabled(false);
     created->show();
     if (screen) {
         screen->raise();
@@ -192,5 +196,7 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
     if (self) hide();
     if (closeOld && old) old->close();
+    // A screen that is still open (its unload said no) paints again.
+    if (closeOld && old) old->setUpdatesEnabled(true);
     G.Menu_Busy = false;
 }
