@@ -1,12 +1,9 @@
 #include "competitions/practice_settings.h"
 
 #include "competitions/practice_descriptor.h"
-#include "store/settings_screen_model.h"
-#include "store/settings_values.h"
 #include "store/state_defaults.h"
 
 using namespace store;
-using File_IO::Settings_Screen;
 
 Practice_Settings& Practice_Defaults(Game_Defaults& g) {
     return g.Game_Settings.Of<Practice_Settings>(Practice_Descriptor);
@@ -16,38 +13,32 @@ const Practice_Settings& Practice_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Practice_Settings>(Practice_Descriptor);
 }
 
-namespace {
-
-Settings_Section Build() {
-    Setting_Key type{"Practice TType", {}, {}};
-    type.read = [place = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type)](
-                    Game_Defaults& g, const QString& v, const QString&) {
-        using namespace store::values;
-        double n = Leading_Number(v);
-        QString& stored = place(g);
-        stored = v;
-        if (n == 0.0) {
-            stored = QStringLiteral("4");
-            n = 4.0;
-        }
-        const double index = Round_Half_Even(n);
-        Select_Option_Checked(QStringLiteral("optTargetType"), index < -1e6 || index > 1e6 ? -1 : int(index),
-                              1, 7);
-    };
-    type.text = [](const Game_Defaults& g) { return Practice_Defaults(g).Target_Type; };
-    return {Section_Header(Practice_Descriptor),
-            {
-                type,
-                Text_Key("Practice Spec", Field_Of(Practice_Descriptor, &Practice_Settings::Specific),
-                         Show_Text("cboSpecific")),
-            },
-            {}};
+const Game_Options& Practice_Options() {
+    using Control = Game_Option::Control;
+    static const Game_Options options = [] {
+        Game_Option type{"Practice TType",
+                         Control::Options,
+                         "optTargetType",
+                         {QStringLiteral("Singles Only"), QStringLiteral("Doubles Only"),
+                          QStringLiteral("Triples Only"), QStringLiteral("Random Numbers"),
+                          QStringLiteral("Cricket Numbers"), QStringLiteral("Sequence (1-20)"),
+                          QStringLiteral("Specific Target")}};
+        type.first_index = type.first_value = 1;
+        type.default_value = 4;
+        type.default_text = QStringLiteral("4");
+        type.number_text = true;
+        type.text_place = Field_Of(Practice_Descriptor, &Practice_Settings::Target_Type);
+        Game_Option specific{"Practice Spec", Control::Text, "cboSpecific", Practice_Targets()};
+        specific.default_text = QStringLiteral("T20");
+        specific.text_place = Field_Of(Practice_Descriptor, &Practice_Settings::Specific);
+        return Game_Options{type, specific};
+    }();
+    return options;
 }
 
-} // namespace
-
 const Settings_Section& Practice_Settings_Section() {
-    static const Settings_Section section = Build();
+    static const Settings_Section section =
+        Options_Section(Section_Header(Practice_Descriptor), Practice_Options());
     return section;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Practice's default options: its section of Data/Settings.txt, read into the values in force
 // and shown on its screen's settings panel.
+#include "store/game_options.h"
 #include "store/settings_keys.h"
 #include "store/state_defaults.h"
 
@@ -16,6 +17,9 @@ struct Practice_Settings {
 // The values in force (held in g.Game_Settings).
 Practice_Settings& Practice_Defaults(Game_Defaults& g = G_Defaults);
 const Practice_Settings& Practice_Defaults(const Game_Defaults& g);
+// Its options in the file's order: the target type ("optTargetType", its number kept as the file's
+// text) and the specific target ("cboSpecific", one of Practice_Targets()).
+const store::Game_Options& Practice_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Practice_Settings_Section();
 

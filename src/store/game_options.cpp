@@ -80,9 +80,20 @@ void Show_Option(const Game_Option& o, int value) {
     }
 }
 
+// An option array's number kept as text, as the settings screen shows it (a number outside the
+// elements, however large, is refused).
+void Show_Number_Text(const Game_Option& o, const QString& text) {
+    const double rounded = values::Round_Half_Even(values::Leading_Number(text));
+    const int value = rounded < -1e6 || rounded > 1e6 ? o.first_value - 1 : int(rounded);
+    Select_Option_Checked(QString::fromLatin1(o.name), o.Index_Of(value), o.first_index,
+                          o.first_index + int(o.captions.size()) - 1);
+}
+
 // The value of an option of any kind, as the settings screen shows it.
 void Show_Value_Of(const Game_Option& o, Game_Defaults& g, int value) {
-    if (o.control == Game_Option::Control::Options && o.text_place)
+    if (o.number_text)
+        Show_Number_Text(o, o.text_place(g));
+    else if (o.control == Game_Option::Control::Options && o.text_place)
         Settings_Screen().selectOption(QString::fromLatin1(o.name), o.Index_Of_Text(o.text_place(g)));
     else if (o.control == Game_Option::Control::Text)
         Settings_Screen().setText(QString::fromLatin1(o.name), o.text_place(g));
@@ -98,6 +109,8 @@ Setting_Key Option_Key(const Game_Option& option) {
     if (option.text_place) {
         key.read = [option](Game_Defaults& g, const QString& v, const QString&) {
             option.text_place(g) = v;
+            if (option.number_text && values::Leading_Number(v) == 0.0)
+                option.text_place(g) = option.default_text;
             if (option.out_of_range == Game_Option::Out_Of_Range::Refused) Show_Value_Of(option, g, 0);
         };
         key.text = [place = option.text_place](const Game_Defaults& g) {

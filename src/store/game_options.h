@@ -56,6 +56,10 @@ struct Game_Option {
     bool editable = false;           // a list on the Defaults panel that also takes typed text (never stored)
     Setting_Key own_key;             // Own
     const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
+    // An option array whose value is a number kept as the file's text stands (text_place): the
+    // number the text starts with, rounded half to even on the settings screen; a text without a
+    // number, or 0, becomes the default's text as it is read.
+    bool number_text = false;
 
     // The values the control can take: first_value .. Last_Value() (a check box: 0 and 1).
     int Last_Value() const;

@@ -5,12 +5,14 @@
 
 #include "computer/cpu_aim.h"
 #include "computer/cpu_throw.h"
+#include "games/golf/golf_settings.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
 #include "shell/game_over_table.h"
 #include "shell/ui/themes.h"
 #include "store/saves.h"
 #include "support/desktop_press_ui.h"
+#include "support/recording_shell_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,45 @@ class GolfGameTest : public GolfScreenTest {
 // A whole "Front 9" game between two people with colour coding, strokes typed and picked: a stroke
 // replaced before Enter, an empty hole scored 5, a corrected earlier hole, the hole achievements,
 // then the end-of-game window, statistics, records, and the card after the game.
+// The saved defaults on the panel as the screen opens: each value the panel can take is shown; a
+// holes value it cannot take leaves all 18 chosen and is reported, a grey colour tick stays grey,
+// and the avatar frame follows its box.
+TEST_F(GolfScreenTest, SavedDefaultsShowOnThePanelAsTheScreenOpens) {
+    struct Case {
+        int holes, color, avatar;
+        int shownHoles;
+        Qt::CheckState shownColor;
+        bool error;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 2, Qt::Checked, false},   {3, 2, 1, 3, Qt::PartiallyChecked, false},
+        {1, 0, 1, 1, Qt::Unchecked, false}, {5, 1, 0, 1, Qt::Checked, true},
+        {0, 0, 1, 1, Qt::Unchecked, true},
+    };
+    Recording_Shell shell; // the program's own defaults step runs as the screen loads
+    GameShell* previous = setGameShell(&shell);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.holes << "/" << c.color << "/" << c.avatar);
+        Golf_Defaults().Holes = c.holes;
+        Golf_Defaults().Color = c.color;
+        Golf_Defaults().Avatar = c.avatar;
+        Modal_Answerer answers;
+        frmGolf& s = openScreen();
+        for (std::size_t h = 1; h <= 3; ++h)
+            EXPECT_EQ(s.optHoles[h]->isChecked(), int(h) == c.shownHoles) << "holes option " << h;
+        EXPECT_EQ(s.chkColor->checkState(), c.shownColor);
+        EXPECT_EQ(s.chkShowAvatar->isChecked(), c.avatar == 1);
+        EXPECT_EQ(s.fraNowShooting->isVisibleTo(&s), c.avatar == 1);
+        const QStringList popups = answers.entries(QStringLiteral("Message|"));
+        EXPECT_EQ(popups.size(), c.error ? 1 : 0) << answers.log.join(QLatin1Char('\n')).toStdString();
+        if (c.error && !popups.isEmpty()) {
+            EXPECT_TRUE(popups.front().contains(QStringLiteral("Get_Defaults in Menus")));
+        }
+        closeScreen(screen);
+    }
+    setGameShell(previous);
+}
+
 TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     Golf_Modal_Answerer modal;
     frmGolf& s = openScreen();

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -81,8 +82,17 @@ protected:
         }
         return out;
     }
+    // The colour the caption's text is drawn in: the darkest opaque pixel the caption draws (its own
+    // background is transparent).
     QColor captionColour(const platform::ui::ShapeButton& b) const {
-        return b.caption->palette().color(QPalette::WindowText);
+        const QImage drawn = b.caption->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QColor c = drawn.pixelColor(x, y);
+                    c.alpha() == 255 && c.lightness() < darkest.lightness())
+                    darkest = c;
+        return darkest.toRgb();
     }
     QPointer<frmLoadGame> list;
 };

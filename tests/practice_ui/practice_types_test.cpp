@@ -31,6 +31,7 @@ TEST_F(PracticeScreenTest, SavedDefaultsChooseTheTypeAtLoad) {
         {"7", "D16", 7, "D16", "All targets will be D16."},
         {"0", "T20", 4, "Random", "A random mix of ALL possible targets."},
         {"", "T20", 4, "Random", "A random mix of ALL possible targets."},
+        {"5.9", "T20", 5, "Cricket", "Single numbers 15-20 including Bull."},
     };
     for (const Case& c : cases) {
         Practice_Defaults().Target_Type = QString::fromLatin1(c.ttype);

@@ -118,6 +118,22 @@ TEST_F(SettingsFileTest, ReaderEdgeCases) {
              EXPECT_EQ(Practice_Defaults().Target_Type, "4");
              EXPECT_EQ(s.options.value("optTargetType"), 4);
          }},
+        {"a practice type of 6.5 shows 6, kept as the file holds it",
+         {"[Practice]", "Practice TType: 6.5", "Practice Spec: D16"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(Practice_Defaults().Target_Type, "6.5");
+             EXPECT_EQ(s.options.value("optTargetType"), 6);
+             EXPECT_EQ(s.texts.value("cboSpecific"), "D16");
+         }},
+        {"a practice type of 3.5 shows 4",
+         {"[Practice]", "Practice TType: 3.5"},
+         [](const SettingsScreenMemory& s) { EXPECT_EQ(s.options.value("optTargetType"), 4); }},
+        {"a practice type of letters becomes random numbers",
+         {"[Practice]", "Practice TType: x7"},
+         [](const SettingsScreenMemory& s) {
+             EXPECT_EQ(Practice_Defaults().Target_Type, "4");
+             EXPECT_EQ(s.options.value("optTargetType"), 4);
+         }},
         {"CPU Setting Custom",
          {"[Computer]", "CPU Setting: Custom"},
          [](const SettingsScreenMemory&) { EXPECT_EQ(G_Cpu.CPU_Level, 0); }},
@@ -206,6 +222,8 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
          {"['01]", "Game Type: 4", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a hole option the screen lacks",
          {"[Golf]", "Golf Holes: 4", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
+        {"a practice type the screen lacks",
+         {"[Practice]", "Practice TType: 7.5", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a tick of 3", {"[Golf]", "Golf Color: 3", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
         {"a count the screen lacks",
          {"[Pint Battle]", "Pint Marks: 0", "['01]", "Sets: 5", "[Killer]", "Lives: 9"}},
@@ -233,10 +251,15 @@ TEST_F(SettingsFileTest, DeclaredOptionsAreTheShippedSections) {
         const store::Game_Options& options;
     };
     const Case cases[] = {
-        {"['01]", X01_Options()},           {"[Baseball]", Baseball_Options()},
-        {"[Cricket]", Cricket_Options()},   {"[Golf]", Golf_Options()},
-        {"[Killer]", Killer_Options()},     {"[Pint Battle]", Pint_Options()},
-        {"[Shanghai]", Shanghai_Options()}, {"[Tournament]", Tournament_Options()},
+        {"['01]", X01_Options()},
+        {"[Baseball]", Baseball_Options()},
+        {"[Cricket]", Cricket_Options()},
+        {"[Golf]", Golf_Options()},
+        {"[Killer]", Killer_Options()},
+        {"[Pint Battle]", Pint_Options()},
+        {"[Practice]", Practice_Options()},
+        {"[Shanghai]", Shanghai_Options()},
+        {"[Tournament]", Tournament_Options()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);

@@ -15,7 +15,6 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_runtime.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screen_defaults.h"
@@ -201,8 +200,9 @@ void frmPractice::buildSettings() {
     // Options 1, 2, 3 and 7 in the left column, 4, 5 and 6 in the right one.
     const Place places[8] = {{0, 0},      {360, 660},   {360, 1260},  {360, 1860},
                              {4560, 660}, {4560, 1260}, {4560, 1860}, {360, 2460}};
+    const store::Game_Option& type = store::Option_Named(Practice_Options(), "optTargetType");
     for (int n = 1; n <= PracticeSession::Types; ++n) {
-        auto* opt = new QRadioButton(Q(PracticeSession::Option_Caption(n)), fraGameType);
+        auto* opt = new QRadioButton(type.Caption_At(n), fraGameType);
         opt->setObjectName(QStringLiteral("optTargetType(%1)").arg(n));
         opt->setFont(Sans(22));
         opt->setFocusPolicy(Qt::NoFocus);
@@ -217,8 +217,7 @@ void frmPractice::buildSettings() {
     cboSpecific = new QComboBox(fraGameType);
     cboSpecific->setObjectName(QStringLiteral("cboSpecific"));
     cboSpecific->setFont(Sans(22));
-    for (const std::string& t : PracticeSession::Specific_Targets())
-        cboSpecific->addItem(Q(t));
+    cboSpecific->addItems(store::Option_Named(Practice_Options(), "cboSpecific").captions);
     cboSpecific->setMaxVisibleItems(16);
     placeTwips(cboSpecific, 3780, 2430, 1800, 600);
     cboSpecific->hide();
@@ -566,9 +565,9 @@ void Register_Practice_Screen() {
 
 void frmPractice::Show_Saved_Defaults() {
     using namespace Menus::Defaults;
+    // The type chosen here is the one Before_Defaults shows, even where the panel refuses it.
     Practice_Settings& d = Practice_Defaults();
-    d.Default_Type = int(vb::Val(d.Target_Type));
-    if (d.Default_Type == 0) d.Default_Type = 4;
-    Choose(*this, QStringLiteral("optTargetType"), d.Default_Type);
-    Set_Text(*this, QStringLiteral("cboSpecific"), d.Specific);
+    d.Default_Type =
+        Number_Text_Value(store::Option_Named(Practice_Options(), "optTargetType"), d.Target_Type);
+    Show_Options(*this, Practice_Options());
 }

@@ -16,12 +16,10 @@ void Build_Practice_Panel(Menus::Defaults_Panel& p) {
     QFrame* f = p.Frame();
     auto* type =
         p.Group(f, QStringLiteral("fraGameType"), QStringLiteral("Target Type"), 480, 900, 4200, 3720);
-    const char* types[7] = {"Singles Only",    "Doubles Only",    "Triples Only",   "Random Numbers",
-                            "Cricket Numbers", "Sequence (1-20)", "Specific Target"};
-    for (int i = 1; i <= 7; ++i)
-        p.Option(type, QStringLiteral("optTargetType"), i, QString::fromLatin1(types[i - 1]), 300,
-                 60 + i * 450, 3600);
-    QComboBox* targetList = p.List(f, QStringLiteral("cboSpecific"), Practice_Targets(), 4920, 3760, 1300);
+    const store::Game_Options& options = Practice_Options();
+    Menus::Option_Controls(p, type, store::Option_Named(options, "optTargetType"), {300, 510, 3600, 0, 450});
+    auto* targetList = static_cast<QComboBox*>(
+        Menus::Option_Controls(p, f, store::Option_Named(options, "cboSpecific"), {4920, 3760, 1300}));
     targetList->hide();
     QLabel* description = p.Caption(f, Practice_Description(1, QString()), 4920, 1500, 5800, 1200, 12, true);
     description->setObjectName(QStringLiteral("lblDesc"));
@@ -30,6 +28,7 @@ void Build_Practice_Panel(Menus::Defaults_Panel& p) {
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Menus::Set_Text_Color(description, QColor(255, 235, 150));
 
+    // A type's click also shows its description, and the list for a specific target.
     p.On_Option(QStringLiteral("optTargetType"), [&p, targetList, description](int i) {
         targetList->hide();
         description->show();

@@ -205,10 +205,14 @@ void frmLoadGame::Rest_Shapes() {
 }
 
 void frmLoadGame::Caption_Colours() {
+    // A button's caption takes its colour from its style sheet, which outranks the palette.
+    const auto colour = [](QLabel* caption, const QColor& c) {
+        caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
+    };
     const QColor c = G_Saves.Selected_Save.isEmpty() ? kGrey : QColor(Qt::black);
-    setTextColour(Open.caption, c);
-    setTextColour(Delete.caption, c);
-    setTextColour(Cancel.caption, Qt::black);
+    colour(Open.caption, c);
+    colour(Delete.caption, c);
+    colour(Cancel.caption, Qt::black);
 }
 
 void frmLoadGame::Fill_List() {

@@ -45,7 +45,9 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
             if (!first) first = element;
         }
         p.On_Option(name, [&p, option](int index) {
-            if (option.text_place)
+            if (option.number_text)
+                option.text_place(G_Defaults) = QString::number(option.Value_At(index));
+            else if (option.text_place)
                 option.text_place(G_Defaults) = option.Caption_At(index);
             else
                 option.place(G_Defaults) = option.Value_At(index);

@@ -1,6 +1,7 @@
 #include "shell/ui/screen_defaults.h"
 
 #include "board/ui/game_screen.h"
+#include "platform/vb_runtime.h"
 #include "shell/ui/popups.h"
 #include "store/game_options.h"
 #include "store/state_defaults.h"
@@ -49,6 +50,11 @@ void Select_Entry(QWidget& screen, const QString& name, int position) {
     combo->setCurrentIndex(position);
 }
 
+int Number_Text_Value(const store::Game_Option& option, const QString& text) {
+    const int value = int(vb::Val(text));
+    return value == 0 ? option.default_value : value;
+}
+
 void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options,
                   const std::function<void(const store::Game_Option&)>& own) {
     using Control = store::Game_Option::Control;
@@ -56,6 +62,10 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
         const QString name = o.Game_Name();
         if (o.control == Control::Own) {
             if (own) own(o);
+            continue;
+        }
+        if (o.number_text) {
+            Choose(screen, name, o.Index_Of(Number_Text_Value(o, o.text_place(G_Defaults))));
             continue;
         }
         if (o.control == Control::Options && o.text_place) {
@@ -88,6 +98,28 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
             break;
         case Control::Text:
         case Control::Own:
+            break;
+        }
+    }
+}
+
+void Preset_Options(QWidget& screen, const std::vector<store::Game_Option>& options) {
+    using Control = store::Game_Option::Control;
+    for (const store::Game_Option& o : options) {
+        if (o.text_place || !o.place) continue;
+        const int value = o.place(G_Defaults);
+        const int shown = o.In_Range(value) ? value : o.default_value;
+        switch (o.control) {
+        case Control::Options:
+            Choose(screen, o.Game_Name(), o.Index_Of(shown));
+            break;
+        case Control::List:
+            Select_Entry(screen, o.Game_Name(), o.Index_Of(shown));
+            break;
+        case Control::Check:
+            Check(screen, o.Game_Name(), value == 1 ? 1 : 0);
+            break;
+        default:
             break;
         }
     }

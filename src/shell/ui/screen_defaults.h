@@ -50,6 +50,13 @@ void Select_Entry(QWidget& screen, const QString& name, int position);
 // `own`, in its place); errors as above.
 void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& options,
                   const std::function<void(const store::Game_Option&)>& own = {});
+// The value an option array's number kept as text stands for on a game screen: the whole part of
+// the number the text starts with; a text without a number, or 0, stands for the default.
+int Number_Text_Value(const store::Game_Option& option, const QString& text);
+// Before the saved values are shown: each declared option array, list and check box on the panel
+// shows its saved value where the control can take it, else the default (a check box is ticked for
+// 1 only); nothing is refused here, so where Show_Options then refuses a value the control shows the default.
+void Preset_Options(QWidget& screen, const std::vector<store::Game_Option>& options);
 
 } // namespace Defaults
 

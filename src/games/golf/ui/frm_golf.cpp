@@ -352,12 +352,9 @@ void frmGolf::buildPickers() {
 }
 
 void frmGolf::Before_Defaults() {
-    // The saved defaults; Show_Saved_Defaults applies them again by the controls' names.
-    const Golf_Settings& d = Golf_Defaults();
-    const int holes = d.Holes >= 1 && d.Holes <= 3 ? d.Holes : 1;
-    optHoles[size_t(holes)]->setChecked(true);
-    chkColor->setChecked(d.Color == 1);
-    chkShowAvatar->setChecked(d.Avatar == 1);
+    // The saved defaults as far as the panel can take them; Show_Saved_Defaults applies them again
+    // and reports a value it cannot take.
+    Menus::Defaults::Preset_Options(*this, Golf_Options());
     fraNowShooting->setVisible(chkShowAvatar->isChecked());
 }
 
