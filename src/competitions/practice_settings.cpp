@@ -1,6 +1,7 @@
 #include "competitions/practice_settings.h"
 
 #include "competitions/practice_descriptor.h"
+#include "store/games.h"
 #include "store/state_defaults.h"
 
 using namespace store;
