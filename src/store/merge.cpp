@@ -522,8 +522,9 @@ void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, b
 }
 
 // The player files of one kind that the quick check left, merged together: each file's new lines
-// go to its temporary file (on helper threads, many files at once), then all the temporary files
-// replace their files in one batch, flushed together. Each file is still wholly old or wholly new.
+// go to its temporary file (on helper threads, many files at once); the temporary files of both
+// kinds then replace their files in one batch, flushed together. Each file is still wholly old or
+// wholly new.
 class Player_Merge_Run {
   public:
     Player_Merge_Run(const Player_Folder& where, const QString& templatePath, QChar separator, int keyFields,
@@ -545,11 +546,12 @@ class Player_Merge_Run {
         }
     }
 
-    // Merges the files that go together (on any thread); done counts two steps for each file, one
-    // when its temporary file is written and one when it has replaced the file (a file that needs
-    // no change, or fails, takes both at once). Once no more files can be opened (outOfHandles), the
-    // files not begun yet are left as they are; what was written whole still replaces its file.
-    void Run(std::atomic<int>& done, std::atomic<bool>& outOfHandles) {
+    // Merges the files that go together to their temporary files (on any thread, many files at
+    // once); done counts two steps for each file, one when its temporary file is written and one when
+    // it has replaced the file (a file that needs no change, or fails, takes both at once). Once no
+    // more files can be opened (outOfHandles), the files not begun yet are left as they are; what was
+    // written whole still replaces its file.
+    void Write(std::atomic<int>& done, std::atomic<bool>& outOfHandles) {
         if (files_.empty() || !File_Exists(template_)) return;
         std::exception_ptr templateFailure;
         QStringList templateLines;
@@ -559,7 +561,6 @@ class Player_Merge_Run {
             if (Is_Out_Of_Handles(e)) outOfHandles = true;
             templateFailure = std::current_exception();
         }
-        platform::Replace_Batch batch(where_.folder);
         store::Spread_Work(files_.size(), Threads_For(files_.size()), [&](std::size_t i) {
             One& one = files_[i];
             if (outOfHandles)
@@ -570,13 +571,20 @@ class Player_Merge_Run {
                 Merge_To_Temp(one, templateLines, outOfHandles);
             done += one.written ? 1 : 2;
         });
+    }
+
+    // After Write: the written files, in the order added, to replace their files in the batch.
+    void Add_To(platform::Replace_Batch& batch) const {
         for (const One& one : files_)
             if (one.written) batch.add(one.temp, one.file);
-        const std::vector<int> errors = batch.commit(&done);
-        std::size_t e = 0;
+    }
+
+    // After the batch's commit: the outcome of each written file, read from the batch's errors
+    // starting at next (the place of this run's first written file), which moves past this run's.
+    void Take_Errors(const std::vector<int>& errors, std::size_t& next, std::atomic<bool>& outOfHandles) {
         for (One& one : files_) {
             if (!one.written) continue;
-            const int error = errors[e++];
+            const int error = errors[next++];
             if (platform::isOutOfFileHandles(error)) {
                 outOfHandles = true;
                 one.left = true;
@@ -710,20 +718,31 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         }
         std::atomic<int> done{0}; // two steps for each file: written, then in place
         std::atomic<bool> outOfHandles{false};
-        for (Player_Merge_Run* run : {&stats, &achievements}) {
-            if (!progress) {
-                run->Run(done, outOfHandles);
-            } else {
-                // The merge runs beside this thread, which tells how far it has come meanwhile.
+        // Both kinds are written first and then replace their files in one batch: every new file
+        // is on the disk before the first replaces its file, and the disk is flushed once for all.
+        const auto run = [&] {
+            stats.Write(done, outOfHandles);
+            achievements.Write(done, outOfHandles);
+            platform::Replace_Batch batch(where->folder);
+            stats.Add_To(batch);
+            achievements.Add_To(batch);
+            const std::vector<int> errors = batch.commit(&done);
+            std::size_t next = 0;
+            stats.Take_Errors(errors, next, outOfHandles);
+            achievements.Take_Errors(errors, next, outOfHandles);
+        };
+        if (!progress) {
+            run();
+        } else {
+            // The merge runs beside this thread, which tells how far it has come meanwhile.
+            progress(done / 2, total);
+            std::future<void> finished = std::async(std::launch::async, run);
+            while (finished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
                 progress(done / 2, total);
-                std::future<void> merged = std::async(
-                    std::launch::async, [run, &done, &outOfHandles] { run->Run(done, outOfHandles); });
-                while (merged.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-                    progress(done / 2, total);
-                merged.get();
-            }
-            run->Finish();
+            finished.get();
         }
+        stats.Finish();
+        achievements.Finish();
         if (progress) progress(total, total);
         if (outOfHandles) Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
         stats.Mark_Merged(merged, replaced);
