@@ -372,8 +372,11 @@ namespace {
 
 // Creates the file at the name exclusively, never following a link, and writes the bytes into it.
 // Whatever already stands at the name makes it fail (EEXIST) and stays as it is. 0, or the errno of
-// what failed; a file that was created but not written whole is removed again.
-int writeNewFile(const QByteArray& name, const QByteArray& bytes) {
+// what failed; a file that was created but not written whole is removed again. With startWriteBack
+// the system starts writing the content to the disk at once, without waiting for it: a temporary
+// file is flushed before it replaces its file, and many written together then find most of their
+// content already there.
+int writeNewFile(const QByteArray& name, const QByteArray& bytes, bool startWriteBack = false) {
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     int failure = 0;
@@ -391,6 +394,7 @@ int writeNewFile(const QByteArray& name, const QByteArray& bytes) {
             left -= n;
         }
     }
+    if (failure == 0 && startWriteBack) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure != 0) ::unlink(name.constData());
     return failure;
@@ -454,7 +458,7 @@ QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* e
     for (int attempt = 0; attempt < 3; ++attempt) {
         temp = tempPathFor(targetPath);
         failure = writeFault() ? writeFault()(temp) : 0;
-        if (failure == 0) failure = writeNewFile(QFile::encodeName(temp), bytes);
+        if (failure == 0) failure = writeNewFile(QFile::encodeName(temp), bytes, true);
         if (failure != EEXIST) break; // a name already taken is drawn anew
     }
     if (error) *error = failure;
