@@ -47,35 +47,31 @@ constexpr std::size_t kFlushTogetherFrom = 8;
 constexpr std::size_t kHeldAtOnce = 256;
 constexpr std::size_t kReleaseThreads = 16;
 
-// Closes the descriptors, on several threads when there are many.
-void releaseAll(std::vector<int>& fds) {
-    const std::size_t threads = std::min(kReleaseThreads, fds.size() / 8);
+// Runs each(0) .. each(count - 1), spread over several threads when there are many: the calls
+// that wait for the disk then overlap.
+template <class Each> void onSeveralThreads(std::size_t count, const Each& each) {
+    const std::size_t threads = std::min(kReleaseThreads, count / 8);
     if (threads < 2) {
-        for (int fd : fds) ::close(fd);
-    } else {
-        std::vector<std::thread> helpers;
-        for (std::size_t t = 0; t < threads; ++t)
-            helpers.emplace_back([&fds, t, threads] {
-                for (std::size_t i = t; i < fds.size(); i += threads) ::close(fds[i]);
-            });
-        for (std::thread& helper : helpers) helper.join();
+        for (std::size_t i = 0; i < count; ++i) each(i);
+        return;
     }
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 0; t < threads; ++t)
+        helpers.emplace_back([&each, t, threads, count] {
+            for (std::size_t i = t; i < count; i += threads) each(i);
+        });
+    for (std::thread& helper : helpers) helper.join();
+}
+
+// Closes the descriptors.
+void releaseAll(std::vector<int>& fds) {
+    onSeveralThreads(fds.size(), [&fds](std::size_t i) { ::close(fds[i]); });
     fds.clear();
 }
 
-// Removes the files, on several threads when there are many.
+// Removes the files.
 void removeAll(const std::vector<QByteArray>& names) {
-    const std::size_t threads = std::min(kReleaseThreads, names.size() / 8);
-    if (threads < 2) {
-        for (const QByteArray& name : names) ::unlink(name.constData());
-    } else {
-        std::vector<std::thread> helpers;
-        for (std::size_t t = 0; t < threads; ++t)
-            helpers.emplace_back([&names, t, threads] {
-                for (std::size_t i = t; i < names.size(); i += threads) ::unlink(names[i].constData());
-            });
-        for (std::thread& helper : helpers) helper.join();
-    }
+    onSeveralThreads(names.size(), [&names](std::size_t i) { ::unlink(names[i].constData()); });
 }
 
 // The previous contents of a batch's files, swapped out to the temporary names, removed beside the
