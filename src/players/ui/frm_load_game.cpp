@@ -205,9 +205,12 @@ void frmLoadGame::Rest_Shapes() {
 }
 
 void frmLoadGame::Caption_Colours() {
-    // A button's caption takes its colour from its style sheet, which outranks the palette.
+    // A button's caption takes its colour from its style sheet, which outranks the palette. This runs
+    // at every pointer move over the buttons: a sheet is set (and the caption polished) only when its
+    // colour changes.
     const auto colour = [](QLabel* caption, const QColor& c) {
-        caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
+        const QString sheet = QStringLiteral("color: %1; background: transparent;").arg(c.name());
+        if (caption->styleSheet() != sheet) caption->setStyleSheet(sheet);
     };
     const QColor c = G_Saves.Selected_Save.isEmpty() ? kGrey : QColor(Qt::black);
     colour(Open.caption, c);
