@@ -366,6 +366,21 @@ std::optional<QStringList> readTextLines(const QString& path, int* error) {
 
 namespace {
 
+// Writes all the bytes to the open file: 0, or the errno of what failed.
+int writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
 // Creates the file at the name exclusively, never following a link, and writes the bytes into it.
 // Whatever already stands at the name makes it fail (EEXIST) and stays as it is. 0, or the errno of
 // what failed; a file that was created but not written whole is removed again. With startWriteBack
@@ -375,24 +390,43 @@ namespace {
 int writeNewFile(const QByteArray& name, const QByteArray& bytes, bool startWriteBack = false) {
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
-    int failure = 0;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (failure == 0 && left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            failure = errno;
-        else if (n == 0)
-            failure = EIO;
-        else {
-            data += n;
-            left -= n;
-        }
-    }
+    int failure = writeAll(fd, bytes);
     if (failure == 0 && startWriteBack) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure != 0) ::unlink(name.constData());
+    return failure;
+}
+
+// What writeNewFile with startWriteBack does, with the file written while it has no name yet and
+// given its name last: adding a name is the one step that needs the folder to itself, so many
+// files written at once into one folder wait less for each other, and a write that fails or is
+// stopped leaves nothing behind. Where the file system or the system cannot (no unnamed files, no
+// /proc), writeNewFile does it as before. Whatever already stands at the name makes it fail
+// (EEXIST) and stays as it is.
+int writeNewFileLinkedLast(const QByteArray& name, const QByteArray& bytes) {
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return writeNewFile(name, bytes, true);
+    int failure = writeAll(fd, bytes);
+    bool notLinked = false;
+    if (failure == 0) {
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        char self[32];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+        // The new name is never followed: a link or anything else there makes it fail.
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            failure = errno;
+            notLinked = true;
+        }
+    }
+    if (::close(fd) != 0 && failure == 0) {
+        failure = errno;
+        ::unlink(name.constData());
+    }
+    // No /proc, or a system that does not name unnamed files: the ordinary way, which also tells
+    // why the folder takes no new name.
+    if (notLinked && failure != EEXIST) return writeNewFile(name, bytes, true);
     return failure;
 }
 
@@ -454,7 +488,7 @@ QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* e
     for (int attempt = 0; attempt < 3; ++attempt) {
         temp = tempPathFor(targetPath);
         failure = writeFault() ? writeFault()(temp) : 0;
-        if (failure == 0) failure = writeNewFile(QFile::encodeName(temp), bytes, true);
+        if (failure == 0) failure = writeNewFileLinkedLast(QFile::encodeName(temp), bytes);
         if (failure != EEXIST) break; // a name already taken is drawn anew
     }
     if (error) *error = failure;
@@ -545,7 +579,8 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     const std::size_t heldAtOnce = std::clamp<long>(openFileLimit() / 4, 1, long(kHeldAtOnce));
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         if (errors[i] == 0) {
-            if (QFileInfo(pairs_[i].second).isDir()) {
+            struct stat target {};
+            if (::stat(targets[i].constData(), &target) == 0 && S_ISDIR(target.st_mode)) {
                 errors[i] = EISDIR;
             } else if (::renameat2(AT_FDCWD, temps[i].constData(), AT_FDCWD, targets[i].constData(),
                                    RENAME_EXCHANGE) == 0) {

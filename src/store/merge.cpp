@@ -399,10 +399,11 @@ long long Now_Ns() {
     return platform::now().toMSecsSinceEpoch() * 1'000'000LL;
 }
 
-// How many helper threads a number of independent files is worth.
+// How many helper threads a number of independent files is worth. Each file's writing waits in
+// the file system for part of its time, so up to one for each core helps.
 std::size_t Threads_For(std::size_t files) {
     constexpr std::size_t kFilesPerThread = 128; // fewer are not worth a thread
-    return std::min<std::size_t>({files / kFilesPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
+    return std::min<std::size_t>({files / kFilesPerThread, std::max(1u, std::thread::hardware_concurrency()), 16});
 }
 
 // A stamp worth keeping in a record: one there is, not too recent to tell a later change apart.
