@@ -559,18 +559,22 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
             for (std::size_t i = 0; i < pairs_.size(); ++i) errors[i] = syncFault()(pairs_[i].first);
         flushed = ::syncfs(folderFd_) == 0;
     }
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        if (errors[i] != 0) continue;
+    // What stands at each name is looked at on several threads: each look walks its paths alone.
+    std::vector<char> targetIsFolder(pairs_.size(), 0);
+    onSeveralThreads(pairs_.size(), [&](std::size_t i) {
+        if (errors[i] != 0) return;
         struct stat st {};
         if (::lstat(temps[i].constData(), &st) != 0) errors[i] = errno;
         else if (!S_ISREG(st.st_mode)) errors[i] = EINVAL;
-        else if (!flushed) {
-            const int fd = ::open(temps[i].constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) errors[i] = errno;
-            else {
-                errors[i] = syncFile(fd, pairs_[i].first);
-                ::close(fd);
-            }
+        targetIsFolder[i] = ::stat(targets[i].constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    });
+    for (std::size_t i = 0; i < pairs_.size() && !flushed; ++i) {
+        if (errors[i] != 0) continue;
+        const int fd = ::open(temps[i].constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) errors[i] = errno;
+        else {
+            errors[i] = syncFile(fd, pairs_[i].first);
+            ::close(fd);
         }
     }
     bool renamed = false;
@@ -579,8 +583,7 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     const std::size_t heldAtOnce = std::clamp<long>(openFileLimit() / 4, 1, long(kHeldAtOnce));
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         if (errors[i] == 0) {
-            struct stat target {};
-            if (::stat(targets[i].constData(), &target) == 0 && S_ISDIR(target.st_mode)) {
+            if (targetIsFolder[i]) {
                 errors[i] = EISDIR;
             } else if (::renameat2(AT_FDCWD, temps[i].constData(), AT_FDCWD, targets[i].constData(),
                                    RENAME_EXCHANGE) == 0) {
