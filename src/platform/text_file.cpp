@@ -47,6 +47,13 @@ constexpr std::size_t kFlushTogetherFrom = 8;
 constexpr std::size_t kHeldAtOnce = 256;
 constexpr std::size_t kReleaseThreads = 16;
 
+// A random token of thirteen characters (0-9, a-z), drawn from the system's random source:
+// unforeseeable, and as good as never drawn twice, also by another machine that shares the folder.
+QString drawnToken() {
+    const quint64 token = QRandomGenerator::system()->generate64();
+    return QString::number(token, 36).rightJustified(13, QLatin1Char('0'));
+}
+
 // Runs each(0) .. each(count - 1), spread over several threads when there are many: the calls
 // that wait for the disk then overlap.
 template <class Each> void onSeveralThreads(std::size_t count, const Each& each) {
@@ -81,10 +88,14 @@ void removeAll(const std::vector<QByteArray>& names) {
 class Background_Removal {
   public:
     ~Background_Removal() { waitForAll(); }
-    void start(std::vector<QByteArray> names) {
-        if (names.empty()) return;
+    // The names, then the folders (each once empty).
+    void start(std::vector<QByteArray> names, std::vector<QByteArray> folders) {
+        if (names.empty() && folders.empty()) return;
         const std::lock_guard<std::mutex> lock(mutex_);
-        running_.emplace_back([names = std::move(names)] { removeAll(names); });
+        running_.emplace_back([names = std::move(names), folders = std::move(folders)] {
+            removeAll(names);
+            for (const QByteArray& folder : folders) ::rmdir(folder.constData());
+        });
     }
     void waitForAll() {
         std::vector<std::thread> running;
@@ -463,14 +474,12 @@ QString tempPathFor(const QString& targetPath) {
         std::max(targetPath.lastIndexOf(QLatin1Char('/')), targetPath.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > slash ? targetPath.left(dot) : targetPath;
-    // Drawn from the system's random source: unforeseeable, and as good as never drawn twice, also by
-    // another machine that shares the folder.
-    const quint64 token = QRandomGenerator::system()->generate64();
-    return stem + QLatin1Char('.') + QString::number(token, 36).rightJustified(13, QLatin1Char('0')) +
-           QStringLiteral(".tmp");
+    return stem + QLatin1Char('.') + drawnToken() + QStringLiteral(".tmp");
 }
 
-int removeLeftoverTempFiles(const QString& folder) {
+namespace {
+
+int removeLeftoverFilesIn(const QString& folder) {
     // A stem, "." and thirteen token characters, then ".tmp": the names tempPathFor draws.
     static const QRegularExpression leftover(QStringLiteral("^.+\\.[0-9a-z]{13}\\.tmp$"));
     int removed = 0;
@@ -478,6 +487,31 @@ int removeLeftoverTempFiles(const QString& folder) {
     for (const QFileInfo& entry : entries) {
         if (!leftover.match(entry.fileName()).hasMatch()) continue;
         if (::unlink(QFile::encodeName(entry.filePath()).constData()) == 0) ++removed;
+    }
+    return removed;
+}
+
+} // namespace
+
+QString makeTempFolder(const QString& folder) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QString path = QDir(folder).filePath(QStringLiteral(".tmp-") + drawnToken());
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return path;
+        if (errno != EEXIST) break;
+    }
+    return QString();
+}
+
+int removeLeftoverTempFiles(const QString& folder) {
+    int removed = removeLeftoverFilesIn(folder);
+    // The sub-folders makeTempFolder makes, with the leftovers in them; one that holds anything
+    // else stays. A link of such a name is no folder of ours and stays too.
+    static const QRegularExpression tempFolder(QStringLiteral("^\\.tmp-[0-9a-z]{13}$"));
+    const QFileInfoList folders = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : folders) {
+        if (entry.isSymLink() || !tempFolder.match(entry.fileName()).hasMatch()) continue;
+        removed += removeLeftoverFilesIn(entry.filePath());
+        ::rmdir(QFile::encodeName(entry.filePath()).constData());
     }
     return removed;
 }
@@ -537,10 +571,17 @@ Replace_Batch::Replace_Batch(const QString& folder)
 
 Replace_Batch::~Replace_Batch() {
     if (folderFd_ >= 0) ::close(folderFd_);
+    // Never committed: a folder that is empty goes, one with files in it is left for the next
+    // start's clean-up.
+    for (const QByteArray& folder : tempFolders_) ::rmdir(folder.constData());
 }
 
 void Replace_Batch::add(const QString& tempPath, const QString& targetPath) {
     pairs_.emplace_back(tempPath, targetPath);
+}
+
+void Replace_Batch::removeAfterwards(const QString& tempFolder) {
+    tempFolders_.push_back(QFile::encodeName(tempFolder));
 }
 
 std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
@@ -607,7 +648,8 @@ std::vector<int> Replace_Batch::commit(std::atomic<int>* replaced) {
     releaseAll(previous);
     // As in replaceFile: the folder's flush only makes the renames last through a power cut.
     if (renamed && folderFd_ >= 0) ::fsync(folderFd_);
-    backgroundRemoval().start(std::move(swappedOut));
+    backgroundRemoval().start(std::move(swappedOut), std::move(tempFolders_));
+    tempFolders_.clear();
     pairs_.clear();
     return errors;
 }

@@ -87,6 +87,12 @@ QString tempPathFor(const QString& targetPath);
 // folder's lock, so that no other writer is at work there. Answers how many went.
 int removeLeftoverTempFiles(const QString& folder);
 
+// Makes a new, empty sub-folder of the folder for temporary files (".tmp-" and a drawn token) and
+// answers its path; empty when it could not be made. Many files written at once spread over a few
+// such folders wait less for each other than in one folder. removeLeftoverTempFiles takes such a
+// folder with the temporary files left in it.
+QString makeTempFolder(const QString& folder);
+
 // Writes bytes into a new temporary file beside the target (tempPathFor) and answers its path, for
 // replaceFile. The file is created exclusively without following links; nothing that stands at any
 // name is removed or written through, so two writers of one file never touch each other's temporary
@@ -135,8 +141,12 @@ class Replace_Batch {
     Replace_Batch(const Replace_Batch&) = delete;
     Replace_Batch& operator=(const Replace_Batch&) = delete;
 
-    // A written temporary file and its target, both in the folder; the temporary names differ.
+    // A written temporary file and its target, the target in the folder and the temporary file in
+    // the folder or in a sub-folder of it from makeTempFolder; the temporary names differ.
     void add(const QString& tempPath, const QString& targetPath);
+    // A sub-folder from makeTempFolder that held temporary files of this batch: removed after the
+    // commit, with the previous contents swapped out into it.
+    void removeAfterwards(const QString& tempFolder);
     // Flushes, renames and flushes the folder. The errno of each added pair in order (0: replaced).
     // A failed pair's temporary file is deleted and its target keeps its content. When given,
     // replaced counts up by one for each pair as it is done with (replaced or failed). Where the file
@@ -148,6 +158,7 @@ class Replace_Batch {
   private:
     int folderFd_ = -1;
     std::vector<std::pair<QString, QString>> pairs_;
+    std::vector<QByteArray> tempFolders_;
 };
 
 // Returns once the previous contents of every committed Replace_Batch are removed from the folder.

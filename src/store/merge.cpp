@@ -552,7 +552,9 @@ class Player_Merge_Run {
     // it has replaced the file (a file that needs no change, or fails, takes both at once). Once no
     // more files can be opened (outOfHandles), the files not begun yet are left as they are; what was
     // written whole still replaces its file.
-    void Write(std::atomic<int>& done, std::atomic<bool>& outOfHandles) {
+    // tempFolders: where the temporary files go, file by file in turn (beside their files when
+    // there are none).
+    void Write(std::atomic<int>& done, std::atomic<bool>& outOfHandles, const QStringList& tempFolders) {
         if (files_.empty() || !File_Exists(template_)) return;
         std::exception_ptr templateFailure;
         QStringList templateLines;
@@ -569,7 +571,8 @@ class Player_Merge_Run {
             else if (templateFailure)
                 one.failure = templateFailure;
             else
-                Merge_To_Temp(one, templateLines, outOfHandles);
+                Merge_To_Temp(one, templateLines, outOfHandles,
+                              tempFolders.isEmpty() ? QString() : tempFolders[qsizetype(i) % tempFolders.size()]);
             done += one.written ? 1 : 2;
         });
     }
@@ -613,7 +616,8 @@ class Player_Merge_Run {
     };
 
     // Any thread: the merge of one file, written to its temporary file when it changes.
-    void Merge_To_Temp(One& one, const QStringList& templateLines, std::atomic<bool>& outOfHandles) const {
+    void Merge_To_Temp(One& one, const QStringList& templateLines, std::atomic<bool>& outOfHandles,
+                       const QString& tempFolder) const {
         try {
             Merger merger(sep_, keyFields_, kept_);
             merger.loadUser(Read_Whole_File(one.file, QStringLiteral("Merge_Defaults")));
@@ -624,7 +628,10 @@ class Player_Merge_Run {
             }
             merger.appendUserSections();
             int error = 0;
-            one.temp = platform::writeTempLines(one.file, merger.output(), &error);
+            // The temporary file is named after its file, in the temporary folder when there is one.
+            const QString beside =
+                tempFolder.isEmpty() ? one.file : tempFolder + QLatin1Char('/') + File_Name_Of(one.file);
+            one.temp = platform::writeTempLines(beside, merger.output(), &error);
             if (one.temp.isEmpty())
                 throw AppError(kReplaceFileError, QStringLiteral("Merge_Defaults"),
                                platform::saveFailureText(one.file, error), error);
@@ -722,9 +729,21 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         // Both kinds are written first and then replace their files in one batch: every new file
         // is on the disk before the first replaces its file, and the disk is flushed once for all.
         const auto run = [&] {
-            stats.Write(done, outOfHandles);
-            achievements.Write(done, outOfHandles);
             platform::Replace_Batch batch(where->folder);
+            // Many files at once are written into a few new sub-folders, one for each thread that
+            // writes them: creating files in one folder goes one at a time.
+            QStringList tempFolders;
+            if (const std::size_t threads = Threads_For(std::size_t(total)); threads > 1)
+                for (std::size_t i = 0; i < threads; ++i) {
+                    const QString folder = platform::makeTempFolder(where->folder);
+                    if (folder.isEmpty()) break;
+                    tempFolders << folder;
+                    batch.removeAfterwards(folder);
+                }
+            // The folder changed with them, whatever else the merge does.
+            if (!tempFolders.isEmpty()) replaced = true;
+            stats.Write(done, outOfHandles, tempFolders);
+            achievements.Write(done, outOfHandles, tempFolders);
             stats.Add_To(batch);
             achievements.Add_To(batch);
             const std::vector<int> errors = batch.commit(&done);

@@ -107,10 +107,27 @@ TEST_F(FileFolderTest, LeftoverTemporaryFilesGoAndEverythingElseStays) {
     ASSERT_TRUE(writeTextLines(fresh, {"x"}));
     ASSERT_TRUE(QDir().mkpath(path("Players.0k3x9q2m1v7ab.tmp")));
 
-    EXPECT_EQ(removeLeftoverTempFiles(dir.path()), 3);
+    // A folder made for temporary files goes with the leftovers in it; one that holds anything
+    // else keeps that, and a link of such a name, and what it leads to, stay.
+    const QString tempFolder = makeTempFolder(dir.path());
+    ASSERT_TRUE(QFileInfo(tempFolder).isDir());
+    EXPECT_TRUE(QFileInfo(tempFolder).fileName().startsWith(".tmp-")) << tempFolder.toStdString();
+    ASSERT_TRUE(writeTextLines(tempPathFor(tempFolder + "/Ann.stats"), {"x"}));
+    ASSERT_TRUE(writeTextLines(tempPathFor(tempFolder + "/Ann.Achievements"), {"x"}));
+    const QString keeping = makeTempFolder(dir.path());
+    ASSERT_TRUE(writeTextLines(tempPathFor(keeping + "/Bob.stats"), {"x"}));
+    ASSERT_TRUE(writeTextLines(keeping + "/Bob.stats", {"x"}));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(writeTextLines(tempPathFor(elsewhere.path() + "/Cy.stats"), {"x"}));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), path(".tmp-0k3x9q2m1v7ab")));
+
+    EXPECT_EQ(removeLeftoverTempFiles(dir.path()), 3 + 3);
     for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(path(c.name)), !c.leftover) << c.name;
     EXPECT_FALSE(QFileInfo::exists(fresh));
     EXPECT_TRUE(QFileInfo(path("Players.0k3x9q2m1v7ab.tmp")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(tempFolder));
+    EXPECT_EQ(QDir(keeping).entryList(QDir::Files | QDir::Hidden), QStringList{"Bob.stats"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(FileFolderTest, ProgramPathResolvesExistingNamesCaseInsensitively) {

@@ -838,7 +838,9 @@ TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
         ASSERT_EQ(readFile(name + ".Achievements"), (QStringList{"01: False", "02: True"})) << i;
     }
     platform::waitForReplacedFilesGone();
-    EXPECT_TRUE(QDir(path("Players")).entryList({"*.tmp"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    // Neither a temporary file nor a folder they were written into is left.
+    EXPECT_EQ(QDir(path("Players")).entryList({"*.tmp", ".tmp-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList{});
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[0].procedure, "Merge_Defaults (P123.stats) in File_IO");
     EXPECT_EQ(errors[1].procedure, "Merge_Defaults (P123.Achievements) in File_IO");
