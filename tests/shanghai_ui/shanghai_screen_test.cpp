@@ -1,8 +1,10 @@
 #include "shanghai_ui/shanghai_fixture.h"
+#include "store/state_colours.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
 #include "store/state_saves.h"
 
+#include "board/ui/game_shell.h"
 #include "games/shanghai/shanghai_settings.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
@@ -319,6 +321,38 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
     EXPECT_EQ(dartValues(), ",,");
     EXPECT_EQ(G_Game.Dart_Number, 1);
     EXPECT_EQ(r.game().state().Shanghai_Darts[1], 6);
+}
+
+// The settings panel has its own sheet and the theme's colour before its player boxes are made in
+// it, and the screen's loading colours it again with the same: a box is styled as it is made and
+// not again (each new sheet on the panel restyles every box and its list).
+TEST_F(ShanghaiScreenTest, OpeningTheScreenStylesNoPlayerBoxAgain) {
+    // The program's own panel colouring as the screen is made; its loading's colouring follows.
+    struct Panel_Shell : GameShell {
+        void Color_Settings_Panel(GameScreen& s, QWidget& panel) override {
+            Menus::Set_Settings_Panel_Color(s, panel);
+        }
+    } shell;
+    GameShell* previous = setGameShell(&shell);
+    struct Style_Counter : QObject {
+        int changes = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::StyleChange && o->objectName() == QLatin1String("cboPlayer(1)"))
+                ++changes;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    frmShanghai& s = openScreen();
+    Menus::Set_Form_Colors();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    setGameShell(previous);
+    EXPECT_EQ(counter.changes, 0);
+    // The panel has the theme's colour as before.
+    EXPECT_TRUE(s.fraSettings->styleSheet().contains(
+        QStringLiteral("background-color: %1;").arg(Menus::Theme_Color(G_Colours.Color_Background).name())))
+        << s.fraSettings->styleSheet().toStdString();
 }
 
 // A saved game that vanished is reported, and nothing starts.

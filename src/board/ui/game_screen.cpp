@@ -148,9 +148,12 @@ void GameScreen::buildControls() {
     fraSettings = new QFrame(this);
     fraSettings->setObjectName(QStringLiteral("fraSettings"));
     placeTwips(fraSettings, 600, 1500, 12600, 9000);
-    fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
+    QString settingsSheet = platform::ui::sheet(QStringLiteral(
         "#fraSettings { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }"
-        "QLabel { color: #101010; } QComboBox { font-size: 20px; }")));
+        "QLabel { color: #101010; } QComboBox { font-size: 20px; }"));
+    if (info_.Settings_Sheet) settingsSheet = info_.Settings_Sheet(settingsSheet);
+    fraSettings->setStyleSheet(settingsSheet);
+    gameShell().Color_Settings_Panel(*this, *fraSettings);
     for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
         auto* box = new QComboBox(fraSettings);
         box->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));

@@ -57,6 +57,10 @@ struct Game_Screen_Info {
     QString Quit_Body = QStringLiteral("Do you wish to Quit this game and exit?");
     bool Loads_Player_Names = true; // not on Practice
     Panel_Theme Theme;              // none: the panel keeps its design colours
+    // The settings panel's own style sheet, made from the base's one: set before the player boxes
+    // are made, so that they are styled once, under the sheet they keep (a sheet set on the panel
+    // later restyles every box and its list again). None: the base's sheet.
+    std::function<QString(const QString& base)> Settings_Sheet;
 
     // The fields the entry's descriptor names (window name, quit title and sound section from its
     // caption, background slot, start sound, player boxes); the rest keep their defaults until the

@@ -7,6 +7,7 @@
 #include <QString>
 
 class GameScreen;
+class QWidget;
 
 class GameShell {
   public:
@@ -18,6 +19,10 @@ class GameShell {
     virtual void Play_Startup_Sound(const QString& /*section*/, const QString& /*event*/, bool /*wait*/) {}
     // Menus.Get_Defaults: the settings panel takes the saved defaults.
     virtual void Get_Defaults(GameScreen&) {}
+    // The settings panel takes the theme's colours while it is still empty (the screen's controls
+    // are made inside it after this): the same colours the screen's loading gives it, set before
+    // there are controls to restyle.
+    virtual void Color_Settings_Panel(GameScreen&, QWidget& /*panel*/) {}
     // Menus.Load_Header: the header bar is loaded afresh over the screen.
     virtual void Load_Header(GameScreen&) {}
     // Menus.Return_To_Start: the start screen becomes Current_Form again, under its header.

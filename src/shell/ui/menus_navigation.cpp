@@ -18,6 +18,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/themes.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
 #include "store/sound_requests.h"
@@ -106,6 +107,9 @@ public:
         Menus::Play_Startup_Sound(section, event, wait);
     }
     void Get_Defaults(GameScreen& s) override { Menus::Get_Defaults(s); }
+    void Color_Settings_Panel(GameScreen& s, QWidget& panel) override {
+        Menus::Set_Settings_Panel_Color(s, panel);
+    }
     void Load_Header(GameScreen& s) override { Menus::Load_Header(s); }
     void Return_To_Start() override { Menus::Return_To_Start(); }
     void Show_Help(GameScreen& s) override {

@@ -88,7 +88,8 @@ void Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
                      .arg(radius)
                      .arg(ring);
     }
-    w->setStyleSheet(sheet);
+    // The same sheet again would only restyle the widget and its children to the looks they have.
+    if (sheet != w->styleSheet()) w->setStyleSheet(sheet);
 }
 
 void Text_Palette(QPalette& p, const QColor& c) {
@@ -144,6 +145,11 @@ void Set_Back_Color(QWidget* w, const QColor& c) {
 QColor Text_Color(const QWidget* w) { return w ? w->palette().color(QPalette::WindowText) : QColor(); }
 QColor Back_Color(const QWidget* w) { return w ? w->palette().color(QPalette::Window) : QColor(); }
 
+void Set_Settings_Panel_Color(GameScreen& screen, QWidget& panel) {
+    if (store::Game_Of_Form(screen.objectName()))
+        Set_Back_Color(&panel, Theme_Color(G_Colours.Color_Background));
+}
+
 void Set_Header_Colors() {
     try {
         frmHeader* h = Header();
@@ -188,6 +194,8 @@ void Set_Form_Colors() {
         const Panel_Theme& theme = screen->info().Theme;
         const QColor back = Theme_Color(G_Colours.Color_Background);
         const QColor text = Theme_Color(G_Colours.Color_Text);
+        // A screen just made has its panel in this colour already (Set_Settings_Panel_Color): the
+        // panel keeps its sheet then.
         Set_Back_Color(Named_Control(*screen, QStringLiteral("fraSettings")), back);
         Each(*screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
         Each(*screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });

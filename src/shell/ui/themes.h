@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+class GameScreen;
 class QWidget;
 
 namespace Menus {
@@ -17,6 +18,9 @@ void Set_Header_Colors();
 // left alone. Errors (a missing control): "Set_Form_Colors in Menus"; the controls painted
 // before it keep their new colours.
 void Set_Form_Colors();
+// The back colour Set_Form_Colors gives the settings panel, set on a Games menu entry's screen while
+// it is being made, before the panel holds its controls.
+void Set_Settings_Panel_Color(GameScreen& screen, QWidget& panel);
 
 // Theme colours (G_Colours holds blue-green-red numbers).
 QColor Theme_Color(int bgr);

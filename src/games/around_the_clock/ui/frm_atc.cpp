@@ -68,6 +68,10 @@ Game_Screen_Info ATC_Info() {
     info.Theme = {{{"lblPlayersATC", 0, 1}, {"lblKB", 1, 2}, {"lblNum", 1, 12}}, {}, {}};
     info.Loads_Defaults = false;
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
+    // An opaque panel.
+    info.Settings_Sheet = [](QString base) {
+        return base.replace(QStringLiteral("rgba(245,245,245,235)"), QStringLiteral("rgb(245,245,245)"));
+    };
     return info;
 }
 
@@ -241,8 +245,6 @@ void frmATC::buildTurnPanel() {
 
 void frmATC::buildSettings() {
     placeTwips(fraSettings, 2900, 1700, 11000, 8400);
-    fraSettings->setStyleSheet(fraSettings->styleSheet().replace(QStringLiteral("rgba(245,245,245,235)"),
-                                                                 QStringLiteral("rgb(245,245,245)")));
     // The base's single heading gives way to one heading a column.
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();

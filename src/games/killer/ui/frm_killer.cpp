@@ -96,6 +96,12 @@ Game_Screen_Info Killer_Info() {
                    {"fraLives"},
                    {"optLives", 0, 3}}};
     info.Quit_Body = QStringLiteral("Do you wish to QUIT this game and exit?");
+    info.Settings_Sheet = [](const QString& base) {
+        return base +
+               platform::ui::sheet(QStringLiteral(" #fraSettings { background: #f5f5f5; }"
+                                                  " QCheckBox, QRadioButton, QGroupBox { font-size: 20px; }"
+                                                  " QLineEdit { font-size: 22px; }"));
+    };
     return info;
 }
 
@@ -356,11 +362,6 @@ void frmKiller::buildSettings() {
     // Hide the base's own "Players" heading: this panel has its headings per column.
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    fraSettings->setStyleSheet(
-        fraSettings->styleSheet() +
-        platform::ui::sheet(QStringLiteral(" #fraSettings { background: #f5f5f5; }"
-                                           " QCheckBox, QRadioButton, QGroupBox { font-size: 20px; }"
-                                           " QLineEdit { font-size: 22px; }")));
     for (int col = 0; col <= 1; ++col) {
         const int x = 300 + col * 6550;
         auto* players = new QLabel(QStringLiteral("Players"), fraSettings);

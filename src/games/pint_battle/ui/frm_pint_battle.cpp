@@ -91,6 +91,13 @@ Game_Screen_Info Pint_Info() {
                   {{"fraMinus"}, {"optMiss", 0, 3}, {"fraMarks"}, {"optCount", 1, 4}}};
     info.Has_Now_Shooting = false;
     info.Has_Dart_Values = false;
+    // An opaque panel: the board must not show through the options.
+    info.Settings_Sheet = [](const QString& base) {
+        return base + platform::ui::sheet(
+                          QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
+                                         "QRadioButton { font-size: 15px; }"
+                                         "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }"));
+    };
     return info;
 }
 
@@ -393,12 +400,6 @@ void frmPintBattle::buildAdjuster() {
 
 void frmPintBattle::buildSettings() {
     placeTwips(fraSettings, 4610, 600, 4400, 6135);
-    // An opaque panel: the board must not show through the options.
-    fraSettings->setStyleSheet(
-        fraSettings->styleSheet() +
-        platform::ui::sheet(QStringLiteral("#fraSettings { background: rgb(245,245,245); }"
-                                           "QRadioButton { font-size: 15px; }"
-                                           "QGroupBox { font-size: 13px; } QLineEdit { font-size: 17px; }")));
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
     auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);

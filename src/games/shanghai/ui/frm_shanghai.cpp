@@ -81,6 +81,12 @@ Game_Screen_Info Shanghai_Info() {
                   {{"chkRandom"}, {"chkMultiplier"}, {"chkTripleRound"}, {"optTripleMiss", 0, 1}}};
     info.Loads_Defaults = true;
     info.Computer_Sets_Dart_Value = true;
+    info.Settings_Sheet = [](const QString&) {
+        return platform::ui::sheet(QStringLiteral(
+            "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
+            "QLabel { color: #101010; } QComboBox { font-size: 20px; }"
+            "QCheckBox::indicator, QRadioButton::indicator { width: 22px; height: 22px; }"));
+    };
     return info;
 }
 
@@ -225,10 +231,6 @@ void frmShanghai::buildCentre() {
 
 void frmShanghai::buildSettings() {
     placeTwips(fraSettings, 3200, 1300, 10600, 13000);
-    fraSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
-        "#fraSettings { background: rgb(245,245,245); border: 2px solid #202020; border-radius: 10px; }"
-        "QLabel { color: #101010; } QComboBox { font-size: 20px; }"
-        "QCheckBox::indicator, QRadioButton::indicator { width: 22px; height: 22px; }")));
     for (QObject* child : fraSettings->children())
         if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
     for (int c = 0; c <= 1; ++c) {
