@@ -203,6 +203,15 @@ TEST_F(FormTest, AHeldKeyRepeatsOnlyWhileNoWindowOpensOrCloses) {
           press(Qt::Key_Escape, false, 1660), release(Qt::Key_Escape, 1700),
           press(Qt::Key_Escape, false, 2400)},
          {"Esc", "Esc"}},
+        {"a screen laid over the window shown and gone meanwhile: the repeats go nowhere",
+         {press(Qt::Key_Escape),
+          [](Window& w) {
+              platform::ui::Form screen(&w, platform::ui::Form::Screen{});
+              screen.show();
+              screen.hide();
+          },
+          press(Qt::Key_Escape, true)},
+         {"Esc"}},
         {"another key pressed after the popup acts at once",
          {press(Qt::Key_Escape), popup, press(Qt::Key_Return), press(Qt::Key_Return, true)},
          {"Esc", "Return", "Return"}},

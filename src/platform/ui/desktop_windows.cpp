@@ -225,4 +225,8 @@ unsigned windowChanges() {
     return g_changes;
 }
 
+void Laid_Screen_Changed() {
+    ++g_changes;
+}
+
 } // namespace platform::ui

@@ -69,5 +69,7 @@ class Placed_Windows_Beneath {
 // Counts every showing and hiding of a window of the program (a key held down across one acts no
 // more: see Form).
 unsigned windowChanges();
+// A screen laid over a stage was shown or hidden: for the count above, as a window of its own.
+void Laid_Screen_Changed();
 
 } // namespace platform::ui

@@ -116,6 +116,12 @@ Form::Form(QWidget* owner, Embedded) : QWidget(owner) {
     qApp->installEventFilter(keyFilter_);
 }
 
+Form::Form(QWidget* stage, Screen) : QWidget(stage, stage ? Qt::Widget : windowFlagsFor(nullptr, {})) {
+    laidScreen_ = stage != nullptr;
+    keyFilter_ = new KeyPreviewFilter(this);
+    qApp->installEventFilter(keyFilter_);
+}
+
 Form::~Form() {
     if (g_seen.target && g_seen.target->window() == this) g_seen = {};
 }
@@ -200,7 +206,8 @@ void Form::centerOnOwner() {
         centerOnScreen();
         return;
     }
-    const QRect g = owner->frameGeometry();
+    // An owner laid inside another window is placed where it shows on the screen.
+    const QRect g = owner->isWindow() ? owner->frameGeometry() : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
     move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
 }
 
@@ -220,8 +227,22 @@ void Form::onMouseMove(QWidget* w, std::function<void()> fn) {
     }
 }
 
+namespace {
+// The screen whose keys are those of w: the screen laid over a stage that w is a part of; else w's
+// window, or while screens are laid over that window, the topmost of them (the stage beneath, and
+// its controls, are out of the user's sight).
+const QWidget* keysScreen(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* f = qobject_cast<const Form*>(p); f && f->isLaidScreen()) return f;
+        if (p->isWindow()) return screenShownIn(const_cast<QWidget*>(p));
+    }
+    return nullptr;
+}
+} // namespace
+
 bool Form::previews(const QWidget* w) const {
-    return isWindow() ? w->window() == this : (w == this || isAncestorOf(w));
+    if (isWindow() || laidScreen_) return keysScreen(w) == this;
+    return w == this || isAncestorOf(w);
 }
 
 bool Form::previewKey(QObject* obj, QEvent* e) {
@@ -294,12 +315,25 @@ bool Form::event(QEvent* e) {
 void Form::setVisible(bool visible) {
     const bool wasVisible = isVisible();
     if (visible && !wasVisible && isWindow()) Prepare_To_Show(this);
+    if (visible && !wasVisible && laidScreen_) Laid_Screen_Changed();
     QWidget::setVisible(visible);
     if (!visible && wasVisible && isWindow()) Task_Bar_Changed();
+    if (!visible && wasVisible && laidScreen_) Laid_Screen_Changed();
 }
 
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // A screen laid over a stage comes up with the keyboard in one of its controls, as a window of
+    // its own does when it is activated: the first that takes the focus, unless one already has it.
+    if (laidScreen_) {
+        QWidget* focus = window()->focusWidget();
+        if (!focus || !(focus == this || isAncestorOf(focus)))
+            for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+                if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::ActiveWindowFocusReason);
+                    break;
+                }
+    }
     // Where the platform never activates the window, the one-time step still runs once the event
     // loop is back.
     QPointer<Form> self(this);
@@ -312,6 +346,15 @@ void Form::ensureActivated() {
     if (activatedOnce_ || unloaded_ || !isVisible()) return;
     standInActivation_ = true;
     runActivation();
+}
+
+QWidget* screenShownIn(QWidget* window) {
+    if (!window) return nullptr;
+    const QObjectList& children = window->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* f = qobject_cast<Form*>(*it); f && f->isLaidScreen() && f->isVisible() && !f->isUnloaded())
+            return f;
+    return window;
 }
 
 void Give_Focus(QWidget* control) {

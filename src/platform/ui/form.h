@@ -31,6 +31,11 @@ class Form : public QWidget {
     // within the owner, lies above the owner's controls and previews the keys of its own controls.
     struct Embedded {};
     Form(QWidget* owner, Embedded);
+    // A main screen laid over the whole of a stage (a window that lives on beneath the screens) as
+    // a part of the stage's window, so that going from one screen to the next makes no new window;
+    // a window of its own when there is no stage. The stage previews none of the screen's keys.
+    struct Screen {};
+    Form(QWidget* stage, Screen);
     ~Form() override;
 
     // True from construction until the first activation, which clears it before the one-time step.
@@ -46,6 +51,8 @@ class Form : public QWidget {
     // Closes the window; it is deleted later, by the event loop (never inside a wait on it).
     void Unload();
     bool isUnloaded() const { return unloaded_; }
+    // A screen laid over a stage (see Form(stage, Screen)).
+    bool isLaidScreen() const { return laidScreen_; }
 
     // Placement in twips. A value set here reads back unchanged while the pixel geometry matches it.
     int Left() const;
@@ -107,6 +114,7 @@ class Form : public QWidget {
 
     QObject* keyFilter_ = nullptr; // on the application, for the key preview
     bool unloaded_ = false;
+    bool laidScreen_ = false;
     bool blocked_ = false; // an open modal window takes this window's input
     bool activatedOnce_ = false;
     bool standInActivation_ = false; // ensureActivated ran the first activation; the platform's is due
@@ -115,6 +123,9 @@ class Form : public QWidget {
     std::map<QObject*, std::function<void()>> moveHandlers_;
     std::map<QObject*, bool> dragHandles_;
 };
+
+// The main screen the user sees of a window: the topmost shown screen laid over it, else the window.
+QWidget* screenShownIn(QWidget* window);
 
 // Gives the control the keyboard focus and makes its window the active window, so that typed keys
 // reach it (a click on another window of the program may have taken the activation). A window under
