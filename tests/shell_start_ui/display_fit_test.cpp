@@ -117,7 +117,7 @@ TEST_F(FittedTest, OnASmallScreenTheStartScreenFillsItCentredAndEverythingLiesOn
     // A game screen in the start screen's place, its turn buttons and the header's on the screen.
     Named_Test_Screen* game = Open_01();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->frameGeometry(), s);
+    EXPECT_EQ(QRect(game->mapToGlobal(QPoint(0, 0)), game->size()), s);
     for (Turn_Button* b : {game->cmdNext, game->cmdErase})
         EXPECT_TRUE(area().contains(b->mapToGlobal(b->rect().center()))) << b->caption().toStdString();
     Expect_Controls_On_Screen(game);

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -342,6 +343,87 @@ TEST_F(HeaderTest, TheScreenBeingLeftPaintsNothingWhileTheNewOneLoads) {
     EXPECT_EQ(counter.paints, 0);
 }
 
+// A switch of game makes no window: the new screen is laid over the start screen in the program's
+// one window, paints nothing before it is whole (the header shown on it), and the old screen is
+// closed only once the new one is current and shown; the start screen never comes up between.
+TEST_F(HeaderTest, ASwitchOfGameMakesNoWindowAndClosesTheOldScreenOnceTheNewOneShows) {
+    QPointer<Named_Test_Screen> x01(Open(QStringLiteral("'01")));
+    ASSERT_NE(x01, nullptr);
+    QCoreApplication::processEvents();
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    struct Switch_Watch : QObject {
+        QWidget* start = nullptr;
+        std::vector<std::string> seen;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (!o->isWidgetType()) return false;
+            auto* w = static_cast<QWidget*>(o);
+            const std::string name = w->objectName().toStdString();
+            if (e->type() == QEvent::Show && w->isWindow()) seen.push_back("window " + name);
+            if (e->type() == QEvent::Hide && w == start) seen.push_back("start hidden");
+            auto* screen = qobject_cast<GameScreen*>(w);
+            if (!screen) return false;
+            if (e->type() == QEvent::Show) seen.push_back("show " + name);
+            if (e->type() == QEvent::Paint) {
+                frmHeader* h = Menus::Header();
+                const bool whole = h && h->parentWidget() == screen && h->isVisible();
+                seen.push_back("paint " + name + (whole ? "" : " half-built"));
+            }
+            if (e->type() == QEvent::Close) {
+                QWidget* current = G_Game.Current_Form;
+                seen.push_back("close " + name + " under " +
+                               (current && current->isVisible() ? current->objectName().toStdString() : "-"));
+            }
+            return false;
+        }
+    } watch;
+    watch.start = start.data();
+    qApp->installEventFilter(&watch);
+    GamesMenu().lblGameSelect_Click(GamesMenu().Game_Item(QStringLiteral("Cricket")));
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+
+    ASSERT_FALSE(made.empty());
+    Named_Test_Screen* cricket = made.back().data();
+    ASSERT_NE(cricket, x01.data());
+    EXPECT_EQ(G_Game.Current_Form, cricket);
+    EXPECT_EQ(cricket->window(), start.data());
+    EXPECT_TRUE(cricket->isVisible());
+    EXPECT_TRUE(start->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(x01.isNull());
+    const auto at = [&](const std::string& s) { return std::find(watch.seen.begin(), watch.seen.end(), s) - watch.seen.begin(); };
+    const auto closed = at("close frm01 under frmCricket");
+    EXPECT_LT(at("show frmCricket"), closed);
+    EXPECT_LT(closed, std::ptrdiff_t(watch.seen.size()));
+    for (const std::string& s : watch.seen)
+        EXPECT_TRUE(s.rfind("window ", 0) != 0 && s != "start hidden" && s.find("half-built") == std::string::npos) << s;
+}
+
+// The start screen beneath a game sees none of its keys (its Esc would end the program past the
+// game's quit question), and the window's close by the desktop closes the game's screen, as the
+// close of a window of its own did, not the program.
+TEST_F(HeaderTest, TheStartScreenBeneathAGameTakesNeitherItsKeysNorItsClose) {
+    std::vector<QWidget*> helps;
+    auto previous = std::exchange(Menus::Windows().Show_Help, [&](QWidget* w) { helps.push_back(w); });
+    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    ASSERT_NE(game, nullptr);
+    QCoreApplication::processEvents();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : game->picDecoy;
+    EXPECT_TRUE(game->isAncestorOf(target)) << "the keyboard is in the game's screen";
+    for (QWidget* w : {target, static_cast<QWidget*>(start.data())}) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(w, &f1);
+    }
+    EXPECT_EQ(helps, (std::vector<QWidget*>{game, game}));
+    start->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Menus::Program_Ended());
+    EXPECT_EQ(G_Game.Current_Form, start.data());
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(game && game->isVisible());
+    Menus::Windows().Show_Help = std::move(previous);
+}
+
 TEST_F(HeaderTest, OneHeaderAndItsMenusServeEveryScreen) {
     // The bar moves from screen to screen as a part of each screen's window; the menus keep their
     // own windows and open over the screen of the moment.
@@ -358,10 +440,10 @@ TEST_F(HeaderTest, OneHeaderAndItsMenusServeEveryScreen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Menus::Header(), bar.data());
     EXPECT_FALSE(header().isWindow());
-    EXPECT_EQ(header().window(), cricket);
+    EXPECT_EQ(header().parentWidget(), cricket);
     header().lblMenu_Click(Menus::Menu_Kind::Games);
     EXPECT_EQ(GamesMenu().windowHandle(), games) << "the menu's window is kept";
-    EXPECT_EQ(games->transientParent(), cricket->windowHandle());
+    EXPECT_EQ(games->transientParent(), cricket->window()->windowHandle());
     header().lblMenu_Click(Menus::Menu_Kind::Games);
     Menus::Return_To_Start();
     EXPECT_EQ(Menus::Header(), bar.data());
@@ -625,7 +707,7 @@ TEST_F(HeaderTest, LockedLadderAndMenusWithoutOpeners) {
     for (auto* arrow : header().lblArrow) EXPECT_EQ(arrow->text(), QStringLiteral("6"));
 }
 
-TEST_F(HeaderTest, TheHeaderIsPartOfTheMainScreensWindowAndTheStartScreenHidesBeneathAGame) {
+TEST_F(HeaderTest, TheHeaderIsPartOfTheMainScreensWindowAndAGameIsLaidOverTheStartScreen) {
     // Part of the main screen's window, so no window manager stacks it beneath the screen, gives it
     // the keyboard or lists it as a task of its own.
     EXPECT_FALSE(header().isWindow());
@@ -634,8 +716,15 @@ TEST_F(HeaderTest, TheHeaderIsPartOfTheMainScreensWindowAndTheStartScreenHidesBe
     Named_Test_Screen* game = Open(QStringLiteral("'01"));
     ASSERT_NE(game, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(header().window(), game);
-    EXPECT_FALSE(start->isVisible()) << "no second window of the program to switch to during a game";
+    EXPECT_EQ(header().parentWidget(), game);
+    EXPECT_EQ(header().window(), start.data());
+    // The game lies over the whole start screen in its window: no second window of the program to
+    // switch to during a game.
+    EXPECT_EQ(game->window(), start.data());
+    EXPECT_EQ(game->geometry(), start->rect());
+    EXPECT_TRUE(start->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == start.data() || !w->isVisible()) << w->objectName().toStdString();
     game->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(start->isVisible());
@@ -655,7 +744,7 @@ TEST_F(HeaderTest, StartMakesTheGameScreenTheActiveWindow) {
     ASSERT_EQ(QApplication::activeWindow(), &other);
     header().lblStart_Click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), game) << "Golf's strokes and Baseball's runs reach the screen";
+    EXPECT_EQ(QApplication::activeWindow(), game->window()) << "Golf's strokes and Baseball's runs reach the screen";
     EXPECT_EQ(QApplication::focusWidget(), game->picDecoy);
 }
 

@@ -89,12 +89,14 @@ QFont Sans(int pixelSize, bool bold = false) {
 
 } // namespace
 
-GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner) : Form(owner), info_(std::move(info)) {
+GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner)
+    : Form(owner ? owner : gameShell().Screen_Stage(), Screen{}), info_(std::move(info)) {
     setObjectName(info_.Form_Name);
     setWindowTitle(QStringLiteral("Vantorel"));
-    // The start screen's place, which fits the display.
-    Move(int(G_Window.Main_Left), int(G_Window.Main_Top), platform::ui::kMainWidth,
-         platform::ui::kMainHeight);
+    // The start screen's place, which fits the display: over the whole stage, or where the start
+    // screen is when the screen is a window of its own.
+    Move(isLaidScreen() ? 0 : int(G_Window.Main_Left), isLaidScreen() ? 0 : int(G_Window.Main_Top),
+         platform::ui::kMainWidth, platform::ui::kMainHeight);
     // The design picture covers the whole screen (see setPicture).
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
@@ -283,7 +285,16 @@ void GameScreen::Load() {
 }
 
 void GameScreen::showEvent(QShowEvent* e) {
-    if (!loaded_) Load();
+    if (!loaded_) {
+        // A screen laid over the stage is on the screen from here on, where a window of its own is
+        // not until it is mapped: the events that its load lets run paint nothing of it half-built.
+        const bool hold = isLaidScreen() && updatesEnabled();
+        if (hold) setUpdatesEnabled(false);
+        QPointer<GameScreen> self(this);
+        Load();
+        if (!self) return;
+        if (hold) setUpdatesEnabled(true);
+    }
     if (!shownOnce_) {
         shownOnce_ = true;
         // The panels have their style sheets' looks by now.

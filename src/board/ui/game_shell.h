@@ -13,6 +13,8 @@ class GameShell {
   public:
     virtual ~GameShell() = default;
 
+    // The window the game screens are laid over (they then make no window of their own), or none.
+    virtual QWidget* Screen_Stage() { return nullptr; }
     // Menus.Get_Background_Image: the screen's background picture from slot of Background_Files.
     virtual void Get_Background_Image(GameScreen&, int /*slot*/) {}
     // Menus.Play_Startup_Sound: the screen's start sound (silent while sounds are muted).

@@ -372,6 +372,11 @@ bool frmStart::Form_KeyDown(QKeyEvent& key) {
 void frmStart::Form_Unload(bool& cancel) {
     if (Menus::Program_Ended()) return;
     cancel = true;
+    // The window shows the screen laid over the start screen: its close is that screen's.
+    if (auto* shown = qobject_cast<platform::ui::Form*>(platform::ui::screenShownIn(this)); shown && shown != this) {
+        shown->Unload();
+        return;
+    }
     QTimer::singleShot(0, qApp, [] {
         if (!Menus::Program_Ended()) Menus::Shutdown();
     });

@@ -60,21 +60,24 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (e->type() == QEvent::Show && obj->isWidgetType()) {
             auto* w = static_cast<QWidget*>(obj);
-            if (w->isWindow()) add(w);
+            auto* f = qobject_cast<platform::ui::Form*>(w);
+            if (w->isWindow() || (f && f->isLaidScreen())) add(w);
         }
         return false;
     }
 };
 QPointer<Window_Tracker> g_tracker;
 
-// While another main screen is current the start screen is hidden (it stays loaded beneath it): it
-// is then neither a task of its own on the desktop nor a window that could be brought up without its
-// header, where Esc would end the program past the game's quit question. It is hidden once the new
-// main screen has been shown, so the desktop never shows through between the two.
+// While a main screen in a window of its own is current the start screen is hidden (it stays loaded
+// beneath it): it is then neither a task of its own on the desktop nor a window that could be brought
+// up without its header, where Esc would end the program past the game's quit question. It is hidden
+// once the new main screen has been shown, so the desktop never shows through between the two. A
+// screen laid over the start screen shows in the start screen's window, which then stays up.
 void Keep_Start_Screen_Beneath(QWidget* owner) {
-    if (!g_start || owner == g_start.data()) return;
+    if (!g_start || owner == g_start.data() || (owner && owner->window() == g_start.data())) return;
     QTimer::singleShot(0, g_start, [] {
-        if (g_start && G_Game.Current_Form && G_Game.Current_Form != g_start.data() && G_Game.Current_Form->isVisible())
+        if (g_start && G_Game.Current_Form && G_Game.Current_Form->window() != g_start.data() &&
+            G_Game.Current_Form->isVisible())
             g_start->hide();
     });
 }
@@ -102,6 +105,10 @@ QFont Header_Face(const store::Header_Look& look) {
 // The shell as the game screens see it.
 class Shell_Game_Hooks : public GameShell {
 public:
+    // The start screen, which lives beneath the game screens for the program's life.
+    QWidget* Screen_Stage() override {
+        return g_start && !g_start->isUnloaded() && !g_ended ? g_start.data() : nullptr;
+    }
     void Get_Background_Image(GameScreen& s, int slot) override { Menus::Get_Background_Image(s, slot); }
     void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
         Menus::Play_Startup_Sound(section, event, wait);
@@ -137,8 +144,14 @@ bool Is_Start_Screen(const QWidget* w) { return w && w == g_start.data(); }
 GameScreen* Current_Game_Screen() { return qobject_cast<GameScreen*>(G_Game.Current_Form); }
 
 QWidget* Loaded_Window(const QString& formName) {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == formName && !Is_Unloaded(w)) return w;
+        // The screens laid over a window.
+        for (QObject* child : w->children())
+            if (auto* f = qobject_cast<platform::ui::Form*>(child);
+                f && f->isLaidScreen() && f->objectName() == formName && !f->isUnloaded())
+                return f;
+    }
     return nullptr;
 }
 
@@ -165,6 +178,14 @@ frmHeader* Reload_Header(QWidget* owner) {
     if (!h) return nullptr;
     h->show();
     h->raise();
+    // Above the owner's controls, beneath the screens laid over the owner (the screen that is
+    // closing on the way back to the start screen).
+    if (owner)
+        for (QObject* child : owner->children())
+            if (auto* f = qobject_cast<platform::ui::Form*>(child); f && f->isLaidScreen() && f->isVisible()) {
+                h->stackUnder(f);
+                break;
+            }
     Keep_Start_Screen_Beneath(owner);
     return h;
 }
@@ -386,7 +407,8 @@ void Install_Game_Shell() {
     static Shell_Game_Hooks hooks;
     setGameShell(&hooks);
     // The current screen is the program's one window in the desktop's task bar.
-    platform::ui::setMainScreenSource([] { return G_Game.Current_Form; });
+    platform::ui::setMainScreenSource(
+        [] { return G_Game.Current_Form ? G_Game.Current_Form->window() : nullptr; });
 }
 
 } // namespace Menus

@@ -76,15 +76,24 @@ void Add_Controls(QStringList& out, QWidget* window) {
     for (auto* w : window->findChildren<QWidget*>())
         if (auto* b = dynamic_cast<Turn_Button*>(w)) add(b, b->caption());
 }
+// The window, or the screen laid over a window, that w is a part of.
+QWidget* Screen_Of(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        auto* f = qobject_cast<platform::ui::Form*>(p);
+        if (p->isWindow() || (f && f->isLaidScreen())) return p;
+    }
+    return w;
+}
 } // namespace
 
 QString Test_Probe_State() {
     QStringList out;
     out << QStringLiteral("current ") + Name_Of(G_Game.Current_Form);
-    out << QStringLiteral("active ") + Name_Of(QApplication::activeWindow());
+    // A window is read as the screen the user sees of it (the topmost screen laid over it).
+    out << QStringLiteral("active ") + Name_Of(platform::ui::screenShownIn(QApplication::activeWindow()));
     // Keys go to the focus control, or to the active window itself when none of its controls has it.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    out << QStringLiteral("focus ") + (focus ? Name_Of(focus->window()) + QLatin1Char('/') + Name_Of(focus) : QStringLiteral("-"));
+    out << QStringLiteral("focus ") + (focus ? Name_Of(Screen_Of(focus)) + QLatin1Char('/') + Name_Of(focus) : QStringLiteral("-"));
     QWidget* modal = QApplication::activeModalWidget();
     out << QStringLiteral("modal ") + Name_Of(modal);
     out << QStringLiteral("game running=%1 sound=%2 player=%3 dart=%4")
@@ -92,7 +101,7 @@ QString Test_Probe_State() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
         const QRect g = w->frameGeometry();
-        out << QStringLiteral("window %1 %2 %3 %4 %5").arg(Name_Of(w)).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        out << QStringLiteral("window %1 %2 %3 %4 %5").arg(Name_Of(platform::ui::screenShownIn(w))).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && platform::ui::isPlacedWindow(w)) out << QStringLiteral("placed ") + Name_Of(w);

@@ -190,7 +190,6 @@ void Pint_Picture::mouseReleaseEvent(QMouseEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
-    Move(int(G_Window.Main_Left), int(G_Window.Main_Top), 28770, 16170);
     setMouseTracking(true);
     imgDartBoard->Move(240, 1320);
     buildChalkBoard();
