@@ -176,6 +176,9 @@ void frmMenuGames::lblGameSelect_Click(int index) {
             return;
         }
     }
+    // The menu makes way at once: the desktop takes it off the screen while the new screen is made,
+    // and that screen then comes up whole in one picture.
+    if (self) hide();
     GameScreen* created = Menus::Create_Game_Screen(caption);
     if (!created) {
         if (oldScreen) oldScreen->Keep_Quit_Question();
