@@ -206,9 +206,8 @@ colour_distance() {
 }
 # Pixels that differ between two pictures of the same size.
 changed_pixels() {
-    local n
-    n=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true)
-    echo "${n%%.*}"
+    # (Counts of a million pixels and more come as 1.23457e+06.)
+    { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{ printf "%d\n", $1 }'
 }
 
 # ---- The checks ---------------------------------------------------------------------------------------
@@ -249,14 +248,18 @@ typed_name_shows() {
     line=$(awk -v w="$window" -v n="$box" '$1 == "control" && $2 == w && $3 == n' "$TMP/now")
     set -- $line
     read -r x y <<< "$(on_screen "$window" "$4" "$5")"
-    # The text begins at the box's left: a band from left of the centre to the centre.
+    # The text begins at the box's left: a band from left of the centre to the centre, as wide as
+    # half the box on a large screen.
+    local band
+    band=$(awk -v w="$window" -v n="$box" '$1 == "place" && $2 == w && $3 == n { print int($6 / 2) - 8; exit }' "$TMP/now")
+    [ "${band:-0}" -gt 150 ] 2>/dev/null || band=150
     sleep 0.6
     before="$TMP/box-before.png" after="$TMP/box-after.png"
-    grab $((x - 150)) $((y - 9)) 150 18 "$before"
+    grab $((x - band)) $((y - 9)) "$band" 18 "$before"
     type_text "$name" || return 1
     wait_for "$name typed" "^control $window $(printf '%s' "$box" | sed 's/[()]/\\&/g') [0-9]+ [0-9]+ $name\$" || return 1
     for ((i = 0; i < 10; i++)); do
-        grab $((x - 150)) $((y - 9)) 150 18 "$after"
+        grab $((x - band)) $((y - 9)) "$band" 18 "$after"
         n=$(changed_pixels "$before" "$after")
         [ "${n:-0}" -ge 40 ] 2>/dev/null && break
         sleep 0.1
