@@ -405,7 +405,7 @@ TEST_F(HeaderTest, ASwitchOfGameMakesNoWindowAndClosesTheOldScreenOnceTheNewOneS
 TEST_F(HeaderTest, TheStartScreenBeneathAGameTakesNeitherItsKeysNorItsClose) {
     std::vector<QWidget*> helps;
     auto previous = std::exchange(Menus::Windows().Show_Help, [&](QWidget* w) { helps.push_back(w); });
-    Named_Test_Screen* game = Open(QStringLiteral("'01"));
+    QPointer<Named_Test_Screen> game(Open(QStringLiteral("'01")));
     ASSERT_NE(game, nullptr);
     QCoreApplication::processEvents();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : game->picDecoy;
@@ -414,7 +414,7 @@ TEST_F(HeaderTest, TheStartScreenBeneathAGameTakesNeitherItsKeysNorItsClose) {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(w, &f1);
     }
-    EXPECT_EQ(helps, (std::vector<QWidget*>{game, game}));
+    EXPECT_EQ(helps, (std::vector<QWidget*>{game.data(), game.data()}));
     start->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Menus::Program_Ended());
