@@ -730,8 +730,9 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         // is on the disk before the first replaces its file, and the disk is flushed once for all.
         const auto run = [&] {
             platform::Replace_Batch batch(where->folder);
-            // Many files at once are written into a few new sub-folders, one for each thread that
-            // writes them: creating files in one folder goes one at a time.
+            // Many files at once are written into a few new sub-folders, as many as threads write
+            // them, the files dealt out over them in turn: creating files in one folder goes one at
+            // a time.
             QStringList tempFolders;
             if (const std::size_t threads = Threads_For(std::size_t(total)); threads > 1)
                 for (std::size_t i = 0; i < threads; ++i) {

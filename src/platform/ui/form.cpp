@@ -227,21 +227,13 @@ void Form::onMouseMove(QWidget* w, std::function<void()> fn) {
     }
 }
 
-namespace {
-// The screen whose keys are those of w: the screen laid over a stage that w is a part of; else w's
-// window, or while screens are laid over that window, the topmost of them (the stage beneath, and
-// its controls, are out of the user's sight).
-const QWidget* keysScreen(const QWidget* w) {
-    for (const QWidget* p = w; p; p = p->parentWidget()) {
-        if (auto* f = qobject_cast<const Form*>(p); f && f->isLaidScreen()) return f;
-        if (p->isWindow()) return screenShownIn(const_cast<QWidget*>(p));
-    }
-    return nullptr;
-}
-} // namespace
-
 bool Form::previews(const QWidget* w) const {
-    if (isWindow() || laidScreen_) return keysScreen(w) == this;
+    // The keys of a screen laid over a stage are its own; those of the stage's other controls are
+    // the topmost laid screen's while there is one (the stage and its controls are out of sight).
+    if (isWindow() || laidScreen_) {
+        QWidget* screen = screenOf(const_cast<QWidget*>(w));
+        return (asLaidScreen(screen) ? screen : screenShownIn(screen)) == this;
+    }
     return w == this || isAncestorOf(w);
 }
 
@@ -348,12 +340,22 @@ void Form::ensureActivated() {
     runActivation();
 }
 
+Form* asLaidScreen(QObject* o) {
+    auto* f = qobject_cast<Form*>(o);
+    return f && f->isLaidScreen() ? f : nullptr;
+}
+
+QWidget* screenOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || asLaidScreen(p)) return p;
+    return w;
+}
+
 QWidget* screenShownIn(QWidget* window) {
     if (!window) return nullptr;
     const QObjectList& children = window->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* f = qobject_cast<Form*>(*it); f && f->isLaidScreen() && f->isVisible() && !f->isUnloaded())
-            return f;
+        if (Form* f = asLaidScreen(*it); f && f->isVisible() && !f->isUnloaded()) return f;
     return window;
 }
 

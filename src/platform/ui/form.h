@@ -124,6 +124,10 @@ class Form : public QWidget {
     std::map<QObject*, bool> dragHandles_;
 };
 
+// A Form laid over a stage (see Form(stage, Screen)), as a screen of its own.
+Form* asLaidScreen(QObject* o);
+// The screen w is a part of: the screen laid over a stage that holds it, else its window.
+QWidget* screenOf(QWidget* w);
 // The main screen the user sees of a window: the topmost shown screen laid over it, else the window.
 QWidget* screenShownIn(QWidget* window);
 

@@ -60,8 +60,7 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (e->type() == QEvent::Show && obj->isWidgetType()) {
             auto* w = static_cast<QWidget*>(obj);
-            auto* f = qobject_cast<platform::ui::Form*>(w);
-            if (w->isWindow() || (f && f->isLaidScreen())) add(w);
+            if (w->isWindow() || platform::ui::asLaidScreen(w)) add(w);
         }
         return false;
     }
@@ -148,8 +147,8 @@ QWidget* Loaded_Window(const QString& formName) {
         if (w->objectName() == formName && !Is_Unloaded(w)) return w;
         // The screens laid over a window.
         for (QObject* child : w->children())
-            if (auto* f = qobject_cast<platform::ui::Form*>(child);
-                f && f->isLaidScreen() && f->objectName() == formName && !f->isUnloaded())
+            if (platform::ui::Form* f = platform::ui::asLaidScreen(child);
+                f && f->objectName() == formName && !f->isUnloaded())
                 return f;
     }
     return nullptr;
@@ -182,7 +181,7 @@ frmHeader* Reload_Header(QWidget* owner) {
     // closing on the way back to the start screen).
     if (owner)
         for (QObject* child : owner->children())
-            if (auto* f = qobject_cast<platform::ui::Form*>(child); f && f->isLaidScreen() && f->isVisible()) {
+            if (platform::ui::Form* f = platform::ui::asLaidScreen(child); f && f->isVisible()) {
                 h->stackUnder(f);
                 break;
             }

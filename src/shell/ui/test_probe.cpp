@@ -76,14 +76,6 @@ void Add_Controls(QStringList& out, QWidget* window) {
     for (auto* w : window->findChildren<QWidget*>())
         if (auto* b = dynamic_cast<Turn_Button*>(w)) add(b, b->caption());
 }
-// The window, or the screen laid over a window, that w is a part of.
-QWidget* Screen_Of(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget()) {
-        auto* f = qobject_cast<platform::ui::Form*>(p);
-        if (p->isWindow() || (f && f->isLaidScreen())) return p;
-    }
-    return w;
-}
 } // namespace
 
 QString Test_Probe_State() {
@@ -93,7 +85,7 @@ QString Test_Probe_State() {
     out << QStringLiteral("active ") + Name_Of(platform::ui::screenShownIn(QApplication::activeWindow()));
     // Keys go to the focus control, or to the active window itself when none of its controls has it.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    out << QStringLiteral("focus ") + (focus ? Name_Of(Screen_Of(focus)) + QLatin1Char('/') + Name_Of(focus) : QStringLiteral("-"));
+    out << QStringLiteral("focus ") + (focus ? Name_Of(platform::ui::screenOf(focus)) + QLatin1Char('/') + Name_Of(focus) : QStringLiteral("-"));
     QWidget* modal = QApplication::activeModalWidget();
     out << QStringLiteral("modal ") + Name_Of(modal);
     out << QStringLiteral("game running=%1 sound=%2 player=%3 dart=%4")
