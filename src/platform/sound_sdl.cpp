@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -23,6 +24,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <list>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -155,7 +157,10 @@ class SdlSound final : public Sound {
             sdl()->HaltChannel(-1);
             freeMusic();
             for (Mix_Chunk*& c : chunks_)
-                freeChunk(c);
+                c = nullptr;
+            for (Decoded& d : decoded_)
+                sdl()->FreeChunk(d.chunk);
+            decoded_.clear();
             sdl()->CloseAudio();
             sdl()->Quit();
             sdl()->QuitSubSystem(SDL_INIT_AUDIO);
@@ -258,19 +263,17 @@ class SdlSound final : public Sound {
         chunkPlaying_[channel] = false;
         Finished done = std::move(chunkFinished_[channel]);
         chunkFinished_[channel] = nullptr;
-        freeChunk(chunks_[channel]);
+        chunks_[channel] = nullptr;
         if (done) done();
     }
 
     bool startChunk(int channel, const QString& path, Finished onFinished) {
         if (!ensureOpen()) return false;
-        SDL_RWops* stream = openSound(resolvePath(path));
-        if (!stream) return false;
-        chunks_[channel] = sdl()->LoadWAV_RW(stream, 1);
+        chunks_[channel] = decodedChunk(resolvePath(path));
         if (!chunks_[channel]) return false;
         chunkGen_[channel].fetch_add(1);
         if (sdl()->PlayChannel(channel, chunks_[channel], 0) < 0) {
-            freeChunk(chunks_[channel]);
+            chunks_[channel] = nullptr;
             return false;
         }
         chunkPlaying_[channel] = true;
@@ -283,17 +286,54 @@ class SdlSound final : public Sound {
         chunkPlaying_[channel] = false;
         chunkFinished_[channel] = nullptr;
         if (open_) sdl()->HaltChannel(channel);
-        freeChunk(chunks_[channel]);
+        chunks_[channel] = nullptr;
     }
 
+    // The file decoded for the mixer. The sounds played are few and short and the same ones come
+    // again and again (each screen's opening sound, a dart's, a score's): each is kept as decoded
+    // and played again from there, unless the file has changed since (its time or size). The
+    // least recently played go once the kept ones hold more than kKeptBytes.
+    Mix_Chunk* decodedChunk(const QString& file) {
+        const QFileInfo info(file);
+        const QDateTime modified = info.lastModified();
+        const qint64 bytes = info.size();
+        for (auto it = decoded_.begin(); it != decoded_.end(); ++it) {
+            if (it->file != file) continue;
+            if (info.isFile() && it->modified == modified && it->bytes == bytes) {
+                decoded_.splice(decoded_.begin(), decoded_, it);
+                return it->chunk;
+            }
+            if (!inUse(it->chunk)) {
+                sdl()->FreeChunk(it->chunk);
+                decoded_.erase(it);
+            }
+            break;
+        }
+        SDL_RWops* stream = openSound(file);
+        if (!stream) return nullptr;
+        Mix_Chunk* chunk = sdl()->LoadWAV_RW(stream, 1);
+        if (!chunk) return nullptr;
+        decoded_.push_front({file, modified, bytes, chunk});
+        std::size_t kept = 0;
+        for (auto it = decoded_.begin(); it != decoded_.end();) {
+            kept += it->chunk->alen;
+            if (kept > kKeptBytes && it != decoded_.begin() && !inUse(it->chunk)) {
+                kept -= it->chunk->alen;
+                sdl()->FreeChunk(it->chunk);
+                it = decoded_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return chunk;
+    }
+
+    bool inUse(const Mix_Chunk* chunk) const {
+        return chunk && (chunk == chunks_[kWavChannel] || chunk == chunks_[kSecondChannel]);
+    }
     void freeMusic() {
         if (music_) sdl()->FreeMusic(music_);
         music_ = nullptr;
-    }
-
-    static void freeChunk(Mix_Chunk*& c) {
-        if (c) sdl()->FreeChunk(c);
-        c = nullptr;
     }
 
     static bool openMixer() {
@@ -335,7 +375,16 @@ class SdlSound final : public Sound {
     bool mainPlaying_ = false;
     Finished mainFinished_;
 
+    // The chunk each channel plays (one of decoded_).
     std::array<Mix_Chunk*, 2> chunks_{};
+    struct Decoded {
+        QString file;
+        QDateTime modified;
+        qint64 bytes = 0;
+        Mix_Chunk* chunk = nullptr;
+    };
+    static constexpr std::size_t kKeptBytes = std::size_t(32) << 20;
+    std::list<Decoded> decoded_; // the most recently played first
     std::array<std::atomic<unsigned>, 2> chunkGen_{};
     std::array<bool, 2> chunkPlaying_{};
     std::array<Finished, 2> chunkFinished_;

@@ -151,6 +151,34 @@ TEST_F(SdlSoundTest, StoppedOrReplacedPlaysNeverReportFinished) {
     EXPECT_EQ(stopped, 0);
 }
 
+TEST_F(SdlSoundTest, ASoundPlayedAgainIsTheFileAsItIsNow) {
+    // Played once (and kept decoded), then rewritten three seconds long: the next play is the new
+    // sound, still playing long after the old one would have ended.
+    const QString sound_file = file("again.wav");
+    writeWav(sound_file, 0.15);
+    for (SoundChannel channel : {SoundChannel::Second, SoundChannel::Main}) {
+        writeWav(sound_file, 0.15);
+        bool finished = false;
+        ASSERT_TRUE(sound->play(sound_file, [&] { finished = true; }, channel));
+        ASSERT_TRUE(waitFor([&] { return finished; }, 5000));
+        writeWav(sound_file, 3.0);
+        finished = false;
+        ASSERT_TRUE(sound->play(sound_file, [&] { finished = true; }, channel));
+        waitFor([] { return false; }, 1000);
+        EXPECT_TRUE(sound->isPlaying(channel) && !finished) << "the sound as it was before was played";
+        sound->stop(channel);
+    }
+    // A sound played before and then replaced by a FIFO is silence, and the FIFO is never opened.
+    EXPECT_TRUE(sound->playWav(sound_file));
+    sound->stopWav();
+    ASSERT_TRUE(QFile::remove(sound_file));
+    FifoWatch fifo(sound_file);
+    ASSERT_TRUE(fifo.made());
+    EXPECT_FALSE(sound->playWav(sound_file));
+    EXPECT_FALSE(sound->play(sound_file, {}, SoundChannel::Second));
+    EXPECT_FALSE(fifo.opened());
+}
+
 TEST_F(SdlSoundTest, UnplayableFilesFailWithoutCallback) {
     QFile junk(file("junk.mp3"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
