@@ -802,6 +802,30 @@ TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
     Menus::Set_Form_Colors();
 }
 
+// A control whose design sheet rounds its corners keeps them round through the theme's colours,
+// however often the same colour is given again and when a new one comes: the corner shows what lies
+// beneath, never a square of the back colour behind the curve.
+TEST(ThemeColours, RoundCornersStayRoundWhenTheSameColourComesAgain) {
+    QWidget under;
+    under.setAttribute(Qt::WA_DontShowOnScreen);
+    under.setStyleSheet(QStringLiteral("QWidget#under { background: #ffffff; }"));
+    under.setObjectName(QStringLiteral("under"));
+    under.resize(200, 100);
+    auto* panel = new QFrame(&under);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setStyleSheet(QStringLiteral("#panel { border-radius: 20px; }"));
+    panel->setGeometry(50, 20, 100, 60);
+    under.show();
+    QCoreApplication::processEvents();
+    const auto corner = [&] { return under.grab().toImage().pixelColor(51, 21); };
+    for (const QColor& c : {QColor(0x20, 0x40, 0x80), QColor(0x20, 0x40, 0x80), QColor(0x80, 0x10, 0x10)}) {
+        Menus::Set_Back_Color(panel, c);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(under.grab().toImage().pixelColor(100, 50), c) << "the panel takes the colour";
+        EXPECT_EQ(corner(), QColor(Qt::white)) << c.name().toStdString();
+    }
+}
+
 // Loading a game screen: the last game's names are cleared and two players set before the screen's
 // own defaults step runs once; a missing background picture is told.
 TEST_F(HeaderTest, GameScreenLoadTakesDefaultsBackgroundAndWarnsOfAMissingPicture) {

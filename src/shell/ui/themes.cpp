@@ -42,10 +42,9 @@ struct Colour_Rule {
     QColor colour;
 };
 
-// Sets properties of the widget's own style sheet rule, keeping the sheet it was designed with. A
-// sheet set anew restyles the widget and its children, which is most of the cost of theming a
-// screen: the properties of one change go in at once.
-void Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
+// The widget's style sheet with properties of its own rule set, keeping the sheet it was designed
+// with (the properties are remembered for the next change).
+QString Themed_Sheet(QWidget* w, std::initializer_list<Colour_Rule> changes) {
     if (!w->property("baseStyleSheet").isValid()) w->setProperty("baseStyleSheet", w->styleSheet());
     QVariantMap rules = w->property("themeRules").toMap();
     for (const Colour_Rule& change : changes)
@@ -88,8 +87,26 @@ void Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
                      .arg(radius)
                      .arg(ring);
     }
-    // The same sheet again would only restyle the widget and its children to the looks they have.
-    if (sheet != w->styleSheet()) w->setStyleSheet(sheet);
+    return sheet;
+}
+
+// Sets properties of the widget's own style sheet rule (see Themed_Sheet). A sheet set anew restyles
+// the widget and its children, which is most of the cost of theming a screen: the properties of one
+// change go in at once, and the same sheet again, which would only restyle them to the looks they
+// have, is not set. True when the sheet was set.
+bool Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
+    const QString sheet = Themed_Sheet(w, changes);
+    if (sheet == w->styleSheet()) return false;
+    w->setStyleSheet(sheet);
+    return true;
+}
+
+// Whether the widget's fill is to be turned on with its back colour. A style sheet that draws the
+// background turns the fill off as it styles the widget (so that its round corners show); a styled
+// widget whose sheet is not set again keeps its fill as the sheet left it, where the fill turned on
+// again would paint the square behind the corners.
+bool Fill_Back(const QWidget* w, bool styled, bool restyled) {
+    return !styled || restyled || !w->testAttribute(Qt::WA_WState_Polished);
 }
 
 void Text_Palette(QPalette& p, const QColor& c) {
@@ -109,11 +126,13 @@ void Back_Palette(QPalette& p, const QColor& c) {
 void Set_Back_And_Text_Colors(QWidget* w, const QColor& back, const QColor& text) {
     if (!w) return;
     const bool styled = Styled(w);
+    const QString sheet = styled ? Themed_Sheet(w, {{"background-color", back}, {"color", text}}) : QString();
+    const bool restyle = styled && sheet != w->styleSheet();
     QPalette p = w->palette();
     Back_Palette(p, back);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
-    if (styled) Style_Rules(w, {{"background-color", back}, {"color", text}});
+    if (Fill_Back(w, styled, restyle)) w->setAutoFillBackground(true);
+    if (restyle) w->setStyleSheet(sheet);
     p = w->palette();
     Text_Palette(p, text);
     w->setPalette(p);
@@ -134,11 +153,15 @@ void Set_Text_Color(QWidget* w, const QColor& c) {
 
 void Set_Back_Color(QWidget* w, const QColor& c) {
     if (!w) return;
-    if (Styled(w)) Style_Rules(w, {{"background-color", c}});
+    // The fill before the sheet, as in Set_Back_And_Text_Colors.
+    const bool styled = Styled(w);
+    const QString sheet = styled ? Themed_Sheet(w, {{"background-color", c}}) : QString();
+    const bool restyle = styled && sheet != w->styleSheet();
     QPalette p = w->palette();
     Back_Palette(p, c);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
+    if (Fill_Back(w, styled, restyle)) w->setAutoFillBackground(true);
+    if (restyle) w->setStyleSheet(sheet);
     w->update();
 }
 
@@ -184,24 +207,34 @@ template <class Fn> void Each(QWidget& screen, const std::vector<Themed_Controls
             for (int i = n.first; i <= n.last; ++i) fn(Named_Control(screen, name, i));
     }
 }
+
+// The screens of the Games menu's entries, each with its own list of panel controls.
+void Color_Panel_Controls(GameScreen& screen) {
+    if (!store::Game_Of_Form(screen.objectName())) return;
+    const Panel_Theme& theme = screen.info().Theme;
+    const QColor back = Theme_Color(G_Colours.Color_Background);
+    const QColor text = Theme_Color(G_Colours.Color_Text);
+    // A screen just made has its panel in this colour already (Set_Settings_Panel_Color): the
+    // panel keeps its sheet then.
+    Set_Back_Color(Named_Control(screen, QStringLiteral("fraSettings")), back);
+    Each(screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
+    Each(screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
+    Each(screen, theme.controls, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
+}
 } // namespace
 
 void Set_Form_Colors() {
     try {
-        // The screens of the Games menu's entries, each with its own list of panel controls.
-        GameScreen* screen = Current_Game_Screen();
-        if (!screen || !store::Game_Of_Form(screen->objectName())) return;
-        const Panel_Theme& theme = screen->info().Theme;
-        const QColor back = Theme_Color(G_Colours.Color_Background);
-        const QColor text = Theme_Color(G_Colours.Color_Text);
-        // A screen just made has its panel in this colour already (Set_Settings_Panel_Color): the
-        // panel keeps its sheet then.
-        Set_Back_Color(Named_Control(*screen, QStringLiteral("fraSettings")), back);
-        Each(*screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
-        Each(*screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
-        Each(*screen, theme.controls, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
+        if (GameScreen* screen = Current_Game_Screen()) Color_Panel_Controls(*screen);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Set_Form_Colors"), QStringLiteral("Menus"), e);
+    }
+}
+
+void Set_Spare_Screen_Colors(GameScreen& screen) {
+    try {
+        Color_Panel_Controls(screen);
+    } catch (const std::exception&) {
     }
 }
 
