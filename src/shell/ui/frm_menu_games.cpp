@@ -104,12 +104,31 @@ void frmMenuGames::Paint_Menu() {
     // The first game, or the second while the first one's screen is current (its item is disabled).
     Highlight(Current_Game_Item() == 0 ? 1 : 0);
     G_Window.Menu_Busy = false;
+    Make_Spares(-1);
+}
+
+void frmMenuGames::Make_Spares(int first) {
+    QStringList captions;
+    if (first >= 0 && first < Item_Count() && Item_Available(first)) captions.append(Item_Caption(first));
+    for (int i = 0; i < Item_Count(); ++i)
+        if (i != first && Item_Available(i)) captions.append(Item_Caption(i));
+    Menus::Make_Spare_Screens(captions);
+}
+
+void frmMenuGames::hideEvent(QHideEvent* e) {
+    if (choosing_) Menus::Stop_Making_Spare_Screens();
+    else Menus::Drop_Spare_Screens();
+    frmMenu::hideEvent(e);
 }
 
 void frmMenuGames::Item_MouseMove(int index) {
     if (Is_Highlighted(index)) return;
     Show_Item_Colors();
-    if (Item_Available(index)) Highlight(index);
+    if (Item_Available(index)) {
+        Highlight(index);
+        // The game under the pointer is the likeliest next: made ahead before the others.
+        if (isVisible()) Make_Spares(index);
+    }
 }
 
 void frmMenuGames::Form_Click() {
@@ -129,6 +148,18 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     // The painted state decides while the menu is open; a call from elsewhere (the saved-game list)
     // asks the rules, since the colours may still be those of an earlier opening.
     if (G_Window.Menu_Busy || (isVisible() && Is_Disabled(index)) || !Item_Available(index)) return;
+    // The screens made ahead for this opening of the menu serve this choice only.
+    QPointer<frmMenuGames> self(this);
+    choosing_ = true;
+    struct Choice_Done {
+        QPointer<frmMenuGames>& menu;
+        ~Choice_Done() {
+            if (menu) menu->choosing_ = false;
+            Menus::Drop_Spare_Screens();
+        }
+    } done{self};
+    // The event loop runs on the way to the new screen: nothing more is made ahead meanwhile.
+    Menus::Stop_Making_Spare_Screens();
     const QString caption = Item_Caption(index);
     GameScreen* current = Menus::Current_Game_Screen();
     // An item whose screen is not part of the program yet does nothing.
@@ -143,7 +174,6 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (frmHeader* h = Menus::Header()) h->Close_Arrows();
     G_Window.Previous_Game = G_Game.Current_Game;
     G_Game.Current_Game = item(index)->text();
-    QPointer<frmMenuGames> self(this);
     Menus::Close_Music();
     platform::doEvents();
 
@@ -152,6 +182,8 @@ void frmMenuGames::lblGameSelect_Click(int index) {
                           !(old->objectName() == QLatin1String("frmTournament") && G_Game.Tournament_In_Progress);
 
     if (caption == kLoadGame) {
+        // What is chosen in the saved-games list is made then, for the game as it is loaded.
+        Menus::Drop_Spare_Screens();
         if (self) hide();
         Menus::Run_Menu_Opener(Menus::Menu_Kind::Games, kLoadGame);
         G_Game.Current_Game = G_Window.Previous_Game;

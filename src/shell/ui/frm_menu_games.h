@@ -27,6 +27,7 @@ public:
 
 protected:
     void Paint_Menu() override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     struct Layout {
@@ -40,4 +41,8 @@ private:
     static bool Save_Game_Offered();
     // The item of Current_Form's game, -1 for any other window (the start screen among them).
     int Current_Game_Item() const;
+    // Has the games on offer made ahead, the one at the index first (-1: in the menu's order).
+    void Make_Spares(int first);
+    // While an item is being chosen (the spares made for the choice stay until it is done).
+    bool choosing_ = false;
 };

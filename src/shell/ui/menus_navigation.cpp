@@ -148,7 +148,7 @@ QWidget* Loaded_Window(const QString& formName) {
         // The screens laid over a window.
         for (QObject* child : w->children())
             if (platform::ui::Form* f = platform::ui::asLaidScreen(child);
-                f && f->objectName() == formName && !f->isUnloaded())
+                f && f->objectName() == formName && !f->isUnloaded() && !Is_Spare_Screen(f))
                 return f;
     }
     return nullptr;
@@ -367,6 +367,7 @@ void Shutdown() {
     G_Game.Baseball_Extra_Innings = false;
     G_Game.Tournament_In_Progress = false;
     g_ended = true;
+    Drop_Spare_Screens();
 
     // Last loaded first; windows that were never shown (hidden helpers) follow at the front.
     std::vector<QPointer<QWidget>> order;

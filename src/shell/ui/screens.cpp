@@ -1,12 +1,19 @@
 #include "shell/ui/screens.h"
 
+#include "board/ui/game_screen.h"
+#include "board/ui/game_shell.h"
 #include "shell/ui/help.h"
+#include "shell/ui/themes.h"
 #include "store/games.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace Menus {
 
@@ -22,7 +29,107 @@ Registry& registry() {
     return r;
 }
 
+constexpr char kSpare[] = "vantorel_spare_screen";
+
+// The screens made ahead, the captions still to be made, and those let go but not yet deleted.
+struct Spares {
+    QHash<QString, QPointer<GameScreen>> made;
+    QStringList wanted;
+    std::vector<QPointer<GameScreen>> going;
+    bool ticking = false;
+};
+
+Spares& spares() {
+    static Spares s;
+    return s;
+}
+
+void Spare_Tick();
+
+void Schedule_Spare_Tick() {
+    Spares& s = spares();
+    if (s.ticking || !qApp || (s.wanted.isEmpty() && s.going.empty())) return;
+    s.ticking = true;
+    QTimer::singleShot(0, qApp, Spare_Tick);
+}
+
+// One step: a spare let go is deleted, else the next wished-for spare is made.
+void Spare_Tick() {
+    Spares& s = spares();
+    s.ticking = false;
+    while (!s.going.empty()) {
+        QPointer<GameScreen> screen = s.going.back();
+        s.going.pop_back();
+        if (screen) {
+            delete screen.data();
+            Schedule_Spare_Tick();
+            return;
+        }
+    }
+    QWidget* stage = gameShell().Screen_Stage();
+    while (!s.wanted.isEmpty()) {
+        const QString caption = s.wanted.takeFirst();
+        const QPointer<GameScreen>& have = s.made.value(caption);
+        if (have || !stage) continue;
+        auto it = registry().games.constFind(caption);
+        if (it == registry().games.constEnd()) continue;
+        QPointer<GameScreen> screen;
+        try {
+            screen = (*it)();
+        } catch (...) {
+            // The click makes it again, and reports what went wrong then.
+            continue;
+        }
+        if (!screen) continue;
+        if (screen->parentWidget() != stage || screen->isVisible()) {
+            // Not a screen laid hidden over the stage: not one to hold back.
+            delete screen.data();
+            continue;
+        }
+        screen->setProperty(kSpare, true);
+        // Its panel in the theme's colours and its controls in the looks of their style sheets now
+        // rather than at the click (the same again then changes nothing).
+        Set_Spare_Screen_Colors(*screen);
+        screen->ensurePolished();
+        s.made.insert(caption, screen);
+        break;
+    }
+    Schedule_Spare_Tick();
+}
+
+// A spare still good to be handed out: not closed and laid over the stage of the moment.
+bool Usable(const GameScreen* screen) {
+    QWidget* stage = gameShell().Screen_Stage();
+    return screen && stage && screen->parentWidget() == stage && !screen->isUnloaded() && !screen->isVisible();
+}
+
 } // namespace
+
+void Make_Spare_Screens(const QStringList& captions) {
+    Spares& s = spares();
+    s.wanted.clear();
+    for (const QString& caption : captions) {
+        const QString key = caption.trimmed();
+        const store::Game_Descriptor* game = store::Game_Of_Caption(key);
+        if (game && game->group == store::Menu_Group::Game && registry().games.contains(key) &&
+            !s.wanted.contains(key))
+            s.wanted.append(key);
+    }
+    Schedule_Spare_Tick();
+}
+
+void Stop_Making_Spare_Screens() { spares().wanted.clear(); }
+
+void Drop_Spare_Screens() {
+    Spares& s = spares();
+    s.wanted.clear();
+    for (const QPointer<GameScreen>& screen : std::as_const(s.made))
+        if (screen) s.going.push_back(screen);
+    s.made.clear();
+    Schedule_Spare_Tick();
+}
+
+bool Is_Spare_Screen(const QWidget* w) { return w && w->property(kSpare).toBool(); }
 
 void Register_Game_Screen(const QString& caption, Game_Screen_Factory factory) {
     if (factory) registry().games.insert(caption.trimmed(), std::move(factory));
@@ -33,7 +140,16 @@ bool Has_Game_Screen(const QString& caption) { return registry().games.contains(
 
 GameScreen* Create_Game_Screen(const QString& caption) {
     auto it = registry().games.constFind(caption.trimmed());
-    return it == registry().games.constEnd() ? nullptr : (*it)();
+    if (it == registry().games.constEnd()) return nullptr;
+    if (QPointer<GameScreen> spare = spares().made.take(caption.trimmed())) {
+        if (Usable(spare)) {
+            spare->setProperty(kSpare, QVariant());
+            return spare;
+        }
+        spares().going.push_back(spare);
+        Schedule_Spare_Tick();
+    }
+    return (*it)();
 }
 
 QString Game_Caption_Of_Form(const QString& formName) {
@@ -73,7 +189,15 @@ bool Run_Menu_Opener(Menu_Kind menu, const QString& caption) {
 
 Shell_Windows& Windows() { return registry().windows; }
 
-void Clear_Screen_Registry() { registry() = Registry{}; }
+void Clear_Screen_Registry() {
+    registry() = Registry{};
+    Spares& s = spares();
+    for (const QPointer<GameScreen>& screen : std::as_const(s.made)) delete screen.data();
+    for (const QPointer<GameScreen>& screen : s.going) delete screen.data();
+    s.made.clear();
+    s.going.clear();
+    s.wanted.clear();
+}
 
 } // namespace Menus
 

@@ -24,8 +24,24 @@ using Game_Screen_Factory = std::function<GameScreen*()>;
 // Registers the screen of a Games menu item (its entry's caption, without blanks).
 void Register_Game_Screen(const QString& caption, Game_Screen_Factory factory);
 bool Has_Game_Screen(const QString& caption);
-// A new screen for the caption (not shown); nullptr when none is registered.
+// A new screen for the caption (not shown); nullptr when none is registered. A screen made ahead
+// for the caption (see Make_Spare_Screens) is handed out when there is one.
 GameScreen* Create_Game_Screen(const QString& caption);
+
+// Screens made ahead while a choice of game is open: each a new screen of its game, laid (hidden)
+// over the stage of the moment, made one at a time while the event loop has nothing else to do, so
+// that the click on a game shows its screen without waiting for it to be made. The captions are
+// made in the order given (the games' own entries only; the competitions are made at the click);
+// spares already made for them stay. A spare is nowhere among the loaded windows until it is
+// handed out.
+void Make_Spare_Screens(const QStringList& captions);
+// Makes no further spares.
+void Stop_Making_Spare_Screens();
+// Makes no further spares and lets those made go, one at a time once the event loop is idle: a spare
+// is only good for the choice it was made for (a theme or a setting may change after it).
+void Drop_Spare_Screens();
+// Whether the screen is a spare that has not been handed out.
+bool Is_Spare_Screen(const QWidget* w);
 
 // The Games menu caption of a game screen's window name, compared exactly; empty for a window that is
 // no entry's screen.

@@ -18,6 +18,9 @@ void Set_Header_Colors();
 // left alone. Errors (a missing control): "Set_Form_Colors in Menus"; the controls painted
 // before it keep their new colours.
 void Set_Form_Colors();
+// The same for a screen made ahead (see Make_Spare_Screens), before it is shown: silent, since the
+// screen is painted again as it loads, and any error is reported then.
+void Set_Spare_Screen_Colors(GameScreen& screen);
 // The back colour Set_Form_Colors gives the settings panel, set on a Games menu entry's screen while
 // it is being made, before the panel holds its controls.
 void Set_Settings_Panel_Color(GameScreen& screen, QWidget& panel);
