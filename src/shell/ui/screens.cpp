@@ -29,8 +29,6 @@ Registry& registry() {
     return r;
 }
 
-constexpr char kSpare[] = "vantorel_spare_screen";
-
 // The screens made ahead, the captions still to be made, and those let go but not yet deleted.
 struct Spares {
     QHash<QString, QPointer<GameScreen>> made;
@@ -42,6 +40,13 @@ struct Spares {
 Spares& spares() {
     static Spares s;
     return s;
+}
+
+// A spare (or a screen just made for one) good to be handed out: not closed, not shown, and laid
+// over the stage of the moment.
+bool Usable(const GameScreen* screen) {
+    QWidget* stage = gameShell().Screen_Stage();
+    return screen && stage && screen->parentWidget() == stage && !screen->isUnloaded() && !screen->isVisible();
 }
 
 void Spare_Tick();
@@ -80,27 +85,19 @@ void Spare_Tick() {
             // The click makes it again, and reports what went wrong then.
             continue;
         }
-        if (!screen) continue;
-        if (screen->parentWidget() != stage || screen->isVisible()) {
+        if (!Usable(screen)) {
             // Not a screen laid hidden over the stage: not one to hold back.
             delete screen.data();
             continue;
         }
-        screen->setProperty(kSpare, true);
+        s.made.insert(caption, screen);
         // Its panel in the theme's colours and its controls in the looks of their style sheets now
         // rather than at the click (the same again then changes nothing).
         Set_Spare_Screen_Colors(*screen);
         screen->ensurePolished();
-        s.made.insert(caption, screen);
         break;
     }
     Schedule_Spare_Tick();
-}
-
-// A spare still good to be handed out: not closed and laid over the stage of the moment.
-bool Usable(const GameScreen* screen) {
-    QWidget* stage = gameShell().Screen_Stage();
-    return screen && stage && screen->parentWidget() == stage && !screen->isUnloaded() && !screen->isVisible();
 }
 
 } // namespace
@@ -129,7 +126,15 @@ void Drop_Spare_Screens() {
     Schedule_Spare_Tick();
 }
 
-bool Is_Spare_Screen(const QWidget* w) { return w && w->property(kSpare).toBool(); }
+bool Is_Spare_Screen(const QWidget* w) {
+    if (!w) return false;
+    const Spares& s = spares();
+    for (const QPointer<GameScreen>& screen : s.made)
+        if (screen == w) return true;
+    for (const QPointer<GameScreen>& screen : s.going)
+        if (screen == w) return true;
+    return false;
+}
 
 void Register_Game_Screen(const QString& caption, Game_Screen_Factory factory) {
     if (factory) registry().games.insert(caption.trimmed(), std::move(factory));
@@ -142,10 +147,7 @@ GameScreen* Create_Game_Screen(const QString& caption) {
     auto it = registry().games.constFind(caption.trimmed());
     if (it == registry().games.constEnd()) return nullptr;
     if (QPointer<GameScreen> spare = spares().made.take(caption.trimmed())) {
-        if (Usable(spare)) {
-            spare->setProperty(kSpare, QVariant());
-            return spare;
-        }
+        if (Usable(spare)) return spare;
         spares().going.push_back(spare);
         Schedule_Spare_Tick();
     }

@@ -93,20 +93,10 @@ QString Themed_Sheet(QWidget* w, std::initializer_list<Colour_Rule> changes) {
 // Sets properties of the widget's own style sheet rule (see Themed_Sheet). A sheet set anew restyles
 // the widget and its children, which is most of the cost of theming a screen: the properties of one
 // change go in at once, and the same sheet again, which would only restyle them to the looks they
-// have, is not set. True when the sheet was set.
-bool Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
+// have, is not set.
+void Style_Rules(QWidget* w, std::initializer_list<Colour_Rule> changes) {
     const QString sheet = Themed_Sheet(w, changes);
-    if (sheet == w->styleSheet()) return false;
-    w->setStyleSheet(sheet);
-    return true;
-}
-
-// Whether the widget's fill is to be turned on with its back colour. A style sheet that draws the
-// background turns the fill off as it styles the widget (so that its round corners show); a styled
-// widget whose sheet is not set again keeps its fill as the sheet left it, where the fill turned on
-// again would paint the square behind the corners.
-bool Fill_Back(const QWidget* w, bool styled, bool restyled) {
-    return !styled || restyled || !w->testAttribute(Qt::WA_WState_Polished);
+    if (sheet != w->styleSheet()) w->setStyleSheet(sheet);
 }
 
 void Text_Palette(QPalette& p, const QColor& c) {
@@ -120,20 +110,27 @@ void Back_Palette(QPalette& p, const QColor& c) {
     p.setColor(QPalette::Button, c);
 }
 
-// Set_Back_Color and then Set_Text_Color, with one new style sheet for the two. The sheet is set
-// after the back's palette and fill, where the second of the two sheets was: a widget restyled after
-// its fill was turned on keeps the round corners of its rule.
-void Set_Back_And_Text_Colors(QWidget* w, const QColor& back, const QColor& text) {
-    if (!w) return;
+// The back colour in the palette and the fill, then the rules in the widget's sheet (see
+// Style_Rules). The sheet is set after the fill: a sheet that draws the background turns the fill off
+// as it styles the widget, so that its round corners show. A styled widget whose sheet is not set
+// again keeps its fill as the sheet left it, where the fill turned on again would paint the square
+// behind the corners.
+void Back_And_Rules(QWidget* w, const QColor& back, std::initializer_list<Colour_Rule> rules) {
     const bool styled = Styled(w);
-    const QString sheet = styled ? Themed_Sheet(w, {{"background-color", back}, {"color", text}}) : QString();
+    const QString sheet = styled ? Themed_Sheet(w, rules) : QString();
     const bool restyle = styled && sheet != w->styleSheet();
     QPalette p = w->palette();
     Back_Palette(p, back);
     w->setPalette(p);
-    if (Fill_Back(w, styled, restyle)) w->setAutoFillBackground(true);
+    if (!styled || restyle || !w->testAttribute(Qt::WA_WState_Polished)) w->setAutoFillBackground(true);
     if (restyle) w->setStyleSheet(sheet);
-    p = w->palette();
+}
+
+// Set_Back_Color and then Set_Text_Color, with one new style sheet for the two.
+void Set_Back_And_Text_Colors(QWidget* w, const QColor& back, const QColor& text) {
+    if (!w) return;
+    Back_And_Rules(w, back, {{"background-color", back}, {"color", text}});
+    QPalette p = w->palette();
     Text_Palette(p, text);
     w->setPalette(p);
     if (auto* line = qobject_cast<Line_Shape*>(w)) line->setLineColor(text);
@@ -153,15 +150,7 @@ void Set_Text_Color(QWidget* w, const QColor& c) {
 
 void Set_Back_Color(QWidget* w, const QColor& c) {
     if (!w) return;
-    // The fill before the sheet, as in Set_Back_And_Text_Colors.
-    const bool styled = Styled(w);
-    const QString sheet = styled ? Themed_Sheet(w, {{"background-color", c}}) : QString();
-    const bool restyle = styled && sheet != w->styleSheet();
-    QPalette p = w->palette();
-    Back_Palette(p, c);
-    w->setPalette(p);
-    if (Fill_Back(w, styled, restyle)) w->setAutoFillBackground(true);
-    if (restyle) w->setStyleSheet(sheet);
+    Back_And_Rules(w, c, {{"background-color", c}});
     w->update();
 }
 
