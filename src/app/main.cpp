@@ -4,10 +4,12 @@
 #include "game_list/game_list.h"
 #include "game_list/ui/game_screens.h"
 #include "online/ui/online_install.h"
+#include "platform/helper_threads.h"
 #include "platform/open_file_limit.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/program_lock.h"
+#include "platform/resource_shortage.h"
 #include "platform/startup_stamp.h"
 #include "platform/text_file.h"
 #include "platform/ui/app_look.h"
@@ -38,11 +40,15 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <future>
+#include <new>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -83,6 +89,60 @@ void Say_Too_Few_Open_Files(long limit) {
     Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Red"), 14);
 }
 
+// Memory or a thread that could not be had where nothing caught it: what ran out is told, on the
+// standard error and in a red popup (when even that cannot be had, on the standard error alone).
+void Say_Shortage(const platform::Shortage& shortage, bool going_on) {
+    const QString title = shortage.number == platform::kOutOfMemoryError ? QStringLiteral("Out of Memory")
+                                                                         : QStringLiteral("Too Many Threads");
+    const QString body = shortage.description + QStringLiteral(".\r\n\r\n") +
+                         (going_on ? QStringLiteral("What Vantorel was doing was not finished.\r\n"
+                                                    "Close other programs, or raise the limit,\r\n"
+                                                    "and try again.")
+                                   : QStringLiteral("Vantorel can't go on. Close other programs,\r\n"
+                                                    "or raise the limit, and start Vantorel again."));
+    QString line = body;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "Vantorel: %s\n%s\n", qUtf8Printable(title), qUtf8Printable(line));
+    std::fflush(stderr);
+    try {
+        Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Red"), 14);
+    } catch (const std::exception&) {
+    }
+}
+
+// The program's application: memory or a thread that could not be had in the handling of an event
+// ends that event's work with a message instead of the program. Any other exception goes on as it
+// would.
+class Program_Application : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            const std::optional<platform::Shortage> shortage = platform::shortageOf(e);
+            if (!shortage) throw;
+            // Told once the event is done with, one message for a run of them.
+            if (!shortageToTell_) {
+                shortageToTell_ = shortage;
+                QTimer::singleShot(0, this, [this] {
+                    const platform::Shortage told = *shortageToTell_;
+                    Say_Shortage(told, true);
+                    shortageToTell_.reset();
+                });
+            }
+            return false;
+        }
+    }
+
+  private:
+    std::optional<platform::Shortage> shortageToTell_;
+};
+
+int Run_With_Application(const platform::Program_Lock& folderLock, long openFiles,
+                         std::future<void>& fontConfiguration);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,12 +165,33 @@ int main(int argc, char** argv) {
     }
     // The players' files are looked at on helper threads while the application connects to the
     // display and sets itself up; the start-up merge then finds that done.
-    if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded)
-        File_IO::Start_Checking_Player_Files();
+    if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded) {
+        try {
+            File_IO::Start_Checking_Player_Files();
+        } catch (const std::system_error&) {
+            // No thread to spare: the start-up merge checks the files itself.
+        } catch (const std::bad_alloc&) {
+        }
+    }
     // The font configuration (a hundred small XML files) is read on a helper thread while the
     // application connects to the display; the program first asks for a font after that.
-    std::future<void> fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
-    QApplication app(argc, argv);
+    std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
+    Program_Application app(argc, argv);
+    try {
+        return Run_With_Application(folderLock, openFiles, fontConfiguration);
+    } catch (const std::exception& e) {
+        // Memory or a thread that could not be had, where nothing else caught it.
+        const std::optional<platform::Shortage> shortage = platform::shortageOf(e);
+        if (!shortage) throw;
+        Say_Shortage(*shortage, false);
+        return 1;
+    }
+}
+
+namespace {
+
+int Run_With_Application(const platform::Program_Lock& folderLock, long openFiles,
+                         std::future<void>& fontConfiguration) {
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The layout is drawn at the size of the display it is shown on; the start screen's picture,
     // read from here on, is made at that size.
@@ -130,7 +211,7 @@ int main(int argc, char** argv) {
     }
     // The accessibility layer connects to the session bus when the first label appears; the
     // connection (where there is no bus, a search for one) is made on a helper thread meanwhile.
-    std::future<void> sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    std::future<void> sessionBus = platform::runBeside([] { QDBusConnection::sessionBus(); });
     // The start screen's picture is the largest to decode; it is read while the program sets up.
     frmStart::Begin_Background_Decode();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -179,3 +260,5 @@ int main(int argc, char** argv) {
     delete start.data();
     return code;
 }
+
+} // namespace

@@ -113,11 +113,17 @@ void Prepare_Secure_Connections(std::function<void()> then) {
         return;
     }
     QThread* loader = QThread::create(load);
-    QObject::connect(loader, &QThread::finished, app, [loader, then = std::move(then)] {
+    QObject::connect(loader, &QThread::finished, app, [loader, then] {
         loader->deleteLater();
         if (then) then();
     });
     loader->start();
+    // A thread the system refused neither runs nor finishes: the backend is loaded here instead.
+    if (!loader->isRunning() && !loader->isFinished()) {
+        delete loader;
+        load();
+        if (then) then();
+    }
 }
 
 Http& Current_Http() {

@@ -1,10 +1,10 @@
 #include "online/updater_swap.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 #include <dirent.h>
@@ -27,6 +27,14 @@ class Fd {
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = other.fd_;
+            other.fd_ = -1;
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     // Closes now and reports the close's own error (0 when fine).
     int close() {
@@ -68,18 +76,53 @@ int write_all(int fd, const char* data, size_t size) {
     return 0;
 }
 
-// Copies every byte of in to out; 0 or the errno of the failing call.
-int copy_bytes(int in, int out) {
-    std::vector<char> buf(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(in, buf.data(), buf.size());
+// Reads up to size bytes, fewer only at the end of the file; the count, or -1 with errno set.
+ssize_t read_full(int fd, char* data, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            return -1;
         }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    return ssize_t(got);
+}
+
+// Copies the first `length` bytes of in to out, never more, however much the file holds by then
+// (one that ends sooner gives a shorter copy); 0 or the errno of the failing call.
+int copy_bytes(int in, int out, off_t length) {
+    std::vector<char> buf(1 << 16);
+    while (length > 0) {
+        const ssize_t n = read_full(in, buf.data(), size_t(std::min<off_t>(length, off_t(buf.size()))));
+        if (n < 0) return errno;
         if (n == 0) return 0;
         if (int e = write_all(out, buf.data(), size_t(n))) return e;
+        length -= n;
     }
+    return 0;
+}
+
+// Opens a file to read without ever waiting in the open (a FIFO, a device) and answers only for a
+// regular file: the descriptor and what fstat says of it. follow: whether a symbolic link at the
+// path is followed to a regular file (for the installed program) or refused (ELOOP).
+struct Opened_File {
+    int error = 0;        // the errno of the open or fstat; 0 when opened
+    bool regular = false; // a regular file, as its own descriptor says
+    struct stat st {};
+};
+Opened_File open_regular(Fd& fd, const fs::path& path, bool follow) {
+    Opened_File f;
+    fd = Fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
+    if (fd.get() < 0)
+        f.error = errno;
+    else if (::fstat(fd.get(), &f.st) != 0)
+        f.error = errno;
+    else
+        f.regular = S_ISREG(f.st.st_mode);
+    return f;
 }
 
 // Flushes the folder entry of a rename to disk. Filesystems that cannot flush a folder say EINVAL;
@@ -98,6 +141,7 @@ std::optional<long long> file_length(const fs::path& p) {
 }
 
 const char* const kWrongSize = "The copied file is the wrong size.";
+const char* const kNotRegular = " is not a regular file.";
 
 bool is_copy_suffix(const std::string& s) {
     if (s.size() != 6) return false;
@@ -109,11 +153,13 @@ bool is_copy_suffix(const std::string& s) {
 } // namespace
 
 bool Is_Program_File(const fs::path& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < kMinProgramBytes) return false;
-    Fd in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // The file that is opened is the one judged: a name swapped for a FIFO or a device between a
+    // look at the name and the open is refused, never waited on.
+    Fd in;
+    const Opened_File f = open_regular(in, path, false);
+    if (!f.regular || f.st.st_size < kMinProgramBytes) return false;
     char head[4] = {};
-    return in.get() >= 0 && ::read(in.get(), head, sizeof head) == ssize_t(sizeof head) &&
+    return read_full(in.get(), head, sizeof head) == ssize_t(sizeof head) &&
            std::memcmp(head, kElfMagic, sizeof head) == 0;
 }
 
@@ -204,11 +250,15 @@ bool Copy_File_Checked(const fs::path& source, const fs::path& target, std::stri
     };
     const auto injected = [&](Copy_Stage stage) { return fault ? fault(stage, target) : 0; };
 
-    Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) return failed(errno);
-    struct stat src {};
-    if (::fstat(in.get(), &src) != 0) return failed(errno);
+    Fd in;
+    const Opened_File opened = open_regular(in, source, true);
+    if (opened.error) return failed(opened.error);
+    const struct stat& src = opened.st;
     if (S_ISDIR(src.st_mode)) return failed(EISDIR);
+    if (!opened.regular) {
+        error = source.filename().string() + kNotRegular;
+        return false;
+    }
 
     struct stat old {};
     const bool targetExists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -222,7 +272,7 @@ bool Copy_File_Checked(const fs::path& source, const fs::path& target, std::stri
     Temp_File temp(pattern);
 
     if (int e = injected(Copy_Stage::Write)) return failed(e);
-    if (int e = copy_bytes(in.get(), out.get())) return failed(e);
+    if (int e = copy_bytes(in.get(), out.get(), src.st_size)) return failed(e);
     if (::fchmod(out.get(), mode) != 0) return failed(errno);
     if (targetExists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
         // Keep the owner of the installed file when running with the rights to do so.
@@ -254,18 +304,21 @@ bool Copy_File_Checked(const fs::path& source, const fs::path& target, std::stri
 }
 
 bool Same_Content(const fs::path& a, const fs::path& b) {
-    std::ifstream fa(a, std::ios::binary);
-    std::ifstream fb(b, std::ios::binary);
-    if (!fa || !fb) return false;
+    Fd fa, fb;
+    const Opened_File sa = open_regular(fa, a, true);
+    const Opened_File sb = open_regular(fb, b, true);
+    if (!sa.regular || !sb.regular || sa.st.st_size != sb.st.st_size) return false;
     std::vector<char> ba(1 << 16), bb(1 << 16);
-    for (;;) {
-        fa.read(ba.data(), std::streamsize(ba.size()));
-        fb.read(bb.data(), std::streamsize(bb.size()));
-        const auto na = fa.gcount(), nb = fb.gcount();
-        if (na != nb || std::memcmp(ba.data(), bb.data(), size_t(na)) != 0) return false;
-        // Equal short reads: both files ended here.
-        if (na < std::streamsize(ba.size())) return !fa.bad() && !fb.bad();
+    // No more than the length both had when opened is compared.
+    for (off_t left = sa.st.st_size; left > 0;) {
+        const size_t want = size_t(std::min<off_t>(left, off_t(ba.size())));
+        const ssize_t na = read_full(fa.get(), ba.data(), want);
+        const ssize_t nb = read_full(fb.get(), bb.data(), want);
+        if (na != ssize_t(want) || nb != ssize_t(want) || std::memcmp(ba.data(), bb.data(), want) != 0)
+            return false;
+        left -= off_t(want);
     }
+    return true;
 }
 
 double Elapsed_Seconds(double waitStart, double now) {

@@ -34,7 +34,8 @@ inline constexpr long long kMinProgramBytes = 1000000;
 inline constexpr char kElfMagic[] = "\x7F" "ELF";
 
 // True when the file may be installed as the program: a regular file (not a link), at least
-// kMinProgramBytes long, starting with the ELF header.
+// kMinProgramBytes long, starting with the ELF header. Anything else (a FIFO, a device) is refused
+// without waiting on it.
 bool Is_Program_File(const fs::path& path);
 
 // Removes the hidden temporary copies ("." name "." and six letters or digits) that an interrupted
@@ -75,12 +76,15 @@ bool Clear_Read_Only(const fs::path& path);
 // rename(2), then flushes the folder. The target keeps its own permission bits (so the installed
 // program stays executable); a new target takes the source's. Ownership is kept where the process
 // may set it. True when the copy succeeded and the target has the source's length; otherwise false,
-// with the reason in error: "The copied file is the wrong size." or "Error <errno>: <text>". A
-// failure before the rename leaves the target untouched.
+// with the reason in error: "The copied file is the wrong size.", "<source's name> is not a regular
+// file." (a FIFO or a device, refused without waiting on it or reading it) or "Error <errno>: <text>".
+// No more bytes are copied than the source held when it was opened. A failure before the rename
+// leaves the target untouched.
 bool Copy_File_Checked(const fs::path& source, const fs::path& target, std::string& error,
                        const Copy_Fault& fault = {});
 
-// True when both files can be read and hold the same bytes.
+// True when both are regular files (links followed) that can be read and hold the same bytes; a
+// FIFO or a device is never waited on and never the same.
 bool Same_Content(const fs::path& a, const fs::path& b);
 
 // Seconds from waitStart to now, both times of day in seconds; a negative difference (midnight

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/app_error.h"
+#include "platform/helper_threads.h"
 #include "platform/open_file_limit.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,11 +64,20 @@ template <class Each> void onSeveralThreads(std::size_t count, const Each& each)
         for (std::size_t i = 0; i < count; ++i) each(i);
         return;
     }
+    // The pieces are taken in turn; a thread the system refuses leaves its share to the others, and
+    // this thread takes part too.
+    std::atomic<std::size_t> next{0};
+    const auto run = [&each, &next, count] {
+        for (std::size_t i = next++; i < count; i = next++) each(i);
+    };
     std::vector<std::thread> helpers;
-    for (std::size_t t = 0; t < threads; ++t)
-        helpers.emplace_back([&each, t, threads, count] {
-            for (std::size_t i = t; i < count; i += threads) each(i);
-        });
+    helpers.reserve(threads);
+    for (std::size_t t = 1; t < threads; ++t) {
+        std::optional<std::thread> helper = tryStartThread(run);
+        if (!helper) break;
+        helpers.push_back(std::move(*helper));
+    }
+    run();
     for (std::thread& helper : helpers) helper.join();
 }
 
@@ -91,11 +102,20 @@ class Background_Removal {
     // The names, then the folders (each once empty).
     void start(std::vector<QByteArray> names, std::vector<QByteArray> folders) {
         if (names.empty() && folders.empty()) return;
-        const std::lock_guard<std::mutex> lock(mutex_);
-        running_.emplace_back([names = std::move(names), folders = std::move(folders)] {
+        const auto removal = [names = std::move(names), folders = std::move(folders)] {
             removeAll(names);
             for (const QByteArray& folder : folders) ::rmdir(folder.constData());
-        });
+        };
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            running_.reserve(running_.size() + 1);
+            if (std::optional<std::thread> started = tryStartThread(removal)) {
+                running_.push_back(std::move(*started));
+                return;
+            }
+        }
+        // No thread to be had: the removal is made on the way instead.
+        removal();
     }
     void waitForAll() {
         std::vector<std::thread> running;

@@ -1,6 +1,7 @@
 #include "store/error_report.h"
 
 #include "platform/app_error.h"
+#include "platform/resource_shortage.h"
 
 #include <QDebug>
 
@@ -33,6 +34,10 @@ void Report_Error(const QString& procedure, const AppError& error) {
 void Report_Error(const QString& procedure, const std::exception& error) {
     if (const auto* app = dynamic_cast<const AppError*>(&error)) {
         Report_Error(procedure, *app);
+        return;
+    }
+    if (const std::optional<platform::Shortage> shortage = platform::shortageOf(error)) {
+        Report_Error(procedure, shortage->number, shortage->description);
         return;
     }
     Report_Error(procedure, 0, QString::fromLocal8Bit(error.what()));

@@ -19,8 +19,9 @@ Error_Reporter Set_Error_Reporter(Error_Reporter reporter);
 // Sends one error to the installed reporter.
 void Report_Error(const QString& procedure, long number, const QString& description);
 void Report_Error(const QString& procedure, const AppError& error);
-// Any other exception an error trap catches: an AppError with its number and description, anything
-// else as number 0 with its message.
+// Any other exception an error trap catches: an AppError with its number and description, memory or
+// a thread that could not be had by its cause (platform::shortageOf), anything else as number 0 with
+// its message.
 void Report_Error(const QString& procedure, const std::exception& error);
 
 } // namespace File_IO

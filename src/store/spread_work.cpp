@@ -1,5 +1,7 @@
 #include "store/spread_work.h"
 
+#include "platform/helper_threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -15,8 +17,13 @@ void Spread_Work(std::size_t count, std::size_t threads, const std::function<voi
             work(i);
     };
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
+    helpers.reserve(threads);
+    // Whatever threads the system gives: the ones it refuses leave their share to the others.
+    for (std::size_t t = 1; t < threads; ++t) {
+        std::optional<std::thread> helper = platform::tryStartThread(run);
+        if (!helper) break;
+        helpers.push_back(std::move(*helper));
+    }
     run();
     for (std::thread& h : helpers)
         h.join();

@@ -2,6 +2,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "support/program_folder_fixture.h"
+#include "support/thread_refusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,4 +247,37 @@ TEST_F(FileFolderTest, ABatchReplacesEveryFileCountsEachAndLetsGoOfThePreviousFi
     // The previous contents go after the replace, and with them the last temporary names.
     waitForReplacedFilesGone();
     EXPECT_TRUE(QDir(folder).entryList({"*.tmp"}, QDir::Files).isEmpty());
+}
+
+// A batch large enough to share its work out over threads, in a process that starts none (a task
+// limit reached): every file is replaced all the same, and the previous contents are gone when the
+// commit returns, removed on the way (in a child process: a fault ends it, not the suite).
+TEST_F(FileFolderTest, ABatchWithoutThreadsReplacesEveryFileAndRemovesThePreviousOnTheWay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!Threads_Can_Be_Refused()) GTEST_SKIP() << "threads cannot be refused to a process here";
+    const QString folder = path("Players");
+    QDir().mkpath(folder);
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_TRUE(
+            writeTextLines(folder + QStringLiteral("/P%1.stats").arg(i), {QStringLiteral("old %1").arg(i)}));
+    EXPECT_EXIT(
+        {
+            if (!Refuse_New_Threads()) ::_exit(2);
+            const qsizetype filesBefore = QDir(folder).entryList(QDir::Files).size();
+            Replace_Batch batch(folder);
+            for (int i = 0; i < kFiles; ++i) {
+                const QString temp = folder + QStringLiteral("/P%1.tmp").arg(i);
+                if (!writeTextLines(temp, {QStringLiteral("new %1").arg(i)})) ::_exit(3);
+                batch.add(temp, folder + QStringLiteral("/P%1.stats").arg(i));
+            }
+            const std::vector<int> errors = batch.commit();
+            for (int i = 0; i < kFiles; ++i)
+                if (errors[std::size_t(i)] != 0 ||
+                    readTextLines(folder + QStringLiteral("/P%1.stats").arg(i)).value_or(QStringList{}) !=
+                        QStringList{QStringLiteral("new %1").arg(i)})
+                    ::_exit(4);
+            ::_exit(QDir(folder).entryList(QDir::Files).size() == filesBefore ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

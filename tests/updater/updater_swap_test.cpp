@@ -1,5 +1,6 @@
 // The Updater's file work on a temporary folder with fake program files.
 #include "online/updater_swap.h"
+#include "support/fifo_watch.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -475,6 +476,65 @@ TEST_F(UpdaterSwapTest, UnwritableFolderStopsAtTheBackupWithNothingChanged) {
     EXPECT_TRUE(contains(failure->Body, "A backup of Vantorel could not be made")) << failure->Body;
     EXPECT_TRUE(contains(failure->Body, "Error 13: Permission denied")) << failure->Body;
     EXPECT_EQ(read(paths.Program_File), kOld);
+}
+
+// What is not a regular file (a FIFO, a device, a link to one) is never waited on or read: in the
+// place of the installed program it stops the update at the backup, saying why, with nothing
+// changed. The watch ends an open that waits on a FIFO, so that a fault fails here instead of hanging.
+TEST_F(UpdaterSwapTest, AProgramFileThatIsNoRegularFileStopsTheBackupWithNothingChanged) {
+    // The watched FIFO lies outside the folder; the program's place holds it as a second name (a
+    // FIFO of its own) or as a link to it.
+    const fs::path fifo = fs::path(dir.path().toStdString() + "-fifo");
+    struct Case {
+        const char* name;
+        fs::path leadsTo; // the link's target; empty: the FIFO itself in the program's place
+    };
+    const Case cases[] = {
+        {"a FIFO", {}},
+        {"a link to a FIFO", fifo},
+        {"a link to /dev/null", "/dev/null"},
+        {"a link to /dev/zero", "/dev/zero"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fs::remove(paths.Program_File);
+        fs::remove(fifo);
+        FifoWatch watch(QString::fromStdString(fifo.string()));
+        ASSERT_TRUE(watch.made()) << c.name;
+        const bool viaLink = !c.leadsTo.empty();
+        if (viaLink) fs::create_symlink(c.leadsTo, paths.Program_File);
+        else fs::create_hard_link(fifo, paths.Program_File);
+        const auto failure = run();
+        ASSERT_TRUE(failure) << c.name << ": the update went on";
+        EXPECT_EQ(failure->Title, "Update Failed") << c.name;
+        EXPECT_EQ(failure->Body,
+                  "A backup of Vantorel could not be made,\r\nso the update was not installed.\r\n\r\n"
+                  "Vantorel was not changed.\r\n\r\nVantorel is not a regular file.")
+            << c.name;
+        EXPECT_EQ(listing(folder), (std::vector<std::string>{"Vantorel", "Vantorel.New"}))
+            << c.name << ": no backup and no temporary file";
+        EXPECT_EQ(read(paths.New_File), kNew) << c.name;
+        EXPECT_EQ(fs::is_symlink(paths.Program_File), viaLink) << c.name;
+    }
+    fs::remove(fifo);
+}
+
+// The same for each file check on its own, whichever file a FIFO stands for (a download swapped
+// for one after it was looked at): refused, never the same as an empty file, never copied.
+TEST_F(UpdaterSwapTest, AFifoIsNeitherAProgramFileNorTheSameAsAnEmptyFileNorCopied) {
+    const fs::path fifo = folder / "fifo";
+    const fs::path empty = folder / "empty";
+    write(empty, "");
+    FifoWatch watch(QString::fromStdString(fifo.string()));
+    ASSERT_TRUE(watch.made());
+    EXPECT_FALSE(Is_Program_File(fifo));
+    EXPECT_FALSE(Same_Content(fifo, empty));
+    EXPECT_FALSE(Same_Content(empty, fifo));
+    EXPECT_TRUE(Same_Content(empty, empty)) << "two empty regular files are the same";
+    std::string error;
+    EXPECT_FALSE(Copy_File_Checked(fifo, paths.Backup_File, error));
+    EXPECT_EQ(error, "fifo is not a regular file.");
+    EXPECT_FALSE(fs::exists(paths.Backup_File));
 }
 
 // A real running copy of a program: the fake Vantorel is a copy of sleep, started from the folder.

@@ -2,6 +2,7 @@
 
 #include "board/board_pictures.h"
 #include "platform/do_events.h"
+#include "platform/helper_threads.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
@@ -145,7 +146,8 @@ void frmStart::Begin_Background_Decode() {
     // The shipped picture is stored without compression (2 MB instead of 0.4 MB): it decodes in
     // about half the time, and it is on the way to the first paint.
     const QString picture = platform::programPath(QStringLiteral("Images/StartBackground.png"));
-    decoding = std::async(std::launch::async, [picture] {
+    // Without a thread to spare, it is decoded where the screen first needs it.
+    decoding = platform::runBeside([picture] {
         const QImage image = platform::readPicture(picture);
         // Made at the screen's size on the display here, off the program's way.
         return platform::ui::scaledPicture(image.convertToFormat(
