@@ -5,9 +5,11 @@
 // For comparison, a repaint of the whole screen: BM_WholeScreenRepaint/<game> for each game screen
 // of the Games menu as it opens (settings panel shown, in a program folder as start-up leaves it),
 // beside BM_PictureRepaint, a window of the same size that paints one picture over its whole area.
-// On a real display (e.g. DISPLAY=:N under Xvfb with a window manager, QT_QPA_PLATFORM unset or xcb)
-// each window is shown and mapped before it is timed, and a repaint includes handing the pixels
-// to the display; without one the rows run on the offscreen platform.
+// With DISPLAY set (e.g. DISPLAY=:N under Xvfb with a window manager) the rows run on that display
+// (the xcb platform, unless QT_QPA_PLATFORM names another): each window is shown and mapped before
+// it is timed, and a repaint includes handing the pixels to the display. Without DISPLAY, or with
+// QT_QPA_PLATFORM=offscreen, they run on the offscreen platform. The platform and display used are
+// printed first.
 #include "board/dartboard.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_screen.h"
@@ -236,8 +238,13 @@ int main(int argc, char** argv) {
     game_list::Install();
     Menus::Install_Board_Popups();
     g_standardMessages = qInstallMessageHandler(Quiet_Platform_Notes);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
+    QString where = QStringLiteral("the ") + QGuiApplication::platformName() + QStringLiteral(" platform");
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        where += QStringLiteral(", DISPLAY=") + qEnvironmentVariable("DISPLAY");
+    std::fprintf(stderr, "bench_hover: on %s\n", qPrintable(where));
     platform::ui::fitToDisplay();
     platform::ui::applyDisplayStyle();
     platform::ui::applyApplicationFont();

@@ -49,6 +49,7 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -141,7 +142,8 @@ class Program_Application : public QApplication {
 };
 
 int Run_With_Application(const platform::Program_Lock& folderLock, long openFiles,
-                         std::future<void>& fontConfiguration);
+                         std::future<void>& fontConfiguration,
+                         std::future<std::vector<platform::Folder_Use>>& cleanUp);
 
 } // namespace
 
@@ -157,12 +159,17 @@ int main(int argc, char** argv) {
     const platform::Program_Lock folderLock = platform::Program_Lock::Take(
         QFile::encodeName(platform::appPath()).toStdString(), platform::kProgramLockWait);
     // A copy stopped in mid-save leaves its temporary file behind; with the folder ours, no other
-    // writer's is there, and the leftovers go.
-    if (folderLock.state() == platform::Program_Lock::State::Held) {
-        const QString folder = platform::appPath();
-        for (const char* sub : {"", "/Data", "/Players", "/Saves", "/Avatars"})
-            platform::removeLeftoverTempFiles(folder + QLatin1String(sub));
-    }
+    // writer's is there, and the leftovers go: those of each sub-folder that no other install uses
+    // through a link, each then held in use until the program ends. On a helper thread while the
+    // application connects to the display; nothing is written before it is done (see below). The
+    // players' files are only read meanwhile, and never a name the clean-up takes.
+    std::future<std::vector<platform::Folder_Use>> cleanUp;
+    if (folderLock.state() == platform::Program_Lock::State::Held)
+        cleanUp = platform::runBeside([folder = platform::appPath()] {
+            return platform::removeLeftoversAtStart(
+                folder, {QStringLiteral("Data"), QStringLiteral("Players"), QStringLiteral("Saves"),
+                         QStringLiteral("Avatars")});
+        });
     // The players' files are looked at on helper threads while the application connects to the
     // display and sets itself up; the start-up merge then finds that done.
     if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded) {
@@ -178,7 +185,7 @@ int main(int argc, char** argv) {
     std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
     Program_Application app(argc, argv);
     try {
-        return Run_With_Application(folderLock, openFiles, fontConfiguration);
+        return Run_With_Application(folderLock, openFiles, fontConfiguration, cleanUp);
     } catch (const std::exception& e) {
         // Memory or a thread that could not be had, where nothing else caught it.
         const std::optional<platform::Shortage> shortage = platform::shortageOf(e);
@@ -191,7 +198,12 @@ int main(int argc, char** argv) {
 namespace {
 
 int Run_With_Application(const platform::Program_Lock& folderLock, long openFiles,
-                         std::future<void>& fontConfiguration) {
+                         std::future<void>& fontConfiguration,
+                         std::future<std::vector<platform::Folder_Use>>& cleanUp) {
+    // The clean-up is done before anything reads a data file to write it back, a save or the
+    // start-up merge writes a temporary file, or the window is made.
+    const std::vector<platform::Folder_Use> folderUses =
+        cleanUp.valid() ? cleanUp.get() : std::vector<platform::Folder_Use>();
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The layout is drawn at the size of the display it is shown on; the start screen's picture,
     // read from here on, is made at that size.

@@ -4,8 +4,12 @@
 // locked as well. The lock lasts while its holder lives: the system lets go of it when the process
 // ends, however it ends, so a crash leaves no stale lock behind. Programs this one starts do not
 // inherit it.
+#include <QString>
+#include <QStringList>
+
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -41,5 +45,52 @@ class Program_Lock {
     State state_ = State::Not_Locked;
     int error_ = 0;
 };
+
+// A sub-folder of the program folder that the program writes into (Data, Players, ...). Another
+// install may share it through a link, and then the program folder's lock does not cover it: each
+// install holds only its own. So every running copy holds each such folder in use (a shared lock
+// on the folder itself, where a link leads as well) while it runs, and has a folder to itself (an
+// exclusive lock) only while no other copy uses it. As with Program_Lock, the system lets go when
+// the process ends, and programs this one starts do not inherit it.
+class Folder_Use {
+  public:
+    enum class State {
+        Alone,    // no other copy uses the folder: this one has it to itself
+        Shared,   // held in use, maybe beside other copies
+        Not_Held, // the folder cannot be opened or locked
+    };
+
+    // Takes the folder to itself when no other copy uses it, else in use beside the others; a copy
+    // that has it to itself is waited for up to wait.
+    static Folder_Use Take(const std::string& folder, std::chrono::milliseconds wait);
+
+    Folder_Use(Folder_Use&& other) noexcept;
+    Folder_Use& operator=(Folder_Use&& other) noexcept;
+    Folder_Use(const Folder_Use&) = delete;
+    Folder_Use& operator=(const Folder_Use&) = delete;
+    ~Folder_Use();
+
+    State state() const { return state_; }
+    // From having the folder to itself to using it beside others, who may then take it in use
+    // too; waits as Take does.
+    void Share(std::chrono::milliseconds wait);
+
+  private:
+    Folder_Use(int fd, State state) : fd_(fd), state_(state) {}
+
+    int fd_ = -1;
+    State state_ = State::Not_Held;
+};
+
+// How long a copy waits for another one that has a folder to itself: that one is removing its
+// leftovers there, which takes a directory read.
+inline constexpr std::chrono::milliseconds kFolderUseWait{1000};
+
+// The start-up clean-up of a copy that holds the program folder's lock: the leftover temporary
+// files of the program folder itself and of each of the sub-folders named that no other copy uses
+// (removeLeftoverTempFiles), each sub-folder then held in use for as long as the answer is kept,
+// so that another copy's clean-up leaves it alone meanwhile. *removed counts the files that went.
+std::vector<Folder_Use> removeLeftoversAtStart(const QString& programFolder, const QStringList& subFolders,
+                                              int* removed = nullptr);
 
 } // namespace platform

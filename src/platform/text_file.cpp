@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -16,8 +15,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <mutex>
 #include <thread>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -499,15 +501,57 @@ QString tempPathFor(const QString& targetPath) {
 
 namespace {
 
-int removeLeftoverFilesIn(const QString& folder) {
-    // A stem, "." and thirteen token characters, then ".tmp": the names tempPathFor draws.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.[0-9a-z]{13}\\.tmp$"));
-    int removed = 0;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& entry : entries) {
-        if (!leftover.match(entry.fileName()).hasMatch()) continue;
-        if (::unlink(QFile::encodeName(entry.filePath()).constData()) == 0) ++removed;
+// Whether every character is one that drawnToken draws (0-9, a-z), thirteen of them.
+bool isDrawnToken(std::string_view text) {
+    return text.size() == 13 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// A stem, "." and a drawn token, then ".tmp": the names tempPathFor draws.
+bool isTempFileName(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 1 + 1 + 13 + kEnd.size() || !name.ends_with(kEnd)) return false;
+    const std::string_view withoutEnd = name.substr(0, name.size() - kEnd.size());
+    return withoutEnd[withoutEnd.size() - 14] == '.' && isDrawnToken(withoutEnd.substr(withoutEnd.size() - 13));
+}
+
+// ".tmp-" and a drawn token: the sub-folders makeTempFolder makes.
+bool isTempFolderName(std::string_view name) {
+    return name.starts_with(".tmp-") && isDrawnToken(name.substr(5));
+}
+
+// Removes the leftovers of the open folder (the descriptor is closed here), with the temporary
+// sub-folders and the leftovers in them when asked. One read of the folder: the names are looked
+// at first, and nothing is asked of the file system about any other entry. Answers how many
+// files went.
+int removeLeftoversIn(int folderFd, bool withSubFolders) {
+    DIR* folder = ::fdopendir(folderFd);
+    if (!folder) {
+        ::close(folderFd);
+        return 0;
     }
+    int removed = 0;
+    std::vector<std::string> subFolders;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name(entry->d_name);
+        if (isTempFileName(name)) {
+            // A folder of such a name is no file of ours: the removal refuses it.
+            if (entry->d_type != DT_DIR && ::unlinkat(folderFd, entry->d_name, 0) == 0) ++removed;
+        } else if (withSubFolders && isTempFolderName(name) &&
+                   (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
+            subFolders.emplace_back(name);
+        }
+    }
+    for (const std::string& name : subFolders) {
+        // A link of such a name is no folder of ours and is not followed; it stays.
+        const int sub = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0) continue;
+        removed += removeLeftoversIn(sub, false);
+        // One that holds anything else stays.
+        ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR);
+    }
+    ::closedir(folder);
     return removed;
 }
 
@@ -523,17 +567,8 @@ QString makeTempFolder(const QString& folder) {
 }
 
 int removeLeftoverTempFiles(const QString& folder) {
-    int removed = removeLeftoverFilesIn(folder);
-    // The sub-folders makeTempFolder makes, with the leftovers in them; one that holds anything
-    // else stays. A link of such a name is no folder of ours and stays too.
-    static const QRegularExpression tempFolder(QStringLiteral("^\\.tmp-[0-9a-z]{13}$"));
-    const QFileInfoList folders = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : folders) {
-        if (entry.isSymLink() || !tempFolder.match(entry.fileName()).hasMatch()) continue;
-        removed += removeLeftoverFilesIn(entry.filePath());
-        ::rmdir(QFile::encodeName(entry.filePath()).constData());
-    }
-    return removed;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? 0 : removeLeftoversIn(fd, true);
 }
 
 QString writeTempFile(const QString& targetPath, const QByteArray& bytes, int* error) {

@@ -83,8 +83,9 @@ bool writeTextLines(const QString& path, const QStringList& lines, int* error = 
 QString tempPathFor(const QString& targetPath);
 
 // Removes from the folder (not below it) the temporary files that writers of tempPathFor's names
-// left behind when they were stopped in mid-write. Only for a caller that holds the program
-// folder's lock, so that no other writer is at work there. Answers how many went.
+// left behind when they were stopped in mid-write. Only for a caller that has the folder to itself
+// (the program folder's lock, a Folder_Use alone), so that no other writer is at work there. One
+// read of the folder, the names alone looked at. Answers how many went.
 int removeLeftoverTempFiles(const QString& folder);
 
 // Makes a new, empty sub-folder of the folder for temporary files (".tmp-" and a drawn token) and

@@ -1,7 +1,12 @@
 // The lock of a program folder: one holder at a time, let go when the holder goes (also when it is
-// killed), never handed to a program the holder starts.
+// killed), never handed to a program the holder starts. The data folders that installs may share
+// through links: held in use by each running copy, cleaned up only by a copy that has one to itself.
 #include "platform/program_lock.h"
+#include "platform/text_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@
 
 extern char** environ;
 
+using platform::Folder_Use;
 using platform::Program_Lock;
 using State = Program_Lock::State;
 using namespace std::chrono_literals;
@@ -109,6 +115,76 @@ TEST_F(ProgramLockTest, AFolderThatCannotBeOpenedIsNotLocked) {
     const Program_Lock lock = Program_Lock::Take(dir.path().toStdString() + "/absent", 0ms);
     EXPECT_EQ(lock.state(), State::Not_Locked);
     EXPECT_EQ(lock.error(), ENOENT);
+}
+
+TEST_F(ProgramLockTest, AFolderInUseIsHadToItselfByNoOneUntilAllItsUsersGo) {
+    const std::string folder = dir.path().toStdString();
+    auto first = std::make_unique<Folder_Use>(Folder_Use::Take(folder, 0ms));
+    ASSERT_EQ(first->state(), Folder_Use::State::Alone);
+    EXPECT_EQ(Folder_Use::Take(folder, 0ms).state(), Folder_Use::State::Not_Held)
+        << "not even in use beside one that has it to itself";
+    // One that has the folder to itself is waited for until it shares it.
+    std::thread sharing([&] {
+        std::this_thread::sleep_for(100ms);
+        first->Share(0ms);
+    });
+    auto second = std::make_unique<Folder_Use>(Folder_Use::Take(folder, 10s));
+    sharing.join();
+    EXPECT_EQ(first->state(), Folder_Use::State::Shared);
+    EXPECT_EQ(second->state(), Folder_Use::State::Shared);
+    first.reset();
+    EXPECT_EQ(Folder_Use::Take(folder, 0ms).state(), Folder_Use::State::Shared) << "the second uses it";
+    second.reset();
+    EXPECT_EQ(Folder_Use::Take(folder, 0ms).state(), Folder_Use::State::Alone);
+    EXPECT_EQ(Folder_Use::Take(folder + "/absent", 0ms).state(), Folder_Use::State::Not_Held);
+}
+
+// Two installs, the second sharing the first one's Data and Players through links; each has its
+// own Saves. A running copy writes temporary files into the shared folders while the other
+// install starts.
+TEST_F(ProgramLockTest, AStartLeavesTheTemporaryFilesOfAnotherInstallThatSharesAFolder) {
+    const QString first = dir.path() + "/first", second = dir.path() + "/second";
+    for (const QString& folder : {first + "/Data", first + "/Players", first + "/Saves", second + "/Saves"})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(first + "/Data", second + "/Data"));
+    ASSERT_TRUE(QFile::link(first + "/Players", second + "/Players"));
+    const QStringList subFolders{"Data", "Players", "Saves"};
+    auto leftover = [](const QString& target) {
+        const QString temp = platform::tempPathFor(target);
+        EXPECT_TRUE(platform::writeTextLines(temp, {"half a file"})) << temp.toStdString();
+        return temp;
+    };
+    struct Case {
+        const char* running;
+        QString runningFolder, startingFolder;
+    };
+    const Case cases[] = {{"the first install runs", first, second}, {"the second install runs", second, first}};
+    for (const Case& c : cases) {
+        auto running = std::make_unique<std::vector<Folder_Use>>(
+            platform::removeLeftoversAtStart(c.runningFolder, subFolders));
+        EXPECT_EQ(running->size(), 3u) << c.running;
+        const QStringList atWork{leftover(c.runningFolder + "/Data/Settings.txt"),
+                                 leftover(c.runningFolder + "/Players/Ann.stats")};
+        const QStringList ownLeftovers{leftover(c.startingFolder + "/Records.txt"),
+                                       leftover(c.startingFolder + "/Saves/Game.sav")};
+        const QString runnersOwn = leftover(c.runningFolder + "/Saves/Game.sav");
+
+        int removed = -1;
+        platform::removeLeftoversAtStart(c.startingFolder, subFolders, &removed);
+        EXPECT_EQ(removed, 2) << c.running;
+        for (const QString& temp : atWork + QStringList{runnersOwn})
+            EXPECT_TRUE(QFileInfo::exists(temp)) << c.running << ": " << temp.toStdString();
+        for (const QString& temp : ownLeftovers)
+            EXPECT_FALSE(QFileInfo::exists(temp)) << c.running << ": " << temp.toStdString();
+
+        // The running copy stopped in mid-write: the other install's next start removes what it
+        // left in the shared folders.
+        running.reset();
+        platform::removeLeftoversAtStart(c.startingFolder, subFolders, &removed);
+        EXPECT_EQ(removed, 2) << c.running;
+        for (const QString& temp : atWork) EXPECT_FALSE(QFileInfo::exists(temp)) << c.running << ": " << temp.toStdString();
+        EXPECT_TRUE(QFile::remove(runnersOwn)) << c.running;
+    }
 }
 
 } // namespace
