@@ -292,7 +292,7 @@ int Stop_Error_Of(const std::exception& e) {
 }
 
 // The one message, after the first file's own, for a start-up merge that stopped because the program
-// folder cannot be written to: kept says which files were left as they are.
+// folder cannot be written to or its disk is full (error): kept says which files were left as they are.
 void Report_Merge_Stopped(const QString& procedure, int error, const QString& kept) {
     const bool full = error == ENOSPC || error == EDQUOT;
     const QString why = error == ENOSPC   ? QStringLiteral("the disk of the program folder is full")
