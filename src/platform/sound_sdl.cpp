@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 
 #include "platform/program_folder.h"
+#include "platform/sound_size.h"
 #include "platform/text_file.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <type_traits>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -56,6 +58,9 @@ struct Sdl_Api {
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&Mix_PlayChannel) PlayChannel = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    // Only in newer libraries; without it a sound's length is told from WAV files' headers alone.
+    decltype(&Mix_MusicDuration) MusicDuration = nullptr;
 };
 
 // The functions from the libraries, loaded now (SDL comes along with SDL_mixer); nothing when they or
@@ -89,7 +94,9 @@ std::optional<Sdl_Api> Load_Sdl() {
     bind(a.FreeChunk, "Mix_FreeChunk");
     bind(a.PlayChannel, "Mix_PlayChannel");
     bind(a.HaltChannel, "Mix_HaltChannel");
+    bind(a.QuerySpec, "Mix_QuerySpec");
     if (!found) return std::nullopt;
+    a.MusicDuration = reinterpret_cast<decltype(a.MusicDuration)>(::dlsym(mixer, "Mix_MusicDuration"));
     return a;
 }
 
@@ -114,6 +121,48 @@ SDL_RWops* openSound(const QString& file) {
     SDL_RWops* rw = sdl()->RWFromFP(stream, SDL_TRUE);
     if (!rw) std::fclose(stream);
     return rw;
+}
+
+// The format the open mixer plays.
+Mixer_Format mixerFormat() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!sdl()->QuerySpec(&rate, &format, &channels)) return {};
+    return {rate, channels, int(SDL_AUDIO_BITSIZE(format) / 8)};
+}
+
+Mix_MusicType musicTypeOf(const QString& file);
+
+// The size of the file's sound once decoded for the mixer, as far as it can be told without
+// decoding it: from a WAV file's header, or from the length the mixer's streaming reader finds
+// (which reads only what it needs to tell, not the whole sound).
+std::optional<qint64> decodedBytesOf(const QString& file, QByteArrayView head, qint64 fileBytes) {
+    const Mixer_Format mixer = mixerFormat();
+    if (const std::optional<qint64> bytes = wavDecodedBytes(head, fileBytes, mixer)) return bytes;
+    if (!sdl()->MusicDuration) return std::nullopt;
+    SDL_RWops* stream = openSound(file);
+    if (!stream) return std::nullopt;
+    Mix_Music* music = sdl()->LoadMUSType_RW(stream, musicTypeOf(file), 1);
+    if (!music) return std::nullopt;
+    const double seconds = sdl()->MusicDuration(music);
+    sdl()->FreeMusic(music);
+    if (!(seconds > 0) || seconds > 1e7) return std::nullopt;
+    return qint64(seconds * mixer.rate + 1) * mixer.channels * mixer.sampleBytes;
+}
+
+// Whether the file may be decoded whole: its sound, once decoded, stays within
+// kMaxDecodedSoundBytes (see sound_size.h). False too for a file that cannot be read.
+bool mayDecodeWhole(const QString& file) {
+    const int fd = openDataFile(file, kMaxSoundFileBytes);
+    if (fd < 0) return false;
+    struct stat st {};
+    QByteArray head(64 << 10, Qt::Uninitialized);
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0) got = ::pread(fd, head.data(), std::size_t(head.size()), 0);
+    ::close(fd);
+    if (got < 0) return false;
+    head.truncate(qsizetype(got));
+    return fitsDecoded(decodedBytesOf(file, head, qint64(st.st_size)), qint64(st.st_size));
 }
 
 // The kind of music a file holds, as its extension names it; the mixer looks at the data itself when
@@ -309,6 +358,8 @@ class SdlSound final : public Sound {
             }
             break;
         }
+        // Decoded whole only when that stays within bounds: the file's size alone bounds nothing.
+        if (!mayDecodeWhole(file)) return nullptr;
         SDL_RWops* stream = openSound(file);
         if (!stream) return nullptr;
         Mix_Chunk* chunk = sdl()->LoadWAV_RW(stream, 1);

@@ -277,11 +277,39 @@ void Report_Out_Of_Handles(const QString& procedure) {
                        "merged at the next start)"));
 }
 
+// True for a file that could not be saved for a cause that every further file would meet alike:
+// the program folder cannot be written to (a read-only disk, no permission) or its disk is full.
+bool Is_Folder_Unwritable(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
+}
+
+// The system error of a failure to save a file that stops the start-up merge (see above), or 0.
+int Stop_Error_Of(const std::exception& e) {
+    const auto* error = dynamic_cast<const AppError*>(&e);
+    return error && error->number == kReplaceFileError && Is_Folder_Unwritable(error->system_error)
+               ? error->system_error
+               : 0;
+}
+
+// The one message, after the first file's own, for a start-up merge that stopped because the program
+// folder cannot be written to or its disk is full (error): kept says which files were left as they are.
+void Report_Merge_Stopped(const QString& procedure, int error, const QString& kept) {
+    const bool full = error == ENOSPC || error == EDQUOT;
+    const QString why = error == ENOSPC   ? QStringLiteral("the disk of the program folder is full")
+                        : error == EDQUOT ? QStringLiteral("the disk quota of the program folder is used up")
+                                          : QStringLiteral("the program folder cannot be written to");
+    Report_Error(procedure, full ? 61 : 70,
+                 QStringLiteral("%1 (%2, so the start-up merge stopped; %3 kept unchanged, for a later start "
+                                "that can write there)")
+                     .arg(full ? QStringLiteral("Disk full") : QStringLiteral("Permission denied"), why, kept));
+}
+
 // The whole merge of one file, for files the quick check cannot pass. An error is reported under
 // the file's name, but for running out of file handles when outOfHandles is given: that is only
-// marked there, for the caller to tell once.
+// marked there, for the caller to tell once. When stopError is given, a failure to save that every
+// further file would meet (Stop_Error_Of) is reported and its system error set there.
 bool Full_Merge(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-                int keptFields, bool* outOfHandles = nullptr) {
+                int keptFields, bool* outOfHandles = nullptr, int* stopError = nullptr) {
     try {
         if (!File_Exists(templatePath)) return false;
         if (!File_Exists(userPath)) {
@@ -296,10 +324,12 @@ bool Full_Merge(const QString& userPath, const QString& templatePath, QChar sepa
         Write_Whole_File(userPath, merger.output(), QStringLiteral("Merge_Defaults"));
         return true;
     } catch (const std::exception& e) {
-        if (outOfHandles && Is_Out_Of_Handles(e))
+        if (outOfHandles && Is_Out_Of_Handles(e)) {
             *outOfHandles = true;
-        else
+        } else {
             Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(userPath)), e);
+            if (stopError) *stopError = Stop_Error_Of(e);
+        }
     }
     return false;
 }
@@ -315,11 +345,11 @@ bool Passes_Quick_Check(const Merge_Quick_Check& quick, const QString& exactPath
 
 namespace {
 bool Merge_One(const QString& userPath, const QString& templatePath, QChar separator, int keyFields,
-               int keptFields, bool* outOfHandles) {
+               int keptFields, bool* outOfHandles, int* stopError = nullptr) {
     const Merge_Quick_Check quick(Read_File_Bytes(platform::resolvePath(templatePath)), separator, keyFields,
                                   keptFields);
     if (Passes_Quick_Check(quick, platform::resolvePath(userPath))) return false;
-    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields, outOfHandles);
+    return Full_Merge(userPath, templatePath, separator, keyFields, keptFields, outOfHandles, stopError);
 }
 } // namespace
 
@@ -343,11 +373,17 @@ void Merge_All_Defaults(const Merge_Progress& progress) {
     };
     for (const DataFile& f : files) {
         bool outOfHandles = false;
+        int stopError = 0;
         Merge_One(platform::programPath(QLatin1String(f.file)), platform::programPath(QLatin1String(f.templ)),
-                  QLatin1Char(f.separator), 1, 0, &outOfHandles);
+                  QLatin1Char(f.separator), 1, 0, &outOfHandles, &stopError);
+        // Every further file would fail alike: one message, and the start goes on unmerged.
         if (outOfHandles) {
-            // Every further file would fail alike: one message, and the start goes on unmerged.
             Report_Out_Of_Handles(QStringLiteral("Merge_All_Defaults in File_IO"));
+            return;
+        }
+        if (stopError) {
+            Report_Merge_Stopped(QStringLiteral("Merge_All_Defaults in File_IO"), stopError,
+                                 QStringLiteral("the data files and the players' files not merged yet were"));
             return;
         }
     }
@@ -534,7 +570,7 @@ class Player_Merge_Run {
 
     // Files are merged in the order added; index is the file's place in the list.
     void Add(std::size_t index, const QString& name) {
-        files_.push_back({index, where_.folder + name, {}, false, false, false, nullptr});
+        files_.push_back({index, where_.folder + name, {}, false, false, false, false, nullptr});
     }
     std::size_t Size() const { return files_.size(); }
 
@@ -550,11 +586,13 @@ class Player_Merge_Run {
     // Merges the files that go together to their temporary files (on any thread, many files at
     // once); done counts two steps for each file, one when its temporary file is written and one when
     // it has replaced the file (a file that needs no change, or fails, takes both at once). Once no
-    // more files can be opened (outOfHandles), the files not begun yet are left as they are; what was
-    // written whole still replaces its file.
+    // more files can be opened (outOfHandles), or a file could not be saved for a cause every
+    // further one would meet (stopError: its system error, see Stop_Error_Of), the files not begun
+    // yet are left as they are; what was written whole still replaces its file.
     // tempFolders: where the temporary files go, file by file in turn (beside their files when
     // there are none).
-    void Write(std::atomic<int>& done, std::atomic<bool>& outOfHandles, const QStringList& tempFolders) {
+    void Write(std::atomic<int>& done, std::atomic<bool>& outOfHandles, std::atomic<int>& stopError,
+               const QStringList& tempFolders) {
         if (files_.empty() || !File_Exists(template_)) return;
         std::exception_ptr templateFailure;
         QStringList templateLines;
@@ -566,12 +604,12 @@ class Player_Merge_Run {
         }
         store::Spread_Work(files_.size(), Threads_For(files_.size()), [&](std::size_t i) {
             One& one = files_[i];
-            if (outOfHandles)
+            if (outOfHandles || stopError)
                 one.left = true;
             else if (templateFailure)
                 one.failure = templateFailure;
             else
-                Merge_To_Temp(one, templateLines, outOfHandles,
+                Merge_To_Temp(one, templateLines, outOfHandles, stopError,
                               tempFolders.isEmpty() ? QString() : tempFolders[qsizetype(i) % tempFolders.size()]);
             done += one.written ? 1 : 2;
         });
@@ -585,7 +623,8 @@ class Player_Merge_Run {
 
     // After the batch's commit: the outcome of each written file, read from the batch's errors
     // starting at next (the place of this run's first written file), which moves past this run's.
-    void Take_Errors(const std::vector<int>& errors, std::size_t& next, std::atomic<bool>& outOfHandles) {
+    void Take_Errors(const std::vector<int>& errors, std::size_t& next, std::atomic<bool>& outOfHandles,
+                     std::atomic<int>& stopError) {
         for (One& one : files_) {
             if (!one.written) continue;
             const int error = errors[next++];
@@ -596,13 +635,22 @@ class Player_Merge_Run {
                 one.failure =
                     std::make_exception_ptr(AppError(kReplaceFileError, QStringLiteral("Replace_File"),
                                                      platform::saveFailureText(one.file, error), error));
+                if (Is_Folder_Unwritable(error)) Mark_Stop(one, error, stopError);
             }
         }
     }
 
     // On the calling thread: the errors of the files, each under its file's name in the order the
-    // files were added.
-    void Finish();
+    // files were added, up to and with the first that stops the merge (stopped, which is set then;
+    // those after it are left as they are, as the files not begun).
+    void Finish(bool& stopped) const;
+
+    // After Run: how many files that needed a merge are left as they were.
+    std::size_t Not_Merged() const {
+        return std::size_t(std::count_if(files_.begin(), files_.end(), [](const One& one) {
+            return !one.unchanged && !(one.written && !one.failure && !one.left);
+        }));
+    }
 
   private:
     struct One {
@@ -611,13 +659,21 @@ class Player_Merge_Run {
         QString temp;
         bool unchanged = false; // the full merge changes nothing
         bool written = false;
-        bool left = false; // left as it was: no more files could be opened
+        bool left = false;  // left as it was: no more files could be opened, or the merge stopped
+        bool stops = false; // its failure stops the merge (see Stop_Error_Of)
         std::exception_ptr failure;
     };
 
+    // The file's failure to save stops the merge: the first such cause is kept for its message.
+    static void Mark_Stop(One& one, int error, std::atomic<int>& stopError) {
+        one.stops = true;
+        int none = 0;
+        stopError.compare_exchange_strong(none, error);
+    }
+
     // Any thread: the merge of one file, written to its temporary file when it changes.
     void Merge_To_Temp(One& one, const QStringList& templateLines, std::atomic<bool>& outOfHandles,
-                       const QString& tempFolder) const {
+                       std::atomic<int>& stopError, const QString& tempFolder) const {
         try {
             Merger merger(sep_, keyFields_, kept_);
             merger.loadUser(Read_Whole_File(one.file, QStringLiteral("Merge_Defaults")));
@@ -642,6 +698,7 @@ class Player_Merge_Run {
                 one.left = true;
             } else {
                 one.failure = std::current_exception();
+                if (const int error = Stop_Error_Of(e)) Mark_Stop(one, error, stopError);
             }
         }
     }
@@ -654,14 +711,15 @@ class Player_Merge_Run {
     std::vector<One> files_;
 };
 
-void Player_Merge_Run::Finish() {
+void Player_Merge_Run::Finish(bool& stopped) const {
     for (const One& one : files_) {
-        if (!one.failure) continue;
+        if (!one.failure || stopped) continue;
         try {
             std::rethrow_exception(one.failure);
         } catch (const std::exception& e) {
             Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
         }
+        stopped = one.stops;
     }
 }
 
@@ -726,6 +784,7 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         }
         std::atomic<int> done{0}; // two steps for each file: written, then in place
         std::atomic<bool> outOfHandles{false};
+        std::atomic<int> stopError{0}; // a file could not be saved for a cause every further one would meet
         // Both kinds are written first and then replace their files in one batch: every new file
         // is on the disk before the first replaces its file, and the disk is flushed once for all.
         const auto run = [&] {
@@ -743,14 +802,14 @@ void Merge_Player_Files(const Merge_Progress& progress) {
                 }
             // The folder changed with them, whatever else the merge does.
             if (!tempFolders.isEmpty()) replaced = true;
-            stats.Write(done, outOfHandles, tempFolders);
-            achievements.Write(done, outOfHandles, tempFolders);
+            stats.Write(done, outOfHandles, stopError, tempFolders);
+            achievements.Write(done, outOfHandles, stopError, tempFolders);
             stats.Add_To(batch);
             achievements.Add_To(batch);
             const std::vector<int> errors = batch.commit(&done);
             std::size_t next = 0;
-            stats.Take_Errors(errors, next, outOfHandles);
-            achievements.Take_Errors(errors, next, outOfHandles);
+            stats.Take_Errors(errors, next, outOfHandles, stopError);
+            achievements.Take_Errors(errors, next, outOfHandles, stopError);
         };
         if (!progress) {
             run();
@@ -762,10 +821,20 @@ void Merge_Player_Files(const Merge_Progress& progress) {
                 progress(done / 2, total);
             finished.get();
         }
-        stats.Finish();
-        achievements.Finish();
+        // The first file that could not be saved for a cause every further one would meet is told
+        // as any file's failure; then one message for the files left.
+        bool stopped = false;
+        stats.Finish(stopped);
+        achievements.Finish(stopped);
         if (progress) progress(total, total);
-        if (outOfHandles) Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+        if (stopError) {
+            const std::size_t left = stats.Not_Merged() + achievements.Not_Merged();
+            Report_Merge_Stopped(QStringLiteral("Merge_Player_Files in File_IO"), stopError,
+                                 left == 1 ? QStringLiteral("the 1 player file not merged yet was")
+                                           : QStringLiteral("the %1 player files not merged yet were").arg(left));
+        } else if (outOfHandles) {
+            Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+        }
         stats.Mark_Merged(merged, replaced);
         achievements.Mark_Merged(merged, replaced);
         Keep_Record(checks, merged, replaced);

@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 #include "platform/sound_recorder.h"
+#include "platform/sound_size.h"
 #include "support/fifo_watch.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,31 @@ void writeAiff(const QString& path, double seconds) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A PCM WAV file's bytes: its format, its data (silence, dataBytes long) and the data chunk's size
+// as its header states it; a chunk of other data may stand before the format.
+QByteArray pcmWav(int rate, int channels, int bits, qint64 dataBytes, quint32 statedDataBytes,
+                  bool chunkBeforeFormat = false) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVE", 4);
+    if (chunkBeforeFormat) {
+        out.writeRawData("LIST", 4);
+        out << quint32(3); // an odd size is padded to an even one
+        out.writeRawData("abc\0", 4);
+    }
+    const int block = channels * bits / 8;
+    out.writeRawData("fmt ", 4);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate) << quint32(rate * block)
+        << quint16(block) << quint16(bits);
+    out.writeRawData("data", 4);
+    out << statedDataBytes;
+    bytes.append(QByteArray(dataBytes, char(bits == 8 ? 0x80 : 0)));
+    return bytes;
 }
 
 // Runs the event loop until the condition holds or the time is up.
@@ -228,6 +254,62 @@ TEST_F(SdlSoundTest, ASoundThatIsNoRegularFileIsSilenceAndNothingWaitsOrReadsWit
     }
     waitFor([] { return false; }, 100);
     EXPECT_FALSE(called);
+}
+
+TEST(SoundSize, AWavFilesDecodedSizeIsToldFromItsHeader) {
+    const Mixer_Format mixer; // 44.1 kHz, stereo, 16 bits: 4 bytes a frame
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::optional<qint64> decoded;
+    };
+    const Case cases[] = {
+        {"the mixer's own format", pcmWav(44100, 2, 16, 4000, 4000), 4000},
+        {"8 bits, mono, 22.05 kHz: eight times the data", pcmWav(22050, 1, 8, 1000, 1000), 8000},
+        {"8 kHz: resampled, rounded up", pcmWav(8000, 1, 8, 3, 3), (3 * 44100 + 7999) / 8000 * 4},
+        {"a chunk of odd size before the format", pcmWav(22050, 1, 8, 1000, 1000, true), 8000},
+        {"a data chunk stated longer than the file", pcmWav(44100, 2, 16, 4000, 0xFFFFFFFF), 4000},
+        {"no WAV file", QByteArray("ID3\3\0\0\0\0\0\0").repeated(8), std::nullopt},
+        {"a header cut short before its data chunk", pcmWav(44100, 2, 16, 0, 0).first(30), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wavDecodedBytes(c.file, c.file.size(), mixer), c.decoded) << c.name;
+}
+
+TEST_F(SdlSoundTest, ASoundIsDecodedWholeOnlyWhileItsDecodedSizeIsBounded) {
+    // Small files that decode to more than the bound (8 kHz, 8 bits, mono grows 22 times) are not
+    // decoded whole: the quick sounds and the second channel refuse them, the main channel still
+    // plays them as it reads them. One just within the bound plays everywhere.
+    const qint64 framesAtBound = kMaxDecodedSoundBytes / 4 * 8000 / 44100;
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"a second past the bound", pcmWav(8000, 1, 8, framesAtBound + 8000, quint32(framesAtBound + 8000)), false},
+        {"a second within the bound", pcmWav(8000, 1, 8, framesAtBound - 8000, quint32(framesAtBound - 8000)), true},
+        {"within the bound, its data chunk stated as endless",
+         pcmWav(8000, 1, 8, framesAtBound - 8000, 0xFFFFFFFF), true},
+    };
+    for (const Case& c : cases) {
+        const QString path = file(QStringLiteral("sized.wav"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c.file) == c.file.size());
+        }
+        EXPECT_EQ(sound->playWav(path), c.decoded) << c.name;
+        sound->stopWav();
+        EXPECT_EQ(sound->play(path, {}, SoundChannel::Second), c.decoded) << c.name;
+        sound->stop(SoundChannel::Second);
+        EXPECT_TRUE(sound->play(path)) << c.name;
+        sound->stop();
+    }
+    // A format other than WAV is measured by the mixer's reader: an AIFF file past the bound.
+    writeAiff(file("long.aiff"), double(kMaxDecodedSoundBytes) / (44100 * 4) + 5);
+    EXPECT_FALSE(sound->playWav(file("long.aiff")));
+    EXPECT_TRUE(sound->play(file("long.aiff")));
+    sound->stop();
 }
 
 TEST(SoundRecorder, RecordsRequestsAndFinishesByHand) {

@@ -2,6 +2,7 @@
 #include "store_files_fixture.h"
 
 #include "games/x01/x01_settings.h"
+#include "platform/app_error.h"
 #include "platform/clock_source.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
@@ -336,14 +337,15 @@ TEST_F(MergeTest, StartUpMergeCreatesDataFilesAndMergesPlayers) {
 TEST_F(MergeTest, PlayerFilesMergeInListOrderAndSkipHiddenFilesAndFolders) {
     writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
     writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
-    // Three files that need a rewrite and cannot get one (their temporary files cannot be written):
+    // Three files that need a rewrite and cannot get one (their temporary files cannot be written,
+    // each for a fault of its own):
     // their errors come in the order of the list, statistics first, each kind by name without regard
     // to case.
     writeFile("Players/C.stats", {"'01|Games|Legs Played|1|"});
     writeFile("Players/b.stats", {"'01|Games|Legs Played|2|"});
     writeFile("Players/a.Achievements", {"01: True"});
     const auto previous =
-        platform::setWriteFault([](const QString& p) { return p.endsWith(".tmp") ? EACCES : 0; });
+        platform::setWriteFault([](const QString& p) { return p.endsWith(".tmp") ? EIO : 0; });
     // Neither a hidden file nor a folder is merged.
     writeFile("Players/.hidden.stats", {"'01|Games|Legs Played|3|"});
     QDir().mkpath(path("Players/Folder.Achievements"));
@@ -783,6 +785,107 @@ TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) 
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(readFile("Players/P299.stats"), merged);
     EXPECT_EQ(readFile("Players/P299.Achievements"), (QStringList{"01: False", "02: True"}));
+}
+
+TEST_F(MergeTest, AProgramFolderThatCannotBeWrittenStopsTheMergeAfterTheFirstFile) {
+    // 300 players written by an older version, all to be merged, in a folder that cannot be written
+    // to (read-only, no permission) or on a disk that is or becomes full: the first file that cannot
+    // be saved is told as any file's failure, then one message says the merge stopped and how many
+    // files were kept; every file is whole, no temporary file is left, and the next start that can
+    // write merges the rest.
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    constexpr int kPlayers = 300;
+    const QStringList oldStats{"'01|Games|Legs Played|7|"}, oldAchievements{"02: True"};
+    const QStringList mergedStats{"'01|Games|Legs Played|7|", "'01|Wins|Legs Won|0|"};
+    const QStringList mergedAchievements{"01: False", "02: True"};
+    const auto player = [](int i) { return QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0')); };
+    // The temporary files fail with the error from the (from+1)-th on.
+    const auto failing = [](int error, int from) {
+        auto writes = std::make_shared<std::atomic<int>>(0);
+        return platform::setWriteFault([=](const QString& p) {
+            return p.endsWith(".tmp") && ++*writes > from ? error : 0;
+        });
+    };
+    struct Case {
+        const char* name;
+        int error;
+        int from;          // temporary files written before the failures begin
+        bool settingsToo;  // Settings.txt needs a merge too: the whole start-up merge stops there
+        long number;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"read-only disk", EROFS, 0, false, 70, "the program folder cannot be written to"},
+        {"no permission", EACCES, 0, false, 70, "the program folder cannot be written to"},
+        {"full disk", ENOSPC, 0, false, 61, "the disk of the program folder is full"},
+        {"disk quota used up", EDQUOT, 0, false, 61, "the disk quota of the program folder is used up"},
+        {"disk full part-way", ENOSPC, 250, false, 61, "the disk of the program folder is full"},
+        {"read-only, a data file first", EROFS, 0, true, 70, "the program folder cannot be written to"},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < kPlayers; ++i) {
+            writeFile(player(i) + ".stats", oldStats);
+            writeFile(player(i) + ".Achievements", oldAchievements);
+        }
+        writeFile("Data/Settings.txt", c.settingsToo ? QStringList{"; old"} : readFile("Data/Settings.bak"));
+        const QByteArray settings = bytes("Data/Settings.txt");
+        errors.clear();
+        {
+            const auto previous = failing(c.error, c.from);
+            if (c.settingsToo)
+                File_IO::Merge_All_Defaults();
+            else
+                File_IO::Merge_Player_Files();
+            platform::setWriteFault(previous);
+        }
+        int left = 0;
+        for (int i = 0; i < kPlayers; ++i) {
+            const QStringList stats = readFile(player(i) + ".stats");
+            const QStringList achievements = readFile(player(i) + ".Achievements");
+            EXPECT_TRUE(stats == oldStats || stats == mergedStats) << c.name << ": player " << i;
+            EXPECT_TRUE(achievements == oldAchievements || achievements == mergedAchievements)
+                << c.name << ": player " << i;
+            left += (stats == oldStats) + (achievements == oldAchievements);
+        }
+        EXPECT_EQ(bytes("Data/Settings.txt"), settings) << c.name;
+        ASSERT_EQ(errors.size(), 2) << c.name << ": " << procedures().join(", ").toStdString();
+        EXPECT_EQ(errors[0].number, kReplaceFileError) << c.name;
+        EXPECT_TRUE(errors[0].procedure.startsWith("Merge_Defaults (")) << c.name;
+        const QString kept = c.settingsToo ? QStringLiteral("the data files and the players' files not merged yet were")
+                                           : QStringLiteral("the %1 player files not merged yet were").arg(left);
+        if (c.from == 0) {
+            EXPECT_EQ(errors[0].procedure, c.settingsToo ? QStringLiteral("Merge_Defaults (Settings.txt) in File_IO")
+                                                         : QStringLiteral("Merge_Defaults (P000.stats) in File_IO"))
+                << c.name;
+            EXPECT_EQ(left, 2 * kPlayers) << c.name;
+        } else {
+            EXPECT_GE(left, 2 * kPlayers - c.from) << c.name;
+            EXPECT_LT(left, 2 * kPlayers) << c.name;
+        }
+        EXPECT_EQ(errors[1].procedure,
+                  c.settingsToo ? QStringLiteral("Merge_All_Defaults in File_IO") : QStringLiteral("Merge_Player_Files in File_IO"))
+            << c.name;
+        EXPECT_EQ(errors[1].number, c.number) << c.name;
+        EXPECT_EQ(errors[1].description,
+                  QStringLiteral("%1 (%2, so the start-up merge stopped; %3 kept unchanged, for a later start that "
+                                 "can write there)")
+                      .arg(c.number == 61 ? "Disk full" : "Permission denied", c.cause, kept))
+            << c.name;
+        platform::waitForReplacedFilesGone();
+        EXPECT_EQ(QDir(path("Players")).entryList({"*.tmp", ".tmp-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList{})
+            << c.name;
+
+        // The next start with space merges the rest.
+        errors.clear();
+        File_IO::Merge_All_Defaults();
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+        for (int i = 0; i < kPlayers; i += 37) {
+            EXPECT_EQ(readFile(player(i) + ".stats"), mergedStats) << c.name << ": player " << i;
+            EXPECT_EQ(readFile(player(i) + ".Achievements"), mergedAchievements) << c.name << ": player " << i;
+        }
+    }
 }
 
 TEST(DataFileReading, RegularFilesUpToTheBoundAndNothingElse) {
