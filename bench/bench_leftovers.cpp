@@ -4,6 +4,8 @@
 //  - CleanUp: the clean-up itself.
 //  - PlainRead: the floor, the same folder read with opendir/readdir and every name looked at once.
 // The ratio CleanUp / PlainRead is printed at the end.
+#include "ratio_reporter.h"
+
 #include "platform/text_file.h"
 #include "support/program_folder_fixture.h"
 
@@ -13,9 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <cstddef>
 
 #include <dirent.h>
 
@@ -63,37 +63,13 @@ void BM_Leftovers_PlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_Leftovers_PlainRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The console table, plus the ratio of the clean-up to the plain read for each number of players.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                realMs_[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [players, times] : realMs_) {
-            const auto cleanUp = times.find("BM_Leftovers_CleanUp");
-            const auto read = times.find("BM_Leftovers_PlainRead");
-            if (cleanUp != times.end() && read != times.end() && read->second > 0)
-                std::printf("%s players: clean-up / plain read of the folder: %.2f\n", players.c_str(),
-                            cleanUp->second / read->second);
-        }
-    }
-
-  private:
-    std::map<std::string, std::map<std::string, double>> realMs_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::Ratio_Reporter reporter("BM_Leftovers_CleanUp", "BM_Leftovers_PlainRead",
+                                   "clean-up / plain read of the folder");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

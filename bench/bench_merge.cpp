@@ -9,6 +9,8 @@
 //  - NewTemplateKeys: the templates gained lines since the files were written, so every data file
 //    and every player file is rewritten through its temporary file. What the set-up wrote is on the
 //    disk before the merge starts (sync), so the merge flushes only what it writes itself.
+#include "ratio_reporter.h"
+
 #include "game_list/game_list.h"
 #include "platform/clock_source.h"
 #include "platform/program_folder.h"
@@ -155,32 +157,6 @@ void BM_StartUpMerge_NewTemplateKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpMerge_NewTemplateKeys)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The console table, plus the ratio of the merge with nothing to change to just reading the files,
-// for each number of players.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                realMs_[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [players, times] : realMs_) {
-            const auto merge = times.find("BM_StartUpMerge_NoChange");
-            const auto read = times.find("BM_StartUpMerge_ReadOnly");
-            if (merge != times.end() && read != times.end() && read->second > 0)
-                std::printf("%s players: merge with nothing to change / just reading the files: %.2f\n",
-                            players.c_str(), merge->second / read->second);
-        }
-    }
-
-  private:
-    std::map<std::string, std::map<std::string, double>> realMs_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,7 +164,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::Ratio_Reporter reporter("BM_StartUpMerge_NoChange", "BM_StartUpMerge_ReadOnly",
+                                   "merge with nothing to change / just reading the files");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

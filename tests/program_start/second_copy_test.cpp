@@ -80,6 +80,15 @@ class SecondCopyTest : public ProgramFolderTest {
         program.start();
         ASSERT_TRUE(program.waitForStarted(30000));
     }
+    // Whether the started copy has its program folder open: it is then at the folder's lock, the
+    // first thing it opens the folder for, and waits there while another copy holds it.
+    bool atTheLock() const {
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(program.processId());
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QStringList entries = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const QString& fd) { return QFile::symLinkTarget(fds + '/' + fd) == folder; });
+    }
     // Reads the program's standard error until it holds the text; false when it ended or time ran out.
     bool waitForMessage(const QString& text) {
         QElapsedTimer t;
@@ -125,7 +134,8 @@ TEST_F(SecondCopyTest, TheRunningCopyHoldsItsFolderUntilItEndsAndAStartWaitsForO
     auto ending = lockFolder(); // a copy that restarts itself is still shutting down
     ASSERT_EQ(ending->state(), Program_Lock::State::Held);
     start();
-    QThread::msleep(1000);
+    ASSERT_TRUE(waitFor([&] { return atTheLock(); })) << "the new copy came to the lock";
+    QThread::msleep(200); // and found it held a few times
     ending.reset();
     EXPECT_TRUE(waitFor([&] { return lockFolder()->state() == Program_Lock::State::Busy; }))
         << "the new copy took the folder once the old one let go";

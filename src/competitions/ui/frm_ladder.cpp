@@ -92,6 +92,16 @@ void Ladder_Slot_Handle::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- The window -----------------------------------------------------------------------------------
 
+namespace {
+// The wooden plaque at a size: its grain takes longer to draw than the rest of the window is to
+// make, so it is drawn once for each size (the display's) and kept.
+const QImage& Wood_Picture(QSize size) {
+    static QImage kept;
+    if (kept.size() != size) kept = Ladder_Pictures::Wood(size);
+    return kept;
+}
+} // namespace
+
 frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     setObjectName(QStringLiteral("frmLadder"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,7 +132,7 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     // The plaque and the column headings.
     auto* wood = new QLabel(this);
     imgWood = wood;
-    wood->setPixmap(QPixmap::fromImage(Ladder_Pictures::Wood(QSize(px(19305), px(13170)))));
+    wood->setPixmap(QPixmap::fromImage(Wood_Picture(QSize(px(19305), px(13170)))));
     wood->setScaledContents(true);
     placeTwips(wood, 720, 1800, 19305, 13170);
     static const char* headings[3] = {"- A -", "- B -", "- C -"};
