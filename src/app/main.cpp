@@ -149,6 +149,12 @@ int main(int argc, char** argv) {
     // Where the system allows, the program may open as many files as it needs; whether it can is
     // told once the display is there.
     const long openFiles = platform::raiseOpenFileLimit();
+    // The session bus's own thread is started first, before any helper of ours: under a limit of
+    // tasks, helpers that took the last ones would leave it none, and the first connection to the bus
+    // (made for the accessibility layer at the first label) would then wait for that thread for
+    // ever. Our helpers do without a thread; it cannot. Dropping a connection that was never made
+    // starts that thread and does nothing else.
+    QDBusConnection::disconnectFromBus(QString());
     // The Games menu's entries, before anything reads the shared state sized to them.
     game_list::Install();
     // One running copy per program folder, held until the program ends; nothing in the folder is
