@@ -169,8 +169,14 @@ int main(int argc, char** argv) {
         for (const char* sub : {"", "/Data", "/Players", "/Saves", "/Avatars"})
             platform::removeLeftoverTempFiles(folder + QLatin1String(sub));
     }
-    // The players' files are looked at on helper threads while the application connects to the
-    // display and sets itself up; the start-up merge then finds that done.
+    // The font configuration (a hundred small XML files) is read on a helper thread while the
+    // application connects to the display; the program first asks for a font after that.
+    std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
+    Program_Application app(argc, argv);
+    // The players' files are looked at on helper threads while the application sets itself up; the
+    // start-up merge then finds that done. They start once the application has its own threads (the
+    // one that reads the display's events above all): under a limit of tasks, helpers started
+    // before would leave it none, and no window would ever be drawn.
     if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded) {
         try {
             File_IO::Start_Checking_Player_Files();
@@ -179,10 +185,6 @@ int main(int argc, char** argv) {
         } catch (const std::bad_alloc&) {
         }
     }
-    // The font configuration (a hundred small XML files) is read on a helper thread while the
-    // application connects to the display; the program first asks for a font after that.
-    std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
-    Program_Application app(argc, argv);
     try {
         return Run_With_Application(folderLock, openFiles, fontConfiguration);
     } catch (const std::exception& e) {
