@@ -151,6 +151,12 @@ int main(int argc, char** argv) {
     // Where the system allows, the program may open as many files as it needs; whether it can is
     // told once the display is there.
     const long openFiles = platform::raiseOpenFileLimit();
+    // The session bus's own thread is started first, before any helper of ours: under a limit of
+    // tasks, helpers that took the last ones would leave it none, and the first connection to the bus
+    // (made for the accessibility layer at the first label) would then wait for that thread for
+    // ever. Our helpers do without a thread; it cannot. Dropping a connection that was never made
+    // starts that thread and does nothing else.
+    QDBusConnection::disconnectFromBus(QString());
     // The Games menu's entries, before anything reads the shared state sized to them.
     game_list::Install();
     // One running copy per program folder, held until the program ends; nothing in the folder is
@@ -170,8 +176,14 @@ int main(int argc, char** argv) {
                 folder, {QStringLiteral("Data"), QStringLiteral("Players"), QStringLiteral("Saves"),
                          QStringLiteral("Avatars")});
         });
-    // The players' files are looked at on helper threads while the application connects to the
-    // display and sets itself up; the start-up merge then finds that done.
+    // The font configuration (a hundred small XML files) is read on a helper thread while the
+    // application connects to the display; the program first asks for a font after that.
+    std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
+    Program_Application app(argc, argv);
+    // The players' files are looked at on helper threads while the application sets itself up; the
+    // start-up merge then finds that done. They start once the application has its own threads (the
+    // one that reads the display's events above all): under a limit of tasks, helpers started
+    // before would leave it none, and no window would ever be drawn.
     if (folderLock.state() != platform::Program_Lock::State::Busy && openFiles >= platform::kOpenFilesNeeded) {
         try {
             File_IO::Start_Checking_Player_Files();
@@ -180,10 +192,6 @@ int main(int argc, char** argv) {
         } catch (const std::bad_alloc&) {
         }
     }
-    // The font configuration (a hundred small XML files) is read on a helper thread while the
-    // application connects to the display; the program first asks for a font after that.
-    std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
-    Program_Application app(argc, argv);
     try {
         return Run_With_Application(folderLock, openFiles, fontConfiguration, cleanUp);
     } catch (const std::exception& e) {

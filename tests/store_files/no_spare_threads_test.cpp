@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
@@ -56,6 +57,32 @@ TEST_F(NoSpareThreadsTest, WorkBesideRunsWhereItsResultIsAwaitedAndAThreadIsNotH
             ::_exit(ranOn.get() == caller && !started ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A piece that runs out of memory, on whichever thread: the exception reaches the caller once all
+// threads have ended, no piece runs twice, and the program goes on (in a child: a fault ends it).
+TEST(SpreadWork, APieceThatThrowsPassesItsExceptionToTheCaller) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const std::size_t failing : {std::size_t(0), std::size_t(700), std::size_t(1199)})
+        EXPECT_EXIT(
+            {
+                std::vector<std::atomic<int>> runs(1200);
+                bool caught = false;
+                try {
+                    store::Spread_Work(runs.size(), 8, [&](std::size_t i) {
+                        ++runs[i];
+                        if (i == failing) throw std::bad_alloc();
+                    });
+                } catch (const std::bad_alloc&) {
+                    caught = true;
+                }
+                bool once = true;
+                for (const std::atomic<int>& r : runs)
+                    once = once && r <= 1;
+                ::_exit(caught && once && runs[failing] == 1 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "piece " << failing << " throws";
 }
 
 } // namespace
