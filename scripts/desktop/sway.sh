@@ -314,6 +314,46 @@ popup_on_top() {
     [ "${n:-0}" -ge $((pw * ph / 4)) ] 2>/dev/null || { fail "$what is not on the screen over the window beneath ($n pixels changed)"; return 1; }
 }
 
+# A click beside an open popup, on the blocked window beneath it, leaves the popup where it was:
+# on top, with the keyboard, its picture unchanged on the screen. The click lands on the window the
+# popup stands over (the main screen, or the popup beneath it when one is named), left or right of
+# the popup at half its height.
+click_beside() {
+    local popup=$1 what=$2 under=${3:-} px py pw ph ux uy uw uh x y top focus n i
+    probe || true
+    [ -n "$under" ] || under=$(awk '$1 == "current" { print $2 }' "$TMP/now")
+    read -r px py pw ph <<< "$(screen_place "$popup")"
+    read -r ux uy uw uh <<< "$(screen_place "$under")"
+    [ -n "$ph" ] && [ -n "$uh" ] || { fail "$what or $under is nowhere on the screen"; return 1; }
+    y=$((py + ph / 2))
+    if [ $((px - ux)) -ge 40 ]; then
+        x=$((px - 20))
+    elif [ $((ux + uw - px - pw)) -ge 40 ]; then
+        x=$((px + pw + 20))
+    else
+        fail "no room beside $what ($px $py $pw $ph) on $under ($ux $uy $uw $uh)"
+        return 1
+    fi
+    grab "$px" "$py" "$pw" "$ph" "$TMP/beside-before.png"
+    tap_at "$x" "$y" || return 1
+    # The compositor acts on the click at once; a popup that takes its place back does so within a
+    # few frames.
+    for ((i = 0; i < 20; i++)); do
+        sleep 0.1
+        top=$(compositor_windows | tail -n 1)
+        focus=$(compositor_focus)
+        [ "$top" = "$px $py $pw $ph" ] && [ "$focus" = "$px $py $pw $ph" ] && break
+    done
+    sleep 0.2
+    shot "$what-clicked-beside"
+    [ "$top" = "$px $py $pw $ph" ] || { fail "a click beside $what at $x,$y put $top above it ($focus has the keyboard)"; return 1; }
+    [ "$focus" = "$px $py $pw $ph" ] || { fail "a click beside $what at $x,$y took its keyboard ($focus has it)"; return 1; }
+    grab "$px" "$py" "$pw" "$ph" "$TMP/beside-after.png"
+    n=$(changed_pixels "$TMP/beside-before.png" "$TMP/beside-after.png")
+    [ "${n:-0}" -le $((pw * ph / 50)) ] 2>/dev/null ||
+        { fail "$what is no longer shown after a click beside it ($n pixels changed)"; return 1; }
+}
+
 sway_session() {
     local wx wy ww wh sx sy sw sh
     # Start-up: the welcome screen centred on the start screen, closed with its OK.
@@ -357,6 +397,7 @@ sway_session() {
     now=$(pixel $((cx + 2)) $((cy + px)))
     [ "$(colour_distance "$now" "$was")" -le 300 ] ||
         { fail "the credits window's see-through edge is drawn ($now at $((cx + 2)),$((cy + px)); the screen beneath was $was)"; return 1; }
+    click_beside frmCredits "credits" || return 1
     key Escape || return 1
     wait_for "credits closed" "^modal -\$" || return 1
     check_main frmStart || return 1
@@ -368,6 +409,7 @@ sway_session() {
     wait_for "settings screen" "^modal frmSetupSound\$" || return 1
     sleep 0.5
     shot "settings-screen"
+    click_beside frmSetupSound "settings-screen" || return 1
     key Escape || return 1
     wait_for "settings screen closed" "^modal -\$" || return 1
     check_main frmStart || return 1
@@ -393,6 +435,7 @@ sway_session() {
     wait_for "quit question" "^modal frmMessage\$" || return 1
     sleep 0.3
     shot "01-quit-question"
+    click_beside frmMessage "01-quit-question" || return 1
     key Escape || return 1
     wait_for "question closed" "^modal -\$" || return 1
     check_main frm01 || return 1
@@ -415,8 +458,10 @@ sway_session() {
     wait_for "new-record popup" "^modal frmNewRecord\$" || return 1
     sleep 0.5
     popup_on_top frmNewRecord "$TMP/game-over.png" "new-record" || return 1
+    click_beside frmNewRecord "new-record" || return 1
     key Escape || return 1
     wait_for "the new-record popup closed" "^modal frmGameOver\$" || return 1
+    click_beside frmGameOver "golf-game-over" || return 1
     key Escape || return 1
     # Ann's 54 unlocks "Under Par" once the end-of-game screen has gone.
     wait_for "achievement popup" "^modal frmUnlocked\$" || return 1
@@ -428,6 +473,7 @@ sway_session() {
     got=$(pixel $((ax + 8)) $((ay + ah / 2)))
     [ -n "$ah" ] && [ "$(colour_distance "$got" "0 0 0")" -gt 300 ] ||
         { fail "the achievement popup's see-through part is drawn ($got at $((ax + 8)),$((ay + ah / 2)))"; return 1; }
+    click_beside frmUnlocked "golf-achievement" || return 1
     key Escape || return 1
     wait_for "the achievement popup closed" "^modal -\$" || return 1
     check_main frmGolf || return 1
