@@ -348,9 +348,11 @@ click_beside() {
     shot "$what-clicked-beside"
     [ "$top" = "$px $py $pw $ph" ] || { fail "a click beside $what at $x,$y put $top above it ($focus has the keyboard)"; return 1; }
     [ "$focus" = "$px $py $pw $ph" ] || { fail "a click beside $what at $x,$y took its keyboard ($focus has it)"; return 1; }
+    # (A popup with running lights, the new-record one, changes a little by itself; one that went
+    # beneath changes nearly wholly.)
     grab "$px" "$py" "$pw" "$ph" "$TMP/beside-after.png"
     n=$(changed_pixels "$TMP/beside-before.png" "$TMP/beside-after.png")
-    [ "${n:-0}" -le $((pw * ph / 50)) ] 2>/dev/null ||
+    [ "${n:-0}" -le $((pw * ph / 8)) ] 2>/dev/null ||
         { fail "$what is no longer shown after a click beside it ($n pixels changed)"; return 1; }
 }
 
@@ -414,6 +416,18 @@ sway_session() {
     wait_for "settings screen closed" "^modal -\$" || return 1
     check_main frmStart || return 1
 
+    # The computer setup screen from the Setup menu, closed with Esc.
+    click frmHeader lblMenu_Setup || return 1
+    wait_for "Setup menu" "^control frmMenuSetup .* Computer\$" || return 1
+    click_item frmMenuSetup "Computer" || return 1
+    wait_for "computer setup screen" "^modal frmCPU\$" || return 1
+    sleep 0.5
+    shot "computer-setup"
+    click_beside frmCPU "computer-setup" || return 1
+    key Escape || return 1
+    wait_for "computer setup closed" "^modal -\$" || return 1
+    check_main frmStart || return 1
+
     # '01: names typed into the settings panel show at once; the computer-level popup; taps score.
     choose_game "'01" frm01 || return 1
     shot "01-settings-panel"
@@ -443,7 +457,15 @@ sway_session() {
     # Golf to its end with Ann: the end-of-game screen, and the new record over it.
     choose_game "Golf" frmGolf || return 1
     typed_name_shows frmGolf "cboPlayer(1)" Ann || return 1
-    start_game frmGolf || return 1
+    # A name that is no player's yet: START asks whether to make a profile; No (Esc) plays on.
+    typed_name_shows frmGolf "cboPlayer(2)" Bob || return 1
+    click frmHeader lblStart || return 1
+    wait_for "new-player question" "^modal frmMessage\$" || return 1
+    sleep 0.3
+    click_beside frmMessage "golf-new-player-question" || return 1
+    key Escape || return 1
+    wait_for "game started" "^current frmGolf\$" "^game running=1 " "^modal -\$" || return 1
+    check_main frmGolf || return 1
     local hole
     for ((hole = 1; hole <= 18; hole++)); do
         wait_for "player 1 on hole $hole" "^game running=1 sound=0 player=1 " || return 1
