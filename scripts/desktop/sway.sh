@@ -366,6 +366,8 @@ sway_session() {
     read -r wx wy ww wh <<< "$(screen_place frmWelcome)"
     shot "welcome"
     [ -n "$wh" ] && [ -n "$sh" ] || { fail "the welcome or start screen is not on the screen"; return 1; }
+    [ "$sx" -ge 0 ] && [ "$sy" -ge 0 ] && [ $((sx + sw)) -le "$SCREEN_W" ] && [ $((sy + sh)) -le "$SCREEN_H" ] ||
+        { fail "the start screen ($sx $sy $sw $sh) is not wholly on the ${SCREEN_W}x$SCREEN_H output"; return 1; }
     local dx=$(((wx + ww / 2) - (sx + sw / 2))) dy=$(((wy + wh / 2) - (sy + sh / 2)))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
         { fail "the welcome screen at $wx,$wy is not centred on the start screen at $sx,$sy"; return 1; }
