@@ -205,20 +205,16 @@ int stepsAbove(const QWindow* w, const QWindow* target) {
     }
     return 0;
 }
-} // namespace
 
-void Bring_Back_Above(QWidget* blocked) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!blocked || !modal || modal == blocked || !modal->isVisible() ||
-        modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        return;
-    if (!onWayland()) {
-        modal->activateWindow();
-        return;
-    }
+// How long a compositor that grants a request for the activation takes at most to hand over the
+// keyboard (a few frames).
+constexpr int kActivationGrantMs = 150;
+
+void Show_Again_Above(QWidget* blocked) {
     static bool busy = false; // the showings below activate and block windows themselves
-    QWindow* beneath = blocked->window()->windowHandle();
-    if (busy || !beneath) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* beneath = blocked ? blocked->window()->windowHandle() : nullptr;
+    if (busy || !beneath || !modal) return;
     // The windows kept above the clicked one, nearest first; the modal window among them.
     std::vector<std::pair<int, QPointer<QWidget>>> above;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -237,6 +233,23 @@ void Bring_Back_Above(QWidget* blocked) {
         if (w) w->show();
     busy = false;
 }
+} // namespace
+
+void Bring_Back_Above(QWidget* blocked) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!blocked || !modal || modal == blocked || !modal->isVisible() ||
+        modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    modal->activateWindow();
+    if (!onWayland()) return;
+    // A compositor that grants the request has handed the keyboard over within a few frames.
+    QTimer::singleShot(kActivationGrantMs, modal, [blocked = QPointer<QWidget>(blocked), modal = QPointer<QWidget>(modal)] {
+        if (blocked && modal && QApplication::activeWindow() == blocked->window() &&
+            QApplication::activeModalWidget() == modal && modal->isVisible())
+            Show_Again_Above(blocked);
+    });
+}
+
 
 Qt::WindowFlags placedModalWindow() {
     return onWayland() ? Qt::ToolTip : Qt::Dialog;
