@@ -314,6 +314,48 @@ popup_on_top() {
     [ "${n:-0}" -ge $((pw * ph / 4)) ] 2>/dev/null || { fail "$what is not on the screen over the window beneath ($n pixels changed)"; return 1; }
 }
 
+# A click beside an open popup, on the blocked window beneath it, leaves the popup where it was:
+# on top, with the keyboard, its picture unchanged on the screen. The click lands on the window the
+# popup stands over (the main screen, or the popup beneath it when one is named), left or right of
+# the popup at half its height.
+click_beside() {
+    local popup=$1 what=$2 under=${3:-} px py pw ph ux uy uw uh x y top focus n i
+    probe || true
+    [ -n "$under" ] || under=$(awk '$1 == "current" { print $2 }' "$TMP/now")
+    read -r px py pw ph <<< "$(screen_place "$popup")"
+    read -r ux uy uw uh <<< "$(screen_place "$under")"
+    [ -n "$ph" ] && [ -n "$uh" ] || { fail "$what or $under is nowhere on the screen"; return 1; }
+    y=$((py + ph / 2))
+    if [ $((px - ux)) -ge 40 ]; then
+        x=$((px - 20))
+    elif [ $((ux + uw - px - pw)) -ge 40 ]; then
+        x=$((px + pw + 20))
+    else
+        fail "no room beside $what ($px $py $pw $ph) on $under ($ux $uy $uw $uh)"
+        return 1
+    fi
+    grab "$px" "$py" "$pw" "$ph" "$TMP/beside-before.png"
+    tap_at "$x" "$y" || return 1
+    # The compositor acts on the click at once; a popup that takes its place back does so within a
+    # few frames.
+    for ((i = 0; i < 20; i++)); do
+        sleep 0.1
+        top=$(compositor_windows | tail -n 1)
+        focus=$(compositor_focus)
+        [ "$top" = "$px $py $pw $ph" ] && [ "$focus" = "$px $py $pw $ph" ] && break
+    done
+    sleep 0.2
+    shot "$what-clicked-beside"
+    [ "$top" = "$px $py $pw $ph" ] || { fail "a click beside $what at $x,$y put $top above it ($focus has the keyboard)"; return 1; }
+    [ "$focus" = "$px $py $pw $ph" ] || { fail "a click beside $what at $x,$y took its keyboard ($focus has it)"; return 1; }
+    # (A popup with running lights, the new-record one, changes a little by itself; one that went
+    # beneath changes nearly wholly.)
+    grab "$px" "$py" "$pw" "$ph" "$TMP/beside-after.png"
+    n=$(changed_pixels "$TMP/beside-before.png" "$TMP/beside-after.png")
+    [ "${n:-0}" -le $((pw * ph / 8)) ] 2>/dev/null ||
+        { fail "$what is no longer shown after a click beside it ($n pixels changed)"; return 1; }
+}
+
 sway_session() {
     local wx wy ww wh sx sy sw sh
     # Start-up: the welcome screen centred on the start screen, closed with its OK.
@@ -324,6 +366,8 @@ sway_session() {
     read -r wx wy ww wh <<< "$(screen_place frmWelcome)"
     shot "welcome"
     [ -n "$wh" ] && [ -n "$sh" ] || { fail "the welcome or start screen is not on the screen"; return 1; }
+    [ "$sx" -ge 0 ] && [ "$sy" -ge 0 ] && [ $((sx + sw)) -le "$SCREEN_W" ] && [ $((sy + sh)) -le "$SCREEN_H" ] ||
+        { fail "the start screen ($sx $sy $sw $sh) is not wholly on the ${SCREEN_W}x$SCREEN_H output"; return 1; }
     local dx=$(((wx + ww / 2) - (sx + sw / 2))) dy=$(((wy + wh / 2) - (sy + sh / 2)))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
         { fail "the welcome screen at $wx,$wy is not centred on the start screen at $sx,$sy"; return 1; }
@@ -357,6 +401,7 @@ sway_session() {
     now=$(pixel $((cx + 2)) $((cy + px)))
     [ "$(colour_distance "$now" "$was")" -le 300 ] ||
         { fail "the credits window's see-through edge is drawn ($now at $((cx + 2)),$((cy + px)); the screen beneath was $was)"; return 1; }
+    click_beside frmCredits "credits" || return 1
     key Escape || return 1
     wait_for "credits closed" "^modal -\$" || return 1
     check_main frmStart || return 1
@@ -368,8 +413,21 @@ sway_session() {
     wait_for "settings screen" "^modal frmSetupSound\$" || return 1
     sleep 0.5
     shot "settings-screen"
+    click_beside frmSetupSound "settings-screen" || return 1
     key Escape || return 1
     wait_for "settings screen closed" "^modal -\$" || return 1
+    check_main frmStart || return 1
+
+    # The computer setup screen from the Setup menu, closed with Esc.
+    click frmHeader lblMenu_Setup || return 1
+    wait_for "Setup menu" "^control frmMenuSetup .* Computer\$" || return 1
+    click_item frmMenuSetup "Computer" || return 1
+    wait_for "computer setup screen" "^modal frmCPU\$" || return 1
+    sleep 0.5
+    shot "computer-setup"
+    click_beside frmCPU "computer-setup" || return 1
+    key Escape || return 1
+    wait_for "computer setup closed" "^modal -\$" || return 1
     check_main frmStart || return 1
 
     # '01: names typed into the settings panel show at once; the computer-level popup; taps score.
@@ -393,6 +451,7 @@ sway_session() {
     wait_for "quit question" "^modal frmMessage\$" || return 1
     sleep 0.3
     shot "01-quit-question"
+    click_beside frmMessage "01-quit-question" || return 1
     key Escape || return 1
     wait_for "question closed" "^modal -\$" || return 1
     check_main frm01 || return 1
@@ -400,7 +459,15 @@ sway_session() {
     # Golf to its end with Ann: the end-of-game screen, and the new record over it.
     choose_game "Golf" frmGolf || return 1
     typed_name_shows frmGolf "cboPlayer(1)" Ann || return 1
-    start_game frmGolf || return 1
+    # A name that is no player's yet: START asks whether to make a profile; No (Esc) plays on.
+    typed_name_shows frmGolf "cboPlayer(2)" Bob || return 1
+    click frmHeader lblStart || return 1
+    wait_for "new-player question" "^modal frmMessage\$" || return 1
+    sleep 0.3
+    click_beside frmMessage "golf-new-player-question" || return 1
+    key Escape || return 1
+    wait_for "game started" "^current frmGolf\$" "^game running=1 " "^modal -\$" || return 1
+    check_main frmGolf || return 1
     local hole
     for ((hole = 1; hole <= 18; hole++)); do
         wait_for "player 1 on hole $hole" "^game running=1 sound=0 player=1 " || return 1
@@ -415,8 +482,10 @@ sway_session() {
     wait_for "new-record popup" "^modal frmNewRecord\$" || return 1
     sleep 0.5
     popup_on_top frmNewRecord "$TMP/game-over.png" "new-record" || return 1
+    click_beside frmNewRecord "new-record" || return 1
     key Escape || return 1
     wait_for "the new-record popup closed" "^modal frmGameOver\$" || return 1
+    click_beside frmGameOver "golf-game-over" || return 1
     key Escape || return 1
     # Ann's 54 unlocks "Under Par" once the end-of-game screen has gone.
     wait_for "achievement popup" "^modal frmUnlocked\$" || return 1
@@ -428,6 +497,7 @@ sway_session() {
     got=$(pixel $((ax + 8)) $((ay + ah / 2)))
     [ -n "$ah" ] && [ "$(colour_distance "$got" "0 0 0")" -gt 300 ] ||
         { fail "the achievement popup's see-through part is drawn ($got at $((ax + 8)),$((ay + ah / 2)))"; return 1; }
+    click_beside frmUnlocked "golf-achievement" || return 1
     key Escape || return 1
     wait_for "the achievement popup closed" "^modal -\$" || return 1
     check_main frmGolf || return 1

@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -190,8 +191,68 @@ void Task_Bar_Changed() {
     });
 }
 
+namespace {
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// How many steps of transient parents lead from w to target; 0 when none does.
+int stepsAbove(const QWindow* w, const QWindow* target) {
+    int steps = 0;
+    for (const QWindow* p = w ? w->transientParent() : nullptr; p; p = p->transientParent()) {
+        ++steps;
+        if (p == target) return steps;
+    }
+    return 0;
+}
+
+// How long a compositor that grants a request for the activation takes at most to hand over the
+// keyboard (a few frames).
+constexpr int kActivationGrantMs = 150;
+
+void Show_Again_Above(QWidget* blocked) {
+    static bool busy = false; // the showings below activate and block windows themselves
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* beneath = blocked ? blocked->window()->windowHandle() : nullptr;
+    if (busy || !beneath || !modal) return;
+    // The windows kept above the clicked one, nearest first; the modal window among them.
+    std::vector<std::pair<int, QPointer<QWidget>>> above;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !isPlacedWindow(w) && !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            if (const int steps = stepsAbove(w->windowHandle(), beneath)) above.emplace_back(steps, w);
+    std::stable_sort(above.begin(), above.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const bool modalAmong = std::any_of(above.begin(), above.end(), [modal](const auto& a) { return a.second == modal; });
+    if (!modalAmong) return;
+    busy = true;
+    // Hidden topmost first, so that hiding one hides none still to be shown again; shown nearest
+    // first, so that each goes on top of the one it is kept above. Each stays open for the program:
+    // a modal wait on it sees it shown again before it looks.
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (it->second) it->second->hide();
+    for (const auto& [steps, w] : above)
+        if (w) w->show();
+    busy = false;
+}
+} // namespace
+
+void Bring_Back_Above(QWidget* blocked) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!blocked || !modal || modal == blocked || !modal->isVisible() ||
+        modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    modal->activateWindow();
+    if (!onWayland()) return;
+    // A compositor that grants the request has handed the keyboard over within a few frames.
+    QTimer::singleShot(kActivationGrantMs, modal, [blocked = QPointer<QWidget>(blocked), modal = QPointer<QWidget>(modal)] {
+        if (blocked && modal && QApplication::activeWindow() == blocked->window() &&
+            QApplication::activeModalWidget() == modal && modal->isVisible())
+            Show_Again_Above(blocked);
+    });
+}
+
+
 Qt::WindowFlags placedModalWindow() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? Qt::ToolTip : Qt::Dialog;
+    return onWayland() ? Qt::ToolTip : Qt::Dialog;
 }
 
 bool isPlacedWindow(const QWidget* window) {

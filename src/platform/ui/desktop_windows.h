@@ -52,6 +52,16 @@ void Prepare_To_Show(QWidget* window);
 // once the event loop is back.
 void Task_Bar_Changed();
 
+// A window that an open modal window blocks took the activation from the desktop (a click on it):
+// the windows kept above it go above it again, with the keyboard in the topmost. The desktop is
+// asked to activate the modal window; an X window manager raises it. A Wayland compositor may raise
+// the clicked window over the popups kept above it and grant no such request (sway only marks the
+// window urgent), while a window newly shown goes on top with the keyboard: where the keyboard has
+// not come back a moment later, the popups are shown again, each after the one it is kept above.
+// Placed windows and windows that take no keys stay as they are (they stand above the window
+// beneath by themselves).
+void Bring_Back_Above(QWidget* blocked);
+
 // While a modal window is open the placed windows on the screen stand beneath it, as the windows
 // they belong to do (on X nothing else would stack them below it); they come up again when the
 // scope ends. Scopes nest: each leaves to the outer one the windows that one put beneath.

@@ -19,7 +19,8 @@ inline constexpr int kMainHeight = 16170;
 // The factor for an area of the display in pixels; 1 for an empty area.
 double displayFactorFor(const QSize& area);
 // Sets the display factor for the free area of a screen (without the desktop's panels), the
-// primary screen when none is given. The program calls it once, before it builds a window.
+// primary screen when none is given. The program calls it once, before it builds a window. On
+// Wayland the compositor is asked for the room of a maximized window (a moment's wait at most).
 void fitToDisplay(const QScreen* screen = nullptr);
 
 } // namespace platform::ui

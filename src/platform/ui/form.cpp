@@ -282,12 +282,7 @@ bool Form::event(QEvent* e) {
         // (a click on it, or it came up later than the popup), and the modal window takes it back,
         // so it stays in front and its keys reach it.
         QTimer::singleShot(0, this, [self = QPointer<Form>(this)] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!self || !self->blocked_ || !modal || modal == self || !modal->isVisible() ||
-                modal->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
-                QApplication::activeWindow() != self)
-                return;
-            modal->activateWindow();
+            if (self && self->blocked_ && QApplication::activeWindow() == self) Bring_Back_Above(self);
         });
     }
     if (e->type() == QEvent::WindowActivate && !unloaded_) {
