@@ -600,10 +600,12 @@ void frm01::Show_Start() {
 void frm01::Place_Name(int i) {
     QLabel* l = lblPlayer[std::size_t(i)];
     l->setText(Q(game_.state().Game_Player_Names[std::size_t(i)]));
-    // Long names shrink until they fit their column.
+    // Long names shrink until they fit their column, with a blank's room to spare on each side: the
+    // columns of neighbouring players stand close together.
     double size = 32;
     QFont f = Sans(size, true);
-    while (QFontMetrics(f).horizontalAdvance(l->text()) > px(2280) && size > 12) {
+    const auto room = [&f] { return px(kColumnWidth) - 2 * QFontMetrics(f).horizontalAdvance(QLatin1Char(' ')); };
+    while (QFontMetrics(f).horizontalAdvance(l->text()) > room() && size > 8) {
         size -= 1;
         f = Sans(size, true);
     }
