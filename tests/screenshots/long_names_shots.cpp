@@ -97,6 +97,8 @@ TYPED_TEST_SUITE(LongNameShots, game_rows::All, game_rows::Name);
 
 TYPED_TEST(LongNameShots, GameUnderWay) {
     this->openWithNames(4);
+    Menus::Set_Form_Colors();
+    saveScreen(QStringLiteral("panel_%1").arg(QString::fromLatin1(TypeParam::name)));
     this->start();
     game_screen_fixture::settle();
     saveScreen(QStringLiteral("names_%1").arg(QString::fromLatin1(TypeParam::name)));
