@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <memory>
+
 using platform::ui::ModalScript;
 using Landed = TestGameScreen::Landed;
 
@@ -295,6 +297,52 @@ TEST_F(GameScreenTest, HoverBoxHidesWhileAButtonIsHeldAndWhenTouched) {
     G_Game.Game_In_Progress = false;
     sendMouse(screen->imgDartBoard, QEvent::MouseMove, boardPixel(7200, 7200));
     EXPECT_EQ(screen->lblMark->text(), " T20 ");
+}
+
+TEST_F(GameScreenTest, HoverBoxHidesUnderAPopup) {
+    // The screen as a window of its own, and laid over a stage (the popup then blocks the stage).
+    struct Case {
+        const char* name;
+        bool onStage;
+    };
+    const Case cases[] = {{"screen window", false}, {"screen on a stage", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> stage;
+        std::unique_ptr<GameScreen> laid;
+        GameScreen* s = screen;
+        if (c.onStage) {
+            stage = std::make_unique<QWidget>();
+            stage->resize(1920, 1080);
+            laid = std::make_unique<GameScreen>(Test_Screen_Info(), stage.get());
+            stage->show();
+            laid->show();
+            laid->fraSettings->hide();
+            s = laid.get();
+        }
+        G_Game.Game_In_Progress = true;
+        if (!c.onStage) start();
+        s->imgDartBoard_MouseMove(0, 0, 7200, 4200);
+        ASSERT_TRUE(s->picMark->isVisible());
+
+        bool hiddenUnder = false, hiddenAfterMove = false;
+        platform::ui::ModalScript script;
+        script.then([&](QWidget& popup) {
+            hiddenUnder = !s->picMark->isVisible();
+            // A move that reaches the board while the popup is open leaves the box hidden.
+            s->imgDartBoard_MouseMove(0, 0, 7215, 4200);
+            hiddenAfterMove = !s->picMark->isVisible();
+            popup.close();
+        });
+        QWidget popup;
+        platform::ui::Show_Modal(&popup);
+        EXPECT_TRUE(hiddenUnder);
+        EXPECT_TRUE(hiddenAfterMove);
+        // With the popup gone the pointer brings it back.
+        s->imgDartBoard_MouseMove(0, 0, 7230, 4200);
+        EXPECT_TRUE(s->picMark->isVisible());
+        G_Game.Game_In_Progress = false;
+    }
 }
 
 TEST_F(GameScreenTest, KeysOfTheFamily) {

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QScreen>
 
+#include <functional>
+
 using platform::ui::ModalScript;
 
 namespace {
@@ -247,6 +249,37 @@ TEST_F(ComputerScreenTest, ShellReachesTheSetupScreenAndThePopup) {
     EXPECT_TRUE(p->testAttribute(Qt::WA_ShowWithoutActivating));
     Menus::Windows().Hide_CPU_Popup();
     EXPECT_FALSE(p->isVisible());
+}
+
+TEST_F(ComputerScreenTest, PopupHidesWithItsSettingsPanel) {
+    // What hides the panel: the header's Settings label and an opening menu hide the panel itself;
+    // the screen may go as a whole. A second screen's panel leaves the popup alone.
+    struct Case {
+        const char* name;
+        std::function<void(GameScreen& shownFor, GameScreen& other)> hide;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"its panel hides", [](GameScreen& g, GameScreen&) { g.fraSettings->hide(); }, true},
+        {"its screen hides", [](GameScreen& g, GameScreen&) { g.hide(); }, true},
+        {"another screen's panel hides", [](GameScreen&, GameScreen& o) { o.fraSettings->hide(); }, false},
+    };
+    Game_With_Computer_Box first(1500, 1500, 9000, 1500, 9000);
+    Game_With_Computer_Box second(1500, 1500, 9000, 1500, 9000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (GameScreen* g : {&first.screen, &second.screen}) {
+            g->show();
+            g->fraSettings->show();
+        }
+        // Shown first beside the other screen, then beside this one.
+        ASSERT_NE(first.pick(), nullptr);
+        frmCPU_PopUp* p = second.pick();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->isVisible());
+        c.hide(second.screen, first.screen);
+        EXPECT_EQ(p->isVisible(), !c.hides);
+    }
 }
 
 TEST_F(ComputerScreenTest, PopupFromAPlayerBoxLeavesThePanelFree) {

@@ -10,17 +10,22 @@
 #include "store/state_game.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <memory>
 
 namespace {
 
-// What the end-of-game window showed: its heading and "name|wins|losses" of rows 1 and 2.
+// What the end-of-game window showed: its heading and "name|wins|losses" of rows 1 and 2; with
+// checkFit, each row's name is also checked to fit its cell without reaching the wins beside it.
 struct Shown {
     QString heading;
     QStringList rows;
     int windows = 0;
+    bool checkFit = false;
 };
 
 // Answers every window, and reads the end-of-game window (the shared one or Cricket's own) before
@@ -46,10 +51,22 @@ class End_Answerer : public Modal_Answerer {
   private:
     template <class Window> void read(Window& w) {
         ++shown_.windows;
-        for (int r = 1; r <= 2; ++r)
+        for (int r = 1; r <= 2; ++r) {
             shown_.rows << w.lblGraphPlayer[size_t(r)]->text() + QLatin1Char('|') +
                                w.lblPlayerWins[size_t(r)]->text() + QLatin1Char('|') +
                                w.lblPlayerLoses[size_t(r)]->text();
+            if (shown_.checkFit) checkFit(*w.lblGraphPlayer[size_t(r)], *w.lblPlayerWins[size_t(r)]);
+        }
+    }
+    static void checkFit(const QLabel& name, const QLabel& wins) {
+        const QFontMetrics fm(name.font());
+        const int width = fm.horizontalAdvance(name.text());
+        EXPECT_LE(width, name.contentsRect().width()) << name.text().toStdString() << " is cut";
+        const QRect laid = QStyle::alignedRect(name.layoutDirection(), name.alignment(),
+                                               QSize(width, fm.height()), name.contentsRect());
+        const int nameRight = name.mapToGlobal(laid.topRight()).x();
+        EXPECT_LT(nameRight, wins.mapToGlobal(QPoint(0, 0)).x())
+            << name.text().toStdString() << " reaches the wins beside it";
     }
     Shown& shown_;
 };
@@ -90,6 +107,27 @@ TYPED_TEST(EndOfGameTest, TheWindowListsTheWinAndTheLoss) {
         EXPECT_EQ(shown.heading, QString::fromLatin1(heading));
     }
     EXPECT_FALSE(G_Game.Game_In_Progress);
+}
+
+TYPED_TEST(EndOfGameTest, TheLongestNamesFitTheWindow) {
+    auto& s = this->loadScreen();
+    const QString names[] = {QStringLiteral("WMWMWMWMWMW"), QStringLiteral("MWMWMWMWMWM")};
+    s.cboPlayer[1]->setEditText(names[0]);
+    s.cboPlayer[2]->setEditText(names[1]);
+    TypeParam::Fill(s);
+    game_rows::Win<TypeParam>::Prepare(*this, s);
+    this->start();
+    ASSERT_TRUE(G_Game.Game_In_Progress);
+    Shown shown;
+    shown.checkFit = true;
+    {
+        End_Answerer answers(shown);
+        game_rows::Win<TypeParam>::Play(*this, s);
+        if (G_Game.Game_In_Progress) this->endTurn();
+        this->settle();
+    }
+    EXPECT_EQ(shown.windows, 1);
+    EXPECT_EQ(shown.rows, (QStringList{names[0] + QStringLiteral("|1|0"), names[1] + QStringLiteral("|0|1")}));
 }
 
 } // namespace

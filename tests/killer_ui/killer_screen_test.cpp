@@ -8,6 +8,7 @@
 #include "games/killer/killer_save.h"
 #include "games/killer/killer_settings.h"
 #include "platform/random_source.h"
+#include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
@@ -19,6 +20,7 @@
 #include "store/players_hooks.h"
 #include "store/saves.h"
 
+#include <QFontInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,6 +153,9 @@ TEST_F(KillerGameTest, GamePlayedToItsEndThroughTheBoard) {
     EXPECT_EQ(
         game_screen_fixture::historyOf(s),
         (QStringList{"P1> D5, D17, D17", "P3> Miss, S1, ", QString(33, QLatin1Char('-')), "P1> D20, D20, "}));
+    // In the program's sans face, as every other game's history.
+    EXPECT_EQ(s.lstHistory->font().family(), platform::ui::sansFamily());
+    EXPECT_FALSE(QFontInfo(s.lstHistory->font()).fixedPitch());
     EXPECT_EQ(stat("Anna", "Wins"), "1");
     EXPECT_EQ(stat("Anna", "TotalA"), "4");
     EXPECT_EQ(stat("Anna", "MostA"), "4");

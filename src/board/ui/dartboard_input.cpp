@@ -11,6 +11,7 @@
 #include "store/state_game.h"
 #include "store/state_sounds.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QRegion>
 
@@ -59,6 +60,11 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
     try {
         if (!G_Game.Game_In_Progress || screen.fraSettings->isVisible()) return;
         Mark_Box& box = *screen.picMark;
+        // The box never comes up under a popup that blocks the screen.
+        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != screen.window()) {
+            box.hide();
+            return;
+        }
         if (screen.Pointer_Buttons_Down()) {
             if (box.isVisible()) {
                 box.hide();

@@ -300,6 +300,13 @@ void GameScreen::showEvent(QShowEvent* e) {
         // The panels have their style sheets' looks by now.
         platform::ui::paintLargeBackgroundsInBands(*this);
     }
+    // The window the screen is shown in (itself, or the stage it is laid over) tells when a popup
+    // blocks it.
+    if (QWidget* w = window(); w != blockWatch_) {
+        if (blockWatch_) blockWatch_->removeEventFilter(this);
+        blockWatch_ = w;
+        w->installEventFilter(this);
+    }
     Form::showEvent(e);
 }
 
@@ -679,6 +686,9 @@ void GameScreen::Focus_Back_On_Release(QWidget* control) {
 }
 
 bool GameScreen::eventFilter(QObject* obj, QEvent* e) {
+    // A popup over the screen: the hover box, a child of the screen, would otherwise stay shown
+    // where the pointer left the board.
+    if (e->type() == QEvent::WindowBlocked && obj == blockWatch_) picMark->hide();
     if (e->type() == QEvent::MouseButtonRelease && obj->property("focusBackOnRelease").toBool()) {
         QTimer::singleShot(0, this, [self = QPointer<GameScreen>(this)] {
             if (self) Set_Focus(self->picDecoy);

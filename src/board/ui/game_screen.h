@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -318,6 +319,7 @@ class GameScreen : public platform::ui::Form {
     Game_Screen_Info info_;
     bool loaded_ = false;
     bool shownOnce_ = false;
+    QPointer<QWidget> blockWatch_; // the window watched for popups that block it
     bool quitAnswered_ = false; // the user has answered Yes to the quit question
     QPixmap background_;
     std::vector<std::unique_ptr<Combo_Player_Box>> boxes_;

@@ -57,14 +57,18 @@ QPoint frmCPU_PopUp::Place_Clear_Of(QPoint wanted, const QRect& panel, const QRe
     return right;
 }
 
-frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips,
-                                    const QWidget* settingsPanel) {
+frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips, QWidget* settingsPanel) {
     QPointer<frmCPU_PopUp>& p = instance();
     if (p && p->isUnloaded()) p = nullptr;
     if (!p) p = new frmCPU_PopUp();
     // A popup already shown beside another screen comes up anew beside this one.
     if (p->isVisible() && p->shownFor_ != owner) p->hide();
     p->shownFor_ = owner;
+    if (p->panel_ != settingsPanel) {
+        if (p->panel_) p->panel_->removeEventFilter(p);
+        p->panel_ = settingsPanel;
+        if (settingsPanel) settingsPanel->installEventFilter(p);
+    }
     setKeptAbove(p, owner);
     // Beside a window at the screen's edge the place can lie off the screen: the popup stays whole.
     const QPoint wanted(leftTwips, topTwips);
@@ -81,6 +85,11 @@ frmCPU_PopUp* frmCPU_PopUp::Show_At(QWidget* owner, int leftTwips, int topTwips,
     p->show();
     p->raise();
     return p;
+}
+
+bool frmCPU_PopUp::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == panel_ && e->type() == QEvent::Hide) hide();
+    return Form::eventFilter(obj, e);
 }
 
 void frmCPU_PopUp::Hide_Popup() {

@@ -29,9 +29,9 @@ public:
     // Shows the popup, not modal, at a place already worked out (twips), over the given owner window
     // (a game screen whose player box has become "Computer" shows it beside its settings panel),
     // clear of the settings panel when one is given. It never takes the keyboard: the keys stay with
-    // the player box.
-    static frmCPU_PopUp* Show_At(QWidget* owner, int leftTwips, int topTwips,
-                                 const QWidget* settingsPanel = nullptr);
+    // the player box. It belongs to that panel: when the panel hides (the header's Settings label, a
+    // menu opening over the screen), the popup hides with it.
+    static frmCPU_PopUp* Show_At(QWidget* owner, int leftTwips, int topTwips, QWidget* settingsPanel = nullptr);
     // Hides the popup when it is loaded (START, Exit, a change of game screen).
     static void Hide_Popup();
     // The popup while it exists (nullptr before first use).
@@ -53,8 +53,10 @@ protected:
     void Form_Activate() override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     frmCPU_PopUp();
     QPointer<QWidget> shownFor_; // the screen it was last shown beside
+    QPointer<QWidget> panel_;    // the settings panel it was last shown beside
 };

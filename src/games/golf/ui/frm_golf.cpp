@@ -24,6 +24,7 @@
 #include "platform/clock_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/label_fit.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
@@ -219,6 +220,7 @@ void frmGolf::buildLowerPanel() {
     fraNowShooting->setVisible(false);
 
     lblHoleNow = new QLabel(this);
+    lblHoleNow->setObjectName(QStringLiteral("lblHoleNow"));
     lblHoleNow->setFont(Sans(30, true));
     lblHoleNow->setAlignment(Qt::AlignCenter);
     lblHoleNow->setStyleSheet(platform::ui::sheet(QStringLiteral(
@@ -458,9 +460,12 @@ void frmGolf::Show_Thrower() {
     now_shooting::Show_Name(*lblPlayerNow, Q(s.Game_Player_Names[size_t(p)]), 6.0, false);
     fraNowShooting->setVisible(chkShowAvatar->isChecked());
     if (s.Game_In_Progress && s.Golf_Hole >= 1 && s.Golf_Hole <= 18) {
-        lblHoleNow->setText(QStringLiteral("%1  -  Hole %2: throw at %2")
-                                .arg(Q(s.Game_Player_Names[size_t(p)]))
-                                .arg(s.Golf_Hole));
+        // A long name shrinks the caption to its box rather than cutting it at both ends.
+        platform::ui::fitLabelLine(lblHoleNow,
+                                   QStringLiteral("%1  -  Hole %2: throw at %2")
+                                       .arg(Q(s.Game_Player_Names[size_t(p)]))
+                                       .arg(s.Golf_Hole),
+                                   Sans(30, true), 8);
         lblHoleNow->show();
     } else {
         lblHoleNow->hide();

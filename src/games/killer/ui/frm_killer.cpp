@@ -346,9 +346,7 @@ void frmKiller::buildTurnPanel() {
     placeTwips(lblGameHistory, left, 10950, 5800, 450);
     lstHistory = new QListWidget(this);
     lstHistory->setFocusPolicy(Qt::NoFocus);
-    QFont historyFont(QStringLiteral("DejaVu Sans Mono"));
-    historyFont.setPointSizeF(platform::ui::pt(13));
-    lstHistory->setFont(historyFont);
+    lstHistory->setFont(Sans_Points(13, false));
     lstHistory->setStyleSheet(platform::ui::sheet(
         QStringLiteral("QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid "
                        "rgba(240,226,190,140);"

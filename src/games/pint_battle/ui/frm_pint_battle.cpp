@@ -26,6 +26,7 @@
 #include "platform/random_source.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/label_fit.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
@@ -413,6 +414,8 @@ void frmPintBattle::buildSettings() {
         f.setPointSizeF(platform::ui::pt(15));
         box->setFont(f);
         placeTwips(box, 1080, 840 + (i - 1) * 840, 2775, 525);
+        // The narrow boxes hold the longest names in a smaller font.
+        platform::ui::keepComboTextFitted(box, 8);
     }
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 3285, 180, 700, 560);
     lblKB->setFont(Face(QStringLiteral("DejaVu Sans"), 20, false));

@@ -332,19 +332,21 @@ void frm01::buildSettings() {
         connect(o, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
         return o;
     };
-    fraDartIn = frame(QStringLiteral("Dart In"), 6600, 1100, 2700, 1500);
-    optSIn = option(fraDartIn, QStringLiteral("Single"), 200, 420, 2300);
-    optDIn = option(fraDartIn, QStringLiteral("Double"), 200, 900, 2300);
+    // The options stand below the frame's top line, which runs under the frame's title: an option's
+    // face over the line would cut it and show as a band of another shade.
+    fraDartIn = frame(QStringLiteral("Dart In"), 6600, 1100, 2700, 1650);
+    optSIn = option(fraDartIn, QStringLiteral("Single"), 200, 540, 2300);
+    optDIn = option(fraDartIn, QStringLiteral("Double"), 200, 1020, 2300);
     optSIn->setChecked(true);
-    fraDartOut = frame(QStringLiteral("Dart Out"), 9500, 1100, 2700, 1500);
-    optSOut = option(fraDartOut, QStringLiteral("Single"), 200, 420, 2300);
-    optDOut = option(fraDartOut, QStringLiteral("Double"), 200, 900, 2300);
+    fraDartOut = frame(QStringLiteral("Dart Out"), 9500, 1100, 2700, 1650);
+    optSOut = option(fraDartOut, QStringLiteral("Single"), 200, 540, 2300);
+    optDOut = option(fraDartOut, QStringLiteral("Double"), 200, 1020, 2300);
     optDOut->setChecked(true);
-    frmGameType = frame(QStringLiteral("Game Type"), 6600, 2800, 5600, 2000);
+    frmGameType = frame(QStringLiteral("Game Type"), 6600, 2800, 5600, 2200);
     const store::Game_Options& options = X01_Options();
     const store::Game_Option& type = store::Option_Named(options, "optGameType");
     for (int i = 1; i <= 3; ++i) {
-        optGameType[std::size_t(i)] = option(frmGameType, type.Caption_At(i), 200, 380 + (i - 1) * 500, 5000);
+        optGameType[std::size_t(i)] = option(frmGameType, type.Caption_At(i), 200, 540 + (i - 1) * 480, 5000);
         connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { optGameType_Click(i); });
     }
@@ -600,10 +602,12 @@ void frm01::Show_Start() {
 void frm01::Place_Name(int i) {
     QLabel* l = lblPlayer[std::size_t(i)];
     l->setText(Q(game_.state().Game_Player_Names[std::size_t(i)]));
-    // Long names shrink until they fit their column.
+    // Long names shrink until they fit their column, with a blank's room to spare on each side: the
+    // columns of neighbouring players stand close together.
     double size = 32;
     QFont f = Sans(size, true);
-    while (QFontMetrics(f).horizontalAdvance(l->text()) > px(2280) && size > 12) {
+    const auto room = [&f] { return px(kColumnWidth) - 2 * QFontMetrics(f).horizontalAdvance(QLatin1Char(' ')); };
+    while (QFontMetrics(f).horizontalAdvance(l->text()) > room() && size > 8) {
         size -= 1;
         f = Sans(size, true);
     }
