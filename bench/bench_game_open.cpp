@@ -147,6 +147,7 @@ class Screen_Watch {
                      QImage::Format_RGB32);
         return shown.copy();
     }
+    int columns() const { return cols_; }
     // The last look as hashes of its tiles.
     std::vector<std::uint64_t> tiles() const {
         std::vector<std::uint64_t> tiles(std::size_t(cols_ * rows_), 1469598103934665603ULL);
@@ -196,12 +197,17 @@ bool openMenu(Screen_Watch& watch, const Pick& pick) {
     const std::vector<std::uint64_t> before = watch.tiles();
     watch.click();
     const long long clicked = monotonicNs();
-    // The menu is a column of many tiles; the button's own colours under the pointer a few.
+    // The menu covers the column of tiles from below the button down to the item: each of them has
+    // changed (the button's own colours under the pointer, or a picture show elsewhere on the
+    // screen, change others).
     auto menuShown = [&] {
         const std::vector<std::uint64_t> now = watch.tiles();
-        int changed = 0;
-        for (std::size_t t = 0; t < now.size(); ++t) changed += now[t] != before[t];
-        return changed >= 16;
+        const int col = pick.x / kTile, cols = watch.columns();
+        for (int row = (pick.openY + kTile) / kTile; row <= pick.y / kTile; ++row) {
+            const std::size_t t = std::size_t(row * cols + col);
+            if (t >= now.size() || now[t] == before[t]) return false;
+        }
+        return true;
     };
     for (;;) {
         if (watch.grab() && menuShown()) break;
