@@ -3,21 +3,26 @@
 // painted whole, beside a bare window that repaints its whole area on a click).
 //
 //   bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER]
-//       Clicks at the pointer's place (xdotool click 1) and watches the whole root window through
-//       XShm until --max-ms (default 2500) after the click. The screen at the end is the result;
-//       parts of it that still changed during its last --still-ms (default 1000: a blinking text
-//       cursor) do not count. Prints "<ms> <first-ms> <frames> <grab-ms>": when the screen first
-//       equalled the result, when it first changed at all, how many distinct pictures it showed
-//       from then on (1: the result came in one piece), and the mean time between two looks at the
-//       screen (the figures' resolution). --pictures saves each distinct picture the screen showed
-//       into FOLDER (NN-<ms>ms.png, 00 the screen before the click), to look at what came on the way.
+//                   [--open-at X Y --at X Y --pick-ms N]
+//       Clicks (button 1, sent from here through XTest: no process is started for it) and watches
+//       the whole root window through XShm until --max-ms (default 2500) after the click. Without
+//       --open-at the click is at the pointer's place. With --open-at it first clicks there (the
+//       header's Games button), waits until the screen changes (the menu shows), moves the pointer
+//       at once to --at (the item) and clicks there --pick-ms after the menu showed; only that
+//       second click is timed. The screen at the end is the result; parts of it that still changed
+//       during its last --still-ms (default 1000: a blinking text cursor) do not count. Prints
+//       "<ms> <first-ms> <frames> <grab-ms>": when the screen first equalled the result, when it
+//       first changed at all, how many distinct pictures it showed from then on (1: the result came
+//       in one piece), and the mean time between two looks at the screen (the figures'
+//       resolution). --pictures saves each distinct picture the screen showed into FOLDER
+//       (NN-<ms>ms.png, 00 the screen before the click), to look at what came on the way.
 //   bench_game_open --bare
 //       The bare window: frameless, the start screen's size on this display, filled with one colour
 //       and refilled whole with the other at every click.
 //
-// The clock starts just before xdotool is started, the same for every click measured, so a figure
-// includes the few milliseconds xdotool takes to send the click (the bare window's too). Needs an X
-// display; each screen picture is cut into tiles of 32 x 32 pixels, of which only a hash is kept.
+// The clock starts just before the button is pressed, the same for every click measured (the bare
+// window's too). Needs an X display with the XTest extension; each screen picture is cut into tiles
+// of 32 x 32 pixels, of which only a hash is kept.
 #include "bare_window_size.h"
 
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +43,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <spawn.h>
 #include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -85,7 +87,10 @@ class Screen_Watch {
   public:
     bool open() {
         display_ = XOpenDisplay(nullptr);
-        if (!display_ || !XShmQueryExtension(display_)) return false;
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (!display_ || !XShmQueryExtension(display_) ||
+            !XTestQueryExtension(display_, &event, &error, &major, &minor))
+            return false;
         const int screen = DefaultScreen(display_);
         root_ = RootWindow(display_, screen);
         width_ = DisplayWidth(display_, screen);
@@ -125,12 +130,24 @@ class Screen_Watch {
         last_.assign(image_->data, image_->data + bytes);
         return true;
     }
+    // Button 1 pressed and let go where the pointer is, sent to the server at once.
+    void click() {
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XFlush(display_);
+    }
+    void moveTo(int x, int y) {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XFlush(display_);
+    }
+
     // The last look as a picture.
     QImage picture() const {
         QImage shown(reinterpret_cast<const uchar*>(last_.data()), width_, height_, image_->bytes_per_line,
                      QImage::Format_RGB32);
         return shown.copy();
     }
+    int columns() const { return cols_; }
     // The last look as hashes of its tiles.
     std::vector<std::uint64_t> tiles() const {
         std::vector<std::uint64_t> tiles(std::size_t(cols_ * rows_), 1469598103934665603ULL);
@@ -158,17 +175,59 @@ class Screen_Watch {
     std::vector<char> last_;
 };
 
-pid_t startClick() {
-    static char xdotool[] = "xdotool", click[] = "click", one[] = "1";
-    char* argv[] = {xdotool, click, one, nullptr};
-    pid_t pid = 0;
-    return posix_spawnp(&pid, xdotool, nullptr, nullptr, argv, environ) == 0 ? pid : -1;
+void pauseUntil(long long at) {
+    const long long now = monotonicNs();
+    if (at <= now) return;
+    const timespec pause{time_t((at - now) / 1000000000LL), long((at - now) % 1000000000LL)};
+    nanosleep(&pause, nullptr);
 }
 
-int runClick(long long maxNs, long long stillNs, const QString& picturesFolder) {
+struct Pick {
+    bool on = false;
+    int openX = 0, openY = 0, x = 0, y = 0;
+    long long delayNs = 0;
+};
+
+// With a pick: the click that opens the menu, then the wait until the menu shows and the pick delay
+// after that, the pointer on the item meanwhile. False when the menu did not show within a second.
+bool openMenu(Screen_Watch& watch, const Pick& pick) {
+    watch.moveTo(pick.openX, pick.openY);
+    pauseUntil(monotonicNs() + 50000000LL); // the button lit under the pointer first, as for a user
+    watch.grab();
+    const std::vector<std::uint64_t> before = watch.tiles();
+    watch.click();
+    const long long clicked = monotonicNs();
+    // The menu covers the column of tiles from below the button down to the item: each of them has
+    // changed (the button's own colours under the pointer, or a picture show elsewhere on the
+    // screen, change others).
+    auto menuShown = [&] {
+        const std::vector<std::uint64_t> now = watch.tiles();
+        const int col = pick.x / kTile, cols = watch.columns();
+        for (int row = (pick.openY + kTile) / kTile; row <= pick.y / kTile; ++row) {
+            const std::size_t t = std::size_t(row * cols + col);
+            if (t >= now.size() || now[t] == before[t]) return false;
+        }
+        return true;
+    };
+    for (;;) {
+        if (watch.grab() && menuShown()) break;
+        if (monotonicNs() - clicked > 1000000000LL) return false;
+        pauseUntil(monotonicNs() + 1000000LL);
+    }
+    const long long shown = monotonicNs();
+    watch.moveTo(pick.x, pick.y);
+    pauseUntil(shown + pick.delayNs);
+    return true;
+}
+
+int runClick(long long maxNs, long long stillNs, const QString& picturesFolder, const Pick& pick) {
     Screen_Watch watch;
     if (!watch.open()) {
-        std::fprintf(stderr, "bench_game_open: no X display with shared-memory pictures\n");
+        std::fprintf(stderr, "bench_game_open: no X display with shared-memory pictures and XTest\n");
+        return 1;
+    }
+    if (pick.on && !openMenu(watch, pick)) {
+        std::fprintf(stderr, "bench_game_open: the click that opens the menu changed nothing\n");
         return 1;
     }
     std::vector<Frame> frames;
@@ -178,11 +237,7 @@ int runClick(long long maxNs, long long stillNs, const QString& picturesFolder) 
     frames.push_back({0, watch.tiles()});
     if (keepPictures) pictures.push_back(watch.picture());
     const long long start = monotonicNs();
-    const pid_t clicker = startClick();
-    if (clicker < 0) {
-        std::fprintf(stderr, "bench_game_open: xdotool did not start\n");
-        return 1;
-    }
+    watch.click();
     long long grabs = 0;
     for (;;) {
         const long long at = monotonicNs() - start;
@@ -198,14 +253,8 @@ int runClick(long long maxNs, long long stillNs, const QString& picturesFolder) 
                 if (keepPictures && pictures.size() < 40) pictures.push_back(watch.picture());
             }
         }
-        const long long now = monotonicNs();
-        if (next > now) {
-            const timespec pause{0, long(next - now)};
-            nanosleep(&pause, nullptr);
-        }
+        pauseUntil(next);
     }
-    int status = 0;
-    waitpid(clicker, &status, 0);
 
     // Tiles that still changed during the last stillNs are left out of every comparison.
     const Frame& result = frames.back();
@@ -247,17 +296,34 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--click") == 0) {
         long long maxMs = 2500, stillMs = 1000;
         QString pictures;
+        Pick pick;
+        bool at = false;
         for (int i = 2; i + 1 < argc; i += 2) {
-            if (std::strcmp(argv[i], "--max-ms") == 0)
+            if (std::strcmp(argv[i], "--open-at") == 0 && i + 2 < argc) {
+                pick.on = true;
+                pick.openX = std::atoi(argv[i + 1]);
+                pick.openY = std::atoi(argv[++i + 1]);
+            } else if (std::strcmp(argv[i], "--at") == 0 && i + 2 < argc) {
+                at = true;
+                pick.x = std::atoi(argv[i + 1]);
+                pick.y = std::atoi(argv[++i + 1]);
+            } else if (std::strcmp(argv[i], "--pick-ms") == 0)
+                pick.delayNs = std::atoll(argv[i + 1]) * 1000000LL;
+            else if (std::strcmp(argv[i], "--max-ms") == 0)
                 maxMs = std::atoll(argv[i + 1]);
             else if (std::strcmp(argv[i], "--still-ms") == 0)
                 stillMs = std::atoll(argv[i + 1]);
             else if (std::strcmp(argv[i], "--pictures") == 0)
                 pictures = QString::fromLocal8Bit(argv[i + 1]);
         }
-        return runClick(maxMs * 1000000LL, std::min(stillMs, maxMs / 2) * 1000000LL, pictures);
+        if (pick.on && !at) {
+            std::fprintf(stderr, "bench_game_open: --open-at wants --at (the item to pick)\n");
+            return 2;
+        }
+        return runClick(maxMs * 1000000LL, std::min(stillMs, maxMs / 2) * 1000000LL, pictures, pick);
     }
     std::fprintf(stderr,
-                 "usage: bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER] | --bare\n");
+                 "usage: bench_game_open --click [--max-ms N] [--still-ms N] [--pictures FOLDER]\n"
+                 "                       [--open-at X Y --at X Y --pick-ms N] | --bare\n");
     return 2;
 }

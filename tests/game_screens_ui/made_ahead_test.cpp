@@ -15,8 +15,12 @@
 #include "store/state_game.h"
 #include "support/started_program_ui.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <string>
@@ -128,6 +132,53 @@ TEST_F(MadeAheadTest, AGameChosenAfterAPauseShowsTheScreenMadeAheadAsOneMadeAtTh
     pause(int(games.size()) + 2);
     EXPECT_TRUE(spares().empty());
     EXPECT_TRUE(first.isNull());
+}
+
+// The parts of a box that the style sheets draw as the box itself (a combo box's or spin box's line
+// edit, a combo box's list window, a scroll area's viewport) carry a style sheet of their own on
+// every game screen, made at the click or ahead: without one, the looks worked out for them stay
+// behind when the screen is deleted, and the program grows at every switch.
+std::vector<std::string> partsWithoutOwnSheet(QWidget& screen) {
+    std::vector<std::string> parts;
+    for (QWidget* w : screen.findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        const auto* area = qobject_cast<QAbstractScrollArea*>(parent);
+        const bool part = (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(parent) ||
+                                                          qobject_cast<QAbstractSpinBox*>(parent))) ||
+                          (qobject_cast<QFrame*>(w) && qobject_cast<QComboBox*>(parent)) ||
+                          (area && area->viewport() == w);
+        if (part && w->styleSheet().isEmpty())
+            parts.push_back(parent->objectName().toStdString() + "/" + w->metaObject()->className());
+    }
+    return parts;
+}
+
+TEST_F(MadeAheadTest, ThePartsOfBoxesOnEveryGameScreenCarryAStyleSheetOfTheirOwn) {
+    std::vector<const store::Game_Descriptor*> games;
+    for (const store::Game_Descriptor* g : store::Games())
+        if (g->group == store::Menu_Group::Game) games.push_back(g);
+    int parts = 0;
+    for (const store::Game_Descriptor* game : games) {
+        SCOPED_TRACE(game->caption);
+        // Made at the click.
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(game->caption);
+        ASSERT_NE(G_Game.Current_Form, nullptr);
+        EXPECT_EQ(partsWithoutOwnSheet(*G_Game.Current_Form), std::vector<std::string>{});
+        for (QComboBox* box : G_Game.Current_Form->findChildren<QComboBox*>()) parts += box->isEditable();
+        // Made ahead, for a game other than the current one.
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        pause(int(games.size()) + 2);
+        for (GameScreen* s : start->findChildren<GameScreen*>(QString(), Qt::FindDirectChildrenOnly))
+            if (Menus::Is_Spare_Screen(s)) {
+                SCOPED_TRACE(s->objectName().toStdString());
+                EXPECT_EQ(partsWithoutOwnSheet(*s), std::vector<std::string>{});
+            }
+        Menus::Hide_Menus();
+        pause(int(games.size()) + 2);
+    }
+    // The check saw boxes of the kind at all.
+    EXPECT_GT(parts, 0);
 }
 
 } // namespace

@@ -231,6 +231,7 @@ void frmMenuGames::lblGameSelect_Click(int index) {
         screen->activateWindow();
     }
     platform::doEvents();
+    if (screen) Menus::Keep_Looks_With_Their_Parts(*screen);
     if (auto& hideCpu = Menus::Windows().Hide_CPU_Popup) hideCpu();
     if (self) hide();
     if (closeOld && old) old->close();

@@ -53,6 +53,8 @@ public:
     using QObject::QObject;
     std::vector<QPointer<QWidget>> windows;
     void add(QWidget* w) {
+        // Windows and screens that have gone leave the list (one more would stay at every switch).
+        std::erase_if(windows, [](const QPointer<QWidget>& p) { return p.isNull(); });
         for (const auto& p : windows)
             if (p == w) return;
         windows.emplace_back(w);

@@ -6,8 +6,13 @@
 #include "shell/ui/themes.h"
 #include "store/games.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -40,6 +45,29 @@ struct Spares {
 Spares& spares() {
     static Spares s;
     return s;
+}
+
+// Qt's style sheets keep the looks they work out for the parts of a box that they draw as the box
+// itself (the line edit of a combo box or a spin box, a combo box's list window, a scroll area's
+// viewport) for as long as any style sheet is in use, well past the part's end: they never learn
+// that such a part has gone. Each game screen made and deleted again (a spare, a screen closed
+// on a switch) would leave its boxes' looks behind, a little more at every switch. A style sheet of
+// its own that sets nothing makes such a part one whose looks go with it; Qt draws it as before.
+bool Drawn_As_Its_Box(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return false;
+    if (qobject_cast<const QLineEdit*>(w) &&
+        (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent)))
+        return true;
+    if (qobject_cast<const QFrame*>(w) && qobject_cast<const QComboBox*>(parent)) return true;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent);
+    return area && area->viewport() == w;
+}
+
+void Give_Parts_Their_Own_Sheet(QWidget& screen) {
+    static const QString kNothing = QStringLiteral("/* the looks of its box */");
+    for (QWidget* w : screen.findChildren<QWidget*>())
+        if (w->styleSheet().isEmpty() && Drawn_As_Its_Box(w)) w->setStyleSheet(kNothing);
 }
 
 // A spare (or a screen just made for one) good to be handed out: not closed, not shown, and laid
@@ -81,6 +109,7 @@ void Spare_Tick() {
         QPointer<GameScreen> screen;
         try {
             screen = (*it)();
+            if (screen) Give_Parts_Their_Own_Sheet(*screen);
         } catch (...) {
             // The click makes it again, and reports what went wrong then.
             continue;
@@ -95,12 +124,16 @@ void Spare_Tick() {
         // rather than at the click (the same again then changes nothing).
         Set_Spare_Screen_Colors(*screen);
         screen->ensurePolished();
+        // Parts its colours or its polish made.
+        Give_Parts_Their_Own_Sheet(*screen);
         break;
     }
     Schedule_Spare_Tick();
 }
 
 } // namespace
+
+void Keep_Looks_With_Their_Parts(QWidget& screen) { Give_Parts_Their_Own_Sheet(screen); }
 
 void Make_Spare_Screens(const QStringList& captions) {
     Spares& s = spares();
@@ -151,7 +184,9 @@ GameScreen* Create_Game_Screen(const QString& caption) {
         spares().going.push_back(spare);
         Schedule_Spare_Tick();
     }
-    return (*it)();
+    GameScreen* screen = (*it)();
+    if (screen) Give_Parts_Their_Own_Sheet(*screen);
+    return screen;
 }
 
 QString Game_Caption_Of_Form(const QString& formName) {

@@ -42,6 +42,11 @@ void Stop_Making_Spare_Screens();
 void Drop_Spare_Screens();
 // Whether the screen is a spare that has not been handed out.
 bool Is_Spare_Screen(const QWidget* w);
+// Gives the parts of the screen's boxes that the style sheets draw as the box itself a style sheet
+// of their own that sets nothing, so that their looks go with them when the screen is deleted (see
+// screens.cpp). Every game screen made here has had it; again once it is shown, for the parts its
+// load made.
+void Keep_Looks_With_Their_Parts(QWidget& screen);
 
 // The Games menu caption of a game screen's window name, compared exactly; empty for a window that is
 // no entry's screen.

@@ -3,12 +3,14 @@
 #include "platform/ui/app_look.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -21,32 +23,114 @@ QColor Chalk_White() { return QColor(0xf2, 0xf0, 0xe6); }
 
 namespace {
 
-// Slate with faint smudges of old chalk, the same for the same size and seed.
-void Paint_Slate(QPainter& p, const QRectF& r, quint32 seed) {
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, Slate().lighter(108));
-    g.setColorAt(1, Slate().darker(112));
-    p.fillRect(r, g);
-    QRandomGenerator rnd(seed);
-    p.setPen(Qt::NoPen);
-    const int smudges = int(r.width() * r.height() / 900) + 6;
-    for (int i = 0; i < smudges; ++i) {
-        const double x = r.left() + rnd.bounded(r.width());
-        const double y = r.top() + rnd.bounded(r.height());
-        const double rx = 4 + rnd.bounded(std::max(6.0, r.width() / 6));
-        const double ry = 2 + rnd.bounded(std::max(4.0, r.height() / 14));
-        QColor c(255, 255, 255, 3 + rnd.bounded(5));
-        p.setBrush(c);
-        p.drawEllipse(QPointF(x, y), rx, ry);
-    }
-    // Fine grain.
-    for (int i = 0; i < smudges * 6; ++i) {
-        const double x = r.left() + rnd.bounded(r.width());
-        const double y = r.top() + rnd.bounded(r.height());
-        p.setBrush(QColor(0, 0, 0, 18 + rnd.bounded(20)));
-        p.drawEllipse(QPointF(x, y), 0.6, 0.6);
+// A dot of the colour (with its alpha) and the area given, centred at (x, y) in pixels, blended
+// straight into the pixels of a picture in 32-bit premultiplied (or opaque) colours: each of the
+// four pixels around the centre takes its share of the dot. For dots of a pixel or two, many at a
+// time, where one painted ellipse each would cost far more than the pixels they touch.
+void Splat(QImage& picture, double x, double y, double area, const QColor& colour) {
+    x -= 0.5;
+    y -= 0.5;
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const double share[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    const double alpha = colour.alphaF() * area;
+    const double r = colour.redF() * 255, g = colour.greenF() * 255, b = colour.blueF() * 255;
+    for (int k = 0; k < 4; ++k) {
+        const int px = x0 + (k & 1), py = y0 + (k >> 1);
+        if (px < 0 || py < 0 || px >= picture.width() || py >= picture.height()) continue;
+        auto* pixel = reinterpret_cast<QRgb*>(picture.scanLine(py)) + px;
+        const double a = std::min(1.0, alpha * share[k]), keep = 1.0 - a;
+        const QRgb d = *pixel;
+        *pixel = qRgba(int(qRed(d) * keep + r * a + 0.5), int(qGreen(d) * keep + g * a + 0.5),
+                       int(qBlue(d) * keep + b * a + 0.5), int(qAlpha(d) * keep + 255 * a + 0.5));
     }
 }
+
+// The picture a painter draws on, for writing its pixels between the painter's own strokes: when it
+// is a picture in 32-bit premultiplied colours and the painter's units are its pixels.
+QImage* Pixels_Of(QPainter& p) {
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image || !p.transform().isIdentity()) return nullptr;
+    auto* picture = static_cast<QImage*>(device);
+    const QImage::Format f = picture->format();
+    return f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_RGB32 ? picture : nullptr;
+}
+
+// Slate with faint smudges of old chalk, the same for the same size and seed; for a painter whose
+// units are the pixels of its device. The gradient and the smudges are soft and faint: they are
+// drawn at a quarter of the size and smoothed up, then the fine grain goes straight onto the pixels
+// (drawn one ellipse at a time at full size, the slate of the scoreboard took most of the time the
+// Cricket screen needed to open).
+void Paint_Slate(QPainter& p, const QRectF& r, quint32 seed) {
+    const QRect area = r.toAlignedRect();
+    if (area.isEmpty()) return;
+    constexpr int kShrink = 4;
+    QImage small((area.width() + kShrink - 1) / kShrink + 1, (area.height() + kShrink - 1) / kShrink + 1,
+                 QImage::Format_RGB32);
+    small.fill(Slate());
+    QRandomGenerator rnd(seed);
+    const int smudges = int(r.width() * r.height() / 900) + 6;
+    {
+        QPainter s(&small);
+        s.setRenderHint(QPainter::Antialiasing);
+        s.scale(1.0 / kShrink, 1.0 / kShrink);
+        s.translate(-area.topLeft());
+        QLinearGradient g(r.topLeft(), r.bottomRight());
+        g.setColorAt(0, Slate().lighter(108));
+        g.setColorAt(1, Slate().darker(112));
+        s.fillRect(r, g);
+        s.setPen(Qt::NoPen);
+        for (int i = 0; i < smudges; ++i) {
+            const double x = r.left() + rnd.bounded(r.width());
+            const double y = r.top() + rnd.bounded(r.height());
+            const double rx = 4 + rnd.bounded(std::max(6.0, r.width() / 6));
+            const double ry = 2 + rnd.bounded(std::max(4.0, r.height() / 14));
+            s.setBrush(QColor(255, 255, 255, 3 + rnd.bounded(5)));
+            s.drawEllipse(QPointF(x, y), rx, ry);
+        }
+    }
+    QImage slate = small.scaled(small.width() * kShrink, small.height() * kShrink, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation)
+                       .copy(0, 0, area.width(), area.height());
+    // Fine grain: dark dots of 0.6 pixels' radius.
+    constexpr double kDotArea = M_PI * 0.6 * 0.6;
+    for (int i = 0; i < smudges * 6; ++i) {
+        const double x = r.left() + rnd.bounded(r.width()) - area.left();
+        const double y = r.top() + rnd.bounded(r.height()) - area.top();
+        Splat(slate, x, y, kDotArea, QColor(0, 0, 0, 18 + rnd.bounded(20)));
+    }
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.drawImage(area.topLeft(), slate);
+    p.restore();
+}
+
+// A polyline walked by its length: the point and the direction at a share of the whole length.
+class Polyline_Walk {
+  public:
+    explicit Polyline_Walk(const std::vector<QPointF>& pts) : pts_(pts), at_(pts.size(), 0.0) {
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            at_[i] = at_[i - 1] + std::hypot(pts[i].x() - pts[i - 1].x(), pts[i].y() - pts[i - 1].y());
+    }
+    double length() const { return at_.back(); }
+    // The point at share t of the length, and the angle of the line there (counter-clockwise from
+    // the x axis, with y growing downwards, in radians).
+    QPointF point(double t, double* angle) const {
+        const double want = std::clamp(t, 0.0, 1.0) * length();
+        std::size_t i = std::size_t(std::upper_bound(at_.begin() + 1, at_.end() - 1, want) - at_.begin());
+        // Past a segment of no length, to one that has a direction.
+        while (i + 1 < at_.size() && at_[i] == at_[i - 1]) ++i;
+        const QPointF a = pts_[i - 1], b = pts_[i];
+        const double span = at_[i] - at_[i - 1];
+        const double f = span > 0 ? (want - at_[i - 1]) / span : 0.0;
+        *angle = std::atan2(-(b.y() - a.y()), b.x() - a.x());
+        return a + (b - a) * f;
+    }
+
+  private:
+    const std::vector<QPointF>& pts_;
+    std::vector<double> at_;
+};
 
 // A chalk stroke along a polyline: a soft wide pass, the solid stroke, then small gaps where the
 // chalk skipped over the grain of the board.
@@ -65,19 +149,25 @@ void Chalk_Path(QPainter& p, const std::vector<QPointF>& pts, double width, cons
     p.drawPath(path);
 
     QRandomGenerator rnd(seed);
-    const double length = path.length();
-    const int gaps = int(length * width / 9);
+    const Polyline_Walk walk(pts);
+    const int gaps = int(walk.length() * width / 9);
     p.setPen(Qt::NoPen);
+    QImage* pixels = Pixels_Of(p);
     for (int i = 0; i < gaps; ++i) {
         const double t = rnd.bounded(1.0);
-        const QPointF at = path.pointAtPercent(t);
+        double ang = 0;
+        const QPointF at = walk.point(t, &ang);
         const double off = (rnd.bounded(1.0) - 0.5) * width;
-        const double ang = path.angleAtPercent(t) * M_PI / 180.0;
         const QPointF q(at.x() + off * std::sin(ang), at.y() + off * std::cos(ang));
         QColor gap = Slate();
         gap.setAlpha(90 + rnd.bounded(120));
-        p.setBrush(gap);
-        p.drawEllipse(q, 0.5 + rnd.bounded(width / 5.0), 0.5 + rnd.bounded(width / 6.0));
+        const double rx = 0.5 + rnd.bounded(width / 5.0), ry = 0.5 + rnd.bounded(width / 6.0);
+        if (pixels) {
+            Splat(*pixels, q.x(), q.y(), M_PI * rx * ry, gap);
+        } else {
+            p.setBrush(gap);
+            p.drawEllipse(q, rx, ry);
+        }
     }
 }
 
@@ -140,7 +230,7 @@ void Chalk_Text(QPainter& p, const QRectF& r, const QString& text, double pixelS
 namespace {
 
 QPixmap Draw_Mark_Picture(CricketMark mark, int side) {
-    QPixmap pm(side, side);
+    QImage pm(side, side, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Slate());
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -163,7 +253,8 @@ QPixmap Draw_Mark_Picture(CricketMark mark, int side) {
         Chalk_Line(p, QPointF(c.x() - inner * 0.78, c.y() - inner * 0.8), QPointF(c.x() + inner * 0.8, c.y() + inner * 0.78),
                    w, chalk, 23u);
     if (circle) Chalk_Circle(p, c, side / 2.0 - m * 0.55, w, chalk, 37u);
-    return pm;
+    p.end();
+    return QPixmap::fromImage(std::move(pm));
 }
 
 bool Same_Plan(const Board_Plan& a, const Board_Plan& b) {
@@ -174,7 +265,7 @@ bool Same_Plan(const Board_Plan& a, const Board_Plan& b) {
 }
 
 QPixmap Draw_Board_Picture(const Board_Plan& plan) {
-    QPixmap pm(plan.width, plan.height);
+    QImage pm(plan.width, plan.height, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -189,11 +280,21 @@ QPixmap Draw_Board_Picture(const Board_Plan& plan) {
     p.setPen(Qt::NoPen);
     p.setBrush(wood);
     p.drawRoundedRect(outer, frame * 0.8, frame * 0.8);
+    // The grain of the wood shows on the frame only: a line that runs over the slate alone between
+    // the frame's sides is drawn at its two ends.
     QRandomGenerator grain(99u);
+    const double side = frame + 4;
     for (int i = 0; i < 70; ++i) {
         const double y = grain.bounded(plan.height);
         p.setPen(QPen(QColor(40, 20, 5, 40 + grain.bounded(40)), 1));
-        p.drawLine(QPointF(0, y), QPointF(plan.width, y + grain.bounded(6.0) - 3));
+        const QLineF line(QPointF(0, y), QPointF(plan.width, y + grain.bounded(6.0) - 3));
+        if (std::min(line.y1(), line.y2()) < frame + 2 || std::max(line.y1(), line.y2()) > plan.height - frame - 2 ||
+            plan.width <= 2 * side) {
+            p.drawLine(line);
+            continue;
+        }
+        p.drawLine(QLineF(line.p1(), line.pointAt(side / plan.width)));
+        p.drawLine(QLineF(line.pointAt(1 - side / plan.width), line.p2()));
     }
     p.setPen(QPen(QColor(255, 220, 170, 90), 2));
     p.setBrush(Qt::NoBrush);
@@ -246,7 +347,8 @@ QPixmap Draw_Board_Picture(const Board_Plan& plan) {
     p.setPen(Qt::NoPen);
     p.setBrush(tray);
     p.drawRect(QRectF(slate.left(), slate.bottom() - frame * 0.8, slate.width(), frame * 0.8));
-    return pm;
+    p.end();
+    return QPixmap::fromImage(std::move(pm));
 }
 
 } // namespace
