@@ -147,8 +147,6 @@ class Swap {
 
     // The message of the step that failed.
     const Swap_Message& Failure() const { return failure_; }
-    // The reason of the last checked copy, empty after one that succeeded.
-    const std::string& Copy_Error() const { return copyError_; }
     // True when the new file was deleted after the install.
     bool New_File_Deleted() const { return newFileDeleted_; }
     // True when Make_Backup found the new file installed already: no backup was made and nothing

@@ -32,8 +32,6 @@ class SoundRecorder : public Sound {
     // Ends the play of the channel as if the file had played to its end: isPlaying turns false and
     // its finished callback runs at once. False when nothing was playing there.
     bool finish(SoundChannel channel = SoundChannel::Main);
-    // Ends the WAV as if it had played to its end.
-    void finishWav() { wavPlaying_ = false; }
 
     // Paths for which play/playWav report failure (as for a missing or unreadable file).
     QSet<QString> failingPaths;

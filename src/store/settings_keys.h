@@ -35,15 +35,6 @@ struct Shown {
     int first = 0; // Option: the elements the control array has
     int last = 0;
 };
-inline Shown Show_Text(const char* control) {
-    return {Shown::Kind::Text, control};
-}
-inline Shown Show_Number(const char* control) {
-    return {Shown::Kind::Number, control};
-}
-inline Shown Show_Check(const char* control) {
-    return {Shown::Kind::Check, control};
-}
 inline Shown Show_Option(const char* control, int first, int last) {
     return {Shown::Kind::Option, control, first, last};
 }

@@ -106,7 +106,6 @@ class GameScreen : public platform::ui::Form {
 
     // The load step; runs once, before the screen is first shown (also callable directly).
     void Load();
-    bool isLoaded() const { return loaded_; }
 
     // ---- Members called by name -------------------------------------------------------------
     // START: the header's START, the saved-game list, '01's next leg. Each game screen runs its

@@ -48,7 +48,6 @@ class frmNewRecord : public platform::ui::Form {
     void Timer1_Timer();
     // Index of the visible strip of a side (the top side when none is given); -1 when none is.
     static int Visible_Strip(const std::array<LightStrip*, 3>& side);
-    int Line_Index() const { return index_; }
 
   protected:
     void Form_FirstActivate() override;
