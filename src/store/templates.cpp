@@ -103,8 +103,8 @@ QString Background_Caption(const QString& line) {
 QStringList Backgrounds(const QStringList& current) {
     QStringList out;
     for (const Game_Descriptor* game : Games())
-        out << QStringLiteral("   ") + Text(game->caption) + QStringLiteral(" : \\Images\\Bg") +
-                   Text(game->picture_name).remove(QLatin1Char(' ')) + QStringLiteral(".jpg");
+        out << QStringLiteral("   ") + Text(game->caption) + QStringLiteral(" : \\") +
+                   Background_Path(*game).replace(QLatin1Char('/'), QLatin1Char('\\'));
     for (const QString& line : current)
         if (!Game_Of_Caption(Background_Caption(line))) out << line;
     return out;
@@ -176,6 +176,11 @@ QByteArray Template_Bytes(Template which, const QByteArray& current) {
         return Bytes_Of(Player_Stats(lines));
     }
     return current;
+}
+
+QString Background_Path(const Game_Descriptor& game) {
+    return QStringLiteral("Images/Bg") + QString::fromUtf8(game.picture_name).remove(QLatin1Char(' ')) +
+           QStringLiteral(".jpg");
 }
 
 } // namespace store

@@ -6,6 +6,8 @@
 // sections, the Overall category) is the program's and is kept as the file has it. The shipped files
 // are written from here (the write_templates tool); the start-up merge then hands what a new entry
 // brings to every user's files.
+#include "store/game_descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,5 +29,9 @@ QString Template_Path(Template which);
 // writer's order, each with the value the file gives it (a key the file lacks: the value a fresh
 // shared state holds).
 QByteArray Template_Bytes(Template which, const QByteArray& current);
+
+// An entry's shipped background picture, its path below the program folder as its line of
+// Backgrounds.bak names it: "Images/BgPintBattle.jpg" (the picture name without blanks).
+QString Background_Path(const Game_Descriptor& game);
 
 } // namespace store

@@ -1,9 +1,13 @@
 // The one list of the Games menu's entries, checked against itself and against the files the
 // program ships. Every check walks the installed list, so an entry added to it is checked as well.
+#include "platform/program_folder.h"
 #include "store/games.h"
 #include "store/settings_keys.h"
+#include "store/templates.h"
 #include "support/golden_files.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -175,10 +179,49 @@ TEST(GameList, SoundEventsFitTheSettingsScreensRowsAndStartTheScreen) {
     }
 }
 
-TEST(GameList, HelpPagesAreShipped) {
-    for (const Game_Descriptor* g : Games())
-        EXPECT_TRUE(QFileInfo(QStringLiteral(VANTOREL_ASSETS_DIR "/") + Text(g->help_page)).isFile())
-            << g->help_page;
+// Where an entry's own files belong in the sources: the assets/ folder of the game folder whose
+// descriptor carries its caption, or the shared assets/ for an entry outside src/games.
+QString Own_Files_Folder(const Game_Descriptor& g) {
+    const QString needle = QStringLiteral(".caption = \"") + Caption(g) + QLatin1Char('"');
+    QDirIterator it(QStringLiteral(VANTOREL_SOURCE_DIR "/src/games"), {QStringLiteral("*_descriptor.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(needle))
+            return QStringLiteral("src/games/") + QFileInfo(file.fileName()).dir().dirName() +
+                   QStringLiteral("/assets/");
+    }
+    return QStringLiteral("assets/");
+}
+
+// Each entry's help page, background picture and event sounds lie in the folder the program folder
+// is laid out from, found as the program finds them; a missing one is named with where it belongs.
+TEST(GameList, HelpPagesBackgroundsAndSoundsAreShipped) {
+    const QString before = platform::appPath();
+    platform::setAppPath(QStringLiteral(VANTOREL_ASSETS_DIR));
+    for (const Game_Descriptor* g : Games()) {
+        QStringList files{Text(g->help_page), store::Background_Path(*g)};
+        for (const store::Sound_Event& e : g->sound_events) {
+            QString stored = Text(e.file);
+            if (stored.endsWith(QLatin1Char('X'))) stored.chop(1); // the sound's on-mark
+            files << stored.mid(1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        }
+        files.removeDuplicates();
+        const QString folder = Own_Files_Folder(*g);
+        for (const QString& file : files) {
+            const QString shared = QStringLiteral("assets/") + file;
+            EXPECT_TRUE(QFileInfo(platform::programPath(file)).isFile())
+                << Caption(*g).toStdString() << ": " << file.toStdString()
+                << " is missing from the shipped files (" VANTOREL_ASSETS_DIR "); put it in "
+                << (folder + file).toStdString()
+                << (folder + file == shared ? QString()
+                                            : QStringLiteral(" (or in ") + shared +
+                                                  QStringLiteral(" when other games use it too)"))
+                       .toStdString()
+                << " and build again";
+        }
+    }
+    platform::setAppPath(before);
 }
 
 TEST(GameList, ShippedTemplatesHoldEveryEntryInListOrder) {

@@ -18,6 +18,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -132,7 +133,7 @@ TEST_F(SettingsInventory, EveryControlOfEverySlotIsWhereItWasAndShowsWhatItShowe
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << kept.fileName().toStdString();
     EXPECT_EQ(golden::First_Difference(kept.readAll(), written), "")
         << "the settings screen differs from tests/fixtures/settings_screen_inventory.txt; after a "
-           "deliberate change write it anew with\n  VANTOREL_INVENTORY_OUT=$PWD/tests/fixtures/"
-           "settings_screen_inventory.txt build/tests/test_settings_ui "
-           "--gtest_filter='SettingsInventory.*'\nand look at the difference (git diff)";
+           "deliberate change (a new game's frames, say) write it anew with\n  VANTOREL_INVENTORY_OUT="
+        << kept.fileName().toStdString() << " " << QCoreApplication::applicationFilePath().toStdString()
+        << " --gtest_filter='SettingsInventory.*'\nand look at the difference (git diff)";
 }

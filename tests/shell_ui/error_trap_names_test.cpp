@@ -1,7 +1,8 @@
 // Every error trap reports the step it sits in: the procedure in "<procedure> in <component>" is the
 // name of the function around the trap (a window's constructor is its Form_Load). The few steps
 // that carry out the work of a handler known by another name, and report that name, are listed
-// below with the reason; anything else that reports a name not its own fails here.
+// below with the reason; anything else that reports a name not its own fails here, with the fix in
+// its message.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -156,7 +157,7 @@ const std::set<std::tuple<QString, QString, QString>>& Reported_For_Their_Handle
     return steps;
 }
 
-const QString kSources = QStringLiteral(VANTOREL_ASSETS_DIR "/../src");
+const QString kSources = QStringLiteral(VANTOREL_SOURCE_DIR "/src");
 
 TEST(ErrorTrapNames, EveryTrapReportsItsOwnStep) {
     const std::vector<Trap> traps = Traps_In(kSources);
@@ -172,7 +173,13 @@ TEST(ErrorTrapNames, EveryTrapReportsItsOwnStep) {
             continue;
         }
         ADD_FAILURE() << t.file.toStdString() << ":" << t.line << ": " << t.function.toStdString()
-                      << " reports \"" << t.reported.toStdString() << "\"";
+                      << " reports \"" << t.reported.toStdString() << "\"; a trap names the function it is "
+                      << "written in: pass QStringLiteral(\"" << t.function.toStdString()
+                      << "\") there (a window's constructor is \"Form_Load\"), or, for a step that does "
+                      << "the work of a handler under that handler's name, add {\"" << t.file.toStdString()
+                      << "\", \"" << t.function.toStdString() << "\", \"" << t.reported.toStdString()
+                      << "\"} to Reported_For_Their_Handler() in tests/shell_ui/error_trap_names_test.cpp "
+                         "with the reason";
     }
     // A listed step that no longer reports another name is taken off the list.
     for (const auto& key : Reported_For_Their_Handler())

@@ -2,7 +2,7 @@
 // Shared set-up of the game-screen tests (Widgets: include only from _ui test folders; header-only so
 // the core-only test executables never compile it).
 //
-// - GameScreenTest<Screen>: a program folder laid out from assets/ with the shipped sounds, records and
+// - GameScreenTest<Screen>: a program folder laid out from the shipped files with their sounds, records and
 //   settings merged and loaded, sounds recorded instead of played (a waited sound ends as soon as events
 //   run), achievement awards recorded, and helpers that drive a loaded game screen through the board's
 //   own mouse path.

@@ -14,7 +14,7 @@ namespace golden {
 
 // Absolute path of a file or folder below tests/fixtures.
 inline QString Fixture_Path(const QString& relative) {
-    return QDir::cleanPath(QStringLiteral(VANTOREL_ASSETS_DIR "/../tests/fixtures/") + relative);
+    return QDir::cleanPath(QStringLiteral(VANTOREL_SOURCE_DIR "/tests/fixtures/") + relative);
 }
 
 // The lines of a text, each with its own line ending ("\r\n", "\n", or none on the last line).

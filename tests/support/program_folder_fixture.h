@@ -1,5 +1,6 @@
 #pragma once
-// A temporary program folder laid out from assets/, made the program folder for the test's lifetime.
+// A temporary program folder laid out from the shipped files (build/assets: assets/
+// merged with each game's own), made the program folder for the test's lifetime.
 // Also resets the shared state.
 #include <QString>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #pragma once
-// A program folder laid out from assets/ with the shell ready to start in it, as Vantorel's main
+// A program folder laid out from the shipped files with the shell ready to start in it, as Vantorel's main
 // starts it: the program's end is recorded instead of leaving the event loop, the start-up update
 // check is a recording stand-in, the welcome screen is only counted, sounds are recorded, and every
 // window the test leaves open is closed and deleted afterwards. Start_Program runs the loading
