@@ -15,6 +15,7 @@
 #include "platform/ui/app_look.h"
 #include "platform/ui/display_fit.h"
 #include "platform/ui/display_style.h"
+#include "platform/ui/painting_threads.h"
 #include "platform/ui/twips.h"
 #include "players/ui/frm_load_game.h"
 #include "players/ui/frm_setup_player.h"
@@ -180,6 +181,9 @@ int main(int argc, char** argv) {
     // application connects to the display; the program first asks for a font after that.
     std::future<void> fontConfiguration = platform::runBeside([] { FcInit(); });
     Program_Application app(argc, argv);
+    // The helpers Qt paints with are started now, while the system still starts threads, and kept:
+    // a helper it refused later would leave a painting waiting for ever.
+    platform::ui::keepPaintingThreads();
     // The players' files are looked at on helper threads while the application sets itself up; the
     // start-up merge then finds that done. They start once the application has its own threads (the
     // one that reads the display's events above all): under a limit of tasks, helpers started

@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/clock_source.h"
+#include "platform/helper_threads.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "store/error_report.h"
@@ -748,8 +749,8 @@ std::future<Player_Checks>& Checks_Ahead() {
 void Start_Checking_Player_Files() {
     std::optional<Player_Folder> where = Find_Player_Folder();
     if (!where || Checks_Ahead().valid()) return;
-    Checks_Ahead() = std::async(std::launch::async,
-                                [where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
+    // Without a thread to spare, the checks wait for the merge, which then makes them itself.
+    Checks_Ahead() = platform::runBeside([where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
 }
 
 void Merge_Player_Files(const Merge_Progress& progress) {
@@ -814,10 +815,12 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         if (!progress) {
             run();
         } else {
-            // The merge runs beside this thread, which tells how far it has come meanwhile.
+            // The merge runs beside this thread, which tells how far it has come meanwhile. Without a
+            // thread to spare, it runs here when its result is asked for (the wait then answers
+            // "deferred"), and only its start and its end are told.
             progress(done / 2, total);
-            std::future<void> finished = std::async(std::launch::async, run);
-            while (finished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            std::future<void> finished = platform::runBeside(run);
+            while (finished.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
                 progress(done / 2, total);
             finished.get();
         }

@@ -8,8 +8,10 @@
 #include "platform/text_file.h"
 #include "store/merge.h"
 #include "store/settings_file.h"
+#include "support/thread_refusal.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
@@ -960,4 +962,54 @@ TEST_F(MergeTest, ManyPlayerFilesAreMergedTogetherAndTellHowFarTheyHaveCome) {
     EXPECT_EQ(seen.back(), std::make_pair(2, 2)); // P123's two files, merged now
     EXPECT_EQ(readFile("Players/P123.Achievements"), (QStringList{"01: False", "02: True"}));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MergeTest, WithNoThreadToBeHadThePlayerFilesAreCheckedAndMergedOnTheCallingThread) {
+    // Under a task limit that is reached, the checks started ahead and the merge with its progress
+    // run where they are waited for: every file comes out merged, nothing is reported, and the
+    // progress still goes from the start to every file. Each case runs in a child that the limit
+    // binds alone.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!Threads_Can_Be_Refused()) GTEST_SKIP() << "threads cannot be refused to a process here";
+    writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
+    writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
+    constexpr int kPlayers = 300; // enough files for the merge to want helper threads
+    for (int i = 0; i < kPlayers; ++i) {
+        const QString name = QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(name + ".stats", {QStringLiteral("'01|Games|Legs Played|%1|").arg(i)});
+        writeFile(name + ".Achievements", {"02: True"});
+    }
+    // Exits 0 when every file came out merged, nothing was reported and the progress was told.
+    const auto mergeWithoutThreads = [&](bool checkedAhead) {
+        // The refusal moves the child to another real user, whom the checks that a file exists
+        // (access) go by, and which the system then refuses to stand in for the effective one: the
+        // child becomes that user wholly, the folder opened to it first.
+        ::chmod(QFile::encodeName(path(QString())).constData(), 0777);
+        for (QDirIterator it(path(QString()), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo entry = it.nextFileInfo();
+            ::chmod(QFile::encodeName(entry.filePath()).constData(), entry.isDir() ? 0777 : 0666);
+        }
+        if (!Refuse_New_Threads()) ::_exit(2);
+        if (::getuid() != ::geteuid() && ::seteuid(::getuid()) != 0) ::_exit(2);
+        if (checkedAhead) File_IO::Start_Checking_Player_Files();
+        std::vector<std::pair<int, int>> seen;
+        File_IO::Merge_Player_Files([&](int done, int total) { seen.emplace_back(done, total); });
+        if (!errors.isEmpty()) ::_exit(3);
+        if (seen.empty() || seen.front() != std::make_pair(0, 2 * kPlayers) ||
+            seen.back() != std::make_pair(2 * kPlayers, 2 * kPlayers))
+            ::_exit(4);
+        for (int i = 0; i < kPlayers; ++i) {
+            const QString name = QStringLiteral("Players/P%1").arg(i, 3, 10, QLatin1Char('0'));
+            if (readFile(name + ".stats") !=
+                    QStringList{QStringLiteral("'01|Games|Legs Played|%1|").arg(i), "'01|Wins|Legs Won|0|"} ||
+                readFile(name + ".Achievements") != QStringList{"01: False", "02: True"})
+                ::_exit(5);
+        }
+        ::_exit(0);
+    };
+    for (const bool checkedAhead : {false, true})
+        EXPECT_EXIT(mergeWithoutThreads(checkedAhead), ::testing::ExitedWithCode(0), "")
+            << (checkedAhead ? "checked ahead" : "checked by the merge");
 }
