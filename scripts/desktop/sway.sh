@@ -518,19 +518,7 @@ sway_session() {
 
 # One run of the Wayland session at $SIZE; its screenshots land in $SHOTS_ROOT/sway[-WxH].
 sway_check() {
-    WM=sway
-    STEP=0
-    SHOTS="$SHOTS_ROOT/sway"
-    [ -n "${1:-}" ] && SHOTS="$SHOTS_ROOT/sway-$SIZE"
-    SCREEN_W=${SIZE%x*} SCREEN_H=${SIZE#*x}
-    rm -rf "$SHOTS"
-    mkdir -p "$SHOTS"
-    trap sway_cleanup EXIT
-    TMP=$(mktemp -d)
-    local tool
-    for tool in sway swaymsg grim jq convert compare; do
-        command -v "$tool" >/dev/null || { fail "$tool is not installed (scripts/install-deps)"; return 1; }
-    done
+    begin_wayland_run sway "${1:-}" sway_cleanup sway swaymsg grim jq convert compare || return 1
     start_sway || return 1
     start_input || return 1
     cp -r "$PROGRAM_DIR" "$TMP/prog"

@@ -80,19 +80,7 @@ weston_session() {
 
 # One run on weston at $SIZE; its screenshots land in $SHOTS_ROOT/weston[-WxH].
 weston_check() {
-    WM=weston
-    STEP=0
-    SHOTS="$SHOTS_ROOT/weston"
-    [ -n "${1:-}" ] && SHOTS="$SHOTS_ROOT/weston-$SIZE"
-    SCREEN_W=${SIZE%x*} SCREEN_H=${SIZE#*x}
-    rm -rf "$SHOTS"
-    mkdir -p "$SHOTS"
-    trap weston_cleanup EXIT
-    TMP=$(mktemp -d)
-    local tool
-    for tool in weston weston-screenshooter convert; do
-        command -v "$tool" >/dev/null || { fail "$tool is not installed (scripts/install-deps)"; return 1; }
-    done
+    begin_wayland_run weston "${1:-}" weston_cleanup weston weston-screenshooter convert || return 1
     start_weston || return 1
     cp -r "$PROGRAM_DIR" "$TMP/prog"
     mkdir -m 700 "$TMP/run"
