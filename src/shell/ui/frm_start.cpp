@@ -318,6 +318,9 @@ void frmStart::First_Activation() {
                 [this] {
                     G_Window.Startup_Done = true;
                     Color_Change();
+                    // The games' screens are made while the start screen waits, so that the first
+                    // pick finds its screen made.
+                    Menus::Make_Spares_Of_The_Games();
                 }});
 }
 
