@@ -2,9 +2,10 @@
 
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
-#include "shell/ui/help.h"
-#include "shell/ui/themes.h"
 #include "platform/units.h"
+#include "shell/ui/help.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/themes.h"
 #include "store/games.h"
 #include "store/settings_file.h"
 #include "store/state_colours.h"
@@ -190,6 +191,8 @@ void Make_Spare_Screens(const QStringList& captions) {
 }
 
 void Make_Spares_Of_The_Games() {
+    // Nothing is made for a program on its way out (its menus close as it ends).
+    if (Program_Ended()) return;
     const QString current =
         G_Game.Current_Form ? Game_Caption_Of_Form(G_Game.Current_Form->objectName()) : QString();
     QStringList captions;
