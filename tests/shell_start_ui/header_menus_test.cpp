@@ -879,6 +879,7 @@ TEST_F(HeaderTest, ABackgroundThatIsNoRegularFileIsToldAsMissing) {
 // screen still opens.
 TEST_F(HeaderTest, AFailingDefaultsStepEndsInTheErrorPopupOfGetDefaults) {
     failDefaults = true;
+    Menus::Drop_Spare_Screens(); // those made ahead were made before the flag
     QString body;
     Named_Test_Screen* game = nullptr;
     {
