@@ -48,9 +48,13 @@ void Read_Shipped_Colours(const std::vector<store::Settings_Section>& sections) 
     }
 }
 
+unsigned g_generation = 0;
 } // namespace
 
+unsigned Settings_Generation() { return g_generation; }
+
 void Load_Settings() {
+    ++g_generation;
     const std::vector<store::Settings_Section> sections = store::All_Settings_Sections();
     Read_Shipped_Colours(sections);
     try {
@@ -66,6 +70,7 @@ void Load_Settings() {
 }
 
 bool Save_Settings() {
+    ++g_generation;
     const std::vector<store::Settings_Section> sections = store::All_Settings_Sections();
     QStringList out;
     for (std::size_t i = 0; i < sections.size(); ++i) {

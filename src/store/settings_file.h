@@ -18,4 +18,8 @@ void Load_Settings();
 // the file could not be written; the previous file is then kept.
 bool Save_Settings();
 
+// How many times the settings have been read or written since the start: what was made from them
+// before a later count is out of date.
+unsigned Settings_Generation();
+
 } // namespace File_IO

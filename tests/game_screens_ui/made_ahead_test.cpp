@@ -1,3 +1,8 @@
+// A game chosen from the Games menu comes up in a screen made ahead while the program was idle
+// (after the start, after each switch, while the menu is open), with nothing left to make at the
+// click: the same screen, pixel for pixel, as the one made at a click that came at once, and
+// nothing of the program finds it before it is chosen. The spares stay, one per game but the one on
+// screen, until the theme's colours or the settings change; a stale one is never handed out.
 // A game chosen from the Games menu a moment after the menu opened comes up in a screen made while
 // the menu was open, with nothing left to make at the click: the same screen, pixel for pixel, as
 // the one made at a click that came at once, and nothing of the program finds it before it is
@@ -12,6 +17,8 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/store_hooks.h"
 #include "store/games.h"
+#include "store/settings_file.h"
+#include "store/state_colours.h"
 #include "store/state_game.h"
 #include "support/started_program_ui.h"
 
@@ -23,6 +30,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,9 +75,35 @@ class MadeAheadTest : public StartedProgramTest {
             if (Menus::Is_Spare_Screen(s) && s->objectName().toStdString() == form) return s;
         return nullptr;
     }
-    // Lets the event loop run as it does while the user reaches for an item.
-    static void pause(int turns) {
-        for (int i = 0; i < turns; ++i) QCoreApplication::processEvents();
+    // Lets the event loop run as it does while the user reaches for an item; at no turn is there
+    // more than one spare of a game.
+    void pause(int turns) {
+        for (int i = 0; i < turns; ++i) {
+            QCoreApplication::processEvents();
+            std::map<std::string, int> count;
+            for (const std::string& name : spares())
+                EXPECT_LE(++count[name], 1) << name << " has more than one spare";
+        }
+    }
+    // Long enough for every spare to go and every spare to be made again.
+    void settleSpares() { pause(3 * int(games().size()) + 4); }
+    // The Games menu's own games.
+    static std::vector<const store::Game_Descriptor*> games() {
+        std::vector<const store::Game_Descriptor*> list;
+        for (const store::Game_Descriptor* g : store::Games())
+            if (g->group == store::Menu_Group::Game) list.push_back(g);
+        return list;
+    }
+    std::string currentForm() const {
+        return G_Game.Current_Form ? G_Game.Current_Form->objectName().toStdString() : "";
+    }
+    // The game's screen made at the click: no spare of it is there to take.
+    void chooseMadeAtTheClick(const std::string& caption) {
+        Menus::Drop_Spare_Screens();
+        pause(int(games().size()) + 2);
+        ASSERT_TRUE(spares().empty());
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(caption);
     }
     // The current screen as it shows, with no text cursor (whose blink has its own phase).
     static QImage picture() {
@@ -77,33 +112,57 @@ class MadeAheadTest : public StartedProgramTest {
     }
 };
 
-TEST_F(MadeAheadTest, AGameChosenAfterAPauseShowsTheScreenMadeAheadAsOneMadeAtTheClick) {
-    std::vector<const store::Game_Descriptor*> games;
-    for (const store::Game_Descriptor* g : store::Games())
-        if (g->group == store::Menu_Group::Game) games.push_back(g);
-    ASSERT_GE(games.size(), 2u);
-    for (std::size_t k = 0; k < games.size(); ++k) {
-        const std::string caption = games[k]->caption, form = games[k]->form_name;
-        const std::string other = games[(k + 1) % games.size()]->caption;
+// The pixels in which two pictures of the same size differ.
+int differing(const QImage& a, const QImage& b) {
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+    return differ;
+}
+
+TEST_F(MadeAheadTest, EveryPickFindsItsScreenMadeAheadTheSameAsOneMadeAtTheClick) {
+    const std::vector<const store::Game_Descriptor*> all = games();
+    ASSERT_GE(all.size(), 2u);
+
+    // Once the start screen is up, every game's screen is made while the program waits.
+    settleSpares();
+    EXPECT_EQ(spares().size(), all.size());
+    QImage firstPick;
+    {
+        QPointer<GameScreen> ahead(spareOf(all[1]->form_name));
+        ASSERT_NE(ahead, nullptr);
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(all[1]->caption);
+        EXPECT_EQ(G_Game.Current_Form, ahead.data()) << "the first pick after the start";
+        firstPick = picture();
+    }
+
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const std::string caption = all[k]->caption, form = all[k]->form_name;
+        const std::string other = all[(k + 1) % all.size()]->caption;
         SCOPED_TRACE(caption);
 
-        // At once: the screen is made at the click.
-        header().lblMenu_Click(Menus::Menu_Kind::Games);
-        ASSERT_TRUE(spares().empty());
-        choose(caption);
-        ASSERT_EQ(G_Game.Current_Form ? G_Game.Current_Form->objectName().toStdString() : "", form);
+        chooseMadeAtTheClick(caption);
+        ASSERT_EQ(currentForm(), form);
         const QImage atTheClick = picture();
+        if (k == 1) {
+            ASSERT_EQ(firstPick.size(), atTheClick.size());
+            EXPECT_EQ(differing(firstPick, atTheClick), 0) << "pixels of the first pick that differ";
+        }
         header().lblMenu_Click(Menus::Menu_Kind::Games);
         choose(other);
 
-        // After a pause: every game on offer is made ahead, out of sight of the program.
-        header().lblMenu_Click(Menus::Menu_Kind::Games);
-        pause(int(games.size()) + 2);
-        EXPECT_EQ(spares().size(), games.size() - 1);
+        // Made before the menu opened, out of sight of the program: one for every game but the one
+        // on screen.
+        settleSpares();
+        EXPECT_EQ(spares().size(), all.size() - 1);
+        EXPECT_EQ(spareOf(all[(k + 1) % all.size()]->form_name), nullptr);
         QPointer<GameScreen> ahead(spareOf(form));
         ASSERT_NE(ahead, nullptr);
         EXPECT_FALSE(ahead->isVisible());
         EXPECT_EQ(Menus::Loaded_Window(QString::fromStdString(form)), nullptr);
+        // Picked at once after the menu opens.
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
         choose(caption);
         EXPECT_EQ(G_Game.Current_Form, ahead.data());
         ASSERT_TRUE(ahead && ahead->isVisible());
@@ -111,27 +170,73 @@ TEST_F(MadeAheadTest, AGameChosenAfterAPauseShowsTheScreenMadeAheadAsOneMadeAtTh
         EXPECT_EQ(Menus::Loaded_Window(QString::fromStdString(form)), ahead.data());
         const QImage madeAhead = picture();
         ASSERT_EQ(madeAhead.size(), atTheClick.size());
-        int differ = 0;
-        for (int y = 0; y < madeAhead.height(); ++y)
-            for (int x = 0; x < madeAhead.width(); ++x)
-                differ += madeAhead.pixel(x, y) != atTheClick.pixel(x, y);
-        EXPECT_EQ(differ, 0) << "pixels that differ";
+        EXPECT_EQ(differing(madeAhead, atTheClick), 0) << "pixels that differ";
 
-        // The others go once the choice is done.
-        pause(int(games.size()) + 2);
-        EXPECT_TRUE(spares().empty());
+        // The others stay, and the screen left is made again.
+        settleSpares();
+        EXPECT_EQ(spares().size(), all.size() - 1);
+        EXPECT_EQ(spareOf(form), nullptr);
     }
 
-    // A menu closed without a choice leaves none behind, and the next opening makes them anew.
+    // A menu closed without a choice keeps them; the next opening makes nothing.
+    QPointer<GameScreen> kept(spareOf(all[0]->form_name) ? spareOf(all[0]->form_name)
+                                                         : spareOf(all[1]->form_name));
+    ASSERT_NE(kept, nullptr);
     header().lblMenu_Click(Menus::Menu_Kind::Games);
-    pause(3);
-    QPointer<GameScreen> first(spareOf(games[0]->form_name) ? spareOf(games[0]->form_name)
-                                                            : spareOf(games[1]->form_name));
-    ASSERT_NE(first, nullptr);
     Menus::Hide_Menus();
-    pause(int(games.size()) + 2);
-    EXPECT_TRUE(spares().empty());
-    EXPECT_TRUE(first.isNull());
+    settleSpares();
+    EXPECT_EQ(spares().size(), all.size() - 1);
+    EXPECT_FALSE(kept.isNull());
+}
+
+// A spare made before the theme's colours change or the settings are saved is not the screen of
+// the pick: that one is made with the program as it is then, and looks as one made at the click.
+TEST_F(MadeAheadTest, AThemeChangeOrASettingsSaveAfterTheSparesWereMadeGivesTheScreenAsItIsNow) {
+    const std::vector<const store::Game_Descriptor*> all = games();
+    ASSERT_GE(all.size(), 2u);
+    const std::string caption = all[1]->caption, form = all[1]->form_name;
+    struct Change {
+        const char* what;
+        bool looks_differ;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"theme colours", true,
+         [] {
+             G_Colours.Color_Background = 0x203040;
+             G_Colours.Color_Text = 0x80f0c0;
+         }},
+        {"settings saved", false, [] { ASSERT_TRUE(File_IO::Save_Settings()); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(all[0]->caption);
+        chooseMadeAtTheClick(caption);
+        const QImage before = picture();
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(all[0]->caption);
+        settleSpares();
+        QPointer<GameScreen> stale(spareOf(form));
+        ASSERT_NE(stale, nullptr);
+
+        change.make();
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(caption);
+        ASSERT_EQ(currentForm(), form);
+        EXPECT_TRUE(stale.isNull() || G_Game.Current_Form != stale.data()) << "the stale spare was handed out";
+        const QImage picked = picture();
+        EXPECT_EQ(differing(picked, before) > 0, change.looks_differ);
+        // The stale ones go, and all are made again with the program as it is now.
+        settleSpares();
+        EXPECT_TRUE(stale.isNull());
+        EXPECT_EQ(spares().size(), all.size() - 1);
+
+        header().lblMenu_Click(Menus::Menu_Kind::Games);
+        choose(all[0]->caption);
+        chooseMadeAtTheClick(caption);
+        EXPECT_EQ(differing(picked, picture()), 0) << "pixels that differ from a screen made at the click";
+    }
 }
 
 // The parts of a box that the style sheets draw as the box itself (a combo box's or spin box's line
@@ -161,8 +266,7 @@ TEST_F(MadeAheadTest, ThePartsOfBoxesOnEveryGameScreenCarryAStyleSheetOfTheirOwn
     for (const store::Game_Descriptor* game : games) {
         SCOPED_TRACE(game->caption);
         // Made at the click.
-        header().lblMenu_Click(Menus::Menu_Kind::Games);
-        choose(game->caption);
+        chooseMadeAtTheClick(game->caption);
         ASSERT_NE(G_Game.Current_Form, nullptr);
         EXPECT_EQ(partsWithoutOwnSheet(*G_Game.Current_Form), std::vector<std::string>{});
         for (QComboBox* box : G_Game.Current_Form->findChildren<QComboBox*>()) parts += box->isEditable();

@@ -50,11 +50,21 @@ protected:
         start->tmrSlide->stop();
     }
     frmHeader& header() { return *Menus::Header(); }
-    // Opens a game from the Games menu and returns its screen.
+    // The screen made last for the game (the others made meanwhile are spares of other games).
+    Named_Test_Screen* Made_For(const QString& caption) {
+        const QString form = Menus::Form_Name_Of_Game(caption);
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            if (*it && (*it)->objectName() == form) return it->data();
+        return nullptr;
+    }
+    // Opens a game from the Games menu and returns the game screen on show then (the one before
+    // when the switch did not happen).
     Named_Test_Screen* Open(const QString& caption) {
         header().lblMenu_Click(Menus::Menu_Kind::Games);
         GamesMenu().lblGameSelect_Click(GamesMenu().Game_Item(caption));
-        return made.empty() ? nullptr : made.back().data();
+        for (const auto& screen : made)
+            if (screen && screen.data() == G_Game.Current_Form) return screen.data();
+        return nullptr;
     }
 };
 
@@ -308,7 +318,7 @@ TEST_F(HeaderTest, GamesMenuSwitchesScreensAndClosesTheOldOne) {
     // disabled colour of its last opening on the '01 screen.
     ASSERT_TRUE(GamesMenu().Is_Disabled(item01));
     GamesMenu().lblGameSelect_Click(item01);
-    EXPECT_EQ(G_Game.Current_Form, made.back().data());
+    EXPECT_EQ(G_Game.Current_Form, Made_For(QStringLiteral("'01")));
     EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  '01"));
 }
 
@@ -383,7 +393,7 @@ TEST_F(HeaderTest, ASwitchOfGameMakesNoWindowAndClosesTheOldScreenOnceTheNewOneS
     qApp->removeEventFilter(&watch);
 
     ASSERT_FALSE(made.empty());
-    Named_Test_Screen* cricket = made.back().data();
+    Named_Test_Screen* cricket = Made_For(QStringLiteral("Cricket"));
     ASSERT_NE(cricket, x01.data());
     EXPECT_EQ(G_Game.Current_Form, cricket);
     EXPECT_EQ(cricket->window(), start.data());
@@ -645,7 +655,7 @@ TEST_F(HeaderTest, ClickBetweenItemsChoosesTheHighlightedGameButNeverLoadOrSave)
     EXPECT_TRUE(GamesMenu().Is_Highlighted(GamesMenu().Game_Item(QStringLiteral("Cricket"))));
     GamesMenu().Form_Click();
     ASSERT_FALSE(made.empty());
-    EXPECT_EQ(G_Game.Current_Form, made.back().data());
+    EXPECT_EQ(G_Game.Current_Form, Made_For(QStringLiteral("Cricket")));
     EXPECT_EQ(G_Game.Current_Game, QStringLiteral("  Cricket"));
 }
 
@@ -869,6 +879,7 @@ TEST_F(HeaderTest, ABackgroundThatIsNoRegularFileIsToldAsMissing) {
 // screen still opens.
 TEST_F(HeaderTest, AFailingDefaultsStepEndsInTheErrorPopupOfGetDefaults) {
     failDefaults = true;
+    Menus::Drop_Spare_Screens(); // those made ahead were made before the flag
     QString body;
     Named_Test_Screen* game = nullptr;
     {
@@ -935,7 +946,7 @@ TEST_F(HeaderTest, LabelClicksActOnceTheirOwnEventIsOver) {
     emit GamesMenu().item(GamesMenu().Game_Item(QStringLiteral("'01")))->clicked();
     QCoreApplication::processEvents();
     ASSERT_FALSE(made.empty());
-    EXPECT_EQ(G_Game.Current_Form, made.back().data());
+    EXPECT_EQ(G_Game.Current_Form, Made_For(QStringLiteral("'01")));
 
     // Exit from the game screen loads the header afresh over the start screen: the bar whose label
     // was clicked, moved there (the game screen's window goes; nothing is left dangling).

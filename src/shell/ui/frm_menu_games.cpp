@@ -116,8 +116,9 @@ void frmMenuGames::Make_Spares(int first) {
 }
 
 void frmMenuGames::hideEvent(QHideEvent* e) {
+    // A menu closed without a choice leaves the spares being made for the screen on show.
     if (choosing_) Menus::Stop_Making_Spare_Screens();
-    else Menus::Drop_Spare_Screens();
+    else Menus::Make_Spares_Of_The_Games();
     frmMenu::hideEvent(e);
 }
 
@@ -148,14 +149,15 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     // The painted state decides while the menu is open; a call from elsewhere (the saved-game list)
     // asks the rules, since the colours may still be those of an earlier opening.
     if (G_Window.Menu_Busy || (isVisible() && Is_Disabled(index)) || !Item_Available(index)) return;
-    // The screens made ahead for this opening of the menu serve this choice only.
+    // Once the choice is done (its screen shown, or none), the screen left behind and any spare
+    // missing are made ahead for the next one.
     QPointer<frmMenuGames> self(this);
     choosing_ = true;
     struct Choice_Done {
         QPointer<frmMenuGames>& menu;
         ~Choice_Done() {
             if (menu) menu->choosing_ = false;
-            Menus::Drop_Spare_Screens();
+            Menus::Make_Spares_Of_The_Games();
         }
     } done{self};
     // The event loop runs on the way to the new screen: nothing more is made ahead meanwhile.

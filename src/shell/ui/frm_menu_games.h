@@ -43,6 +43,6 @@ private:
     int Current_Game_Item() const;
     // Has the games on offer made ahead, the one at the index first (-1: in the menu's order).
     void Make_Spares(int first);
-    // While an item is being chosen (the spares made for the choice stay until it is done).
+    // While an item is being chosen (nothing more is made ahead until it is done).
     bool choosing_ = false;
 };

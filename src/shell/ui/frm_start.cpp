@@ -295,6 +295,9 @@ void frmStart::First_Activation() {
                     platform::doEvents();
                     return going_on();
                 },
+                // The games' screens are made from here on in the pauses of the steps below and
+                // while the start screen waits, so that the first pick finds its screen made.
+                [] { Menus::Make_Spares_Of_The_Games(); },
                 [&] {
                     setCursor(platform::ui::programCursor());
                     Loading_Step(QStringLiteral("Checking Lockouts"));

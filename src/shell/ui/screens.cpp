@@ -2,9 +2,14 @@
 
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
+#include "platform/units.h"
 #include "shell/ui/help.h"
+#include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
 #include "store/games.h"
+#include "store/settings_file.h"
+#include "store/state_colours.h"
+#include "store/state_game.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -34,9 +39,30 @@ Registry& registry() {
     return r;
 }
 
-// The screens made ahead, the captions still to be made, and those let go but not yet deleted.
+// What a screen takes from the program as it is made: the theme's colours, the display factor and
+// the settings (counted by their readings and savings). A spare made with other ones is out of date.
+struct Made_With {
+    Theme_Colours colours;
+    double scale = 0;
+    unsigned settings = 0;
+
+    static Made_With Now() { return {G_Colours, platform::displayScale(), File_IO::Settings_Generation()}; }
+    bool operator==(const Made_With& o) const {
+        const Theme_Colours& a = colours;
+        const Theme_Colours& b = o.colours;
+        return a.Color_Theme_Name == b.Color_Theme_Name && a.Color_Background == b.Color_Background &&
+               a.Color_Text == b.Color_Text && a.Color_GameTime == b.Color_GameTime &&
+               a.Color_StartButton == b.Color_StartButton && a.Color_StartText == b.Color_StartText &&
+               a.Color_LegsSets == b.Color_LegsSets && a.Color_Disabled == b.Color_Disabled &&
+               scale == o.scale && settings == o.settings;
+    }
+};
+
+// The screens made ahead (all with the same program state), the captions still to be made, and
+// those let go but not yet deleted.
 struct Spares {
     QHash<QString, QPointer<GameScreen>> made;
+    Made_With made_with;
     QStringList wanted;
     std::vector<QPointer<GameScreen>> going;
     bool ticking = false;
@@ -78,6 +104,19 @@ bool Usable(const GameScreen* screen) {
 }
 
 void Spare_Tick();
+void Schedule_Spare_Tick();
+
+// Lets every spare go when the program's state has changed since they were made.
+void Drop_Stale_Spares() {
+    Spares& s = spares();
+    const Made_With now = Made_With::Now();
+    if (s.made_with == now) return;
+    s.made_with = now;
+    for (const QPointer<GameScreen>& screen : std::as_const(s.made))
+        if (screen) s.going.push_back(screen);
+    s.made.clear();
+    Schedule_Spare_Tick();
+}
 
 void Schedule_Spare_Tick() {
     Spares& s = spares();
@@ -99,6 +138,8 @@ void Spare_Tick() {
             return;
         }
     }
+    Drop_Stale_Spares();
+    if (!s.going.empty()) return; // deleted first, one at a time
     QWidget* stage = gameShell().Screen_Stage();
     while (!s.wanted.isEmpty()) {
         const QString caption = s.wanted.takeFirst();
@@ -136,6 +177,7 @@ void Spare_Tick() {
 void Keep_Looks_With_Their_Parts(QWidget& screen) { Give_Parts_Their_Own_Sheet(screen); }
 
 void Make_Spare_Screens(const QStringList& captions) {
+    Drop_Stale_Spares();
     Spares& s = spares();
     s.wanted.clear();
     for (const QString& caption : captions) {
@@ -146,6 +188,19 @@ void Make_Spare_Screens(const QStringList& captions) {
             s.wanted.append(key);
     }
     Schedule_Spare_Tick();
+}
+
+void Make_Spares_Of_The_Games() {
+    // Nothing is made for a program on its way out (its menus close as it ends).
+    if (Program_Ended()) return;
+    const QString current =
+        G_Game.Current_Form ? Game_Caption_Of_Form(G_Game.Current_Form->objectName()) : QString();
+    QStringList captions;
+    for (const store::Game_Descriptor* game : store::Games()) {
+        const QString caption = QString::fromUtf8(game->caption);
+        if (caption != current) captions.append(caption);
+    }
+    Make_Spare_Screens(captions);
 }
 
 void Stop_Making_Spare_Screens() { spares().wanted.clear(); }
@@ -179,6 +234,7 @@ bool Has_Game_Screen(const QString& caption) { return registry().games.contains(
 GameScreen* Create_Game_Screen(const QString& caption) {
     auto it = registry().games.constFind(caption.trimmed());
     if (it == registry().games.constEnd()) return nullptr;
+    Drop_Stale_Spares();
     if (QPointer<GameScreen> spare = spares().made.take(caption.trimmed())) {
         if (Usable(spare)) return spare;
         spares().going.push_back(spare);
@@ -234,6 +290,7 @@ void Clear_Screen_Registry() {
     s.made.clear();
     s.going.clear();
     s.wanted.clear();
+    s.made_with = Made_With{};
 }
 
 } // namespace Menus

@@ -28,17 +28,21 @@ bool Has_Game_Screen(const QString& caption);
 // for the caption (see Make_Spare_Screens) is handed out when there is one.
 GameScreen* Create_Game_Screen(const QString& caption);
 
-// Screens made ahead while a choice of game is open: each a new screen of its game, laid (hidden)
-// over the stage of the moment, made one at a time while the event loop has nothing else to do, so
-// that the click on a game shows its screen without waiting for it to be made. The captions are
-// made in the order given (the games' own entries only; the competitions are made at the click);
-// spares already made for them stay. A spare is nowhere among the loaded windows until it is
-// handed out.
+// Screens made ahead: each a new screen of its game, laid (hidden) over the stage of the moment,
+// made one at a time while the event loop has nothing else to do, so that the click on a game shows
+// its screen without waiting for it to be made. The captions are made in the order given (the
+// games' own entries only; the competitions are made at the click); spares already made for them
+// stay, at most one per game, until one is handed out or the theme's colours, the display factor or
+// the settings (read or saved) change after it was made: then all of them go, one at a time while
+// the event loop is idle, and are made anew; a stale one is never handed out. A spare is nowhere
+// among the loaded windows until it is handed out.
 void Make_Spare_Screens(const QStringList& captions);
+// Spares of every game but the one on screen: asked for once the start screen is up and after each
+// switch of game, so that every pick finds its screen made.
+void Make_Spares_Of_The_Games();
 // Makes no further spares.
 void Stop_Making_Spare_Screens();
-// Makes no further spares and lets those made go, one at a time once the event loop is idle: a spare
-// is only good for the choice it was made for (a theme or a setting may change after it).
+// Makes no further spares and lets those made go, one at a time once the event loop is idle.
 void Drop_Spare_Screens();
 // Whether the screen is a spare that has not been handed out.
 bool Is_Spare_Screen(const QWidget* w);
