@@ -11,6 +11,8 @@ struct Theme_Colours {
     int Color_StartText = 0;
     int Color_LegsSets = 0;
     int Color_Disabled = 0;
+
+    bool operator==(const Theme_Colours&) const = default;
 };
 
 extern Theme_Colours G_Colours;

@@ -47,15 +47,7 @@ struct Made_With {
     unsigned settings = 0;
 
     static Made_With Now() { return {G_Colours, platform::displayScale(), File_IO::Settings_Generation()}; }
-    bool operator==(const Made_With& o) const {
-        const Theme_Colours& a = colours;
-        const Theme_Colours& b = o.colours;
-        return a.Color_Theme_Name == b.Color_Theme_Name && a.Color_Background == b.Color_Background &&
-               a.Color_Text == b.Color_Text && a.Color_GameTime == b.Color_GameTime &&
-               a.Color_StartButton == b.Color_StartButton && a.Color_StartText == b.Color_StartText &&
-               a.Color_LegsSets == b.Color_LegsSets && a.Color_Disabled == b.Color_Disabled &&
-               scale == o.scale && settings == o.settings;
-    }
+    bool operator==(const Made_With&) const = default;
 };
 
 // The screens made ahead (all with the same program state), the captions still to be made, and
