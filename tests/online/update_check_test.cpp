@@ -165,12 +165,15 @@ TEST_F(UpdateCheckTest, AnUpdateListLongerThanAListEndsWhileItArrives) {
         }
     }
     // A server that writes without end as fast as the list is read: the answer is read no further
-    // than the cap from its first byte on, so the server's writes soon stall.
+    // than the cap from its first byte on, so the server's writes soon stall. What the system's
+    // socket buffers take in before the request is ended depends on the machine's load (up to a
+    // few MB on a busy one); an answer read to its end would be 256 MB.
     const EndlessServer endless;
     G_Update.Update_Server = endless.base();
     for (bool manual : {false, true}) {
         shown.clear();
         const int before = endless.ended();
+        const long long sentBefore = endless.sent();
         if (manual) {
             Update::Check_For_Update({true, nullptr});
             ASSERT_FALSE(shown.empty());
@@ -181,7 +184,7 @@ TEST_F(UpdateCheckTest, AnUpdateListLongerThanAListEndsWhileItArrives) {
             EXPECT_TRUE(shown.empty());
         }
         ASSERT_TRUE(waitFor([&] { return endless.ended() > before; })) << manual;
-        EXPECT_LT(endless.sent(), 2 << 20) << manual;
+        EXPECT_LT(endless.sent() - sentBefore, 16 << 20) << manual;
     }
 }
 
