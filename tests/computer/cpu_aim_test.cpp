@@ -6,7 +6,12 @@
 #include "store/state_game.h"
 #include "support/shared_state_reset.h"
 
-#include "computer/cpu_aim.h"
+#include "games/around_the_clock/atc_aim.h"
+#include "games/baseball/baseball_aim.h"
+#include "games/golf/golf_aim.h"
+#include "games/pint_battle/pint_aim.h"
+#include "games/shanghai/shanghai_aim.h"
+#include "games/x01/x01_aim.h"
 #include "platform/random_source.h"
 
 #include <gtest/gtest.h>

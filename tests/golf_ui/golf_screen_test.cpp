@@ -3,7 +3,7 @@
 #include "store/state_game.h"
 #include "store/state_saves.h"
 
-#include "computer/cpu_aim.h"
+#include "games/golf/golf_aim.h"
 #include "computer/cpu_throw.h"
 #include "games/golf/golf_settings.h"
 #include "platform/random_source.h"

@@ -7,7 +7,7 @@
 
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/baseball/baseball_aim.h"
 #include "games/baseball/baseball_descriptor.h"
 #include "games/baseball/baseball_files.h"
 #include "games/baseball/baseball_settings.h"

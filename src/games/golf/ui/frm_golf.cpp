@@ -7,7 +7,7 @@
 
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/golf/golf_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"

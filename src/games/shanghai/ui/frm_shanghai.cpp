@@ -8,7 +8,7 @@
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/shanghai/shanghai_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
