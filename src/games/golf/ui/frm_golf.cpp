@@ -702,9 +702,9 @@ void frmGolf::Computers_Turn() {
 }
 
 void frmGolf::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
-    if (t.number != G_Game.Golf_Hole) G_Cpu.Last_Throw_Ring = 5;
+    if (t.number != G_Golf.Golf_Hole) G_Cpu.Last_Throw_Ring = 5;
     if (G_Game.Current_Player >= 1 && G_Game.Current_Player <= 4)
-        Set_Hole_Cell(G_Game.Current_Player, G_Game.Golf_Hole, QString::number(G_Cpu.Last_Throw_Ring));
+        Set_Hole_Cell(G_Game.Current_Player, G_Golf.Golf_Hole, QString::number(G_Cpu.Last_Throw_Ring));
 }
 
 void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
