@@ -1,6 +1,7 @@
 #pragma once
-// The running game: which game and screen, its players, whose turn and dart, and the game-specific
-// page state that the saves, the computer and the windows around the screen read.
+// The running game: which game and screen, its players, whose turn and dart, as the saves, the
+// computer and the windows around the screen read them. A game's own running values live in its
+// folder (games/<game>/<game>_shared_state.h).
 #include <QString>
 #include <array>
 
@@ -15,10 +16,6 @@ struct Running_Game {
     int Dart_Number = 1;
     std::array<QString, 13> Game_Player_Names{};
     bool Tournament_In_Progress = false;
-    int Golf_Hole = 0;       // hole being played, 1..18
-    int Baseball_Inning = 0; // column on the current page
-    bool Baseball_Extra_Innings = false;
-    int Baseball_Winner = 0;
 };
 
 extern Running_Game G_Game;

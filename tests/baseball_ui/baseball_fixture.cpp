@@ -1,5 +1,6 @@
 #include "baseball_ui/baseball_fixture.h"
 
+#include "games/baseball/baseball_shared_state.h"
 #include "games/baseball/ui/baseball_digit.h"
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "platform/ui/modal.h"
@@ -68,7 +69,7 @@ void BaseballScreenTest::SetUp() {
 }
 
 void BaseballScreenTest::TearDown() {
-    G_Game.Baseball_Extra_Innings = false;
+    G_Baseball.Baseball_Extra_Innings = false;
     GameScreenTest::TearDown();
     File_IO::Set_Sound_Player(nullptr);
     game_screen_fixture::removeStoreHooks();

@@ -1,4 +1,5 @@
 #include "baseball_ui/baseball_fixture.h"
+#include "games/baseball/baseball_shared_state.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
 #include "store/state_saves.h"
@@ -204,7 +205,7 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     EXPECT_EQ(s.game().state().Baseball_Innings_Played[3], 9);
     EXPECT_EQ(cell(1, 1), "") << "the new page starts empty";
     EXPECT_EQ(total(1), "30") << "totals keep their display";
-    EXPECT_TRUE(G_Game.Baseball_Extra_Innings);
+    EXPECT_TRUE(G_Baseball.Baseball_Extra_Innings);
     EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(s.game().state().Round_Number, 10);
 
@@ -252,7 +253,7 @@ TEST_F(BaseballGameTest, TieBreakWindowNeedsAPickAndCannotBeClosed) {
     w.optPlayer[1]->setText("Anna");
     w.optPlayer[3]->setEnabled(false);
     w.show();
-    G_Game.Baseball_Winner = 0;
+    G_Baseball.Baseball_Winner = 0;
     w.lblOK_Click();
     EXPECT_FALSE(w.isUnloaded()) << "OK does nothing before a pick";
     w.close();
@@ -262,7 +263,7 @@ TEST_F(BaseballGameTest, TieBreakWindowNeedsAPickAndCannotBeClosed) {
     EXPECT_FALSE(w.isUnloaded()) << "a player out of the game cannot be picked";
     w.optPlayer_Click(1);
     w.lblOK_Click();
-    EXPECT_EQ(G_Game.Baseball_Winner, 1);
+    EXPECT_EQ(G_Baseball.Baseball_Winner, 1);
     EXPECT_TRUE(w.isUnloaded());
     settle();
     EXPECT_TRUE(window.isNull());
@@ -422,7 +423,7 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("Saves/")) + file)) << file.toStdString();
 
     G_Game.Game_In_Progress = false;
-    G_Game.Baseball_Extra_Innings = false;
+    G_Baseball.Baseball_Extra_Innings = false;
     s.Unload();
     settle();
     frmBaseBall& r = openScreen({});
@@ -460,7 +461,7 @@ TEST_F(BaseballGameTest, SaveAndResumeRoundTrip) {
 TEST_F(BaseballGameTest, AComputerDartAddsItsRunsToTheThrowersCell) {
     frmBaseBall& s = openScreen({"Anna", "Bob"});
     start();
-    ASSERT_EQ(G_Game.Baseball_Inning, 1);
+    ASSERT_EQ(G_Baseball.Baseball_Inning, 1);
     ASSERT_EQ(G_Game.Current_Player, 1);
     ASSERT_EQ(s.lblInning[0]->text().trimmed(), "1");
     struct Case {

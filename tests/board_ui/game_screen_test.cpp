@@ -474,15 +474,13 @@ TEST_F(GameScreenTest, FocusSinkPassesEscAndSpaceWhileKeyPreviewIsOff) {
 
 TEST_F(GameScreenTest, MarkerBesideABoardNumber) {
     QLabel marker(screen);
-    screen->lblShooting = &marker;
     marker.move(5, 6);
     for (int n : {0, 21}) {
-        Dartboard::Show_Shooting(*screen, n);
+        Dartboard::Show_Shooting(marker, n);
         EXPECT_EQ(marker.pos(), QPoint(5, 6)) << n;
     }
-    Dartboard::Show_Shooting(*screen, 20);
+    Dartboard::Show_Shooting(marker, 20);
     EXPECT_EQ(marker.pos(), QPoint(platform::ui::px(7360 + 13900), platform::ui::px(2640 - 200)));
-    screen->lblShooting = nullptr;
 }
 
 TEST_F(GameScreenTest, ChoosingTheComputerOpensTheLevelPopupBesideThePanel) {

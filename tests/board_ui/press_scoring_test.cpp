@@ -204,7 +204,7 @@ TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
                  if (m && m->isVisible()) return m;
              return nullptr;
          }},
-        {Row<frmShanghai>("Shanghai"), [](GameScreen& s) -> QWidget* { return s.lblShooting; }},
+        {Row<frmShanghai>("Shanghai"), [](GameScreen& s) -> QWidget* { return static_cast<frmShanghai&>(s).lblShooting; }},
         {Row<frmPractice>("Practice"),
          [](GameScreen& s) -> QWidget* { return static_cast<frmPractice&>(s).lblTargetDot[1]; }},
     };

@@ -2,11 +2,17 @@
 // dart aims at with which zone, and whole turns thrown with fixed random numbers.
 #include "../support/shared_state_reset.h"
 #include "cpu_test_support.h"
+#include "games/golf/golf_shared_state.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
 #include "support/shared_state_reset.h"
 
-#include "computer/cpu_aim.h"
+#include "games/around_the_clock/atc_aim.h"
+#include "games/baseball/baseball_aim.h"
+#include "games/golf/golf_aim.h"
+#include "games/pint_battle/pint_aim.h"
+#include "games/shanghai/shanghai_aim.h"
+#include "games/x01/x01_aim.h"
 #include "platform/random_source.h"
 
 #include <gtest/gtest.h>
@@ -196,14 +202,14 @@ TEST_F(CpuAimTest, GolfThrowsUntilARingEndsTheHole) {
     };
     for (const Case& c : cases) {
         G_Cpu.D_Zone = G_Cpu.S_Zone = G_Cpu.T_Zone = G_Cpu.B_Zone = 2000;
-        G_Game.Golf_Hole = 7;
+        G_Golf.Golf_Hole = 7;
         G_Cpu.Last_Throw_Ring = 5; // left over from the hole before
         Recording_Screen screen;
         platform::ScopedRandomSequence sequence(c.randoms);
         const Turn_Context context{&screen};
         QStringList thrown;
         for (int dart = 1; dart <= 3; ++dart)
-            if (const auto t = Golf_AI(context, G_Game.Golf_Hole, dart)) thrown << t->mark;
+            if (const auto t = Golf_AI(context, G_Golf.Golf_Hole, dart)) thrown << t->mark;
         EXPECT_EQ(thrown, c.marks) << c.name;
         EXPECT_EQ(screen.calls.size(), c.marks.size()) << c.name;
     }

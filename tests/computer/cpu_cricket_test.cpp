@@ -6,7 +6,7 @@
 #include "store/state_game.h"
 #include "support/shared_state_reset.h"
 
-#include "computer/cpu_cricket.h"
+#include "games/cricket/cricket_aim.h"
 #include "platform/random_source.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "cpu_test_support.h"
 #include "support/shared_state_reset.h"
 
-#include "computer/cpu_aim.h"
+#include "games/x01/x01_aim.h"
 #include "computer/cpu_skill.h"
 
 #include <gtest/gtest.h>

@@ -109,7 +109,7 @@ TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
     Publish_Golf(g);
     EXPECT_EQ(g.state().Golf_Score_18[1], 54);
     EXPECT_EQ(g.state().Golf_Holes_In_One[3], 18);
-    EXPECT_EQ(G_Game.Golf_Hole, 19);
+    EXPECT_EQ(G_Golf.Golf_Hole, 19);
     Validation::Record_Screen records = Record_Screen_Of(g.state().Game_Player_Names);
     for (int p = 1; p <= 4; ++p)
         records.Values[size_t(p)] = Golf_Record_Values(g.state(), p);

@@ -180,7 +180,7 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     // Baseball: the running values and the winner's records.
     BaseballGame b = extraInningsGame();
     Publish_Baseball(b);
-    EXPECT_TRUE(G_Game.Baseball_Extra_Innings);
+    EXPECT_TRUE(G_Baseball.Baseball_Extra_Innings);
     EXPECT_EQ(G_Game.Game_Player_Names[3], "Cid");
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/players_darts.h"
 #include "games/golf/golf_settings.h"
+#include "games/golf/golf_shared_state.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/frm_new_record.h"
 #include "store/achievements_file.h"
@@ -81,8 +82,8 @@ void GolfScreenTest::stroke(int strokes) {
 }
 
 void GolfScreenTest::holeAll(int strokes) {
-    const int hole = G_Game.Golf_Hole;
-    while (G_Game.Game_In_Progress && G_Game.Golf_Hole == hole)
+    const int hole = G_Golf.Golf_Hole;
+    while (G_Game.Game_In_Progress && G_Golf.Golf_Hole == hole)
         stroke(strokes);
 }
 

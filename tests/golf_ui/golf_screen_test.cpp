@@ -1,9 +1,10 @@
 #include "golf_ui/golf_fixture.h"
+#include "games/golf/golf_shared_state.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
 #include "store/state_saves.h"
 
-#include "computer/cpu_aim.h"
+#include "games/golf/golf_aim.h"
 #include "computer/cpu_throw.h"
 #include "games/golf/golf_settings.h"
 #include "platform/random_source.h"
@@ -117,7 +118,7 @@ TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {
     stroke(0);
     EXPECT_EQ(cell(s, 2, 1), "5");
     EXPECT_EQ(s.Cell_Text_Colour(2, 1), QColor(255, 0, 0));
-    EXPECT_EQ(G_Game.Golf_Hole, 2);
+    EXPECT_EQ(G_Golf.Golf_Hole, 2);
     EXPECT_EQ(s.game().state().Round_Number, 2);
     EXPECT_EQ(sounds.played, (QStringList{"Good.wav", "Zero.wav"}));
 
@@ -249,7 +250,7 @@ TEST_F(GolfGameTest, PickerOpensOnlyOnTheThrowersPlayedCellsAndKeysWaitForAGame)
     } const bands[] = {{1000, 5}, {1649, 5}, {1650, 1}, {2000, 1},
                        {3000, 4}, {4000, 2}, {4425, 3}, {6000, 3}};
     for (const Band& b : bands) {
-        const int player = G_Game.Current_Player, hole = G_Game.Golf_Hole;
+        const int player = G_Game.Current_Player, hole = G_Golf.Golf_Hole;
         s.Hole_Cell_Click(player, hole);
         ASSERT_TRUE(s.imgVertScore->isVisible()) << b.y;
         // While the picker is open the keys do not reach the card.
@@ -277,7 +278,7 @@ TEST_F(GolfGameTest, AClickOnTheCurrentCellOpensThePickerOnTheDesktop) {
     stroke(4);
     stroke(4);
     ASSERT_EQ(G_Game.Current_Player, 1);
-    ASSERT_EQ(G_Game.Golf_Hole, 2);
+    ASSERT_EQ(G_Golf.Golf_Hole, 2);
     ASSERT_TRUE(s.shpCPBox->geometry().contains(s.lblPHole[1][2]->geometry().center()));
     for (int hole : {1, 2}) {
         desktop_press::Click_Centre(s, *s.lblPHole[1][size_t(hole)]);
@@ -302,7 +303,7 @@ TEST_F(GolfGameTest, ComputersPlayTheirHolesAtOnceAndATieHasNoWinner) {
     EXPECT_EQ(cell(s, 3, 1), "1");
     EXPECT_EQ(cell(s, 1, 2), "1");
     EXPECT_EQ(G_Game.Current_Player, 2);
-    EXPECT_EQ(G_Game.Golf_Hole, 2);
+    EXPECT_EQ(G_Golf.Golf_Hole, 2);
     // A key during the game only ever reaches Anna's cell.
     for (int h = 2; h <= 9 && G_Game.Game_In_Progress; ++h)
         stroke(1);
@@ -362,7 +363,7 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     QDir().mkpath(path(QStringLiteral("Saves")));
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Bob")}, 3, true);
-    EXPECT_EQ(G_Game.Golf_Hole, 10);
+    EXPECT_EQ(G_Golf.Golf_Hole, 10);
     EXPECT_EQ(s.game().state().Round_Number, 1);
     s.Hole_Cell_Click(1, 5);
     EXPECT_FALSE(s.Picker_Open()) << "holes 1 to 9 are not played in a back nine";
@@ -399,7 +400,7 @@ TEST_F(GolfGameTest, SaveAndResumeBackNine) {
     EXPECT_TRUE(r.chkColor->isChecked());
     EXPECT_EQ(G_Game.Number_Of_Players, 2);
     EXPECT_TRUE(r.cboPlayer[3]->currentText().isEmpty());
-    EXPECT_EQ(G_Game.Golf_Hole, 12);
+    EXPECT_EQ(G_Golf.Golf_Hole, 12);
     EXPECT_EQ(r.game().state().Round_Number, 3);
     EXPECT_EQ(G_Game.Current_Player, 1);
     EXPECT_EQ(r.lblPlayerNow->text(), "Anna");
@@ -465,7 +466,7 @@ TEST_F(GolfGameTest, AComputerDartScoresItsRingOnTheHoleAndFiveOffIt) {
     Golf_Modal_Answerer modal;
     frmGolf& s = openScreen();
     start({QStringLiteral("Anna"), QStringLiteral("Bob")});
-    ASSERT_EQ(G_Game.Golf_Hole, 1);
+    ASSERT_EQ(G_Golf.Golf_Hole, 1);
     ASSERT_EQ(G_Game.Current_Player, 1);
     struct Case {
         const char* name;
@@ -503,7 +504,7 @@ TEST_F(GolfGameTest, TheComputersHoleEndsWithTheLastDartThrown) {
     start({QStringLiteral("Anna"), QStringLiteral("Bob")});
     for (int h = 1; h <= 6; ++h)
         holeAll(3);
-    ASSERT_EQ(G_Game.Golf_Hole, 7);
+    ASSERT_EQ(G_Golf.Golf_Hole, 7);
     ASSERT_EQ(G_Game.Current_Player, 1);
     // All zones 2000. Toward the centre by 600 twips from the double gives the outer single;
     // sideways by 600 from the treble lands on the 16; sideways by 800 from the single too.
@@ -531,7 +532,7 @@ TEST_F(GolfGameTest, TheComputersHoleEndsWithTheLastDartThrown) {
         platform::ScopedRandomSequence sequence(c.randoms);
         QStringList thrown;
         for (int dart = 1; dart <= 3; ++dart)
-            if (const auto t = CPU_Player::Golf_AI(CPU_Player::Turn_Context{&s}, G_Game.Golf_Hole, dart))
+            if (const auto t = CPU_Player::Golf_AI(CPU_Player::Turn_Context{&s}, G_Golf.Golf_Hole, dart))
                 thrown << t->mark;
         EXPECT_EQ(thrown, c.marks) << c.name;
         EXPECT_EQ(cell(s, 1, 7), QString::fromLatin1(c.cell)) << c.name;

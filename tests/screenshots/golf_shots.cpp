@@ -1,6 +1,7 @@
 // Pictures of the Golf screen for a look by eye: the settings panel, the middle of a game with both
 // score pickers, and the end.
 #include "golf_ui/golf_fixture.h"
+#include "games/golf/golf_shared_state.h"
 #include "screenshots/shots.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
@@ -39,7 +40,7 @@ TEST_F(GolfShotsTest, Screens) {
           1, true);
     const int plan[] = {3, 4, 1, 2, 5, 3, 4, 2, 3, 1, 4, 5, 2, 3, 3, 4, 2, 5};
     for (int h = 0; h < 6; ++h)
-        while (G_Game.Golf_Hole == h + 1)
+        while (G_Golf.Golf_Hole == h + 1)
             stroke(plan[(h + G_Game.Current_Player) % 18]);
     key(Qt::Key_2, QStringLiteral("2"));
     shot(QStringLiteral("midgame"));
@@ -47,12 +48,12 @@ TEST_F(GolfShotsTest, Screens) {
     shot(QStringLiteral("picker_graphical"));
     s.imgVertScore_MouseDown(4000);
     s.optScoringOptions[2]->setChecked(true);
-    s.Hole_Cell_Click(G_Game.Current_Player, G_Game.Golf_Hole);
+    s.Hole_Cell_Click(G_Game.Current_Player, G_Golf.Golf_Hole);
     s.lblInput_MouseMove(2);
     shot(QStringLiteral("picker_numbers"));
     s.lblInput_Click(2);
     for (int h = 7; h <= 18 && G_Game.Game_In_Progress; ++h)
-        while (G_Game.Game_In_Progress && G_Game.Golf_Hole == h)
+        while (G_Game.Game_In_Progress && G_Golf.Golf_Hole == h)
             stroke(plan[(h + G_Game.Current_Player) % 18]);
     shot(QStringLiteral("game_end"));
 }

@@ -261,10 +261,9 @@ TEST_F(ShellTest, ShutdownClosesARunningGameWithoutAsking) {
     QPointer<Named_Test_Screen> game = made[0];
     G_Game.Game_In_Progress = true;
     G_Game.Tournament_In_Progress = true;
-    G_Game.Baseball_Extra_Innings = true;
     G_Sounds.Sound_Playing = true;
     Menus::Shutdown();  // a quit question would fail here: no answer is scripted
-    EXPECT_FALSE(G_Game.Game_In_Progress || G_Game.Tournament_In_Progress || G_Game.Baseball_Extra_Innings || G_Sounds.Sound_Playing);
+    EXPECT_FALSE(G_Game.Game_In_Progress || G_Game.Tournament_In_Progress || G_Sounds.Sound_Playing);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(game.isNull());
     EXPECT_EQ(programEnds, 1);

@@ -156,10 +156,10 @@ void Set_Player_Darts(GameScreen& screen, bool reset) {
     screen.Set_Dart_Image(G_Game.Current_Player);
 }
 
-void Show_Shooting(GameScreen& screen, int number) {
+void Show_Shooting(QWidget& marker, int number) {
     float left = 0, top = 0;
-    if (!screen.lblShooting || !Number_Position(number, left, top)) return;
-    screen.lblShooting->move(platform::ui::px(left), platform::ui::px(top));
+    if (!Number_Position(number, left, top)) return;
+    marker.move(platform::ui::px(left), platform::ui::px(top));
 }
 
 void Raise_Thrown_Darts(GameScreen& screen) {

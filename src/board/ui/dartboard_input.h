@@ -6,6 +6,7 @@
 #include <QString>
 
 class GameScreen;
+class QWidget;
 
 namespace Dartboard {
 
@@ -23,8 +24,8 @@ void Reset_Mark(GameScreen& screen);
 // Loads every player's dart pictures into the store and shows the current thrower's; with reset,
 // the three thrown darts are hidden and take the current thrower's pictures.
 void Set_Player_Darts(GameScreen& screen, bool reset);
-// Moves lblShooting beside a board number (1 to 20; other numbers are ignored).
-void Show_Shooting(GameScreen& screen, int number);
+// Moves a marker (Shanghai's lblShooting) beside a board number (1 to 20; other numbers are ignored).
+void Show_Shooting(QWidget& marker, int number);
 // The thrown-dart pictures 1..3 come to the front, each dart's barrel, flight and shaft in that
 // order; the caller raises the hover box and any panel after them.
 void Raise_Thrown_Darts(GameScreen& screen);

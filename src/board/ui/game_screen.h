@@ -200,7 +200,6 @@ class GameScreen : public platform::ui::Form {
     std::array<Dart_Picture*, 4> imgShaft{};
     std::array<Dart_Picture*, 4> imgFlight{};
     std::array<QLabel*, 4> lblDartValue{};
-    QLabel* lblShooting = nullptr;   // Shanghai's marker label, when a screen has one
     QPixmap imgRegular;              // board picture for a human thrower
     QPixmap imgCPU;                  // board picture for the computer
     Turn_Button* cmdNext = nullptr;  // "End Turn"

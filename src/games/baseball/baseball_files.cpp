@@ -39,7 +39,7 @@ void Restore_Baseball_Game(BaseballGame& game, const QString& fileName) {
     Restore_Saved_Game(game, Load_Baseball_Save_File(fileName), kLoad);
 }
 
-void Publish_Baseball(const BaseballGame& game, Running_Game& g) {
+void Publish_Baseball(const BaseballGame& game, Running_Game& g, Baseball_Running& baseball) {
     const BaseballState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Number_Of_Players = s.Number_Of_Players;
@@ -47,9 +47,9 @@ void Publish_Baseball(const BaseballGame& game, Running_Game& g) {
     for (int k = 1; k <= Baseball_Max_Players; ++k) {
         g.Game_Player_Names[static_cast<size_t>(k)] = q(s.Names[k]);
     }
-    g.Baseball_Inning = s.Baseball_Inning;
-    g.Baseball_Extra_Innings = s.Baseball_Extra_Innings;
-    g.Baseball_Winner = s.Baseball_Winner;
+    baseball.Baseball_Inning = s.Baseball_Inning;
+    baseball.Baseball_Extra_Innings = s.Baseball_Extra_Innings;
+    baseball.Baseball_Winner = s.Baseball_Winner;
 }
 
 Game_Over_Report Baseball_Game_Over_Report(const BaseballGame& game, const BaseballEnd& end) {

@@ -6,6 +6,7 @@
 // silently.
 #include "games/baseball/baseball_rules.h"
 #include "games/baseball/baseball_save.h"
+#include "games/baseball/baseball_shared_state.h"
 #include "store/state_game.h"
 
 #include <QDateTime>
@@ -35,7 +36,7 @@ BaseballSaveData Load_Baseball_Save_File(const QString& fileName);
 void Restore_Baseball_Game(BaseballGame& game, const QString& fileName);
 
 // The running game's values in the shared state (players, round, per-game result arrays).
-void Publish_Baseball(const BaseballGame& game, Running_Game& g = G_Game);
+void Publish_Baseball(const BaseballGame& game, Running_Game& g = G_Game, Baseball_Running& baseball = G_Baseball);
 
 // What the end of a game reports (Publish_Game_Over_Report): the end-of-game table and the record
 // check ("Baseball" for the winner unless "Computer").

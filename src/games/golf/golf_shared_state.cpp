@@ -3,12 +3,14 @@
 #include "games/core/shared_state.h"
 #include "store/state_game.h"
 
-void Publish_Golf(const GolfGame& game, Running_Game& g) {
+Golf_Running G_Golf;
+
+void Publish_Golf(const GolfGame& game, Running_Game& g, Golf_Running& golf) {
     const GolfState& s = game.state();
     g.Game_In_Progress = s.Game_In_Progress;
     g.Current_Player = s.Current_Player;
     g.Number_Of_Players = s.Number_Of_Players;
-    g.Golf_Hole = s.Golf_Hole;
+    golf.Golf_Hole = s.Golf_Hole;
     Publish_Player_Names(s.Game_Player_Names, 4, g);
 }
 

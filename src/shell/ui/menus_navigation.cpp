@@ -366,7 +366,6 @@ void Shutdown() {
     }
     G_Sounds.Sound_Playing = false;
     G_Game.Game_In_Progress = false;
-    G_Game.Baseball_Extra_Innings = false;
     G_Game.Tournament_In_Progress = false;
     g_ended = true;
     Drop_Spare_Screens();

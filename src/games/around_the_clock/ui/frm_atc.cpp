@@ -9,7 +9,7 @@
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/around_the_clock/atc_aim.h"
 #include "games/around_the_clock/atc_descriptor.h"
 #include "games/around_the_clock/atc_files.h"
 #include "games/around_the_clock/atc_shared_state.h"

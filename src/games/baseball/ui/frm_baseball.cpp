@@ -7,7 +7,7 @@
 
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/baseball/baseball_aim.h"
 #include "games/baseball/baseball_descriptor.h"
 #include "games/baseball/baseball_files.h"
 #include "games/baseball/baseball_settings.h"
@@ -682,11 +682,11 @@ void frmBaseBall::Computers_Turn() {
 
 void frmBaseBall::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
     const QString target =
-        CPU_Player::Get_Inning_Target(CPU_Player::Turn_Context{this}, G_Game.Baseball_Inning);
+        CPU_Player::Get_Inning_Target(CPU_Player::Turn_Context{this}, G_Baseball.Baseball_Inning);
     const int runs = CPU_Player::Baseball_Runs(target, t.ring, t.number);
     if (runs > 0 && G_Game.Current_Player >= 1 && G_Game.Current_Player <= 4) {
-        const QString tag = Run_Cell_Tag(G_Game.Current_Player, G_Game.Baseball_Inning);
-        Set_Run_Cell_Tag(G_Game.Current_Player, G_Game.Baseball_Inning, vb::CStr(vb::Val(tag) + runs));
+        const QString tag = Run_Cell_Tag(G_Game.Current_Player, G_Baseball.Baseball_Inning);
+        Set_Run_Cell_Tag(G_Game.Current_Player, G_Baseball.Baseball_Inning, vb::CStr(vb::Val(tag) + runs));
     }
 }
 
@@ -855,8 +855,9 @@ void frmBaseBall::Save_Game_Baseball() {
 }
 
 bool frmBaseBall::Game_Running() const {
-    // A game decided in extra innings still asks until the next START.
-    return G_Game.Game_In_Progress || (G_Game.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings);
+    // A game decided in extra innings still asks until the next START, or until the program ends.
+    return G_Game.Game_In_Progress || (G_Baseball.Baseball_Extra_Innings && game_.state().Baseball_Extra_Innings &&
+                                       !Menus::Program_Ended());
 }
 
 void Register_Baseball_Screen() {

@@ -1,6 +1,7 @@
 #include "games/baseball/ui/frm_baseball_winner.h"
 
 #include "board/ui/board_controls.h"
+#include "games/baseball/baseball_shared_state.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
@@ -112,8 +113,8 @@ void frmBaseballWinner::lblOK_Click() {
     if (!lblOK->isEnabled()) return;
     for (int k = 1; k <= 4; ++k)
         if (optPlayer[size_t(k)]->isChecked() && optPlayer[size_t(k)]->isEnabled())
-            G_Game.Baseball_Winner = k;
-    if (G_Game.Baseball_Winner == 0) return;
+            G_Baseball.Baseball_Winner = k;
+    if (G_Baseball.Baseball_Winner == 0) return;
     closingByOk_ = true;
     Unload();
 }
@@ -125,9 +126,9 @@ void frmBaseballWinner::Form_Unload(bool& cancel) {
 
 int frmBaseballWinner::Choose_Winner(QWidget* owner, const std::array<QString, 5>& names,
                                      const std::array<bool, 5>& selectable) {
-    G_Game.Baseball_Winner = 0;
+    G_Baseball.Baseball_Winner = 0;
     QPointer<QWidget> guard(owner);
-    for (int round = 0; round < 100 && G_Game.Baseball_Winner < 1; ++round) {
+    for (int round = 0; round < 100 && G_Baseball.Baseball_Winner < 1; ++round) {
         auto* w = new frmBaseballWinner(guard ? guard.data() : nullptr);
         for (int k = 1; k <= 4; ++k) {
             w->optPlayer[size_t(k)]->setText(names[size_t(k)]);
@@ -137,5 +138,5 @@ int frmBaseballWinner::Choose_Winner(QWidget* owner, const std::array<QString, 5
         platform::ui::Show_Modal(w);
         if (Menus::Program_Ended()) break;
     }
-    return G_Game.Baseball_Winner;
+    return G_Baseball.Baseball_Winner;
 }

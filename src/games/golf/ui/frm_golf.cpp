@@ -7,7 +7,7 @@
 
 #include "board/players_darts.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/golf/golf_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
@@ -702,9 +702,9 @@ void frmGolf::Computers_Turn() {
 }
 
 void frmGolf::Take_Computer_Dart(const CPU_Player::Throw_Result& t, int) {
-    if (t.number != G_Game.Golf_Hole) G_Cpu.Last_Throw_Ring = 5;
+    if (t.number != G_Golf.Golf_Hole) G_Cpu.Last_Throw_Ring = 5;
     if (G_Game.Current_Player >= 1 && G_Game.Current_Player <= 4)
-        Set_Hole_Cell(G_Game.Current_Player, G_Game.Golf_Hole, QString::number(G_Cpu.Last_Throw_Ring));
+        Set_Hole_Cell(G_Game.Current_Player, G_Golf.Golf_Hole, QString::number(G_Cpu.Last_Throw_Ring));
 }
 
 void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {

@@ -10,7 +10,7 @@
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"

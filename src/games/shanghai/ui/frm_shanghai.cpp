@@ -8,7 +8,7 @@
 
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/shanghai/shanghai_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
@@ -463,7 +463,7 @@ void frmShanghai::Show_Target() {
     } else {
         lblShootingTaget->setStyleSheet(Label_Style(kTargetGold));
     }
-    Dartboard::Show_Shooting(*this, target);
+    Dartboard::Show_Shooting(*lblShooting, target);
     // The marker is drawn larger than the place beside the number, centred on it.
     if (target >= 1 && target <= 20)
         lblShooting->move(lblShooting->x() - px(kMarkerGrow / 2), lblShooting->y() - px(kMarkerGrow / 2));

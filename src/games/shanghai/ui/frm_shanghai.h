@@ -75,6 +75,7 @@ class frmShanghai : public ComputerGameScreen {
     QLabel* imgScrollTop = nullptr;
     QLabel* imgScrollBottom = nullptr;
     QLabel* lblShootingTaget = nullptr;
+    QLabel* lblShooting = nullptr; // the marker beside the round's number on the board
     QLabel* imgShanghai = nullptr;
     QLabel* imgGold = nullptr;
     QWidget* fraNowShooting = nullptr;

@@ -10,7 +10,7 @@
 #include "board/players_darts.h"
 #include "board/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
-#include "computer/cpu_aim.h"
+#include "games/x01/x01_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"

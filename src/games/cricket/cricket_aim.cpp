@@ -1,11 +1,8 @@
-#include "computer/cpu_cricket.h"
+#include "games/cricket/cricket_aim.h"
 
-#include "platform/app_error.h"
 #include "platform/vb_runtime.h"
 #include "store/state_computer.h"
 #include "store/state_game.h"
-
-#include <exception>
 
 namespace CPU_Player {
 
@@ -146,17 +143,8 @@ std::optional<Throw_Result> Cricket_AI(const Turn_Context& context, int dart, in
     Cricket_Copy& own = G_Game.Current_Player == 1 ? Forecast().CPU_Copy_P1 : Forecast().CPU_Copy_P2;
     const Cricket_Copy& opponent =
         G_Game.Current_Player == 1 ? Forecast().CPU_Copy_P2 : Forecast().CPU_Copy_P1;
-    try {
-        return Choose_Cricket_Target(context, own, opponent, opponent_score, dart);
-    } catch (const AppError& e) {
-        if (context.screen)
-            context.screen->Show_Error(QStringLiteral("Cricket_AI in CPU_Player"), e.number, e.description);
-    } catch (const std::exception& e) {
-        if (context.screen)
-            context.screen->Show_Error(QStringLiteral("Cricket_AI in CPU_Player"), 0,
-                                       QString::fromUtf8(e.what()));
-    }
-    return std::nullopt;
+    return Trap_Aim_Errors(context, "Cricket_AI in CPU_Player",
+                           [&] { return Choose_Cricket_Target(context, own, opponent, opponent_score, dart); });
 }
 
 } // namespace CPU_Player

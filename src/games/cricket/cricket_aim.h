@@ -6,7 +6,7 @@
 // planned on the state the turn has reached. The copies are a forecast only.
 //
 // Targets are indexed 0 to 6: 0 to 5 the numbers 20 to 15, 6 the bull.
-#include "computer/cpu_throw.h"
+#include "computer/cpu_aim.h"
 
 #include <QString>
 #include <array>

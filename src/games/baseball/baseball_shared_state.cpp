@@ -1,0 +1,3 @@
+#include "games/baseball/baseball_shared_state.h"
+
+Baseball_Running G_Baseball;
