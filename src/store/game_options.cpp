@@ -4,6 +4,8 @@
 #include "store/settings_values.h"
 #include "store/state_defaults.h"
 
+#include <algorithm>
+
 namespace store {
 
 using File_IO::Settings_Screen;
@@ -45,6 +47,20 @@ QString Game_Option::Default_Text() const {
 
 QString Game_Option::Game_Name() const {
     return QString::fromLatin1(game_name ? game_name : name);
+}
+
+int Value_In(const Game_Option& option, const void* values) {
+    void* v = const_cast<void*>(values);
+    return option.text_field ? option.text_field(v).toInt() : option.field(v);
+}
+
+Game_Options Saved_Options(const Game_Options& options) {
+    Game_Options saved;
+    for (const Game_Option& o : options)
+        if (o.save_key) saved.push_back(o);
+    std::stable_sort(saved.begin(), saved.end(),
+                     [](const Game_Option& a, const Game_Option& b) { return a.save_order < b.save_order; });
+    return saved;
 }
 
 const Game_Option& Option_Named(const Game_Options& options, const char* name) {

@@ -15,6 +15,23 @@
 
 namespace store {
 
+// Where an option's controls go on their parent, in twips: the first element (or the check box or
+// list) at (left, top), width wide; each further element of an option array step_left and step_top
+// on from the one before. An option array with a holder size lies in a holder of its own of that
+// size at (left, top), its elements placed within it. Points: the controls' font size on a game's
+// own panel (bold as said).
+struct Option_Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int step_left = 0;
+    int step_top = 0;
+    int holder_width = 0;
+    int holder_height = 0;
+    double points = 0;
+    bool bold = false;
+};
+
 struct Game_Option {
     enum class Control {
         Options, // an option array: one element per value, in order
@@ -61,6 +78,28 @@ struct Game_Option {
     // number, or 0, becomes the default's text as it is read.
     bool number_text = false;
 
+    // A saved game: the key the value is written under (none: the save does not hold it), its place
+    // among the saved options (written in that order) and how it is written and read back.
+    enum class Saved {
+        Number,   // the value; a check box reads 0..2 back (2 grey: not ticked)
+        Entry,    // the value as its list's entry, read back only as one of the entries
+        Is_First, // "True" for the first value, "False" for any other
+    };
+    const char* save_key = nullptr;
+    int save_order = 0;
+    Saved saved = Saved::Number;
+    // Where its controls go on the game's own settings panel and on the Defaults panel, and its
+    // label there (named label_name, showing label_text) when it has one.
+    Option_Place game_place;
+    Option_Place defaults_place;
+    const char* label_name = nullptr;
+    const char* label_text = "";
+    Option_Place game_label_place;
+    Option_Place defaults_label_place;
+    // The value's field in an object of the game's settings type (Bind): a number's, or a text's.
+    std::function<int&(void*)> field;
+    std::function<QString&(void*)> text_field;
+
     // The values the control can take: first_value .. Last_Value() (a check box: 0 and 1).
     int Last_Value() const;
     bool In_Range(int value) const { return value >= first_value && value <= Last_Value(); }
@@ -79,6 +118,22 @@ struct Game_Option {
 };
 
 using Game_Options = std::vector<Game_Option>;
+
+// Binds the option to a field of the game's settings type T: the value in force (the defaults, in
+// G_Defaults) and the field of any object of T.
+template <class T> void Bind(Game_Option& option, const Game_Descriptor& game, int T::*member) {
+    option.place = Field_Of(game, member);
+    option.field = [member](void* values) -> int& { return static_cast<T*>(values)->*member; };
+}
+template <class T> void Bind(Game_Option& option, const Game_Descriptor& game, QString T::*member) {
+    option.text_place = Field_Of(game, member);
+    option.text_field = [member](void* values) -> QString& { return static_cast<T*>(values)->*member; };
+}
+// The option's value in an object of its game's settings type, as a number (a text's leading whole
+// number).
+int Value_In(const Game_Option& option, const void* values);
+// The saved options in their order.
+Game_Options Saved_Options(const Game_Options& options);
 
 // The option shown by the control `name` (its name on the Defaults panel); it must be declared.
 const Game_Option& Option_Named(const Game_Options& options, const char* name);

@@ -121,9 +121,8 @@ TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
 
 TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
     addPlayer("Ann");
-    ShanghaiOptions o;
-    o.start = 19;
-    o.stop = 20;
+    Shanghai_Settings o = Shanghai_Game_Options();
+    o.Start = QStringLiteral("19");
     ShanghaiGame g;
     g.Start_New_Game(o, names12({"Ann", "Computer"}));
     g.Dart_Landed(1, "S19");

@@ -75,7 +75,7 @@ TEST_F(SaveFilesTest, SaveAndRestoreEachGame) {
     EXPECT_EQ(golf2.state().Number_Of_Players, 3);
 
     ShanghaiGame sh;
-    sh.Start_New_Game(ShanghaiOptions{}, names12({"Ann", "Bob"}));
+    sh.Start_New_Game(Shanghai_Game_Options(), names12({"Ann", "Bob"}));
     ASSERT_TRUE(Save_Game_Shanghai(sh, when));
     ShanghaiGame sh2;
     Restore_Shanghai_Game(sh2, "Shanghai 03-15-24 07-45 PM.save");

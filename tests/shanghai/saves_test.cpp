@@ -35,13 +35,13 @@ std::array<std::string, 13> names12(std::initializer_list<const char*> list) {
 } // namespace
 
 TEST(ShanghaiSaveFormat, LinesAndRoundTrip) {
-    ShanghaiOptions o;
-    o.start = 7;
-    o.stop = 15;
-    o.multiplier = true;
-    o.tripleRound = true;
-    o.tripleRoundNumber = 5;
-    o.missZero = false;
+    Shanghai_Settings o = Shanghai_Game_Options();
+    o.Start = "7";
+    o.Stop = "15";
+    o.Multiplier = 1;
+    o.Triple = 1;
+    o.Triple_Round = 5;
+    o.Miss = 1;
     ShanghaiGame g;
     g.Start_New_Game(o, names12({"Ann", "Bob"}));
     for (int t = 0; t < 6; ++t) { // three rounds
@@ -78,7 +78,7 @@ TEST(ShanghaiSaveFormat, LinesAndRoundTrip) {
     EXPECT_EQ(again, d);
 
     ShanghaiGame twelve;
-    twelve.Start_New_Game(ShanghaiOptions{},
+    twelve.Start_New_Game(Shanghai_Game_Options(),
                           names12({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
     EXPECT_EQ(Write_Shanghai_Save(twelve.Save_Data()).size(), 61u);
 }
@@ -90,7 +90,7 @@ TEST(ShanghaiSaveFormat, KeysAndDamagedValues) {
     lines.push_back("Mandatory: 1");        // the ordinary spelling matches no key
     lines.push_back("Player 10 Name: Zed"); // does not set player 1
     ShanghaiSaveData read = Read_Shanghai_Save(lines);
-    EXPECT_EQ(read.tripleRound, 0);
+    EXPECT_EQ(read.options.Triple, 0);
     EXPECT_EQ(read.names[1], "Ann");
     EXPECT_EQ(read.round, 1); // "Mandatory Round" does not set the round
     lines.push_back("Random: maybe");
@@ -109,7 +109,16 @@ TEST(ShanghaiSaveFormat, KeysAndDamagedValues) {
     for (const auto& c : damaged) {
         auto bad = Write_Shanghai_Save(d);
         bad.push_back(c.line);
-        ShanghaiGame g;
-        EXPECT_THROW(g.Restore(Read_Shanghai_Save(bad)), std::invalid_argument) << c.name;
+        // Refused as it is read (an option its list or box cannot show) or as the game is restored.
+        bool refused = false;
+        try {
+            ShanghaiGame g;
+            g.Restore(Read_Shanghai_Save(bad));
+        } catch (const SaveFormatError&) {
+            refused = true;
+        } catch (const std::invalid_argument&) {
+            refused = true;
+        }
+        EXPECT_TRUE(refused) << c.name;
     }
 }

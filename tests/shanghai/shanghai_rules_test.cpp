@@ -18,17 +18,11 @@ std::array<std::string, 13> twoPlayers(const char* first = "Ann", const char* se
 }
 
 // A game in round `round` of a run from `start`, player `thrower` to throw, with the given scores.
-ShanghaiGame gameAt(ShanghaiOptions o, int round, std::vector<int> scores, int thrower = 1,
+ShanghaiGame gameAt(Shanghai_Settings o, int round, std::vector<int> scores, int thrower = 1,
                     std::vector<std::string> names = {"Ann", "Bob"}) {
     ShanghaiSaveData d;
-    d.random = o.random;
-    d.multiplier = o.multiplier;
-    d.tripleRound = o.tripleRound;
-    d.tripleRoundText = std::to_string(o.tripleRoundNumber);
-    d.missZero = o.missZero;
-    d.startText = std::to_string(o.start);
-    d.stopText = std::to_string(o.stop);
-    d.currentNumber = std::to_string(o.start + round - 1);
+    d.options = o;
+    d.currentNumber = std::to_string(o.First() + round - 1);
     d.round = round;
     d.currentPlayer = thrower;
     d.numberPlayers = static_cast<int>(names.size());
@@ -56,11 +50,10 @@ std::vector<int> achievementsOf(const ShanghaiTurnResult& r) {
     return ids;
 }
 
-ShanghaiOptions withStart(int start, bool multiplier = false) {
-    ShanghaiOptions o;
-    o.start = start;
-    o.stop = 20;
-    o.multiplier = multiplier;
+Shanghai_Settings withStart(int start, bool multiplier = false) {
+    Shanghai_Settings o = Shanghai_Game_Options();
+    o.Start = QString::number(start);
+    o.Multiplier = multiplier ? 1 : 0;
     return o;
 }
 
@@ -131,10 +124,10 @@ TEST(ShanghaiTurn, MandatoryTrebleRound) {
         {"a treble scores normally", false, true, 40, {"T9"}, 49, "3) 3,0,0 = 9"},
     };
     for (const auto& c : cases) {
-        ShanghaiOptions o = withStart(7, c.multiplier);
-        o.tripleRound = true;
-        o.tripleRoundNumber = 3;
-        o.missZero = c.missZero;
+        Shanghai_Settings o = withStart(7, c.multiplier);
+        o.Triple = 1;
+        o.Triple_Round = 3;
+        o.Miss = c.missZero ? 0 : 1;
         ShanghaiGame g = gameAt(o, 3, {c.before, 20});
         EXPECT_TRUE(g.Is_Mandatory_Round()) << c.name;
         const ShanghaiTurnResult r = turn(g, c.darts);
@@ -188,9 +181,7 @@ TEST(ShanghaiTurn, ScorelessTurnsAndReservedNames) {
 }
 
 TEST(ShanghaiTurn, RoundsAndTheLastTurn) {
-    ShanghaiOptions o;
-    o.start = 19;
-    o.stop = 20;
+    Shanghai_Settings o = withStart(19);
     ShanghaiGame g;
     g.Start_New_Game(o, twoPlayers());
     EXPECT_EQ(g.state().Shanghai_Rounds, 2);
@@ -227,7 +218,7 @@ TEST(ShanghaiGameEnd, HighestScoreTiesAndAverages) {
     for (const auto& c : cases) {
         std::vector<std::string> names{"Ann", "Bob", "Cy"};
         names.resize(c.scores.size());
-        ShanghaiOptions o = withStart(19);
+        Shanghai_Settings o = withStart(19);
         // The last turn of the last round, by the last player, without a hit.
         ShanghaiGame g = gameAt(o, 2, c.scores, static_cast<int>(c.scores.size()), names);
         const ShanghaiTurnResult r = turn(g, {"Miss"});
@@ -250,7 +241,7 @@ TEST(ShanghaiGameEnd, HighestScoreTiesAndAverages) {
         {7, 21, 1.0, 7}, {10, 9, 3.33, 10}, {10, 10, 3.33, 10}, {5, 0, 0.0, 0}, {0, 30, 0.0, 0}};
     for (const auto& a : averages) {
         ShanghaiSaveData d;
-        d.startText = "19";
+        d.options.Start = "19";
         d.currentNumber = "20";
         d.round = 2;
         d.currentPlayer = 2;
@@ -307,7 +298,7 @@ TEST(ShanghaiGameEnd, StatisticsAndAwards) {
         EXPECT_EQ(plan.stats[1].mostA, 0);
     }
     ShanghaiSaveData d;
-    d.startText = "19";
+    d.options.Start = "19";
     d.currentNumber = "20";
     d.round = 2;
     d.currentPlayer = 2;
@@ -358,12 +349,12 @@ TEST(ShanghaiStart, StopListPlayersAndShuffle) {
     ShanghaiGame g;
     std::array<std::string, 13> boxes{};
     boxes[3] = "Cy";
-    g.Start_New_Game(ShanghaiOptions{}, boxes);
+    g.Start_New_Game(Shanghai_Game_Options(), boxes);
     EXPECT_EQ(g.state().Number_Of_Players, 3);
     EXPECT_EQ(g.state().Game_Player_Names[1], "Player 1");
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(g.state().Leader_Mark[i]); // everyone on 0 at the start
-    g.Start_New_Game(ShanghaiOptions{}, std::array<std::string, 13>{});
+    g.Start_New_Game(Shanghai_Game_Options(), std::array<std::string, 13>{});
     EXPECT_EQ(g.state().Number_Of_Players, 2);
 
     {
@@ -378,8 +369,8 @@ TEST(ShanghaiStart, StopListPlayersAndShuffle) {
     }
     {
         platform::ScopedRandomSequence seq({0.99f, 0.0f});
-        ShanghaiOptions o;
-        o.random = true;
+        Shanghai_Settings o = Shanghai_Game_Options();
+        o.Random = 1;
         ShanghaiGame h;
         h.Start_New_Game(o, twoPlayers());
         EXPECT_EQ(h.state().Game_Player_Names[1], "Bob");

@@ -14,18 +14,12 @@ using game_rules::isReservedName;
 
 namespace {
 
-ShanghaiOptions normalised(ShanghaiOptions o) {
-    o.start = std::clamp(o.start, 1, 19);
-    o.stop = std::clamp(o.stop, o.start + 1, 20);
-    o.tripleRoundNumber = std::clamp(o.tripleRoundNumber, 1, 20);
+Shanghai_Settings normalised(Shanghai_Settings o) {
+    const int start = std::clamp(o.First(), 1, 19);
+    o.Start = QString::number(start);
+    o.Stop = QString::number(std::clamp(o.Last(), start + 1, 20));
+    o.Triple_Round = std::clamp(o.Triple_Round, 1, 20);
     return o;
-}
-
-// The number of a list entry "lo".."hi" written exactly as the list holds it; 0 when it is none.
-int listEntry(const std::string& text, int lo, int hi) {
-    for (int n = lo; n <= hi; ++n)
-        if (text == std::to_string(n)) return n;
-    return 0;
 }
 
 bool startsWith(const std::string& text, char c) {
@@ -117,30 +111,26 @@ void ShanghaiGame::takeNames(const std::array<std::string, 13>& boxes, bool shuf
         s_.Leader_Mark[i] = s_.Player_Score[i] >= s_.Leader_Score;
 }
 
-void ShanghaiGame::Set_Options(const ShanghaiOptions& options) {
+void ShanghaiGame::Set_Options(const Shanghai_Settings& options) {
     s_.options = normalised(options);
 }
 
-void ShanghaiGame::Start_New_Game(const ShanghaiOptions& options, const std::array<std::string, 13>& boxes) {
+void ShanghaiGame::Start_New_Game(const Shanghai_Settings& options,
+                                  const std::array<std::string, 13>& boxes) {
     s_.options = normalised(options);
     reset();
-    s_.Shanghai_Rounds = s_.options.stop - s_.options.start + 1;
-    takeNames(boxes, s_.options.random);
-    s_.Shanghai_Target = s_.options.start;
+    s_.Shanghai_Rounds = s_.options.Last() - s_.options.First() + 1;
+    takeNames(boxes, s_.options.Random == 1);
+    s_.Shanghai_Target = s_.options.First();
     s_.Loaded_Game = false;
     s_.Game_In_Progress = true;
 }
 
 void ShanghaiGame::Restore(const ShanghaiSaveData& d) {
     auto refuse = [](const std::string& why) { throw std::invalid_argument(why); };
-    for (int box : {d.random, d.multiplier, d.tripleRound})
-        if (box < 0 || box > 2) refuse("option tick");
-    const int tripleRound = listEntry(d.tripleRoundText, 1, 20);
-    if (tripleRound == 0) refuse("mandatory round");
-    const int start = listEntry(d.startText, 1, 19);
-    if (start == 0) refuse("start number");
-    const int stop = listEntry(d.stopText, start + 1, 20);
-    if (stop == 0) refuse("stop number");
+    // The options were read as their lists' entries; the stop must lie after the start.
+    const int start = d.options.First(), stop = d.options.Last();
+    if (stop <= start) refuse("stop number");
     const std::string number = number_text::trimmed(d.currentNumber);
     if (!number_text::isNumeric(number)) refuse("current number");
     const double target = number_text::leadingNumber(number);
@@ -151,15 +141,7 @@ void ShanghaiGame::Restore(const ShanghaiSaveData& d) {
     for (int i = 1; i <= d.numberPlayers; ++i)
         if (d.throws[i] < 0 || d.marks[i] < 0) refuse("counts of player " + std::to_string(i));
 
-    ShanghaiOptions o;
-    o.start = start;
-    o.stop = stop;
-    o.random = d.random == 1;
-    o.multiplier = d.multiplier == 1;
-    o.tripleRound = d.tripleRound == 1;
-    o.tripleRoundNumber = tripleRound;
-    o.missZero = d.missZero;
-    s_.options = o;
+    s_.options = d.options;
     reset();
     s_.Shanghai_Rounds = stop - start + 1;
     std::array<std::string, 13> boxes{};
@@ -180,14 +162,7 @@ void ShanghaiGame::Restore(const ShanghaiSaveData& d) {
 
 ShanghaiSaveData ShanghaiGame::Save_Data() const {
     ShanghaiSaveData d;
-    const ShanghaiOptions& o = s_.options;
-    d.random = o.random ? 1 : 0;
-    d.multiplier = o.multiplier ? 1 : 0;
-    d.tripleRound = o.tripleRound ? 1 : 0;
-    d.tripleRoundText = std::to_string(o.tripleRoundNumber);
-    d.missZero = o.missZero;
-    d.startText = std::to_string(o.start);
-    d.stopText = std::to_string(o.stop);
+    d.options = s_.options;
     d.currentNumber = std::to_string(s_.Shanghai_Target);
     d.leaderScore = s_.Leader_Score;
     d.round = s_.Round_Number;
@@ -217,7 +192,7 @@ int ShanghaiGame::Undo() {
 }
 
 bool ShanghaiGame::Is_Mandatory_Round() const {
-    return s_.options.tripleRound && s_.options.tripleRoundNumber == s_.Round_Number;
+    return s_.options.Triple && s_.options.Triple_Round == s_.Round_Number;
 }
 
 void ShanghaiGame::leaderPass() {
@@ -276,11 +251,11 @@ ShanghaiTurnResult ShanghaiGame::End_Turn() {
     if (startsWith(dv[1], 'D') && startsWith(dv[2], 'D') && startsWith(dv[3], 'D') && !reserved)
         r.effects.push_back(TurnEffect::Achievement(26, name));
 
-    r.points = s_.Shanghai_Target * (s_.options.multiplier ? r.marks : r.hits);
+    r.points = s_.Shanghai_Target * (s_.options.Multiplier ? r.marks : r.hits);
     int& score = s_.Player_Score[p];
     if (Is_Mandatory_Round() && !treble) {
         r.mandatoryMiss = true;
-        if (s_.options.missZero) {
+        if (s_.options.Miss == 0) {
             score = 0;
         } else {
             const float half = static_cast<float>(score) / 2.0f;
@@ -321,7 +296,7 @@ ShanghaiTurnResult ShanghaiGame::End_Turn() {
         r.over = gameOver(0);
         return r;
     }
-    s_.Shanghai_Target = s_.options.start + s_.Round_Number - 1;
+    s_.Shanghai_Target = s_.options.First() + s_.Round_Number - 1;
     leaderPass();
     s_.Dart_Value = {};
     r.effects.push_back(TurnEffect::Sound(std::to_string(r.marks) + " Marks", true));

@@ -6,24 +6,13 @@
 // its half), and one single, one double and one treble of the number in a turn (a "Shanghai") wins at
 // once. After the last round the highest score wins, a shared highest score is a tie. Plain C++.
 #include "games/core/game_end_plan.h"
+#include "games/shanghai/shanghai_settings.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 struct ShanghaiSaveData;
-
-// The settings panel's choices. The random order is read at START, the others at every End Turn.
-struct ShanghaiOptions {
-    int start = 1;           // start number 1..19
-    int stop = 20;           // stop number start + 1 .. 20
-    bool random = false;     // shuffle the playing order at START
-    bool multiplier = false; // doubles and trebles count their marks
-    bool tripleRound = false;
-    int tripleRoundNumber = 1; // a round number 1..20
-    bool missZero = true;      // a missed mandatory round: true score 0, false score halved
-    bool operator==(const ShanghaiOptions&) const = default;
-};
 
 // The stop list for a start number: start + 1 .. 20.
 std::vector<int> Shanghai_Stop_List(int start);
@@ -64,7 +53,9 @@ struct ShanghaiTurnResult {
 enum class ShanghaiEdit { Closed, Refused, Taken };
 
 struct ShanghaiState {
-    ShanghaiOptions options;
+    // The game's options (Shanghai_Settings): the random order is read at START, the others at
+    // every End Turn.
+    Shanghai_Settings options = Shanghai_Game_Options();
     bool Game_In_Progress = false;
     bool Loaded_Game = false;
     int Current_Player = 1;
@@ -99,11 +90,11 @@ class ShanghaiGame {
 
     const ShanghaiState& state() const { return s_; }
     // Options changed in the settings panel during a game (start and stop are kept within their lists).
-    void Set_Options(const ShanghaiOptions& options);
+    void Set_Options(const Shanghai_Settings& options);
 
     // START of a new game with the texts of the twelve player boxes (index 1..12); with the random
     // option the playing order is shuffled (the boxes keep their order).
-    void Start_New_Game(const ShanghaiOptions& options, const std::array<std::string, 13>& boxes);
+    void Start_New_Game(const Shanghai_Settings& options, const std::array<std::string, 13>& boxes);
     // START of a restored game: the saved options, players in saved order, scores and counts. Throws
     // std::invalid_argument for values no game can have (checked before anything changes).
     void Restore(const ShanghaiSaveData& save);

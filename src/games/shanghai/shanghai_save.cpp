@@ -1,6 +1,7 @@
 #include "games/shanghai/shanghai_save.h"
 
 #include "games/core/number_text.h"
+#include "games/core/option_save.h"
 #include "games/core/save_values.h"
 
 #include <algorithm>
@@ -21,13 +22,8 @@ std::vector<std::string> Write_Shanghai_Save(const ShanghaiSaveData& d) {
     std::vector<std::string> out;
     auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
     add("Description", d.description);
-    add("Random", std::to_string(d.random));
-    add("D&T", std::to_string(d.multiplier));
-    add("Madantory", std::to_string(d.tripleRound));
-    add("Mandatory Round", d.tripleRoundText);
-    add("Miss", d.missZero ? "True" : "False");
-    add("Start", d.startText);
-    add("Stop", d.stopText);
+    for (const std::string& line : Option_Save_Lines(Shanghai_Options(), &d.options))
+        out.push_back(line);
     add("Current Number", d.currentNumber);
     add("Leader Score", std::to_string(d.leaderScore));
     add("Round", std::to_string(d.round));
@@ -50,13 +46,7 @@ ShanghaiSaveData Read_Shanghai_Save(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         std::string v;
         if (Read_Key_Value(line, "Description", v)) d.description = v;
-        if (Read_Key_Value(line, "Random", v)) d.random = Save_Integer("Random", v);
-        if (Read_Key_Value(line, "D&T", v)) d.multiplier = Save_Integer("D&T", v);
-        if (Read_Key_Value(line, "Madantory", v)) d.tripleRound = Save_Integer("Madantory", v);
-        if (Read_Key_Value(line, "Mandatory Round", v)) d.tripleRoundText = v;
-        if (Read_Key_Value(line, "Miss", v)) d.missZero = v == "True";
-        if (Read_Key_Value(line, "Start", v)) d.startText = v;
-        if (Read_Key_Value(line, "Stop", v)) d.stopText = v;
+        Read_Option_Save_Line(Shanghai_Options(), line, &d.options);
         if (Read_Key_Value(line, "Current Number", v)) d.currentNumber = v;
         if (Read_Key_Value(line, "Leader Score", v)) d.leaderScore = Save_Integer("Leader Score", v);
         if (Read_Key_Value(line, "Round", v)) d.round = Save_Integer("Round", v);

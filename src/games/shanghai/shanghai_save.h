@@ -1,20 +1,16 @@
 #pragma once
 // The Shanghai saved-game file as data: 13 option and game lines and four lines a player, written in
-// a fixed order and read back in any order. The key of the mandatory round option is spelled
-// "Madantory" in every saved file. Plain C++, no Qt.
+// a fixed order and read back in any order; the option lines are its declared options' (their save
+// keys, Shanghai_Options).
+#include "games/shanghai/shanghai_settings.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 struct ShanghaiSaveData {
     std::string description;
-    int random = 0;
-    int multiplier = 0;
-    int tripleRound = 0;
-    std::string tripleRoundText = "1"; // the mandatory round's list entry
-    bool missZero = true;              // "Miss: True" for the miss value "0"
-    std::string startText = "1";
-    std::string stopText = "20";
+    Shanghai_Settings options = Shanghai_Game_Options();
     std::string currentNumber = "1";
     int leaderScore = 0;
     int round = 1;
@@ -28,5 +24,6 @@ struct ShanghaiSaveData {
 };
 
 std::vector<std::string> Write_Shanghai_Save(const ShanghaiSaveData& data);
-// Throws SaveFormatError (save_values.h) for a value that must be a number and is not.
+// Throws SaveFormatError (save_values.h) for a value that must be a number and is not, and for an
+// option its control cannot show.
 ShanghaiSaveData Read_Shanghai_Save(const std::vector<std::string>& lines);

@@ -14,40 +14,81 @@ const Shanghai_Settings& Shanghai_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Shanghai_Settings>(Shanghai_Descriptor);
 }
 
+Shanghai_Settings Shanghai_Game_Options() {
+    Shanghai_Settings o;
+    o.Start = QStringLiteral("1");
+    o.Stop = QStringLiteral("20");
+    o.Triple_Round = 1;
+    return o;
+}
+
 const Game_Options& Shanghai_Options() {
     using Control = Game_Option::Control;
+    using Saved = Game_Option::Saved;
     static const Game_Options options = [] {
-        const store::Game_Descriptor& d = Shanghai_Descriptor;
-        const auto text = [&d](const char* key, const char* name, QStringList entries, const char* initial,
-                               QString Shanghai_Settings::*field) {
-            Game_Option o{key, Control::Text, name, std::move(entries)};
-            o.default_text = QString::fromLatin1(initial);
-            o.text_place = Field_Of(d, field);
+        // Each option: its key, control, captions, default, the field it binds, its save key and
+        // place among the saved options, and where its controls go on the game's panel and on the
+        // Defaults panel.
+        const auto option = [](const char* key, Control control, const char* name, QStringList captions,
+                               auto field, const char* save_key, int save_order, Option_Place game,
+                               Option_Place defaults) {
+            Game_Option o{key, control, name, std::move(captions)};
+            Bind(o, Shanghai_Descriptor, field);
+            o.save_key = save_key;
+            o.save_order = save_order;
+            o.game_place = game;
+            o.defaults_place = defaults;
             return o;
         };
-        const auto check = [&d](const char* key, const char* name, const char* caption,
-                                int Shanghai_Settings::*field, int initial = 0) {
-            Game_Option o{key, Control::Check, name, {QString::fromLatin1(caption)}};
-            o.default_value = initial;
-            o.place = Field_Of(d, field);
-            return o;
+        const auto check = [&option](const char* key, const char* name, const char* caption,
+                                     int Shanghai_Settings::*field, const char* save_key, int save_order,
+                                     Option_Place game, Option_Place defaults) {
+            return option(key, Control::Check, name, {QString::fromLatin1(caption)}, field, save_key,
+                          save_order, game, defaults);
         };
-        Game_Option round{"TRound", Control::Number, "cboTriple", Shanghai_Numbers(1, 20)};
+        Game_Option start =
+            option("Start", Control::Text, "cboStartRounds", Shanghai_Numbers(1, 19),
+                   &Shanghai_Settings::Start, "Start", 6, {2250, 7700, 1200}, {1800, 920, 1000});
+        start.default_text = QStringLiteral("1");
+        const auto label = [](Game_Option& o, const char* name, const char* text, Option_Place game,
+                              Option_Place defaults) {
+            o.label_name = name;
+            o.label_text = text;
+            o.game_label_place = game;
+            o.defaults_label_place = defaults;
+        };
+        label(start, "lblStartRound", "Numbers", {800, 7700, 1400}, {480, 960, 1300});
+        start.saved = Saved::Entry;
+        Game_Option stop = option("Stop", Control::Text, "cboStopRounds", Shanghai_Numbers(2, 20),
+                                  &Shanghai_Settings::Stop, "Stop", 7, {4900, 7700, 1200}, {4140, 920, 1000});
+        stop.default_text = QStringLiteral("7");
+        stop.saved = Saved::Entry;
+        label(stop, "lblStopRound", "through", {3650, 7700, 1200}, {3000, 960, 1100});
+        Game_Option multiplier =
+            check("Multiplier", "chkMultiplier", "Doubles and Triples count.", &Shanghai_Settings::Multiplier,
+                  "D&T", 2, {800, 9900, 9400}, {480, 2160, 8000});
+        multiplier.default_value = 1;
+        Game_Option round = option("TRound", Control::Number, "cboTriple", Shanghai_Numbers(1, 20),
+                                   &Shanghai_Settings::Triple_Round, "Mandatory Round", 4,
+                                   {4900, 10900, 1200}, {4140, 2610, 1000});
         round.first_value = 1;
         round.last_value = 20;
         round.default_value = 5;
-        round.place = Field_Of(d, &Shanghai_Settings::Triple_Round);
-        Game_Option miss{
-            "Miss", Control::Options, "optTripleMiss", {QStringLiteral("0"), QStringLiteral("½")}};
-        miss.place = Field_Of(d, &Shanghai_Settings::Miss);
+        round.saved = Saved::Entry;
+        Game_Option miss =
+            option("Miss", Control::Options, "optTripleMiss", {QStringLiteral("0"), QStringLiteral("½")},
+                   &Shanghai_Settings::Miss, "Miss", 5, {7600, 10900, 1000, 1100, 0, 0, 0, 22, true},
+                   {1500, 3240, 900, 1000, 0, 3000, 360});
+        miss.saved = Saved::Is_First;
+        label(miss, "lblMiss", "Miss = ", {6500, 10900, 1100}, {480, 3240, 1000});
         return Game_Options{
-            text("Start", "cboStartRounds", Shanghai_Numbers(1, 19), "1", &Shanghai_Settings::Start),
-            text("Stop", "cboStopRounds", Shanghai_Numbers(2, 20), "7", &Shanghai_Settings::Stop),
+            start,
+            stop,
             check("Random", "chkRandom", "Randomize players starting postion on start.",
-                  &Shanghai_Settings::Random),
-            check("Multiplier", "chkMultiplier", "Doubles and Triples count.", &Shanghai_Settings::Multiplier,
-                  1),
-            check("Triple", "chkTripleRound", "Mandatory Triple Round", &Shanghai_Settings::Triple),
+                  &Shanghai_Settings::Random, "Random", 1, {800, 8900, 9400}, {480, 1680, 8000}),
+            multiplier,
+            check("Triple", "chkTripleRound", "Mandatory Triple Round", &Shanghai_Settings::Triple,
+                  "Madantory", 3, {800, 10900, 4000}, {480, 2640, 3600}),
             round,
             miss,
         };

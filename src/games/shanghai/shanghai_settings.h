@@ -1,6 +1,7 @@
 #pragma once
-// Shanghai's default options: its section of Data/Settings.txt, read into the values in force
-// and shown on its screen's settings panel.
+// Shanghai's options, declared once (Shanghai_Options): its section of Data/Settings.txt, the
+// controls of its screen's settings panel and of its Defaults panel, and the option lines of its
+// saved games. A game's options and the defaults in force are one typed object of Shanghai_Settings.
 #include "store/game_options.h"
 #include "store/settings_keys.h"
 #include "store/state_defaults.h"
@@ -9,14 +10,20 @@
 #include <QStringList>
 
 struct Shanghai_Settings {
-    QString Start; // "1".."20"
-    QString Stop;  // "2".."20"
-    int Random = 0;
-    int Multiplier = 0;
-    int Triple = 0;
-    int Triple_Round = 0;
-    int Miss = 0;
+    QString Start;        // the first number "1".."19", as the file holds it
+    QString Stop;         // the last number "2".."20"
+    int Random = 0;       // 1: the playing order is shuffled at START
+    int Multiplier = 0;   // 1: doubles and trebles count their marks
+    int Triple = 0;       // 1: a mandatory treble round
+    int Triple_Round = 0; // its number 1..20
+    int Miss = 0;         // a missed mandatory round: 0 scores 0, 1 halves the score
+    int First() const { return Start.toInt(); }
+    int Last() const { return Stop.toInt(); }
+    bool operator==(const Shanghai_Settings&) const = default;
 };
+// A game's options before any was chosen: the numbers 1 through 20, no random order, no multiplier,
+// no mandatory round (its number 1), a miss scores 0.
+Shanghai_Settings Shanghai_Game_Options();
 
 // The values in force (held in g.Game_Settings).
 Shanghai_Settings& Shanghai_Defaults(Game_Defaults& g = G_Defaults);

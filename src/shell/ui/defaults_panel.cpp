@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -101,6 +102,20 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         break;
     }
     return first;
+}
+
+QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option) {
+    if (option.label_name) {
+        const Option_Place& l = option.defaults_label_place;
+        p.Caption(parent, QString::fromUtf8(option.label_text), l.left, l.top, l.width, 330, 11, true)
+            ->setObjectName(QString::fromLatin1(option.label_name));
+    }
+    Option_Place at = option.defaults_place;
+    if (at.holder_width > 0) {
+        parent = p.Holder(parent, at.left, at.top, at.holder_width, at.holder_height);
+        at.left = at.top = 0;
+    }
+    return Option_Controls(p, parent, option, at);
 }
 
 } // namespace Menus

@@ -3,6 +3,8 @@
 // they do. Each game builds its own panel (registered with its screen); the settings screen gives
 // the builder the frame of the game's slot and the means to place named controls on it, the same
 // way for every game.
+#include "store/game_options.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -17,10 +19,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
-namespace store {
-struct Game_Descriptor;
-struct Game_Option;
-} // namespace store
 
 namespace Menus {
 
@@ -86,16 +84,8 @@ class Defaults_Panel {
 
 using Defaults_Panel_Builder = std::function<void(Defaults_Panel&)>;
 
-// Where an option's controls go on their parent, in twips: the first element (or the check box or
-// list) at (left, top), width wide; each further element of an option array step_left and step_top
-// on from the one before.
-struct Option_Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int step_left = 0;
-    int step_top = 0;
-};
+// Where an option's controls go (store/game_options.h).
+using Option_Place = store::Option_Place;
 // Builds a declared option's control on parent, named and captioned as declared, and makes a click
 // on it set the value in force (a check box also enables the control it enables); a number's text
 // box takes as many digits as its largest value and, like a text option's control, is connected by
@@ -103,6 +93,9 @@ struct Option_Place {
 // first element; nullptr for nothing built).
 QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
                          Option_Place at);
+// The same at the option's own place on the Defaults panel (an option array with a holder size in a
+// holder of its own), after its label where it has one.
+QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option);
 
 // Registers the builder of a game's panel; a later registration replaces an earlier one.
 void Register_Defaults_Panel(const store::Game_Descriptor& game, Defaults_Panel_Builder builder);

@@ -4,7 +4,14 @@
 #include "board/ui/screen_text.h"
 #include "platform/ui/controls.h"
 
+#include "store/game_options.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace settings_panel {
 
@@ -26,6 +33,105 @@ void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, 
     platform::ui::placeTwips(kb, left, top, width, height);
     screen_text::Fit_Glyph(*kb);
     kb->show();
+}
+
+namespace {
+
+QFont Panel_Font(const store::Option_Place& at) {
+    return screen_text::Sans(at.points > 0 ? at.points : 20, at.bold);
+}
+
+template <class W> W* Element(const GameScreen& screen, const store::Game_Option& option, int index = -1) {
+    const QString name =
+        index < 0 ? option.Game_Name() : QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(index);
+    return screen.fraSettings->findChild<W*>(name);
+}
+
+} // namespace
+
+QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, std::function<void()> changed) {
+    using Control = store::Game_Option::Control;
+    using platform::ui::placeTwips;
+    const store::Option_Place& at = option.game_place;
+    QWidget* panel = screen.fraSettings;
+    if (option.label_name) {
+        auto* l = new QLabel(QString::fromUtf8(option.label_text), panel);
+        l->setObjectName(QString::fromLatin1(option.label_name));
+        l->setFont(screen_text::Sans(20, true));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const store::Option_Place& p = option.game_label_place;
+        placeTwips(l, p.left, p.top, p.width, 600);
+    }
+    switch (option.control) {
+    case Control::Check: {
+        auto* c = new QCheckBox(option.captions.value(0), panel);
+        c->setObjectName(option.Game_Name());
+        c->setFont(Panel_Font(at));
+        placeTwips(c, at.left, at.top, at.width, 600);
+        screen.Focus_Back_On_Release(c);
+        QObject::connect(c, &QCheckBox::stateChanged, c, [changed] { changed(); });
+        return c;
+    }
+    case Control::Options: {
+        QWidget* first = nullptr;
+        for (int k = 0; k < option.captions.size(); ++k) {
+            auto* o = new QRadioButton(option.captions[k], panel);
+            o->setObjectName(QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(option.first_index + k));
+            o->setFont(Panel_Font(at));
+            placeTwips(o, at.left + k * at.step_left, at.top + k * at.step_top, at.width, 600);
+            screen.Focus_Back_On_Release(o);
+            QObject::connect(o, &QRadioButton::toggled, o, [changed] { changed(); });
+            if (!first) {
+                first = o;
+                o->setChecked(true);
+            }
+        }
+        return first;
+    }
+    default: {
+        auto* c = new QComboBox(panel);
+        c->setObjectName(option.Game_Name());
+        c->setEditable(false);
+        c->setFont(Panel_Font(at));
+        c->addItems(option.captions);
+        placeTwips(c, at.left, at.top, at.width, 600);
+        QObject::connect(c, &QComboBox::activated, c, [&screen] { GameScreen::Set_Focus(screen.picDecoy); });
+        QObject::connect(c, &QComboBox::currentIndexChanged, c, [changed] { changed(); });
+        return c;
+    }
+    }
+}
+
+int Panel_Value(const GameScreen& screen, const store::Game_Option& option) {
+    using Control = store::Game_Option::Control;
+    switch (option.control) {
+    case Control::Check:
+        return Element<QCheckBox>(screen, option)->checkState() == Qt::Checked ? 1 : 0;
+    case Control::Options:
+        for (int k = 0; k < option.captions.size(); ++k)
+            if (Element<QRadioButton>(screen, option, option.first_index + k)->isChecked())
+                return option.Value_At(option.first_index + k);
+        return option.default_value;
+    default:
+        return Element<QComboBox>(screen, option)->currentText().toInt();
+    }
+}
+
+void Show_Panel_Value(GameScreen& screen, const store::Game_Option& option, int value) {
+    using Control = store::Game_Option::Control;
+    switch (option.control) {
+    case Control::Check:
+        Element<QCheckBox>(screen, option)->setCheckState(value ? Qt::Checked : Qt::Unchecked);
+        break;
+    case Control::Options:
+        if (auto* o = Element<QRadioButton>(screen, option, option.Index_Of(value))) o->setChecked(true);
+        break;
+    default: {
+        QComboBox* c = Element<QComboBox>(screen, option);
+        c->setCurrentIndex(std::max(0, c->findText(QString::number(value))));
+        break;
+    }
+    }
 }
 
 } // namespace settings_panel

@@ -4,9 +4,15 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+#include <vector>
+
 class GameScreen;
 class QLabel;
 class QWidget;
+namespace store {
+struct Game_Option;
+}
 
 namespace settings_panel {
 
@@ -19,4 +25,43 @@ QLabel* Number_Label(QWidget* panel, int i, const QFont& font, Qt::Alignment ali
 void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, int width = 800,
                     int height = 700);
 
+// A declared option's control on the screen's settings panel at its place there (game_place),
+// named as on its game's panel, after its label where it has one: a list of its entries (fixed), a
+// check box, or an option array "name(0)".. (the first element ticked). A click hands the focus back to
+// picDecoy; a change runs `changed`. Returns the control (an option array: its first element).
+QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, std::function<void()> changed);
+// The value the option's control on the panel shows: a list's entry as its number, a check box 1
+// when ticked, an option array's ticked element's value.
+int Panel_Value(const GameScreen& screen, const store::Game_Option& option);
+// Shows the value on the option's control: a list shows its entry for it (else its first entry), a
+// check box is ticked for a non-zero value, an option array ticks its element.
+void Show_Panel_Value(GameScreen& screen, const store::Game_Option& option, int value);
+
+// The values on the panel into an object of the game's settings type T (a text as its entry shows
+// it), and the values of such an object onto the panel in the options' order.
+template <class T> T Panel_Values(const GameScreen& screen, const std::vector<store::Game_Option>& options);
+template <class T>
+void Show_Panel_Values(GameScreen& screen, const std::vector<store::Game_Option>& options, const T& values);
+
 } // namespace settings_panel
+
+#include "store/game_options.h"
+
+template <class T>
+T settings_panel::Panel_Values(const GameScreen& screen, const std::vector<store::Game_Option>& options) {
+    T values{};
+    for (const store::Game_Option& o : options) {
+        if (o.text_field)
+            o.text_field(&values) = QString::number(Panel_Value(screen, o));
+        else if (o.field)
+            o.field(&values) = Panel_Value(screen, o);
+    }
+    return values;
+}
+
+template <class T>
+void settings_panel::Show_Panel_Values(GameScreen& screen, const std::vector<store::Game_Option>& options,
+                                       const T& values) {
+    for (const store::Game_Option& o : options)
+        if (o.field || o.text_field) Show_Panel_Value(screen, o, store::Value_In(o, &values));
+}

@@ -250,64 +250,23 @@ void frmShanghai::buildSettings() {
     }
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 6400);
 
-    auto label = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, fraSettings);
-        l->setObjectName(name);
-        l->setFont(Sans(20, true));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        placeTwips(l, left, top, width, 600);
-        return l;
-    };
-    const store::Game_Options& options = Shanghai_Options();
-    const auto declared = [&options](const char* name) -> const store::Game_Option& {
-        return store::Option_Named(options, name);
-    };
-    auto combo = [&](const char* name, int left, int top) {
-        auto* c = new QComboBox(fraSettings);
-        c->setObjectName(declared(name).Game_Name());
-        c->setEditable(false);
-        c->setFont(Sans(20));
-        c->addItems(declared(name).captions);
-        placeTwips(c, left, top, 1200, 600);
-        return c;
-    };
-    label(QStringLiteral("lblStartRound"), QStringLiteral("Numbers"), 800, 7700, 1400);
-    cboStartRounds = combo("cboStartRounds", 2250, 7700);
-    label(QStringLiteral("lblStopRound"), QStringLiteral("through"), 3650, 7700, 1200);
-    cboStopRounds = combo("cboStopRounds", 4900, 7700);
+    const auto changed = [this] { Apply_Panel_Options(); };
+    for (const store::Game_Option& o : Shanghai_Options())
+        settings_panel::Option_Control(*this, o, changed);
+    const auto built = [this](const QString& name) { return fraSettings->findChild<QWidget*>(name); };
+    cboStartRounds = qobject_cast<QComboBox*>(built(QStringLiteral("cboStartRounds")));
+    cboStopRounds = qobject_cast<QComboBox*>(built(QStringLiteral("cboStopRounds")));
+    chkRandom = qobject_cast<QCheckBox*>(built(QStringLiteral("chkRandom")));
+    chkMultiplier = qobject_cast<QCheckBox*>(built(QStringLiteral("chkMultiplier")));
+    chkTripleRound = qobject_cast<QCheckBox*>(built(QStringLiteral("chkTripleRound")));
+    cboTriple = qobject_cast<QComboBox*>(built(QStringLiteral("cboTriple")));
+    for (int k = 0; k <= 1; ++k)
+        optTripleMiss[std::size_t(k)] =
+            qobject_cast<QRadioButton*>(built(QStringLiteral("optTripleMiss(%1)").arg(k)));
     cboStopRounds->setCurrentIndex(cboStopRounds->count() - 1);
+    // The stop list follows the start.
+    disconnect(cboStartRounds, &QComboBox::currentIndexChanged, nullptr, nullptr);
     connect(cboStartRounds, &QComboBox::currentIndexChanged, this, [this] { cboStartRounds_Click(); });
-    connect(cboStartRounds, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
-
-    auto check = [&](const char* name, int top, int width) {
-        auto* c = new QCheckBox(declared(name).captions.value(0), fraSettings);
-        c->setObjectName(declared(name).Game_Name());
-        c->setFont(Sans(20));
-        placeTwips(c, 800, top, width, 600);
-        Focus_Back_On_Release(c);
-        connect(c, &QCheckBox::stateChanged, this, [this] { Apply_Panel_Options(); });
-        return c;
-    };
-    chkRandom = check("chkRandom", 8900, 9400);
-    chkMultiplier = check("chkMultiplier", 9900, 9400);
-    chkTripleRound = check("chkTripleRound", 10900, 4000);
-    cboTriple = combo("cboTriple", 4900, 10900);
-    label(QStringLiteral("lblMiss"), QStringLiteral("Miss = "), 6500, 10900, 1100);
-    for (int k = 0; k <= 1; ++k) {
-        const store::Game_Option& miss = declared("optTripleMiss");
-        auto* o = new QRadioButton(miss.Caption_At(k), fraSettings);
-        o->setObjectName(QStringLiteral("%1(%2)").arg(miss.Game_Name()).arg(k));
-        o->setFont(Sans(22, true));
-        placeTwips(o, 7600 + k * 1100, 10900, 1000, 600);
-        Focus_Back_On_Release(o);
-        connect(o, &QRadioButton::toggled, this, [this] { Apply_Panel_Options(); });
-        optTripleMiss[std::size_t(k)] = o;
-    }
-    optTripleMiss[0]->setChecked(true);
-    for (QComboBox* c : {cboStopRounds, cboTriple}) {
-        connect(c, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { Apply_Panel_Options(); });
-    }
 }
 
 void frmShanghai::buildHistory() {
@@ -343,16 +302,8 @@ void frmShanghai::buildScoreBox() {
 
 // ---- Options ------------------------------------------------------------------------------------
 
-ShanghaiOptions frmShanghai::Panel_Options() const {
-    ShanghaiOptions o;
-    o.start = cboStartRounds->currentText().toInt();
-    o.stop = cboStopRounds->currentText().toInt();
-    o.random = chkRandom->checkState() == Qt::Checked;
-    o.multiplier = chkMultiplier->checkState() == Qt::Checked;
-    o.tripleRound = chkTripleRound->checkState() == Qt::Checked;
-    o.tripleRoundNumber = cboTriple->currentText().toInt();
-    o.missZero = optTripleMiss[0]->isChecked();
-    return o;
+Shanghai_Settings frmShanghai::Panel_Options() const {
+    return settings_panel::Panel_Values<Shanghai_Settings>(*this, Shanghai_Options());
 }
 
 void frmShanghai::cboStartRounds_Click() {
@@ -370,16 +321,10 @@ void frmShanghai::cboStartRounds_Click() {
     Set_Focus(picDecoy);
 }
 
-void frmShanghai::Show_Options(const ShanghaiOptions& o) {
+void frmShanghai::Show_Options(const Shanghai_Settings& o) {
     showingOptions_ = true;
-    cboStartRounds->setCurrentIndex(std::max(0, cboStartRounds->findText(QString::number(o.start))));
-    cboStartRounds_Click();
-    cboStopRounds->setCurrentIndex(std::max(0, cboStopRounds->findText(QString::number(o.stop))));
-    chkRandom->setCheckState(o.random ? Qt::Checked : Qt::Unchecked);
-    chkMultiplier->setCheckState(o.multiplier ? Qt::Checked : Qt::Unchecked);
-    chkTripleRound->setCheckState(o.tripleRound ? Qt::Checked : Qt::Unchecked);
-    cboTriple->setCurrentIndex(std::max(0, cboTriple->findText(QString::number(o.tripleRoundNumber))));
-    optTripleMiss[o.missZero ? 0 : 1]->setChecked(true);
+    settings_panel::Show_Panel_Values(*this, Shanghai_Options(), o);
+    cboStartRounds_Click(); // the stop list of the start shown, keeping the stop
     showingOptions_ = false;
 }
 
@@ -387,9 +332,9 @@ void frmShanghai::Apply_Panel_Options() {
     // A running game takes the scoring options at once; its numbers stay those it started with, so
     // that the round's target never leaves the board.
     if (showingOptions_ || !game_.state().Game_In_Progress) return;
-    ShanghaiOptions o = Panel_Options();
-    o.start = game_.state().options.start;
-    o.stop = game_.state().options.stop;
+    Shanghai_Settings o = Panel_Options();
+    o.Start = game_.state().options.Start;
+    o.Stop = game_.state().options.Stop;
     game_.Set_Options(o);
     Show_Target();
 }
@@ -457,7 +402,7 @@ void frmShanghai::Show_Target() {
     lblShootingTaget->setText(QString::number(target));
     const bool mandatory = game_.Is_Mandatory_Round();
     QColor arrow = kArrowYellow;
-    if (s.options.tripleRound) {
+    if (s.options.Triple) {
         lblShootingTaget->setStyleSheet(Label_Style(mandatory ? kArrowRed : kTargetGold));
         arrow = mandatory ? kArrowRed : kArrowYellow;
     } else {
@@ -525,7 +470,7 @@ void frmShanghai::lblStart_Click() {
         Show_Rows();
         Size_Scroll();
         if (frmHeader* h = Menus::Header()) {
-            h->lblLegsSets->setText(QStringLiteral("%1 - %2").arg(s.options.start).arg(s.options.stop));
+            h->lblLegsSets->setText(QStringLiteral("%1 - %2").arg(s.options.First()).arg(s.options.Last()));
             h->lblLegsSets->adjustSize();
             h->lblLegsSets->move(px(15900), h->lblLegsSets->y());
             h->lblLegsSets->show();

@@ -64,7 +64,7 @@ class frmShanghai : public ComputerGameScreen {
     // Leader marks of every player from the game's leader flags.
     void Check_High_Score();
     // The settings panel's choices.
-    ShanghaiOptions Panel_Options() const;
+    Shanghai_Settings Panel_Options() const;
     // The stop list rebuilt after the start number changed.
     void cboStartRounds_Click();
 
@@ -121,7 +121,7 @@ class frmShanghai : public ComputerGameScreen {
     void buildScoreBox();
 
     bool Restore_From_Save() override;
-    void Show_Options(const ShanghaiOptions& o);
+    void Show_Options(const Shanghai_Settings& o);
     void Apply_Panel_Options();
     void Place_Name(int i);
     void Size_Scroll();
@@ -133,7 +133,7 @@ class frmShanghai : public ComputerGameScreen {
     void Close_Score_Box();
 
     ShanghaiGame game_;
-    ShanghaiGameOver over_;      // the result the game's last End Turn decided
+    ShanghaiGameOver over_; // the result the game's last End Turn decided
     bool showingOptions_ = false;
 };
 

@@ -33,23 +33,9 @@ void Start_Chosen(Menus::Defaults_Panel& p) {
 }
 
 void Build_Shanghai_Panel(Menus::Defaults_Panel& p) {
-    using store::Option_Named;
-    const store::Game_Options& options = Shanghai_Options();
     QFrame* f = p.Frame();
-    auto* a = p.Caption(f, QStringLiteral("Numbers"), 480, 960, 1300, 330, 11, true);
-    a->setObjectName(QStringLiteral("lblStartRound"));
-    Menus::Option_Controls(p, f, Option_Named(options, "cboStartRounds"), {1800, 920, 1000});
-    auto* b = p.Caption(f, QStringLiteral("through"), 3000, 960, 1100, 330, 11, true);
-    b->setObjectName(QStringLiteral("lblStopRound"));
-    Menus::Option_Controls(p, f, Option_Named(options, "cboStopRounds"), {4140, 920, 1000});
-    Menus::Option_Controls(p, f, Option_Named(options, "chkRandom"), {480, 1680, 8000});
-    Menus::Option_Controls(p, f, Option_Named(options, "chkMultiplier"), {480, 2160, 8000});
-    Menus::Option_Controls(p, f, Option_Named(options, "chkTripleRound"), {480, 2640, 3600});
-    Menus::Option_Controls(p, f, Option_Named(options, "cboTriple"), {4140, 2610, 1000});
-    auto* m = p.Caption(f, QStringLiteral("Miss = "), 480, 3240, 1000, 330, 11, true);
-    m->setObjectName(QStringLiteral("lblMiss"));
-    QWidget* h = p.Holder(f, 1500, 3240, 3000, 360);
-    Menus::Option_Controls(p, h, Option_Named(options, "optTripleMiss"), {0, 0, 900, 1000});
+    for (const store::Game_Option& o : Shanghai_Options())
+        Menus::Option_Controls(p, f, o);
 
     p.On_List(QStringLiteral("cboStartRounds"), [&p] { Start_Chosen(p); });
     p.On_List(QStringLiteral("cboStopRounds"), [&p] {
