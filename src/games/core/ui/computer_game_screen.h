@@ -39,6 +39,10 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     void Run_End_Turn(bool running, End_Turn_Failure failure, std::initializer_list<Step> steps) {
         Run_End_Turn(running, failure, [&] { Run_Steps(steps); });
     }
+    // End Turn whose turn is busy only while `result` runs (the game's result of the turn and what
+    // shows it; false ends End Turn there); `next` runs with the turn free again, so that the next
+    // thrower's turn or the end of the game begins as after any other step.
+    void Run_End_Turn(bool running, End_Turn_Failure failure, const Step& result, const Step& next);
     // Trap_Errors, and when the step fails `recover` runs first (while the screen is open), before
     // the failure is reported.
     void Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,

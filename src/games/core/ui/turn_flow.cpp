@@ -53,6 +53,23 @@ void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure,
         Trap_Errors(QStringLiteral("cmdNext_Click"), step);
 }
 
+void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure, const Step& result,
+                                      const Step& next) {
+    if (End_Turn_Refused(running)) return;
+    const auto steps = [&] {
+        Run_Steps({[&] {
+                       Busy_Scope busy(turnBusy_);
+                       return result();
+                   },
+                   next});
+    };
+    if (failure == End_Turn_Failure::Gives_End_Turn_Back)
+        Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), steps,
+                               [this] { cmdNext->setEnabledState(G_Game.Game_In_Progress); });
+    else
+        Trap_Errors(QStringLiteral("cmdNext_Click"), steps);
+}
+
 void ComputerGameScreen::Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
                                                 const std::function<void()>& recover) {
     QPointer<ComputerGameScreen> self(this);
