@@ -100,4 +100,8 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // The end of a game, its failures reported under `procedure`: freeze, report, window, hand-over,
     // in that order; the chain stops when the screen is closed meanwhile (the window's wait).
     void Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks);
+
+  private:
+    // End Turn's step with its errors trapped under "cmdNext_Click", as `failure` says.
+    void Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step);
 };

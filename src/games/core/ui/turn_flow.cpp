@@ -46,28 +46,27 @@ void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure,
                                       const std::function<void()>& step) {
     if (End_Turn_Refused(running)) return;
     Busy_Scope busy(turnBusy_);
-    if (failure == End_Turn_Failure::Gives_End_Turn_Back)
-        Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), step,
-                               [this] { cmdNext->setEnabledState(G_Game.Game_In_Progress); });
-    else
-        Trap_Errors(QStringLiteral("cmdNext_Click"), step);
+    Trap_End_Turn(failure, step);
 }
 
 void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure, const Step& result,
                                       const Step& next) {
     if (End_Turn_Refused(running)) return;
-    const auto steps = [&] {
+    Trap_End_Turn(failure, [&] {
         Run_Steps({[&] {
                        Busy_Scope busy(turnBusy_);
                        return result();
                    },
                    next});
-    };
+    });
+}
+
+void ComputerGameScreen::Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step) {
     if (failure == End_Turn_Failure::Gives_End_Turn_Back)
-        Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), steps,
+        Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), step,
                                [this] { cmdNext->setEnabledState(G_Game.Game_In_Progress); });
     else
-        Trap_Errors(QStringLiteral("cmdNext_Click"), steps);
+        Trap_Errors(QStringLiteral("cmdNext_Click"), step);
 }
 
 void ComputerGameScreen::Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
