@@ -78,6 +78,9 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // The game has ended: the header's clock stops, the keys go back to the controls, Undo and End
     // Turn are locked and the hover box goes.
     void Freeze_Play();
+    // The same for a screen with no End Turn, Undo or hover box (its turns end on a card or a pad):
+    // the clock and the keys stop, and the game no longer runs.
+    void Stop_Play();
     // The tail of End Turn once the next thrower shows: the board picture for him, Undo for a person,
     // the computer's turn when it throws, then End Turn again while the game runs and the hover box
     // gone. False when the screen was closed during the computer's turn.

@@ -103,6 +103,12 @@ bool ComputerGameScreen::Throw_Computer_Darts(
     return !self.isNull();
 }
 
+void ComputerGameScreen::Stop_Play() {
+    if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+    G_Game.Game_In_Progress = false;
+    KeyPreview = false;
+}
+
 void ComputerGameScreen::Freeze_Play() {
     if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
     KeyPreview = false;
