@@ -119,7 +119,7 @@ std::vector<Trap> Traps_In(const QString& root) {
 const std::set<std::tuple<QString, QString, QString>>& Reported_For_Their_Handler() {
     static const std::set<std::tuple<QString, QString, QString>> steps = {
         // The shared bodies of every game screen's End Turn and START.
-        {"games/core/ui/turn_flow.cpp", "Run_End_Turn", "cmdNext_Click"},
+        {"games/core/ui/turn_flow.cpp", "Trap_End_Turn", "cmdNext_Click"},
         {"games/core/ui/turn_flow.cpp", "Run_Start", "lblStart_Click"},
         // The start screen's loading steps, each trapped on its own as part of its Form_Load.
         {"shell/ui/frm_start.cpp", "Run_Loader", "Form_Load"},

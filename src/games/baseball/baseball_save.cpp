@@ -3,7 +3,11 @@
 #include "games/core/rules_common.h"
 #include "games/core/save_values.h"
 
+#include <algorithm>
+
 namespace {
+
+using D = BaseballSaveData;
 
 std::string flag(bool b) {
     return b ? "True" : "False";
@@ -15,68 +19,68 @@ bool readFlag(const std::string& key, const std::string& value) {
     throw SaveFormatError("\"" + key + "\" is not True or False: " + value);
 }
 
-std::string playerKey(int k, const char* rest) {
-    return "Player " + std::to_string(k) + " " + rest;
+int players(const D& d) {
+    return std::clamp(d.numberPlayers, 2, 4);
+}
+
+// A whole number read by its leading digits, as the round and a row total are.
+int leadingWhole(const std::string&, const std::string& value) {
+    return game_rules::Leading_Whole(value);
+}
+
+// Player k's own lines: innings played, tag, playing, then his cells of innings 1 to the current one.
+Save_Keys<D> Player_Lines(int k) {
+    const std::string p = "Player " + std::to_string(k) + " ";
+    const auto plays = [k](const D& d) { return k <= players(d); };
+    Save_Keys<D> keys{
+        {p + "Total Innings", [k](const D& d) { return std::to_string(d.totalInnings[k]); },
+         [k, p](D& d, const std::string& v) { d.totalInnings[k] = Save_Integer(p + "Total Innings", v); }, plays},
+        {p + "Tag", [k](const D& d) { return d.tags[k]; }, [k](D& d, const std::string& v) { d.tags[k] = v; },
+         plays},
+        {p + "Playing", [k](const D& d) { return flag(d.playing[k]); },
+         [k, p](D& d, const std::string& v) { d.playing[k] = readFlag(p + "Playing", v); }, plays}};
+    for (int j = 1; j <= 9; ++j)
+        keys.push_back({p + "Inning " + std::to_string(j), [k, j](const D& d) { return d.innings[k][j]; },
+                        [k, j](D& d, const std::string& v) { d.innings[k][j] = v; },
+                        [k, j](const D& d) { return k <= players(d) && j <= std::clamp(d.currentInning, 0, 9); }});
+    return keys;
+}
+
+const Save_Keys<D>& Keys() {
+    static const Save_Keys<D> keys = [] {
+        Save_Keys<D> k{
+            save_key::Text<D>("Description", &D::description),
+            save_key::Flag<D>("7th Inning", &D::seventhInning),
+            save_key::Whole<D>("Current Inning", &D::currentInning),
+            {"Round", [](const D& d) { return std::to_string(d.round); },
+             [](D& d, const std::string& v) { d.round = game_rules::Leading_Whole(v); }},
+            save_key::Whole<D>("Hold Innings", &D::holdInnings),
+            {"Extra Innings", [](const D& d) { return flag(d.extraInnings); },
+             [](D& d, const std::string& v) { d.extraInnings = readFlag("Extra Innings", v); }},
+            save_key::Whole<D>("Current Player", &D::currentPlayer),
+            save_key::Whole<D>("Number Players", &D::numberPlayers)};
+        k += save_key::Player_Texts<D>("Name", &D::names, 4, players);
+        k += save_key::Players<D, int, 5>(
+            "Score", &D::scores, 4, players, [](const int& v) { return std::to_string(v); }, leadingWhole);
+        k += save_key::Player_Wholes<D>("HoldPTotal", &D::holdTotals, 4, players);
+        for (int p = 1; p <= 4; ++p)
+            k += Player_Lines(p);
+        return k;
+    }();
+    return keys;
 }
 
 } // namespace
 
 std::vector<std::string> Write_Baseball_Save(const BaseballSaveData& d) {
     std::vector<std::string> out;
-    auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
-    const int n = d.numberPlayers < 2 ? 2 : d.numberPlayers > 4 ? 4 : d.numberPlayers;
-    add("Description", d.description);
-    add("7th Inning", d.seventhInning ? "1" : "0");
-    add("Current Inning", std::to_string(d.currentInning));
-    add("Round", std::to_string(d.round));
-    add("Hold Innings", std::to_string(d.holdInnings));
-    add("Extra Innings", flag(d.extraInnings));
-    add("Current Player", std::to_string(d.currentPlayer));
-    add("Number Players", std::to_string(d.numberPlayers));
-    for (int k = 1; k <= n; ++k)
-        add(playerKey(k, "Name"), d.names[k]);
-    for (int k = 1; k <= n; ++k)
-        add(playerKey(k, "Score"), std::to_string(d.scores[k]));
-    for (int k = 1; k <= n; ++k)
-        add(playerKey(k, "HoldPTotal"), std::to_string(d.holdTotals[k]));
-    const int last = d.currentInning < 0 ? 0 : d.currentInning > 9 ? 9 : d.currentInning;
-    for (int k = 1; k <= n; ++k) {
-        add(playerKey(k, "Total Innings"), std::to_string(d.totalInnings[k]));
-        add(playerKey(k, "Tag"), d.tags[k]);
-        add(playerKey(k, "Playing"), flag(d.playing[k]));
-        for (int j = 1; j <= last; ++j)
-            add(playerKey(k, "Inning ") + std::to_string(j), d.innings[k][j]);
-    }
+    Write_Save_Keys(Keys(), d, out);
     return out;
 }
 
 BaseballSaveData Read_Baseball_Save(const std::vector<std::string>& lines) {
-    BaseballSaveData d;
+    BaseballSaveData unread;
     for (int k = 1; k <= 4; ++k)
-        d.tags[k] = "Out";
-    for (const std::string& line : lines) {
-        std::string v;
-        if (Read_Key_Value(line, "Description", v)) d.description = v;
-        if (Read_Key_Value(line, "7th Inning", v)) d.seventhInning = Save_Integer("7th Inning", v) == 1;
-        if (Read_Key_Value(line, "Current Inning", v)) d.currentInning = Save_Integer("Current Inning", v);
-        if (Read_Key_Value(line, "Round", v)) d.round = game_rules::Leading_Whole(v);
-        if (Read_Key_Value(line, "Hold Innings", v)) d.holdInnings = Save_Integer("Hold Innings", v);
-        if (Read_Key_Value(line, "Extra Innings", v)) d.extraInnings = readFlag("Extra Innings", v);
-        if (Read_Key_Value(line, "Current Player", v)) d.currentPlayer = Save_Integer("Current Player", v);
-        if (Read_Key_Value(line, "Number Players", v)) d.numberPlayers = Save_Integer("Number Players", v);
-        for (int k = 1; k <= 4; ++k) {
-            if (Read_Key_Value(line, playerKey(k, "Name"), v)) d.names[k] = v;
-            if (Read_Key_Value(line, playerKey(k, "Score"), v)) d.scores[k] = game_rules::Leading_Whole(v);
-            if (Read_Key_Value(line, playerKey(k, "HoldPTotal"), v))
-                d.holdTotals[k] = Save_Integer(playerKey(k, "HoldPTotal"), v);
-            if (Read_Key_Value(line, playerKey(k, "Total Innings"), v))
-                d.totalInnings[k] = Save_Integer(playerKey(k, "Total Innings"), v);
-            if (Read_Key_Value(line, playerKey(k, "Tag"), v)) d.tags[k] = v;
-            if (Read_Key_Value(line, playerKey(k, "Playing"), v))
-                d.playing[k] = readFlag(playerKey(k, "Playing"), v);
-            for (int j = 1; j <= 9; ++j)
-                if (Read_Key_Value(line, playerKey(k, "Inning ") + std::to_string(j), v)) d.innings[k][j] = v;
-        }
-    }
-    return d;
+        unread.tags[k] = "Out";
+    return Read_Save_Keys(Keys(), lines, unread);
 }

@@ -1,47 +1,34 @@
 #include "games/core/option_save.h"
 
-#include "games/core/save_values.h"
-
-std::vector<std::string> Option_Save_Lines(const store::Game_Options& options, const void* values) {
-    using Saved = store::Game_Option::Saved;
-    std::vector<std::string> out;
-    for (const store::Game_Option& o : store::Saved_Options(options)) {
-        const int value = store::Value_In(o, values);
-        const std::string text =
-            o.saved == Saved::Is_First ? (value == o.first_value ? "True" : "False") : std::to_string(value);
-        out.push_back(std::string(o.save_key) + ": " + text);
-    }
-    return out;
+std::string Option_Save_Text(const store::Game_Option& o, const void* values) {
+    const int value = store::Value_In(o, values);
+    if (o.saved == store::Game_Option::Saved::Is_First) return value == o.first_value ? "True" : "False";
+    return std::to_string(value);
 }
 
-void Read_Option_Save_Line(const store::Game_Options& options, const std::string& line, void* values) {
+void Read_Option_Save_Value(const store::Game_Option& o, const std::string& v, void* values) {
     using Saved = store::Game_Option::Saved;
-    for (const store::Game_Option& o : options) {
-        std::string v;
-        if (!o.save_key || !Read_Key_Value(line, o.save_key, v)) continue;
-        int value = 0;
-        switch (o.saved) {
-        case Saved::Is_First:
-            value = v == "True" ? o.first_value : o.first_value + 1;
-            break;
-        case Saved::Entry: {
-            const int at = int(o.captions.indexOf(QString::fromStdString(v)));
-            if (at < 0) throw SaveFormatError("\"" + std::string(o.save_key) + "\" is no entry: " + v);
-            value = o.captions[at].toInt();
-            break;
-        }
-        case Saved::Number:
-            value = Save_Integer(o.save_key, v);
-            if (o.control == store::Game_Option::Control::Check) {
-                if (value < 0 || value > 2)
-                    throw SaveFormatError("\"" + std::string(o.save_key) + "\" is no tick: " + v);
-                value = value == 1 ? 1 : 0;
-            }
-            break;
-        }
-        if (o.text_field)
-            o.text_field(values) = QString::number(value);
-        else
-            o.field(values) = value;
+    int value = 0;
+    switch (o.saved) {
+    case Saved::Is_First:
+        value = v == "True" ? o.first_value : o.first_value + 1;
+        break;
+    case Saved::Entry: {
+        const int at = int(o.captions.indexOf(QString::fromStdString(v)));
+        if (at < 0) throw SaveFormatError("\"" + std::string(o.save_key) + "\" is no entry: " + v);
+        value = o.captions[at].toInt();
+        break;
     }
+    case Saved::Number:
+        value = Save_Integer(o.save_key, v);
+        if (o.control == store::Game_Option::Control::Check) {
+            if (value < 0 || value > 2) throw SaveFormatError("\"" + std::string(o.save_key) + "\" is no tick: " + v);
+            value = value == 1 ? 1 : 0;
+        }
+        break;
+    }
+    if (o.text_field)
+        o.text_field(values) = QString::number(value);
+    else
+        o.field(values) = value;
 }

@@ -1,8 +1,14 @@
 #pragma once
 // The values of a saved-game file, shared by every game's save reader: "Key: value" lines, whole
-// and real numbers, and the error a damaged value raises. Plain C++, no Qt.
+// and real numbers, and the error a damaged value raises; and the table of a game's keys, from
+// which both its writer and its reader run, so that each key is spelled once. Plain C++, no Qt.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct SaveFormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -14,3 +20,102 @@ bool Read_Key_Value(const std::string& line, const std::string& key, std::string
 int Save_Integer(const std::string& key, const std::string& value);
 // A real number; throws SaveFormatError when the value is not a number.
 double Save_Real(const std::string& key, const std::string& value);
+
+// One key of a game's saved-game file: its value written from the game's data, read into it, and
+// whether the key is written for this data (a player's key only for the players who play).
+template <typename Data> struct Save_Key {
+    std::string key;
+    std::function<std::string(const Data&)> write;
+    std::function<void(Data&, const std::string& value)> read;
+    std::function<bool(const Data&)> written = {};
+};
+template <typename Data> using Save_Keys = std::vector<Save_Key<Data>>;
+
+// "key: value" for each key of the table written for `d`, in the table's order.
+template <typename Data>
+void Write_Save_Keys(const Save_Keys<Data>& keys, const Data& d, std::vector<std::string>& out) {
+    for (const Save_Key<Data>& k : keys)
+        if (!k.written || k.written(d)) out.push_back(k.key + ": " + k.write(d));
+}
+
+// One line read by the key it starts with; a line of no key of the table is passed over.
+template <typename Data> void Read_Save_Line(const Save_Keys<Data>& keys, const std::string& line, Data& d) {
+    std::string v;
+    for (const Save_Key<Data>& k : keys)
+        if (Read_Key_Value(line, k.key, v)) k.read(d, v);
+}
+
+// The lines read in their order (a later line of the same key wins) into `d`, the values no line
+// names as they are there.
+template <typename Data>
+Data Read_Save_Keys(const Save_Keys<Data>& keys, const std::vector<std::string>& lines, Data d = {}) {
+    for (const std::string& line : lines)
+        Read_Save_Line(keys, line, d);
+    return d;
+}
+
+template <typename Data> Save_Keys<Data>& operator+=(Save_Keys<Data>& keys, Save_Keys<Data> more) {
+    keys.insert(keys.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return keys;
+}
+
+// The keys of the shapes most values have: text as it stands, a whole number, a flag written "1" or
+// "0" (read as set when it is 1), a real number in its shortest form.
+namespace save_key {
+
+template <typename Data> Save_Key<Data> Text(std::string key, std::string Data::*field) {
+    return {std::move(key), [field](const Data& d) { return d.*field; },
+            [field](Data& d, const std::string& v) { d.*field = v; }};
+}
+
+template <typename Data> Save_Key<Data> Whole(std::string key, int Data::*field) {
+    return {key, [field](const Data& d) { return std::to_string(d.*field); },
+            [key, field](Data& d, const std::string& v) { d.*field = Save_Integer(key, v); }};
+}
+
+template <typename Data> Save_Key<Data> Flag(std::string key, bool Data::*field) {
+    return {key, [field](const Data& d) { return std::string(d.*field ? "1" : "0"); },
+            [key, field](Data& d, const std::string& v) { d.*field = Save_Integer(key, v) == 1; }};
+}
+
+// The turn every game saves: "Round", "Current Player" and "Number Players".
+template <typename Data>
+Save_Keys<Data> Turn(int Data::*round, int Data::*currentPlayer, int Data::*numberPlayers) {
+    return {Whole<Data>("Round", round), Whole<Data>("Current Player", currentPlayer),
+            Whole<Data>("Number Players", numberPlayers)};
+}
+
+// "Player n <what>" for players 1 to `last` of the file's readers (the reader takes every one); the
+// writer writes players 1 to `players(d)`. `write` and `read` are given the player's value.
+template <typename Data, typename T, std::size_t N>
+Save_Keys<Data> Players(const std::string& what, std::array<T, N> Data::*field, int last,
+                        std::function<int(const Data&)> players,
+                        std::function<std::string(const T&)> write,
+                        std::function<T(const std::string& key, const std::string& value)> read) {
+    Save_Keys<Data> keys;
+    for (int n = 1; n <= last && std::size_t(n) < N; ++n) {
+        const std::string key = "Player " + std::to_string(n) + " " + what;
+        keys.push_back({key, [=](const Data& d) { return write((d.*field)[std::size_t(n)]); },
+                        [=](Data& d, const std::string& v) { (d.*field)[std::size_t(n)] = read(key, v); },
+                        [=](const Data& d) { return n <= players(d); }});
+    }
+    return keys;
+}
+
+// The same for the common shapes of a player's value.
+template <typename Data, std::size_t N>
+Save_Keys<Data> Player_Texts(const std::string& what, std::array<std::string, N> Data::*field, int last,
+                             std::function<int(const Data&)> players) {
+    return Players<Data, std::string, N>(
+        what, field, last, std::move(players), [](const std::string& s) { return s; },
+        [](const std::string&, const std::string& v) { return v; });
+}
+template <typename Data, std::size_t N>
+Save_Keys<Data> Player_Wholes(const std::string& what, std::array<int, N> Data::*field, int last,
+                              std::function<int(const Data&)> players) {
+    return Players<Data, int, N>(
+        what, field, last, std::move(players), [](const int& v) { return std::to_string(v); },
+        [](const std::string& key, const std::string& v) { return Save_Integer(key, v); });
+}
+
+} // namespace save_key

@@ -4,54 +4,58 @@
 
 #include <algorithm>
 
+namespace {
+
+using D = GolfSaveData;
+
+// Slots 1 and 2 always play, 3 with three players or more, 4 with four.
+bool Slot_Plays(const D& d, int slot) {
+    return slot <= 2 || (slot == 3 && d.numberPlayers > 2) || (slot == 4 && d.numberPlayers >= 4);
+}
+
+// "Player n Hole h": written from the start hole to the current hole, read only for a slot that
+// plays with the number of players read so far.
+Save_Key<D> Hole_Cell(int n, int h) {
+    return {"Player " + std::to_string(n) + " Hole " + std::to_string(h),
+            [n, h](const D& d) { return d.cells[n][h]; },
+            [n, h](D& d, const std::string& v) {
+                if (Slot_Plays(d, n)) d.cells[n][h] = v;
+            },
+            [n, h](const D& d) {
+                return n <= std::clamp(d.numberPlayers, 2, 4) && h >= std::clamp(d.startHole, 1, 18) &&
+                       h <= std::clamp(d.currentHole, 1, 18);
+            }};
+}
+
+const Save_Keys<D>& Keys() {
+    static const Save_Keys<D> keys = [] {
+        const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 4); };
+        Save_Keys<D> k{save_key::Text<D>("Description", &D::description),
+                       save_key::Whole<D>("Golf Holes", &D::holes),
+                       save_key::Whole<D>("Golf Color", &D::color),
+                       save_key::Whole<D>("Current Hole", &D::currentHole),
+                       save_key::Whole<D>("Start Hole", &D::startHole),
+                       save_key::Whole<D>("Current Player", &D::currentPlayer),
+                       save_key::Whole<D>("Number Players", &D::numberPlayers)};
+        k += save_key::Player_Texts<D>("Name", &D::names, 4, players);
+        k += save_key::Player_Wholes<D>("Score", &D::scores, 4, players);
+        k += save_key::Player_Wholes<D>("Holes in 1", &D::holesInOne, 4, players);
+        for (int n = 1; n <= 4; ++n)
+            for (int h = 1; h <= 18; ++h)
+                k.push_back(Hole_Cell(n, h));
+        return k;
+    }();
+    return keys;
+}
+
+} // namespace
+
 std::vector<std::string> Write_Golf_Save(const GolfSaveData& d) {
     std::vector<std::string> out;
-    auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
-    add("Description", d.description);
-    add("Golf Holes", std::to_string(d.holes));
-    add("Golf Color", std::to_string(d.color));
-    add("Current Hole", std::to_string(d.currentHole));
-    add("Start Hole", std::to_string(d.startHole));
-    add("Current Player", std::to_string(d.currentPlayer));
-    add("Number Players", std::to_string(d.numberPlayers));
-    const int last = std::clamp(d.numberPlayers, 2, 4);
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Name", d.names[n]);
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Score", std::to_string(d.scores[n]));
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Holes in 1", std::to_string(d.holesInOne[n]));
-    const int from = std::clamp(d.startHole, 1, 18);
-    const int to = std::clamp(d.currentHole, 1, 18);
-    for (int n = 1; n <= last; ++n)
-        for (int h = from; h <= to; ++h)
-            add("Player " + std::to_string(n) + " Hole " + std::to_string(h), d.cells[n][h]);
+    Write_Save_Keys(Keys(), d, out);
     return out;
 }
 
 GolfSaveData Read_Golf_Save(const std::vector<std::string>& lines) {
-    GolfSaveData d;
-    for (const std::string& line : lines) {
-        std::string v;
-        if (Read_Key_Value(line, "Golf Holes", v)) d.holes = Save_Integer("Golf Holes", v);
-        if (Read_Key_Value(line, "Golf Color", v)) d.color = Save_Integer("Golf Color", v);
-        if (Read_Key_Value(line, "Current Hole", v)) d.currentHole = Save_Integer("Current Hole", v);
-        if (Read_Key_Value(line, "Start Hole", v)) d.startHole = Save_Integer("Start Hole", v);
-        if (Read_Key_Value(line, "Current Player", v)) d.currentPlayer = Save_Integer("Current Player", v);
-        if (Read_Key_Value(line, "Number Players", v)) d.numberPlayers = Save_Integer("Number Players", v);
-        if (Read_Key_Value(line, "Description", v)) d.description = v;
-        for (int n = 1; n <= 4; ++n) {
-            const std::string k = "Player " + std::to_string(n);
-            if (Read_Key_Value(line, k + " Name", v)) d.names[n] = v;
-            if (Read_Key_Value(line, k + " Score", v)) d.scores[n] = Save_Integer(k + " Score", v);
-            if (Read_Key_Value(line, k + " Holes in 1", v))
-                d.holesInOne[n] = Save_Integer(k + " Holes in 1", v);
-            const bool slotPlays =
-                n <= 2 || (n == 3 && d.numberPlayers > 2) || (n == 4 && d.numberPlayers >= 4);
-            if (!slotPlays) continue;
-            for (int h = 1; h <= 18; ++h)
-                if (Read_Key_Value(line, k + " Hole " + std::to_string(h), v)) d.cells[n][h] = v;
-        }
-    }
-    return d;
+    return Read_Save_Keys(Keys(), lines);
 }

@@ -9,6 +9,8 @@
 
 namespace {
 
+using D = ShanghaiSaveData;
+
 // A 32-bit whole number (the dart and hit counts).
 int longValue(const std::string& key, const std::string& value) {
     const double v = Save_Real(key, value);
@@ -16,49 +18,35 @@ int longValue(const std::string& key, const std::string& value) {
     return static_cast<int>(number_text::roundHalfEven(v));
 }
 
+const Save_Keys<D>& Keys() {
+    static const Save_Keys<D> keys = [] {
+        const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 12); };
+        const auto counts = [players](const std::string& what, std::array<int, 13> D::*field) {
+            return save_key::Players<D, int, 13>(
+                what, field, 12, players, [](const int& v) { return std::to_string(v); }, longValue);
+        };
+        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        k += save_key::Options<D>(Shanghai_Options(), &D::options);
+        k += Save_Keys<D>{save_key::Text<D>("Current Number", &D::currentNumber),
+                          save_key::Whole<D>("Leader Score", &D::leaderScore)};
+        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
+        k += save_key::Player_Texts<D>("Name", &D::names, 12, players);
+        k += save_key::Player_Wholes<D>("Score", &D::scores, 12, players);
+        k += counts("Throws", &D::throws);
+        k += counts("Marks", &D::marks);
+        return k;
+    }();
+    return keys;
+}
+
 } // namespace
 
 std::vector<std::string> Write_Shanghai_Save(const ShanghaiSaveData& d) {
     std::vector<std::string> out;
-    auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
-    add("Description", d.description);
-    for (const std::string& line : Option_Save_Lines(Shanghai_Options(), &d.options))
-        out.push_back(line);
-    add("Current Number", d.currentNumber);
-    add("Leader Score", std::to_string(d.leaderScore));
-    add("Round", std::to_string(d.round));
-    add("Current Player", std::to_string(d.currentPlayer));
-    add("Number Players", std::to_string(d.numberPlayers));
-    const int last = std::clamp(d.numberPlayers, 2, 12);
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Name", d.names[n]);
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Score", std::to_string(d.scores[n]));
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Throws", std::to_string(d.throws[n]));
-    for (int n = 1; n <= last; ++n)
-        add("Player " + std::to_string(n) + " Marks", std::to_string(d.marks[n]));
+    Write_Save_Keys(Keys(), d, out);
     return out;
 }
 
 ShanghaiSaveData Read_Shanghai_Save(const std::vector<std::string>& lines) {
-    ShanghaiSaveData d;
-    for (const std::string& line : lines) {
-        std::string v;
-        if (Read_Key_Value(line, "Description", v)) d.description = v;
-        Read_Option_Save_Line(Shanghai_Options(), line, &d.options);
-        if (Read_Key_Value(line, "Current Number", v)) d.currentNumber = v;
-        if (Read_Key_Value(line, "Leader Score", v)) d.leaderScore = Save_Integer("Leader Score", v);
-        if (Read_Key_Value(line, "Round", v)) d.round = Save_Integer("Round", v);
-        if (Read_Key_Value(line, "Current Player", v)) d.currentPlayer = Save_Integer("Current Player", v);
-        if (Read_Key_Value(line, "Number Players", v)) d.numberPlayers = Save_Integer("Number Players", v);
-        for (int n = 1; n <= 12; ++n) {
-            const std::string k = "Player " + std::to_string(n);
-            if (Read_Key_Value(line, k + " Name", v)) d.names[n] = v;
-            if (Read_Key_Value(line, k + " Score", v)) d.scores[n] = Save_Integer(k + " Score", v);
-            if (Read_Key_Value(line, k + " Throws", v)) d.throws[n] = longValue(k + " Throws", v);
-            if (Read_Key_Value(line, k + " Marks", v)) d.marks[n] = longValue(k + " Marks", v);
-        }
-    }
-    return d;
+    return Read_Save_Keys(Keys(), lines);
 }

@@ -3,7 +3,6 @@
 #include "games/core/number_text.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 using number_text::leadingNumber;
@@ -11,110 +10,76 @@ using number_text::roundHalfEven;
 
 namespace {
 
-std::string whole(double v) {
+using D = X01SaveData;
+
+std::string whole(const double& v) {
     return std::to_string(roundHalfEven(v));
 }
 
-int leadingInt(const std::string& value) {
+std::string text(const int& v) {
+    return std::to_string(v);
+}
+
+int leadingInt(const std::string&, const std::string& value) {
     const double v = leadingNumber(value);
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<int>::max()) return 0;
     return static_cast<int>(roundHalfEven(v));
+}
+
+double leadingReal(const std::string&, const std::string& value) {
+    const double x = leadingNumber(value);
+    return std::isfinite(x) ? x : 0.0;
+}
+
+double real(const std::string& key, const std::string& value) {
+    return Save_Real(key, value);
+}
+
+// One key of each player 1 to 4, whatever the number of players.
+template <typename T>
+Save_Key<D> Of_Player(const std::string& key, int n, std::array<T, 5> D::*field,
+                      std::string (*write)(const T&), T (*read)(const std::string&, const std::string&)) {
+    return {key, [=](const D& d) { return write((d.*field)[std::size_t(n)]); },
+            [=](D& d, const std::string& v) { (d.*field)[std::size_t(n)] = read(key, v); }};
+}
+
+const Save_Keys<D>& Keys() {
+    static const Save_Keys<D> keys = [] {
+        const auto all = [](int last) { return [last](const D&) { return last; }; };
+        Save_Keys<D> k{save_key::Text<D>("Description", &D::description), save_key::Text<D>("Value", &D::value),
+                       save_key::Text<D>("Dart In", &D::dartIn), save_key::Text<D>("Dart Out", &D::dartOut)};
+        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
+        k += save_key::Player_Texts<D>("Name", &D::names, 4, all(4));
+        k += save_key::Player_Wholes<D>("Score", &D::scores, 4, all(4));
+        k += save_key::Player_Wholes<D>("Legs", &D::legs, 2, all(2));
+        k += save_key::Player_Wholes<D>("Sets", &D::sets, 2, all(2));
+        k += save_key::Players<D, double, 5>("Points", &D::points, 4, all(4), whole, real);
+        k += save_key::Player_Wholes<D>("Throws", &D::throws, 4, all(4));
+        for (int i = 1; i <= 4; ++i) {
+            const std::string n = std::to_string(i);
+            k += {Of_Player<double>("Match " + n + " Points", i, &D::matchPoints, whole, leadingReal),
+                  Of_Player<int>("Match " + n + " Throws", i, &D::matchThrows, text, leadingInt),
+                  Of_Player<int>("Player " + n + " Wins", i, &D::wins, text, leadingInt),
+                  Of_Player<int>("Player " + n + " Losses", i, &D::losses, text, leadingInt)};
+        }
+        k += {save_key::Whole<D>("Game Type", &D::gameType), save_key::Text<D>("Legs", &D::legsText),
+              save_key::Text<D>("Sets", &D::setsText), save_key::Whole<D>("LegNumber", &D::legNumber),
+              save_key::Whole<D>("SetNumber", &D::setNumber)};
+        return k;
+    }();
+    return keys;
 }
 
 } // namespace
 
 std::vector<std::string> Write_X01_Save(const X01SaveData& d) {
     std::vector<std::string> out;
-    auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
-    add("Description", d.description);
-    add("Value", d.value);
-    add("Dart In", d.dartIn);
-    add("Dart Out", d.dartOut);
-    add("Round", std::to_string(d.round));
-    add("Current Player", std::to_string(d.currentPlayer));
-    add("Number Players", std::to_string(d.numberPlayers));
-    for (int n = 1; n <= 4; ++n)
-        add("Player " + std::to_string(n) + " Name", d.names[n]);
-    for (int n = 1; n <= 4; ++n)
-        add("Player " + std::to_string(n) + " Score", std::to_string(d.scores[n]));
-    for (int n = 1; n <= 2; ++n)
-        add("Player " + std::to_string(n) + " Legs", std::to_string(d.legs[n]));
-    for (int n = 1; n <= 2; ++n)
-        add("Player " + std::to_string(n) + " Sets", std::to_string(d.sets[n]));
-    for (int n = 1; n <= 4; ++n)
-        add("Player " + std::to_string(n) + " Points", whole(d.points[n]));
-    for (int n = 1; n <= 4; ++n)
-        add("Player " + std::to_string(n) + " Throws", std::to_string(d.throws[n]));
-    for (int i = 1; i <= 4; ++i) {
-        const std::string n = std::to_string(i);
-        add("Match " + n + " Points", whole(d.matchPoints[i]));
-        add("Match " + n + " Throws", std::to_string(d.matchThrows[i]));
-        add("Player " + n + " Wins", std::to_string(d.wins[i]));
-        add("Player " + n + " Losses", std::to_string(d.losses[i]));
-    }
-    add("Game Type", std::to_string(d.gameType));
-    add("Legs", d.legsText);
-    add("Sets", d.setsText);
-    add("LegNumber", std::to_string(d.legNumber));
-    add("SetNumber", std::to_string(d.setNumber));
+    Write_Save_Keys(Keys(), d, out);
     return out;
 }
 
 X01SaveData Read_X01_Save(const std::vector<std::string>& lines) {
-    X01SaveData d;
-    d.gameType = 0;
-    using Setter = std::function<void(const std::string&)>;
-    std::vector<std::pair<std::string, Setter>> keys;
-    auto text = [&](const std::string& key, std::string& field) {
-        keys.emplace_back(key, [&field](const std::string& v) { field = v; });
-    };
-    auto integer = [&](const std::string& key, int& field) {
-        keys.emplace_back(key, [&field, key](const std::string& v) { field = Save_Integer(key, v); });
-    };
-    auto real = [&](const std::string& key, double& field) {
-        keys.emplace_back(key, [&field, key](const std::string& v) { field = Save_Real(key, v); });
-    };
-    auto leadingReal = [&](const std::string& key, double& field) {
-        keys.emplace_back(key, [&field](const std::string& v) {
-            const double x = leadingNumber(v);
-            field = std::isfinite(x) ? x : 0.0;
-        });
-    };
-    auto leadingInteger = [&](const std::string& key, int& field) {
-        keys.emplace_back(key, [&field](const std::string& v) { field = leadingInt(v); });
-    };
-    text("Description", d.description);
-    text("Value", d.value);
-    text("Dart In", d.dartIn);
-    text("Dart Out", d.dartOut);
-    integer("Round", d.round);
-    integer("Current Player", d.currentPlayer);
-    integer("Number Players", d.numberPlayers);
-    for (int n = 1; n <= 4; ++n) {
-        const std::string p = "Player " + std::to_string(n);
-        text(p + " Name", d.names[n]);
-        integer(p + " Score", d.scores[n]);
-        real(p + " Points", d.points[n]);
-        integer(p + " Throws", d.throws[n]);
-        leadingReal("Match " + std::to_string(n) + " Points", d.matchPoints[n]);
-        leadingInteger("Match " + std::to_string(n) + " Throws", d.matchThrows[n]);
-        leadingInteger(p + " Wins", d.wins[n]);
-        leadingInteger(p + " Losses", d.losses[n]);
-    }
-    for (int n = 1; n <= 2; ++n) {
-        integer("Player " + std::to_string(n) + " Legs", d.legs[n]);
-        integer("Player " + std::to_string(n) + " Sets", d.sets[n]);
-    }
-    integer("Game Type", d.gameType);
-    text("Legs", d.legsText);
-    text("Sets", d.setsText);
-    integer("LegNumber", d.legNumber);
-    integer("SetNumber", d.setNumber);
-
-    for (const std::string& line : lines) {
-        std::string value;
-        for (const auto& [key, set] : keys)
-            if (Read_Key_Value(line, key, value)) set(value);
-    }
-    return d;
+    X01SaveData unread;
+    unread.gameType = 0;
+    return Read_Save_Keys(Keys(), lines, unread);
 }

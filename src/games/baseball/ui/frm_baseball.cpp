@@ -28,7 +28,6 @@
 #include "platform/ui/twips.h"
 #include "platform/vb_runtime.h"
 #include "shell/ui/frm_game_over.h"
-#include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screen_defaults.h"
@@ -713,11 +712,7 @@ void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
     Run_Game_End(QStringLiteral("Game_Over"),
                  {.freeze =
                       [&] {
-                          // Not Freeze_Play: the innings are scored on the pad, with no End Turn, Undo
-                          // or hover box to lock; the clock and the keys stop as there.
-                          if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-                          G_Game.Game_In_Progress = false;
-                          KeyPreview = false;
+                          Stop_Play();
                           fraScore->hide();
                           fraEdit->hide();
                           shpCPBox->hide();

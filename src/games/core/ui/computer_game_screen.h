@@ -39,6 +39,10 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     void Run_End_Turn(bool running, End_Turn_Failure failure, std::initializer_list<Step> steps) {
         Run_End_Turn(running, failure, [&] { Run_Steps(steps); });
     }
+    // End Turn whose turn is busy only while `result` runs (the game's result of the turn and what
+    // shows it; false ends End Turn there); `next` runs with the turn free again, so that the next
+    // thrower's turn or the end of the game begins as after any other step.
+    void Run_End_Turn(bool running, End_Turn_Failure failure, const Step& result, const Step& next);
     // Trap_Errors, and when the step fails `recover` runs first (while the screen is open), before
     // the failure is reported.
     void Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
@@ -74,6 +78,9 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // The game has ended: the header's clock stops, the keys go back to the controls, Undo and End
     // Turn are locked and the hover box goes.
     void Freeze_Play();
+    // The same for a screen with no End Turn, Undo or hover box (its turns end on a card or a pad):
+    // the clock and the keys stop, and the game no longer runs.
+    void Stop_Play();
     // The tail of End Turn once the next thrower shows: the board picture for him, Undo for a person,
     // the computer's turn when it throws, then End Turn again while the game runs and the hover box
     // gone. False when the screen was closed during the computer's turn.
@@ -96,4 +103,8 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // The end of a game, its failures reported under `procedure`: freeze, report, window, hand-over,
     // in that order; the chain stops when the screen is closed meanwhile (the window's wait).
     void Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks);
+
+  private:
+    // End Turn's step with its errors trapped under "cmdNext_Click", as `failure` says.
+    void Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step);
 };

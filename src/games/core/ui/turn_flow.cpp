@@ -46,6 +46,22 @@ void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure,
                                       const std::function<void()>& step) {
     if (End_Turn_Refused(running)) return;
     Busy_Scope busy(turnBusy_);
+    Trap_End_Turn(failure, step);
+}
+
+void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure, const Step& result,
+                                      const Step& next) {
+    if (End_Turn_Refused(running)) return;
+    Trap_End_Turn(failure, [&] {
+        Run_Steps({[&] {
+                       Busy_Scope busy(turnBusy_);
+                       return result();
+                   },
+                   next});
+    });
+}
+
+void ComputerGameScreen::Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step) {
     if (failure == End_Turn_Failure::Gives_End_Turn_Back)
         Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), step,
                                [this] { cmdNext->setEnabledState(G_Game.Game_In_Progress); });
@@ -85,6 +101,12 @@ bool ComputerGameScreen::Throw_Computer_Darts(
         if (!dart(context, d)) break;
     }
     return !self.isNull();
+}
+
+void ComputerGameScreen::Stop_Play() {
+    if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
+    G_Game.Game_In_Progress = false;
+    KeyPreview = false;
 }
 
 void ComputerGameScreen::Freeze_Play() {

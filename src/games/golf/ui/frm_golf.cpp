@@ -27,7 +27,6 @@
 #include "platform/ui/label_fit.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
-#include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screen_defaults.h"
@@ -720,11 +719,7 @@ void frmGolf::Game_Over() {
     Run_Game_End(QStringLiteral("Game_Over"),
                  {.freeze =
                       [&] {
-                          // Not Freeze_Play: the card has no End Turn, Undo or hover box to lock; the
-                          // clock and the keys stop as there.
-                          if (frmHeader* header = Menus::Header()) header->tmrGame->stop();
-                          G_Game.Game_In_Progress = false;
-                          KeyPreview = false;
+                          Stop_Play();
                           Close_Pickers();
                           Publish_Golf(game_);
                           Show_Card(false);

@@ -806,36 +806,34 @@ void frmKiller::Run_Effects(const std::vector<TurnEffect>& effects) {
 }
 
 void frmKiller::cmdNext_Click() {
-    // One End Turn at a time, and never between the computer's darts. The turn is busy until the
-    // next thrower's turn or the end of the game begins (not Run_End_Turn, which holds it busy to
-    // the end of the step).
-    if (End_Turn_Refused(game_.state().Game_In_Progress)) return;
+    // The turn is busy until the next thrower's turn or the end of the game begins.
     KillerTurnResult result;
-    Trap_Errors(QStringLiteral("cmdNext_Click"), {[&] {
-                                                      Busy_Scope busy(turnBusy_);
-                                                      result = game_.End_Turn();
-                                                      if (!result.ended) return false;
-                                                      lstHistory->addItem(Q(result.historyLine));
-                                                      lstHistory->setCurrentRow(lstHistory->count() - 1);
-                                                      lstHistory->scrollToBottom();
-                                                      Run_Effects(result.effects);
-                                                      return true;
-                                                  },
-                                                  [&] {
-                                                      if (result.gameOver) {
-                                                          end_ = result.end;
-                                                          Show_State();
-                                                      } else if (result.newRound) {
-                                                          lstHistory->addItem(QString(33, QLatin1Char('-')));
-                                                          lstHistory->scrollToBottom();
-                                                          Set_Round_Caption();
-                                                      }
-                                                      if (!game_.state().Game_In_Progress) {
-                                                          Game_Over();
-                                                          return;
-                                                      }
-                                                      Begin_Turn();
-                                                  }});
+    Run_End_Turn(
+        game_.state().Game_In_Progress, End_Turn_Failure::Reported,
+        [&] {
+            result = game_.End_Turn();
+            if (!result.ended) return false;
+            lstHistory->addItem(Q(result.historyLine));
+            lstHistory->setCurrentRow(lstHistory->count() - 1);
+            lstHistory->scrollToBottom();
+            Run_Effects(result.effects);
+            return true;
+        },
+        [&] {
+            if (result.gameOver) {
+                end_ = result.end;
+                Show_State();
+            } else if (result.newRound) {
+                lstHistory->addItem(QString(33, QLatin1Char('-')));
+                lstHistory->scrollToBottom();
+                Set_Round_Caption();
+            }
+            if (!game_.state().Game_In_Progress) {
+                Game_Over();
+                return;
+            }
+            Begin_Turn();
+        });
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
