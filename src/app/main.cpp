@@ -4,6 +4,7 @@
 #include "game_list/game_list.h"
 #include "game_list/ui/game_screens.h"
 #include "online/ui/online_install.h"
+#include "platform/address_space.h"
 #include "platform/helper_threads.h"
 #include "platform/open_file_limit.h"
 #include "platform/picture_file.h"
@@ -94,8 +95,7 @@ void Say_Too_Few_Open_Files(long limit) {
 // Memory or a thread that could not be had where nothing caught it: what ran out is told, on the
 // standard error and in a red popup (when even that cannot be had, on the standard error alone).
 void Say_Shortage(const platform::Shortage& shortage, bool going_on) {
-    const QString title = shortage.number == platform::kOutOfMemoryError ? QStringLiteral("Out of Memory")
-                                                                         : QStringLiteral("Too Many Threads");
+    const QString& title = shortage.title;
     const QString body = shortage.description + QStringLiteral(".\r\n\r\n") +
                          (going_on ? QStringLiteral("What Vantorel was doing was not finished.\r\n"
                                                     "Close other programs, or raise the limit,\r\n"
@@ -149,6 +149,10 @@ int Run_With_Application(const platform::Program_Lock& folderLock, long openFile
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread: under a short limit of memory, threads that take less of it; and where
+    // memory or a thread that cannot be had still ends the program, what ran out is told.
+    platform::fitThreadsToAddressSpace();
+    platform::tellShortageAtTerminate();
     // Where the system allows, the program may open as many files as it needs; whether it can is
     // told once the display is there.
     const long openFiles = platform::raiseOpenFileLimit();

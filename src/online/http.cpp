@@ -1,8 +1,11 @@
 #include "online/http.h"
 
+#include "platform/helper_threads.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QThread>
@@ -151,6 +154,9 @@ QNetworkReply* Qt_Http::Send(const QByteArray& verb, const QString& url, const Q
                              const Header_List& headers, int receiveTimeoutMs, bool freshCopy) {
     const QUrl address(url, QUrl::StrictMode);
     if (!Is_Allowed_Address(address)) return nullptr;
+    // The system's proxy settings are read on a thread of their own, and where the system refuses
+    // that thread its library can crash: with threads short, requests go straight to the server.
+    if (platform::threadsAreShort()) QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkRequest request(address);
     if (address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
         // Certificate and host-name checks stay as Qt sets them (verify peer); only old protocols go.

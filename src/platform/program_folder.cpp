@@ -5,11 +5,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
+
 namespace platform {
 namespace {
 QString& overridePath() {
     static QString path;
     return path;
+}
+
+// The entry of folder that is part in other capitals, or nothing. Several spellings may be present
+// ("Ann.stats" and "ann.stats"): the exact one wins, else the first in sorted order, so the same
+// file is always read and written. The folder is read one entry at a time and no list of its names
+// is kept: a Players folder of tens of thousands of files is looked through for each name asked.
+QString entryInOtherCapitals(const QString& folder, const QString& part) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return {};
+    QString best;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
+        const QString name = QFile::decodeName(raw);
+        if (name.compare(part, Qt::CaseInsensitive) != 0) continue;
+        if (name == part) {
+            best = name;
+            break;
+        }
+        if (best.isEmpty() || name < best) best = name;
+    }
+    ::closedir(dir);
+    return best;
 }
 } // namespace
 
@@ -46,21 +71,9 @@ QString resolvePath(const QString& path) {
         if (exists && part != "." && part != "..") {
             const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
             if (!QFileInfo::exists(dir.filePath(part))) {
-                // Several spellings may be present ("Ann.stats" and "ann.stats"): the exact one
-                // wins, else the first in sorted order, so the same file is always read and written.
-                const QStringList entries = dir.entryList(
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-                QString best;
-                for (const QString& e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) != 0) continue;
-                    if (e == part) {
-                        best = e;
-                        break;
-                    }
-                    if (best.isEmpty() || e < best) best = e;
-                }
-                exists = !best.isEmpty();
-                if (exists) name = best;
+                const QString found = entryInOtherCapitals(dir.path(), part);
+                exists = !found.isEmpty();
+                if (exists) name = found;
             }
         }
         if (current.isEmpty()) current = name;

@@ -292,17 +292,24 @@ int Stop_Error_Of(const std::exception& e) {
                : 0;
 }
 
-// The one message, after the first file's own, for a start-up merge that stopped because the program
-// folder cannot be written to or its disk is full (error): kept says which files were left as they are.
+// The system error for which this start's merge stopped, its first failing file told (see below).
+int g_stopTold = 0;
+
+// A start-up merge that stopped because the program folder cannot be written to or its disk is full
+// (error), after the first file's own message. A read-only folder or one without write permission
+// is then told: that message named the cause, and every file not merged is kept as it was. A full
+// disk (or quota) can stop the merge part-way, so one message says which files were kept
+// unchanged (kept).
 void Report_Merge_Stopped(const QString& procedure, int error, const QString& kept) {
+    g_stopTold = error;
     const bool full = error == ENOSPC || error == EDQUOT;
-    const QString why = error == ENOSPC   ? QStringLiteral("the disk of the program folder is full")
-                        : error == EDQUOT ? QStringLiteral("the disk quota of the program folder is used up")
-                                          : QStringLiteral("the program folder cannot be written to");
-    Report_Error(procedure, full ? 61 : 70,
-                 QStringLiteral("%1 (%2, so the start-up merge stopped; %3 kept unchanged, for a later start "
+    if (!full) return;
+    const QString why = error == ENOSPC ? QStringLiteral("the disk of the program folder is full")
+                                        : QStringLiteral("the disk quota of the program folder is used up");
+    Report_Error(procedure, 61,
+                 QStringLiteral("Disk full (%1, so the start-up merge stopped; %2 kept unchanged, for a later start "
                                 "that can write there)")
-                     .arg(full ? QStringLiteral("Disk full") : QStringLiteral("Permission denied"), why, kept));
+                     .arg(why, kept));
 }
 
 // The whole merge of one file, for files the quick check cannot pass. An error is reported under
@@ -360,6 +367,7 @@ bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar 
 }
 
 void Merge_All_Defaults(const Merge_Progress& progress) {
+    g_stopTold = 0;
     struct DataFile {
         const char* file;
         const char* templ;
@@ -389,6 +397,10 @@ void Merge_All_Defaults(const Merge_Progress& progress) {
         }
     }
     Merge_Player_Files(progress);
+}
+
+int Merge_Stopped_By() {
+    return g_stopTold;
 }
 
 namespace {

@@ -19,6 +19,11 @@ using Merge_Progress = std::function<void(int done, int total)>;
 // then every player's statistics and achievements files. Each merge reports its own errors.
 void Merge_All_Defaults(const Merge_Progress& progress = {});
 
+// The system error for which this start's merge stopped because the program folder cannot be
+// written to (EROFS, EACCES, EPERM) or its disk is full (ENOSPC, EDQUOT), told then; else 0. A
+// later save of the start that fails alike has nothing new to tell.
+int Merge_Stopped_By();
+
 // Starts the reading half of the players' merge (the list of files and the quick look at each) on
 // helper threads, so that Merge_Player_Files, when the start-up sequence runs it, finds it done. It
 // only reads: whether and when anything is merged stays with the start-up sequence. The program

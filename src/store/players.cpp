@@ -5,6 +5,7 @@
 #include "platform/vb_runtime.h"
 #include "store/file_io_basics.h"
 #include "store/games.h"
+#include "store/merge.h"
 #include "store/player_files.h"
 #include "store/players_hooks.h"
 #include "store/program_paths.h"
@@ -223,6 +224,9 @@ void Create_Reserved_Players() {
                                            false),
                              source);
     } catch (const std::exception& e) {
+        // The start-up merge has told already that the folder cannot be written to (or is full).
+        const auto* error = dynamic_cast<const AppError*>(&e);
+        if (error && error->system_error && error->system_error == Merge_Stopped_By()) return;
         store::Players_Error(QStringLiteral("Create_Reserved_Players in File_IO"), e);
     }
 }
