@@ -295,21 +295,18 @@ int Stop_Error_Of(const std::exception& e) {
 // The system error for which this start's merge stopped, its first failing file told (see below).
 int g_stopTold = 0;
 
-// A start-up merge that stopped because the program folder cannot be written to or its disk is full
-// (error), after the first file's own message. A read-only folder or one without write permission
-// is then told: that message named the cause, and every file not merged is kept as it was. A full
-// disk (or quota) can stop the merge part-way, so one message says which files were kept
-// unchanged (kept).
+// The one message, after the first file's own, for a start-up merge that stopped because the program
+// folder cannot be written to or its disk is full (error): kept says which files were left as they are.
 void Report_Merge_Stopped(const QString& procedure, int error, const QString& kept) {
     g_stopTold = error;
     const bool full = error == ENOSPC || error == EDQUOT;
-    if (!full) return;
-    const QString why = error == ENOSPC ? QStringLiteral("the disk of the program folder is full")
-                                        : QStringLiteral("the disk quota of the program folder is used up");
-    Report_Error(procedure, 61,
-                 QStringLiteral("Disk full (%1, so the start-up merge stopped; %2 kept unchanged, for a later start "
+    const QString why = error == ENOSPC   ? QStringLiteral("the disk of the program folder is full")
+                        : error == EDQUOT ? QStringLiteral("the disk quota of the program folder is used up")
+                                          : QStringLiteral("the program folder cannot be written to");
+    Report_Error(procedure, full ? 61 : 70,
+                 QStringLiteral("%1 (%2, so the start-up merge stopped; %3 kept unchanged, for a later start "
                                 "that can write there)")
-                     .arg(why, kept));
+                     .arg(full ? QStringLiteral("Disk full") : QStringLiteral("Permission denied"), why, kept));
 }
 
 // The whole merge of one file, for files the quick check cannot pass. An error is reported under

@@ -793,9 +793,9 @@ TEST_F(MergeTest, RunningOutOfFileHandlesIsOneMessageAndTheStartGoesOnUnmerged) 
 TEST_F(MergeTest, AProgramFolderThatCannotBeWrittenStopsTheMergeAfterTheFirstFile) {
     // 300 players written by an older version, all to be merged, in a folder that cannot be written
     // to (read-only, no permission) or on a disk that is or becomes full: the first file that cannot
-    // be saved is told as any file's failure (for a full disk one message then says the merge
-    // stopped and how many files were kept); every file is whole, no temporary file is left, and the
-    // next start that can write merges the rest.
+    // be saved is told as any file's failure, then one message says the merge stopped and how many
+    // files were kept; every file is whole, no temporary file is left, and the next start that can
+    // write merges the rest.
     writeFile("Players/PlayerStats.bak", {"'01|Games|Legs Played|0|", "'01|Wins|Legs Won|0|"});
     writeFile("Players/BlankAchievements.txt", {"01: False", "02: False"});
     constexpr int kPlayers = 300;
@@ -816,15 +816,15 @@ TEST_F(MergeTest, AProgramFolderThatCannotBeWrittenStopsTheMergeAfterTheFirstFil
         int from;          // temporary files written before the failures begin
         bool settingsToo;  // Settings.txt needs a merge too: the whole start-up merge stops there
         long number;
-        const char* cause; // in the message after the first file's, for a full disk
+        const char* cause;
     };
     const Case cases[] = {
-        {"read-only disk", EROFS, 0, false, 70, ""},
-        {"no permission", EACCES, 0, false, 70, ""},
+        {"read-only disk", EROFS, 0, false, 70, "the program folder cannot be written to"},
+        {"no permission", EACCES, 0, false, 70, "the program folder cannot be written to"},
         {"full disk", ENOSPC, 0, false, 61, "the disk of the program folder is full"},
         {"disk quota used up", EDQUOT, 0, false, 61, "the disk quota of the program folder is used up"},
         {"disk full part-way", ENOSPC, 250, false, 61, "the disk of the program folder is full"},
-        {"read-only, a data file first", EROFS, 0, true, 70, ""},
+        {"read-only, a data file first", EROFS, 0, true, 70, "the program folder cannot be written to"},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < kPlayers; ++i) {
@@ -852,8 +852,7 @@ TEST_F(MergeTest, AProgramFolderThatCannotBeWrittenStopsTheMergeAfterTheFirstFil
             left += (stats == oldStats) + (achievements == oldAchievements);
         }
         EXPECT_EQ(bytes("Data/Settings.txt"), settings) << c.name;
-        const bool full = c.number == 61;
-        ASSERT_EQ(errors.size(), full ? 2 : 1) << c.name << ": " << procedures().join(", ").toStdString();
+        ASSERT_EQ(errors.size(), 2) << c.name << ": " << procedures().join(", ").toStdString();
         EXPECT_EQ(File_IO::Merge_Stopped_By(), c.error) << c.name;
         EXPECT_EQ(errors[0].number, kReplaceFileError) << c.name;
         EXPECT_TRUE(errors[0].procedure.startsWith("Merge_Defaults (")) << c.name;
@@ -868,17 +867,15 @@ TEST_F(MergeTest, AProgramFolderThatCannotBeWrittenStopsTheMergeAfterTheFirstFil
             EXPECT_GE(left, 2 * kPlayers - c.from) << c.name;
             EXPECT_LT(left, 2 * kPlayers) << c.name;
         }
-        if (full) {
-            EXPECT_EQ(errors[1].procedure,
-                      c.settingsToo ? QStringLiteral("Merge_All_Defaults in File_IO") : QStringLiteral("Merge_Player_Files in File_IO"))
-                << c.name;
-            EXPECT_EQ(errors[1].number, c.number) << c.name;
-            EXPECT_EQ(errors[1].description,
-                      QStringLiteral("%1 (%2, so the start-up merge stopped; %3 kept unchanged, for a later start that "
-                                     "can write there)")
-                          .arg("Disk full", c.cause, kept))
-                << c.name;
-        }
+        EXPECT_EQ(errors[1].procedure,
+                  c.settingsToo ? QStringLiteral("Merge_All_Defaults in File_IO") : QStringLiteral("Merge_Player_Files in File_IO"))
+            << c.name;
+        EXPECT_EQ(errors[1].number, c.number) << c.name;
+        EXPECT_EQ(errors[1].description,
+                  QStringLiteral("%1 (%2, so the start-up merge stopped; %3 kept unchanged, for a later start that "
+                                 "can write there)")
+                      .arg(c.number == 61 ? "Disk full" : "Permission denied", c.cause, kept))
+            << c.name;
         platform::waitForReplacedFilesGone();
         EXPECT_EQ(QDir(path("Players")).entryList({"*.tmp", ".tmp-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
                   QStringList{})
@@ -897,15 +894,15 @@ TEST_F(MergeTest, AProgramFolderThatCannotBeWrittenStopsTheMergeAfterTheFirstFil
 
 TEST_F(MergeTest, AStartInAFolderThatCannotBeWrittenToTellsItOnce) {
     // Every save fails as in a read-only folder. The start-up merge tells the first file it cannot
-    // save; the reserved players are then not told again. When the merge had nothing to write, the
-    // reserved players' failure is the first to tell it.
+    // save and that it stopped; the reserved players are then not told again. When the merge had
+    // nothing to write, the reserved players' failure is the first to tell it.
     struct Case {
         const char* name;
         bool settingsToMerge;
         const char* told;
     };
     const Case cases[] = {
-        {"a data file to merge", true, "Merge_Defaults (Settings.txt) in File_IO"},
+        {"a data file to merge", true, "Merge_Defaults (Settings.txt) in File_IO, Merge_All_Defaults in File_IO"},
         {"nothing to merge", false, "Create_Reserved_Players in File_IO"},
     };
     for (const Case& c : cases) {
