@@ -19,6 +19,9 @@
 SWAY_USER=vantorel-check
 INPUT_CLIENT=${VANTOREL_WAYLAND_INPUT:-build/tools/vantorel_wayland_input}
 SWAY_PID="" INPUT_PID="" RUNTIME=""
+# "xwayland": the program runs as an X client of sway's own X server (Xwayland) rather than through
+# Qt's Wayland plugin (scripts/check-desktop runs that session apart, see sway_xwayland_check).
+SWAY_XWAYLAND=""
 
 sway_cleanup() {
     [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
@@ -46,12 +49,14 @@ start_sway() {
         chown "$SWAY_USER:" "$RUNTIME"
         as=(runuser -u "$SWAY_USER" --)
     fi
+    local xwayland=disable
+    [ -n "$SWAY_XWAYLAND" ] && xwayland=force
     cat > "$RUNTIME/config" <<EOF
 output HEADLESS-1 mode $SIZE position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
-xwayland disable
+xwayland $xwayland
 EOF
     chmod 644 "$RUNTIME/config"
     "${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$RUNTIME" WLR_BACKENDS=headless \
@@ -67,6 +72,17 @@ EOF
     [ -n "$WAYLAND_SOCKET_PATH" ] && [ -n "$SWAYSOCK" ] || { fail "sway did not start ($(tail -n 3 "$TMP/sway.log"))"; return 1; }
     # The helpers and the program reach the compositor by the socket's full path.
     export WAYLAND_DISPLAY=$WAYLAND_SOCKET_PATH SWAYSOCK
+    [ -n "$SWAY_XWAYLAND" ] || return 0
+    # sway's X server lets in only the compositor's user: the program's user is let in by name.
+    local x=""
+    for ((i = 0; i < 200; i++)); do
+        x=$(find /tmp/.X11-unix -maxdepth 1 -name 'X*' -type s -user "$SWAY_USER" 2>/dev/null | head -n 1)
+        [ -n "$x" ] && "${as[@]}" env DISPLAY=":${x##*/X}" xhost "+si:localuser:$(id -un)" >/dev/null 2>&1 && break
+        x=""
+        sleep 0.05
+    done
+    [ -n "$x" ] || { fail "sway's X server did not start ($(grep -i xwayland "$TMP/sway.log" | tail -n 2))"; return 1; }
+    export DISPLAY=":${x##*/X}"
 }
 
 # The windows on the screen as the compositor has them: "x y w h" a line, bottom to top.
@@ -296,6 +312,36 @@ computer_popup() {
     wait_for "the box emptied" '^control frm01 cboPlayer\(3\) [0-9]+ [0-9]+ $' || return 1
 }
 
+# The computer setup screen stands under the header, as the program puts it on X, and wholly on the
+# output: the top of its title bar is at or below the header's bottom, the header shows its colour in
+# its lowest rows above the screen, and the rule under the title is on the screen where the read-out
+# has it.
+cpu_setup_under_header() {
+    local hx hy hw hh tx ty tw th wx wy ww wh back got
+    probe || true
+    read -r hx hy hw hh <<< "$(awk '$1 == "header" { print $2, $3, $4, $5 }' "$TMP/now")"
+    read -r tx ty tw th <<< "$(awk '$1 == "place" && $2 == "frmCPU" && $3 == "lblTitleText" { print $4, $5, $6, $7 }' "$TMP/now")"
+    read -r wx wy ww wh <<< "$(screen_place frmCPU)"
+    [ -n "$hh" ] && [ -n "$th" ] && [ -n "$wh" ] || { fail "no header, title or computer setup screen on the screen"; return 1; }
+    read -r hx hy <<< "$(on_screen frmHeader "$hx" "$hy")"
+    read -r tx ty <<< "$(on_screen frmCPU "$tx" "$ty")"
+    [ "$wy" -ge 0 ] && [ $((wy + wh)) -le "$SCREEN_H" ] ||
+        { fail "the computer setup screen ($wx $wy $ww $wh) is not wholly on the ${SCREEN_W}x$SCREEN_H output"; return 1; }
+    [ "$ty" -ge $((hy + hh)) ] ||
+        { fail "the computer setup screen's title (from y $ty) covers the header (to y $((hy + hh)))"; return 1; }
+    back=$(awk '$1 == "header" { print $6, $7, $8 }' "$TMP/now")
+    got=$(pixel $((tx + tw / 2)) $((hy + hh - 2)))
+    [ "$(colour_distance "$got" "$back")" -le 300 ] ||
+        { fail "the header's lowest rows do not show above the computer setup screen ($got at $((tx + tw / 2)),$((hy + hh - 2)), not $back)"; return 1; }
+    # (A row either way: the rule and the title are placed each to its own nearest pixel.)
+    local dy
+    for dy in 0 -1 1; do
+        got=$(pixel $((tx + tw / 2)) $((ty + th + dy)))
+        [ "$(colour_distance "$got" "59 72 105")" -le 300 ] && return 0
+    done
+    fail "the computer setup screen's title rule is not at y $((ty + th)) ($got)"
+}
+
 # A popup stands above the window it belongs to: the compositor has it on top with the keyboard,
 # and its own picture covers what was shown there before it.
 popup_on_top() {
@@ -425,6 +471,7 @@ sway_session() {
     wait_for "computer setup screen" "^modal frmCPU\$" || return 1
     sleep 0.5
     shot "computer-setup"
+    cpu_setup_under_header || return 1
     click_beside frmCPU "computer-setup" || return 1
     key Escape || return 1
     wait_for "computer setup closed" "^modal -\$" || return 1
@@ -516,9 +563,12 @@ sway_session() {
     APP_PID=""
 }
 
-# One run of the Wayland session at $SIZE; its screenshots land in $SHOTS_ROOT/sway[-WxH].
+# One run of the Wayland session at $SIZE; its screenshots land in $SHOTS_ROOT/sway[-WxH], or
+# $SHOTS_ROOT/sway-xwayland[-WxH] for the program as an X client of sway's X server.
 sway_check() {
-    begin_wayland_run sway "${1:-}" sway_cleanup sway swaymsg grim jq convert compare || return 1
+    local name=sway platform=wayland
+    [ -n "$SWAY_XWAYLAND" ] && name=sway-xwayland platform=xcb
+    begin_wayland_run "$name" "${1:-}" sway_cleanup sway swaymsg grim jq convert compare ${SWAY_XWAYLAND:+xhost} || return 1
     start_sway || return 1
     start_input || return 1
     cp -r "$PROGRAM_DIR" "$TMP/prog"
@@ -528,7 +578,7 @@ sway_check() {
     cp "$players/BlankAchievements.txt" "$players/Ann.Achievements"
     printf 'Ann\r\n' >> "$players/Players.lst"
     mkdir -m 700 "$TMP/run"
-    XDG_RUNTIME_DIR="$TMP/run" QT_QPA_PLATFORM=wayland VANTOREL_TEST_PROBE="$TMP/probe" \
+    XDG_RUNTIME_DIR="$TMP/run" QT_QPA_PLATFORM=$platform VANTOREL_TEST_PROBE="$TMP/probe" \
         "$TMP/prog/Vantorel" >"$TMP/program.log" 2>&1 &
     APP_PID=$!
     if sway_session; then
@@ -538,4 +588,11 @@ sway_check() {
     sed 's/^/    program: /' "$TMP/program.log" | tail -20 >&2
     sway_cleanup
     return 1
+}
+
+# The session with the program as an X client of sway's X server. scripts/check-desktop runs it in
+# a mount and network namespace of its own (see there), where the X server that sway starts is seen
+# by nothing else.
+sway_xwayland_check() {
+    SWAY_XWAYLAND=xwayland sway_check "$@"
 }
