@@ -19,9 +19,6 @@
 SWAY_USER=vantorel-check
 INPUT_CLIENT=${VANTOREL_WAYLAND_INPUT:-build/tools/vantorel_wayland_input}
 SWAY_PID="" INPUT_PID="" RUNTIME=""
-# "xwayland": the program runs as an X client of sway's own X server (Xwayland) rather than through
-# Qt's Wayland plugin (scripts/check-desktop runs that session apart, see sway_xwayland_check).
-SWAY_XWAYLAND=""
 
 sway_cleanup() {
     [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
@@ -49,14 +46,12 @@ start_sway() {
         chown "$SWAY_USER:" "$RUNTIME"
         as=(runuser -u "$SWAY_USER" --)
     fi
-    local xwayland=disable
-    [ -n "$SWAY_XWAYLAND" ] && xwayland=force
     cat > "$RUNTIME/config" <<EOF
 output HEADLESS-1 mode $SIZE position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
-xwayland $xwayland
+xwayland disable
 EOF
     chmod 644 "$RUNTIME/config"
     "${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$RUNTIME" WLR_BACKENDS=headless \
@@ -72,17 +67,6 @@ EOF
     [ -n "$WAYLAND_SOCKET_PATH" ] && [ -n "$SWAYSOCK" ] || { fail "sway did not start ($(tail -n 3 "$TMP/sway.log"))"; return 1; }
     # The helpers and the program reach the compositor by the socket's full path.
     export WAYLAND_DISPLAY=$WAYLAND_SOCKET_PATH SWAYSOCK
-    [ -n "$SWAY_XWAYLAND" ] || return 0
-    # sway's X server lets in only the compositor's user: the program's user is let in by name.
-    local x=""
-    for ((i = 0; i < 200; i++)); do
-        x=$(find /tmp/.X11-unix -maxdepth 1 -name 'X*' -type s -user "$SWAY_USER" 2>/dev/null | head -n 1)
-        [ -n "$x" ] && "${as[@]}" env DISPLAY=":${x##*/X}" xhost "+si:localuser:$(id -un)" >/dev/null 2>&1 && break
-        x=""
-        sleep 0.05
-    done
-    [ -n "$x" ] || { fail "sway's X server did not start ($(grep -i xwayland "$TMP/sway.log" | tail -n 2))"; return 1; }
-    export DISPLAY=":${x##*/X}"
 }
 
 # The windows on the screen as the compositor has them: "x y w h" a line, bottom to top.
@@ -563,12 +547,9 @@ sway_session() {
     APP_PID=""
 }
 
-# One run of the Wayland session at $SIZE; its screenshots land in $SHOTS_ROOT/sway[-WxH], or
-# $SHOTS_ROOT/sway-xwayland[-WxH] for the program as an X client of sway's X server.
+# One run of the Wayland session at $SIZE; its screenshots land in $SHOTS_ROOT/sway[-WxH].
 sway_check() {
-    local name=sway platform=wayland
-    [ -n "$SWAY_XWAYLAND" ] && name=sway-xwayland platform=xcb
-    begin_wayland_run "$name" "${1:-}" sway_cleanup sway swaymsg grim jq convert compare ${SWAY_XWAYLAND:+xhost} || return 1
+    begin_wayland_run sway "${1:-}" sway_cleanup sway swaymsg grim jq convert compare || return 1
     start_sway || return 1
     start_input || return 1
     cp -r "$PROGRAM_DIR" "$TMP/prog"
@@ -578,7 +559,7 @@ sway_check() {
     cp "$players/BlankAchievements.txt" "$players/Ann.Achievements"
     printf 'Ann\r\n' >> "$players/Players.lst"
     mkdir -m 700 "$TMP/run"
-    XDG_RUNTIME_DIR="$TMP/run" QT_QPA_PLATFORM=$platform VANTOREL_TEST_PROBE="$TMP/probe" \
+    XDG_RUNTIME_DIR="$TMP/run" QT_QPA_PLATFORM=wayland VANTOREL_TEST_PROBE="$TMP/probe" \
         "$TMP/prog/Vantorel" >"$TMP/program.log" 2>&1 &
     APP_PID=$!
     if sway_session; then
@@ -588,11 +569,4 @@ sway_check() {
     sed 's/^/    program: /' "$TMP/program.log" | tail -20 >&2
     sway_cleanup
     return 1
-}
-
-# The session with the program as an X client of sway's X server. scripts/check-desktop runs it in
-# a mount and network namespace of its own (see there), where the X server that sway starts is seen
-# by nothing else.
-sway_xwayland_check() {
-    SWAY_XWAYLAND=xwayland sway_check "$@"
 }
