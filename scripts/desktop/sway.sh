@@ -296,6 +296,36 @@ computer_popup() {
     wait_for "the box emptied" '^control frm01 cboPlayer\(3\) [0-9]+ [0-9]+ $' || return 1
 }
 
+# The computer setup screen stands under the header, as the program puts it on X, and wholly on the
+# output: the top of its title bar is at or below the header's bottom, the header shows its colour in
+# its lowest rows above the screen, and the rule under the title is on the screen where the read-out
+# has it.
+cpu_setup_under_header() {
+    local hx hy hw hh tx ty tw th wx wy ww wh back got
+    probe || true
+    read -r hx hy hw hh <<< "$(awk '$1 == "header" { print $2, $3, $4, $5 }' "$TMP/now")"
+    read -r tx ty tw th <<< "$(awk '$1 == "place" && $2 == "frmCPU" && $3 == "lblTitleText" { print $4, $5, $6, $7 }' "$TMP/now")"
+    read -r wx wy ww wh <<< "$(screen_place frmCPU)"
+    [ -n "$hh" ] && [ -n "$th" ] && [ -n "$wh" ] || { fail "no header, title or computer setup screen on the screen"; return 1; }
+    read -r hx hy <<< "$(on_screen frmHeader "$hx" "$hy")"
+    read -r tx ty <<< "$(on_screen frmCPU "$tx" "$ty")"
+    [ "$wy" -ge 0 ] && [ $((wy + wh)) -le "$SCREEN_H" ] ||
+        { fail "the computer setup screen ($wx $wy $ww $wh) is not wholly on the ${SCREEN_W}x$SCREEN_H output"; return 1; }
+    [ "$ty" -ge $((hy + hh)) ] ||
+        { fail "the computer setup screen's title (from y $ty) covers the header (to y $((hy + hh)))"; return 1; }
+    back=$(awk '$1 == "header" { print $6, $7, $8 }' "$TMP/now")
+    got=$(pixel $((tx + tw / 2)) $((hy + hh - 2)))
+    [ "$(colour_distance "$got" "$back")" -le 300 ] ||
+        { fail "the header's lowest rows do not show above the computer setup screen ($got at $((tx + tw / 2)),$((hy + hh - 2)), not $back)"; return 1; }
+    # (A row either way: the rule and the title are placed each to its own nearest pixel.)
+    local dy
+    for dy in 0 -1 1; do
+        got=$(pixel $((tx + tw / 2)) $((ty + th + dy)))
+        [ "$(colour_distance "$got" "59 72 105")" -le 300 ] && return 0
+    done
+    fail "the computer setup screen's title rule is not at y $((ty + th)) ($got)"
+}
+
 # A popup stands above the window it belongs to: the compositor has it on top with the keyboard,
 # and its own picture covers what was shown there before it.
 popup_on_top() {
@@ -425,6 +455,7 @@ sway_session() {
     wait_for "computer setup screen" "^modal frmCPU\$" || return 1
     sleep 0.5
     shot "computer-setup"
+    cpu_setup_under_header || return 1
     click_beside frmCPU "computer-setup" || return 1
     key Escape || return 1
     wait_for "computer setup closed" "^modal -\$" || return 1

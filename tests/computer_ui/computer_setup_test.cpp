@@ -7,11 +7,15 @@
 
 #include "computer/ui/frm_cpu.h"
 #include "platform/text_file.h"
+#include "platform/ui/twips.h"
 
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 
 #include <cerrno>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -283,4 +287,41 @@ TEST_F(ComputerScreenTest, CirclesSitOnTheirTargetsOfTheBoard) {
         EXPECT_EQ(sign(x), c.dx) << c.name;
         EXPECT_EQ(sign(y), c.dy) << c.name;
     }
+}
+
+// Where the desktop centres the screen itself, a see-through band above it: the whole screen stands
+// that much lower in its window, and only the band lets what is beneath show.
+TEST_F(ComputerScreenTest, ABandAboveTheScreenMovesEveryControlWithIt) {
+    setComputer(5, 3000, 3000, 3000, 3000, 5, 3000, 3000, 3000, 3000);
+    frmCPU plain;
+    constexpr int kBand = 600;
+    frmCPU banded(nullptr, kBand);
+    const int band = platform::ui::px(kBand);
+    ASSERT_EQ(plain.Top_Band(), 0);
+    EXPECT_EQ(banded.height(), plain.height() + band);
+    EXPECT_EQ(banded.width(), plain.width());
+    // The program asks for the screen's own area where it stands without a band.
+    EXPECT_EQ(banded.Top() + kBand, plain.Top());
+
+    const QList<QWidget*> before = plain.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> after = banded.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(before.size(), after.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const QRect was = before[i]->geometry().translated(0, band), now = after[i]->geometry();
+        const QString name = before[i]->objectName().isEmpty() ? QString::fromLatin1(before[i]->metaObject()->className()) : before[i]->objectName();
+        EXPECT_LE(std::abs(now.y() - was.y()), 1) << name.toStdString();
+        EXPECT_EQ(now.x(), was.x()) << name.toStdString();
+        EXPECT_EQ(now.size(), was.size()) << name.toStdString();
+    }
+    for (const auto& [p, b] : {std::pair{plain.shpD, banded.shpD}, {plain.shpB, banded.shpB}})
+        EXPECT_EQ(b->Centre_Y(), p->Centre_Y() + kBand) << p->objectName().toStdString();
+
+    // The window's own painting leaves the band clear and fills the rest.
+    QImage picture(banded.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    banded.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int x = banded.width() / 2;
+    EXPECT_EQ(qAlpha(picture.pixel(x, band / 2)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(x, band + 2)), 255);
+    EXPECT_EQ(qAlpha(picture.pixel(x, banded.height() - 3)), 255);
 }

@@ -181,3 +181,30 @@ TEST_F(DesktopWindowsTest, AWindowUnderAModalWindowHandsTheActivationToIt) {
     EXPECT_EQ(QApplication::activeWindow(), &start)
         << "the window beneath is active again once the popup closed";
 }
+
+TEST(CentredTopBand, CentredTheOwnAreaBeginsWhereItWasAsked) {
+    struct Case {
+        const char* name;
+        int ownerHeight, height, top;
+    };
+    const Case cases[] = {
+        {"taller than centring allows under a header", 1080, 1005, 53},
+        {"on an owner two pixels short of the output", 1078, 1005, 54},
+        {"an odd room left", 1079, 1004, 50},
+        {"as tall as the owner", 768, 768, 35},
+        {"short enough to clear the header centred", 1080, 900, 53},
+        {"just short enough", 1080, 974, 53},
+    };
+    for (const Case& c : cases) {
+        const int band = centredTopBand(c.ownerHeight, c.height, c.top);
+        ASSERT_GE(band, 0) << c.name;
+        // Centred, the band above and the own area below it.
+        const int ownTop = (c.ownerHeight - c.height - band) / 2 + band;
+        EXPECT_GE(ownTop, c.top) << c.name;
+        if (band > 0) {
+            EXPECT_LE(ownTop, c.top + 1) << c.name << ": no taller than needed";
+        } else {
+            EXPECT_LE(c.height, c.ownerHeight - 2 * c.top) << c.name << ": a band was needed";
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
+#include "platform/ui/desktop_windows.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/help.h"
@@ -20,11 +21,13 @@
 #include "store/state_window.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,6 +50,8 @@ constexpr int kThumbWidth = 480;
 constexpr int kFrameTop = 4500;
 constexpr int kInfoHeight = 8100;
 constexpr int kInfoTop = kBoardTop + (kBoardSize - kInfoHeight) / 2;
+// Below the main screen's top: the screen stands under the header.
+constexpr int kUnderHeader = 795;
 
 // Colours of the window (the title bar and the "?" follow the colour theme).
 const QColor kWindowTop(30, 41, 66);
@@ -90,11 +95,12 @@ QPixmap boardPicture() {
     return QPixmap::fromImage(img);
 }
 
-// The window point (twips) at which the computer aims for a target, as a circle's Tag.
-QString centreTag(const QString& aim) {
+// The window point (twips) at which the computer aims for a target, as a circle's Tag; the board
+// stands `top` twips lower than in the layout.
+QString centreTag(const QString& aim, int top) {
     const int keepX = G_Cpu.CPU_Target_X, keepY = G_Cpu.CPU_Target_Y;
     CPU_Player::Set_Target_Position(aim);
-    const int x = kBoardLeft + G_Cpu.CPU_Target_X, y = kBoardTop + G_Cpu.CPU_Target_Y;
+    const int x = kBoardLeft + G_Cpu.CPU_Target_X, y = top + kBoardTop + G_Cpu.CPU_Target_Y;
     G_Cpu.CPU_Target_X = keepX;
     G_Cpu.CPU_Target_Y = keepY;
     return QStringLiteral("%1%2").arg(x, 4, 10, QLatin1Char('0')).arg(y, 4, 10, QLatin1Char('0'));
@@ -166,16 +172,32 @@ void Zone_Circle::paintEvent(QPaintEvent*) {
 
 // ---- frmCPU -------------------------------------------------------------------------------------------
 
+void frmCPU::place(QWidget* w, int left, int top, int width, int height) const {
+    placeTwips(w, left, top_ + top, width, height);
+}
+
 int Level_Of_Caption(const QString& caption) {
     bool ok = false;
     const int n = caption.right(2).trimmed().toInt(&ok);
     return ok ? n : 0;
 }
 
-frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
+int frmCPU::Band_For(const QWidget* owner) {
+    if (!desktopPlacesWindows()) return 0;
+    const QWidget* main = owner ? owner->window() : mainScreen();
+    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    const int ownerHeight = main ? main->height() : screen ? screen->geometry().height() : 0;
+    return twips(centredTopBand(ownerHeight, px(kDesignHeight), px(kUnderHeader)));
+}
+
+frmCPU::frmCPU(QWidget* owner) : frmCPU(owner, Band_For(owner)) {}
+
+frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std::max(0, topBand)) {
     setObjectName(QStringLiteral("frmCPU"));
     setWidth(kDesignWidth);
-    setHeight(kDesignHeight);
+    setHeight(kDesignHeight + top_);
+    // The band above the screen's own area lets the screen beneath show.
+    if (top_ > 0) setAttribute(Qt::WA_TranslucentBackground);
 
     // Title bar with the "?" help label and the close cross.
     lblTitleText = new QLabel(QStringLiteral("Setup Computer"), this);
@@ -183,26 +205,26 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblTitleText->setFont(face(18, true));
     lblTitleText->setAlignment(Qt::AlignCenter);
     lblTitleText->setAutoFillBackground(true);
-    placeTwips(lblTitleText, 0, 0, kDesignWidth, kTitleHeight);
+    place(lblTitleText, 0, 0, kDesignWidth, kTitleHeight);
     makeDragHandle(lblTitleText);
     auto* titleRule = new QFrame(this);
     titleRule->setStyleSheet(QStringLiteral("background: #3b4869;"));
-    placeTwips(titleRule, 0, kTitleHeight, kDesignWidth, 15);
+    place(titleRule, 0, kTitleHeight, kDesignWidth, 15);
 
     lblHelp = new ClickLabel(this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setToolTip(QStringLiteral("Help"));
-    placeTwips(lblHelp, 120, 75, 450, 450);
+    place(lblHelp, 120, 75, 450, 450);
 
     lblClose = new CloseCross(this);
     lblClose->setObjectName(QStringLiteral("lblClose"));
-    placeTwips(lblClose, kDesignWidth - 600, 60, 480, 480);
+    place(lblClose, kDesignWidth - 600, 60, 480, 480);
 
     // The to-scale board the computer throws at.
     imgDartBoard = new QLabel(this);
     imgDartBoard->setObjectName(QStringLiteral("imgDartBoard"));
     imgDartBoard->setMouseTracking(true);
-    placeTwips(imgDartBoard, kBoardLeft, kBoardTop, kBoardSize, kBoardSize);
+    place(imgDartBoard, kBoardLeft, kBoardTop, kBoardSize, kBoardSize);
     imgDartBoard->setPixmap(boardPicture());
 
     // ---- Computer Skill ----
@@ -212,7 +234,7 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblBlueBack->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QLabel { border: 1px solid #4a5b85; border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4fa0, stop:1 #16285a); }")));
-    placeTwips(lblBlueBack, kPanelLeft, 780, kPanelWidth, 3510);
+    place(lblBlueBack, kPanelLeft, 780, kPanelWidth, 3510);
 
     lblSkill = new QLabel(QStringLiteral("Computer Skill"), this);
     lblSkill->setObjectName(QStringLiteral("lblSkill"));
@@ -220,14 +242,14 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblSkill->setAlignment(Qt::AlignCenter);
     setTextColour(lblSkill, QColor(190, 210, 255));
     lblSkill->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeTwips(lblSkill, kPanelLeft, 870, kPanelWidth, 480);
+    place(lblSkill, kPanelLeft, 870, kPanelWidth, 480);
 
     imgRemove = new Press_Label(this);
     imgRemove->setObjectName(QStringLiteral("imgRemove"));
     imgRemove->setPixmap(picture(CPU_Pictures::Picture::Minus));
     imgRemove->setToolTip(QStringLiteral("Reduce Skill"));
     imgRemove->setCursor(Qt::PointingHandCursor);
-    placeTwips(imgRemove, kPanelLeft + 300, 1440, 720, 720);
+    place(imgRemove, kPanelLeft + 300, 1440, 720, 720);
     imgRemove->onPress = [this](int) { imgRemove_MouseDown(); };
 
     imgPlus = new Press_Label(this);
@@ -235,7 +257,7 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     imgPlus->setPixmap(picture(CPU_Pictures::Picture::Plus));
     imgPlus->setToolTip(QStringLiteral("Increase Skill"));
     imgPlus->setCursor(Qt::PointingHandCursor);
-    placeTwips(imgPlus, kPanelLeft + kPanelWidth - 300 - 720, 1440, 720, 720);
+    place(imgPlus, kPanelLeft + kPanelWidth - 300 - 720, 1440, 720, 720);
     imgPlus->onPress = [this](int) { imgPlus_MouseDown(); };
 
     lblCPU = new QLabel(this);
@@ -244,12 +266,12 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblCPU->setAlignment(Qt::AlignCenter);
     setTextColour(lblCPU, Qt::white);
     lblCPU->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeTwips(lblCPU, kPanelLeft + 1080, 1380, kPanelWidth - 2160, 840);
+    place(lblCPU, kPanelLeft + 1080, 1380, kPanelWidth - 2160, 840);
 
     imgGradient = new Press_Label(this);
     imgGradient->setObjectName(QStringLiteral("imgGradient"));
     imgGradient->setPixmap(picture(CPU_Pictures::Picture::Level_Bar));
-    placeTwips(imgGradient, kBarLeft, kBarTop, Thumb_Left_Of(10) + kThumbWidth - kBarLeft, 480);
+    place(imgGradient, kBarLeft, kBarTop, Thumb_Left_Of(10) + kThumbWidth - kBarLeft, 480);
     imgGradient->onPress = [this](int x) { imgGradient_MouseDown(x); };
 
     for (int level = 1; level <= 10; ++level) {
@@ -258,7 +280,7 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
         n->setAlignment(Qt::AlignCenter);
         setTextColour(n, QColor(200, 214, 240));
         n->setAttribute(Qt::WA_TransparentForMouseEvents);
-        placeTwips(n, Thumb_Left_Of(level), kBarTop + 600, kThumbWidth, 300);
+        place(n, Thumb_Left_Of(level), kBarTop + 600, kThumbWidth, 300);
         levelNumbers_.push_back(n);
     }
     auto* weak = new QLabel(QStringLiteral("wide scatter"), this);
@@ -272,8 +294,8 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     }
     weak->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     strong->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeTwips(weak, kPanelLeft + 165, kBarTop + 930, 2400, 300);
-    placeTwips(strong, kPanelLeft + kPanelWidth - 2565, kBarTop + 930, 2400, 300);
+    place(weak, kPanelLeft + 165, kBarTop + 930, 2400, 300);
+    place(strong, kPanelLeft + kPanelWidth - 2565, kBarTop + 930, 2400, 300);
     levelNumbers_.push_back(weak);
     levelNumbers_.push_back(strong);
 
@@ -288,7 +310,7 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     frmCustomSettings->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QFrame#frmCustomSettings { border: 1px solid #3f4c70; border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #233153, stop:1 #161f36); }")));
-    placeTwips(frmCustomSettings, kPanelLeft, kFrameTop, kPanelWidth, 7740);
+    place(frmCustomSettings, kPanelLeft, kFrameTop, kPanelWidth, 7740);
 
     imgCheck = new ClickLabel(frmCustomSettings);
     imgCheck->setObjectName(QStringLiteral("imgCheck"));
@@ -368,29 +390,29 @@ frmCPU::frmCPU(QWidget* owner) : Form(owner, Qt::Dialog) {
     hint->setFont(hintFont);
     setTextColour(hint, kHintText);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeTwips(hint, kPanelLeft + 120, 12330, kPanelWidth - 240, 1260);
+    place(hint, kPanelLeft + 120, 12330, kPanelWidth - 240, 1260);
 
     // ---- Buttons ----
-    Info = makeShapeButton(this, kPanelLeft, 13800, 2790, 780, QStringLiteral("Help"), 15);
+    Info = makeShapeButton(this, kPanelLeft, top_ + 13800, 2790, 780, QStringLiteral("Help"), 15);
     Info.shape->setObjectName(QStringLiteral("shpInfo"));
     Info.click->setObjectName(QStringLiteral("lblInfoButton"));
-    Save = makeShapeButton(this, kPanelLeft + 2970, 13800, kPanelWidth - 2970, 780, QStringLiteral("Save and Exit"), 15);
+    Save = makeShapeButton(this, kPanelLeft + 2970, top_ + 13800, kPanelWidth - 2970, 780, QStringLiteral("Save and Exit"), 15);
     Save.shape->setObjectName(QStringLiteral("shpSave"));
     Save.click->setObjectName(QStringLiteral("lblSave"));
 
     // ---- Circles over the board ----
     shpD = new Zone_Circle(kDoubleColour, this);
     shpD->setObjectName(QStringLiteral("shpD(1)"));
-    shpD->Tag = centreTag(QStringLiteral("D9"));
+    shpD->Tag = centreTag(QStringLiteral("D9"), top_);
     shpS = new Zone_Circle(kSingleColour, this);
     shpS->setObjectName(QStringLiteral("shpS(1)"));
-    shpS->Tag = centreTag(QStringLiteral("S20"));
+    shpS->Tag = centreTag(QStringLiteral("S20"), top_);
     shpT = new Zone_Circle(kTrebleColour, this);
     shpT->setObjectName(QStringLiteral("shpT(1)"));
-    shpT->Tag = centreTag(QStringLiteral("T4"));
+    shpT->Tag = centreTag(QStringLiteral("T4"), top_);
     shpB = new Zone_Circle(kBullColour, this);
     shpB->setObjectName(QStringLiteral("shpB"));
-    shpB->Tag = centreTag(QStringLiteral("DB"));
+    shpB->Tag = centreTag(QStringLiteral("DB"), top_);
 
     Build_Instructions();
 
@@ -426,7 +448,7 @@ void frmCPU::Build_Instructions() {
     fraInfo->setMouseTracking(true);
     fraInfo->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QFrame#fraInfo { background: #f7f8fb; border: 2px solid #1c2a4a; border-radius: 8px; }")));
-    placeTwips(fraInfo, 600, kInfoTop, 13230, kInfoHeight);
+    place(fraInfo, 600, kInfoTop, 13230, kInfoHeight);
 
     auto* band = new QLabel(QStringLiteral("Instructions"), fraInfo);
     band->setObjectName(QStringLiteral("lblInfoTitle"));
@@ -507,13 +529,13 @@ void frmCPU::Form_Load() {
 
     thumbTag_ = QStringLiteral("Level %1").arg(G_Cpu.Last_Level);
     thumbLeft_ = Thumb_Left_Of(G_Cpu.Last_Level);
-    placeTwips(imgSliderLevel, thumbLeft_, kBarTop - 120, kThumbWidth, 720);
+    place(imgSliderLevel, thumbLeft_, kBarTop - 120, kThumbWidth, 720);
 
     Set_Sliders(G_Cpu.D_Zone, G_Cpu.S_Zone, G_Cpu.T_Zone, G_Cpu.B_Zone);
     for (QSlider* s : sliders()) Redraw_Circle(s);  // also when a value did not change
 
     Paint_Theme();
-    Move(int(std::lround(G_Window.Main_Left)) + 3525, int(std::lround(G_Window.Main_Top)) + 795);
+    Move(int(std::lround(G_Window.Main_Left)) + 3525, int(std::lround(G_Window.Main_Top)) + kUnderHeader - top_);
 }
 
 void frmCPU::Form_Activate() { Paint_Theme(); }
@@ -547,12 +569,13 @@ void frmCPU::Paint_Theme() {
 
 void frmCPU::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient back(0, 0, 0, height());
+    const QRect area = rect().adjusted(0, px(top_), 0, 0);
+    QLinearGradient back(0, area.top(), 0, area.bottom() + 1);
     back.setColorAt(0, kWindowTop);
     back.setColorAt(1, kWindowBottom);
-    p.fillRect(rect(), back);
+    p.fillRect(area, back);
     p.setPen(QColor(70, 84, 120));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 void frmCPU::Show_Mode(bool custom) {
@@ -597,7 +620,7 @@ void frmCPU::Redraw_Circle(QSlider* slider) {
 void frmCPU::Set_Level(int level) {
     level = std::clamp(level, 1, 10);
     thumbLeft_ = Thumb_Left_Of(level);
-    placeTwips(imgSliderLevel, thumbLeft_, kBarTop - 120, kThumbWidth, 720);
+    place(imgSliderLevel, thumbLeft_, kBarTop - 120, kThumbWidth, 720);
     lblCPU->setText(QStringLiteral("Level %1").arg(level));
     thumbTag_ = lblCPU->text();
     const int size = CPU_Player::Level_Zone_Size(level);

@@ -56,6 +56,13 @@ class frmCPU : public platform::ui::Form {
     Q_OBJECT
 public:
     explicit frmCPU(QWidget* owner = nullptr);
+    // With a see-through band of topBand twips above the screen's own area (the window is that much
+    // taller; every control stands that much lower). Where the desktop places the window itself and
+    // centres it over the main screen (Wayland), the band makes its own area begin under the header,
+    // as the program places it on X; Band_For gives the band for the main screen of that owner.
+    frmCPU(QWidget* owner, int topBand);
+    static int Band_For(const QWidget* owner);
+    int Top_Band() const { return top_; }
 
     static constexpr int kDesignWidth = 21705;
     static constexpr int kDesignHeight = 15075;
@@ -126,6 +133,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // placeTwips for a control of the window itself, below the band.
+    void place(QWidget* w, int left, int top, int width, int height) const;
     void Form_Load();
     void Build_Instructions();
     void Paint_Theme();
@@ -137,6 +146,7 @@ private:
     std::array<QSlider*, 4> sliders() const { return {sDouble, sSingle, sTriple, sBull}; }
     std::vector<QWidget*> levelBar() const;
 
+    int top_ = 0; // the band above the own area, twips
     bool custom_ = false;
     QString thumbTag_;
     int thumbLeft_ = 0;

@@ -251,6 +251,16 @@ void Bring_Back_Above(QWidget* blocked) {
 }
 
 
+bool desktopPlacesWindows() {
+    return onWayland();
+}
+
+int centredTopBand(int ownerHeight, int height, int top) {
+    // Centred, the window's top stands (ownerHeight - height - band) / 2 below the owner's top, its
+    // own area the band lower.
+    return std::max(0, 2 * top - (ownerHeight - height));
+}
+
 Qt::WindowFlags placedModalWindow() {
     return onWayland() ? Qt::ToolTip : Qt::Dialog;
 }

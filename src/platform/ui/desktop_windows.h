@@ -35,6 +35,15 @@ inline constexpr Qt::WindowFlags Placed_Window = Qt::ToolTip | Qt::WindowDoesNot
 Qt::WindowFlags placedModalWindow();
 bool isPlacedWindow(const QWidget* window);
 
+// Whether the desktop places every window of the program itself (a Wayland compositor: a client
+// cannot put a window of its own anywhere on the screen; sway and KWin centre a dialog over the
+// window it belongs to), rather than leaving it where the program puts it (X).
+bool desktopPlacesWindows();
+// How many pixels a window `height` tall must be made taller at its top (a see-through band) so
+// that, centred over a window `ownerHeight` tall, its own area begins `top` pixels below that
+// window's top; 0 where centring puts it there or lower already.
+int centredTopBand(int ownerHeight, int height, int top);
+
 // Whether a window belongs in the task bar: the main screen, or a window without an owner while
 // there is no main screen (the loading screen before the start screen, the Updater's window).
 bool inTaskBar(const QWidget* window);
