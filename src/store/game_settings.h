@@ -6,13 +6,13 @@
 //
 // Assigning keeps every object where it is and assigns its values, so a pointer or reference to a
 // game's settings (the settings screen keeps some while it is open) stays valid across such a restore.
-#include "store/game_descriptor.h"
-
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace store {
+
+struct Game_Descriptor;
 
 // One game's settings object, type-erased.
 class Section_Values {

@@ -4,6 +4,7 @@
 // store and the screens look entries up here instead of naming games. Until the list is installed
 // it is empty and every look-up finds nothing.
 #include "store/game_descriptor.h"
+#include "store/game_slots.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,10 +12,6 @@
 #include <span>
 
 namespace store {
-
-// The slot of the program's own sounds ("Other": start-up, dart, record, game over, keyboard). No
-// entry of the list stands on it, and it has no background.
-constexpr int kOtherSlot = 9;
 
 // Installs the list (kept, not copied: it lives as long as the program) and resets the shared state
 // (every topic, store/state_snapshot.h), so that its slot and record tables have the list's sizes. Entries and record rows without a
@@ -37,10 +34,6 @@ const Game_Descriptor* Game_Of_Slot(int slot);
 int Slot_Of(const Game_Descriptor& game);
 int Record_Line_Of(const Record_Row& row);
 
-// One more than the highest slot of the list and kOtherSlot: the size of every slot table.
-int Slot_Count();
-// The highest record line of the list (0 when it has none): Data/Records.txt's number of lines.
-int Record_Slot_Count();
 
 // What the running game's name reads while the entry's screen is current: two blanks and the caption.
 QString Current_Game_Text(const Game_Descriptor& game);

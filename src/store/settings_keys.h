@@ -4,7 +4,6 @@
 // (Computer, Colors, Images, Ladder, Online). The reader and the writer of the file
 // (store/settings_file.h) go through it; a key says how its value is read (and shown on the
 // settings screen while it is read) and how it is written.
-#include "store/game_descriptor.h"
 #include "store/state_defaults.h"
 
 #include <QString>
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace store {
+
+struct Game_Descriptor;
 
 struct Setting_Key {
     const char* name; // "Golf Holes"

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures: backgrounds by slot (store/games.h resets them when a list is installed) and image sets.
-#include "store/games.h"
+#include "store/game_slots.h"
 
 #include <QString>
 #include <array>

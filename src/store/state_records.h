@@ -1,7 +1,7 @@
 #pragma once
 // The records (lines 1..store::Record_Slot_Count(); entry 0 unused) and their announcements. The
 // tables have the size of the installed list of games (store/games.h resets them when installed).
-#include "store/games.h"
+#include "store/game_slots.h"
 
 #include <QString>
 #include <QStringList>

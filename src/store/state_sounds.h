@@ -1,7 +1,7 @@
 #pragma once
 // Sounds by slot ([section slot][row], slots 0..store::Slot_Count() - 1; store/games.h resets them
 // when a list is installed) and the sound switches.
-#include "store/games.h"
+#include "store/game_slots.h"
 
 #include <QString>
 #include <array>

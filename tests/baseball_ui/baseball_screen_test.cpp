@@ -12,6 +12,7 @@
 #include "platform/ui/twips.h"
 #include "shell/game_over_table.h"
 #include "shell/ui/frm_game_over.h"
+#include "shell/ui/menus_navigation.h"
 #include "store/players.h"
 #include "store/players_hooks.h"
 #include "store/saves.h"
@@ -229,6 +230,25 @@ TEST_F(BaseballGameTest, ExtraInningsAndTheTieBreak) {
     key(Qt::Key_Escape);
     EXPECT_EQ(answers.entries("Message|Exit Baseball").size(), 1u);
     EXPECT_FALSE(s.isUnloaded());
+}
+
+// The program's end closes a screen whose game was decided in extra innings without asking (the
+// question that closing it asks until the next START).
+TEST_F(BaseballGameTest, TheProgramsEndClosesAGameDecidedInExtraInningsWithoutAsking) {
+    openScreen({"Anna", "Bob"});
+    start();
+    Baseball_Answerer answers;
+    for (int i = 1; i <= 9; ++i)
+        innings({1, 1});
+    innings({0, 2});
+    ASSERT_EQ(answers.entries("GameOver").size(), 1u);
+    ASSERT_TRUE(G_Baseball.Baseball_Extra_Innings);
+    Menus::Program_End kept = Menus::Set_Program_End([] {});
+    Menus::Shutdown(); // a quit question would be answered No and keep the screen
+    Menus::Set_Program_End(std::move(kept));
+    Menus::Reset_Program_Ended();
+    EXPECT_TRUE(answers.entries("Message|Exit Baseball").isEmpty());
+    EXPECT_TRUE(!screen || screen->isUnloaded());
 }
 
 TEST_F(BaseballGameTest, ExtraInningEndsAsSoonAsOnePlayerLeads) {

@@ -15,6 +15,7 @@
 #include "platform/ui/display_fit.h"
 #include "platform/ui/twips.h"
 #include "store/achievements_file.h"
+#include "store/games.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
 #include "store/state_board.h"
@@ -88,6 +89,17 @@ QFont Sans(int pixelSize, bool bold = false) {
 }
 
 } // namespace
+
+Game_Screen_Info Game_Screen_Info::Of(const store::Game_Descriptor& game) {
+    Game_Screen_Info info;
+    info.Form_Name = QString::fromUtf8(game.form_name);
+    info.Game_Title = QString::fromUtf8(game.caption);
+    info.Background_Slot = store::Slot_Of(game);
+    info.Sound_Section = info.Game_Title;
+    info.Start_Event = QString::fromUtf8(game.start_event);
+    info.Player_Boxes = game.max_players;
+    return info;
+}
 
 GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner)
     : Form(owner ? owner : gameShell().Screen_Stage(), Screen{}), info_(std::move(info)) {

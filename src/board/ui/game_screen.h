@@ -8,7 +8,6 @@
 #include "board/ui/board_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/steps.h"
-#include "store/games.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -23,6 +22,12 @@
 #include <vector>
 
 struct AppError;
+namespace platform::ui {
+class ClickLabel;
+}
+namespace store {
+struct Game_Descriptor;
+}
 struct TurnEffect;
 class QComboBox;
 class QLabel;
@@ -66,16 +71,7 @@ struct Game_Screen_Info {
     // The fields the entry's descriptor names (window name, quit title and sound section from its
     // caption, background slot, start sound, player boxes); the rest keep their defaults until the
     // game sets them.
-    static Game_Screen_Info Of(const store::Game_Descriptor& game) {
-        Game_Screen_Info info;
-        info.Form_Name = QString::fromUtf8(game.form_name);
-        info.Game_Title = QString::fromUtf8(game.caption);
-        info.Background_Slot = store::Slot_Of(game);
-        info.Sound_Section = info.Game_Title;
-        info.Start_Event = QString::fromUtf8(game.start_event);
-        info.Player_Boxes = game.max_players;
-        return info;
-    }
+    static Game_Screen_Info Of(const store::Game_Descriptor& game);
 };
 
 // A score entry box of a game screen: Enter and Esc are reported to the screen (onKeyDown with

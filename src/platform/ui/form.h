@@ -4,8 +4,6 @@
 // (FirstTime) and is unloaded (closed, then deleted later) when it closes. A window with an owner is
 // a dialog of it; only the main screen is in the desktop's task bar. A key held down acts on no
 // other window once a window has opened or closed since its press (its repeats go nowhere).
-#include "platform/ui/controls.h"
-
 #include <QPointer>
 #include <QWidget>
 
