@@ -19,7 +19,7 @@ namespace store {
 // list) at (left, top), width wide; each further element of an option array step_left and step_top
 // on from the one before. An option array with a holder size lies in a holder of its own of that
 // size at (left, top), its elements placed within it. Points: the controls' font size on a game's
-// own panel (bold as said).
+// own panel (bold as said), in pixels unless in_points.
 struct Option_Place {
     int left = 0;
     int top = 0;
@@ -30,6 +30,7 @@ struct Option_Place {
     int holder_height = 0;
     double points = 0;
     bool bold = false;
+    bool in_points = false;
 };
 
 struct Game_Option {

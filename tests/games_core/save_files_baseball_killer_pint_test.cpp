@@ -194,7 +194,7 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
         popups.emplace_back(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
     };
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, {});
     BaseballCommitResult r;
     for (int i = 1; i <= 9; ++i)
         for (int p = 1; p <= 3; ++p)

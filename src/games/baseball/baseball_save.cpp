@@ -1,5 +1,6 @@
 #include "games/baseball/baseball_save.h"
 
+#include "games/core/option_save.h"
 #include "games/core/rules_common.h"
 #include "games/core/save_values.h"
 
@@ -26,7 +27,8 @@ std::vector<std::string> Write_Baseball_Save(const BaseballSaveData& d) {
     auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
     const int n = d.numberPlayers < 2 ? 2 : d.numberPlayers > 4 ? 4 : d.numberPlayers;
     add("Description", d.description);
-    add("7th Inning", d.seventhInning ? "1" : "0");
+    for (const std::string& line : Option_Save_Lines(Baseball_Options(), &d.options))
+        out.push_back(line);
     add("Current Inning", std::to_string(d.currentInning));
     add("Round", std::to_string(d.round));
     add("Hold Innings", std::to_string(d.holdInnings));
@@ -57,7 +59,7 @@ BaseballSaveData Read_Baseball_Save(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         std::string v;
         if (Read_Key_Value(line, "Description", v)) d.description = v;
-        if (Read_Key_Value(line, "7th Inning", v)) d.seventhInning = Save_Integer("7th Inning", v) == 1;
+        Read_Option_Save_Line(Baseball_Options(), line, &d.options);
         if (Read_Key_Value(line, "Current Inning", v)) d.currentInning = Save_Integer("Current Inning", v);
         if (Read_Key_Value(line, "Round", v)) d.round = game_rules::Leading_Whole(v);
         if (Read_Key_Value(line, "Hold Innings", v)) d.holdInnings = Save_Integer("Hold Innings", v);

@@ -1,13 +1,16 @@
 #pragma once
 // The Baseball saved-game file as data: key and value lines ("Current Inning: 5"), written in a
-// fixed order and read back in any order. Plain C++, no Qt.
+// fixed order and read back in any order; the option line is its declared option's (its save key,
+// Baseball_Options).
+#include "games/baseball/baseball_settings.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 struct BaseballSaveData {
     std::string description;
-    bool seventhInning = false;
+    Baseball_Settings options;
     int currentInning = 1;
     int round = 1;
     int holdInnings = 0;
@@ -29,5 +32,6 @@ struct BaseballSaveData {
 // The file's lines in the order the program writes them; players 3 and 4 only when they play.
 std::vector<std::string> Write_Baseball_Save(const BaseballSaveData& data);
 // Reads the lines back (any order, later lines override). Throws SaveFormatError (save_values.h) for a
-// whole-number value that is not one or does not fit, or a flag that is neither "True" nor "False".
+// whole-number value that is not one or does not fit, a flag that is neither "True" nor "False", or
+// a tick of the option that is not 0..2.
 BaseballSaveData Read_Baseball_Save(const std::vector<std::string>& lines);
