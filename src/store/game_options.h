@@ -85,6 +85,8 @@ struct Game_Option {
         Number,   // the value; a check box reads 0..2 back (2 grey: not ticked)
         Entry,    // the value as its list's entry, read back only as one of the entries
         Is_First, // "True" for the first value, "False" for any other
+        Flag,     // a check box as 1 or 0; any other whole number reads back as not ticked
+        Letter,   // the first letter of its element's caption; another text reads back as the first
     };
     const char* save_key = nullptr;
     int save_order = 0;

@@ -32,6 +32,5 @@ struct BaseballSaveData {
 // The file's lines in the order the program writes them; players 3 and 4 only when they play.
 std::vector<std::string> Write_Baseball_Save(const BaseballSaveData& data);
 // Reads the lines back (any order, later lines override). Throws SaveFormatError (save_values.h) for a
-// whole-number value that is not one or does not fit, a flag that is neither "True" nor "False", or
-// a tick of the option that is not 0..2.
+// whole-number value that is not one or does not fit, or a flag that is neither "True" nor "False".
 BaseballSaveData Read_Baseball_Save(const std::vector<std::string>& lines);

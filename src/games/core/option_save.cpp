@@ -7,8 +7,10 @@ std::vector<std::string> Option_Save_Lines(const store::Game_Options& options, c
     std::vector<std::string> out;
     for (const store::Game_Option& o : store::Saved_Options(options)) {
         const int value = store::Value_In(o, values);
-        const std::string text =
-            o.saved == Saved::Is_First ? (value == o.first_value ? "True" : "False") : std::to_string(value);
+        std::string text = std::to_string(value);
+        if (o.saved == Saved::Is_First) text = value == o.first_value ? "True" : "False";
+        if (o.saved == Saved::Letter) // a value without an element: the first element's letter
+            text = o.Caption_At(o.Index_Of(o.In_Range(value) ? value : o.first_value)).left(1).toStdString();
         out.push_back(std::string(o.save_key) + ": " + text);
     }
     return out;
@@ -28,6 +30,15 @@ void Read_Option_Save_Line(const store::Game_Options& options, const std::string
             const int at = int(o.captions.indexOf(QString::fromStdString(v)));
             if (at < 0) throw SaveFormatError("\"" + std::string(o.save_key) + "\" is no entry: " + v);
             value = o.captions[at].toInt();
+            break;
+        }
+        case Saved::Flag:
+            value = Save_Integer(o.save_key, v) == 1 ? 1 : 0;
+            break;
+        case Saved::Letter: {
+            value = o.first_value;
+            for (int k = 0; k < o.captions.size(); ++k)
+                if (o.captions[k].left(1).toStdString() == v) value = o.Value_At(o.first_index + k);
             break;
         }
         case Saved::Number:

@@ -1,5 +1,6 @@
 #include "games/killer/killer_save.h"
 
+#include "games/core/option_save.h"
 #include "games/core/save_values.h"
 
 namespace {
@@ -27,12 +28,8 @@ std::vector<std::string> Write_Killer_Save(const KillerSaveData& d) {
     add("Round", std::to_string(d.round));
     add("Current Player", std::to_string(d.currentPlayer));
     add("Number Players", std::to_string(d.numberPlayers));
-    add("Lives", std::to_string(d.options.lives));
-    add("Target", std::string(1, d.options.target == 'T' ? 'T' : 'D'));
-    add("Marks", d.options.marksMode ? "1" : "0");
-    add("Hits", std::to_string(d.options.hitsNeeded));
-    add("Friendly Fire", d.options.friendlyFire ? "1" : "0");
-    add("Honeymoon", d.options.honeymoon ? "1" : "0");
+    for (const std::string& line : Option_Save_Lines(Killer_Options(), &d.options))
+        out.push_back(line);
     add("Honeymoon Used", d.honeymoonUsed ? "1" : "0");
     add("First Out", std::to_string(d.firstOut));
     const int n = d.numberPlayers > Killer_Max_Players ? Killer_Max_Players : d.numberPlayers;
@@ -46,21 +43,14 @@ std::vector<std::string> Write_Killer_Save(const KillerSaveData& d) {
 
 KillerSaveData Read_Killer_Save(const std::vector<std::string>& lines) {
     KillerSaveData d;
-    int marks = 0;
-    int hits = 0;
+    d.options.Hits = 0; // a game with Marks and no "Hits" line is refused
     for (const std::string& line : lines) {
         std::string v;
         if (Read_Key_Value(line, "Description", v)) d.description = v;
         if (Read_Key_Value(line, "Round", v)) d.round = Save_Integer("Round", v);
         if (Read_Key_Value(line, "Current Player", v)) d.currentPlayer = Save_Integer("Current Player", v);
         if (Read_Key_Value(line, "Number Players", v)) d.numberPlayers = Save_Integer("Number Players", v);
-        if (Read_Key_Value(line, "Lives", v)) d.options.lives = Save_Integer("Lives", v);
-        if (Read_Key_Value(line, "Target", v)) d.options.target = v == "T" ? 'T' : 'D';
-        if (Read_Key_Value(line, "Marks", v)) marks = Save_Integer("Marks", v);
-        if (Read_Key_Value(line, "Hits", v)) hits = Save_Integer("Hits", v);
-        if (Read_Key_Value(line, "Friendly Fire", v))
-            d.options.friendlyFire = Save_Integer("Friendly Fire", v) == 1;
-        if (Read_Key_Value(line, "Honeymoon", v)) d.options.honeymoon = Save_Integer("Honeymoon", v) == 1;
+        Read_Option_Save_Line(Killer_Options(), line, &d.options);
         if (Read_Key_Value(line, "Honeymoon Used", v))
             d.honeymoonUsed = Save_Integer("Honeymoon Used", v) == 1;
         if (Read_Key_Value(line, "First Out", v)) d.firstOut = Save_Integer("First Out", v);
@@ -77,7 +67,6 @@ KillerSaveData Read_Killer_Save(const std::vector<std::string>& lines) {
             d.taken[i] = Save_Integer(key + " lives taken", f[5]);
         }
     }
-    d.options.marksMode = marks == 1;
-    d.options.hitsNeeded = d.options.marksMode ? hits : 1;
+    if (!d.options.Marks_Mode()) d.options.Hits = 1; // one hit makes a Killer
     return d;
 }
