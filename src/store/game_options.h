@@ -19,7 +19,7 @@ namespace store {
 // list) at (left, top), width wide; each further element of an option array step_left and step_top
 // on from the one before. An option array with a holder size lies in a holder of its own of that
 // size at (left, top), its elements placed within it. Points: the controls' font size on a game's
-// own panel (bold as said).
+// own panel (bold as said), in pixels unless in_points.
 struct Option_Place {
     int left = 0;
     int top = 0;
@@ -30,6 +30,7 @@ struct Option_Place {
     int holder_height = 0;
     double points = 0;
     bool bold = false;
+    bool in_points = false;
 };
 
 struct Game_Option {
@@ -84,6 +85,8 @@ struct Game_Option {
         Number,   // the value; a check box reads 0..2 back (2 grey: not ticked)
         Entry,    // the value as its list's entry, read back only as one of the entries
         Is_First, // "True" for the first value, "False" for any other
+        Flag,     // a check box as 1 or 0; any other whole number reads back as not ticked
+        Letter,   // the first letter of its element's caption; another text reads back as the first
     };
     const char* save_key = nullptr;
     int save_order = 0;

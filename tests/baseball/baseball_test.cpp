@@ -22,6 +22,13 @@ std::vector<std::pair<int, std::string>> awards(const std::vector<TurnEffect>& e
     return out;
 }
 
+// The options of a game with the 7th inning rule on or off.
+Baseball_Settings seventhInning(bool on) {
+    Baseball_Settings o;
+    o.Seventh_Inning = on ? 1 : 0;
+    return o;
+}
+
 BaseballCommitResult commit(BaseballGame& g, int runs) {
     g.Type_Digit(runs);
     return g.Commit();
@@ -59,7 +66,7 @@ TEST(BaseballStart, PlayersComeFromTheFilledBoxes) {
     };
     for (const Case& c : cases) {
         BaseballGame g;
-        g.Start_New_Game(c.boxes, false);
+        g.Start_New_Game(c.boxes, {});
         EXPECT_EQ(g.state().Number_Of_Players, c.players) << c.name;
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(g.state().Names[k], c.names[k]) << c.name << " row " << k;
@@ -72,15 +79,15 @@ TEST(BaseballStart, PlayersComeFromTheFilledBoxes) {
 
 TEST(BaseballStart, EmptyBoxesKeepThePreviousPlayerCount) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, false);
-    g.Start_New_Game({"", "", "", "", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, {});
+    g.Start_New_Game({"", "", "", "", ""}, {});
     EXPECT_EQ(g.state().Number_Of_Players, 3);
     EXPECT_EQ(g.state().Names[3], "Player 3");
 }
 
 TEST(BaseballCommit, DigitsAndEnter) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, {});
     // Enter without a digit: 0 runs, the cell lights "0".
     BaseballCommitResult r = g.Commit();
     EXPECT_TRUE(r.committed);
@@ -133,7 +140,7 @@ TEST(BaseballCommit, SeventhInningStretch) {
     };
     for (const Case& c : cases) {
         BaseballGame g;
-        g.Start_New_Game({"", "Ann", "Bob", "", ""}, c.rule);
+        g.Start_New_Game({"", "Ann", "Bob", "", ""}, seventhInning(c.rule));
         for (int runs : {3, 2, 2, 2, 2, 2}) // 13 after six innings
             inning(g, {0, runs, 1, 0, 0});
         ASSERT_EQ(total(g, 1), 13) << c.name;
@@ -154,7 +161,7 @@ TEST(BaseballCommit, HalvingRoundsUp) {
     const Case cases[] = {{7, 4}, {8, 4}, {1, 1}, {0, 0}, {13, 7}};
     for (const Case& c : cases) {
         BaseballGame g;
-        g.Start_New_Game({"", "Ann", "Bob", "", ""}, true);
+        g.Start_New_Game({"", "Ann", "Bob", "", ""}, seventhInning(true));
         const int first = c.before > 9 ? 9 : c.before;
         for (int i = 1; i <= 6; ++i)
             inning(g, {0, i == 1 ? first : i == 2 ? c.before - first : 0, 1, 0, 0});
@@ -165,7 +172,7 @@ TEST(BaseballCommit, HalvingRoundsUp) {
 
 TEST(BaseballCommit, ScorelessInningsAndNineRuns) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Computer", "Player 3", ""}, false);
+    g.Start_New_Game({"", "Ann", "Computer", "Player 3", ""}, {});
     std::vector<std::pair<int, std::string>> got;
     for (int i = 0; i < 4; ++i) {
         for (int p = 1; p <= 3; ++p) {
@@ -185,7 +192,7 @@ TEST(BaseballCommit, ScorelessInningsAndNineRuns) {
 
 TEST(BaseballCommit, NineRunsInTheSeventhWithTheRule) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, true);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, seventhInning(true));
     for (int i = 1; i <= 6; ++i)
         inning(g, {0, 1, 1, 0, 0});
     const auto r = commit(g, 9);
@@ -195,7 +202,7 @@ TEST(BaseballCommit, NineRunsInTheSeventhWithTheRule) {
 
 TEST(BaseballCommit, PadAndEditorCorrections) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, {});
     inning(g, {0, 4, 1, 0, 0});
     inning(g, {0, 2, 1, 0, 0});
     bool commitNow = true;
@@ -217,7 +224,7 @@ TEST(BaseballCommit, PadAndEditorCorrections) {
 
 TEST(BaseballEnd, OneLeaderAfterNineInnings) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, {});
     BaseballCommitResult r;
     for (int i = 1; i <= 9; ++i)
         r = inning(g, {0, i <= 3 ? 3 : 2, 1, 0, 0}); // Ann 21, Bob 9
@@ -239,7 +246,7 @@ TEST(BaseballEnd, OneLeaderAfterNineInnings) {
 
 TEST(BaseballEnd, TieAfterNineGoesIntoExtraInnings) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, {});
     BaseballCommitResult r;
     const int ann[10] = {0, 4, 4, 4, 3, 3, 3, 3, 3, 3}; // 30
     const int cid[10] = {0, 2, 2, 2, 1, 1, 1, 1, 1, 1}; // 12
@@ -278,7 +285,7 @@ TEST(BaseballEnd, TieAfterNineGoesIntoExtraInnings) {
 
 TEST(BaseballEnd, ALevelPlayerStaysInWithoutScoring) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, {});
     for (int i = 1; i <= 9; ++i)
         inning(g, {0, 1, 1, 0, 0});
     auto r = inning(g, {0, 0, 0, 0, 0});
@@ -292,7 +299,7 @@ TEST(BaseballEnd, ALevelPlayerStaysInWithoutScoring) {
 
 TEST(BaseballEnd, BullInningAndTieBreak) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, {});
     BaseballCommitResult r;
     for (int i = 1; i <= 9; ++i)
         r = inning(g, {0, 2, 2, 1, 0});
@@ -341,7 +348,7 @@ TEST(BaseballEnd, WinnerAchievementsAndComputerLevel) {
     };
     for (const Case& c : cases) {
         BaseballGame g;
-        g.Start_New_Game({"", c.winner, c.other, "", ""}, false);
+        g.Start_New_Game({"", c.winner, c.other, "", ""}, {});
         BaseballCommitResult r;
         for (int i = 1; i <= 9; ++i) {
             // 30 runs: 3 a inning plus 3 in the first.
@@ -364,7 +371,7 @@ TEST(BaseballEnd, WinnerAchievementsAndComputerLevel) {
 TEST(BaseballEnd, SeriesResultsFollowTheRowNames) {
     BaseballGame g;
     auto play = [&](const Boxes& boxes) {
-        g.Start_New_Game(boxes, false);
+        g.Start_New_Game(boxes, {});
         BaseballCommitResult r;
         for (int i = 1; i <= 9; ++i)
             r = inning(g, {0, 2, 1, 0, 0});
@@ -381,7 +388,7 @@ TEST(BaseballEnd, SeriesResultsFollowTheRowNames) {
 
 TEST(BaseballComputer, ComputerTurnsFollowAtOnce) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Computer", "Computer", ""}, false);
+    g.Start_New_Game({"", "Ann", "Computer", "Computer", ""}, {});
     EXPECT_FALSE(g.Current_Is_Computer());
     auto r = commit(g, 1);
     EXPECT_TRUE(r.computerToThrow);
@@ -398,7 +405,7 @@ TEST(BaseballComputer, ComputerTurnsFollowAtOnce) {
 
 TEST(BaseballComputer, FourComputersPlayToTheEnd) {
     BaseballGame g;
-    g.Start_New_Game({"", "Computer", "Computer", "Computer", "Computer"}, false);
+    g.Start_New_Game({"", "Computer", "Computer", "Computer", "Computer"}, {});
     ASSERT_TRUE(g.Current_Is_Computer());
     int commits = 0;
     BaseballCommitResult r;

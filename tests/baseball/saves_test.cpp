@@ -32,7 +32,7 @@ std::vector<std::string> keysOf(const std::vector<std::string>& lines) {
 
 TEST(BaseballSaveFormat, LinesOfATwoPlayerGameInInningFive) {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, true);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, saved_game_helpers::seventhInningOn());
     for (int i = 1; i <= 4; ++i) {
         commit(g, 2);
         commit(g, 1);
@@ -120,7 +120,7 @@ TEST(BaseballSaveFormat, DamagedValuesAndImpossibleGames) {
     EXPECT_EQ(Read_Baseball_Save({"Round: 7.6x"}).round, 8);
 
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "", ""}, {});
     const BaseballSaveData good = g.Save_Data();
     struct Bad {
         const char* name;

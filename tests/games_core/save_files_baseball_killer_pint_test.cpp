@@ -60,7 +60,7 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     std::array<std::string, 13> numbers{};
     for (int i = 1; i <= 5; ++i)
         numbers[static_cast<size_t>(i)] = std::to_string(i + 2);
-    killer.Start_New_Game(KillerOptions{}, boxes, numbers, false, [] { return 0.0f; });
+    killer.Start_New_Game(Killer_Settings{}, boxes, numbers, false, [] { return 0.0f; });
     ASSERT_TRUE(Save_Game_Killer(killer, when));
     EXPECT_EQ(inputs.back(), "Game Save Description|Ann vs Bob +3");
     const QString killerFile = "Killer 03-14-26 07-45 PM.save";
@@ -163,7 +163,7 @@ TEST_F(BkpFilesTest, SharedStateAndRecords) {
     k.lives = {0, 3, 1, 0};
     k.killer = {false, true, false, false};
     k.taken = {0, 5, 2, 0};
-    k.options.hitsNeeded = 1;
+    k.options.Hits = 1;
     KillerGame killer;
     killer.Restore(k);
     killer.Dart_Landed(1, "D17");
@@ -194,7 +194,7 @@ TEST_F(BkpFilesTest, GameEndHandOverWritesTickedStatisticsAndAwardsInOrder) {
         popups.emplace_back(G_Awards.Achievement_Player, G_Awards.Achievement_Id);
     };
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, false);
+    g.Start_New_Game({"", "Ann", "Bob", "Computer", ""}, {});
     BaseballCommitResult r;
     for (int i = 1; i <= 9; ++i)
         for (int p = 1; p <= 3; ++p)

@@ -13,7 +13,7 @@ using Texts = std::array<std::string, 13>;
 // A game at the start of a turn of player `current`: Ann (5), Bob (17), Cid (20), with the given
 // lives, marks and Killer flags.
 struct KillerTable {
-    KillerOptions options;
+    Killer_Settings options;
     std::array<int, 4> lives{0, 3, 3, 3};
     std::array<int, 4> marks{};
     std::array<bool, 4> killer{};
@@ -68,16 +68,16 @@ void throwDarts(KillerGame& g, std::initializer_list<const char*> darts) {
 } // namespace
 
 TEST(KillerDart, RuleOfOneDart) {
-    KillerOptions plain; // doubles, one hit
-    plain.hitsNeeded = 1;
-    KillerOptions marks3 = plain;
-    marks3.marksMode = true;
-    marks3.hitsNeeded = 3;
-    KillerOptions ff = plain;
-    ff.friendlyFire = true;
+    Killer_Settings plain; // doubles, one hit
+    plain.Hits = 1;
+    Killer_Settings marks3 = plain;
+    marks3.Marks = true;
+    marks3.Hits = 3;
+    Killer_Settings ff = plain;
+    ff.Friendly_Fire = true;
     struct Case {
         const char* name;
-        KillerOptions options;
+        Killer_Settings options;
         bool throwerKiller;
         const char* dart;
         bool killerAfter;
@@ -118,8 +118,8 @@ TEST(KillerDart, RuleOfOneDart) {
 
 TEST(KillerDart, OutPlayersAndHoneymoon) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
-    s.options.honeymoon = true;
+    s.options.Hits = 1;
+    s.options.Honeymoon = true;
     s.killer[1] = true;
     s.lives = {0, 3, 1, 1};
     KillerGame g = make(s);
@@ -140,8 +140,8 @@ TEST(KillerDart, OutPlayersAndHoneymoon) {
 
 TEST(KillerDart, APlayerOnNoLivesThrowsWithoutEffect) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
-    s.options.friendlyFire = true;
+    s.options.Hits = 1;
+    s.options.Friendly_Fire = true;
     s.killer[1] = true;
     s.lives = {0, 1, 3, 3};
     KillerGame g = make(s);
@@ -154,8 +154,8 @@ TEST(KillerDart, APlayerOnNoLivesThrowsWithoutEffect) {
 
 TEST(KillerTurn, UndoReplaysFromTheSnapshot) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
-    s.options.honeymoon = true;
+    s.options.Hits = 1;
+    s.options.Honeymoon = true;
     s.lives = {0, 3, 1, 3};
     KillerGame g = make(s);
     throwDarts(g, {"D5", "D17", "D17"});
@@ -208,9 +208,9 @@ TEST(KillerTurn, SoundOfTheTurn) {
     };
     for (const Case& c : cases) {
         KillerTable s;
-        s.options.hitsNeeded = 1;
-        s.options.friendlyFire = c.friendlyFire;
-        s.options.honeymoon = c.honeymoon;
+        s.options.Hits = 1;
+        s.options.Friendly_Fire = c.friendlyFire;
+        s.options.Honeymoon = c.honeymoon;
         s.lives = c.lives;
         s.killer[1] = c.killer;
         KillerGame g = make(s);
@@ -241,8 +241,8 @@ TEST(KillerTurn, FirstDartKillerInRoundOne) {
     };
     for (const Case& c : cases) {
         KillerTable s;
-        s.options.marksMode = c.marks;
-        s.options.hitsNeeded = c.hits;
+        s.options.Marks = c.marks;
+        s.options.Hits = c.hits;
         s.round = c.round;
         KillerGame g = make(s);
         g.Dart_Landed(1, c.dart);
@@ -254,7 +254,7 @@ TEST(KillerTurn, FirstDartKillerInRoundOne) {
 
 TEST(KillerTurn, ReservedPlayersEarnNothing) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
+    s.options.Hits = 1;
     s.round = 1;
     s.names = {"", "Computer", "Bob", "Cid"};
     KillerGame g = make(s);
@@ -264,7 +264,7 @@ TEST(KillerTurn, ReservedPlayersEarnNothing) {
 
 TEST(KillerTurn, MovingOnSkipsPlayersOutAndCountsRounds) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
+    s.options.Hits = 1;
     s.lives = {0, 3, 3, 0};
     s.current = 2;
     s.round = 4;
@@ -284,8 +284,8 @@ TEST(KillerTurn, MovingOnSkipsPlayersOutAndCountsRounds) {
 
 TEST(KillerEnd, LastPlayerStandingWins) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
-    s.options.lives = 3;
+    s.options.Hits = 1;
+    s.options.Lives = 3;
     s.lives = {0, 3, 1, 0};
     s.killer[1] = true;
     s.firstOut = 3;
@@ -310,8 +310,8 @@ TEST(KillerEnd, LastPlayerStandingWins) {
 
 TEST(KillerEnd, WinnerOnTheHoneymoonLife) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
-    s.options.honeymoon = true;
+    s.options.Hits = 1;
+    s.options.Honeymoon = true;
     s.lives = {0, 1, 1, 0};
     s.killer[1] = true;
     s.firstOut = 1;
@@ -325,8 +325,8 @@ TEST(KillerEnd, WinnerOnTheHoneymoonLife) {
 
 TEST(KillerEnd, NobodyLeftGoesToTheThrower) {
     KillerTable s;
-    s.options.hitsNeeded = 1;
-    s.options.friendlyFire = true;
+    s.options.Hits = 1;
+    s.options.Friendly_Fire = true;
     s.lives = {0, 3, 1, 1};
     s.current = 2;
     s.killer[2] = true;
@@ -348,9 +348,9 @@ TEST(KillerEnd, ResultsTableByName) {
         boxes[2] = b;
         numbers[1] = "5";
         numbers[2] = "17";
-        KillerOptions o;
-        o.lives = 2;
-        o.hitsNeeded = 1;
+        Killer_Settings o;
+        o.Lives = 2;
+        o.Hits = 1;
         EXPECT_TRUE(g.Start_New_Game(o, boxes, numbers, false, [] { return 0.0f; }).message.empty());
         // Ann becomes a Killer and takes Bob's two lives.
         throwDarts(g, {"D5", "D17", "D17"});
@@ -416,7 +416,7 @@ TEST(KillerSetup, PlayerCountAndNumberChecks) {
         EXPECT_EQ(check.box, c.box) << c.name;
         EXPECT_EQ(check.message, c.message) << c.name;
         KillerGame g;
-        const auto start = g.Start_New_Game(KillerOptions{}, boxes, numbers, false, [] { return 0.0f; });
+        const auto start = g.Start_New_Game(Killer_Settings{}, boxes, numbers, false, [] { return 0.0f; });
         EXPECT_EQ(g.state().Game_In_Progress, c.message.empty()) << c.name;
         EXPECT_EQ(start.box, c.box) << c.name;
     }
@@ -452,7 +452,7 @@ TEST(KillerSetup, ShuffleKeepsEachPlayersNumber) {
     numbers[2] = "17";
     numbers[3] = "20";
     KillerGame g;
-    g.Start_New_Game(KillerOptions{}, boxes, numbers, true, [] { return 0.0f; });
+    g.Start_New_Game(Killer_Settings{}, boxes, numbers, true, [] { return 0.0f; });
     // r = 3 swaps with 1, r = 2 swaps with 1.
     EXPECT_EQ(g.state().Names[1], "Bob");
     EXPECT_EQ(g.state().Names[2], "Cid");
@@ -480,8 +480,8 @@ TEST(KillerComputer, Aim) {
     };
     for (const Case& c : cases) {
         KillerTable s;
-        s.options.marksMode = c.marks;
-        s.options.hitsNeeded = c.marks ? 3 : 1;
+        s.options.Marks = c.marks;
+        s.options.Hits = c.marks ? 3 : 1;
         s.lives = c.lives;
         s.killer = c.killer;
         KillerGame g = make(s);
@@ -494,8 +494,8 @@ TEST(KillerComputer, Aim) {
 
 TEST(KillerScreen, HitsLeftAndDots) {
     KillerTable s;
-    s.options.marksMode = true;
-    s.options.hitsNeeded = 4;
+    s.options.Marks = true;
+    s.options.Hits = 4;
     s.marks[1] = 1;
     s.killer[3] = true;
     KillerGame g = make(s);

@@ -21,7 +21,12 @@ TEST(KillerSaveFormat, LinesAndKeys) {
     d.round = 4;
     d.currentPlayer = 2;
     d.numberPlayers = 3;
-    d.options = {4, 'T', true, 5, true, true};
+    d.options.Lives = 4;
+    d.options.Target = 1;
+    d.options.Marks = 1;
+    d.options.Hits = 5;
+    d.options.Friendly_Fire = 1;
+    d.options.Honeymoon = 1;
     d.honeymoonUsed = true;
     d.firstOut = 3;
     d.names = {"", "Ann", "Bob", "Player 3"};
@@ -53,7 +58,7 @@ TEST(KillerSaveFormat, LinesAndKeys) {
         Read_Killer_Save({"Honeymoon Used: 1", "Honeymoon: 0", "Player 10: Zed|9|1|0|0|0",
                           "Player 1: Ann|5|3", "Number Players: 10"});
     EXPECT_TRUE(r.honeymoonUsed);
-    EXPECT_FALSE(r.options.honeymoon);
+    EXPECT_FALSE(r.options.Honeymoon);
     EXPECT_EQ(r.names[1], "");
     EXPECT_EQ(r.names[10], "Zed");
     EXPECT_THROW(Read_Killer_Save({"Player 1: Ann|x|3|0|0|0"}), SaveFormatError);
@@ -69,9 +74,9 @@ TEST(KillerSaveFormat, SavesTheStartOfTheTurn) {
     numbers[1] = "5";
     numbers[2] = "17";
     numbers[3] = "20";
-    KillerOptions o;
-    o.lives = 2;
-    o.honeymoon = true;
+    Killer_Settings o;
+    o.Lives = 2;
+    o.Honeymoon = true;
     KillerGame g;
     ASSERT_TRUE(g.Start_New_Game(o, boxes, numbers, false, [] { return 0.0f; }).message.empty());
     // Ann becomes a Killer and puts Player 2 onto the honeymoon life.
@@ -89,7 +94,7 @@ TEST(KillerSaveFormat, SavesTheStartOfTheTurn) {
     EXPECT_TRUE(d.honeymoonUsed);
     EXPECT_EQ(d.marks[3], 0) << "the darts of the turn are not saved";
     EXPECT_FALSE(d.killer[3]);
-    EXPECT_EQ(d.options.hitsNeeded, 1);
+    EXPECT_EQ(d.options.Hits, 1);
     EXPECT_EQ(Write_Killer_Save(d)[7], "Hits: 1");
     EXPECT_EQ(d.names[2], "Player 2");
 
@@ -104,6 +109,30 @@ TEST(KillerSaveFormat, SavesTheStartOfTheTurn) {
     loaded.Dart_Landed(1, "D17");
     EXPECT_EQ(loaded.state().Lives_Left[2], 0);
     EXPECT_EQ(loaded.Save_Data().names, d.names);
+}
+
+// The option lines read back as they always were: the target as its letter (any other text a
+// double), a tick only as 1, the hits only with Marks.
+TEST(KillerSaveFormat, OptionLinesReadBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int target, marks, hits, friendlyFire;
+    };
+    const Case cases[] = {
+        {"trebles, marks", {"Target: T", "Marks: 1", "Hits: 4", "Friendly Fire: 1"}, 1, 1, 4, 1},
+        {"doubles", {"Target: D", "Marks: 0", "Hits: 4"}, 0, 0, 1, 0},
+        {"a word is no letter", {"Target: Triple"}, 0, 0, 1, 0},
+        {"ticks other than 1", {"Target: T", "Marks: 5", "Hits: 4", "Friendly Fire: 2"}, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const KillerSaveData d = Read_Killer_Save(c.lines);
+        EXPECT_EQ(d.options.Target, c.target) << c.name;
+        EXPECT_EQ(d.options.Marks, c.marks) << c.name;
+        EXPECT_EQ(d.options.Hits, c.hits) << c.name;
+        EXPECT_EQ(d.options.Friendly_Fire, c.friendlyFire) << c.name;
+    }
+    EXPECT_THROW(Read_Killer_Save({"Lives: three"}), SaveFormatError);
 }
 
 TEST(KillerSaveFormat, ImpossibleGamesAreRefused) {
@@ -121,7 +150,7 @@ TEST(KillerSaveFormat, ImpossibleGamesAreRefused) {
         {"no players line", [](KillerSaveData& s) { s.numberPlayers = 0; }},
         {"same number", [](KillerSaveData& s) { s.numbers[2] = 5; }},
         {"number 0", [](KillerSaveData& s) { s.numbers[2] = 0; }},
-        {"lives 6", [](KillerSaveData& s) { s.options.lives = 6; }},
+        {"lives 6", [](KillerSaveData& s) { s.options.Lives = 6; }},
         {"one alive", [](KillerSaveData& s) { s.lives[2] = 0; }},
     };
     for (const Bad& b : bad) {

@@ -18,6 +18,13 @@ inline std::function<float()> draws(std::vector<int> numbers) {
     };
 }
 
+// The options of a Baseball game with the 7th inning rule on.
+inline Baseball_Settings seventhInningOn() {
+    Baseball_Settings o;
+    o.Seventh_Inning = 1;
+    return o;
+}
+
 inline BaseballCommitResult commit(BaseballGame& g, int runs) {
     g.Type_Digit(runs);
     return g.Commit();
@@ -26,7 +33,7 @@ inline BaseballCommitResult commit(BaseballGame& g, int runs) {
 // A Baseball game of three players in extra innings: Cid is out, Ann and Bob play page 2.
 inline BaseballGame extraInningsGame() {
     BaseballGame g;
-    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, true);
+    g.Start_New_Game({"", "Ann", "Bob", "Cid", ""}, seventhInningOn());
     for (int i = 1; i <= 9; ++i)
         for (int p = 1; p <= 3; ++p)
             commit(g, p == 3 ? 0 : 2);

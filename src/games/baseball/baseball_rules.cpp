@@ -63,10 +63,10 @@ void BaseballGame::resetBoard() {
     s_.Tie_Break_Pending = false;
 }
 
-void BaseballGame::Start_New_Game(const std::array<std::string, 5>& boxes, bool seventhInningRule) {
+void BaseballGame::Start_New_Game(const std::array<std::string, 5>& boxes, const Baseball_Settings& options) {
     int n = s_.Number_Of_Players;
     resetBoard();
-    s_.Seventh_Inning_Rule = seventhInningRule;
+    s_.options = options;
     for (int k = 1; k <= Baseball_Max_Players; ++k)
         if (!boxes[k].empty()) n = k;
     n = n < 2 ? 2 : n > Baseball_Max_Players ? Baseball_Max_Players : n;
@@ -106,7 +106,7 @@ void BaseballGame::Restore(const BaseballSaveData& d) {
     if (!anyPlaying) throw std::invalid_argument("nobody plays");
 
     resetBoard();
-    s_.Seventh_Inning_Rule = d.seventhInning;
+    s_.options = d.options;
     s_.Baseball_Inning = d.currentInning;
     s_.Round_Number = d.round;
     s_.Baseball_Hold_Innings = d.holdInnings;
@@ -140,7 +140,7 @@ void BaseballGame::Restore(const BaseballSaveData& d) {
 
 BaseballSaveData BaseballGame::Save_Data() const {
     BaseballSaveData d;
-    d.seventhInning = s_.Seventh_Inning_Rule;
+    d.options = s_.options;
     d.currentInning = s_.Baseball_Inning;
     d.round = s_.Round_Number;
     d.holdInnings = s_.Baseball_Hold_Innings;
@@ -237,7 +237,7 @@ int BaseballGame::pageTotal(int k, bool halving) {
     for (int c = 1; c <= Baseball_Columns; ++c) {
         const int runs = Runs_Of(s_.Inning_Runs[k][c]);
         total += runs;
-        if (halving && runs == 0 && !s_.Baseball_Extra_Innings && s_.Seventh_Inning_Rule && c == 7)
+        if (halving && runs == 0 && !s_.Baseball_Extra_Innings && Seventh_Inning_Rule() && c == 7)
             total = static_cast<int>(number_text::roundHalfEven(total / 2.0 + 0.1)) + runs;
     }
     return total;
@@ -253,7 +253,7 @@ void BaseballGame::refreshRow(int k) {
             s_.Digit_Shown[k][c] = true;
         }
         total += runs;
-        if (runs == 0 && !s_.Baseball_Extra_Innings && s_.Seventh_Inning_Rule && c == 7)
+        if (runs == 0 && !s_.Baseball_Extra_Innings && Seventh_Inning_Rule() && c == 7)
             total = static_cast<int>(number_text::roundHalfEven(total / 2.0 + 0.1)) + runs;
     }
     pageTotals_[k] = total;
@@ -280,7 +280,7 @@ BaseballCommitResult BaseballGame::Commit() {
     r.runs = runs;
     const std::string& name = s_.Names[k];
     const bool mayEarn = !game_rules::Earns_No_Achievements(name);
-    if (s_.Page == 1 && s_.Baseball_Inning == 7 && s_.Seventh_Inning_Rule) {
+    if (s_.Page == 1 && s_.Baseball_Inning == 7 && Seventh_Inning_Rule()) {
         if (runs != 0) {
             s_.Scoreless_Turns[k] = 0;
         } else {

@@ -5,7 +5,9 @@
 // every complete inning the players no longer level with the leader drop out, and a tie after the
 // bull inning is decided by the closest dart to the centre, picked by the user. The optional
 // "7th Inning Stretch Rule" halves (rounded up) the page-1 total of a player without runs in the
-// seventh inning. Plain C++, no Qt; the screen shows the state and calls the operations.
+// seventh inning. Plain C++ but for the options' texts; the screen shows the state and calls the
+// operations.
+#include "games/baseball/baseball_settings.h"
 #include "games/core/game_results.h"
 
 #include <array>
@@ -19,7 +21,7 @@ constexpr int Baseball_Columns = 9;
 
 struct BaseballState {
     bool Game_In_Progress = false;
-    bool Seventh_Inning_Rule = false; // read at every commit and page end
+    Baseball_Settings options; // its 7th inning rule read at every commit and page end
     int Number_Of_Players = 2;
     int Current_Player = 0; // 0 before the first START
     int Round_Number = 1;
@@ -88,14 +90,15 @@ class BaseballGame {
     // START of a new game with the texts of the four player boxes (index 1..4). A filled box (even a
     // blank) makes a player up to its number; the count of the previous START stays when every box is
     // empty, and is at least 2. Empty boxes below the last filled one play as "Player n".
-    void Start_New_Game(const std::array<std::string, 5>& boxes, bool seventhInningRule);
+    void Start_New_Game(const std::array<std::string, 5>& boxes, const Baseball_Settings& options);
     // START of a saved game. Throws std::invalid_argument for values no game can have (checked
     // before anything changes).
     void Restore(const BaseballSaveData& save);
     BaseballSaveData Save_Data() const;
 
     // The rule may be switched during a game; it counts from the next commit on.
-    void Set_Seventh_Inning_Rule(bool on) { s_.Seventh_Inning_Rule = on; }
+    void Set_Options(const Baseball_Settings& options) { s_.options = options; }
+    bool Seventh_Inning_Rule() const { return s_.options.Seventh_Inning == 1; }
 
     // A digit key (0..9) for the current player's current cell; a later digit replaces it.
     bool Type_Digit(int digit);

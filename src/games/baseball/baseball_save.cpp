@@ -1,5 +1,6 @@
 #include "games/baseball/baseball_save.h"
 
+#include "games/core/option_save.h"
 #include "games/core/rules_common.h"
 #include "games/core/save_values.h"
 
@@ -48,9 +49,9 @@ Save_Keys<D> Player_Lines(int k) {
 
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
-        Save_Keys<D> k{
-            save_key::Text<D>("Description", &D::description),
-            save_key::Flag<D>("7th Inning", &D::seventhInning),
+        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        k += save_key::Options<D>(Baseball_Options(), &D::options);
+        k += Save_Keys<D>{
             save_key::Whole<D>("Current Inning", &D::currentInning),
             {"Round", [](const D& d) { return std::to_string(d.round); },
              [](D& d, const std::string& v) { d.round = game_rules::Leading_Whole(v); }},

@@ -1,13 +1,16 @@
 #pragma once
 // The Baseball saved-game file as data: key and value lines ("Current Inning: 5"), written in a
-// fixed order and read back in any order. Plain C++, no Qt.
+// fixed order and read back in any order; the option line is its declared option's (its save key,
+// Baseball_Options).
+#include "games/baseball/baseball_settings.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 struct BaseballSaveData {
     std::string description;
-    bool seventhInning = false;
+    Baseball_Settings options;
     int currentInning = 1;
     int round = 1;
     int holdInnings = 0;

@@ -50,7 +50,12 @@ Game_Options Build() {
     picture.own_key = center;
     Game_Option seventh{
         "7th Inning", Control::Check, "chk7thInning", {QStringLiteral("7th Inning Stretch Rule")}};
-    seventh.place = Field_Of(Baseball_Descriptor, &Baseball_Settings::Seventh_Inning);
+    Bind(seventh, Baseball_Descriptor, &Baseball_Settings::Seventh_Inning);
+    seventh.save_key = "7th Inning";
+    seventh.saved = Game_Option::Saved::Flag;
+    seventh.game_place = {
+        .left = 900, .top = 4700, .width = 5300, .points = 15, .bold = true, .in_points = true};
+    seventh.defaults_place = {.left = 480, .top = 5160, .width = 5000};
     return {title, picture, seventh};
 }
 

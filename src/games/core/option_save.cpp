@@ -1,8 +1,11 @@
 #include "games/core/option_save.h"
 
 std::string Option_Save_Text(const store::Game_Option& o, const void* values) {
+    using Saved = store::Game_Option::Saved;
     const int value = store::Value_In(o, values);
-    if (o.saved == store::Game_Option::Saved::Is_First) return value == o.first_value ? "True" : "False";
+    if (o.saved == Saved::Is_First) return value == o.first_value ? "True" : "False";
+    if (o.saved == Saved::Letter) // a value without an element: the first element's letter
+        return o.Caption_At(o.Index_Of(o.In_Range(value) ? value : o.first_value)).left(1).toStdString();
     return std::to_string(value);
 }
 
@@ -19,6 +22,14 @@ void Read_Option_Save_Value(const store::Game_Option& o, const std::string& v, v
         value = o.captions[at].toInt();
         break;
     }
+    case Saved::Flag:
+        value = Save_Integer(o.save_key, v) == 1 ? 1 : 0;
+        break;
+    case Saved::Letter:
+        value = o.first_value;
+        for (int k = 0; k < o.captions.size(); ++k)
+            if (o.captions[k].left(1).toStdString() == v) value = o.Value_At(o.first_index + k);
+        break;
     case Saved::Number:
         value = Save_Integer(o.save_key, v);
         if (o.control == store::Game_Option::Control::Check) {

@@ -99,7 +99,7 @@ void KillerGame::Create_Random_Numbers(std::array<std::string, 13>& numbers, int
     }
 }
 
-KillerGame::NumberCheck KillerGame::Start_New_Game(const KillerOptions& options,
+KillerGame::NumberCheck KillerGame::Start_New_Game(const Killer_Settings& options,
                                                    const std::array<std::string, 13>& boxes,
                                                    std::array<std::string, 13>& numbers, bool shuffle,
                                                    const std::function<float()>& random) {
@@ -107,9 +107,9 @@ KillerGame::NumberCheck KillerGame::Start_New_Game(const KillerOptions& options,
     NumberCheck check = Check_Kill_Numbers(boxes, numbers, n);
     if (!check.message.empty()) return check;
     s_.options = options;
-    s_.options.lives = std::clamp(options.lives, 2, 5);
-    s_.options.target = options.target == 'T' ? 'T' : 'D';
-    s_.options.hitsNeeded = options.marksMode ? std::max(options.hitsNeeded, 2) : 1;
+    s_.options.Lives = std::clamp(options.Lives, 2, 5);
+    s_.options.Target = options.Target == 1 ? 1 : 0;
+    s_.options.Hits = options.Marks_Mode() ? std::max(options.Hits, 2) : 1;
     s_.Number_Of_Players = n;
     s_.Names.fill(std::string());
     for (int g = 1; g <= n; ++g) {
@@ -127,7 +127,7 @@ KillerGame::NumberCheck KillerGame::Start_New_Game(const KillerOptions& options,
             numbers[i] = std::to_string(s_.Kill_Number[i]);
     }
     for (int i = 1; i <= Killer_Max_Players; ++i) {
-        s_.Lives_Left[i] = i <= n ? s_.options.lives : 0;
+        s_.Lives_Left[i] = i <= n ? s_.options.Lives : 0;
         s_.Kill_Marks[i] = 0;
         s_.Is_Killer[i] = false;
         s_.Lives_Taken[i] = 0;
@@ -146,8 +146,8 @@ KillerGame::NumberCheck KillerGame::Start_New_Game(const KillerOptions& options,
 void KillerGame::Restore(const KillerSaveData& d) {
     const int n = d.numberPlayers;
     if (n < 2 || n > Killer_Max_Players) throw std::invalid_argument("number of players out of range");
-    if (d.options.lives < 2 || d.options.lives > 5) throw std::invalid_argument("lives out of range");
-    if (d.options.marksMode && (d.options.hitsNeeded < 2 || d.options.hitsNeeded > 9))
+    if (d.options.Lives < 2 || d.options.Lives > 5) throw std::invalid_argument("lives out of range");
+    if (d.options.Marks_Mode() && (d.options.Hits < 2 || d.options.Hits > 9))
         throw std::invalid_argument("marks to become a Killer out of range");
     if (d.round < 1) throw std::invalid_argument("round out of range");
     if (d.firstOut < 0 || d.firstOut > n) throw std::invalid_argument("first player out out of range");
@@ -157,7 +157,7 @@ void KillerGame::Restore(const KillerSaveData& d) {
     for (int i = 1; i <= n; ++i) {
         boxes[i] = d.names[i];
         numbers[i] = std::to_string(d.numbers[i]);
-        if (d.lives[i] < 0 || d.lives[i] > d.options.lives) throw std::invalid_argument("lives out of range");
+        if (d.lives[i] < 0 || d.lives[i] > d.options.Lives) throw std::invalid_argument("lives out of range");
         if (d.marks[i] < 0 || d.taken[i] < 0) throw std::invalid_argument("negative marks or lives taken");
         if (d.lives[i] > 0) ++alive;
     }
@@ -166,8 +166,8 @@ void KillerGame::Restore(const KillerSaveData& d) {
     if (alive < 2) throw std::invalid_argument("fewer than two players with lives");
 
     s_.options = d.options;
-    s_.options.target = d.options.target == 'T' ? 'T' : 'D';
-    if (!s_.options.marksMode) s_.options.hitsNeeded = 1;
+    s_.options.Target = d.options.Target == 1 ? 1 : 0;
+    if (!s_.options.Marks_Mode()) s_.options.Hits = 1;
     s_.Number_Of_Players = n;
     s_.Names.fill(std::string());
     for (int i = 1; i <= Killer_Max_Players; ++i) {
@@ -269,18 +269,18 @@ void KillerGame::Apply_Dart(const std::string& text) {
     const int n = game_rules::Leading_Whole(rest);
     const int o = owner(n);
     if (o == 0) return;
-    const KillerOptions& op = s_.options;
+    const Killer_Settings& op = s_.options;
     if (o == t && !s_.Is_Killer[t]) {
-        if (op.marksMode)
+        if (op.Marks_Mode())
             s_.Kill_Marks[t] += ringValue(ring);
-        else if (ring == op.target)
+        else if (ring == op.Ring())
             s_.Kill_Marks[t] += 1;
-        if (s_.Kill_Marks[t] >= op.hitsNeeded) s_.Is_Killer[t] = true;
+        if (s_.Kill_Marks[t] >= op.Hits) s_.Is_Killer[t] = true;
         return;
     }
-    if (ring != op.target) return;
+    if (ring != op.Ring()) return;
     if (o == t) {
-        if (op.friendlyFire) --s_.Lives_Left[t];
+        if (op.Friendly_Fire) --s_.Lives_Left[t];
     } else if (s_.Is_Killer[t]) {
         --s_.Lives_Left[o];
         ++s_.Lives_Taken[t];
@@ -289,7 +289,7 @@ void KillerGame::Apply_Dart(const std::string& text) {
     }
     if (s_.Lives_Left[o] == 0) {
         if (s_.First_Out == 0) s_.First_Out = o;
-        if (op.honeymoon && !s_.Honeymoon_Used) {
+        if (op.Honeymoon && !s_.Honeymoon_Used) {
             s_.Lives_Left[o] = 1;
             s_.Honeymoon_Used = true;
         }
@@ -304,8 +304,8 @@ bool KillerGame::First_Dart_Makes_Killer() const {
     const std::string rest = t.substr(1);
     if (!allDigits(rest) || game_rules::Leading_Whole(rest) != s_.Kill_Number[s_.Current_Player])
         return false;
-    if (s_.options.marksMode) return v >= s_.options.hitsNeeded;
-    return t[0] == s_.options.target && s_.options.hitsNeeded < 2;
+    if (s_.options.Marks_Mode()) return v >= s_.options.Hits;
+    return t[0] == s_.options.Ring() && s_.options.Hits < 2;
 }
 
 int KillerGame::Count_Alive() const {
@@ -438,8 +438,8 @@ GameEndAwards KillerGame::Game_End_Awards(const KillerEnd& end, const std::array
     if (w < 1 || w > s_.Number_Of_Players) return a;
     a.winnerName = s_.Names[w];
     if (game_rules::Earns_No_Achievements(a.winnerName)) return a;
-    if (s_.Lives_Left[w] == s_.options.lives) a.achievements.push_back(kAchNoLifeLost);
-    if (s_.options.honeymoon && s_.Honeymoon_Used && s_.First_Out == w)
+    if (s_.Lives_Left[w] == s_.options.Lives) a.achievements.push_back(kAchNoLifeLost);
+    if (s_.options.Honeymoon && s_.Honeymoon_Used && s_.First_Out == w)
         a.achievements.push_back(kAchHoneymoonWin);
     return a;
 }
@@ -462,7 +462,7 @@ std::optional<KillerAim> KillerGame::CPU_Aim() const {
     const int target = Pick_CPU_Target();
     if (target == 0) return std::nullopt;
     KillerAim aim;
-    aim.ring = target == s_.Current_Player && s_.options.marksMode ? 'T' : s_.options.target;
+    aim.ring = target == s_.Current_Player && s_.options.Marks_Mode() ? 'T' : s_.options.Ring();
     aim.target = std::string(1, aim.ring) + std::to_string(s_.Kill_Number[target]);
     return aim;
 }
@@ -494,7 +494,7 @@ KillerRowView KillerGame::Row_View(int i) const {
 int KillerGame::Hits_Left() const {
     const int cp = s_.Current_Player;
     if (cp < 1 || cp > Killer_Max_Players || s_.Is_Killer[cp]) return 0;
-    return std::max(0, s_.options.hitsNeeded - s_.Kill_Marks[cp]);
+    return std::max(0, s_.options.Hits - s_.Kill_Marks[cp]);
 }
 
 int KillerGame::Current_Lives_Taken() const {

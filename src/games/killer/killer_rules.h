@@ -6,8 +6,10 @@
 // target ring, marks to become a Killer, friendly fire (a Killer hitting their own number loses a
 // life) and the honeymoon life (the first player to drop to 0 lives gets one back, once a game).
 // A turn keeps a snapshot of its start; every dart and every undo restores it and replays the darts.
-// Plain C++, no Qt.
+// Plain C++ but for the options' texts; the options are Killer_Settings (its Hits: the hits or marks
+// that make a Killer, 1 without Marks).
 #include "games/core/game_results.h"
+#include "games/killer/killer_settings.h"
 
 #include <array>
 #include <functional>
@@ -19,18 +21,8 @@ struct KillerSaveData;
 
 constexpr int Killer_Max_Players = 12;
 
-struct KillerOptions {
-    int lives = 3;          // 2..5
-    char target = 'D';      // 'D' doubles, 'T' trebles
-    bool marksMode = false; // hits on the own number count 1, 2, 3 towards becoming a Killer
-    int hitsNeeded = 3;     // 2..9 with marksMode (raised to 2 when lower); 1 without
-    bool friendlyFire = false;
-    bool honeymoon = false;
-    bool operator==(const KillerOptions&) const = default;
-};
-
 struct KillerState {
-    KillerOptions options;
+    Killer_Settings options;
     bool Game_In_Progress = false;
     int Number_Of_Players = 2;
     int Current_Player = 0;
@@ -129,7 +121,7 @@ class KillerGame {
     // START of a new game from the panel. Answers the number check; the game starts only when its
     // message is empty. With `shuffle` the rows are put in random order (each player keeps their
     // number); `numbers` is then rewritten in the new row order.
-    NumberCheck Start_New_Game(const KillerOptions& options, const std::array<std::string, 13>& boxes,
+    NumberCheck Start_New_Game(const Killer_Settings& options, const std::array<std::string, 13>& boxes,
                                std::array<std::string, 13>& numbers, bool shuffle,
                                const std::function<float()>& random);
     // START of a saved game: the turn-start state of the saved turn. Throws std::invalid_argument

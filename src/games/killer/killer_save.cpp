@@ -1,5 +1,6 @@
 #include "games/killer/killer_save.h"
 
+#include "games/core/option_save.h"
 #include "games/core/save_values.h"
 
 namespace {
@@ -18,15 +19,6 @@ std::vector<std::string> splitFields(const std::string& value) {
         fields.push_back(value.substr(start, bar - start));
         start = bar + 1;
     }
-}
-
-Save_Key<D> Option(std::string key, int KillerOptions::*field) {
-    return {key, [field](const D& d) { return std::to_string(d.options.*field); },
-            [key, field](D& d, const std::string& v) { d.options.*field = Save_Integer(key, v); }};
-}
-Save_Key<D> Option_Flag(std::string key, bool KillerOptions::*field) {
-    return {key, [field](const D& d) { return std::string(d.options.*field ? "1" : "0"); },
-            [key, field](D& d, const std::string& v) { d.options.*field = Save_Integer(key, v) == 1; }};
 }
 
 // "Player n: name|number|lives|marks|Killer|lives taken"; a line with fewer fields is passed over.
@@ -55,14 +47,8 @@ const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
         k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
-        k += {Option("Lives", &KillerOptions::lives),
-              {"Target", [](const D& d) { return std::string(1, d.options.target == 'T' ? 'T' : 'D'); },
-               [](D& d, const std::string& v) { d.options.target = v == "T" ? 'T' : 'D'; }},
-              Option_Flag("Marks", &KillerOptions::marksMode),
-              Option("Hits", &KillerOptions::hitsNeeded),
-              Option_Flag("Friendly Fire", &KillerOptions::friendlyFire),
-              Option_Flag("Honeymoon", &KillerOptions::honeymoon),
-              save_key::Flag<D>("Honeymoon Used", &D::honeymoonUsed),
+        k += save_key::Options<D>(Killer_Options(), &D::options);
+        k += {save_key::Flag<D>("Honeymoon Used", &D::honeymoonUsed),
               save_key::Whole<D>("First Out", &D::firstOut)};
         for (int i = 1; i <= Killer_Max_Players; ++i)
             k.push_back(Player_Line(i));
@@ -81,9 +67,9 @@ std::vector<std::string> Write_Killer_Save(const KillerSaveData& d) {
 
 KillerSaveData Read_Killer_Save(const std::vector<std::string>& lines) {
     KillerSaveData unread;
-    unread.options.hitsNeeded = 0;
+    unread.options.Hits = 0; // a game with Marks and no "Hits" line is refused
     KillerSaveData d = Read_Save_Keys(Keys(), lines, unread);
     // The hits needed count only with marks; without, one hit makes a Killer.
-    if (!d.options.marksMode) d.options.hitsNeeded = 1;
+    if (!d.options.Marks_Mode()) d.options.Hits = 1;
     return d;
 }

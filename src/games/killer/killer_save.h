@@ -1,7 +1,7 @@
 #pragma once
 // The Killer saved-game file as data: key and value lines ("Lives: 3", "Player 2: Ann|17|2|0|1|3"),
 // written in a fixed order and read back in any order. It holds the state at the start of the
-// current turn. Plain C++, no Qt.
+// current turn; the option lines are its declared options'.
 #include "games/killer/killer_rules.h"
 
 #include <array>
@@ -12,8 +12,8 @@ struct KillerSaveData {
     std::string description;
     int round = 1;
     int currentPlayer = 1;
-    int numberPlayers = 0; // 0 when no line named it
-    KillerOptions options;
+    int numberPlayers = 0;   // 0 when no line named it
+    Killer_Settings options; // its saved options (Killer_Options' save keys); Random is not saved
     bool honeymoonUsed = false;
     int firstOut = 0;
     // Players 1..12 (0 unused): name, number and the turn-start values.

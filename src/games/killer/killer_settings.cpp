@@ -23,42 +23,51 @@ const Game_Options& Killer_Options() {
                 captions << QString::number(n);
             return captions;
         };
+        // Each option: its key, control, captions, the field it binds, its save key and place among
+        // the saved options, and where its controls go on the Defaults panel (Lives and Target: in
+        // their titled frames there).
         const auto option = [](const char* key, Control control, const char* name, QStringList captions,
-                               int Killer_Settings::*field) {
+                               int Killer_Settings::*field, const char* save_key, int save_order,
+                               Option_Place defaults) {
             Game_Option o{key, control, name, std::move(captions)};
             o.out_of_range = Game_Option::Out_Of_Range::Default;
             o.lenient = true;
-            o.place = Field_Of(Killer_Descriptor, field);
+            Bind(o, Killer_Descriptor, field);
+            o.save_key = save_key;
+            o.save_order = save_order;
+            o.saved = control == Control::Check ? Game_Option::Saved::Flag : Game_Option::Saved::Number;
+            o.defaults_place = defaults;
             return o;
         };
-        Game_Option lives =
-            option("Lives", Control::Options, "optLives", numbers(2, 5), &Killer_Settings::Lives);
+        Game_Option lives = option("Lives", Control::Options, "optLives", numbers(2, 5),
+                                   &Killer_Settings::Lives, "Lives", 1, {300, 460, 1000, 1100});
         lives.first_value = 2;
         lives.default_value = 3;
-        Game_Option target =
-            option("Target", Control::Options, "optKillerTarget",
-                   {QStringLiteral("Double"), QStringLiteral("Triple")}, &Killer_Settings::Target);
+        Game_Option target = option("Target", Control::Options, "optKillerTarget",
+                                    {QStringLiteral("Double"), QStringLiteral("Triple")},
+                                    &Killer_Settings::Target, "Target", 2, {300, 460, 2000, 2100});
         target.game_name = "optTargetType";
-        Game_Option hits =
-            option("Hits", Control::List, "cboBecomeKiller", numbers(2, 9), &Killer_Settings::Hits);
+        target.saved = Game_Option::Saved::Letter;
+        Game_Option hits = option("Hits", Control::List, "cboBecomeKiller", numbers(2, 9),
+                                  &Killer_Settings::Hits, "Hits", 4, {4920, 2250, 1000});
         hits.first_value = 2;
         hits.default_value = 3;
-        Game_Option marks =
-            option("Marks", Control::Check, "chkBecomeKiller",
-                   {QStringLiteral("Total marks to become a Killer")}, &Killer_Settings::Marks);
+        Game_Option marks = option("Marks", Control::Check, "chkBecomeKiller",
+                                   {QStringLiteral("Total marks to become a Killer")},
+                                   &Killer_Settings::Marks, "Marks", 3, {480, 2280, 4400});
         marks.enables = "cboBecomeKiller";
         return Game_Options{
             lives,
             target,
             hits,
             option("Friendly Fire", Control::Check, "chkFriendlyFire", {QStringLiteral("Friendly Fire")},
-                   &Killer_Settings::Friendly_Fire),
+                   &Killer_Settings::Friendly_Fire, "Friendly Fire", 5, {480, 2880, 6000}),
             option("Random", Control::Check, "chkRandomizeStart",
-                   {QStringLiteral("Randomize players starting postion at start.")},
-                   &Killer_Settings::Random),
+                   {QStringLiteral("Randomize players starting postion at start.")}, &Killer_Settings::Random,
+                   nullptr, 0, {480, 3360, 8000}),
             marks,
             option("Honeymoon", Control::Check, "chkHoneymoonLife", {QStringLiteral("Honeymoon Life")},
-                   &Killer_Settings::Honeymoon),
+                   &Killer_Settings::Honeymoon, "Honeymoon", 6, {480, 3840, 6000}),
         };
     }();
     return options;

@@ -1,6 +1,7 @@
 #pragma once
-// Killer's default options: its section of Data/Settings.txt, read into the values in force
-// and shown on its screen's settings panel.
+// Killer's options, declared once (Killer_Options): its section of Data/Settings.txt, the controls
+// of its Defaults panel, the values its screen's settings panel shows, and the option lines of its
+// saved games. A game's options and the defaults in force are one typed object of Killer_Settings.
 #include "store/game_options.h"
 #include "store/settings_keys.h"
 #include "store/state_defaults.h"
@@ -8,13 +9,17 @@
 #include <QString>
 
 struct Killer_Settings {
-    int Lives = 0;         // 2..5
-    int Target = 0;        // 0 double, 1 treble
-    int Hits = 0;          // 2..9
+    int Lives = 3;         // 2..5
+    int Target = 0;        // 0 double, 1 treble (saved as "D" or "T")
+    int Hits = 3;          // 2..9; a game without Marks needs one hit (saved so)
     int Friendly_Fire = 0; // 0 or 1 (also the next three)
     int Random = 0;
-    int Marks = 0;
+    int Marks = 0; // hits on the own number count 1, 2, 3 towards becoming a Killer
     int Honeymoon = 0;
+    // The ring that makes a Killer and takes lives: 'D' or 'T'.
+    char Ring() const { return Target == 1 ? 'T' : 'D'; }
+    bool Marks_Mode() const { return Marks == 1; }
+    bool operator==(const Killer_Settings&) const = default;
 };
 
 // The values in force (held in g.Game_Settings).

@@ -57,7 +57,7 @@ void Build_Baseball_Panel(Menus::Defaults_Panel& p) {
         Baseball_Defaults().Scoreboard_Center = path;
         p.Changed();
     });
-    Menus::Option_Controls(p, f, store::Option_Named(options, "chk7thInning"), {480, 5160, 5000});
+    Menus::Option_Controls(p, f, store::Option_Named(options, "chk7thInning"));
 }
 
 } // namespace

@@ -215,13 +215,9 @@ void frmBaseBall::buildSettings() {
                                      1000 + (i - 1) * 900, 500);
         placeTwips(cboPlayer[size_t(i)], 900, 1000 + (i - 1) * 900, 5300, 600);
     }
-    const store::Game_Option& seventh = store::Option_Named(Baseball_Options(), "chk7thInning");
-    chk7thInning = new QCheckBox(seventh.captions.value(0), fraSettings);
-    chk7thInning->setObjectName(seventh.Game_Name());
-    chk7thInning->setFont(Sans_Points(15));
-    placeTwips(chk7thInning, 900, 4700, 5300, 600);
-    connect(chk7thInning, &QCheckBox::toggled, this, [this](bool on) { game_.Set_Seventh_Inning_Rule(on); });
-    Focus_Back_On_Release(chk7thInning);
+    chk7thInning = static_cast<QCheckBox*>(
+        settings_panel::Option_Control(*this, store::Option_Named(Baseball_Options(), "chk7thInning"),
+                                       [this] { game_.Set_Options(Panel_Options()); }));
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 900, 5500);
 }
 
@@ -449,12 +445,16 @@ void frmBaseBall::Show_Turn() {
     now_shooting::Show_Name(*lblPlayerNow, Q(s.Names[size_t(k)]), Validation::kMinNowFontSize, true);
 }
 
+Baseball_Settings frmBaseBall::Panel_Options() const {
+    return settings_panel::Panel_Values<Baseball_Settings>(*this, Baseball_Options());
+}
+
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmBaseBall::Restore_From_Save() {
     if (!Restore_Saved([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); })) return false;
     const BaseballState& s = game_.state();
-    chk7thInning->setChecked(s.Seventh_Inning_Rule);
+    settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options);
     // The saved players go back into the boxes; boxes beyond them are emptied, so the saved number
     // of players plays on.
     for (int k = 1; k <= 4; ++k)
@@ -481,7 +481,7 @@ void frmBaseBall::lblStart_Click() {
                          std::array<std::string, 5> boxes{};
                          for (int k = 1; k <= 4; ++k)
                              boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
-                         game_.Start_New_Game(boxes, chk7thInning->isChecked());
+                         game_.Start_New_Game(boxes, Panel_Options());
                      }
                      Publish_Baseball(game_);
                      G_Game.Dart_Number = 1;
@@ -500,7 +500,7 @@ void frmBaseBall::lblStart_Click() {
                  [&] {
                      Place_Names();
                      Show_Player_Backgrounds();
-                     seventhMarked_ = chk7thInning->isChecked() && game_.state().Baseball_Hold_Innings == 0;
+                     seventhMarked_ = game_.Seventh_Inning_Rule() && game_.state().Baseball_Hold_Innings == 0;
                      Show_Headers();
                      Show_Cells(game_.state());
                      for (int k = 1; k <= game_.state().Number_Of_Players; ++k)

@@ -103,6 +103,8 @@ class frmBaseBall : public ComputerGameScreen {
     void buildEditor();
 
     bool Restore_From_Save() override;
+    // The settings panel's choices.
+    Baseball_Settings Panel_Options() const;
     void Commit_Inning();
     bool Commit_Once();
     bool Computer_Inning();

@@ -38,6 +38,7 @@ void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, 
 namespace {
 
 QFont Panel_Font(const store::Option_Place& at) {
+    if (at.in_points) return screen_text::Sans_Points(at.points, at.bold);
     return screen_text::Sans(at.points > 0 ? at.points : 20, at.bold);
 }
 

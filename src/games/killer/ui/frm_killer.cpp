@@ -490,17 +490,8 @@ std::array<std::string, 13> frmKiller::Panel_Numbers() const {
     return numbers;
 }
 
-KillerOptions frmKiller::Panel_Options() const {
-    KillerOptions o;
-    o.lives = 3;
-    for (QRadioButton* r : optLives)
-        if (r->isChecked()) o.lives = r->text().toInt();
-    o.marksMode = chkBecomeKiller->isChecked();
-    o.hitsNeeded = o.marksMode ? std::max(2, cboBecomeKiller->currentText().toInt()) : 1;
-    o.honeymoon = chkHoneymoonLife->isChecked();
-    o.target = optTargetType[1]->isChecked() ? 'T' : 'D';
-    o.friendlyFire = chkFriendlyFire->isChecked();
-    return o;
+Killer_Settings frmKiller::Panel_Options() const {
+    return settings_panel::Panel_Values<Killer_Settings>(*this, Killer_Options());
 }
 
 void frmKiller::cmdRandomNumbers_Click() {
@@ -526,17 +517,11 @@ void frmKiller::Panel_From_Game() {
         cboPlayer[size_t(i)]->setEditText(in ? Q(s.Names[size_t(i)]) : QString());
         txtKillNumber[size_t(i)]->setText(in ? QString::number(s.Kill_Number[size_t(i)]) : QString());
     }
-    for (QRadioButton* r : optLives)
-        if (r->text().toInt() == s.options.lives) r->setChecked(true);
-    optTargetType[s.options.target == 'T' ? 1 : 0]->setChecked(true);
-    chkBecomeKiller->setChecked(s.options.marksMode);
+    Killer_Settings shown = s.options;
+    shown.Random = Panel_Options().Random; // not saved: the panel keeps its tick
+    if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
+    settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
     chkBecomeKiller_Click();
-    if (s.options.marksMode) {
-        const int i = cboBecomeKiller->findText(QString::number(s.options.hitsNeeded));
-        if (i >= 0) cboBecomeKiller->setCurrentIndex(i);
-    }
-    chkFriendlyFire->setChecked(s.options.friendlyFire);
-    chkHoneymoonLife->setChecked(s.options.honeymoon);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------
@@ -659,7 +644,7 @@ void frmKiller::lblStart_Click() {
                      gameShell().Stop_Victory_Song();
                      const KillerState& s = game_.state();
                      Publish_Killer(game_);
-                     lblHitsLeftText->setText(s.options.marksMode ? QStringLiteral("Marks Left")
+                     lblHitsLeftText->setText(s.options.Marks_Mode() ? QStringLiteral("Marks Left")
                                                                   : QStringLiteral("Hits Left"));
                      return Offer_Profiles(s.Number_Of_Players);
                  },
@@ -714,7 +699,8 @@ bool frmKiller::Start_From_Panel() {
              numbers = Panel_Numbers();
              typed = Panel_Names();
              typedNumbers = numbers;
-             check = game_.Start_New_Game(Panel_Options(), typed, numbers, chkRandomizeStart->isChecked(),
+             const Killer_Settings options = Panel_Options();
+             check = game_.Start_New_Game(options, typed, numbers, options.Random == 1,
                                           [] { return platform::Rnd(); });
              if (check.message.empty()) return;
              G_Popup.Message_Text = Q(check.message);

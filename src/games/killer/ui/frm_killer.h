@@ -161,7 +161,7 @@ private:
     bool Start_Saved_Game();
     bool Start_From_Panel();
     void Panel_From_Game();
-    KillerOptions Panel_Options() const;
+    Killer_Settings Panel_Options() const;
     std::array<std::string, 13> Panel_Names() const;
     std::array<std::string, 13> Panel_Numbers() const;
     void Run_Effects(const std::vector<TurnEffect>& effects);
