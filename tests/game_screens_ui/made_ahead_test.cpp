@@ -11,6 +11,7 @@
 #include "computer/ui/computer_screens.h"
 #include "game_list/ui/game_screens.h"
 #include "game_screens_ui/games.h"
+#include "platform/program_folder.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/frm_menu_games.h"
 #include "shell/ui/menus_navigation.h"
@@ -20,11 +21,14 @@
 #include "store/settings_file.h"
 #include "store/state_colours.h"
 #include "store/state_game.h"
+#include "store/state_pictures.h"
+#include "store/state_players.h"
 #include "support/started_program_ui.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -189,8 +193,9 @@ TEST_F(MadeAheadTest, EveryPickFindsItsScreenMadeAheadTheSameAsOneMadeAtTheClick
     EXPECT_FALSE(kept.isNull());
 }
 
-// A spare made before the theme's colours change or the settings are saved is not the screen of
-// the pick: that one is made with the program as it is then, and looks as one made at the click.
+// A spare made before the theme's colours change, the settings are saved, a player is added or a
+// background picture is replaced is not the screen of the pick: that one is made with the program
+// as it is then, and looks as one made at the click.
 TEST_F(MadeAheadTest, AThemeChangeOrASettingsSaveAfterTheSparesWereMadeGivesTheScreenAsItIsNow) {
     const std::vector<const store::Game_Descriptor*> all = games();
     ASSERT_GE(all.size(), 2u);
@@ -199,14 +204,26 @@ TEST_F(MadeAheadTest, AThemeChangeOrASettingsSaveAfterTheSparesWereMadeGivesTheS
         const char* what;
         bool looks_differ;
         std::function<void()> make;
+        QString listed; // a player the boxes list after the change
     };
+    const int slot = store::Slot_Of(*all[1]);
     const std::vector<Change> changes = {
         {"theme colours", true,
          [] {
              G_Colours.Color_Background = 0x203040;
              G_Colours.Color_Text = 0x80f0c0;
-         }},
-        {"settings saved", false, [] { ASSERT_TRUE(File_IO::Save_Settings()); }},
+         },
+         {}},
+        {"settings saved", false, [] { ASSERT_TRUE(File_IO::Save_Settings()); }, {}},
+        {"a player added", false, [this] { addPlayers({QStringLiteral("Cleo")}); }, QStringLiteral("Cleo")},
+        {"background picture replaced", true,
+         [slot] {
+             const QString file = platform::resolvePath(G_Pictures.Background_Files.at(std::size_t(slot)));
+             QImage plain(64, 36, QImage::Format_RGB32);
+             plain.fill(QColor(200, 30, 120));
+             ASSERT_TRUE(plain.save(file));
+         },
+         {}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -227,6 +244,12 @@ TEST_F(MadeAheadTest, AThemeChangeOrASettingsSaveAfterTheSparesWereMadeGivesTheS
         EXPECT_TRUE(stale.isNull() || G_Game.Current_Form != stale.data()) << "the stale spare was handed out";
         const QImage picked = picture();
         EXPECT_EQ(differing(picked, before) > 0, change.looks_differ);
+        if (!change.listed.isEmpty()) {
+            auto* screen = qobject_cast<GameScreen*>(G_Game.Current_Form);
+            ASSERT_TRUE(screen && screen->cboPlayer[1]);
+            EXPECT_GE(screen->cboPlayer[1]->findText(change.listed), 0) << "the boxes list the players of now";
+            EXPECT_TRUE(G_Players.Player_Names.contains(change.listed)) << "the program's list of players";
+        }
         // The stale ones go, and all are made again with the program as it is now.
         settleSpares();
         EXPECT_TRUE(stale.isNull());

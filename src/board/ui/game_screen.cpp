@@ -280,20 +280,24 @@ void GameScreen::Load() {
     if (loaded_) return;
     loaded_ = true;
     GameShell& shell = gameShell();
-    shell.Get_Background_Image(*this, info_.Background_Slot);
+    if (!loadedAhead.background) shell.Get_Background_Image(*this, info_.Background_Slot);
     shell.Play_Startup_Sound(info_.Sound_Section, info_.Start_Event, false);
-    if (info_.Loads_Player_Names && info_.Player_Boxes > 0) {
-        std::vector<store::Player_Box*> boxes;
-        for (auto& b : boxes_)
-            boxes.push_back(b.get());
-        int count = info_.Player_Boxes;
-        File_IO::Get_Player_Names(Name(), boxes, count, true);
-    }
+    if (!loadedAhead.player_names) Load_Player_Names();
     Before_Defaults();
     if (info_.Loads_Defaults) shell.Get_Defaults(*this);
     shell.Load_Header(*this);
     KeyPreview = true;
     setCursor(platform::ui::programCursor());
+}
+
+bool GameScreen::Load_Player_Names() {
+    if (!info_.Loads_Player_Names || info_.Player_Boxes <= 0) return false;
+    std::vector<store::Player_Box*> boxes;
+    for (auto& b : boxes_)
+        boxes.push_back(b.get());
+    int count = info_.Player_Boxes;
+    File_IO::Get_Player_Names(Name(), boxes, count, true);
+    return true;
 }
 
 void GameScreen::showEvent(QShowEvent* e) {

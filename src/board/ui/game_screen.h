@@ -102,6 +102,16 @@ class GameScreen : public platform::ui::Form {
 
     // The load step; runs once, before the screen is first shown (also callable directly).
     void Load();
+    // What a screen made ahead of its choice has had loaded already (the background picture, the
+    // player boxes' lists): its load leaves that as it is.
+    struct Loaded_Ahead {
+        bool background = false;
+        bool player_names = false;
+    };
+    Loaded_Ahead loadedAhead;
+    // The player boxes take the program's list of players (a part of the load); false for a screen
+    // whose boxes take none.
+    bool Load_Player_Names();
 
     // ---- Members called by name -------------------------------------------------------------
     // START: the header's START, the saved-game list, '01's next leg. Each game screen runs its

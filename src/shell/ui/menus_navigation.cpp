@@ -298,19 +298,34 @@ QPixmap Background_Picture(std::size_t slot, const QString& file, const QSize& s
     m = {file, info.lastModified(), info.size(), size, picture};
     return picture;
 }
+
+// The background picture of a slot at the screen's size; null for a missing file.
+QPixmap Background_Of_Slot(const GameScreen& screen, int slot) {
+    if (slot < 0 || slot >= int(G_Pictures.Background_Files.size()))
+        throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
+    const QString path = G_Pictures.Background_Files[std::size_t(slot)];
+    // A path that names no regular file of a picture's size (a FIFO, a device) is as good as a
+    // missing file.
+    return File_IO::File_Exists(path)
+               ? Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size())
+               : QPixmap();
+}
 } // namespace
+
+bool Get_Background_Image_Ahead(GameScreen& screen, int slot) {
+    try {
+        const QPixmap picture = Background_Of_Slot(screen, slot);
+        if (picture.isNull()) return false;
+        screen.setPicture(picture);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 void Get_Background_Image(GameScreen& screen, int slot) {
     try {
-        if (slot < 0 || slot >= int(G_Pictures.Background_Files.size()))
-            throw AppError(9, QStringLiteral("Get_Background_Image"), QStringLiteral("Subscript out of range"));
-        const QString path = G_Pictures.Background_Files[std::size_t(slot)];
-        // A path that names no regular file of a picture's size (a FIFO, a device) is as good as a
-        // missing file.
-        const QPixmap picture =
-            File_IO::File_Exists(path)
-                ? Background_Picture(std::size_t(slot), platform::resolvePath(path), screen.size())
-                : QPixmap();
+        const QPixmap picture = Background_Of_Slot(screen, slot);
         if (!picture.isNull()) {
             screen.setPicture(picture);
         } else {

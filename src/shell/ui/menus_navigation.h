@@ -46,6 +46,10 @@ void Return_To_Start();
 
 // ---- What a game screen asks at load ---------------------------------------------------------------
 void Get_Background_Image(GameScreen& screen, int slot);
+// The same for a screen made ahead of its choice: sets the picture when it can be had without a
+// message (the file is there and is a picture) and answers whether it did; otherwise the screen's
+// load shows it, or its message, as it opens.
+bool Get_Background_Image_Ahead(GameScreen& screen, int slot);
 void Play_Startup_Sound(const QString& section, const QString& event, bool wait);
 // The saved defaults: shell/ui/screen_defaults.h.
 // Redraw_Form: the screen and all its children repaint at once.

@@ -2,19 +2,26 @@
 
 #include "board/ui/game_screen.h"
 #include "board/ui/game_shell.h"
+#include "platform/program_folder.h"
 #include "platform/units.h"
 #include "shell/ui/help.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
+#include "store/file_io_basics.h"
 #include "store/games.h"
+#include "store/player_files.h"
 #include "store/settings_file.h"
 #include "store/state_colours.h"
 #include "store/state_game.h"
+#include "store/state_pictures.h"
+#include "store/state_players.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHash>
 #include <QLineEdit>
@@ -39,14 +46,35 @@ Registry& registry() {
     return r;
 }
 
-// What a screen takes from the program as it is made: the theme's colours, the display factor and
-// the settings (counted by their readings and savings). A spare made with other ones is out of date.
+// A file as far as a screen loaded from it can tell: when it was last written and its length.
+struct File_Stamp {
+    qint64 modified = 0;
+    qint64 bytes = -1;
+
+    static File_Stamp Of(const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() ? File_Stamp{info.lastModified().toMSecsSinceEpoch(), info.size()} : File_Stamp{};
+    }
+    bool operator==(const File_Stamp&) const = default;
+};
+
+// What a screen takes from the program as it is made and loaded ahead: the theme's colours, the
+// display factor, the settings (counted by their readings and savings), the list of players and
+// the background pictures. A spare made with other ones is out of date.
 struct Made_With {
     Theme_Colours colours;
     double scale = 0;
     unsigned settings = 0;
+    File_Stamp players;
+    std::vector<File_Stamp> backgrounds;
 
-    static Made_With Now() { return {G_Colours, platform::displayScale(), File_IO::Settings_Generation()}; }
+    static Made_With Now() {
+        Made_With now{G_Colours, platform::displayScale(), File_IO::Settings_Generation(),
+                      File_Stamp::Of(store::Player_List_Path()), {}};
+        for (const QString& file : G_Pictures.Background_Files)
+            now.backgrounds.push_back(file.isEmpty() ? File_Stamp{} : File_Stamp::Of(platform::resolvePath(file)));
+        return now;
+    }
     bool operator==(const Made_With&) const = default;
 };
 
@@ -54,6 +82,8 @@ struct Made_With {
 // those let go but not yet deleted.
 struct Spares {
     QHash<QString, QPointer<GameScreen>> made;
+    // The list of players each spare's boxes took, for the program to know at the click.
+    QHash<QString, Players_State> players;
     Made_With made_with;
     QStringList wanted;
     std::vector<QPointer<GameScreen>> going;
@@ -98,6 +128,21 @@ bool Usable(const GameScreen* screen) {
 void Spare_Tick();
 void Schedule_Spare_Tick();
 
+// The parts of a spare's load that concern the screen alone, done while the program is idle: its
+// background picture and its player boxes' lists, wherever they come without a message (a missing
+// file's is left to the load at the click). The list of players the boxes took is kept for the
+// click; the program's own stays as it was.
+void Load_Ahead(GameScreen& screen, Players_State& players) {
+    screen.loadedAhead.background =
+        Get_Background_Image_Ahead(screen, screen.info().Background_Slot);
+    if (File_IO::File_Exists(store::Player_List_Path())) {
+        const Players_State before = G_Players;
+        screen.loadedAhead.player_names = screen.Load_Player_Names();
+        players = G_Players;
+        G_Players = before;
+    }
+}
+
 // Lets every spare go when the program's state has changed since they were made.
 void Drop_Stale_Spares() {
     Spares& s = spares();
@@ -107,6 +152,7 @@ void Drop_Stale_Spares() {
     for (const QPointer<GameScreen>& screen : std::as_const(s.made))
         if (screen) s.going.push_back(screen);
     s.made.clear();
+    s.players.clear();
     Schedule_Spare_Tick();
 }
 
@@ -157,7 +203,8 @@ void Spare_Tick() {
         // rather than at the click (the same again then changes nothing).
         Set_Spare_Screen_Colors(*screen);
         screen->ensurePolished();
-        // Parts its colours or its polish made.
+        Load_Ahead(*screen, s.players[caption]);
+        // Parts its colours, its polish or its load made.
         Give_Parts_Their_Own_Sheet(*screen);
         break;
     }
@@ -203,6 +250,7 @@ void Drop_Spare_Screens() {
     for (const QPointer<GameScreen>& screen : std::as_const(s.made))
         if (screen) s.going.push_back(screen);
     s.made.clear();
+    s.players.clear();
     Schedule_Spare_Tick();
 }
 
@@ -227,8 +275,13 @@ GameScreen* Create_Game_Screen(const QString& caption) {
     auto it = registry().games.constFind(caption.trimmed());
     if (it == registry().games.constEnd()) return nullptr;
     Drop_Stale_Spares();
+    const Players_State players = spares().players.take(caption.trimmed());
     if (QPointer<GameScreen> spare = spares().made.take(caption.trimmed())) {
-        if (Usable(spare)) return spare;
+        if (Usable(spare)) {
+            // As its load at the click would have left it.
+            if (spare->loadedAhead.player_names) G_Players = players;
+            return spare;
+        }
         spares().going.push_back(spare);
         Schedule_Spare_Tick();
     }
@@ -280,6 +333,7 @@ void Clear_Screen_Registry() {
     for (const QPointer<GameScreen>& screen : std::as_const(s.made)) delete screen.data();
     for (const QPointer<GameScreen>& screen : s.going) delete screen.data();
     s.made.clear();
+    s.players.clear();
     s.going.clear();
     s.wanted.clear();
     s.made_with = Made_With{};

@@ -32,10 +32,12 @@ GameScreen* Create_Game_Screen(const QString& caption);
 // made one at a time while the event loop has nothing else to do, so that the click on a game shows
 // its screen without waiting for it to be made. The captions are made in the order given (the
 // games' own entries only; the competitions are made at the click); spares already made for them
-// stay, at most one per game, until one is handed out or the theme's colours, the display factor or
-// the settings (read or saved) change after it was made: then all of them go, one at a time while
-// the event loop is idle, and are made anew; a stale one is never handed out. A spare is nowhere
-// among the loaded windows until it is handed out.
+// stay, at most one per game, until one is handed out or the theme's colours, the display factor,
+// the settings (read or saved), the list of players or a background picture change after it was
+// made: then all of them go, one at a time while the event loop is idle, and are made anew; a stale
+// one is never handed out. Each spare has its background picture and its player boxes' lists loaded
+// as it is made (where that brings no message), so that its load at the click does only the rest.
+// A spare is nowhere among the loaded windows until it is handed out.
 void Make_Spare_Screens(const QStringList& captions);
 // Spares of every game but the one on screen: asked for once the start screen is up and after each
 // switch of game, so that every pick finds its screen made.
