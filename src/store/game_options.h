@@ -18,8 +18,8 @@ namespace store {
 // Where an option's controls go on their parent, in twips: the first element (or the check box or
 // list) at (left, top), width wide; each further element of an option array step_left and step_top
 // on from the one before. An option array with a holder size lies in a holder of its own of that
-// size at (left, top), its elements placed within it. Points: the controls' font size on a game's
-// own panel (bold as said), in pixels unless in_points.
+// size at (left, top), its first element at (inner_left, inner_top) within it. Points: the controls' font
+// size on a game's own panel (bold as said), in pixels unless in_points.
 struct Option_Place {
     int left = 0;
     int top = 0;
@@ -31,6 +31,8 @@ struct Option_Place {
     double points = 0;
     bool bold = false;
     bool in_points = false;
+    int inner_left = 0;
+    int inner_top = 0;
 };
 
 struct Game_Option {
