@@ -89,6 +89,7 @@ struct Game_Option {
         Is_First, // "True" for the first value, "False" for any other
         Flag,     // a check box as 1 or 0; any other whole number reads back as not ticked
         Letter,   // the first letter of its element's caption; another text reads back as the first
+        Whole,    // the value, read back as any whole number (the game's rules judge it)
     };
     const char* save_key = nullptr;
     int save_order = 0;

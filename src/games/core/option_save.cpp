@@ -32,6 +32,9 @@ void Read_Option_Save_Line(const store::Game_Options& options, const std::string
             value = o.captions[at].toInt();
             break;
         }
+        case Saved::Whole:
+            value = Save_Integer(o.save_key, v);
+            break;
         case Saved::Flag:
             value = Save_Integer(o.save_key, v) == 1 ? 1 : 0;
             break;

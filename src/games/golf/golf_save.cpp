@@ -1,5 +1,6 @@
 #include "games/golf/golf_save.h"
 
+#include "games/core/option_save.h"
 #include "games/core/save_values.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@ std::vector<std::string> Write_Golf_Save(const GolfSaveData& d) {
     std::vector<std::string> out;
     auto add = [&](const std::string& key, const std::string& value) { out.push_back(key + ": " + value); };
     add("Description", d.description);
-    add("Golf Holes", std::to_string(d.holes));
-    add("Golf Color", std::to_string(d.color));
+    for (const std::string& line : Option_Save_Lines(Golf_Options(), &d.options))
+        out.push_back(line);
     add("Current Hole", std::to_string(d.currentHole));
     add("Start Hole", std::to_string(d.startHole));
     add("Current Player", std::to_string(d.currentPlayer));
@@ -33,8 +34,7 @@ GolfSaveData Read_Golf_Save(const std::vector<std::string>& lines) {
     GolfSaveData d;
     for (const std::string& line : lines) {
         std::string v;
-        if (Read_Key_Value(line, "Golf Holes", v)) d.holes = Save_Integer("Golf Holes", v);
-        if (Read_Key_Value(line, "Golf Color", v)) d.color = Save_Integer("Golf Color", v);
+        Read_Option_Save_Line(Golf_Options(), line, &d.options);
         if (Read_Key_Value(line, "Current Hole", v)) d.currentHole = Save_Integer("Current Hole", v);
         if (Read_Key_Value(line, "Start Hole", v)) d.startHole = Save_Integer("Start Hole", v);
         if (Read_Key_Value(line, "Current Player", v)) d.currentPlayer = Save_Integer("Current Player", v);
