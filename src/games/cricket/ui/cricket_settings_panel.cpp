@@ -4,6 +4,8 @@
 #include "games/cricket/cricket_settings.h"
 #include "shell/ui/defaults_panel.h"
 
+#include <QFrame>
+
 namespace {
 
 void Build_Cricket_Panel(Menus::Defaults_Panel& p) {

@@ -4,6 +4,8 @@
 #include "games/golf/golf_settings.h"
 #include "shell/ui/defaults_panel.h"
 
+#include <QFrame>
+
 namespace {
 
 void Build_Golf_Panel(Menus::Defaults_Panel& p) {
