@@ -18,8 +18,8 @@ namespace store {
 // Where an option's controls go on their parent, in twips: the first element (or the check box or
 // list) at (left, top), width wide; each further element of an option array step_left and step_top
 // on from the one before. An option array with a holder size lies in a holder of its own of that
-// size at (left, top), its elements placed within it. Points: the controls' font size on a game's
-// own panel (bold as said), in pixels unless in_points.
+// size at (left, top), its first element at (inner_left, inner_top) within it. Points: the controls' font
+// size on a game's own panel (bold as said), in pixels unless in_points.
 struct Option_Place {
     int left = 0;
     int top = 0;
@@ -31,6 +31,8 @@ struct Option_Place {
     double points = 0;
     bool bold = false;
     bool in_points = false;
+    int inner_left = 0;
+    int inner_top = 0;
 };
 
 struct Game_Option {
@@ -87,6 +89,7 @@ struct Game_Option {
         Is_First, // "True" for the first value, "False" for any other
         Flag,     // a check box as 1 or 0; any other whole number reads back as not ticked
         Letter,   // the first letter of its element's caption; another text reads back as the first
+        Whole,    // the value, read back as any whole number (the game's rules judge it)
     };
     const char* save_key = nullptr;
     int save_order = 0;

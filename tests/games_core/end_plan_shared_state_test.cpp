@@ -101,7 +101,7 @@ TEST_F(SharedStateTest, AtcGameEndThroughRecordsAndStatistics) {
 
 TEST_F(SharedStateTest, GolfRecordsForEveryRealPlayer) {
     GolfGame g;
-    g.Start_New_Game(GolfOptions{}, {"", "Ann", "Computer", "Bob", ""});
+    g.Start_New_Game(Golf_Game_Options(), {"", "Ann", "Computer", "Bob", ""});
     while (g.state().Game_In_Progress) {
         g.Key_Stroke(g.state().Current_Player == 3 ? 1 : 3);
         g.Finish_Hole();

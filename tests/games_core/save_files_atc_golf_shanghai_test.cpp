@@ -68,7 +68,7 @@ TEST_F(SaveFilesTest, SaveAndRestoreEachGame) {
     EXPECT_EQ(atc2.state().Game_Player_Names[2], "Bob");
 
     GolfGame golf;
-    golf.Start_New_Game(GolfOptions{}, {"", "Ann", "Bob", "Cy", ""});
+    golf.Start_New_Game(Golf_Game_Options(), {"", "Ann", "Bob", "Cy", ""});
     ASSERT_TRUE(Save_Game_Golf(golf, when));
     GolfGame golf2;
     Restore_Golf_Game(golf2, "Golf 03-15-24 07-45 PM.save");

@@ -60,7 +60,7 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     std::array<std::string, 13> numbers{};
     for (int i = 1; i <= 5; ++i)
         numbers[static_cast<size_t>(i)] = std::to_string(i + 2);
-    killer.Start_New_Game(Killer_Settings{}, boxes, numbers, false, [] { return 0.0f; });
+    killer.Start_New_Game(Killer_Game_Options(), boxes, numbers, false, [] { return 0.0f; });
     ASSERT_TRUE(Save_Game_Killer(killer, when));
     EXPECT_EQ(inputs.back(), "Game Save Description|Ann vs Bob +3");
     const QString killerFile = "Killer 03-14-26 07-45 PM.save";

@@ -6,9 +6,9 @@
 
 namespace {
 
-GolfOptions holes(GolfHoles h) {
-    GolfOptions o;
-    o.holes = h;
+Golf_Settings holes(GolfHoles h) {
+    Golf_Settings o = Golf_Game_Options();
+    o.Holes = static_cast<int>(h);
     return o;
 }
 

@@ -28,9 +28,9 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST(GolfSaveFormat, LinesOfPlayedHolesAndRoundTrip) {
     GolfGame g;
-    GolfOptions o;
-    o.holes = GolfHoles::Back9;
-    o.colorCoded = true;
+    Golf_Settings o = Golf_Game_Options();
+    o.Holes = static_cast<int>(GolfHoles::Back9);
+    o.Color = 1;
     g.Start_New_Game(o, {"", "Ann", "Bob", "", ""});
     for (int i = 0; i < 4; ++i) { // holes 10 and 11
         g.Key_Stroke(i % 2 == 0 ? 1 : 4);
@@ -93,7 +93,7 @@ TEST(GolfSaveFormat, SlotsThreeAndFourAndKeyBoundaries) {
     EXPECT_EQ(read.cells[4][1], ""); // slot 4 needs four players
 
     GolfGame four;
-    four.Start_New_Game(GolfOptions{}, {"", "A", "B", "C", "D"});
+    four.Start_New_Game(Golf_Game_Options(), {"", "A", "B", "C", "D"});
     const auto all = Write_Golf_Save(four.Save_Data());
     EXPECT_EQ(all.size(), 7u + 3 * 4 + 4);
 
@@ -104,7 +104,8 @@ TEST(GolfSaveFormat, SlotsThreeAndFourAndKeyBoundaries) {
     const Case damaged[] = {
         {"no such hole option", "Golf Holes: 4"}, {"a stroke of 7", "Player 1 Hole 1: 7"},
         {"start hole 5", "Start Hole: 5"},        {"current hole 19", "Current Hole: 19"},
-        {"five players", "Number Players: 5"},    {"current player 3", "Current Player: 3"}};
+        {"five players", "Number Players: 5"},    {"current player 3", "Current Player: 3"},
+        {"a colour coding of 2", "Golf Color: 2"}};
     for (const auto& c : damaged) {
         auto bad = Write_Golf_Save(d);
         bad.push_back(c.line);

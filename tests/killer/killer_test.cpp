@@ -13,7 +13,7 @@ using Texts = std::array<std::string, 13>;
 // A game at the start of a turn of player `current`: Ann (5), Bob (17), Cid (20), with the given
 // lives, marks and Killer flags.
 struct KillerTable {
-    Killer_Settings options;
+    Killer_Settings options = Killer_Game_Options();
     std::array<int, 4> lives{0, 3, 3, 3};
     std::array<int, 4> marks{};
     std::array<bool, 4> killer{};
@@ -68,7 +68,7 @@ void throwDarts(KillerGame& g, std::initializer_list<const char*> darts) {
 } // namespace
 
 TEST(KillerDart, RuleOfOneDart) {
-    Killer_Settings plain; // doubles, one hit
+    Killer_Settings plain = Killer_Game_Options(); // doubles, one hit
     plain.Hits = 1;
     Killer_Settings marks3 = plain;
     marks3.Marks = true;
@@ -77,7 +77,7 @@ TEST(KillerDart, RuleOfOneDart) {
     ff.Friendly_Fire = true;
     struct Case {
         const char* name;
-        Killer_Settings options;
+        Killer_Settings options = Killer_Game_Options();
         bool throwerKiller;
         const char* dart;
         bool killerAfter;
@@ -348,7 +348,7 @@ TEST(KillerEnd, ResultsTableByName) {
         boxes[2] = b;
         numbers[1] = "5";
         numbers[2] = "17";
-        Killer_Settings o;
+        Killer_Settings o = Killer_Game_Options();
         o.Lives = 2;
         o.Hits = 1;
         EXPECT_TRUE(g.Start_New_Game(o, boxes, numbers, false, [] { return 0.0f; }).message.empty());
@@ -416,7 +416,8 @@ TEST(KillerSetup, PlayerCountAndNumberChecks) {
         EXPECT_EQ(check.box, c.box) << c.name;
         EXPECT_EQ(check.message, c.message) << c.name;
         KillerGame g;
-        const auto start = g.Start_New_Game(Killer_Settings{}, boxes, numbers, false, [] { return 0.0f; });
+        const auto start =
+            g.Start_New_Game(Killer_Game_Options(), boxes, numbers, false, [] { return 0.0f; });
         EXPECT_EQ(g.state().Game_In_Progress, c.message.empty()) << c.name;
         EXPECT_EQ(start.box, c.box) << c.name;
     }
@@ -452,7 +453,7 @@ TEST(KillerSetup, ShuffleKeepsEachPlayersNumber) {
     numbers[2] = "17";
     numbers[3] = "20";
     KillerGame g;
-    g.Start_New_Game(Killer_Settings{}, boxes, numbers, true, [] { return 0.0f; });
+    g.Start_New_Game(Killer_Game_Options(), boxes, numbers, true, [] { return 0.0f; });
     // r = 3 swaps with 1, r = 2 swaps with 1.
     EXPECT_EQ(g.state().Names[1], "Bob");
     EXPECT_EQ(g.state().Names[2], "Cid");

@@ -74,7 +74,7 @@ TEST(KillerSaveFormat, SavesTheStartOfTheTurn) {
     numbers[1] = "5";
     numbers[2] = "17";
     numbers[3] = "20";
-    Killer_Settings o;
+    Killer_Settings o = Killer_Game_Options();
     o.Lives = 2;
     o.Honeymoon = true;
     KillerGame g;

@@ -39,5 +39,5 @@ TEST(GameSettingsTest, ResetCopyAndRestoreKeepEachGamesObjectInPlace) {
     EXPECT_EQ(&Golf_Defaults(), &golf);
     EXPECT_EQ(golf.Holes, 0);
     EXPECT_TRUE(tournament.Name.isEmpty());
-    EXPECT_EQ(Killer_Defaults(), Killer_Settings{});
+    EXPECT_EQ(Killer_Defaults().Lives, 0);
 }

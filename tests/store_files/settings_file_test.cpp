@@ -232,7 +232,6 @@ TEST_F(SettingsFileTest, UnreadableValueEndsTheReading) {
     };
     for (const Case& c : cases) {
         Reset_Shared_State();
-        Killer_Defaults().Lives = 0; // out of its range: applying the ranges would make it 3
         errors.clear();
         writeFile("Data/Settings.txt", c.lines);
         File_IO::Load_Settings();

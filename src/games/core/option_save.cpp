@@ -22,6 +22,9 @@ void Read_Option_Save_Value(const store::Game_Option& o, const std::string& v, v
         value = o.captions[at].toInt();
         break;
     }
+    case Saved::Whole:
+        value = Save_Integer(o.save_key, v);
+        break;
     case Saved::Flag:
         value = Save_Integer(o.save_key, v) == 1 ? 1 : 0;
         break;

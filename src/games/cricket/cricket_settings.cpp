@@ -21,7 +21,19 @@ const Game_Options& Cricket_Options() {
                           "optTypeGraph",
                           {QStringLiteral("Line"), QStringLiteral("Bar")}};
         graph.default_text = QStringLiteral("Line");
-        graph.text_place = Field_Of(Cricket_Descriptor, &Cricket_Settings::Graph);
+        Bind(graph, Cricket_Descriptor, &Cricket_Settings::Graph);
+        // Only on the Defaults panel (the end-of-game window reads it): its elements one under the
+        // other in a holder below its label.
+        graph.defaults_place = {.left = 480,
+                                .top = 1320,
+                                .width = 2400,
+                                .step_top = 450,
+                                .holder_width = 4000,
+                                .holder_height = 900,
+                                .inner_left = 120};
+        graph.label_name = "lblGraphType";
+        graph.label_text = "End Game Graph Type";
+        graph.defaults_label_place = {480, 900, 4000};
         return Game_Options{graph};
     }();
     return options;

@@ -1,6 +1,6 @@
 #pragma once
-// Cricket's default options: its section of Data/Settings.txt, read into the values in force
-// and shown on its screen's settings panel.
+// Cricket's option, declared once (Cricket_Options): its section of Data/Settings.txt and its
+// controls on the Defaults panel; the end-of-game window reads the value in force. A game saves none.
 #include "store/game_options.h"
 #include "store/settings_keys.h"
 #include "store/state_defaults.h"

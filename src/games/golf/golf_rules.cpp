@@ -37,7 +37,7 @@ void GolfGame::reset() {
         s_.Golf_Won_Game[p] = 0;
         s_.Golf_Lost_Game[p] = 0;
     }
-    s_.StartHole = s_.options.holes == GolfHoles::Back9 ? 10 : 1;
+    s_.StartHole = s_.options.Holes_To_Play() == GolfHoles::Back9 ? 10 : 1;
     s_.Golf_Hole = s_.StartHole;
     s_.Round_Number = 1;
     s_.Current_Player = 1;
@@ -50,7 +50,7 @@ void GolfGame::takeNames(const std::array<std::string, 5>& boxes) {
                                                s_.Golf_Losses, 4);
 }
 
-void GolfGame::Start_New_Game(const GolfOptions& options, const std::array<std::string, 5>& boxes) {
+void GolfGame::Start_New_Game(const Golf_Settings& options, const std::array<std::string, 5>& boxes) {
     s_.options = options;
     reset();
     takeNames(boxes);
@@ -59,8 +59,8 @@ void GolfGame::Start_New_Game(const GolfOptions& options, const std::array<std::
 
 void GolfGame::Restore(const GolfSaveData& d) {
     auto refuse = [](const std::string& why) { throw std::invalid_argument(why); };
-    if (d.holes < 1 || d.holes > 3) refuse("holes to play");
-    if (d.color < 0 || d.color > 1) refuse("colour coding");
+    if (d.options.Holes < 1 || d.options.Holes > 3) refuse("holes to play");
+    if (d.options.Color < 0 || d.options.Color > 1) refuse("colour coding");
     if (d.numberPlayers < 2 || d.numberPlayers > 4) refuse("number of players");
     if (d.currentPlayer < 1 || d.currentPlayer > d.numberPlayers) refuse("current player");
     if (d.startHole != 1 && d.startHole != 10) refuse("start hole");
@@ -76,8 +76,8 @@ void GolfGame::Restore(const GolfSaveData& d) {
         }
     }
 
-    s_.options.holes = static_cast<GolfHoles>(d.holes);
-    s_.options.colorCoded = d.color == 1;
+    s_.options.Holes = d.options.Holes;
+    s_.options.Color = d.options.Color;
     reset();
     s_.StartHole = d.startHole;
     s_.Golf_Hole = d.currentHole;
@@ -97,8 +97,8 @@ void GolfGame::Restore(const GolfSaveData& d) {
 
 GolfSaveData GolfGame::Save_Data() const {
     GolfSaveData d;
-    d.holes = static_cast<int>(s_.options.holes);
-    d.color = s_.options.colorCoded ? 1 : 0;
+    d.options.Holes = s_.options.Holes;
+    d.options.Color = s_.options.Color_Coded() ? 1 : 0;
     d.currentHole = s_.Golf_Hole;
     d.startHole = s_.StartHole;
     d.currentPlayer = s_.Current_Player;
@@ -152,7 +152,7 @@ bool GolfGame::Key_Stroke(int stroke) {
 bool GolfGame::Can_Pick(int slot, int hole) const {
     if (slot < 1 || slot > s_.Number_Of_Players) return false;
     if (hole < 1 || hole > s_.Golf_Hole || slot != s_.Current_Player || !s_.Game_In_Progress) return false;
-    return !(s_.options.holes == GolfHoles::Back9 && hole < 10);
+    return !(s_.options.Holes_To_Play() == GolfHoles::Back9 && hole < 10);
 }
 
 void GolfGame::rebuildTotal(int slot) {
@@ -183,7 +183,7 @@ GolfHoleResult GolfGame::Finish_Hole() {
     const std::string& name = s_.Game_Player_Names[p];
     r.player = p;
     r.hole = hole;
-    const bool back9 = s_.options.holes == GolfHoles::Back9;
+    const bool back9 = s_.options.Holes_To_Play() == GolfHoles::Back9;
     const int previous = ((!back9 && hole > 1) || (back9 && hole > 10)) ? s_.Cell[p][hole - 1] : 0;
 
     int sum = 0;
@@ -214,7 +214,7 @@ GolfHoleResult GolfGame::Finish_Hole() {
         s_.Golf_Hole += 1;
         s_.Round_Number += 1;
         r.newRound = true;
-        if ((s_.options.holes == GolfHoles::Front9 && s_.Golf_Hole == 10) || s_.Golf_Hole >= 19) {
+        if ((s_.options.Holes_To_Play() == GolfHoles::Front9 && s_.Golf_Hole == 10) || s_.Golf_Hole >= 19) {
             r.gameOver = true;
             r.over = gameOver();
             return r;
@@ -251,7 +251,7 @@ GolfGameOver GolfGame::gameOver() {
             tie = true;
         }
     }
-    const bool all18 = s_.options.holes == GolfHoles::All18;
+    const bool all18 = s_.options.Holes_To_Play() == GolfHoles::All18;
     for (int p = 1; p <= 4; ++p)
         s_.Golf_Score_18[p] = all18 ? s_.Total[p] : 0;
 
@@ -284,7 +284,7 @@ GolfGameOver GolfGame::gameOver() {
 GameEndPlan GolfGame::Game_End(const std::array<bool, 5>& statsOn, int cpuLevel) const {
     GameEndPlan plan;
     plan.stats.assign(s_.Number_Of_Players + 1, StatsHandOff{});
-    const GolfHoles holes = s_.options.holes;
+    const GolfHoles holes = s_.options.Holes_To_Play();
     for (int p = 1; p <= s_.Number_Of_Players; ++p) {
         StatsHandOff& st = plan.stats[p];
         st.wins = s_.Golf_Won_Game[p];

@@ -3,24 +3,17 @@
 // board number h and a player's result on it is a stroke count: 1 the double (a hole in one), 2 the
 // treble, 3 the inner single, 4 the outer single, 5 anything else or a hole left empty. Lower is
 // better; the lowest total wins, a shared lowest total is a tie. The class keeps the card and the
-// counters; the screen shows them and calls the operations. Plain C++, no Qt.
+// counters; the screen shows them and calls the operations. Plain C++ but for the options' texts;
+// the options (Golf_Settings) are read live: a change during a game takes effect at the next step
+// that reads them (a hole finish, the end of the game).
 #include "games/core/game_end_plan.h"
+#include "games/golf/golf_settings.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 struct GolfSaveData;
-
-enum class GolfHoles { All18 = 1, Front9 = 2, Back9 = 3 };
-
-// The settings panel's choices. They are read live: changing them during a game takes effect at the
-// next step that reads them (a hole finish, the end of the game).
-struct GolfOptions {
-    GolfHoles holes = GolfHoles::All18;
-    bool colorCoded = false;
-    bool operator==(const GolfOptions&) const = default;
-};
 
 enum class GolfColour { Black, Green, Red };
 // Text colour of a cell holding a stroke: black without colour coding; with it green for 1 to 3, red
@@ -53,7 +46,7 @@ struct GolfHoleResult {
 };
 
 struct GolfState {
-    GolfOptions options;
+    Golf_Settings options = Golf_Game_Options();
     bool Game_In_Progress = false;
     int StartHole = 1;
     int Golf_Hole = 1;
@@ -80,10 +73,10 @@ class GolfGame {
   public:
     const GolfState& state() const { return s_; }
 
-    void Set_Options(const GolfOptions& options) { s_.options = options; }
+    void Set_Options(const Golf_Settings& options) { s_.options = options; }
 
     // START of a new game with the texts of the four player boxes (index 1..4).
-    void Start_New_Game(const GolfOptions& options, const std::array<std::string, 5>& boxes);
+    void Start_New_Game(const Golf_Settings& options, const std::array<std::string, 5>& boxes);
     // START of a restored game: the saved options, players and card. Throws std::invalid_argument for
     // values no game can have (checked before anything changes).
     void Restore(const GolfSaveData& save);

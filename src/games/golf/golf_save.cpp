@@ -1,5 +1,6 @@
 #include "games/golf/golf_save.h"
 
+#include "games/core/option_save.h"
 #include "games/core/save_values.h"
 
 #include <algorithm>
@@ -30,13 +31,12 @@ Save_Key<D> Hole_Cell(int n, int h) {
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 4); };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description),
-                       save_key::Whole<D>("Golf Holes", &D::holes),
-                       save_key::Whole<D>("Golf Color", &D::color),
-                       save_key::Whole<D>("Current Hole", &D::currentHole),
-                       save_key::Whole<D>("Start Hole", &D::startHole),
-                       save_key::Whole<D>("Current Player", &D::currentPlayer),
-                       save_key::Whole<D>("Number Players", &D::numberPlayers)};
+        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        k += save_key::Options<D>(Golf_Options(), &D::options);
+        k += {save_key::Whole<D>("Current Hole", &D::currentHole),
+              save_key::Whole<D>("Start Hole", &D::startHole),
+              save_key::Whole<D>("Current Player", &D::currentPlayer),
+              save_key::Whole<D>("Number Players", &D::numberPlayers)};
         k += save_key::Player_Texts<D>("Name", &D::names, 4, players);
         k += save_key::Player_Wholes<D>("Score", &D::scores, 4, players);
         k += save_key::Player_Wholes<D>("Holes in 1", &D::holesInOne, 4, players);

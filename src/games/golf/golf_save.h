@@ -1,14 +1,15 @@
 #pragma once
 // The Golf saved-game file as data: key and value lines ("Current Hole: 12"), written in a fixed
-// order and read back in any order. Plain C++, no Qt.
+// order and read back in any order; the option lines are its declared options' (Golf_Options).
+#include "games/golf/golf_settings.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 struct GolfSaveData {
     std::string description;
-    int holes = 1; // 1 "All 18", 2 "Front 9", 3 "Back 9"
-    int color = 0; // 1 colour coded
+    Golf_Settings options = Golf_Game_Options(); // its holes and colour coding
     int currentHole = 1;
     int startHole = 1;
     int currentPlayer = 1;

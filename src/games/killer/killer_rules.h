@@ -22,7 +22,7 @@ struct KillerSaveData;
 constexpr int Killer_Max_Players = 12;
 
 struct KillerState {
-    Killer_Settings options;
+    Killer_Settings options = Killer_Game_Options();
     bool Game_In_Progress = false;
     int Number_Of_Players = 2;
     int Current_Player = 0;

@@ -12,8 +12,9 @@ struct KillerSaveData {
     std::string description;
     int round = 1;
     int currentPlayer = 1;
-    int numberPlayers = 0;   // 0 when no line named it
-    Killer_Settings options; // its saved options (Killer_Options' save keys); Random is not saved
+    int numberPlayers = 0; // 0 when no line named it
+    Killer_Settings options =
+        Killer_Game_Options(); // its saved options (Killer_Options' save keys); Random is not saved
     bool honeymoonUsed = false;
     int firstOut = 0;
     // Players 1..12 (0 unused): name, number and the turn-start values.

@@ -14,6 +14,13 @@ const Killer_Settings& Killer_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Killer_Settings>(Killer_Descriptor);
 }
 
+Killer_Settings Killer_Game_Options() {
+    Killer_Settings o;
+    o.Lives = 3;
+    o.Hits = 3;
+    return o;
+}
+
 const Game_Options& Killer_Options() {
     using Control = Game_Option::Control;
     static const Game_Options options = [] {

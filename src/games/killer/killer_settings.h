@@ -9,9 +9,9 @@
 #include <QString>
 
 struct Killer_Settings {
-    int Lives = 3;         // 2..5
+    int Lives = 0;         // 2..5
     int Target = 0;        // 0 double, 1 treble (saved as "D" or "T")
-    int Hits = 3;          // 2..9; a game without Marks needs one hit (saved so)
+    int Hits = 0;          // 2..9; a game without Marks needs one hit (saved so)
     int Friendly_Fire = 0; // 0 or 1 (also the next three)
     int Random = 0;
     int Marks = 0; // hits on the own number count 1, 2, 3 towards becoming a Killer
@@ -21,6 +21,9 @@ struct Killer_Settings {
     bool Marks_Mode() const { return Marks == 1; }
     bool operator==(const Killer_Settings&) const = default;
 };
+
+// A game's options before any was chosen: 3 lives, doubles, 3 hits (with Marks), no option ticked.
+Killer_Settings Killer_Game_Options();
 
 // The values in force (held in g.Game_Settings).
 Killer_Settings& Killer_Defaults(Game_Defaults& g = G_Defaults);

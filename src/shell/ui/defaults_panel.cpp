@@ -113,7 +113,8 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
     Option_Place at = option.defaults_place;
     if (at.holder_width > 0) {
         parent = p.Holder(parent, at.left, at.top, at.holder_width, at.holder_height);
-        at.left = at.top = 0;
+        at.left = at.inner_left;
+        at.top = at.inner_top;
     }
     return Option_Controls(p, parent, option, at);
 }

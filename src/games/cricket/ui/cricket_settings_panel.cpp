@@ -4,17 +4,13 @@
 #include "games/cricket/cricket_settings.h"
 #include "shell/ui/defaults_panel.h"
 
-#include <QLabel>
+#include <QFrame>
 
 namespace {
 
 void Build_Cricket_Panel(Menus::Defaults_Panel& p) {
-    QFrame* f = p.Frame();
-    auto* l = p.Caption(f, QStringLiteral("End Game Graph Type"), 480, 900, 4000, 330, 11, true);
-    l->setObjectName(QStringLiteral("lblGraphType"));
-    QWidget* h = p.Holder(f, 480, 1320, 4000, 900);
-    Menus::Option_Controls(p, h, store::Option_Named(Cricket_Options(), "optTypeGraph"),
-                           {120, 0, 2400, 0, 450});
+    for (const store::Game_Option& o : Cricket_Options())
+        Menus::Option_Controls(p, p.Frame(), o);
 }
 
 } // namespace

@@ -361,18 +361,14 @@ void frmGolf::Before_Defaults() {
 
 // ---- Reading and showing the panel ------------------------------------------------------------------
 
-GolfOptions frmGolf::Options_From_Panel() const {
-    GolfOptions o;
-    o.holes = optHoles[2]->isChecked()   ? GolfHoles::Front9
-              : optHoles[3]->isChecked() ? GolfHoles::Back9
-                                         : GolfHoles::All18;
-    o.colorCoded = chkColor->isChecked();
-    return o;
+Golf_Settings frmGolf::Options_From_Panel() const {
+    return settings_panel::Panel_Values<Golf_Settings>(*this, Golf_Options());
 }
 
-void frmGolf::Show_Options(const GolfOptions& o) {
-    optHoles[size_t(std::clamp(int(o.holes), 1, 3))]->setChecked(true);
-    chkColor->setChecked(o.colorCoded);
+void frmGolf::Show_Options(const Golf_Settings& o) {
+    Golf_Settings shown = o;
+    shown.Avatar = Options_From_Panel().Avatar; // not saved: the panel keeps its tick
+    settings_panel::Show_Panel_Values(*this, Golf_Options(), shown);
 }
 
 // ---- Showing the card -------------------------------------------------------------------------------
@@ -494,7 +490,7 @@ bool frmGolf::Restore_From_Save() {
                                                                        : QString());
         for (int p = 1; p <= 4; ++p)
             for (int h = 1; h <= 18; ++h)
-                Colour_Cell(p, h, s.options.colorCoded);
+                Colour_Cell(p, h, s.options.Color_Coded());
     });
 }
 
@@ -608,7 +604,7 @@ void frmGolf::lblInput_Click(int stroke) {
         KeyPreview = true;
         Close_Pickers();
         HoldPlayerData.clear();
-        const GolfOptions options = Options_From_Panel();
+        const Golf_Settings options = Options_From_Panel();
         game_.Set_Options(options);
         const GolfState& s = game_.state();
         const int player = s.Current_Player;
@@ -616,9 +612,9 @@ void frmGolf::lblInput_Click(int stroke) {
         if (finishes) FinishingHole = true;
         const std::array<int, 19> before = s.Cell[size_t(std::clamp(player, 0, 5))];
         const GolfHoleResult result = game_.Pick(slot, hole, stroke);
-        if (options.colorCoded) Colour_Cell(slot, hole, true);
+        if (options.Color_Coded()) Colour_Cell(slot, hole, true);
         if (result.scored) {
-            After_Hole(result, before, options.colorCoded);
+            After_Hole(result, before, options.Color_Coded());
         } else {
             FinishingHole = false;
             Show_Card(true);
@@ -636,12 +632,12 @@ void frmGolf::Enter_Key() {
     if (G_Game.Current_Player == 0 || G_Sounds.Sound_Playing) return;
     if (!game_.state().Game_In_Progress) return;
     FinishingHole = true;
-    const GolfOptions options = Options_From_Panel();
+    const Golf_Settings options = Options_From_Panel();
     game_.Set_Options(options);
     const std::array<int, 19> before =
         game_.state().Cell[size_t(std::clamp(game_.state().Current_Player, 0, 5))];
     const GolfHoleResult result = game_.Finish_Hole();
-    After_Hole(result, before, options.colorCoded);
+    After_Hole(result, before, options.Color_Coded());
 }
 
 void frmGolf::After_Hole(const GolfHoleResult& result, const std::array<int, 19>& before, bool colorCoded) {

@@ -129,8 +129,8 @@ class frmGolf : public ComputerGameScreen {
     void buildPickers();
     void buildLowerPanel();
 
-    GolfOptions Options_From_Panel() const;
-    void Show_Options(const GolfOptions& o);
+    Golf_Settings Options_From_Panel() const;
+    void Show_Options(const Golf_Settings& o);
     bool Restore_From_Save() override;
     // Enter: the current player's current hole is finished.
     void Enter_Key();
