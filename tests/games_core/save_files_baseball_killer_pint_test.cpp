@@ -77,8 +77,8 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     EXPECT_EQ(loadedBaseball.Save_Data(), baseball.Save_Data());
 
     PintGame pint;
-    PintOptions o;
-    o.miss = 3;
+    Pint_Settings o = Pint_Game_Options();
+    o.Miss = 3;
     pint.Start_New_Game(o, {"", "Ann", ""}, draws({5}));
     pint.End_Turn(draws({5}));
     ASSERT_TRUE(Save_Game_PintBattle(pint, when));

@@ -22,8 +22,8 @@ std::function<float()> draws(std::vector<int> numbers) {
 PintGame make(double ann, double bob, int current, int miss = 1, int count = 1,
               std::vector<int> chalk = {7, 12, 20}, std::array<std::string, 3> names = {"", "Ann", "Bob"}) {
     PintSaveData d;
-    d.options.miss = miss;
-    d.options.count = count;
+    d.options.Miss = miss;
+    d.options.Marks = count;
     d.currentPlayer = current;
     d.names = names;
     d.marks = {0, ann, bob};
@@ -64,9 +64,9 @@ TEST(PintStart, GlassSizesAndNames) {
     };
     for (const Case& c : cases) {
         PintGame g;
-        PintOptions o;
-        o.count = c.count;
-        o.custom = c.custom;
+        Pint_Settings o = Pint_Game_Options();
+        o.Marks = c.count;
+        o.Custom_Text = c.custom;
         const bool started = g.Start_New_Game(o, {"", "", ""}, draws({1}));
         EXPECT_EQ(started, c.markCount != 0) << c.name;
         if (!started) {
@@ -335,7 +335,7 @@ TEST(PintEnd, WinnerComputerAndTie) {
 TEST(PintEnd, RunningCountsFollowTheNames) {
     PintGame g;
     auto play = [&](const std::array<std::string, 3>& boxes) {
-        EXPECT_TRUE(g.Start_New_Game(PintOptions{}, boxes, draws({7})));
+        EXPECT_TRUE(g.Start_New_Game(Pint_Game_Options(), boxes, draws({7})));
         g.Adjust_Fill(18);
         g.Dart_Landed(1, "T7");
         return g.End_Turn(draws({7}));

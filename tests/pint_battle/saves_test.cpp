@@ -22,7 +22,7 @@ TEST(PintSaveFormat, LinesRoundTripAndLastChance) {
     PintGame g;
     PintSaveData d;
     d.description = "Ann vs Bob";
-    d.options = {2, 4, "25"};
+    d.options = {2, 4, 0, "25"};
     d.round = 6;
     d.currentPlayer = 2;
     d.names = {"", "Ann", "Bob"};
@@ -46,8 +46,7 @@ TEST(PintSaveFormat, LinesRoundTripAndLastChance) {
     PintSaveData again = g.Save_Data();
     again.description = d.description;
     EXPECT_EQ(again, d);
-    EXPECT_THROW(Read_Pint_Save({"Pint Miss: 5"}), SaveFormatError);
-    EXPECT_THROW(Read_Pint_Save({"Pint Marks: 0"}), SaveFormatError);
+    EXPECT_THROW(Read_Pint_Save({"Pint Miss: one"}), SaveFormatError);
     EXPECT_THROW(Read_Pint_Save({"Player 1 Marks: lots"}), SaveFormatError);
 }
 
@@ -62,12 +61,14 @@ TEST(PintSaveFormat, ImpossibleGamesAreRefused) {
         // A custom glass of 0 marks would divide by zero when the glass is drawn.
         {"custom glass empty",
          [](PintSaveData& s) {
-             s.options = {1, 4, ""};
+             s.options = {1, 4, 0, ""};
          }},
         {"custom glass 8",
          [](PintSaveData& s) {
-             s.options = {1, 4, "8"};
+             s.options = {1, 4, 0, "8"};
          }},
+        {"miss 5", [](PintSaveData& s) { s.options.Miss = 5; }},
+        {"glass size 0", [](PintSaveData& s) { s.options.Marks = 0; }},
         {"marks above the glass", [](PintSaveData& s) { s.marks[1] = 22; }},
         {"negative marks", [](PintSaveData& s) { s.marks[2] = -1; }},
         {"player 3", [](PintSaveData& s) { s.currentPlayer = 3; }},

@@ -22,8 +22,8 @@ int marksOf(PintDart d) {
 
 } // namespace
 
-int PintGame::Mark_Count_Of(const PintOptions& o) {
-    switch (o.count) {
+int PintGame::Mark_Count_Of(const Pint_Settings& o) {
+    switch (o.Marks) {
     case 1:
         return 21;
     case 2:
@@ -31,7 +31,7 @@ int PintGame::Mark_Count_Of(const PintOptions& o) {
     case 3:
         return 45;
     case 4: {
-        const double v = number_text::leadingNumber(o.custom);
+        const double v = number_text::leadingNumber(o.Custom_Text);
         if (!std::isfinite(v)) return 0;
         const long long m = number_text::roundHalfEven(v);
         return m >= 9 && m <= 999 ? static_cast<int>(m) : 0;
@@ -47,9 +47,9 @@ int PintGame::Number_Hit(const std::string& text) {
     return game_rules::Leading_Whole(tail);
 }
 
-void PintGame::setOptions(const PintOptions& options, int markCount) {
+void PintGame::setOptions(const Pint_Settings& options, int markCount) {
     s_.options = options;
-    s_.Miss = std::clamp(options.miss, 0, 3);
+    s_.Miss = std::clamp(options.Miss, 0, 3);
     s_.MarkCount = markCount;
     s_.BeerInc = kGlassRange / markCount;
 }
@@ -69,7 +69,7 @@ void PintGame::newNumbers(const std::function<float()>& random) {
     s_.Dart_Number = 1;
 }
 
-bool PintGame::Start_New_Game(const PintOptions& options, const std::array<std::string, 3>& boxes,
+bool PintGame::Start_New_Game(const Pint_Settings& options, const std::array<std::string, 3>& boxes,
                               const std::function<float()>& random) {
     const int count = Mark_Count_Of(options);
     if (count == 0) return false;
@@ -91,7 +91,7 @@ bool PintGame::Start_New_Game(const PintOptions& options, const std::array<std::
 }
 
 void PintGame::Restore(const PintSaveData& d, const std::function<float()>& random) {
-    if (d.options.miss < 0 || d.options.miss > 3) throw std::invalid_argument("miss penalty out of range");
+    if (d.options.Miss < 0 || d.options.Miss > 3) throw std::invalid_argument("miss penalty out of range");
     const int count = Mark_Count_Of(d.options);
     if (count == 0) throw std::invalid_argument("glass size out of range");
     if (d.currentPlayer < 1 || d.currentPlayer > 2)

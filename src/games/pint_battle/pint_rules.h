@@ -5,6 +5,7 @@
 // counted at End Turn. When player 1 fills the glass while player 2 is within 9 marks of full,
 // player 2 throws one last turn and can only tie. Plain C++, no Qt.
 #include "games/core/game_results.h"
+#include "games/pint_battle/pint_settings.h"
 
 #include <array>
 #include <functional>
@@ -14,20 +15,11 @@
 
 struct PintSaveData;
 
-// The panel's options: miss penalty index 0..3, glass size index 1..4 (21, 30, 45, custom) and the
-// custom text.
-struct PintOptions {
-    int miss = 1;
-    int count = 1;
-    std::string custom = "999";
-    bool operator==(const PintOptions&) const = default;
-};
-
 enum class PintDart { None, Miss, X1, X2, X3 };
 enum class PintOutcome { None, Tie, LastChanceMissed, Player2Fills, Player1Fills };
 
 struct PintState {
-    PintOptions options;
+    Pint_Settings options = Pint_Game_Options();
     bool Game_In_Progress = false;
     int MarkCount = 21;
     int Miss = 1;
@@ -84,12 +76,12 @@ class PintGame {
     const PintState& state() const { return s_; }
 
     // The glass size of the options; 0 when the custom text is not a whole number from 9 to 999.
-    static int Mark_Count_Of(const PintOptions& options);
+    static int Mark_Count_Of(const Pint_Settings& options);
 
     // START of a new game with the texts of the two player boxes. Answers false (nothing changes)
     // when the custom glass size is not from 9 to 999: the screen shows "Marks Value needs to be
     // between 9 - 999". `random` gives numbers in [0, 1) for the chalk-board numbers.
-    bool Start_New_Game(const PintOptions& options, const std::array<std::string, 3>& boxes,
+    bool Start_New_Game(const Pint_Settings& options, const std::array<std::string, 3>& boxes,
                         const std::function<float()>& random);
     // START of a saved game: a fresh turn of the saved player. Throws std::invalid_argument for
     // values no game can have (checked before anything changes).
@@ -129,7 +121,7 @@ class PintGame {
     GameEndAwards Game_End_Awards(const PintEnd& end, const std::array<bool, 3>& statsOn, int cpuLevel) const;
 
   private:
-    void setOptions(const PintOptions& options, int markCount);
+    void setOptions(const Pint_Settings& options, int markCount);
     void takeNames(const std::array<std::string, 3>& boxes);
     void newNumbers(const std::function<float()>& random);
     void scoreless(std::vector<TurnEffect>& effects);

@@ -14,6 +14,14 @@ const Pint_Settings& Pint_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<Pint_Settings>(PintBattle_Descriptor);
 }
 
+Pint_Settings Pint_Game_Options() {
+    Pint_Settings o;
+    o.Miss = 1;
+    o.Marks = 1;
+    o.Custom_Text = "999";
+    return o;
+}
+
 const Game_Options& Pint_Options() {
     using Control = Game_Option::Control;
     static const Game_Options options = [] {
@@ -22,18 +30,24 @@ const Game_Options& Pint_Options() {
             Control::Options,
             "optMiss",
             {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}};
-        miss.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Miss);
+        Bind(miss, PintBattle_Descriptor, &Pint_Settings::Miss);
+        miss.save_key = "Pint Miss";
+        miss.saved = Game_Option::Saved::Whole;
         Game_Option marks{
             "Pint Marks",
             Control::Options,
             "optCount",
             {QStringLiteral("21"), QStringLiteral("30"), QStringLiteral("45"), QStringLiteral("Custom")}};
         marks.first_index = marks.first_value = marks.default_value = 1;
-        marks.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Marks);
+        Bind(marks, PintBattle_Descriptor, &Pint_Settings::Marks);
+        marks.save_key = "Pint Marks";
+        marks.save_order = 1;
+        marks.saved = Game_Option::Saved::Whole;
         Game_Option custom{"Pint Custom", Control::Number, "txtMarks", {}};
         custom.first_value = 9;
         custom.last_value = 999;
         custom.default_value = 60;
+        // A game reads and saves the box's text itself (Custom_Text).
         custom.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Custom);
         return Game_Options{miss, marks, custom};
     }();

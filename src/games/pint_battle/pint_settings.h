@@ -1,17 +1,26 @@
 #pragma once
-// Pint Battle's default options: its section of Data/Settings.txt, read into the values in force
-// and shown on its screen's settings panel.
+// Pint Battle's options, declared once (Pint_Options): its section of Data/Settings.txt, the
+// values its screen's settings panel shows and the option lines of its saved games. A game's
+// options and the defaults in force are one typed object of Pint_Settings.
 #include "store/game_options.h"
 #include "store/settings_keys.h"
 #include "store/state_defaults.h"
 
 #include <QString>
 
+#include <string>
+
 struct Pint_Settings {
-    int Miss = 0;   // 0..3
-    int Marks = 0;  // 1..4 for 21, 30, 45, custom
-    int Custom = 0; // 9..999
+    int Miss = 0;   // 0..3 (saved as "Pint Miss")
+    int Marks = 0;  // 1..4 for 21, 30, 45, custom (saved as "Pint Marks")
+    int Custom = 0; // 9..999: the custom number in force
+    // A game's custom number as its box holds it (saved as "Pint Custom"); the rules read it.
+    std::string Custom_Text;
+    bool operator==(const Pint_Settings&) const = default;
 };
+
+// A game's options before any was chosen: a miss takes 1, a glass of 21, the custom box "999".
+Pint_Settings Pint_Game_Options();
 
 // The values in force (held in g.Game_Settings).
 Pint_Settings& Pint_Defaults(Game_Defaults& g = G_Defaults);

@@ -471,20 +471,15 @@ void frmPintBattle::buildSettings() {
 
 // ---- Options ----------------------------------------------------------------------------------------
 
-PintOptions frmPintBattle::Panel_Options() const {
-    PintOptions o;
-    for (int i = 0; i <= 3; ++i)
-        if (optMiss[size_t(i)]->isChecked()) o.miss = i;
-    for (int i = 1; i <= 4; ++i)
-        if (optCount[size_t(i)]->isChecked()) o.count = i;
-    o.custom = S(txtMarks->text());
+Pint_Settings frmPintBattle::Panel_Options() const {
+    Pint_Settings o = settings_panel::Panel_Values<Pint_Settings>(*this, Pint_Options());
+    o.Custom_Text = S(txtMarks->text());
     return o;
 }
 
-void frmPintBattle::Set_Panel_Options(const PintOptions& o) {
-    if (o.miss >= 0 && o.miss <= 3) optMiss[size_t(o.miss)]->setChecked(true);
-    if (o.count >= 1 && o.count <= 4) optCount[size_t(o.count)]->setChecked(true);
-    txtMarks->setText(Q(o.custom));
+void frmPintBattle::Set_Panel_Options(const Pint_Settings& o) {
+    settings_panel::Show_Panel_Values(*this, Pint_Options(), o);
+    txtMarks->setText(Q(o.Custom_Text));
 }
 
 void frmPintBattle::txtMarks_Change() {

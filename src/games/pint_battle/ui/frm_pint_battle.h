@@ -112,8 +112,8 @@ class frmPintBattle : public ComputerGameScreen {
     void Show_Glass(int player, double marks);
 
     // ---- Options -------------------------------------------------------------------------------
-    PintOptions Panel_Options() const;
-    void Set_Panel_Options(const PintOptions& options);
+    Pint_Settings Panel_Options() const;
+    void Set_Panel_Options(const Pint_Settings& options);
     void txtMarks_Change();
 
     // ---- Controls -----------------------------------------------------------------------------
