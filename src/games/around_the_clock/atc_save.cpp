@@ -25,9 +25,7 @@ const Save_Keys<D>& Keys() {
 } // namespace
 
 std::vector<std::string> Write_ATC_Save(const AtcSaveData& d) {
-    std::vector<std::string> out;
-    Write_Save_Keys(Keys(), d, out);
-    return out;
+    return Write_Save_Keys(Keys(), d);
 }
 
 AtcSaveData Read_ATC_Save(const std::vector<std::string>& lines) {

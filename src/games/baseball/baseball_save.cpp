@@ -74,9 +74,7 @@ const Save_Keys<D>& Keys() {
 } // namespace
 
 std::vector<std::string> Write_Baseball_Save(const BaseballSaveData& d) {
-    std::vector<std::string> out;
-    Write_Save_Keys(Keys(), d, out);
-    return out;
+    return Write_Save_Keys(Keys(), d);
 }
 
 BaseballSaveData Read_Baseball_Save(const std::vector<std::string>& lines) {

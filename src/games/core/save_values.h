@@ -38,6 +38,13 @@ void Write_Save_Keys(const Save_Keys<Data>& keys, const Data& d, std::vector<std
         if (!k.written || k.written(d)) out.push_back(k.key + ": " + k.write(d));
 }
 
+// The same as the lines of a file: the game's save lines of `d`.
+template <typename Data> std::vector<std::string> Write_Save_Keys(const Save_Keys<Data>& keys, const Data& d) {
+    std::vector<std::string> out;
+    Write_Save_Keys(keys, d, out);
+    return out;
+}
+
 // One line read by the key it starts with; a line of no key of the table is passed over.
 template <typename Data> void Read_Save_Line(const Save_Keys<Data>& keys, const std::string& line, Data& d) {
     std::string v;

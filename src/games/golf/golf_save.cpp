@@ -51,9 +51,7 @@ const Save_Keys<D>& Keys() {
 } // namespace
 
 std::vector<std::string> Write_Golf_Save(const GolfSaveData& d) {
-    std::vector<std::string> out;
-    Write_Save_Keys(Keys(), d, out);
-    return out;
+    return Write_Save_Keys(Keys(), d);
 }
 
 GolfSaveData Read_Golf_Save(const std::vector<std::string>& lines) {

@@ -60,9 +60,7 @@ const Save_Keys<D>& Keys() {
 } // namespace
 
 std::vector<std::string> Write_Killer_Save(const KillerSaveData& d) {
-    std::vector<std::string> out;
-    Write_Save_Keys(Keys(), d, out);
-    return out;
+    return Write_Save_Keys(Keys(), d);
 }
 
 KillerSaveData Read_Killer_Save(const std::vector<std::string>& lines) {

@@ -29,9 +29,7 @@ const Save_Keys<D>& Keys() {
 } // namespace
 
 std::vector<std::string> Write_Pint_Save(const PintSaveData& d) {
-    std::vector<std::string> out;
-    Write_Save_Keys(Keys(), d, out);
-    return out;
+    return Write_Save_Keys(Keys(), d);
 }
 
 PintSaveData Read_Pint_Save(const std::vector<std::string>& lines) {

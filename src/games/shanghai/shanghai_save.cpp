@@ -42,9 +42,7 @@ const Save_Keys<D>& Keys() {
 } // namespace
 
 std::vector<std::string> Write_Shanghai_Save(const ShanghaiSaveData& d) {
-    std::vector<std::string> out;
-    Write_Save_Keys(Keys(), d, out);
-    return out;
+    return Write_Save_Keys(Keys(), d);
 }
 
 ShanghaiSaveData Read_Shanghai_Save(const std::vector<std::string>& lines) {
