@@ -6,6 +6,7 @@
 #include "games/shanghai/shanghai_files.h"
 #include "games/shanghai/shanghai_shared_state.h"
 #include "shell/game_over_table.h"
+#include "store/game_descriptor.h"
 #include "store/records_check.h"
 #include "store/records_support.h"
 #include "store/state_achievements.h"
@@ -151,4 +152,32 @@ TEST_F(SharedStateTest, ShanghaiValuesAndAwards) {
     EXPECT_EQ(statLine("Ann", "Shanghai|TotalB|"), QStringLiteral("Shanghai|TotalB|Rounds Played|1|"));
     EXPECT_EQ(statLine("Ann", "Overall|CPU|"), QStringLiteral("Overall|CPU|CPU Level|6|"));
     EXPECT_EQ(awards, (QStringList{"Ann:33", "Ann:20"}));
+}
+
+// A game's report names its game's records by the descriptor's statistics word; the record check
+// and the players' values are only there when the game asks for the check, for the players it names.
+TEST(GameOverReportTest, TheReportTakesTheGamesWordAndTheValuesOnlyWhenRecordsAreChecked) {
+    store::Game_Descriptor game{};
+    game.stats_word = "Bobs27";
+    const std::vector<GameOverRow> rows = {{}, {"Ann", 1, 0, 20.5, true}, {"Bob", 0, 1, 12, false}};
+    for (const bool check : {false, true}) {
+        Validation::Record_Screen screen;
+        screen.Player_Captions[1] = QStringLiteral("Ann");
+        const Game_Over_Report report = Game_Over_Report::Of(game, rows, 2, QStringLiteral("MPR"))
+                                            .Records(check, 1, screen)
+                                            .Record_Values(2, [](int p) {
+                                                return Validation::Record_Values{float(p * 10)};
+                                            });
+        EXPECT_EQ(report.rows.size(), rows.size());
+        EXPECT_EQ(report.winner, 2);
+        EXPECT_EQ(report.statCaption, "MPR");
+        EXPECT_EQ(report.statsWord, "Bobs27");
+        EXPECT_TRUE(report.setsCount);
+        EXPECT_EQ(report.checkRecords, check);
+        EXPECT_EQ(report.recordHolder, 1);
+        EXPECT_EQ(report.records.Player_Captions[1], check ? "Ann" : "");
+        EXPECT_EQ(report.records.Values[1], check ? Validation::Record_Values{10.f} : Validation::Record_Values{});
+        EXPECT_EQ(report.records.Values[2], check ? Validation::Record_Values{20.f} : Validation::Record_Values{});
+        EXPECT_TRUE(report.records.Values[3].empty()) << "no values past the players named";
+    }
 }

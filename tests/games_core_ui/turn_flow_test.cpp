@@ -129,6 +129,36 @@ TEST_F(TurnFlowTest, AFailedEndTurnIsReportedAndMayGiveEndTurnBack) {
     }
 }
 
+// A turn that ends on a key, a picker or a pad holds the screen's own busy flag while it runs and
+// puts it back after, also when it fails, which is reported under the handler the screen names.
+TEST_F(TurnFlowTest, ATurnEndedOffEndTurnHoldsItsFlagAndIsReportedUnderItsHandler) {
+    for (const bool fails : {false, true}) {
+        bool busy = false, busyInside = false;
+        QString body;
+        {
+            platform::ui::ModalScript script;
+            if (fails)
+                script.then<frmMessage>([&](frmMessage& m) {
+                    body = m.lblMessageBody->text();
+                    m.lblOK_Click();
+                });
+            screen.Run_End_Turn(QStringLiteral("lblInput_Click"), busy, [&] {
+                busyInside = busy;
+                if (fails) throw AppError(9, QStringLiteral("Pick"), QStringLiteral("Subscript out of range"));
+            });
+        }
+        EXPECT_TRUE(busyInside) << fails;
+        EXPECT_FALSE(busy) << fails << ": the flag is put back";
+        EXPECT_FALSE(screen.turnBusy_) << "End Turn's own flag is not the one held";
+        if (fails) {
+            EXPECT_TRUE(body.contains("lblInput_Click in frmTestGame")) << body.toStdString();
+            EXPECT_TRUE(body.contains("Subscript out of range")) << body.toStdString();
+        } else {
+            EXPECT_TRUE(body.isEmpty());
+        }
+    }
+}
+
 TEST_F(TurnFlowTest, ComputerDartsLockUndoAndStopWithTheGame) {
     screen.cmdErase->setEnabledState(true);
     std::vector<int> darts;

@@ -89,7 +89,7 @@ struct Trap {
 // Every trap call in the sources that names its procedure in a literal.
 std::vector<Trap> Traps_In(const QString& root) {
     static const QRegularExpression call(QStringLiteral(
-        "\\b(?:Error_Trap|Trap_Errors_Recovering|Trap_Errors|Run_Game_End|Error_Popup|Report_Error|"
+        "\\b(?:Error_Trap|Trap_Errors_Recovering|Trap_Errors|Run_Game_End|Run_End_Turn|Error_Popup|Report_Error|"
         "Players_Error|Show_Error|Format_Error_Text)\\s*\\(\\s*QStringLiteral\\(\"([^\"]*)\"\\)"));
     static const QRegularExpression procedure(QStringLiteral("^[A-Za-z_][A-Za-z_0-9]*"));
     std::vector<Trap> traps;

@@ -53,18 +53,11 @@ void Publish_Baseball(const BaseballGame& game, Running_Game& g, Baseball_Runnin
 }
 
 Game_Over_Report Baseball_Game_Over_Report(const BaseballGame& game, const BaseballEnd& end) {
-    Game_Over_Report report;
-    report.rows = end.rows;
-    report.winner = end.winner;
-    report.statCaption = q(end.statCaption);
-    report.checkRecords = end.checkRecords;
-    report.recordHolder = end.winner;
-    report.statsWord = QString::fromUtf8(Baseball_Descriptor.stats_word);
-    if (report.checkRecords) {
-        report.records = Record_Screen_Of(end.rows);
-        const BaseballState& s = game.state();
-        for (size_t p = 1; p < s.Baseball_Runs.size(); ++p) // most runs, most innings
-            report.records.Values[p] = {float(s.Baseball_Runs[p]), float(s.Baseball_Innings_Played[p])};
-    }
-    return report;
+    const BaseballState& s = game.state();
+    return Game_Over_Report::Of(Baseball_Descriptor, end.rows, end.winner, q(end.statCaption))
+        .Records(end.checkRecords, end.winner, Record_Screen_Of(end.rows))
+        .Record_Values(int(s.Baseball_Runs.size()) - 1, [&](int p) { // most runs, most innings
+            return Validation::Record_Values{float(s.Baseball_Runs[size_t(p)]),
+                                             float(s.Baseball_Innings_Played[size_t(p)])};
+        });
 }

@@ -1,6 +1,7 @@
 #include "games/core/shared_state.h"
 
 #include "store/achievements_file.h"
+#include "store/game_descriptor.h"
 #include "store/state_achievements.h"
 #include "store/state_records.h"
 #include "store/state_stats.h"
@@ -48,6 +49,30 @@ void Publish_Stats(const StatsHandOff& st, Stats_Hand_Off& g) {
 void Publish_Game_Table(const std::vector<GameOverRow>& rows, int winner, const QString& caption,
                         Endgame::Game_Over_Table& table) {
     Publish_Game_Over(rows, winner, true, caption, table);
+}
+
+Game_Over_Report Game_Over_Report::Of(const store::Game_Descriptor& game, std::vector<GameOverRow> rows, int winner,
+                                      QString statCaption) {
+    Game_Over_Report report;
+    report.rows = std::move(rows);
+    report.winner = winner;
+    report.statCaption = std::move(statCaption);
+    report.statsWord = QString::fromUtf8(game.stats_word);
+    return report;
+}
+
+Game_Over_Report& Game_Over_Report::Records(bool check, int holder, Validation::Record_Screen screen) {
+    checkRecords = check;
+    recordHolder = holder;
+    if (check) records = std::move(screen);
+    return *this;
+}
+
+Game_Over_Report& Game_Over_Report::Record_Values(int players,
+                                                  const std::function<Validation::Record_Values(int p)>& value) {
+    for (int p = 1; p <= players && checkRecords && std::size_t(p) < records.Values.size(); ++p)
+        records.Values[std::size_t(p)] = value(p);
+    return *this;
 }
 
 void Publish_Game_Over_Report(const Game_Over_Report& report) {

@@ -9,9 +9,14 @@
 #include "store/state_game.h"
 #include "store/state_stats.h"
 
+namespace store {
+struct Game_Descriptor;
+}
+
 #include <QLatin1String>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,16 @@ struct Game_Over_Report {
     int recordHolder = 0;
     QString statsWord;
     Validation::Record_Screen records;
+
+    // The report of a finished game of `game`: its table, the winner's row and the average column's
+    // caption, no record check yet.
+    static Game_Over_Report Of(const store::Game_Descriptor& game, std::vector<GameOverRow> rows, int winner,
+                               QString statCaption);
+    // The record check (when `check`) for `holder`, over the players' captions of `screen`; the
+    // values each player reached follow with Record_Values.
+    Game_Over_Report& Records(bool check, int holder, Validation::Record_Screen screen);
+    // The values of players 1 to `players` for the record check, `value(p)` each, when it runs.
+    Game_Over_Report& Record_Values(int players, const std::function<Validation::Record_Values(int p)>& value);
 };
 // The report goes out: the end-of-game table (the one the end-of-game window shows), no new record
 // yet, then the record check, which reads the table's average column for a record of the best row.

@@ -52,14 +52,7 @@ void Publish_Killer(const KillerGame& game, Running_Game& g) {
 }
 
 Game_Over_Report Killer_Game_Over_Report(const KillerEnd& end) {
-    Game_Over_Report report;
-    report.rows = end.rows;
-    report.winner = end.winner;
-    report.statCaption = q(end.statCaption);
     // The record is the best row of the end-of-game table: no values of its own.
-    report.checkRecords = true;
-    report.recordHolder = end.winner;
-    report.statsWord = QString::fromUtf8(Killer_Descriptor.stats_word);
-    report.records = Record_Screen_Of(end.rows);
-    return report;
+    return Game_Over_Report::Of(Killer_Descriptor, end.rows, end.winner, q(end.statCaption))
+        .Records(true, end.winner, Record_Screen_Of(end.rows));
 }

@@ -50,20 +50,12 @@ void Publish_Pint(const PintGame& game, Running_Game& g) {
 }
 
 Game_Over_Report Pint_Game_Over_Report(const PintGame& game, const PintEnd& end) {
-    Game_Over_Report report;
-    report.rows = end.rows;
-    report.winner = end.winner;
-    report.statCaption = q(end.statCaption);
-    report.checkRecords = end.winner > 0 && end.checkRecords;
-    report.recordHolder = end.winner;
-    report.statsWord = QString::fromUtf8(PintBattle_Descriptor.stats_word);
-    if (report.checkRecords) {
-        report.records = Record_Screen_Of(end.rows);
-        const PintState& s = game.state();
-        for (size_t p = 1; p < s.Pint_Throws.size(); ++p)
-            report.records.Values[p] = Pint_Record_Values(s.Pint_Marks_Scored[p], s.Pint_Throws[p]);
-    }
-    return report;
+    const PintState& s = game.state();
+    return Game_Over_Report::Of(PintBattle_Descriptor, end.rows, end.winner, q(end.statCaption))
+        .Records(end.winner > 0 && end.checkRecords, end.winner, Record_Screen_Of(end.rows))
+        .Record_Values(int(s.Pint_Throws.size()) - 1, [&](int p) {
+            return Pint_Record_Values(s.Pint_Marks_Scored[size_t(p)], s.Pint_Throws[size_t(p)]);
+        });
 }
 
 Validation::Record_Values Pint_Record_Values(double marks, int throws) {

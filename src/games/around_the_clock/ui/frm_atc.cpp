@@ -549,18 +549,9 @@ void frmATC::Game_Over() {
                       },
                   .report =
                       [&] {
-                          Game_Over_Report report;
-                          report.rows = lastOver_.rows;
-                          report.winner = winner;
-                          report.statCaption = QStringLiteral("MPR");
-                          report.checkRecords = lastOver_.checkRecords;
-                          report.recordHolder = winner;
-                          report.statsWord = QString::fromUtf8(ATC_Descriptor.stats_word);
-                          for (int i = 1; i <= 12 && report.checkRecords; ++i) {
-                              report.records.Player_Captions[size_t(i)] = lblPlayer[size_t(i)]->text();
-                              report.records.Values[size_t(i)] = ATC_Record_Values(game_.state(), i);
-                          }
-                          return report;
+                          return Game_Over_Report::Of(ATC_Descriptor, lastOver_.rows, winner, QStringLiteral("MPR"))
+                              .Records(lastOver_.checkRecords, winner, Label_Captions(12))
+                              .Record_Values(12, [&](int p) { return ATC_Record_Values(game_.state(), p); });
                       },
                   .window = {},
                   .hand_over =

@@ -560,17 +560,12 @@ void frmBaseBall::Commit_Inning() {
 
 void frmBaseBall::Run_Innings(const QString& procedure, bool commit) {
     QPointer<frmBaseBall> self(this);
-    busy_ = true;
-    Trap_Errors_Recovering(
-        procedure,
-        [&] {
-            bool computer = commit ? Commit_Once() : true;
-            // Computer players play on, one inning after the other, until the game needs the user.
-            while (computer && self && game_.state().Game_In_Progress)
-                computer = Computer_Inning();
-        },
-        [&] { busy_ = false; });
-    if (self) busy_ = false;
+    Run_End_Turn(procedure, busy_, [&] {
+        bool computer = commit ? Commit_Once() : true;
+        // Computer players play on, one inning after the other, until the game needs the user.
+        while (computer && self && game_.state().Game_In_Progress)
+            computer = Computer_Inning();
+    });
 }
 
 void frmBaseBall::Run_Effects(const std::vector<TurnEffect>& effects) {

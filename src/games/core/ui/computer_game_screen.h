@@ -43,6 +43,10 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // shows it; false ends End Turn there); `next` runs with the turn free again, so that the next
     // thrower's turn or the end of the game begins as after any other step.
     void Run_End_Turn(bool running, End_Turn_Failure failure, const Step& result, const Step& next);
+    // End Turn of a screen whose turns end on a key, a card's picker or a pad: `step` runs with the
+    // screen's own `busy` flag set (put back as it was after, also when it fails) and its failures
+    // reported under `procedure`, the handler it runs in.
+    void Run_End_Turn(const QString& procedure, bool& busy, const std::function<void()>& step);
     // Trap_Errors, and when the step fails `recover` runs first (while the screen is open), before
     // the failure is reported.
     void Trap_Errors_Recovering(const QString& procedure, const std::function<void()>& step,
@@ -100,6 +104,8 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
         // computer level, then the screen's last steps.
         std::function<void()> hand_over;
     };
+    // The record check's view of the screen: the captions of player labels 1 to `players`.
+    Validation::Record_Screen Label_Captions(int players) const;
     // The end of a game, its failures reported under `procedure`: freeze, report, window, hand-over,
     // in that order; the chain stops when the screen is closed meanwhile (the window's wait).
     void Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks);

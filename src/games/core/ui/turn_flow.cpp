@@ -61,6 +61,14 @@ void ComputerGameScreen::Run_End_Turn(bool running, End_Turn_Failure failure, co
     });
 }
 
+void ComputerGameScreen::Run_End_Turn(const QString& procedure, bool& busy, const std::function<void()>& step) {
+    QPointer<ComputerGameScreen> self(this);
+    const bool was = busy;
+    busy = true;
+    Trap_Errors_Recovering(procedure, step, [&] { busy = was; });
+    if (self) busy = was;
+}
+
 void ComputerGameScreen::Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step) {
     if (failure == End_Turn_Failure::Gives_End_Turn_Back)
         Trap_Errors_Recovering(QStringLiteral("cmdNext_Click"), step,
@@ -140,6 +148,13 @@ void ComputerGameScreen::Run_Game_End(const QString& procedure, const Game_End_H
                                     frmGameOver::Show_Game_Over(this);
                             },
                             [&] { hooks.hand_over(); }});
+}
+
+Validation::Record_Screen ComputerGameScreen::Label_Captions(int players) const {
+    Validation::Record_Screen screen;
+    for (int p = 1; p <= players && std::size_t(p) < lblPlayer.size(); ++p)
+        screen.Player_Captions[std::size_t(p)] = lblPlayer[std::size_t(p)]->text();
+    return screen;
 }
 
 void ComputerGameScreen::Run_Start(int boxes, const bool& running,

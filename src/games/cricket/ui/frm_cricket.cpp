@@ -582,19 +582,13 @@ void frmCricket::Game_Over() {
                   .report =
                       [&] {
                           // Cricket's own window shows the table: no count or caption for the shared one.
-                          Game_Over_Report report;
-                          report.rows = game_.Game_Over_Rows();
-                          report.winner = winner;
+                          Game_Over_Report report =
+                              Game_Over_Report::Of(Cricket_Descriptor, game_.Game_Over_Rows(), winner, {});
                           report.setsCount = false;
-                          report.checkRecords = !Name_Label_Is_Computer(winner);
-                          report.recordHolder = winner;
-                          report.statsWord = QString::fromUtf8(Cricket_Descriptor.stats_word);
-                          for (int p = 1; p <= 2 && report.checkRecords; ++p) {
-                              report.records.Player_Captions[size_t(p)] = lblPlayer[size_t(p)]->text();
-                              report.records.Values[size_t(p)] = {
-                                  float(game_.state().Cricket_Darts[size_t(p)])}; // best out
-                          }
-                          return report;
+                          return report.Records(!Name_Label_Is_Computer(winner), winner, Label_Captions(2))
+                              .Record_Values(2, [&](int p) { // best out
+                                  return Validation::Record_Values{float(game_.state().Cricket_Darts[size_t(p)])};
+                              });
                       },
                   .window = [&] { frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this); },
                   .hand_over =

@@ -597,7 +597,7 @@ void frmGolf::imgVertScore_MouseDown(double yTwips) {
 void frmGolf::lblInput_Click(int stroke) {
     if (FinishingHole || cpuBusy_) return;
     QPointer<frmGolf> self(this);
-    try {
+    Run_End_Turn(QStringLiteral("lblInput_Click"), FinishingHole, [&] {
         if (HoldPlayerData.size() < 2 || stroke < 1 || stroke > 5) return;
         const int slot = HoldPlayerData.left(1).toInt();
         const int hole = HoldPlayerData.mid(1).toInt();
@@ -608,8 +608,6 @@ void frmGolf::lblInput_Click(int stroke) {
         game_.Set_Options(options);
         const GolfState& s = game_.state();
         const int player = s.Current_Player;
-        const bool finishes = hole == s.Golf_Hole;
-        if (finishes) FinishingHole = true;
         const std::array<int, 19> before = s.Cell[size_t(std::clamp(player, 0, 5))];
         const GolfHoleResult result = game_.Pick(slot, hole, stroke);
         if (options.Color_Coded()) Colour_Cell(slot, hole, true);
@@ -620,10 +618,7 @@ void frmGolf::lblInput_Click(int stroke) {
             Show_Card(true);
         }
         if (self) Set_Focus(picDecoy);
-    } catch (const std::exception& e) {
-        if (self) FinishingHole = false;
-        Menus::Error_Trap(QStringLiteral("lblInput_Click"), kComponent, e);
-    }
+    });
 }
 
 // ---- Finishing a hole --------------------------------------------------------------------------
@@ -723,17 +718,10 @@ void frmGolf::Game_Over() {
                       },
                   .report =
                       [&] {
-                          Game_Over_Report report;
-                          report.rows = over_.rows;
-                          report.winner = over_.tie ? -1 : over_.winner;
-                          report.statCaption = Q(over_.statCaption);
-                          report.checkRecords = true;
-                          report.recordHolder = over_.recordSlot;
-                          report.statsWord = QString::fromUtf8(Golf_Descriptor.stats_word);
-                          report.records = Record_Screen_Of(s.Game_Player_Names);
-                          for (int p = 1; p <= 4; ++p)
-                              report.records.Values[size_t(p)] = Golf_Record_Values(s, p);
-                          return report;
+                          return Game_Over_Report::Of(Golf_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
+                                                      Q(over_.statCaption))
+                              .Records(true, over_.recordSlot, Record_Screen_Of(s.Game_Player_Names))
+                              .Record_Values(4, [&](int p) { return Golf_Record_Values(s, p); });
                       },
                   .window = {},
                   .hand_over =
@@ -767,15 +755,12 @@ bool frmGolf::Form_KeyDown(QKeyEvent& key) {
     if ((!enter && stroke == 0) || fraSettings->isVisible() || !game_.state().Game_In_Progress) return false;
     if (cpuBusy_) return true;
     // A failed key leaves no hole half finished.
-    Trap_Errors_Recovering(
-        QStringLiteral("Form_KeyDown"),
-        [&] {
-            if (enter)
-                Enter_Key();
-            else
-                Stroke_Key(stroke);
-        },
-        [this] { FinishingHole = false; });
+    Run_End_Turn(QStringLiteral("Form_KeyDown"), FinishingHole, [&] {
+        if (enter)
+            Enter_Key();
+        else
+            Stroke_Key(stroke);
+    });
     return true;
 }
 

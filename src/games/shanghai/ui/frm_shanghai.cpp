@@ -586,20 +586,13 @@ void frmShanghai::Game_Over_Shanghai(int) {
                       },
                   .report =
                       [&] {
-                          Game_Over_Report report;
-                          report.rows = over_.rows;
-                          report.winner = over_.tie ? -1 : over_.winner;
-                          report.statCaption = QStringLiteral("MPR");
-                          report.checkRecords = over_.checkRecords;
-                          report.recordHolder = over_.winner;
-                          report.statsWord = QString::fromUtf8(Shanghai_Descriptor.stats_word);
-                          if (report.checkRecords) {
-                              report.records = Record_Screen_Of(s.Game_Player_Names);
-                              for (size_t p = 1; p < report.records.Values.size(); ++p)
-                                  report.records.Values[p] = Shanghai_Record_Values(
-                                      s.Shanghai_Score[p], s.Shanghai_Marks[p], s.Shanghai_Darts[p]);
-                          }
-                          return report;
+                          return Game_Over_Report::Of(Shanghai_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
+                                                      QStringLiteral("MPR"))
+                              .Records(over_.checkRecords, over_.winner, Record_Screen_Of(s.Game_Player_Names))
+                              .Record_Values(15, [&](int p) {
+                                  const size_t i = size_t(p);
+                                  return Shanghai_Record_Values(s.Shanghai_Score[i], s.Shanghai_Marks[i], s.Shanghai_Darts[i]);
+                              });
                       },
                   .window = {},
                   .hand_over =

@@ -919,21 +919,12 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
                       },
                   .report =
                       [&] {
-                          Game_Over_Report report;
-                          report.rows = leg.rows;
-                          report.winner = winner;
-                          report.statCaption = QStringLiteral("PPD");
-                          report.checkRecords = leg.checkRecords;
-                          report.recordHolder = winner;
-                          report.statsWord = QString::fromUtf8(X01_Descriptor.stats_word);
-                          for (int i = 1; i <= 4 && report.checkRecords; ++i) {
-                              report.records.Player_Captions[std::size_t(i)] =
-                                  lblPlayer[std::size_t(i)]->text();
-                              report.records.Values[std::size_t(i)] = X01_Record_Values(
-                                  lblMarksAve[std::size_t(i)]->text(), game_.state().options.startValue,
-                                  game_.state().Player_Darts[std::size_t(i)]);
-                          }
-                          return report;
+                          return Game_Over_Report::Of(X01_Descriptor, leg.rows, winner, QStringLiteral("PPD"))
+                              .Records(leg.checkRecords, winner, Label_Captions(4))
+                              .Record_Values(4, [&](int p) {
+                                  return X01_Record_Values(lblMarksAve[std::size_t(p)]->text(), game_.state().options.startValue,
+                                                           game_.state().Player_Darts[std::size_t(p)]);
+                              });
                       },
                   .window =
                       [&] {
