@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     // read or written before it is ours. A folder that cannot be locked (a file system without
     // such locks) does not stop the program.
     const platform::Program_Lock folderLock = platform::Program_Lock::Take(
-        QFile::encodeName(platform::appPath()).toStdString(), platform::kProgramLockWait);
+        QFile::encodeName(platform::appPath()).toStdString(), platform::programLockWait());
     // A copy stopped in mid-save leaves its temporary file behind; with the folder ours, no other
     // writer's is there, and the leftovers go: those of each sub-folder that no other install uses
     // through a link, each then held in use until the program ends. On a helper thread while the

@@ -37,6 +37,12 @@ int lockWithin(int fd, int operation, std::chrono::milliseconds wait) {
 
 } // namespace
 
+std::chrono::milliseconds programLockWait() {
+    bool ok = false;
+    const qint64 ms = qEnvironmentVariable(kProgramLockWaitVariable).toLongLong(&ok);
+    if (!ok || ms < 0 || ms >= kProgramLockWait.count()) return kProgramLockWait;
+    return std::chrono::milliseconds(ms);
+}
 
 Program_Lock Program_Lock::Take(const std::string& folder, std::chrono::milliseconds wait) {
     // Close-on-exec: a program started from here (the Updater, the program itself after a data-file

@@ -16,6 +16,11 @@ namespace platform {
 // How long a start waits for the lock before it takes the folder as in use: a copy that restarts
 // itself starts the new copy while it is still shutting down.
 inline constexpr std::chrono::milliseconds kProgramLockWait{5000};
+// The wait a start takes: kProgramLockWait, or less where the environment variable
+// VANTOREL_LOCK_WAIT_MS names fewer milliseconds (the tests of a second start, which would otherwise
+// sit out the whole wait); it never makes the wait longer.
+inline constexpr char kProgramLockWaitVariable[] = "VANTOREL_LOCK_WAIT_MS";
+std::chrono::milliseconds programLockWait();
 
 class Program_Lock {
   public:

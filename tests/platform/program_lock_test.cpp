@@ -111,6 +111,31 @@ TEST_F(ProgramLockTest, AProgramStartedByTheHolderDoesNotCarryTheLockOn) {
     end(child);
 }
 
+TEST(ProgramLockWait, TheEnvironmentCanOnlyShortenTheStartsWait) {
+    const QByteArray saved = qgetenv(platform::kProgramLockWaitVariable);
+    const bool wasSet = qEnvironmentVariableIsSet(platform::kProgramLockWaitVariable);
+    struct Case {
+        const char* value; // nullptr: not set
+        std::chrono::milliseconds wait;
+    };
+    const Case cases[] = {
+        {nullptr, platform::kProgramLockWait}, {"300", 300ms},  {"0", 0ms},
+        {"60000", platform::kProgramLockWait}, {"-5", platform::kProgramLockWait},
+        {"soon", platform::kProgramLockWait},  {"", platform::kProgramLockWait},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            qputenv(platform::kProgramLockWaitVariable, c.value);
+        else
+            qunsetenv(platform::kProgramLockWaitVariable);
+        EXPECT_EQ(platform::programLockWait().count(), c.wait.count()) << (c.value ? c.value : "not set");
+    }
+    if (wasSet)
+        qputenv(platform::kProgramLockWaitVariable, saved);
+    else
+        qunsetenv(platform::kProgramLockWaitVariable);
+}
+
 TEST_F(ProgramLockTest, AFolderThatCannotBeOpenedIsNotLocked) {
     const Program_Lock lock = Program_Lock::Take(dir.path().toStdString() + "/absent", 0ms);
     EXPECT_EQ(lock.state(), State::Not_Locked);

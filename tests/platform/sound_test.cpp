@@ -7,11 +7,13 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -185,12 +187,17 @@ TEST_F(SdlSoundTest, ASoundPlayedAgainIsTheFileAsItIsNow) {
     for (SoundChannel channel : {SoundChannel::Second, SoundChannel::Main}) {
         writeWav(sound_file, 0.15);
         bool finished = false;
+        QElapsedTimer played;
+        played.start();
         ASSERT_TRUE(sound->play(sound_file, [&] { finished = true; }, channel));
         ASSERT_TRUE(waitFor([&] { return finished; }, 5000));
+        // The old sound, played again, would be over in about as long as it took now: waited
+        // twice that, the new one has a good two seconds left.
+        const int oldSoundOver = int(std::min<qint64>(2 * played.elapsed() + 100, 1000));
         writeWav(sound_file, 3.0);
         finished = false;
         ASSERT_TRUE(sound->play(sound_file, [&] { finished = true; }, channel));
-        waitFor([] { return false; }, 1000);
+        waitFor([] { return false; }, oldSoundOver);
         EXPECT_TRUE(sound->isPlaying(channel) && !finished) << "the sound as it was before was played";
         sound->stop(channel);
     }

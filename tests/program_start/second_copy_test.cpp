@@ -2,6 +2,7 @@
 // second start says that Vantorel is already running and ends without touching a file; the copy
 // that runs holds the folder until it ends, however it ends.
 #include "platform/program_lock.h"
+#include "platform/startup_stamp.h"
 #include "support/program_folder_fixture.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <sys/resource.h>
@@ -64,10 +66,12 @@ class SecondCopyTest : public ProgramFolderTest {
         out.sort();
         return out;
     }
-    // Starts Vantorel from its folder, without arguments, with no display needed.
-    void start() {
+    // Starts Vantorel from its folder, without arguments, with no display needed, with the
+    // environment's variables and those given.
+    void start(const std::map<QString, QString>& variables = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const auto& [name, value] : variables) env.insert(name, value);
         program.setProcessEnvironment(env);
         program.setProgram(path("Vantorel"));
         program.setWorkingDirectory(dir.path());
@@ -118,7 +122,9 @@ TEST_F(SecondCopyTest, AStartOnAFolderInUseSaysVantorelIsRunningAndTouchesNothin
     const auto running = lockFolder(); // the first copy
     ASSERT_EQ(running->state(), Program_Lock::State::Held);
     const QStringList before = snapshot();
-    start();
+    // The start gives up on the lock sooner than it does for a user; it still waits and tries again
+    // meanwhile.
+    start({{QString::fromLatin1(platform::kProgramLockWaitVariable), QStringLiteral("300")}});
     ASSERT_TRUE(waitForMessage(QStringLiteral("Vantorel is already running.")))
         << messages.toStdString() << snapshot().join('\n').toStdString();
     EXPECT_TRUE(messages.contains(QStringLiteral("Vantorel: Already Running\n")));
@@ -133,15 +139,16 @@ TEST_F(SecondCopyTest, TheRunningCopyHoldsItsFolderUntilItEndsAndAStartWaitsForO
     writeFile("Data/LockOut.txt", {"Welcome: False"});
     auto ending = lockFolder(); // a copy that restarts itself is still shutting down
     ASSERT_EQ(ending->state(), Program_Lock::State::Held);
-    start();
+    // The program tells when its header is first painted: it has then started up.
+    const QString painted = path("painted.stamp");
+    start({{QString::fromLatin1(platform::kStartupStampVariable), painted}});
     ASSERT_TRUE(waitFor([&] { return atTheLock(); })) << "the new copy came to the lock";
     QThread::msleep(200); // and found it held a few times
     ending.reset();
     EXPECT_TRUE(waitFor([&] { return lockFolder()->state() == Program_Lock::State::Busy; }))
         << "the new copy took the folder once the old one let go";
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(path("Data/Settings.txt")); }))
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(path("Data/Settings.txt")) && QFileInfo::exists(painted); }))
         << "and went on to start up";
-    QThread::msleep(500);
     EXPECT_EQ(lockFolder()->state(), Program_Lock::State::Busy) << "held while it runs";
     messages += QString::fromUtf8(program.readAllStandardError());
     EXPECT_FALSE(messages.contains(QStringLiteral("already running"))) << messages.toStdString();
