@@ -31,8 +31,27 @@ int Game_Option::Value_At(int index) const {
 }
 
 int Game_Option::Index_Of_Text(const QString& text) const {
+    if (initial) {
+        for (int k = 0; k < captions.size(); ++k)
+            if (captions[k].left(1) == text) return first_index + k;
+        return text == default_text ? first_index : Index_Of_Text(default_text);
+    }
     const int position = int(captions.indexOf(text));
     return first_index + (position >= 0 ? position : int(captions.size()) - 1);
+}
+
+QString Game_Option::Text_At(int index) const {
+    return initial ? Caption_At(index).left(1) : Caption_At(index);
+}
+
+QString Game_Option::Element_Name(int index) const {
+    const int position = index - first_index;
+    if (position >= 0 && position < element_names.size()) return element_names[position];
+    return QString::fromLatin1(name);
+}
+
+int Game_Option::Element_Index(int index) const {
+    return element_names.isEmpty() ? index : -1;
 }
 
 QString Game_Option::Caption_At(int index) const {
@@ -109,8 +128,10 @@ void Show_Number_Text(const Game_Option& o, const QString& text) {
 void Show_Value_Of(const Game_Option& o, Game_Defaults& g, int value) {
     if (o.number_text)
         Show_Number_Text(o, o.text_place(g));
-    else if (o.control == Game_Option::Control::Options && o.text_place)
-        Settings_Screen().selectOption(QString::fromLatin1(o.name), o.Index_Of_Text(o.text_place(g)));
+    else if (o.control == Game_Option::Control::Options && o.text_place) {
+        const int index = o.Index_Of_Text(o.text_place(g));
+        Settings_Screen().selectOption(o.Element_Name(index), o.Element_Index(index));
+    }
     else if (o.control == Game_Option::Control::Text)
         Settings_Screen().setText(QString::fromLatin1(o.name), o.text_place(g));
     else
@@ -120,7 +141,7 @@ void Show_Value_Of(const Game_Option& o, Game_Defaults& g, int value) {
 } // namespace
 
 Setting_Key Option_Key(const Game_Option& option) {
-    if (option.control == Game_Option::Control::Own) return option.own_key;
+    if (option.control == Game_Option::Control::Own || option.own_key.read) return option.own_key;
     Setting_Key key{option.key, {}, {}};
     if (option.text_place) {
         key.read = [option](Game_Defaults& g, const QString& v, const QString&) {

@@ -74,12 +74,19 @@ struct Game_Option {
     std::function<QString&(Game_Defaults&)> text_place;
     const char* game_name = nullptr; // the control's name on the game's own panel where it differs
     bool editable = false;           // a list on the Defaults panel that also takes typed text (never stored)
-    Setting_Key own_key;             // Own
+    // Own, or an option of another control whose key row its game writes itself (it reads the file's
+    // value into its place and shows it on the settings screen).
+    Setting_Key own_key;
     const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
     // An option array whose value is a number kept as the file's text stands (text_place): the
     // number the text starts with, rounded half to even on the settings screen; a text without a
     // number, or 0, becomes the default's text as it is read.
     bool number_text = false;
+    // An option array whose elements have names of their own (in order) in place of "name(index)".
+    QStringList element_names;
+    // A text option array whose value is the first letter of its chosen element's caption ("S" for
+    // "Single"); a text that is no element's letter chooses the default's element.
+    bool initial = false;
 
     // A saved game: the key the value is written under (none: the save does not hold it), its place
     // among the saved options (written in that order) and how it is written and read back.
@@ -89,7 +96,10 @@ struct Game_Option {
         Is_First, // "True" for the first value, "False" for any other
         Flag,     // a check box as 1 or 0; any other whole number reads back as not ticked
         Letter,   // the first letter of its element's caption; another text reads back as the first
+                  // (an initial text option: as the default's element)
         Whole,    // the value, read back as any whole number (the game's rules judge it)
+        Leading,  // the value, read back as the number its text starts with, rounded half to even
+        Numeric,  // the value, read back only from a number's text, rounded half to even
     };
     const char* save_key = nullptr;
     int save_order = 0;
@@ -114,8 +124,14 @@ struct Game_Option {
     // The value a read value becomes where out-of-range values become the default.
     int Set_Right(int value) const;
     int Value_At(int index) const;
-    // An option array's element that a text chooses.
+    // An option array's element that a text chooses (an initial text option: by its letter).
     int Index_Of_Text(const QString& text) const;
+    // An initial text option's value for the element.
+    QString Text_At(int index) const;
+    // The name of an option array's element and the index it is selected by ("name", index; an
+    // element with a name of its own: that name and -1).
+    QString Element_Name(int index) const;
+    int Element_Index(int index) const;
     QString Caption_At(int index) const;
     // The name on the game's own panel.
     QString Game_Name() const;

@@ -253,8 +253,8 @@ TEST_F(LoadGameTest, DeleteStopsWhenTheQuestionsWaitClosesTheList) {
 TEST_F(LoadGameTest, OpenRestoresTheGameOnItsScreen) {
     Register_X01_Screen();
     X01SaveData d;
-    d.value = "301";
-    d.dartOut = "D";
+    d.options.Start_Value = 301;
+    d.options.Dart_Out = QStringLiteral("D");
     d.round = 4;
     d.currentPlayer = 2;
     d.numberPlayers = 2;
@@ -289,7 +289,7 @@ TEST_F(LoadGameTest, ASaveOfAnotherGameAsksBeforeLeavingTheRunningGame) {
     Register_X01_Screen();
     Register_Cricket_Screen();
     X01SaveData d;
-    d.value = "301";
+    d.options.Start_Value = 301;
     d.numberPlayers = 2;
     d.names = {"", "Ann", "Bob", "Player 3", "Player 4"};
     d.scores = {0, 301, 301, 501, 501};

@@ -14,9 +14,9 @@ namespace {
 X01SaveData annAndBob() {
     X01SaveData d;
     d.description = "Ann vs Bob";
-    d.value = "501";
-    d.dartIn = "S";
-    d.dartOut = "D";
+    d.options.Start_Value = 501;
+    d.options.Dart_In = QStringLiteral("S");
+    d.options.Dart_Out = QStringLiteral("D");
     d.round = 4;
     d.currentPlayer = 2;
     d.numberPlayers = 2;
@@ -24,7 +24,7 @@ X01SaveData annAndBob() {
     d.scores = {0, 261, 301, 501, 501};
     d.points = {0, 240, 200, 0, 0};
     d.throws = {0, 9, 9, 0, 0};
-    d.gameType = 1;
+    d.options.Game_Type = 1;
     return d;
 }
 
@@ -70,8 +70,8 @@ TEST(X01SaveFormat, ReadsBackInAnyOrder) {
     d.wins = {0, 1, 0, 0, 0};
     d.losses = {0, 0, 1, 0, 0};
     d.legs = {0, 1, 0};
-    d.gameType = 2;
-    d.legsText = "5";
+    d.options.Game_Type = 2;
+    d.options.Legs = 5;
     d.legNumber = 2;
     auto lines = Write_X01_Save(d);
     EXPECT_EQ(Read_X01_Save(lines), d);
@@ -94,7 +94,7 @@ TEST(X01SaveFormat, DamagedValues) {
         {"current player not playing", "Current Player: 3", false},
         {"score above the start value", "Player 1 Score: 600", false},
         {"score no game can have", "Player 1 Score: 1", false},
-        {"legs not a number", "Legs: many", false},
+        {"legs not a number", "Legs: many", true},
     };
     for (const auto& c : cases) {
         auto lines = Write_X01_Save(annAndBob());
@@ -113,6 +113,51 @@ TEST(X01SaveFormat, DamagedValues) {
             EXPECT_FALSE(g.state().Game_In_Progress) << c.name;
         }
     }
+}
+
+// The option lines of saves the program did not write read back as a game takes them, and are
+// written again in the program's own spelling.
+TEST(X01SaveFormat, OptionLinesReadAsTheGameTakesThem) {
+    struct Case {
+        const char* line;
+        const char* written; // the line written back
+    };
+    const Case cases[] = {
+        {"Value: 301", "Value: 301"},
+        {"Value: 301 points", "Value: 301"},
+        {"Value: 300.5", "Value: 300"}, // half to even
+        {"Value: many", "Value: 0"},
+        {"Dart In: D", "Dart In: D"},
+        {"Dart In: d", "Dart In: S"}, // a letter of no choice: the shipped choice
+        {"Dart Out: S", "Dart Out: S"},
+        {"Dart Out: X", "Dart Out: D"},
+        {"Game Type: 3", "Game Type: 3"},
+        {"Legs: 7", "Legs: 7"},
+        {"Legs:  5.5 ", "Legs: 6"},
+        {"Sets: 1e1", "Sets: 10"},
+    };
+    for (const Case& c : cases) {
+        auto lines = Write_X01_Save(annAndBob());
+        lines.push_back(c.line);
+        const auto again = Write_X01_Save(Read_X01_Save(lines));
+        const std::string key = std::string(c.line).substr(0, std::string(c.line).find(':'));
+        const auto at = std::find_if(again.begin(), again.end(),
+                                     [&](const std::string& l) { return l.rfind(key + ":", 0) == 0; });
+        ASSERT_NE(at, again.end()) << c.line;
+        EXPECT_EQ(*at, c.written) << c.line;
+        EXPECT_EQ(std::count_if(again.begin(), again.end(),
+                                [&](const std::string& l) { return l.rfind(key + ":", 0) == 0; }),
+                  1)
+            << c.line;
+    }
+    // A game takes any text but "S" as a double: a double-in game from such a line is double in.
+    X01SaveData d = annAndBob();
+    d.options.Dart_Out = QStringLiteral("X");
+    d.scores = {0, 3, 3, 0, 0};
+    X01Game g;
+    g.Restore(d);
+    g.Dart_Landed(1, "S3");
+    EXPECT_EQ(g.End_Turn().kind, X01TurnKind::Bust);
 }
 
 TEST(X01SaveGame, RestoresTheStateBetweenTurns) {
@@ -146,7 +191,7 @@ TEST(X01SaveGame, RestoresTheStateBetweenTurns) {
 
 TEST(X01SaveGame, DoubleInPlayerAtTheStartValueIsStillNotIn) {
     X01SaveData d = annAndBob();
-    d.dartIn = "D";
+    d.options.Dart_In = QStringLiteral("D");
     d.scores = {0, 501, 501, 0, 0};
     d.currentPlayer = 1;
     X01Game g;
@@ -157,11 +202,11 @@ TEST(X01SaveGame, DoubleInPlayerAtTheStartValueIsStillNotIn) {
 
 TEST(X01SaveGame, MatchInLegTwoCarriesOn) {
     X01SaveData d = annAndBob();
-    d.value = "40";
+    d.options.Start_Value = 40;
     d.scores = {0, 40, 40, 0, 0};
     d.currentPlayer = 1;
-    d.gameType = 2;
-    d.legsText = "5";
+    d.options.Game_Type = 2;
+    d.options.Legs = 5;
     d.legs = {0, 1, 0};
     d.legNumber = 2;
     d.matchPoints = {0, 40, 20, 0, 0};

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 TEST(SharedState, X01ValuesOfAllFourPlayers) {
-    X01Options o;
-    o.doubleIn = true;
+    X01_Settings o = X01_Game_Options();
+    o.Dart_In = QStringLiteral("D");
     X01Game g;
     g.Start_New_Game(o, {"", "A", "B", "C", "D"});
     for (int p = 1; p <= 3; ++p)

@@ -7,26 +7,20 @@
 
 namespace {
 
-X01Options options(int start, bool doubleIn, bool doubleOut, int type = 1, int legs = 3, int sets = 3) {
-    X01Options o;
-    o.startValue = start;
-    o.doubleIn = doubleIn;
-    o.doubleOut = doubleOut;
-    o.gameType = type;
-    o.legs = legs;
-    o.sets = sets;
-    return o;
+X01_Settings options(int start, bool doubleIn, bool doubleOut, int type = 1, int legs = 3, int sets = 3) {
+    return {start, QString::fromLatin1(doubleIn ? "D" : "S"), QString::fromLatin1(doubleOut ? "D" : "S"), type,
+            legs, sets};
 }
 
 // A two-player game where player 1 is to throw on the given score.
 X01Game gameAt(int score, bool doubleIn, bool doubleOut, int start = 501) {
     X01SaveData d;
-    d.value = std::to_string(start);
-    d.dartIn = doubleIn ? "D" : "S";
-    d.dartOut = doubleOut ? "D" : "S";
+    d.options.Start_Value = start;
+    d.options.Dart_In = QString::fromLatin1(doubleIn ? "D" : "S");
+    d.options.Dart_Out = QString::fromLatin1(doubleOut ? "D" : "S");
     d.names = {"", "Ann", "Bob", "", ""};
     d.scores = {0, score, start, 0, 0};
-    d.gameType = 1;
+    d.options.Game_Type = 1;
     X01Game g;
     g.Restore(d);
     return g;
@@ -379,7 +373,7 @@ TEST(X01Leg, FinishOnTheSecondDartOfRoundFive) {
     d.throws = {0, 12, 12, 0, 0};
     d.points = {0, 401, 0, 0, 0};
     d.round = 5;
-    d.gameType = 1;
+    d.options.Game_Type = 1;
     g.Restore(d);
     const X01TurnResult fin = throwTurn(g, {"T20", "D20", "Miss"});
     ASSERT_EQ(fin.kind, X01TurnKind::Finish);
@@ -437,11 +431,11 @@ TEST(X01Leg, LegsAndSetsCounters) {
 
 TEST(X01Leg, EvenBestOfCountAtHalfGoesOn) {
     X01SaveData d;
-    d.value = "40";
+    d.options.Start_Value = 40;
     d.names = {"", "Ann", "Bob", "", ""};
     d.scores = {0, 40, 40, 0, 0};
-    d.gameType = 2;
-    d.legsText = "4";
+    d.options.Game_Type = 2;
+    d.options.Legs = 4;
     d.legs = {0, 1, 0};
     X01Game g;
     g.Restore(d);

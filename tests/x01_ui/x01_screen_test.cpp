@@ -42,9 +42,9 @@ bool rowStruck(frm01& s, int player, int row) {
 QString writeSave(int score, bool doubleOut, int gameType = 1, const std::string& second = "Bob") {
     X01SaveData d;
     d.description = "test";
-    d.value = "501";
-    d.dartIn = "S";
-    d.dartOut = doubleOut ? "D" : "S";
+    d.options.Start_Value = 501;
+    d.options.Dart_In = QStringLiteral("S");
+    d.options.Dart_Out = QString::fromLatin1(doubleOut ? "D" : "S");
     d.round = 4;
     d.currentPlayer = 1;
     d.numberPlayers = 2;
@@ -52,7 +52,7 @@ QString writeSave(int score, bool doubleOut, int gameType = 1, const std::string
     d.scores = {0, score, 301, 501, 501};
     d.points = {0, double(501 - score), 200, 0, 0};
     d.throws = {0, 9, 9, 0, 0};
-    d.gameType = gameType;
+    d.options.Game_Type = gameType;
     const QString name = File_IO::Save_File_Name(QStringLiteral("01"), QDateTime(QDate(2026, 3, 15), QTime(22, 42)));
     File_IO::Write_Save_File(*File_IO::Saved_Game_Path(name), QStringLiteral("test"), X01_Save_Game_Lines(d));
     return name;
@@ -601,7 +601,7 @@ TEST_F(X01ScreenTest, RoundCaptionFitsItsLabelWithEveryDigit) {
     for (int round : {9, 99, 100, 1000}) {
         SCOPED_TRACE(round);
         X01SaveData d;
-        d.value = "501";
+        d.options.Start_Value = 501;
         d.round = round;
         d.currentPlayer = 1;
         d.numberPlayers = 2;

@@ -78,7 +78,7 @@ X01Game::StartReport X01Game::takeNames(const std::array<std::string, 5>& boxes)
     if (const int last = game_rules::Take_Player_Names(boxes, s_.Game_Player_Names, 4))
         s_.Number_Of_Players = last;
     if (s_.Number_Of_Players < 2) s_.Number_Of_Players = 2;
-    if (s_.Number_Of_Players > 2 && s_.options.gameType != 1) {
+    if (s_.Number_Of_Players > 2 && s_.options.Game_Type != 1) {
         report.twoPlayersOnly = true;
         s_.Number_Of_Players = 2;
         report.boxes[3].clear();
@@ -102,22 +102,22 @@ X01Game::StartReport X01Game::takeNames(const std::array<std::string, 5>& boxes)
     return report;
 }
 
-X01Game::StartReport X01Game::Start_New_Game(const X01Options& options,
+X01Game::StartReport X01Game::Start_New_Game(const X01_Settings& options,
                                              const std::array<std::string, 5>& boxes) {
     s_.options = options;
     resetForStart(StartKind::Fresh);
     for (int p = 1; p <= 4; ++p)
-        s_.Column[p][0] = ScoreCell{true, options.startValue, false, false};
+        s_.Column[p][0] = ScoreCell{true, options.Start_Value, false, false};
     StartReport report = takeNames(boxes);
     s_.TotalLegs = 0;
     s_.TotalSets = 0;
     s_.LegNumber = 1;
     s_.SetNumber = 1;
-    if (options.gameType == 2) {
-        s_.TotalLegs = options.legs;
-    } else if (options.gameType == 3) {
-        s_.TotalLegs = options.legs;
-        s_.TotalSets = options.sets;
+    if (options.Game_Type == 2) {
+        s_.TotalLegs = options.Legs;
+    } else if (options.Game_Type == 3) {
+        s_.TotalLegs = options.Legs;
+        s_.TotalSets = options.Sets;
     }
     s_.Current_Player = First_Thrower(s_.TotalLegs, s_.TotalSets, s_.LegNumber, s_.SetNumber);
     s_.Game_In_Progress = true;
@@ -127,7 +127,7 @@ X01Game::StartReport X01Game::Start_New_Game(const X01Options& options,
 void X01Game::Start_Next_Leg() {
     resetForStart(StartKind::NextLeg);
     for (int p = 1; p <= 4; ++p)
-        s_.Column[p][0] = ScoreCell{true, s_.options.startValue, false, false};
+        s_.Column[p][0] = ScoreCell{true, s_.options.Start_Value, false, false};
     s_.Current_Player = First_Thrower(s_.TotalLegs, s_.TotalSets, s_.LegNumber, s_.SetNumber);
     s_.Game_In_Progress = true;
 }
@@ -135,23 +135,16 @@ void X01Game::Start_Next_Leg() {
 X01Game::StartReport X01Game::Restore(const X01SaveData& d) {
     // Check everything first, so a damaged save changes nothing.
     auto refuse = [](const std::string& why) { throw std::invalid_argument(why); };
-    X01Options o;
-    o.startValue = static_cast<int>(roundHalfEven(leadingNumber(d.value)));
-    if (o.startValue < 2 || o.startValue > 9999) refuse("start value " + d.value);
-    o.doubleIn = d.dartIn != "S";
-    o.doubleOut = d.dartOut != "S";
-    if (d.gameType < 1 || d.gameType > 3) refuse("game type " + std::to_string(d.gameType));
-    o.gameType = d.gameType;
-    if (!number_text::isNumeric(d.legsText) || !number_text::isNumeric(d.setsText)) refuse("legs or sets");
-    o.legs = static_cast<int>(roundHalfEven(leadingNumber(d.legsText)));
-    o.sets = static_cast<int>(roundHalfEven(leadingNumber(d.setsText)));
-    if (o.gameType >= 2 && o.legs < 1) refuse("legs " + d.legsText);
-    if (o.gameType == 3 && o.sets < 1) refuse("sets " + d.setsText);
+    const X01_Settings& o = d.options;
+    if (o.Start_Value < 2 || o.Start_Value > 9999) refuse("start value " + std::to_string(o.Start_Value));
+    if (o.Game_Type < 1 || o.Game_Type > 3) refuse("game type " + std::to_string(o.Game_Type));
+    if (o.Game_Type >= 2 && o.Legs < 1) refuse("legs " + std::to_string(o.Legs));
+    if (o.Game_Type == 3 && o.Sets < 1) refuse("sets " + std::to_string(o.Sets));
     if (d.numberPlayers < 2 || d.numberPlayers > 4) refuse("number of players");
     if (d.round < 1 || d.legNumber < 1 || d.setNumber < 1) refuse("round, leg or set number");
-    const int lowest = o.doubleOut ? 2 : 1;
+    const int lowest = o.Double_Out() ? 2 : 1;
     for (int n = 1; n <= d.numberPlayers; ++n)
-        if (d.scores[n] < lowest || d.scores[n] > o.startValue)
+        if (d.scores[n] < lowest || d.scores[n] > o.Start_Value)
             refuse("score of player " + std::to_string(n));
     for (int n = 1; n <= 4; ++n)
         if (d.throws[n] < 0 || d.matchThrows[n] < 0 || d.wins[n] < 0 || d.losses[n] < 0) refuse("counts");
@@ -164,7 +157,7 @@ X01Game::StartReport X01Game::Restore(const X01SaveData& d) {
     for (int i = 1; i <= 4; ++i)
         if (!boxes[i].empty()) players = i;
     if (players < 2) players = 2;
-    if (players > 2 && o.gameType != 1) players = 2;
+    if (players > 2 && o.Game_Type != 1) players = 2;
     if (d.currentPlayer < 1 || d.currentPlayer > players) refuse("current player");
 
     s_.options = o;
@@ -185,8 +178,8 @@ X01Game::StartReport X01Game::Restore(const X01SaveData& d) {
         s_.Player_Legs[n] = n <= 2 ? d.legs[n] : 0;
         s_.Player_Sets[n] = n <= 2 ? d.sets[n] : 0;
     }
-    s_.TotalLegs = o.gameType == 1 ? 0 : o.legs;
-    s_.TotalSets = o.gameType == 3 ? o.sets : 0;
+    s_.TotalLegs = o.Game_Type == 1 ? 0 : o.Legs;
+    s_.TotalSets = o.Game_Type == 3 ? o.Sets : 0;
     s_.LegNumber = d.legNumber;
     s_.SetNumber = d.setNumber;
     s_.Loaded_Game = true;
@@ -197,9 +190,7 @@ X01Game::StartReport X01Game::Restore(const X01SaveData& d) {
 
 X01SaveData X01Game::Save_Data() const {
     X01SaveData d;
-    d.value = std::to_string(s_.options.startValue);
-    d.dartIn = s_.options.doubleIn ? "D" : "S";
-    d.dartOut = s_.options.doubleOut ? "D" : "S";
+    d.options = s_.options;
     d.round = s_.Round_Number;
     d.currentPlayer = s_.Current_Player;
     d.numberPlayers = s_.Number_Of_Players;
@@ -217,9 +208,6 @@ X01SaveData X01Game::Save_Data() const {
         d.legs[n] = s_.Player_Legs[n];
         d.sets[n] = s_.Player_Sets[n];
     }
-    d.gameType = s_.options.gameType;
-    d.legsText = std::to_string(s_.options.legs);
-    d.setsText = std::to_string(s_.options.sets);
     d.legNumber = s_.LegNumber;
     d.setNumber = s_.SetNumber;
     return d;
@@ -242,9 +230,9 @@ int X01Game::Darts_Thrown() const {
 CheckoutInput X01Game::Checkout_Input() const {
     CheckoutInput in;
     in.score = Player_Score(s_.Current_Player);
-    in.startValue = s_.options.startValue;
-    in.doubleIn = s_.options.doubleIn;
-    in.doubleOut = s_.options.doubleOut;
+    in.startValue = s_.options.Start_Value;
+    in.doubleIn = s_.options.Double_In();
+    in.doubleOut = s_.options.Double_Out();
     in.thrown = s_.Dart_Value;
     return in;
 }
@@ -259,7 +247,7 @@ float X01Game::Player_PPD(int player) const {
     if (player < 1 || player > 4) return 0.0f;
     const int darts = s_.Player_Darts[player] + s_.Match_Darts[player];
     if (darts <= 0) return 0.0f;
-    const double points = s_.Match_Points[player] + s_.options.startValue - Player_Score(player);
+    const double points = s_.Match_Points[player] + s_.options.Start_Value - Player_Score(player);
     return static_cast<float>(points / darts);
 }
 
@@ -279,19 +267,19 @@ bool X01Game::Edit_Score(const std::string& text) {
     const int row = (p >= 1 && p <= 4) ? s_.Player_Row[p] : 0;
     if (!Can_Edit_Row(p, row) || !number_text::isNumeric(text)) return false;
     const double v = number_text::wholePart(leadingNumber(text));
-    if (v < Lowest_Score() || v > s_.options.startValue) return false;
+    if (v < Lowest_Score() || v > s_.options.Start_Value) return false;
     s_.Column[p][row].value = static_cast<int>(v);
     return true;
 }
 
 std::string X01Game::In_Out_Text() const {
-    return std::string(s_.options.doubleIn ? "D" : "S") + " | " + (s_.options.doubleOut ? "D" : "S");
+    return std::string(s_.options.Double_In() ? "D" : "S") + " | " + (s_.options.Double_Out() ? "D" : "S");
 }
 
 std::string X01Game::Header_Legs_Sets_Text() const {
-    if (s_.options.gameType == 2) return "Legs: " + std::to_string(s_.options.legs);
-    if (s_.options.gameType == 3)
-        return "Legs: " + std::to_string(s_.options.legs) + " Sets: " + std::to_string(s_.options.sets);
+    if (s_.options.Game_Type == 2) return "Legs: " + std::to_string(s_.options.Legs);
+    if (s_.options.Game_Type == 3)
+        return "Legs: " + std::to_string(s_.options.Legs) + " Sets: " + std::to_string(s_.options.Sets);
     return {};
 }
 
@@ -362,14 +350,14 @@ X01TurnResult X01Game::End_Turn() {
             return result;
         }
     }
-    s_.Player_Is_In[p] = s_.options.startValue > Player_Score(p);
+    s_.Player_Is_In[p] = s_.options.Start_Value > Player_Score(p);
     int total = 0;
     for (int i = 1; i <= 3; ++i) {
         if (!darts[i].isEmpty) {
             s_.Last_Dart_Double = darts[i].isDouble;
             if (darts[i].isDouble) s_.Player_Is_In[p] = true;
         }
-        if (!s_.options.doubleIn || s_.Player_Is_In[p]) total += darts[i].points;
+        if (!s_.options.Double_In() || s_.Player_Is_In[p]) total += darts[i].points;
     }
     result.total = total;
     s_.Player_Darts[p] += 3;
@@ -389,7 +377,7 @@ X01TurnResult X01Game::End_Turn() {
     auto& col = s_.Column[p];
     const int r = s_.Player_Row[p];
     const int rest = col[r].value - total;
-    const bool finishAllowed = !s_.options.doubleOut || s_.Last_Dart_Double;
+    const bool finishAllowed = !s_.options.Double_Out() || s_.Last_Dart_Double;
     if (rest == 0 ? !finishAllowed : rest < Lowest_Score()) {
         bust(p, result);
         return result;
@@ -420,7 +408,7 @@ X01TurnResult X01Game::End_Turn() {
         s_.Player_Row[p] = 0;
         result.columnWrapped = true;
     }
-    s_.Player_Points[p] = s_.options.startValue - rest;
+    s_.Player_Points[p] = s_.options.Start_Value - rest;
     result.kind = X01TurnKind::Scored;
     passTurn(result);
     if (threeTriples) result.effects.push_back(TurnEffect::Achievement(23, name));
@@ -442,7 +430,7 @@ X01LegResult X01Game::finishLeg(int winner) {
     }
     const int n = s_.Number_Of_Players;
     for (int i = 1; i <= n; ++i)
-        s_.Player_Points[i] = s_.options.startValue - Player_Score(i);
+        s_.Player_Points[i] = s_.options.Start_Value - Player_Score(i);
     s_.Player_Darts[winner] = s_.Player_Darts[winner] - 3 + s_.Last_Dart_Count;
     leg.rows.assign(n + 1, GameOverRow{});
     for (int i = 1; i <= n; ++i) {
@@ -515,7 +503,7 @@ GameEndAwards X01Game::Leg_Awards(const X01LegResult& leg, const std::array<bool
     GameEndAwards a;
     const int n = static_cast<int>(leg.rows.size()) - 1;
     a.stats.assign(std::max(n, 0) + 1, StatsHandOff{});
-    const int start = s_.options.startValue;
+    const int start = s_.options.Start_Value;
     for (int i = 1; i <= n; ++i) {
         StatsHandOff& st = a.stats[i];
         const bool won = i == leg.winner;
@@ -530,7 +518,7 @@ GameEndAwards X01Game::Leg_Awards(const X01LegResult& leg, const std::array<bool
     if (leg.winner < 1 || leg.winner > n) return a;
     a.winnerName = leg.rows[leg.winner].name;
     if (winnerReserved) return a;
-    if (s_.options.doubleIn && s_.options.doubleOut) a.achievements.push_back(27);
+    if (s_.options.Double_In() && s_.options.Double_Out()) a.achievements.push_back(27);
     if (start == 501) {
         if (leg.roundNumber == 3) a.achievements.push_back(4);
         if (leg.roundNumber == 4) a.achievements.push_back(2);

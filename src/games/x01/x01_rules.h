@@ -6,6 +6,7 @@
 // program's shared state (x01_shared_state.h).
 #include "games/core/game_results.h"
 #include "games/x01/checkout_engine.h"
+#include "games/x01/x01_settings.h"
 
 #include <array>
 #include <optional>
@@ -13,17 +14,6 @@
 #include <vector>
 
 struct X01SaveData;
-
-// Options that decide the scoring; taken at START and fixed for the running game.
-struct X01Options {
-    int startValue = 501; // 101 .. 901
-    bool doubleIn = false;
-    bool doubleOut = true;
-    int gameType = 1; // 1 "One Game Only", 2 "Legs Only", 3 "Legs and Sets"
-    int legs = 3;     // "best of" legs (odd)
-    int sets = 3;     // "best of" sets (odd)
-    bool operator==(const X01Options&) const = default;
-};
 
 // One row of a player's score column.
 struct ScoreCell {
@@ -77,7 +67,7 @@ struct X01TurnResult {
 
 // The game state; per-player arrays hold players 1 to 4 (index 0 unused, 5 spare).
 struct X01State {
-    X01Options options;
+    X01_Settings options = X01_Game_Options(); // the scoring options: taken at START, fixed for the game
     bool Game_In_Progress = false;
     bool Loaded_Game = false;
     int Current_Player = 1;
@@ -121,7 +111,7 @@ class X01Game {
         bool twoPlayersOnly = false; // more than two players asked with legs or sets: show the message
         std::array<std::string, 5> boxes{};
     };
-    StartReport Start_New_Game(const X01Options& options, const std::array<std::string, 5>& boxes);
+    StartReport Start_New_Game(const X01_Settings& options, const std::array<std::string, 5>& boxes);
     // START of the next leg (or the first leg of the next set) of the running match.
     void Start_Next_Leg();
     // START of a restored game from its saved values. Throws std::invalid_argument for values no game
@@ -153,7 +143,7 @@ class X01Game {
     // with double out) up to the start value. The text is read as a number, fractions rounded down.
     bool Can_Edit_Row(int player, int row) const;
     bool Edit_Score(const std::string& text);
-    int Lowest_Score() const { return s_.options.doubleOut ? 2 : 1; }
+    int Lowest_Score() const { return s_.options.Double_Out() ? 2 : 1; }
 
     // The end-of-leg statistics and achievements, with the user's ticks (index = player) and
     // whether the winner's name is reserved (no achievements, no computer level then).

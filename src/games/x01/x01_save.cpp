@@ -1,6 +1,7 @@
 #include "games/x01/x01_save.h"
 
 #include "games/core/number_text.h"
+#include "games/core/option_save.h"
 
 #include <cmath>
 #include <limits>
@@ -46,8 +47,9 @@ Save_Key<D> Of_Player(const std::string& key, int n, std::array<T, 5> D::*field,
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto all = [](int last) { return [last](const D&) { return last; }; };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description), save_key::Text<D>("Value", &D::value),
-                       save_key::Text<D>("Dart In", &D::dartIn), save_key::Text<D>("Dart Out", &D::dartOut)};
+        // The start value and the darts in and out lead, the kind of match follows the players.
+        const Save_Keys<D> options = save_key::Options(X01_Options(), &D::options);
+        Save_Keys<D> k{save_key::Text<D>("Description", &D::description), options[0], options[1], options[2]};
         k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
         k += save_key::Player_Texts<D>("Name", &D::names, 4, all(4));
         k += save_key::Player_Wholes<D>("Score", &D::scores, 4, all(4));
@@ -62,8 +64,7 @@ const Save_Keys<D>& Keys() {
                   Of_Player<int>("Player " + n + " Wins", i, &D::wins, text, leadingInt),
                   Of_Player<int>("Player " + n + " Losses", i, &D::losses, text, leadingInt)};
         }
-        k += {save_key::Whole<D>("Game Type", &D::gameType), save_key::Text<D>("Legs", &D::legsText),
-              save_key::Text<D>("Sets", &D::setsText), save_key::Whole<D>("LegNumber", &D::legNumber),
+        k += {options[3], options[4], options[5], save_key::Whole<D>("LegNumber", &D::legNumber),
               save_key::Whole<D>("SetNumber", &D::setNumber)};
         return k;
     }();
@@ -78,6 +79,6 @@ std::vector<std::string> Write_X01_Save(const X01SaveData& d) {
 
 X01SaveData Read_X01_Save(const std::vector<std::string>& lines) {
     X01SaveData unread;
-    unread.gameType = 0;
+    unread.options.Game_Type = 0;
     return Read_Save_Keys(Keys(), lines, unread);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The '01 saved-game file as data: 48 key and value lines ("Value: 501"), written in a fixed order
-// and read back in any order. Plain C++, no Qt; save_files.h reads and writes the file itself.
+// and read back in any order; the game's options are its declared ones (X01_Options). save_files.h
+// reads and writes the file itself.
 #include "games/core/save_values.h"
+#include "games/x01/x01_settings.h"
 
 #include <array>
 #include <string>
@@ -9,9 +11,7 @@
 
 struct X01SaveData {
     std::string description;
-    std::string value = "501"; // start value box text
-    std::string dartIn = "S";  // "S" or "D"
-    std::string dartOut = "D";
+    X01_Settings options = X01_Game_Options(); // game type 0 when no line named it
     int round = 1;
     int currentPlayer = 1;
     int numberPlayers = 2;
@@ -25,9 +25,6 @@ struct X01SaveData {
     std::array<int, 5> matchThrows{};
     std::array<int, 5> wins{};
     std::array<int, 5> losses{};
-    int gameType = 1; // 0 when no line named it
-    std::string legsText = "3";
-    std::string setsText = "3";
     int legNumber = 1;
     int setNumber = 1;
     bool operator==(const X01SaveData&) const = default;

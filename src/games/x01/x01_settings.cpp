@@ -16,61 +16,76 @@ const X01_Settings& X01_Defaults(const Game_Defaults& g) {
     return g.Game_Settings.Of<X01_Settings>(X01_Descriptor);
 }
 
+X01_Settings X01_Game_Options() {
+    return {501, QStringLiteral("S"), QStringLiteral("D"), 1, 3, 3};
+}
+
+int X01_Start_Entry(int start_value) {
+    const QChar first = QString::number(start_value).at(0);
+    return first.isDigit() ? first.digitValue() - 1 : -1;
+}
+
 namespace {
 
 Game_Options Build() {
     using Control = Game_Option::Control;
-    Setting_Key start{"Default '01", {}, {}};
-    start.read = [place = Field_Of(X01_Descriptor, &X01_Settings::Start_Value)](
-                     Game_Defaults& g, const QString& v, const QString&) {
-        int& n = place(g);
-        n = store::values::Whole_Number(v);
-        // The start-value list holds 101 .. 901: the entry is the first digit minus 1.
-        const QString text = QString::number(n);
-        const QChar first = text.at(0);
-        Settings_Screen().selectListEntry(QStringLiteral("cbo01"),
-                                          first.isDigit() ? first.digitValue() - 1 : -1);
-    };
-    start.text = [](const Game_Defaults& g) { return QString::number(X01_Defaults(g).Start_Value); };
-    const auto dart = [](const char* name, QString X01_Settings::*field, const char* letter, const char* when,
-                         const char* otherwise) {
-        Setting_Key key{name, {}, {}};
-        key.read = [place = Field_Of(X01_Descriptor, field), letter, when,
-                    otherwise](Game_Defaults& g, const QString& v, const QString&) {
-            place(g) = v;
-            Settings_Screen().selectOption(QString::fromLatin1(v == QLatin1String(letter) ? when : otherwise),
-                                           -1);
-        };
-        key.text = [field](const Game_Defaults& g) { return X01_Defaults(g).*field; };
-        return key;
-    };
-    const auto own = [](Setting_Key key) {
-        Game_Option o{key.name, Control::Own, "", {}};
-        o.own_key = std::move(key);
+    using Saved = Game_Option::Saved;
+    // Each option: its key, control, captions, the field it binds, its save key and form, its place
+    // among the saved options and where its controls go on the Defaults panel.
+    const auto option = [](const char* key, Control control, const char* name, QStringList captions,
+                           auto field, const char* save_key, Saved saved, int save_order,
+                           Option_Place defaults) {
+        Game_Option o{key, control, name, std::move(captions)};
+        Bind(o, X01_Descriptor, field);
+        o.save_key = save_key;
+        o.saved = saved;
+        o.save_order = save_order;
+        o.defaults_place = defaults;
         return o;
     };
-    Game_Option type{
-        "Game Type",
-        Control::Options,
-        "optGameType",
-        {QStringLiteral("One Game Only"), QStringLiteral("Legs Only"), QStringLiteral("Legs and Sets")}};
+    // The start value's list is shown by its entry of the value's first digit.
+    Game_Option start = option("Default '01", Control::Number, "cbo01", X01_Start_Values(),
+                               &X01_Settings::Start_Value, "Value", Saved::Leading, 1, {3600, 940, 1500});
+    start.first_value = 101;
+    start.last_value = 901;
+    start.default_value = 501;
+    start.editable = true;
+    start.own_key = Option_Key(start);
+    start.own_key.read = [place = start.place](Game_Defaults& g, const QString& v, const QString&) {
+        int& n = place(g);
+        n = store::values::Whole_Number(v);
+        Settings_Screen().selectListEntry(QStringLiteral("cbo01"), X01_Start_Entry(n));
+    };
+    // Dart in and out: a single or a double, each a pair of options named on their own.
+    const auto dart = [&option](const char* key, const char* frame, const char* single, const char* twice,
+                                QString X01_Settings::*field, const char* shipped, int save_order) {
+        Game_Option o = option(key, Control::Options, frame, {QStringLiteral("Single"), QStringLiteral("Double")},
+                               field, key, Saved::Letter, save_order, {300, 480, 2400, 0, 480});
+        o.element_names = {QString::fromLatin1(single), QString::fromLatin1(twice)};
+        o.initial = true;
+        o.default_text = QString::fromLatin1(shipped);
+        return o;
+    };
+    Game_Option type = option(
+        "Game Type", Control::Options, "optGameType",
+        {QStringLiteral("One Game Only"), QStringLiteral("Legs Only"), QStringLiteral("Legs and Sets")},
+        &X01_Settings::Game_Type, "Game Type", Saved::Whole, 4, {300, 540, 3300, 0, 420});
     type.first_index = type.first_value = type.default_value = 1;
-    type.place = Field_Of(X01_Descriptor, &X01_Settings::Game_Type);
-    const auto best_of = [](const char* key, const char* name, QStringList entries,
-                            int X01_Settings::*field) {
-        Game_Option o{key, Control::Number, name, std::move(entries)};
+    const auto best_of = [&option](const char* key, const char* name, QStringList entries,
+                                   int X01_Settings::*field, int save_order, Option_Place defaults) {
+        Game_Option o = option(key, Control::Number, name, std::move(entries), field, key, Saved::Numeric,
+                               save_order, defaults);
         o.editable = true;
         o.default_value = 3;
-        o.place = Field_Of(X01_Descriptor, field);
         return o;
     };
     return {
-        own(start),
-        own(dart("Dart In", &X01_Settings::Dart_In, "D", "optDIn", "optSIn")),
-        own(dart("Dart Out", &X01_Settings::Dart_Out, "S", "optSOut", "optDOut")),
+        start,
+        dart("Dart In", "fraDartIn", "optSIn", "optDIn", &X01_Settings::Dart_In, "S", 2),
+        dart("Dart Out", "fraDartOut", "optSOut", "optDOut", &X01_Settings::Dart_Out, "D", 3),
         type,
-        best_of("Legs", "cboLegs", X01_Legs_Values(), &X01_Settings::Legs),
-        best_of("Sets", "cboSets", X01_Sets_Values(), &X01_Settings::Sets),
+        best_of("Legs", "cboLegs", X01_Legs_Values(), &X01_Settings::Legs, 5, {2520, 3860, 1200}),
+        best_of("Sets", "cboSets", X01_Sets_Values(), &X01_Settings::Sets, 6, {2520, 4460, 1200}),
     };
 }
 

@@ -40,21 +40,30 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
     QWidget* first = nullptr;
     switch (option.control) {
     case Control::Options:
-        for (int k = 0; k < option.captions.size(); ++k) {
-            QWidget* element = p.Option(parent, name, option.first_index + k, option.captions[k],
-                                        at.left + k * at.step_left, at.top + k * at.step_top, at.width);
-            if (!first) first = element;
-        }
-        p.On_Option(name, [&p, option](int index) {
+    {
+        const auto chosen = [&p, option](int index) {
             if (option.number_text)
                 option.text_place(G_Defaults) = QString::number(option.Value_At(index));
             else if (option.text_place)
-                option.text_place(G_Defaults) = option.Caption_At(index);
+                option.text_place(G_Defaults) = option.Text_At(index);
             else
                 option.place(G_Defaults) = option.Value_At(index);
             p.Changed();
-        });
+        };
+        for (int k = 0; k < option.captions.size(); ++k) {
+            const int index = option.first_index + k;
+            const int left = at.left + k * at.step_left, top = at.top + k * at.step_top;
+            QWidget* element = option.element_names.isEmpty()
+                                   ? p.Option(parent, name, index, option.captions[k], left, top, at.width)
+                                   : p.Option(parent, option.Element_Name(index), -1, option.captions[k], left,
+                                              top, at.width);
+            if (!first) first = element;
+            if (!option.element_names.isEmpty())
+                p.On_Option(option.Element_Name(index), [chosen, index](int) { chosen(index); });
+        }
+        if (option.element_names.isEmpty()) p.On_Option(name, chosen);
         break;
+    }
     case Control::Check:
         first = p.Check(parent, name, option.captions.value(0), at.left, at.top, at.width);
         p.On_Check(name, [&p, option, name] {

@@ -60,7 +60,7 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
     using Control = store::Game_Option::Control;
     for (const store::Game_Option& o : options) {
         const QString name = o.Game_Name();
-        if (o.control == Control::Own) {
+        if (o.control == Control::Own || o.own_key.read) {
             if (own) own(o);
             continue;
         }
@@ -69,7 +69,8 @@ void Show_Options(QWidget& screen, const std::vector<store::Game_Option>& option
             continue;
         }
         if (o.control == Control::Options && o.text_place) {
-            Choose(screen, name, o.Index_Of_Text(o.text_place(G_Defaults)));
+            const int index = o.Index_Of_Text(o.text_place(G_Defaults));
+            Choose(screen, o.element_names.isEmpty() ? name : o.Element_Name(index), o.Element_Index(index));
             continue;
         }
         if (o.control == Control::Text) {

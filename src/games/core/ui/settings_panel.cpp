@@ -43,8 +43,9 @@ QFont Panel_Font(const store::Option_Place& at) {
 }
 
 template <class W> W* Element(const GameScreen& screen, const store::Game_Option& option, int index = -1) {
-    const QString name =
-        index < 0 ? option.Game_Name() : QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(index);
+    const QString name = !option.element_names.isEmpty() ? option.Element_Name(index)
+                         : index < 0 ? option.Game_Name()
+                                     : QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(index);
     return screen.fraSettings->findChild<W*>(name);
 }
 
@@ -101,6 +102,19 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
         return c;
     }
     }
+}
+
+QString Panel_Text(const GameScreen& screen, const store::Game_Option& option) {
+    if (!option.initial) return QString::number(Panel_Value(screen, option));
+    for (int k = 0; k < option.captions.size(); ++k)
+        if (Element<QRadioButton>(screen, option, option.first_index + k)->isChecked())
+            return option.Text_At(option.first_index + k);
+    return option.default_text;
+}
+
+void Show_Panel_Text(GameScreen& screen, const store::Game_Option& option, const QString& text) {
+    if (!option.initial) return Show_Panel_Value(screen, option, text.toInt());
+    if (auto* o = Element<QRadioButton>(screen, option, option.Index_Of_Text(text))) o->setChecked(true);
 }
 
 int Panel_Value(const GameScreen& screen, const store::Game_Option& option) {

@@ -37,6 +37,11 @@ int Panel_Value(const GameScreen& screen, const store::Game_Option& option);
 // check box is ticked for a non-zero value, an option array ticks its element.
 void Show_Panel_Value(GameScreen& screen, const store::Game_Option& option, int value);
 
+// A text option's value on the panel: an initial one's ticked element's letter, any other's
+// Panel_Value as its text; and shows one.
+QString Panel_Text(const GameScreen& screen, const store::Game_Option& option);
+void Show_Panel_Text(GameScreen& screen, const store::Game_Option& option, const QString& text);
+
 // The values on the panel into an object of the game's settings type T (a text as its entry shows
 // it), and the values of such an object onto the panel in the options' order.
 template <class T> T Panel_Values(const GameScreen& screen, const std::vector<store::Game_Option>& options);
@@ -52,7 +57,7 @@ T settings_panel::Panel_Values(const GameScreen& screen, const std::vector<store
     T values{};
     for (const store::Game_Option& o : options) {
         if (o.text_field)
-            o.text_field(&values) = QString::number(Panel_Value(screen, o));
+            o.text_field(&values) = Panel_Text(screen, o);
         else if (o.field)
             o.field(&values) = Panel_Value(screen, o);
     }
@@ -62,6 +67,10 @@ T settings_panel::Panel_Values(const GameScreen& screen, const std::vector<store
 template <class T>
 void settings_panel::Show_Panel_Values(GameScreen& screen, const std::vector<store::Game_Option>& options,
                                        const T& values) {
-    for (const store::Game_Option& o : options)
-        if (o.field || o.text_field) Show_Panel_Value(screen, o, store::Value_In(o, &values));
+    for (const store::Game_Option& o : options) {
+        if (o.text_field)
+            Show_Panel_Text(screen, o, o.text_field(const_cast<T*>(&values)));
+        else if (o.field)
+            Show_Panel_Value(screen, o, o.field(const_cast<T*>(&values)));
+    }
 }

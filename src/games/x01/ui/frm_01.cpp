@@ -427,8 +427,7 @@ void frm01::Apply_Defaults() {
     for (auto& name : G_Game.Game_Player_Names)
         name.clear();
     G_Game.Number_Of_Players = 2;
-    const QString digits = QString::number(X01_Defaults().Start_Value);
-    const int index = digits.isEmpty() ? -1 : digits.at(0).digitValue() - 1;
+    const int index = X01_Start_Entry(X01_Defaults().Start_Value);
     if (X01_Defaults().Start_Value > 0 && index >= 0 && index < cbo01->count()) cbo01->setCurrentIndex(index);
     (X01_Defaults().Dart_In == QLatin1String("D") ? optDIn : optSIn)->setChecked(true);
     (X01_Defaults().Dart_Out == QLatin1String("S") ? optSOut : optDOut)->setChecked(true);
@@ -455,34 +454,14 @@ void frm01::optGameType_Click(int index) {
     Set_Focus(picDecoy);
 }
 
-X01Options frm01::Options_From_Panel() const {
-    X01Options o;
-    o.startValue = Leading_Int(cbo01->currentText());
-    o.doubleIn = optDIn->isChecked();
-    o.doubleOut = optDOut->isChecked();
-    o.gameType = 1;
-    for (int i = 1; i <= 3; ++i)
-        if (optGameType[std::size_t(i)]->isChecked()) o.gameType = i;
-    o.legs = Leading_Int(cboLegs->currentText());
-    o.sets = Leading_Int(cboSets->currentText());
-    return o;
+X01_Settings frm01::Options_From_Panel() const {
+    return settings_panel::Panel_Values<X01_Settings>(*this, X01_Options());
 }
 
-void frm01::Show_Options(const X01Options& o) {
-    const QString value = QString::number(o.startValue);
-    const int i = cbo01->findText(value);
-    if (i >= 0) cbo01->setCurrentIndex(i);
-    (o.doubleIn ? optDIn : optSIn)->setChecked(true);
-    (o.doubleOut ? optDOut : optSOut)->setChecked(true);
-    optGameType[std::size_t(std::clamp(o.gameType, 1, 3))]->setChecked(true);
-    cboLegs->setEnabled(o.gameType >= 2);
-    cboSets->setEnabled(o.gameType == 3);
-    auto pick = [](QComboBox* box, int v) {
-        const int k = box->findText(QString::number(v));
-        if (k >= 0) box->setCurrentIndex(k);
-    };
-    pick(cboLegs, o.legs);
-    pick(cboSets, o.sets);
+void frm01::Show_Options(const X01_Settings& o) {
+    settings_panel::Show_Panel_Values(*this, X01_Options(), o);
+    cboLegs->setEnabled(o.Game_Type >= 2);
+    cboSets->setEnabled(o.Game_Type == 3);
 }
 
 // ---- START ---------------------------------------------------------------------------------------
@@ -545,7 +524,7 @@ void frm01::lblStart_Click() {
 
 void frm01::Show_Start() {
     const X01State& s = game_.state();
-    const QString value = QString::number(s.options.startValue);
+    const QString value = QString::number(s.options.Start_Value);
     Header_Title(value);
     Show_Header_Round(s.Round_Number);
     Show_Columns();
@@ -571,7 +550,7 @@ void frm01::Show_Start() {
     }
 
     // Match display.
-    const int type = s.options.gameType;
+    const int type = s.options.Game_Type;
     Header_Legs_Sets(Q(game_.Header_Legs_Sets_Text()), type >= 2);
     lblLegsSets->setText(Q(game_.Screen_Legs_Sets_Text()));
     lblLegsSets->adjustSize();
@@ -922,7 +901,7 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
                           return Game_Over_Report::Of(X01_Descriptor, leg.rows, winner, QStringLiteral("PPD"))
                               .Records(leg.checkRecords, winner, Label_Captions(4))
                               .Record_Values(4, [&](int p) {
-                                  return X01_Record_Values(lblMarksAve[std::size_t(p)]->text(), game_.state().options.startValue,
+                                  return X01_Record_Values(lblMarksAve[std::size_t(p)]->text(), game_.state().options.Start_Value,
                                                            game_.state().Player_Darts[std::size_t(p)]);
                               });
                       },
@@ -1003,7 +982,7 @@ void frm01::Score_Edit_Enter() {
         // Only a score the game can have is taken; anything else changes nothing.
         if (picNewScore->Refuse(QStringLiteral("The score must be a whole number from %1 to %2.")
                                     .arg(game_.Lowest_Score())
-                                    .arg(game_.state().options.startValue),
+                                    .arg(game_.state().options.Start_Value),
                                 QStringLiteral("Invalid Score")))
             txtNewScore->selectAll();
         return;
@@ -1076,16 +1055,7 @@ void frm01::Clear_Results() {
 
 void frm01::Show_Saved_Defaults() {
     using namespace Menus::Defaults;
-    const X01_Settings& d = X01_Defaults();
-    const QString start = QString::number(d.Start_Value);
-    Select_Entry(*this, QStringLiteral("cbo01"), start.left(1).toInt() - 1);
-    if (d.Dart_In == QLatin1String("D"))
-        Choose(*this, QStringLiteral("optDIn"));
-    else
-        Choose(*this, QStringLiteral("optSIn"));
-    if (d.Dart_Out == QLatin1String("S"))
-        Choose(*this, QStringLiteral("optSOut"));
-    else
-        Choose(*this, QStringLiteral("optDOut"));
-    Menus::Defaults::Show_Options(*this, X01_Options()); // the game type, legs and sets
+    Menus::Defaults::Show_Options(*this, X01_Options(), [this](const store::Game_Option&) { // the start value's entry
+        Select_Entry(*this, QStringLiteral("cbo01"), X01_Start_Entry(X01_Defaults().Start_Value));
+    });
 }

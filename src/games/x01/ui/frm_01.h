@@ -138,8 +138,8 @@ private:
     void buildSettings();
     void buildEditAndChart();
 
-    X01Options Options_From_Panel() const;
-    void Show_Options(const X01Options& o);
+    X01_Settings Options_From_Panel() const;
+    void Show_Options(const X01_Settings& o);
     bool Restore_From_Save() override;
     void Show_Start();
     void Show_Columns();
