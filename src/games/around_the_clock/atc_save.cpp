@@ -13,9 +13,7 @@ const Save_Keys<D>& Keys() {
         const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 12); };
         Save_Keys<D> k{save_key::Text<D>("Description", &D::description),
                        save_key::Whole<D>("Leader Score", &D::leaderScore)};
-        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
-        k += save_key::Player_Texts<D>("Name", &D::names, 12, players);
-        k += save_key::Player_Wholes<D>("Score", &D::scores, 12, players);
+        k += save_key::Game_With_Scores<D>(12, players);
         k += save_key::Player_Wholes<D>("Throws", &D::throws, 12, players);
         return k;
     }();

@@ -125,4 +125,19 @@ Save_Keys<Data> Player_Wholes(const std::string& what, std::array<int, N> Data::
         [](const std::string& key, const std::string& v) { return Save_Integer(key, v); });
 }
 
+// What every game's save holds of its turn and players, in this order: the turn (Turn) and each
+// player's "Name", from the fields every save data names alike (round, currentPlayer,
+// numberPlayers, names); `last` and `players` as for Players.
+template <typename Data> Save_Keys<Data> Game(int last, std::function<int(const Data&)> players) {
+    Save_Keys<Data> k = Turn<Data>(&Data::round, &Data::currentPlayer, &Data::numberPlayers);
+    k += Player_Texts<Data>("Name", &Data::names, last, std::move(players));
+    return k;
+}
+// The same, then each player's whole-number "Score" (the field scores).
+template <typename Data> Save_Keys<Data> Game_With_Scores(int last, std::function<int(const Data&)> players) {
+    Save_Keys<Data> k = Game<Data>(last, players);
+    k += Player_Wholes<Data>("Score", &Data::scores, last, std::move(players));
+    return k;
+}
+
 } // namespace save_key

@@ -26,8 +26,7 @@ const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto two = [](const D&) { return 2; };
         Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
-        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
-        k += save_key::Player_Texts<D>("Name", &D::names, 2, two);
+        k += save_key::Game<D>(2, two);
         k += save_key::Player_Texts<D>("Score", &D::scores, 2, two);
         k += save_key::Players<D, double, 3>(
             "Marks", &D::marks, 2, two, [](const double& v) { return number_text::shortestReal(v); },

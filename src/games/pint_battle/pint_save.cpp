@@ -15,8 +15,7 @@ const Save_Keys<D>& Keys() {
         k += save_key::Options<D>(Pint_Options(), &D::options);
         k.push_back({"Pint Custom", [](const D& d) { return d.options.Custom_Text; },
                      [](D& d, const std::string& v) { d.options.Custom_Text = v; }});
-        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
-        k += save_key::Player_Texts<D>("Name", &D::names, 2, players);
+        k += save_key::Game<D>(2, players);
         k += save_key::Players<D, double, 3>(
             "Marks", &D::marks, 2, players, [](const double& v) { return number_text::shortestReal(v); },
             [](const std::string& key, const std::string& v) { return Save_Real(key, v); });

@@ -29,9 +29,7 @@ const Save_Keys<D>& Keys() {
         k += save_key::Options<D>(Shanghai_Options(), &D::options);
         k += Save_Keys<D>{save_key::Text<D>("Current Number", &D::currentNumber),
                           save_key::Whole<D>("Leader Score", &D::leaderScore)};
-        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
-        k += save_key::Player_Texts<D>("Name", &D::names, 12, players);
-        k += save_key::Player_Wholes<D>("Score", &D::scores, 12, players);
+        k += save_key::Game_With_Scores<D>(12, players);
         k += counts("Throws", &D::throws);
         k += counts("Marks", &D::marks);
         return k;

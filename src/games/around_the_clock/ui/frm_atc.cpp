@@ -557,11 +557,7 @@ void frmATC::Game_Over() {
                   .hand_over =
                       [&] {
                           const AtcState& s = game_.state();
-                          std::array<bool, 16> statsOn{};
-                          for (int j = 1; j <= s.Number_Of_Players; ++j)
-                              statsOn[size_t(j)] =
-                                  Endgame::Table().Stats_On[size_t(j)] == QLatin1String("on");
-                          const GameEndPlan plan = game_.Game_End(statsOn, G_Cpu.CPU_Level);
+                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
                           Colour_Names();
                           std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
                           for (int j = 1; j <= s.Number_Of_Players; ++j)

@@ -60,7 +60,6 @@ void Register_Golf_Screen() {
 
 namespace {
 
-const QString kComponent = QStringLiteral("frmGolf");
 const QString kSection = QString::fromUtf8(Golf_Descriptor.caption);
 
 // Cell backgrounds and text colours of the card.

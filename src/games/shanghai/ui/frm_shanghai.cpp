@@ -597,13 +597,9 @@ void frmShanghai::Game_Over_Shanghai(int) {
                   .window = {},
                   .hand_over =
                       [&] {
-                          const Endgame::Game_Over_Table& table = Endgame::Table();
-                          std::array<bool, 16> statsOn{};
-                          for (int i = 1; i <= s.Number_Of_Players; ++i)
-                              statsOn[std::size_t(i)] = table.Stats_On[std::size_t(i)] == QLatin1String("on");
                           // The names lose the current player's look.
                           Show_Rows();
-                          const GameEndPlan plan = game_.Game_End(statsOn, G_Cpu.CPU_Level);
+                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
                           std::vector<std::string> names(s.Game_Player_Names.begin(),
                                                          s.Game_Player_Names.end());
                           Run_Steps({[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); },
