@@ -100,6 +100,7 @@ struct Game_Option {
         Whole,    // the value, read back as any whole number (the game's rules judge it)
         Leading,  // the value, read back as the number its text starts with, rounded half to even
         Numeric,  // the value, read back only from a number's text, rounded half to even
+        Typed,    // a text box's text as it was typed, read back as it stands (Bind_Typed)
     };
     const char* save_key = nullptr;
     int save_order = 0;
@@ -149,6 +150,11 @@ template <class T> void Bind(Game_Option& option, const Game_Descriptor& game, i
 }
 template <class T> void Bind(Game_Option& option, const Game_Descriptor& game, QString T::*member) {
     option.text_place = Field_Of(game, member);
+    option.text_field = [member](void* values) -> QString& { return static_cast<T*>(values)->*member; };
+}
+// Binds the text its box holds, as typed, to a text field of T (a game's and its save's), where the
+// value in force is the number bound by Bind.
+template <class T> void Bind_Typed(Game_Option& option, QString T::*member) {
     option.text_field = [member](void* values) -> QString& { return static_cast<T*>(values)->*member; };
 }
 // The option's value in an object of its game's settings type, as a number (a text's leading whole

@@ -46,6 +46,10 @@ TEST(PintSaveFormat, LinesRoundTripAndLastChance) {
     PintSaveData again = g.Save_Data();
     again.description = d.description;
     EXPECT_EQ(again, d);
+    // The custom box's text is kept as it was typed.
+    const PintSaveData typed = Read_Pint_Save({"Pint Custom: 025"});
+    EXPECT_EQ(typed.options.Custom_Text, QStringLiteral("025"));
+    EXPECT_EQ(Write_Pint_Save(typed)[3], "Pint Custom: 025");
     EXPECT_THROW(Read_Pint_Save({"Pint Miss: one"}), SaveFormatError);
     EXPECT_THROW(Read_Pint_Save({"Player 1 Marks: lots"}), SaveFormatError);
 }

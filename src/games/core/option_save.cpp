@@ -17,6 +17,7 @@ int Rounded(double number) {
 
 std::string Option_Save_Text(const store::Game_Option& o, const void* values) {
     using Saved = store::Game_Option::Saved;
+    if (o.saved == Saved::Typed) return o.text_field(const_cast<void*>(values)).toStdString();
     if (o.initial) {
         const QString& text = o.text_field(const_cast<void*>(values));
         return o.Text_At(o.Index_Of_Text(text)).toStdString();
@@ -32,6 +33,9 @@ void Read_Option_Save_Value(const store::Game_Option& o, const std::string& v, v
     using Saved = store::Game_Option::Saved;
     int value = 0;
     switch (o.saved) {
+    case Saved::Typed:
+        o.text_field(values) = QString::fromStdString(v);
+        return;
     case Saved::Is_First:
         value = v == "True" ? o.first_value : o.first_value + 1;
         break;

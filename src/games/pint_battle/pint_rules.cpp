@@ -31,7 +31,7 @@ int PintGame::Mark_Count_Of(const Pint_Settings& o) {
     case 3:
         return 45;
     case 4: {
-        const double v = number_text::leadingNumber(o.Custom_Text);
+        const double v = number_text::leadingNumber(o.Custom_Text.toStdString());
         if (!std::isfinite(v)) return 0;
         const long long m = number_text::roundHalfEven(v);
         return m >= 9 && m <= 999 ? static_cast<int>(m) : 0;

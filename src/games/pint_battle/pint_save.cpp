@@ -13,8 +13,6 @@ const Save_Keys<D>& Keys() {
         const auto players = [](const D&) { return 2; };
         Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
         k += save_key::Options<D>(Pint_Options(), &D::options);
-        k.push_back({"Pint Custom", [](const D& d) { return d.options.Custom_Text; },
-                     [](D& d, const std::string& v) { d.options.Custom_Text = v; }});
         k += save_key::Game<D>(2, players);
         k += save_key::Players<D, double, 3>(
             "Marks", &D::marks, 2, players, [](const double& v) { return number_text::shortestReal(v); },

@@ -1,7 +1,7 @@
 #pragma once
 // The Pint Battle saved-game file as data: thirteen key and value lines ("Player 1 Marks: 12"),
-// written in a fixed order and read back in any order; the miss and the marks lines are its declared
-// options' (Pint_Options), the custom line the custom box's text as it stands.
+// written in a fixed order and read back in any order; the miss, marks and custom lines are its
+// declared options' (Pint_Options), the custom line the custom box's text as it stands.
 #include "games/pint_battle/pint_rules.h"
 
 #include <array>

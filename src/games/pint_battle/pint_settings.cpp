@@ -18,7 +18,7 @@ Pint_Settings Pint_Game_Options() {
     Pint_Settings o;
     o.Miss = 1;
     o.Marks = 1;
-    o.Custom_Text = "999";
+    o.Custom_Text = QStringLiteral("999");
     return o;
 }
 
@@ -47,8 +47,11 @@ const Game_Options& Pint_Options() {
         custom.first_value = 9;
         custom.last_value = 999;
         custom.default_value = 60;
-        // A game reads and saves the box's text itself (Custom_Text).
         custom.place = Field_Of(PintBattle_Descriptor, &Pint_Settings::Custom);
+        Bind_Typed(custom, &Pint_Settings::Custom_Text);
+        custom.save_key = "Pint Custom";
+        custom.save_order = 2;
+        custom.saved = Game_Option::Saved::Typed;
         return Game_Options{miss, marks, custom};
     }();
     return options;

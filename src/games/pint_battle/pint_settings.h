@@ -15,7 +15,7 @@ struct Pint_Settings {
     int Marks = 0;  // 1..4 for 21, 30, 45, custom (saved as "Pint Marks")
     int Custom = 0; // 9..999: the custom number in force
     // A game's custom number as its box holds it (saved as "Pint Custom"); the rules read it.
-    std::string Custom_Text;
+    QString Custom_Text;
     bool operator==(const Pint_Settings&) const = default;
 };
 
@@ -26,7 +26,7 @@ Pint_Settings Pint_Game_Options();
 Pint_Settings& Pint_Defaults(Game_Defaults& g = G_Defaults);
 const Pint_Settings& Pint_Defaults(const Game_Defaults& g);
 // Its options in the file's order: the miss ("optMiss"), the marks ("optCount", the fourth a custom
-// number) and the custom number ("txtMarks").
+// number) and the custom number ("txtMarks"; the value in force a number, a game's the box's text).
 const store::Game_Options& Pint_Options();
 // Its key rows (the descriptor's settings).
 const store::Settings_Section& Pint_Settings_Section();

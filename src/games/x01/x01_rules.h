@@ -2,8 +2,8 @@
 // Rules of the '01 game: two to four players count a start value down to exactly zero under a single
 // or double in rule and a single or double out rule, as one game, as legs or as legs and sets.
 // The class keeps the whole game state (score columns, counters, the darts of the turn); the screen
-// shows it and calls the operations. Plain C++, no Qt: the screen copies the shared values to the
-// program's shared state (x01_shared_state.h).
+// shows it and calls the operations. Plain C++ (its options are the game's X01_Settings), no
+// widgets: the screen copies the shared values to the program's shared state (x01_shared_state.h).
 #include "games/core/game_results.h"
 #include "games/x01/checkout_engine.h"
 #include "games/x01/x01_settings.h"

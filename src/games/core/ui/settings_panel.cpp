@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -104,7 +105,17 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
     }
 }
 
+namespace {
+
+// A number's text box (a number without a list).
+bool Text_Box(const store::Game_Option& option) {
+    return option.control == store::Game_Option::Control::Number && option.captions.isEmpty();
+}
+
+} // namespace
+
 QString Panel_Text(const GameScreen& screen, const store::Game_Option& option) {
+    if (Text_Box(option)) return Element<QLineEdit>(screen, option)->text();
     if (!option.initial) return QString::number(Panel_Value(screen, option));
     for (int k = 0; k < option.captions.size(); ++k)
         if (Element<QRadioButton>(screen, option, option.first_index + k)->isChecked())
@@ -113,6 +124,7 @@ QString Panel_Text(const GameScreen& screen, const store::Game_Option& option) {
 }
 
 void Show_Panel_Text(GameScreen& screen, const store::Game_Option& option, const QString& text) {
+    if (Text_Box(option)) return Element<QLineEdit>(screen, option)->setText(text);
     if (!option.initial) return Show_Panel_Value(screen, option, text.toInt());
     if (auto* o = Element<QRadioButton>(screen, option, option.Index_Of_Text(text))) o->setChecked(true);
 }

@@ -37,8 +37,8 @@ int Panel_Value(const GameScreen& screen, const store::Game_Option& option);
 // check box is ticked for a non-zero value, an option array ticks its element.
 void Show_Panel_Value(GameScreen& screen, const store::Game_Option& option, int value);
 
-// A text option's value on the panel: an initial one's ticked element's letter, any other's
-// Panel_Value as its text; and shows one.
+// A text option's value on the panel: a number's text box's text as it stands, an initial one's
+// ticked element's letter, any other's Panel_Value as its text; and shows one.
 QString Panel_Text(const GameScreen& screen, const store::Game_Option& option);
 void Show_Panel_Text(GameScreen& screen, const store::Game_Option& option, const QString& text);
 

@@ -472,14 +472,11 @@ void frmPintBattle::buildSettings() {
 // ---- Options ----------------------------------------------------------------------------------------
 
 Pint_Settings frmPintBattle::Panel_Options() const {
-    Pint_Settings o = settings_panel::Panel_Values<Pint_Settings>(*this, Pint_Options());
-    o.Custom_Text = S(txtMarks->text());
-    return o;
+    return settings_panel::Panel_Values<Pint_Settings>(*this, Pint_Options());
 }
 
 void frmPintBattle::Set_Panel_Options(const Pint_Settings& o) {
     settings_panel::Show_Panel_Values(*this, Pint_Options(), o);
-    txtMarks->setText(Q(o.Custom_Text));
 }
 
 void frmPintBattle::txtMarks_Change() {
