@@ -2,7 +2,7 @@
 // and follows the family's keys, START steps and quit question.
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board_ui/game_screen_fixture.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"

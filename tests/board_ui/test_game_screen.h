@@ -3,7 +3,7 @@
 // steps of a game screen's START, and its computer throws through the same board members that the
 // computer opponent drives.
 #include "board/dartboard.h"
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "store/state_game.h"

@@ -4,7 +4,7 @@
 #include "store/state_computer.h"
 #include "store/state_locks.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "computer/ui/computer_screens.h"
 #include "computer/ui/frm_cpu.h"

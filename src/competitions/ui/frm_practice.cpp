@@ -4,7 +4,7 @@
 #include "store/state_game.h"
 
 #include "board/dartboard.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "competitions/practice_descriptor.h"
 #include "competitions/practice_settings.h"

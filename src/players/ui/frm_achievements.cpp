@@ -1,6 +1,6 @@
 #include "players/ui/frm_achievements.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"

@@ -1,6 +1,6 @@
 #include "players/ui/frm_stats.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"

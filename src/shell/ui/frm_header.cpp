@@ -1,6 +1,6 @@
 #include "shell/ui/frm_header.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
 #include "platform/startup_stamp.h"

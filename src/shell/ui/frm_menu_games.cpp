@@ -1,6 +1,6 @@
 #include "shell/ui/frm_menu_games.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/frm_menu_help.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/frm_menu_setup.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/do_events.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"

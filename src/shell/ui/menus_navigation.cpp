@@ -1,6 +1,6 @@
 #include "shell/ui/menus_navigation.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/screens.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/program_folder.h"
 #include "platform/units.h"

@@ -7,7 +7,7 @@
 #include "store/state_saves.h"
 
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/around_the_clock/atc_aim.h"
 #include "games/around_the_clock/atc_descriptor.h"

@@ -1,6 +1,6 @@
 #include "games/baseball/ui/frm_baseball_winner.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "games/baseball/baseball_shared_state.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"

@@ -7,7 +7,7 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/cricket/cricket_aim.h"
 #include "games/core/number_text.h"

@@ -7,7 +7,7 @@
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"

@@ -8,7 +8,7 @@
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"

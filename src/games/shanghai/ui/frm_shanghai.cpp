@@ -6,7 +6,7 @@
 #include "store/state_saves.h"
 #include "store/state_sounds.h"
 
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "games/shanghai/shanghai_aim.h"
 #include "games/core/number_text.h"

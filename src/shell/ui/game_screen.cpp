@@ -1,10 +1,10 @@
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 
 #include "board/board_pictures.h"
 #include "board/players_darts.h"
 #include "board/turn_effect.h"
-#include "board/ui/board_popups.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "board/ui/screen_text.h"
 #include "platform/app_error.h"
@@ -379,7 +379,7 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
                                    QStringLiteral("Each player can only play once.\r\n") +
                                    QStringLiteral("(The Computer can play more than once.)");
             Run_Steps({[&] {
-                           Board_Popups::Message_Popup(G_Popup.Message_Text,
+                           Menus::Message_Popup(G_Popup.Message_Text,
                                                        QStringLiteral("Same Player Twice"), Message_Kind::OK,
                                                        QStringLiteral("Yellow"), 14);
                            gameShell().Show_Header_Start(true);
@@ -562,7 +562,7 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     G_Popup.Message_Text = QStringLiteral("The saved game \"") + G_Saves.Selected_Save +
                            QStringLiteral("\" could not be opened.\r\n") + e.description +
                            QStringLiteral("\r\nNo game was started.");
-    Board_Popups::Message_Popup(G_Popup.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
+    Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
                                 QStringLiteral("Yellow"), 14);
 }
 
@@ -614,9 +614,9 @@ void GameScreen::Trap_Errors(const QString& procedure, const std::function<void(
     try {
         step();
     } catch (const AppError& e) {
-        Board_Popups::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
+        Menus::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(procedure, form, e);
+        Menus::Error_Trap(procedure, form, e);
     }
 }
 
@@ -759,7 +759,7 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
             return false;
         }
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
         return true;
     }
 }
@@ -768,7 +768,7 @@ bool GameScreen::Confirm_Quit() {
     if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
     Popup_Answer answer = Popup_Answer::No;
     return Run_Steps({[&] {
-                          answer = Board_Popups::Message_Popup(
+                          answer = Menus::Message_Popup(
                               info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
                               Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
                           return answer != Popup_Answer::No;

@@ -5,7 +5,7 @@
 // wiring, and the members that the shell and the computer opponent call on the current screen.
 // Each game is a small subclass that fills in its own rules and layout (the virtual functions here:
 // its START, its darts, its End Turn and Undo, its computer's turn and its save).
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/steps.h"
 
