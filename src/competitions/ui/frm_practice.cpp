@@ -571,3 +571,5 @@ void frmPractice::Show_Saved_Defaults() {
         Number_Text_Value(store::Option_Named(Practice_Options(), "optTargetType"), d.Target_Type);
     Show_Options(*this, Practice_Options());
 }
+
+#include "moc_frm_practice.cpp"

@@ -617,3 +617,5 @@ void frmTournament::paintEvent(QPaintEvent* e) {
 void frmTournament::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Tournament_Options());
 }
+
+#include "moc_frm_tournament.cpp"

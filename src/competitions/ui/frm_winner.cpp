@@ -143,3 +143,5 @@ void frmWinner::tmrColor_Timer() {
     lblChange->setPalette(bp);
     lblChange->update();
 }
+
+#include "moc_frm_winner.cpp"

@@ -337,3 +337,5 @@ void frmAchievements::Form_Unload(bool& cancel) {
     Form::Form_Unload(cancel);
     if (!cancel && Menus::Wheel_Hooked() == this) Menus::Unhook_Wheel();
 }
+
+#include "moc_frm_achievements.cpp"

@@ -403,3 +403,5 @@ bool frmLoadGame::Form_KeyDown(QKeyEvent& key) {
     }
     return false;
 }
+
+#include "moc_frm_load_game.cpp"

@@ -1010,3 +1010,5 @@ void Install_Player_Screens() {
         frmSetupPlayer::Show(name);
     };
 }
+
+#include "moc_frm_setup_player.cpp"

@@ -286,3 +286,5 @@ void frmStats::Load_Stats(const QString& player, int k, const QString& category)
         Menus::Error_Trap(QStringLiteral("Load_Stats"), objectName(), e);
     }
 }
+
+#include "moc_frm_stats.cpp"

@@ -779,3 +779,5 @@ void Install_Settings_Screen() {
 }
 
 } // namespace Settings_Screen_UI
+
+#include "moc_frm_setup_sound.cpp"

@@ -505,3 +505,5 @@ void frmHeader::lblKB_Click() {
     QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));
     if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(tournament ? tournament : G_Game.Current_Form);
 }
+
+#include "moc_frm_header.cpp"

@@ -241,3 +241,5 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (closeOld && old) old->setUpdatesEnabled(true);
     G_Window.Menu_Busy = false;
 }
+
+#include "moc_frm_menu_games.cpp"

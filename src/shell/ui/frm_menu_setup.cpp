@@ -58,3 +58,5 @@ void frmMenuSetup::lblSetupSelect_Click(int index) {
     Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, caption);
     if (GameScreen* screen = Menus::Current_Game_Screen()) Menus::Set_Focus(screen->picDecoy);
 }
+
+#include "moc_frm_menu_setup.cpp"

@@ -39,3 +39,5 @@ void frmMenuView::lblViewSelect_Click(int index) {
     Menus::Run_Menu_Opener(Menus::Menu_Kind::View, Item_Caption(index));
     if (GameScreen* screen = Menus::Current_Game_Screen()) Menus::Set_Focus(screen->picDecoy);
 }
+
+#include "moc_frm_menu_view.cpp"

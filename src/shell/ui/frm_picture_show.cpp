@@ -159,3 +159,5 @@ void frmImageDisplay::lblClose_Click() {
     if (!Close_Works()) return;
     Unload();
 }
+
+#include "moc_frm_picture_show.cpp"

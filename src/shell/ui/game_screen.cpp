@@ -791,3 +791,5 @@ void GameScreen::Form_Unload(bool& cancel) {
         if (G_Game.Current_Form == this) G_Game.Current_Form = nullptr;
     }
 }
+
+#include "moc_game_screen.cpp"

@@ -694,3 +694,5 @@ void frmATC::Clear_Results() {
 void Register_ATC_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(ATC_Descriptor.caption), [] { return new frmATC(); });
 }
+
+#include "moc_frm_atc.cpp"

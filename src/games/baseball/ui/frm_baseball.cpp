@@ -869,3 +869,5 @@ void frmBaseBall::Show_Saved_Defaults() {
                 platform::readPicture(platform::resolvePath(Baseball_Defaults().Scoreboard_Center))));
     });
 }
+
+#include "moc_frm_baseball.cpp"

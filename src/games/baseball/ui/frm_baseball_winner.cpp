@@ -140,3 +140,5 @@ int frmBaseballWinner::Choose_Winner(QWidget* owner, const std::array<QString, 5
     }
     return G_Baseball.Baseball_Winner;
 }
+
+#include "moc_frm_baseball_winner.cpp"

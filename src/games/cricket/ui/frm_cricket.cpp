@@ -740,3 +740,5 @@ void Register_Cricket_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(Cricket_Descriptor.caption),
                                 [] { return new frmCricket(); });
 }
+
+#include "moc_frm_cricket.cpp"

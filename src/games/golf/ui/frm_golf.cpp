@@ -786,3 +786,5 @@ void frmGolf::Clear_Results() {
 void frmGolf::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Golf_Options());
 }
+
+#include "moc_frm_golf.cpp"

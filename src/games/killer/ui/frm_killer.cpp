@@ -874,3 +874,5 @@ void Register_Killer_Screen() {
 void frmKiller::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Killer_Options());
 }
+
+#include "moc_frm_killer.cpp"

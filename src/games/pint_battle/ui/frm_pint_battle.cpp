@@ -914,3 +914,5 @@ void Register_PintBattle_Screen() {
 void frmPintBattle::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Pint_Options());
 }
+
+#include "moc_frm_pint_battle.cpp"

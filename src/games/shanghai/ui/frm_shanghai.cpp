@@ -762,3 +762,5 @@ void Register_Shanghai_Screen() {
 void frmShanghai::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Shanghai_Options());
 }
+
+#include "moc_frm_shanghai.cpp"

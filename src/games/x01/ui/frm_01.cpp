@@ -1098,3 +1098,5 @@ void frm01::Show_Saved_Defaults() {
         Choose(*this, QStringLiteral("optDOut"));
     Menus::Defaults::Show_Options(*this, X01_Options()); // the game type, legs and sets
 }
+
+#include "moc_frm_01.cpp"
