@@ -282,7 +282,7 @@ bool frmPractice::Form_KeyDown(QKeyEvent& key) {
         Unload();
         return true;
     case Qt::Key_F1:
-        gameShell().Show_Help(*this);
+        if (auto& help = Menus::Windows().Show_Help) help(this);
         return true;
     default:
         // Enter, Backspace and Space end no turn, undo nothing and stop no song here.

@@ -92,7 +92,7 @@ class Score_Entry_Box : public QLineEdit {
 class GameScreen : public platform::ui::Form {
     Q_OBJECT
   public:
-    // Laid over the owner, by default over the shell's stage (see GameShell::Screen_Stage); a window
+    // Laid over the owner, by default over the shell's stage (see Menus::Screen_Stage); a window
     // of its own when there is neither.
     explicit GameScreen(Game_Screen_Info info, QWidget* owner = nullptr);
     ~GameScreen() override;

@@ -8,7 +8,6 @@
 
 #include "board/players_darts.h"
 #include "shell/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
 #include "games/around_the_clock/atc_aim.h"
 #include "games/around_the_clock/atc_descriptor.h"
 #include "games/around_the_clock/atc_files.h"
@@ -449,7 +448,7 @@ void frmATC::lblStart_Click() {
         Close_Score_Box();
 
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Typed_Names<13>());
         }
         Publish_ATC(game_);

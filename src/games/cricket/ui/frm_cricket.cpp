@@ -8,7 +8,6 @@
 
 #include "board/players_darts.h"
 #include "shell/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
 #include "games/cricket/cricket_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
@@ -451,7 +450,7 @@ void frmCricket::lblStart_Click() {
         KeyPreview = true;
 
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Typed_Names<3>());
         }
         Publish_Cricket(game_);

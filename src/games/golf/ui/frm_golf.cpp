@@ -6,7 +6,6 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "board/ui/game_shell.h"
 #include "games/golf/golf_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
@@ -503,7 +502,7 @@ void frmGolf::lblStart_Click() {
         HoldPlayerData.clear();
 
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
         }
         const GolfState& s = game_.state();

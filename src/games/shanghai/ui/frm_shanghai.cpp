@@ -7,7 +7,6 @@
 #include "store/state_sounds.h"
 
 #include "shell/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
 #include "games/shanghai/shanghai_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
@@ -454,7 +453,7 @@ void frmShanghai::lblStart_Click() {
         Close_Score_Box();
         picHistory->hide();
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Panel_Options(), Typed_Names<13>());
         }
         Publish_Shanghai(game_);

@@ -9,7 +9,6 @@
 
 #include "board/players_darts.h"
 #include "shell/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
 #include "games/x01/x01_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/save_files.h"
@@ -508,7 +507,7 @@ void frm01::lblStart_Click() {
         if (nextLeg) {
             game_.Start_Next_Leg();
         } else if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
             if (report.twoPlayersOnly) {
                 G_Popup.Message_Text =
