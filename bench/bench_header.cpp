@@ -5,7 +5,7 @@
 //
 // Offscreen by default; under a real display (QT_QPA_PLATFORM=xcb with a window manager, or
 // wayland) it also counts what the desktop does with the windows.
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "game_list/game_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
@@ -95,7 +95,6 @@ BENCHMARK(BM_ScreenRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     game_list::Install();
-    Menus::Install_Board_Popups();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ui::applyApplicationFont();

@@ -11,8 +11,8 @@
 // QT_QPA_PLATFORM=offscreen, they run on the offscreen platform. The platform and display used are
 // printed first.
 #include "board/dartboard.h"
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_screen.h"
+#include "shell/ui/dartboard_input.h"
+#include "shell/ui/game_screen.h"
 #include "game_list/game_list.h"
 #include "game_list/ui/game_screens.h"
 #include "platform/program_folder.h"
@@ -236,7 +236,6 @@ void Quiet_Platform_Notes(QtMsgType type, const QMessageLogContext& context, con
 
 int main(int argc, char** argv) {
     game_list::Install();
-    Menus::Install_Board_Popups();
     g_standardMessages = qInstallMessageHandler(Quiet_Platform_Notes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");

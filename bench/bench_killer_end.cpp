@@ -8,7 +8,6 @@
 // player 1 becomes the Killer and takes the two lives of each of the eleven others.
 #include "game_list/game_list.h"
 #include "games/killer/ui/frm_killer.h"
-#include "shell/ui/popups.h"
 #include "store/state_game.h"
 #include "support/game_screen_fixture.h"
 
@@ -97,7 +96,6 @@ BENCHMARK(BM_KillerGameEnd_TwelvePlayers)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv) {
     game_list::Install();
-    Menus::Install_Board_Popups();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

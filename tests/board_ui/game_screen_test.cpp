@@ -2,7 +2,7 @@
 // and follows the family's keys, START steps and quit question.
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board_ui/game_screen_fixture.h"
 #include "platform/program_folder.h"
 #include "platform/sound_recorder.h"
@@ -363,7 +363,7 @@ TEST_F(GameScreenTest, KeysOfTheFamily) {
     G_Sounds.Play_Victory_Song = true;
     key(Qt::Key_Space);
     EXPECT_EQ(shell.calls.filter("help").size(), 1);
-    EXPECT_EQ(shell.calls.filter("stop song").size(), 1) << "Space stops the song only while one may play";
+    EXPECT_EQ(Song_Stops(*sound), 1) << "Space stops the song only while one may play";
 }
 
 TEST_F(GameScreenTest, EscAsksBeforeQuittingARunningGame) {
@@ -463,7 +463,7 @@ TEST_F(GameScreenTest, FocusSinkPassesEscAndSpaceWhileKeyPreviewIsOff) {
     EXPECT_EQ(G_Game.Dart_Number, 2) << "Backspace and Enter do nothing there";
     EXPECT_EQ(G_Game.Current_Player, 1);
     key(Qt::Key_Space);
-    EXPECT_EQ(shell.calls.filter("stop song").size(), 1);
+    EXPECT_EQ(Song_Stops(*sound), 1);
     PopupAnswer answer;
     {
         ModalScript script{[&](QWidget& w) { answer(w, false); }};

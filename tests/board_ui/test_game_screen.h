@@ -3,10 +3,11 @@
 // steps of a game screen's START, and its computer throws through the same board members that the
 // computer opponent drives.
 #include "board/dartboard.h"
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "store/state_game.h"
+#include "support/shell_windows_recorder_ui.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -105,12 +106,8 @@ class RecordingShell : public GameShell {
         calls << QStringLiteral("return to start");
         G_Game.Current_Form = nullptr;
     }
-    void Show_Help(GameScreen&) override { calls << QStringLiteral("help"); }
-    void Stop_Victory_Song() override { calls << QStringLiteral("stop song"); }
-    void Show_Header_Start(bool visible) override { calls << QStringLiteral("header start %1").arg(visible); }
-    void Show_CPU_Popup(GameScreen&, int left, int top) override {
-        calls << QStringLiteral("cpu popup %1,%2").arg(left).arg(top);
-    }
+    // The help page and the computer-level popup, which the screen opens through the shell's windows.
+    Shell_Windows_Recorder windows{calls};
 };
 
 // Mouse events as the window system delivers them (positions in the widget's pixels).

@@ -4,8 +4,7 @@
 #include "store/state_computer.h"
 #include "store/state_locks.h"
 
-#include "board/ui/game_screen.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/game_screen.h"
 #include "computer/ui/computer_screens.h"
 #include "computer/ui/frm_cpu.h"
 #include "computer/ui/frm_cpu_popup.h"
@@ -24,18 +23,12 @@ using platform::ui::ModalScript;
 namespace {
 
 // A game screen with two player boxes at (left, top), its settings panel at the given place
-// (twips), under a shell that shows the computer popup as the program's shell does.
+// (twips); the computer popup shows as in the program.
 struct Game_With_Computer_Box {
-    struct Forwarding_Shell : GameShell {
-        void Show_CPU_Popup(GameScreen& s, int left, int top) override {
-            Menus::Windows().Show_CPU_Popup(s, left, top);
-        }
-    } shell;
-    GameShell* previous;
     GameScreen screen;
 
     Game_With_Computer_Box(int left, int top, int panelLeft, int panelTop, int panelHeight)
-        : previous(setGameShell(&shell)), screen(info()) {
+        : screen(info()) {
         CPU_Player::Install_Computer_Screens();
         screen.Move(left, top);
         platform::ui::placeTwips(screen.fraSettings, panelLeft, panelTop, 6000, panelHeight);
@@ -44,7 +37,6 @@ struct Game_With_Computer_Box {
     }
     ~Game_With_Computer_Box() {
         frmCPU_PopUp::Hide_Popup();
-        setGameShell(previous);
         Menus::Clear_Screen_Registry();
     }
     static Game_Screen_Info info() {
@@ -288,12 +280,6 @@ TEST_F(ComputerScreenTest, PopupFromAPlayerBoxLeavesThePanelFree) {
     // popup stands right of the panel, over none of the player boxes.
     ScopedDisplayScale scale(0.4);
     CPU_Player::Install_Computer_Screens();
-    struct Forwarding_Shell : GameShell {
-        void Show_CPU_Popup(GameScreen& s, int left, int top) override {
-            Menus::Windows().Show_CPU_Popup(s, left, top);
-        }
-    } shell;
-    GameShell* previous = setGameShell(&shell);
     Game_Screen_Info info;
     info.Form_Name = QStringLiteral("frmTestGame");
     info.Player_Boxes = 4;
@@ -312,6 +298,5 @@ TEST_F(ComputerScreenTest, PopupFromAPlayerBoxLeavesThePanelFree) {
     EXPECT_EQ(p->x(), panel.right() + 1);
     EXPECT_TRUE(p->screen()->availableGeometry().contains(p->frameGeometry()));
     frmCPU_PopUp::Hide_Popup();
-    setGameShell(previous);
     Menus::Clear_Screen_Registry();
 }

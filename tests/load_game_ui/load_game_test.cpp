@@ -1,6 +1,6 @@
 // The saved-game list: it lists the Saves folder, shows the chosen save's description, deletes a
 // save after a question, and opens a save on its game screen.
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "games/cricket/ui/frm_cricket.h"
 #include "games/x01/ui/frm_01.h"
 #include "games/x01/x01_files.h"

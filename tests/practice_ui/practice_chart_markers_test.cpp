@@ -1,7 +1,7 @@
 // The hit chart and the target markers of the Practice screen.
 #include "practice_ui/practice_fixture.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "competitions/ui/practice_figures.h"
 #include "competitions/ui/practice_hit_chart.h"
 #include "platform/ui/twips.h"

@@ -232,8 +232,9 @@ TEST_F(PracticeScreenTest, KeysEscClosesWithoutAQuestionAndF1OpensHelp) {
     EXPECT_EQ(targets(), (QStringList{"20", "19", "18"})); // Enter ends no round
     key(Qt::Key_F1);
     EXPECT_TRUE(shell.calls.contains(QStringLiteral("help")));
+    const int stops = Song_Stops(*sound);
     key(Qt::Key_Space);
-    EXPECT_FALSE(shell.calls.contains(QStringLiteral("stop song")));
+    EXPECT_EQ(Song_Stops(*sound), stops) << "Space stops no song on the practice screen";
 
     key(Qt::Key_Escape); // a question would fail the test through the modal hook
     EXPECT_TRUE(s.isUnloaded());

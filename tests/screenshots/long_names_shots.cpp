@@ -4,7 +4,6 @@
 // display (QT_QPA_PLATFORM=xcb under Xvfb with a window manager): the pictures take the whole screen,
 // so that windows standing over the game screen show. The names of the pictures carry the screen's
 // size.
-#include "board/ui/game_shell.h"
 #include "computer/ui/computer_screens.h"
 #include "computer/ui/frm_cpu_popup.h"
 #include "game_screens_ui/games.h"
@@ -51,18 +50,11 @@ void saveScreen(const QString& what) {
     EXPECT_TRUE(p.save(QDir(shots::Folder()).filePath(QStringLiteral("%1_%2.png").arg(what, sizeText()))));
 }
 
-struct Forwarding_Shell : GameShell {
-    void Show_CPU_Popup(GameScreen& s, int left, int top) override {
-        if (auto& show = Menus::Windows().Show_CPU_Popup) show(s, left, top);
-    }
-};
-
 template <class Game> class LongNameShots : public GameRowTest<Game> {
   protected:
     void SetUp() override {
         GameRowTest<Game>::SetUp();
         scale = std::make_unique<ScopedDisplayScale>(QGuiApplication::primaryScreen()->size().height() / 1080.0);
-        previous = setGameShell(&shell);
         CPU_Player::Install_Computer_Screens();
         File_IO::Load_Settings(); // the theme's colours among them
         for (const char* n : kNames)
@@ -71,7 +63,6 @@ template <class Game> class LongNameShots : public GameRowTest<Game> {
     void TearDown() override {
         frmCPU_PopUp::Hide_Popup();
         GameRowTest<Game>::TearDown();
-        setGameShell(previous);
         scale.reset();
     }
     typename Game::Screen& openWithNames(int players) {
@@ -89,8 +80,6 @@ template <class Game> class LongNameShots : public GameRowTest<Game> {
         return s;
     }
     std::unique_ptr<ScopedDisplayScale> scale;
-    Forwarding_Shell shell;
-    GameShell* previous = nullptr;
 };
 
 TYPED_TEST_SUITE(LongNameShots, game_rows::All, game_rows::Name);

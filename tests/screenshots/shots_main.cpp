@@ -4,7 +4,6 @@
 #include "game_list/game_list.h"
 #include "game_list/ui/game_screens.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/popups.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,7 +31,6 @@ int main(int argc, char** argv) {
     game_list::Install();
     // The screens as the program registers them (the settings screen's panels with them).
     game_list::Register_Screens();
-    Menus::Install_Board_Popups();
     if (shots::Folder().isEmpty()) {
         std::fprintf(stderr, "Set VANTOREL_SHOTS_DIR to the folder the pictures go to "
                              "(scripts/screenshots does).\n");

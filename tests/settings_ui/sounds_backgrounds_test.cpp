@@ -9,7 +9,7 @@
 #include "store/state_sounds.h"
 #include "support/shared_state_reset.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "games/baseball/baseball_settings.h"
 #include "platform/program_folder.h"
 

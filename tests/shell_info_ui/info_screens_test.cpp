@@ -8,7 +8,7 @@
 #include "store/state_update.h"
 #include "store/state_window.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/text_file.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The started program of tests/support with the shell's own tests' extras: game screens of a
 // stand-in class registered under Games menu captions, and the screens they made.
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/sound_recorder.h"

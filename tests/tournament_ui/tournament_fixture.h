@@ -17,13 +17,12 @@
 
 class QWidget;
 
-// The recording shell, which also records the start-up sound and the header's START.
+// The recording shell, which also records the start-up sound.
 class TournamentShell : public Recording_Shell {
   public:
     void Play_Startup_Sound(const QString& section, const QString& event, bool) override {
         calls << QStringLiteral("sound %1/%2").arg(section, event);
     }
-    void Show_Header_Start(bool visible) override { calls << QStringLiteral("start %1").arg(visible); }
 };
 
 class TournamentScreenTest : public ProgramFolderTest {

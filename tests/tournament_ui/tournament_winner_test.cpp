@@ -44,6 +44,7 @@ TEST_F(WinnerScreenTest, SoundOnlyAtTheFirstActivationAndNotWhenMuted) {
         openScreen();
         G_Sounds.Mute_Sounds = c.mute;
         shell.calls.clear();
+        const int stops = Song_Stops(*sound);
         QPointer<frmWinner> w = new frmWinner(screen);
         w->show();
         w->ensureActivated();
@@ -61,7 +62,7 @@ TEST_F(WinnerScreenTest, SoundOnlyAtTheFirstActivationAndNotWhenMuted) {
         flushEvents();
         EXPECT_FALSE(w) << c.name;
         EXPECT_FALSE(G_Sounds.Sound_Playing) << c.name;
-        EXPECT_TRUE(shell.calls.contains("stop song")) << c.name;
+        EXPECT_GT(Song_Stops(*sound), stops) << c.name;
         screen->Unload();
         flushEvents();
     }

@@ -1,7 +1,7 @@
 #include "x01_ui/x01_screen_fixture.h"
 
 #include "board/players_darts.h"
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "games/x01/x01_settings.h"
 #include "platform/text_file.h"
 #include "store/players.h"

@@ -3,7 +3,7 @@
 // sounds and records, recorded sounds and achievement awards, and an answerer for every modal
 // window (message popups, the end-of-game screen, the new-record popup) that logs what it saw.
 #include "board/dartboard.h"
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "games/x01/ui/frm_01.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"

@@ -7,7 +7,7 @@
 #include "store/state_sounds.h"
 #include "x01_ui/x01_screen_fixture.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "games/x01/x01_files.h"
 #include "games/x01/x01_save.h"
 #include "games/x01/x01_settings.h"

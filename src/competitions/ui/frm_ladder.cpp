@@ -565,3 +565,5 @@ void frmLadder::lblUpdate_Click() {
         Menus::Error_Trap(QStringLiteral("lblUpdate_Click"), kComponent, e);
     }
 }
+
+#include "moc_frm_ladder.cpp"

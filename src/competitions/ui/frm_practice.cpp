@@ -4,7 +4,7 @@
 #include "store/state_game.h"
 
 #include "board/dartboard.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "board/ui/game_shell.h"
 #include "competitions/practice_descriptor.h"
 #include "competitions/practice_settings.h"
@@ -282,7 +282,7 @@ bool frmPractice::Form_KeyDown(QKeyEvent& key) {
         Unload();
         return true;
     case Qt::Key_F1:
-        gameShell().Show_Help(*this);
+        if (auto& help = Menus::Windows().Show_Help) help(this);
         return true;
     default:
         // Enter, Backspace and Space end no turn, undo nothing and stop no song here.
@@ -571,3 +571,5 @@ void frmPractice::Show_Saved_Defaults() {
         Number_Text_Value(store::Option_Named(Practice_Options(), "optTargetType"), d.Target_Type);
     Show_Options(*this, Practice_Options());
 }
+
+#include "moc_frm_practice.cpp"

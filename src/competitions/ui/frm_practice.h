@@ -5,7 +5,7 @@
 // redraws the hit chart; markers on the board point the targets out and take turns once a second
 // where targets share a place. The rules live in PracticeSession; this window shows them. Practice
 // has no players, no computer opponent, no saved game and no end: it runs until the screen closes.
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "competitions/practice_rules.h"
 
 #include <array>

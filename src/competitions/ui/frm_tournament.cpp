@@ -258,11 +258,11 @@ QColor frmTournament::Own_Colour(int box) {
 
 void frmTournament::lblStart_Click() {
     if (!Run_Steps({[&] { return !Check_Duplicate_Players(8); }})) return;
-    gameShell().Stop_Victory_Song();
+    Menus::Close_Music();
     KeyPreview = true;
     if (fraSettings->isVisible()) {
         fraSettings->hide();
-        gameShell().Show_Header_Start(false);
+        Menus::Show_Header_Start(false);
     }
     tmrBoxSelected->stop();
     std::array<std::string, 9> names{};
@@ -308,7 +308,7 @@ void frmTournament::restoreColour(int box) {
 void frmTournament::playSong(const QString& name) {
     if (!G_Sounds.Play_Victory_Song) return;
     Run_Steps({[&] {
-                   gameShell().Stop_Victory_Song();
+                   Menus::Close_Music();
                    QCoreApplication::processEvents();
                },
                [&] {
@@ -483,13 +483,13 @@ bool frmTournament::Form_KeyDown(QKeyEvent& key) {
 bool frmTournament::keyDown(QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_F1:
-        gameShell().Show_Help(*this);
+        if (auto& help = Menus::Windows().Show_Help) help(this);
         return true;
     case Qt::Key_Escape:
         Unload();
         return true;
     case Qt::Key_Space:
-        if (G_Sounds.Play_Victory_Song) gameShell().Stop_Victory_Song();
+        if (G_Sounds.Play_Victory_Song) Menus::Close_Music();
         return false;
     default:
         break;
@@ -617,3 +617,5 @@ void frmTournament::paintEvent(QPaintEvent* e) {
 void frmTournament::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Tournament_Options());
 }
+
+#include "moc_frm_tournament.cpp"

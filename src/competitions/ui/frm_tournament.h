@@ -5,7 +5,7 @@
 // by dragging the winner's name into the box of the next round (or F4 on the winner's box). The
 // rules (wiring, loser moves, lock and achievement) live in TournamentBracket; this window shows
 // them, highlights valid drop boxes, flashes the focused box and shows the champion screen.
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "competitions/tournament_bracket.h"
 
 #include <QColor>

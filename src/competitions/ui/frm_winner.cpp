@@ -117,7 +117,7 @@ bool frmWinner::Form_KeyDown(QKeyEvent& key) {
 
 void frmWinner::lblClose_Click() {
     tmrColor->stop();
-    gameShell().Stop_Victory_Song();
+    Menus::Close_Music();
     G_Sounds.Sound_Playing = false;
     Unload();
 }
@@ -143,3 +143,5 @@ void frmWinner::tmrColor_Timer() {
     lblChange->setPalette(bp);
     lblChange->update();
 }
+
+#include "moc_frm_winner.cpp"

@@ -3,7 +3,7 @@
 // the digit cut out of it) that number the targets, the darts and the markers on the board. A
 // marker lies over the board picture and hands every mouse action on to the screen, which treats
 // it as a press, move or release on the board.
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 
 #include <QColor>
 #include <QPixmap>

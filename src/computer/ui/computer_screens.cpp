@@ -1,6 +1,6 @@
 #include "computer/ui/computer_screens.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "computer/ui/frm_cpu.h"
 #include "computer/ui/frm_cpu_popup.h"
 #include "shell/ui/screens.h"

@@ -727,3 +727,5 @@ bool frmCPU::Show() {
     Show_Modal(w);
     return true;
 }
+
+#include "moc_frm_cpu.cpp"

@@ -196,3 +196,5 @@ void frmCPU_PopUp::lblChange_Click() {
     hide();
     frmCPU::Show();
 }
+
+#include "moc_frm_cpu_popup.cpp"

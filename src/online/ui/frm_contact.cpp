@@ -157,3 +157,5 @@ void frmContact::paintEvent(QPaintEvent*) {
     p.setPen(QColor(90, 90, 90));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_frm_contact.cpp"

@@ -287,3 +287,5 @@ Popup_Answer frmUpdater::Message_Popup(const QString& message, const QString& ti
     G_Game.Current_Form = owner;
     return answer;
 }
+
+#include "moc_frm_updater.cpp"

@@ -374,3 +374,5 @@ void Form::runActivation() {
 }
 
 } // namespace platform::ui
+
+#include "moc_form.cpp"

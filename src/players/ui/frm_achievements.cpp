@@ -1,6 +1,6 @@
 #include "players/ui/frm_achievements.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui/app_look.h"
@@ -337,3 +337,5 @@ void frmAchievements::Form_Unload(bool& cancel) {
     Form::Form_Unload(cancel);
     if (!cancel && Menus::Wheel_Hooked() == this) Menus::Unhook_Wheel();
 }
+
+#include "moc_frm_achievements.cpp"

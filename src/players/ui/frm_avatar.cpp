@@ -452,3 +452,5 @@ void frmAvatar::lblSave_Click() {
         Menus::Error_Trap(QStringLiteral("lblSave_Click"), kComponent, e);
     }
 }
+
+#include "moc_frm_avatar.cpp"

@@ -1,6 +1,6 @@
 #include "players/ui/frm_load_game.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/ui/app_look.h"
@@ -403,3 +403,5 @@ bool frmLoadGame::Form_KeyDown(QKeyEvent& key) {
     }
     return false;
 }
+
+#include "moc_frm_load_game.cpp"

@@ -185,3 +185,5 @@ void frmRecords::Form_Unload(bool& cancel) {
     Form::Form_Unload(cancel);
     if (!cancel && Menus::Wheel_Hooked() == this) Menus::Unhook_Wheel();
 }
+
+#include "moc_frm_records.cpp"

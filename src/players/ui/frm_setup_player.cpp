@@ -1,7 +1,7 @@
 #include "players/ui/frm_setup_player.h"
 
 #include "board/players_darts.h"
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/app_error.h"
 #include "platform/picture_file.h"
 #include "platform/program_folder.h"
@@ -1010,3 +1010,5 @@ void Install_Player_Screens() {
         frmSetupPlayer::Show(name);
     };
 }
+
+#include "moc_frm_setup_player.cpp"

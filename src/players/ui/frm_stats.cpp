@@ -1,6 +1,6 @@
 #include "players/ui/frm_stats.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
@@ -286,3 +286,5 @@ void frmStats::Load_Stats(const QString& player, int k, const QString& category)
         Menus::Error_Trap(QStringLiteral("Load_Stats"), objectName(), e);
     }
 }
+
+#include "moc_frm_stats.cpp"

@@ -572,3 +572,5 @@ void frmAdmin::lblDelete_Click() {
     }
     decoy();
 }
+
+#include "moc_frm_admin.cpp"

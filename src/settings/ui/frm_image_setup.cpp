@@ -712,3 +712,5 @@ void Install_Image_Set_Screen() {
     Menus::Register_Menu_Opener(Menus::Menu_Kind::Setup, QStringLiteral("Images"),
                                 [] { frmImageSetup::Show(); });
 }
+
+#include "moc_frm_image_setup.cpp"

@@ -286,3 +286,5 @@ void frmPassword::lblForgotPassword_Click() {
 void frmPassword::lblKB_Click() {
     Menus::Show_Keyboard(this);
 }
+
+#include "moc_frm_password.cpp"

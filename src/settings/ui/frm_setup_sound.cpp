@@ -1,6 +1,6 @@
 #include "settings/ui/frm_setup_sound.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/program_folder.h"
@@ -779,3 +779,5 @@ void Install_Settings_Screen() {
 }
 
 } // namespace Settings_Screen_UI
+
+#include "moc_frm_setup_sound.cpp"

@@ -1,7 +1,7 @@
 // The settings screen: the Defaults tab, one frame of controls per game.
 #include "settings/ui/frm_setup_sound.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/program_folder.h"

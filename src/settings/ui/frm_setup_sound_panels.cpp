@@ -6,7 +6,7 @@
 #include "store/state_setup.h"
 #include "store/state_sounds.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/picture_file.h"

@@ -446,3 +446,5 @@ QImage frmAbout::Draw_Logo(const QSize& size) {
     p.end();
     return img;
 }
+
+#include "moc_frm_about.cpp"

@@ -245,3 +245,5 @@ QImage frmCredits::Draw_Background(const QSize& size) {
     p.end();
     return img;
 }
+
+#include "moc_frm_credits.cpp"

@@ -290,3 +290,5 @@ void frmGameOver::Show_Game_Over(QWidget* owner) {
     screen->centerOnScreen();
     Show_Modal(screen);
 }
+
+#include "moc_frm_game_over.cpp"

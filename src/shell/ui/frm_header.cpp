@@ -1,6 +1,6 @@
 #include "shell/ui/frm_header.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/clock_source.h"
 #include "platform/do_events.h"
 #include "platform/startup_stamp.h"
@@ -505,3 +505,5 @@ void frmHeader::lblKB_Click() {
     QWidget* tournament = Menus::Loaded_Window(QStringLiteral("frmTournament"));
     if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(tournament ? tournament : G_Game.Current_Form);
 }
+
+#include "moc_frm_header.cpp"

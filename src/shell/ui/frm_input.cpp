@@ -159,3 +159,5 @@ void frmInput::Form_Unload(bool&) {
     // Closed by the window manager (or at shut-down) without a button: that is a Cancel.
     if (!answered_) G_Popup.Message_Result = int(Popup_Answer::Cancel);
 }
+
+#include "moc_frm_input.cpp"

@@ -66,3 +66,5 @@ void frmLoading::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(40, 90, 40), 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_frm_loading.cpp"

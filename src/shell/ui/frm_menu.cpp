@@ -201,3 +201,5 @@ void Hide_Menus() {
 }
 
 } // namespace Menus
+
+#include "moc_frm_menu.cpp"

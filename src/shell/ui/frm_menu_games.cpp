@@ -1,6 +1,6 @@
 #include "shell/ui/frm_menu_games.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
@@ -241,3 +241,5 @@ void frmMenuGames::lblGameSelect_Click(int index) {
     if (closeOld && old) old->setUpdatesEnabled(true);
     G_Window.Menu_Busy = false;
 }
+
+#include "moc_frm_menu_games.cpp"

@@ -1,6 +1,6 @@
 #include "shell/ui/frm_menu_setup.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/do_events.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -58,3 +58,5 @@ void frmMenuSetup::lblSetupSelect_Click(int index) {
     Menus::Run_Menu_Opener(Menus::Menu_Kind::Setup, caption);
     if (GameScreen* screen = Menus::Current_Game_Screen()) Menus::Set_Focus(screen->picDecoy);
 }
+
+#include "moc_frm_menu_setup.cpp"

@@ -1,6 +1,6 @@
 #include "shell/ui/frm_menu_view.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/themes.h"
@@ -39,3 +39,5 @@ void frmMenuView::lblViewSelect_Click(int index) {
     Menus::Run_Menu_Opener(Menus::Menu_Kind::View, Item_Caption(index));
     if (GameScreen* screen = Menus::Current_Game_Screen()) Menus::Set_Focus(screen->picDecoy);
 }
+
+#include "moc_frm_menu_view.cpp"

@@ -220,3 +220,5 @@ void frmMessage::lblOK_Click() {
     G_Popup.Message_Result = int(Popup_Answer::OK);
     Unload();
 }
+
+#include "moc_frm_message.cpp"

@@ -209,3 +209,5 @@ void Install_Sound_Player() {
     services.playUnlocked = [](const QString& path) { frmMusic::Get().play_unlocked(path); };
     Endgame::Set_Services(services);
 }
+
+#include "moc_frm_music.cpp"

@@ -263,3 +263,5 @@ void frmNewRecord::Close_Popup() {
     Timer1->stop();
     Unload();
 }
+
+#include "moc_frm_new_record.cpp"

@@ -1,6 +1,6 @@
 #include "shell/ui/frm_picture_show.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
@@ -159,3 +159,5 @@ void frmImageDisplay::lblClose_Click() {
     if (!Close_Works()) return;
     Unload();
 }
+
+#include "moc_frm_picture_show.cpp"

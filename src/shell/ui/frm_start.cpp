@@ -544,3 +544,5 @@ QImage frmStart::Draw_Icon(int size) {
     p.drawEllipse(QPointF(size / 2.0, size / 2.0), r, r);
     return img;
 }
+
+#include "moc_frm_start.cpp"

@@ -292,3 +292,5 @@ void frmUnlocked::Show_Unlocked(QWidget* owner) {
 void Install_Unlocked_Popup() {
     File_IO::Unlocked_Popup_Hook() = [] { frmUnlocked::Show_Unlocked(); };
 }
+
+#include "moc_frm_unlocked.cpp"

@@ -203,3 +203,5 @@ void frmWelcome::closeWindow() {
 void frmWelcome::lblOK_Click() { closeWindow(); }
 
 void frmWelcome::lblClose_Click() { closeWindow(); }
+
+#include "moc_frm_welcome.cpp"

@@ -1,6 +1,6 @@
 #include "shell/ui/menus_navigation.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
@@ -103,13 +103,9 @@ QFont Header_Face(const store::Header_Look& look) {
     return f;
 }
 
-// The shell as the game screens see it.
+// What the shell does for a game screen as it opens and closes.
 class Shell_Game_Hooks : public GameShell {
 public:
-    // The start screen, which lives beneath the game screens for the program's life.
-    QWidget* Screen_Stage() override {
-        return g_start && !g_start->isUnloaded() && !g_ended ? g_start.data() : nullptr;
-    }
     void Get_Background_Image(GameScreen& s, int slot) override { Menus::Get_Background_Image(s, slot); }
     void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
         Menus::Play_Startup_Sound(section, event, wait);
@@ -120,19 +116,6 @@ public:
     }
     void Load_Header(GameScreen& s) override { Menus::Load_Header(s); }
     void Return_To_Start() override { Menus::Return_To_Start(); }
-    void Show_Help(GameScreen& s) override {
-        if (auto& help = Windows().Show_Help) help(&s);
-    }
-    void Show_Keyboard(GameScreen& s) override {
-        if (auto& keyboard = Windows().Show_Keyboard) keyboard(&s);
-    }
-    void Stop_Victory_Song() override { Close_Music(); }
-    void Show_Header_Start(bool visible) override {
-        if (frmHeader* h = Header()) h->lblStart->setVisible(visible);
-    }
-    void Show_CPU_Popup(GameScreen& s, int left, int top) override {
-        if (auto& show = Windows().Show_CPU_Popup) show(s, left, top);
-    }
 };
 } // namespace
 
@@ -141,6 +124,8 @@ public:
 frmStart* Start_Screen() { return g_start; }
 void Set_Start_Screen(frmStart* screen) { g_start = screen; }
 bool Is_Start_Screen(const QWidget* w) { return w && w == g_start.data(); }
+
+QWidget* Screen_Stage() { return g_start && !g_start->isUnloaded() && !g_ended ? g_start.data() : nullptr; }
 
 GameScreen* Current_Game_Screen() { return qobject_cast<GameScreen*>(G_Game.Current_Form); }
 
@@ -189,6 +174,10 @@ frmHeader* Reload_Header(QWidget* owner) {
             }
     Keep_Start_Screen_Beneath(owner);
     return h;
+}
+
+void Show_Header_Start(bool visible) {
+    if (frmHeader* h = Header()) h->lblStart->setVisible(visible);
 }
 
 void Load_Header(QWidget& screen) {

@@ -19,6 +19,9 @@ namespace Menus {
 frmStart* Start_Screen();
 void Set_Start_Screen(frmStart* screen);
 bool Is_Start_Screen(const QWidget* w);
+// The window the game screens are laid over (they then make no window of their own): the start
+// screen while it lives and the program has not ended; otherwise none.
+QWidget* Screen_Stage();
 // Current_Form as a game screen, or nullptr.
 GameScreen* Current_Game_Screen();
 // A loaded, not yet closed window by its window name (e.g. "frmTournament"); nullptr when none.
@@ -32,6 +35,8 @@ frmHeader* Header();
 // design state and runs its load step.
 frmHeader* Reload_Header(QWidget* owner);
 
+// Shows or hides the header's START label (nothing while there is no header).
+void Show_Header_Start(bool visible);
 // Load_Header: the header is loaded afresh over the screen, which gets the program's pointer.
 void Load_Header(QWidget& screen);
 // Header_Name: the header's game name (font, size, top, caption) by Current_Game.

@@ -1,6 +1,5 @@
 #include "shell/ui/popups.h"
 
-#include "board/ui/board_popups.h"
 #include "platform/app_error.h"
 #include "platform/program_folder.h"
 #include "platform/ui/modal.h"
@@ -207,20 +206,6 @@ void Error_Trap(const QString& procedure, const QString& component) {
         Error_Popup(procedure + QStringLiteral(" in ") + component, 0, QStringLiteral("Unknown error"));
         return;
     }
-}
-
-void Install_Board_Popups() {
-    Board_Popups::Calls calls;
-    calls.message = &Message_Popup;
-    calls.error = &Error_Popup;
-    calls.error_trap = [](const QString& procedure, const QString& component, const std::exception* e) {
-        if (e) {
-            Error_Trap(procedure, component, *e);
-        } else {
-            Error_Trap(procedure, component);
-        }
-    };
-    Board_Popups::Install(calls);
 }
 
 } // namespace Menus

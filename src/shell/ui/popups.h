@@ -42,8 +42,4 @@ void Play_Popup_Sound(const QString& path);
 // output would otherwise open error popups without end.
 bool Popup_Sound_Starting();
 
-// Hands these popups to the game screens and the dartboard (board/ui/board_popups.h), which sit below
-// the shell: once at start-up, by every program and test program that shows a game screen.
-void Install_Board_Popups();
-
 } // namespace Menus

@@ -1,6 +1,6 @@
 #include "shell/ui/screen_defaults.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/vb_runtime.h"
 #include "shell/ui/popups.h"
 #include "store/game_options.h"

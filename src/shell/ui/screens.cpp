@@ -1,7 +1,6 @@
 #include "shell/ui/screens.h"
 
-#include "board/ui/game_screen.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/game_screen.h"
 #include "platform/program_folder.h"
 #include "platform/units.h"
 #include "shell/ui/help.h"
@@ -121,7 +120,7 @@ void Give_Parts_Their_Own_Sheet(QWidget& screen) {
 // A spare (or a screen just made for one) good to be handed out: not closed, not shown, and laid
 // over the stage of the moment.
 bool Usable(const GameScreen* screen) {
-    QWidget* stage = gameShell().Screen_Stage();
+    QWidget* stage = Menus::Screen_Stage();
     return screen && stage && screen->parentWidget() == stage && !screen->isUnloaded() && !screen->isVisible();
 }
 
@@ -178,7 +177,7 @@ void Spare_Tick() {
     }
     Drop_Stale_Spares();
     if (!s.going.empty()) return; // deleted first, one at a time
-    QWidget* stage = gameShell().Screen_Stage();
+    QWidget* stage = Menus::Screen_Stage();
     while (!s.wanted.isEmpty()) {
         const QString caption = s.wanted.takeFirst();
         const QPointer<GameScreen>& have = s.made.value(caption);

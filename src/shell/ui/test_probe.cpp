@@ -1,6 +1,6 @@
 #include "shell/ui/test_probe.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop_windows.h"
 #include "shell/ui/frm_header.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/themes.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"

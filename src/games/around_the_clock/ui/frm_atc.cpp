@@ -7,8 +7,7 @@
 #include "store/state_saves.h"
 
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/around_the_clock/atc_aim.h"
 #include "games/around_the_clock/atc_descriptor.h"
 #include "games/around_the_clock/atc_files.h"
@@ -449,7 +448,7 @@ void frmATC::lblStart_Click() {
         Close_Score_Box();
 
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Typed_Names<13>());
         }
         Publish_ATC(game_);
@@ -681,3 +680,5 @@ void frmATC::Clear_Results() {
 void Register_ATC_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(ATC_Descriptor.caption), [] { return new frmATC(); });
 }
+
+#include "moc_frm_atc.cpp"

@@ -1,6 +1,6 @@
 #include "games/baseball/ui/baseball_digit.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -6,7 +6,6 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "board/ui/game_shell.h"
 #include "games/baseball/baseball_aim.h"
 #include "games/baseball/baseball_descriptor.h"
 #include "games/baseball/baseball_files.h"
@@ -477,7 +476,7 @@ void frmBaseBall::lblStart_Click() {
                      fraScore->hide();
                      fraEdit->hide();
                      if (!loading) {
-                         gameShell().Stop_Victory_Song();
+                         Menus::Close_Music();
                          std::array<std::string, 5> boxes{};
                          for (int k = 1; k <= 4; ++k)
                              boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
@@ -864,3 +863,5 @@ void frmBaseBall::Show_Saved_Defaults() {
                 platform::readPicture(platform::resolvePath(Baseball_Defaults().Scoreboard_Center))));
     });
 }
+
+#include "moc_frm_baseball.cpp"

@@ -1,6 +1,6 @@
 #include "games/baseball/ui/frm_baseball_winner.h"
 
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "games/baseball/baseball_shared_state.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/controls.h"
@@ -140,3 +140,5 @@ int frmBaseballWinner::Choose_Winner(QWidget* owner, const std::array<QString, 5
     }
     return G_Baseball.Baseball_Winner;
 }
+
+#include "moc_frm_baseball_winner.cpp"

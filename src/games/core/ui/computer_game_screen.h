@@ -3,7 +3,7 @@
 // dart on the board (Deliver_Computer_Dart) and a failure trapped by a computer routine shows the
 // error popup. A screen that scores in cells instead of on a board takes the computer's darts in its
 // own Take_Computer_Dart.
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "computer/cpu_throw.h"
 #include "games/core/shared_state.h"
 

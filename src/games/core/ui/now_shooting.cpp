@@ -1,6 +1,6 @@
 #include "games/core/ui/now_shooting.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "store/validation.h"

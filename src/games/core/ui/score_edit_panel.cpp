@@ -1,6 +1,6 @@
 #include "games/core/ui/score_edit_panel.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/screen_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"

@@ -1,6 +1,6 @@
 #include "games/core/ui/settings_panel.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "board/ui/screen_text.h"
 #include "platform/ui/controls.h"
 

@@ -1,6 +1,6 @@
 #include "games/core/ui/turn_flow.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/core/game_results.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/controls.h"

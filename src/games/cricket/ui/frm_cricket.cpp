@@ -7,8 +7,7 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/cricket/cricket_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
@@ -451,7 +450,7 @@ void frmCricket::lblStart_Click() {
         KeyPreview = true;
 
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Typed_Names<3>());
         }
         Publish_Cricket(game_);
@@ -734,3 +733,5 @@ void Register_Cricket_Screen() {
     Menus::Register_Game_Screen(QString::fromUtf8(Cricket_Descriptor.caption),
                                 [] { return new frmCricket(); });
 }
+
+#include "moc_frm_cricket.cpp"

@@ -454,3 +454,5 @@ void frmGameOverCricket::Show_Game_Over_Cricket(std::vector<CricketChartColumn> 
     window->centerOnOwner();
     Show_Modal(window);
 }
+
+#include "moc_frm_game_over_cricket.cpp"

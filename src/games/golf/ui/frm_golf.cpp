@@ -6,7 +6,6 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "board/ui/game_shell.h"
 #include "games/golf/golf_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
@@ -502,7 +501,7 @@ void frmGolf::lblStart_Click() {
         HoldPlayerData.clear();
 
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
         }
         const GolfState& s = game_.state();
@@ -770,3 +769,5 @@ void frmGolf::Clear_Results() {
 void frmGolf::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Golf_Options());
 }
+
+#include "moc_frm_golf.cpp"

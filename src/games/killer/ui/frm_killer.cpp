@@ -7,8 +7,7 @@
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
@@ -504,7 +503,7 @@ void frmKiller::cmdRandomNumbers_Click() {
 }
 
 void frmKiller::Show_Settings() {
-    gameShell().Show_Header_Start(true);
+    Menus::Show_Header_Start(true);
     fraSettings->show();
     fraSettings->raise();
 }
@@ -641,7 +640,7 @@ void frmKiller::lblStart_Click() {
                  [&] { return G_Saves.Loading_Save ? Start_Saved_Game() : Start_From_Panel(); },
                  [&] { return Hide_Settings_For_Start(); },
                  [&] {
-                     gameShell().Stop_Victory_Song();
+                     Menus::Close_Music();
                      const KillerState& s = game_.state();
                      Publish_Killer(game_);
                      lblHitsLeftText->setText(s.options.Marks_Mode() ? QStringLiteral("Marks Left")
@@ -874,3 +873,5 @@ void Register_Killer_Screen() {
 void frmKiller::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Killer_Options());
 }
+
+#include "moc_frm_killer.cpp"

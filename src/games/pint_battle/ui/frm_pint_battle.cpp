@@ -8,8 +8,7 @@
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
@@ -713,7 +712,7 @@ void frmPintBattle::lblStart_Click() {
         [&](bool loading) {
             Close_Adjuster();
             if (!loading) {
-                gameShell().Stop_Victory_Song();
+                Menus::Close_Music();
                 game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
             }
             const PintState& s = game_.state();
@@ -746,7 +745,7 @@ void frmPintBattle::lblStart_Click() {
                                                 Message_Kind::OK, QStringLiteral("Blue"), 14);
                        },
                        [&] {
-                           gameShell().Show_Header_Start(true);
+                           Menus::Show_Header_Start(true);
                            fraSettings->show();
                            txtMarks->setFocus(Qt::OtherFocusReason);
                        }});
@@ -911,3 +910,5 @@ void Register_PintBattle_Screen() {
 void frmPintBattle::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Pint_Options());
 }
+
+#include "moc_frm_pint_battle.cpp"

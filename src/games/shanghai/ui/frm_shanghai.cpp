@@ -6,8 +6,7 @@
 #include "store/state_saves.h"
 #include "store/state_sounds.h"
 
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/shanghai/shanghai_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
@@ -454,7 +453,7 @@ void frmShanghai::lblStart_Click() {
         Close_Score_Box();
         picHistory->hide();
         if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             game_.Start_New_Game(Panel_Options(), Typed_Names<13>());
         }
         Publish_Shanghai(game_);
@@ -751,3 +750,5 @@ void Register_Shanghai_Screen() {
 void frmShanghai::Show_Saved_Defaults() {
     Menus::Defaults::Show_Options(*this, Shanghai_Options());
 }
+
+#include "moc_frm_shanghai.cpp"

@@ -8,8 +8,7 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "board/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/dartboard_input.h"
 #include "games/x01/x01_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/save_files.h"
@@ -487,7 +486,7 @@ void frm01::lblStart_Click() {
         if (nextLeg) {
             game_.Start_Next_Leg();
         } else if (!loading) {
-            gameShell().Stop_Victory_Song();
+            Menus::Close_Music();
             const X01Game::StartReport report = game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
             if (report.twoPlayersOnly) {
                 G_Popup.Message_Text =
@@ -1059,3 +1058,5 @@ void frm01::Show_Saved_Defaults() {
         Select_Entry(*this, QStringLiteral("cbo01"), X01_Start_Entry(X01_Defaults().Start_Value));
     });
 }
+
+#include "moc_frm_01.cpp"

@@ -1,6 +1,6 @@
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 #include "platform/ui/app_look.h"
 #include "platform/ui/steps.h"
 #include "platform/ui/twips.h"

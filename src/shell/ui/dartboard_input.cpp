@@ -1,9 +1,9 @@
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/dartboard_input.h"
 
 #include "board/dartboard.h"
 #include "board/players_darts.h"
-#include "board/ui/board_popups.h"
-#include "board/ui/game_screen.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/game_screen.h"
 #include "platform/ui/twips.h"
 #include "store/players.h"
 #include "store/sound_requests.h"
@@ -88,9 +88,9 @@ void Mouse_Move(GameScreen& screen, float X, float Y, const QString& prefix) {
         screen.repaint(QRegion(before) + QRegion(box.geometry()));
         box.repaint();
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
+        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"), e);
     } catch (...) {
-        Board_Popups::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"));
+        Menus::Error_Trap(QStringLiteral("Mouse_Move"), QStringLiteral("Dartboard"));
     }
 }
 
@@ -100,7 +100,7 @@ void Mark_Press(GameScreen& screen, float X, float Y, const QString& prefix) {
         G_Board.Board_Top = screen.imgDartBoard->Top();
         Name_Segment(screen, X, Y, prefix);
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(QStringLiteral("Mark_Press"), QStringLiteral("Dartboard"), e);
+        Menus::Error_Trap(QStringLiteral("Mark_Press"), QStringLiteral("Dartboard"), e);
     }
 }
 
@@ -135,9 +135,9 @@ void Click_Dartboard(GameScreen& screen) {
         if (!G_Sounds.Mute_Sounds)
             File_IO::Play_Sound(QStringLiteral("Other"), QStringLiteral("Dart"), false);
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"), e);
+        Menus::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"), e);
     } catch (...) {
-        Board_Popups::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"));
+        Menus::Error_Trap(QStringLiteral("Click_Dartboard"), QStringLiteral("Dartboard"));
     }
 }
 

@@ -1,10 +1,12 @@
-#include "board/ui/game_screen.h"
+#include "shell/ui/game_screen.h"
 
 #include "board/board_pictures.h"
 #include "board/players_darts.h"
 #include "board/turn_effect.h"
-#include "board/ui/board_popups.h"
-#include "board/ui/dartboard_input.h"
+#include "shell/ui/popups.h"
+#include "shell/ui/dartboard_input.h"
+#include "shell/ui/menus_navigation.h"
+#include "shell/ui/screens.h"
 #include "board/ui/game_shell.h"
 #include "board/ui/screen_text.h"
 #include "platform/app_error.h"
@@ -102,7 +104,7 @@ Game_Screen_Info Game_Screen_Info::Of(const store::Game_Descriptor& game) {
 }
 
 GameScreen::GameScreen(Game_Screen_Info info, QWidget* owner)
-    : Form(owner ? owner : gameShell().Screen_Stage(), Screen{}), info_(std::move(info)) {
+    : Form(owner ? owner : Menus::Screen_Stage(), Screen{}), info_(std::move(info)) {
     setObjectName(info_.Form_Name);
     setWindowTitle(QStringLiteral("Vantorel"));
     // The start screen's place, which fits the display: over the whole stage, or where the start
@@ -264,7 +266,7 @@ void GameScreen::buildControls() {
     lblKB->setToolTip(QStringLiteral("On-screen keyboard"));
     placeTwips(lblKB, 600, 10700, 800, 700);
     lblKB->setVisible(info_.Player_Boxes > 0);
-    connect(lblKB, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    connect(lblKB, &platform::ui::ClickLabel::clicked, this, [this] { if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(this); });
 
     // Drawing order: board, darts, hover box on top.
     Dartboard::Raise_Thrown_Darts(*this);
@@ -379,10 +381,10 @@ bool GameScreen::Check_Duplicate_Players(int boxes) {
                                    QStringLiteral("Each player can only play once.\r\n") +
                                    QStringLiteral("(The Computer can play more than once.)");
             Run_Steps({[&] {
-                           Board_Popups::Message_Popup(G_Popup.Message_Text,
+                           Menus::Message_Popup(G_Popup.Message_Text,
                                                        QStringLiteral("Same Player Twice"), Message_Kind::OK,
                                                        QStringLiteral("Yellow"), 14);
-                           gameShell().Show_Header_Start(true);
+                           Menus::Show_Header_Start(true);
                        },
                        [&] { fraSettings->show(); }});
             return true;
@@ -482,14 +484,14 @@ bool GameScreen::Hide_Settings_For_Start() {
     if (!fraSettings->isVisible()) return true;
     return Run_Steps({[&] {
         fraSettings->hide();
-        gameShell().Show_Header_Start(false);
+        Menus::Show_Header_Start(false);
         QCoreApplication::processEvents();
     }});
 }
 
 void GameScreen::Show_Settings_Again() {
     fraSettings->show();
-    gameShell().Show_Header_Start(true);
+    Menus::Show_Header_Start(true);
 }
 
 bool GameScreen::Start_Play(bool computer, bool lock_undo) {
@@ -562,7 +564,7 @@ void GameScreen::Report_Failed_Restore(const AppError& e) {
     G_Popup.Message_Text = QStringLiteral("The saved game \"") + G_Saves.Selected_Save +
                            QStringLiteral("\" could not be opened.\r\n") + e.description +
                            QStringLiteral("\r\nNo game was started.");
-    Board_Popups::Message_Popup(G_Popup.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
+    Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Load Game"), Message_Kind::OK,
                                 QStringLiteral("Yellow"), 14);
 }
 
@@ -573,7 +575,7 @@ platform::ui::ClickLabel* GameScreen::Add_Score_Keyboard(QWidget* parent, int le
     kb->setFont(screen_text::Sans(30));
     platform::ui::placeTwips(kb, left, top, width, height);
     screen_text::Fit_Glyph(*kb);
-    connect(kb, &platform::ui::ClickLabel::clicked, this, [this] { gameShell().Show_Keyboard(*this); });
+    connect(kb, &platform::ui::ClickLabel::clicked, this, [this] { if (auto& keyboard = Menus::Windows().Show_Keyboard) keyboard(this); });
     return kb;
 }
 
@@ -614,9 +616,9 @@ void GameScreen::Trap_Errors(const QString& procedure, const std::function<void(
     try {
         step();
     } catch (const AppError& e) {
-        Board_Popups::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
+        Menus::Error_Popup(procedure + QStringLiteral(" in ") + form, e.number, e.description);
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(procedure, form, e);
+        Menus::Error_Trap(procedure, form, e);
     }
 }
 
@@ -730,7 +732,7 @@ void GameScreen::cboPlayer_Click(int index) {
     if (cboPlayer[std::size_t(index)]->currentText() != QLatin1String("Computer")) return;
     const int left = Left() + twips(fraSettings->x()) - 2700;
     const int top = Top() + twips(fraSettings->y()) + 350 + twips(fraSettings->height()) / 2 - 1440;
-    gameShell().Show_CPU_Popup(*this, left, top);
+    if (auto& show = Menus::Windows().Show_CPU_Popup) show(*this, left, top);
 }
 
 // ---- Keys and closing -------------------------------------------------------------------------
@@ -743,10 +745,10 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
             if (!Close_Sub_Panel()) Unload();
             return true;
         case Qt::Key_F1:
-            gameShell().Show_Help(*this);
+            if (auto& help = Menus::Windows().Show_Help) help(this);
             return true;
         case Qt::Key_Space:
-            if (G_Sounds.Play_Victory_Song) gameShell().Stop_Victory_Song();
+            if (G_Sounds.Play_Victory_Song) Menus::Close_Music();
             return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -759,7 +761,7 @@ bool GameScreen::Form_KeyDown(QKeyEvent& key) {
             return false;
         }
     } catch (const std::exception& e) {
-        Board_Popups::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
+        Menus::Error_Trap(QStringLiteral("Form_KeyDown"), form, e);
         return true;
     }
 }
@@ -768,7 +770,7 @@ bool GameScreen::Confirm_Quit() {
     if (quitAnswered_ || !(info_.Asks_To_Quit && Game_Running())) return true;
     Popup_Answer answer = Popup_Answer::No;
     return Run_Steps({[&] {
-                          answer = Board_Popups::Message_Popup(
+                          answer = Menus::Message_Popup(
                               info_.Quit_Body, QStringLiteral("Exit ") + info_.Game_Title,
                               Message_Kind::Yes_No, QStringLiteral("Blue"), 14);
                           return answer != Popup_Answer::No;
@@ -791,3 +793,5 @@ void GameScreen::Form_Unload(bool& cancel) {
         if (G_Game.Current_Form == this) G_Game.Current_Form = nullptr;
     }
 }
+
+#include "moc_game_screen.cpp"

@@ -5,7 +5,7 @@
 // wiring, and the members that the shell and the computer opponent call on the current screen.
 // Each game is a small subclass that fills in its own rules and layout (the virtual functions here:
 // its START, its darts, its End Turn and Undo, its computer's turn and its save).
-#include "board/ui/board_controls.h"
+#include "shell/ui/board_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/steps.h"
 
@@ -92,7 +92,7 @@ class Score_Entry_Box : public QLineEdit {
 class GameScreen : public platform::ui::Form {
     Q_OBJECT
   public:
-    // Laid over the owner, by default over the shell's stage (see GameShell::Screen_Stage); a window
+    // Laid over the owner, by default over the shell's stage (see Menus::Screen_Stage); a window
     // of its own when there is neither.
     explicit GameScreen(Game_Screen_Info info, QWidget* owner = nullptr);
     ~GameScreen() override;
