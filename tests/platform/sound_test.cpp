@@ -50,10 +50,12 @@ void writeWav(const QString& path, double seconds) {
     f.write(bytes);
 }
 
-// A mono 16-bit AIFF file (a format other than WAV) at 22050 Hz.
-void writeAiff(const QString& path, double seconds) {
+// A mono 16-bit AIFF file (a format other than WAV) at 22050 Hz: a tone, or silence, which is
+// quicker to make for a long one.
+void writeAiff(const QString& path, double seconds, bool silent = false) {
     const int rate = 22050;
-    const QByteArray pcm = sineSamples(rate, seconds, QDataStream::BigEndian);
+    const QByteArray pcm = silent ? QByteArray(2 * int(rate * seconds), '\0')
+                                  : sineSamples(rate, seconds, QDataStream::BigEndian);
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::BigEndian);
@@ -313,7 +315,7 @@ TEST_F(SdlSoundTest, ASoundIsDecodedWholeOnlyWhileItsDecodedSizeIsBounded) {
         sound->stop();
     }
     // A format other than WAV is measured by the mixer's reader: an AIFF file past the bound.
-    writeAiff(file("long.aiff"), double(kMaxDecodedSoundBytes) / (44100 * 4) + 5);
+    writeAiff(file("long.aiff"), double(kMaxDecodedSoundBytes) / (44100 * 4) + 5, true);
     EXPECT_FALSE(sound->playWav(file("long.aiff")));
     EXPECT_TRUE(sound->play(file("long.aiff")));
     sound->stop();
