@@ -541,6 +541,11 @@ sway_session() {
     # Exit: back to the start screen, then the end.
     click frmHeader lblMenu_Exit || return 1
     check_main frmStart || return 1
+    ends_with_exit
+}
+
+# Exit on the start screen ends the program, without an error.
+ends_with_exit() {
     click frmHeader lblMenu_Exit || return 1
     local deadline=$((SECONDS + WAIT_SECONDS))
     while kill -0 "$APP_PID" 2>/dev/null; do

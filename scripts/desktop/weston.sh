@@ -92,22 +92,24 @@ find_main() {
         awk -v r="$r" -v g="$g" -v b="$b" '{ d = ($2 - r) ^ 2 + ($3 - g) ^ 2 + ($4 - b) ^ 2; if (d <= 300) { print $1; exit } }')
     MAIN_AT="$left $((top - hy - 1))"
 }
-# A click on a control of the main screen, its header or a menu (all placed from the main screen).
-click() {
-    local window=$1 name=$2 line mx my
-    line=$(awk -v w="$window" -v n="$name" '$1 == "control" && $2 == w && $3 == n { print $4, $5 }' "$TMP/now")
-    [ -n "$line" ] || { fail "no control $window $name on screen"; return 1; }
+# A click on a point of the main screen (in its own coordinates): its controls, its header's and
+# its menus' (all placed from the main screen).
+tap_main() {
+    local mx my
     read -r mx my <<< "$MAIN_AT"
-    set -- $line
     tap_at $(($1 + mx)) $(($2 + my))
 }
+click() {
+    local at
+    at=$(awk -v w="$1" -v n="$2" '$1 == "control" && $2 == w && $3 == n { print $4, $5 }' "$TMP/now")
+    [ -n "$at" ] || { fail "no control $1 $2 on screen"; return 1; }
+    tap_main $at
+}
 click_item() {
-    local menu=$1 caption=$2 line mx my
-    line=$(awk -v w="$menu" -v c="$caption" '$1 == "control" && $2 == w { n = $3; x = $4; y = $5; $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); if ($0 == c) print x, y }' "$TMP/now")
-    [ -n "$line" ] || { fail "no item $caption in $menu"; return 1; }
-    read -r mx my <<< "$MAIN_AT"
-    set -- $line
-    tap_at $(($1 + mx)) $(($2 + my))
+    local at
+    at=$(awk -v w="$1" -v c="$2" '$1 == "control" && $2 == w { x = $4; y = $5; $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); if ($0 == c) print x, y }' "$TMP/now")
+    [ -n "$at" ] || { fail "no item $2 in $1"; return 1; }
+    tap_main $at
 }
 
 # Where a popup stood, "x y w h": the largest patch of the screen that changed between a picture

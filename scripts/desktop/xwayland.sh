@@ -144,14 +144,7 @@ xwayland_session() {
     wait_for "quit question" "^modal frmMessage\$" || return 1
     key Return || return 1
     check_main frmStart || return 1
-    click frmHeader lblMenu_Exit || return 1
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    while kill -0 "$APP_PID" 2>/dev/null; do
-        [ $SECONDS -ge $deadline ] && { fail "the program did not end after Exit"; return 1; }
-        sleep 0.05
-    done
-    wait "$APP_PID" || { fail "the program ended with an error"; return 1; }
-    APP_PID=""
+    ends_with_exit
 }
 
 # One run under XWayland at $SIZE; its screenshots land in $SHOTS_ROOT/xwayland[-WxH].
