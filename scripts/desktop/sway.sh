@@ -19,6 +19,10 @@
 SWAY_USER=vantorel-check
 INPUT_CLIENT=${VANTOREL_WAYLAND_INPUT:-build/tools/vantorel_wayland_input}
 SWAY_PID="" INPUT_PID="" RUNTIME=""
+# For the XWayland look (scripts/desktop/xwayland.sh): whether sway runs an X server ("force": from
+# its start), and what sway is started through.
+SWAY_XWAYLAND=${SWAY_XWAYLAND:-disable}
+SWAY_WRAP=()
 
 sway_cleanup() {
     [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
@@ -51,10 +55,10 @@ output HEADLESS-1 mode $SIZE position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
-xwayland disable
+xwayland $SWAY_XWAYLAND
 EOF
     chmod 644 "$RUNTIME/config"
-    "${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$RUNTIME" WLR_BACKENDS=headless \
+    "${SWAY_WRAP[@]}" "${as[@]}" env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$RUNTIME" WLR_BACKENDS=headless \
         WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$RUNTIME/config" >"$TMP/sway.log" 2>&1 &
     SWAY_PID=$!
     for ((i = 0; i < 200; i++)); do
@@ -537,6 +541,11 @@ sway_session() {
     # Exit: back to the start screen, then the end.
     click frmHeader lblMenu_Exit || return 1
     check_main frmStart || return 1
+    ends_with_exit
+}
+
+# Exit on the start screen ends the program, without an error.
+ends_with_exit() {
     click frmHeader lblMenu_Exit || return 1
     local deadline=$((SECONDS + WAIT_SECONDS))
     while kill -0 "$APP_PID" 2>/dev/null; do

@@ -1,5 +1,6 @@
 #include "platform/ui/desktop_windows.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -42,6 +43,14 @@ class X11Desktop {
         else
             writeState(w, skip);
         xcb_flush(c_);
+    }
+
+    // The window that has the keyboard now, as the X server has it.
+    xcb_window_t focus() const {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t w = reply ? reply->focus : xcb_window_t(XCB_NONE);
+        free(reply);
+        return w;
     }
 
   private:
@@ -116,6 +125,8 @@ void tellTaskBar(QWidget* w, bool mapped) {
         desktop->setSkipsTaskBar(xcb_window_t(w->windowHandle()->winId()), skip, mapped);
 }
 
+void watchX11Focus();
+
 bool transientChainHolds(const QWindow* from, const QWindow* target) {
     for (const QWindow* w = from; w; w = w->transientParent())
         if (w == target) return true;
@@ -169,6 +180,7 @@ void Prepare_To_Show(QWidget* window) {
     window->winId();
     QWindow* handle = window->windowHandle();
     if (!handle) return;
+    watchX11Focus();
     QWidget* above = keptAbove(window);
     QWindow* aboveHandle = above ? above->windowHandle() : nullptr;
     if (aboveHandle && !transientChainHolds(aboveHandle, handle))
@@ -232,6 +244,50 @@ void Show_Again_Above(QWidget* blocked) {
     for (const auto& [steps, w] : above)
         if (w) w->show();
     busy = false;
+}
+
+// ---- The keyboard given to a blocked window on X ----------------------------------------------------
+// When the desktop gives the keyboard to a window that an open modal window blocks (a click on it),
+// Qt asks the desktop to activate the modal window instead and sees nothing more of it: no
+// activation reaches the blocked window. An X window manager grants the request and raises the modal
+// window; the X server of a Wayland compositor (sway's) passes the request on to a compositor that
+// only marks the window urgent, while it has raised the clicked window: the popups go beneath it and
+// the keys stay with the blocked window, which takes none. Where the keyboard is still with the
+// blocked window a moment after it got it, the popups kept above it are shown again.
+class X11FocusWatch : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN) return false;
+        const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        // (Grabs and the pointer's own focus move no keyboard between windows.)
+        if (in->mode == XCB_NOTIFY_MODE_GRAB || in->mode == XCB_NOTIFY_MODE_UNGRAB ||
+            in->detail == XCB_NOTIFY_DETAIL_POINTER || in->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT ||
+            in->detail == XCB_NOTIFY_DETAIL_NONE)
+            return false;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QWindow* handle = w->windowHandle();
+            if (w == modal || !w->isVisible() || !handle || !handle->handle() || xcb_window_t(handle->winId()) != in->event)
+                continue;
+            const xcb_window_t id = in->event;
+            QTimer::singleShot(kActivationGrantMs, w, [blocked = QPointer<QWidget>(w), id] {
+                X11Desktop* desktop = X11Desktop::get();
+                if (blocked && desktop && desktop->focus() == id) Show_Again_Above(blocked);
+            });
+            break;
+        }
+        return false;
+    }
+};
+
+void watchX11Focus() {
+    static X11FocusWatch* watch = nullptr;
+    if (watch || !qApp || !X11Desktop::get()) return;
+    watch = new X11FocusWatch;
+    qApp->installNativeEventFilter(watch);
 }
 } // namespace
 

@@ -68,7 +68,9 @@ void Task_Bar_Changed();
 // window urgent), while a window newly shown goes on top with the keyboard: where the keyboard has
 // not come back a moment later, the popups are shown again, each after the one it is kept above.
 // Placed windows and windows that take no keys stay as they are (they stand above the window
-// beneath by themselves).
+// beneath by themselves). On X the same is done where the X server still gives the keyboard to the
+// blocked window a moment after the desktop gave it (XWayland: the compositor raised the clicked
+// window and ignores the request), though Qt never shows that window the activation.
 void Bring_Back_Above(QWidget* blocked);
 
 // While a modal window is open the placed windows on the screen stand beneath it, as the windows
