@@ -25,6 +25,8 @@
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
+#include <QRegion>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -171,11 +173,16 @@ void Schedule_Spare_Tick() {
 
 // A spare's first paint, into a picture that is thrown away: the looks its style sheets work out
 // for each of its parts, the glyphs of its texts and the layout of its lists are made then, once,
-// and kept for its paint at the click, which then only draws.
+// and kept for its paint at the click, which then only draws. Painted a band of lines at a time
+// into one small picture: a picture of the whole screen, made and freed for every spare, would
+// leave the memory allocator holding several of them for good.
 void Paint_Out_Of_Sight(GameScreen& screen) {
-    QImage scratch(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    screen.render(&scratch);
+    constexpr int kBand = 64;
+    QImage band(screen.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < screen.height(); top += kBand) {
+        band.fill(Qt::transparent);
+        screen.render(&band, QPoint(), QRegion(0, top, screen.width(), kBand));
+    }
 }
 
 // One step: a spare let go is deleted, else a spare made is painted once out of sight, else the
