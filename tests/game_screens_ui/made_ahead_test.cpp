@@ -308,4 +308,29 @@ TEST_F(MadeAheadTest, ThePartsOfBoxesOnEveryGameScreenCarryAStyleSheetOfTheirOwn
     EXPECT_GT(parts, 0);
 }
 
+// Every spare has had its first paint, out of sight, by the time the program is idle again: its
+// paint at the click finds the looks of its parts and the glyphs of its texts made. A spare painted
+// so still looks as one made at the click (the pixel comparisons above take spares painted so).
+TEST_F(MadeAheadTest, EverySpareIsPaintedOnceOutOfSightWhileTheProgramIsIdle) {
+    struct Spare_Paints : QObject {
+        std::map<std::string, int> paints;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && qobject_cast<GameScreen*>(o) &&
+                Menus::Is_Spare_Screen(static_cast<QWidget*>(o)))
+                ++paints[o->objectName().toStdString()];
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    settleSpares();
+    qApp->removeEventFilter(&counter);
+    const std::vector<std::string> made = spares();
+    ASSERT_EQ(made.size(), games().size());
+    for (const std::string& name : made) {
+        EXPECT_GE(counter.paints[name], 1) << name;
+        ASSERT_NE(spareOf(name), nullptr);
+        EXPECT_FALSE(spareOf(name)->isVisible()) << name;
+    }
+}
+
 } // namespace

@@ -26,6 +26,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -810,6 +811,29 @@ TEST_F(HeaderTest, ThemeColoursReachTheHeaderAndTheGamePanel) {
     delete Menus::Named_Control(*game, QStringLiteral("lblNum(3)"));
     ModalScript script{Answer(QStringLiteral("Error"), 1)};
     Menus::Set_Form_Colors();
+}
+
+// The header's load is part of every switch of screen: it runs none of the program's pending work
+// (a timer due, a posted call), which would otherwise run inside the click and hold up the new
+// screen's first picture. That work runs once the event loop is back.
+TEST_F(HeaderTest, TheHeadersLoadOnANewScreenRunsNoPendingWork) {
+    Named_Test_Screen* x01 = Open(QStringLiteral("'01"));
+    ASSERT_NE(x01, nullptr);
+    QCoreApplication::processEvents();
+    G_Colours.Color_Background = 0x00102030;
+    bool timerRan = false, postedRan = false;
+    QTimer::singleShot(0, qApp, [&] { timerRan = true; });
+    QMetaObject::invokeMethod(qApp, [&] { postedRan = true; }, Qt::QueuedConnection);
+    Menus::Load_Header(*x01);
+    EXPECT_FALSE(timerRan);
+    EXPECT_FALSE(postedRan);
+    // The bar is loaded and shown all the same, in the theme's colours.
+    EXPECT_EQ(header().parentWidget(), x01);
+    EXPECT_TRUE(header().isVisible());
+    EXPECT_EQ(Menus::Back_Color(header().fraHeader), QColor(0x30, 0x20, 0x10));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(postedRan);
 }
 
 // A control whose design sheet rounds its corners keeps them round through the theme's colours,

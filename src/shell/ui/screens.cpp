@@ -23,6 +23,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -86,6 +89,10 @@ struct Spares {
     Made_With made_with;
     QStringList wanted;
     std::vector<QPointer<GameScreen>> going;
+    // Spares made but not yet painted once out of sight, and whether the ticks may do that now (not
+    // while a choice is on its way to its screen).
+    std::vector<QPointer<GameScreen>> unpainted;
+    bool paint_ahead = false;
     bool ticking = false;
 };
 
@@ -157,12 +164,28 @@ void Drop_Stale_Spares() {
 
 void Schedule_Spare_Tick() {
     Spares& s = spares();
-    if (s.ticking || !qApp || (s.wanted.isEmpty() && s.going.empty())) return;
+    const bool to_paint = s.paint_ahead && !s.unpainted.empty();
+    if (s.ticking || !qApp || (s.wanted.isEmpty() && s.going.empty() && !to_paint)) return;
     s.ticking = true;
     QTimer::singleShot(0, qApp, Spare_Tick);
 }
 
-// One step: a spare let go is deleted, else the next wished-for spare is made.
+// A spare's first paint, into a picture that is thrown away: the looks its style sheets work out
+// for each of its parts, the glyphs of its texts and the layout of its lists are made then, once,
+// and kept for its paint at the click, which then only draws. Painted a band of lines at a time
+// into one small picture: a picture of the whole screen, made and freed for every spare, would
+// leave the memory allocator holding several of them for good.
+void Paint_Out_Of_Sight(GameScreen& screen) {
+    constexpr int kBand = 64;
+    QImage band(screen.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < screen.height(); top += kBand) {
+        band.fill(Qt::transparent);
+        screen.render(&band, QPoint(), QRegion(0, top, screen.width(), kBand));
+    }
+}
+
+// One step: a spare let go is deleted, else a spare made is painted once out of sight, else the
+// next wished-for spare is made.
 void Spare_Tick() {
     Spares& s = spares();
     s.ticking = false;
@@ -177,6 +200,14 @@ void Spare_Tick() {
     }
     Drop_Stale_Spares();
     if (!s.going.empty()) return; // deleted first, one at a time
+    while (s.paint_ahead && !s.unpainted.empty()) {
+        QPointer<GameScreen> screen = s.unpainted.front();
+        s.unpainted.erase(s.unpainted.begin());
+        if (!Usable(screen) || !s.made.values().contains(screen)) continue;
+        Paint_Out_Of_Sight(*screen);
+        Schedule_Spare_Tick();
+        return;
+    }
     QWidget* stage = Menus::Screen_Stage();
     while (!s.wanted.isEmpty()) {
         const QString caption = s.wanted.takeFirst();
@@ -205,6 +236,7 @@ void Spare_Tick() {
         Load_Ahead(*screen, s.players[caption]);
         // Parts its colours, its polish or its load made.
         Give_Parts_Their_Own_Sheet(*screen);
+        s.unpainted.push_back(screen);
         break;
     }
     Schedule_Spare_Tick();
@@ -225,6 +257,7 @@ void Make_Spare_Screens(const QStringList& captions) {
             !s.wanted.contains(key))
             s.wanted.append(key);
     }
+    s.paint_ahead = true;
     Schedule_Spare_Tick();
 }
 
@@ -241,11 +274,16 @@ void Make_Spares_Of_The_Games() {
     Make_Spare_Screens(captions);
 }
 
-void Stop_Making_Spare_Screens() { spares().wanted.clear(); }
+void Stop_Making_Spare_Screens() {
+    spares().wanted.clear();
+    spares().paint_ahead = false;
+}
 
 void Drop_Spare_Screens() {
     Spares& s = spares();
     s.wanted.clear();
+    s.unpainted.clear();
+    s.paint_ahead = false;
     for (const QPointer<GameScreen>& screen : std::as_const(s.made))
         if (screen) s.going.push_back(screen);
     s.made.clear();
@@ -335,6 +373,8 @@ void Clear_Screen_Registry() {
     s.players.clear();
     s.going.clear();
     s.wanted.clear();
+    s.unpainted.clear();
+    s.paint_ahead = false;
     s.made_with = Made_With{};
 }
 

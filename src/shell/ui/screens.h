@@ -36,7 +36,9 @@ GameScreen* Create_Game_Screen(const QString& caption);
 // the settings (read or saved), the list of players or a background picture change after it was
 // made: then all of them go, one at a time while the event loop is idle, and are made anew; a stale
 // one is never handed out. Each spare has its background picture and its player boxes' lists loaded
-// as it is made (where that brings no message), so that its load at the click does only the rest.
+// as it is made (where that brings no message), so that its load at the click does only the rest,
+// and is painted once out of sight in a later idle moment (not while a choice is under way), so that
+// its first paint on the screen only draws.
 // A spare is nowhere among the loaded windows until it is handed out.
 void Make_Spare_Screens(const QStringList& captions);
 // Spares of every game but the one on screen: asked for once the start screen is up and after each

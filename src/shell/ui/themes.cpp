@@ -2,7 +2,6 @@
 
 #include "shell/ui/game_screen.h"
 #include "platform/app_error.h"
-#include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -181,7 +180,6 @@ void Set_Header_Colors() {
             Set_Text_Color(w, text);
         for (auto* a : h->lblArrow) Set_Text_Color(a, text);
         for (auto* d : h->MenuDiv) Set_Text_Color(d, text);
-        platform::doEvents();
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Set_Header_Colors"), QStringLiteral("Menus"), e);
     }

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace Menus {
 
-// Paints the header bar (loading it over Current_Form when it is not loaded), then lets pending
-// events run once. Errors: the error popup "Set_Header_Colors in Menus".
+// Paints the header bar (loading it over Current_Form when it is not loaded). Runs no pending
+// events: it is part of every switch of screen. Errors: the error popup "Set_Header_Colors in Menus".
 void Set_Header_Colors();
 // Paints the settings panel controls of Current_Form when it is the screen of a Games menu entry:
 // its panel and the controls its screen info names (Game_Screen_Info::Theme); any other window is
