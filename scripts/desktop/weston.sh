@@ -40,7 +40,11 @@ start_weston() {
     park_pointer
     WESTON_RUNTIME=$(mktemp -d)
     chmod 700 "$WESTON_RUNTIME"
-    printf '[core]\nidle-time=0\n[shell]\nlocking=false\n' > "$WESTON_RUNTIME/weston.ini"
+    # The panel's one launcher starts nothing: a click that weston takes at another place than
+    # meant must not open a window over the program's.
+    convert -size 24x24 xc:gray50 "$WESTON_RUNTIME/launcher.png"
+    printf '[core]\nidle-time=0\n[shell]\nlocking=false\n[launcher]\nicon=%s\npath=/bin/true\n' \
+        "$WESTON_RUNTIME/launcher.png" > "$WESTON_RUNTIME/weston.ini"
     env -i PATH="$PATH" HOME=/nonexistent XDG_RUNTIME_DIR="$WESTON_RUNTIME" DISPLAY="$DISPLAY" \
         weston --backend=x11-backend.so --width="$SCREEN_W" --height="$SCREEN_H" --use-pixman \
         --config="$WESTON_RUNTIME/weston.ini" --socket=wayland-check >"$TMP/weston.log" 2>&1 &
@@ -66,11 +70,32 @@ shot() {
 grab_screen() { import -window root -crop "${SCREEN_W}x$SCREEN_H+0+0" +repage "$1" 2>/dev/null; }
 key() { xdotool key --clearmodifiers "$@"; }
 
-# A click as a user's hand gives it: the pointer comes to the point, rests, then presses.
+# A click as a user's hand gives it: the pointer comes to the point, rests, then presses. weston
+# does not always take the pointer where xdotool puts it (a move into its window under load may be
+# lost, leaving weston's pointer where it was, e.g. at its output's corner): the pointer enters
+# from the spare rows each time, and presses only once weston shows it at the point (its cursor, or
+# what the program shows under it, changed the patch around the point from a picture taken while
+# the pointer was off the output). Not shown there: off the output again, and once more.
 tap_at() {
-    xdotool mousemove "$(($1 - 4))" "$(($2 - 3))" && sleep 0.1 && xdotool mousemove "$1" "$2" && sleep 0.1 &&
-        xdotool click 1
+    local x=$1 y=$2 try px py
+    px=$((x > 16 ? x - 16 : 0)) py=$((y > 16 ? y - 16 : 0))
+    for ((try = 1; try <= 5; try++)); do
+        park_pointer && sleep 0.2
+        grab_patch "$px" "$py" "$TMP/tap-off.png"
+        xdotool mousemove "$((x - 4))" "$((y - 3))" && sleep 0.1 && xdotool mousemove "$x" "$y" && sleep 0.2
+        grab_patch "$px" "$py" "$TMP/tap-on.png"
+        if [ "$(compare -metric AE -fuzz 5% "$TMP/tap-off.png" "$TMP/tap-on.png" null: 2>&1 |
+                awk '{ printf "%d\n", $1 }')" -gt 20 ] 2>/dev/null; then
+            [ "$try" = 1 ] || echo "  (weston took the pointer at $x,$y on move $try)" >&2
+            xdotool click 1
+            return
+        fi
+        sleep "0.$try"
+    done
+    fail "weston never showed the pointer at $x,$y (moved there $((try - 1)) times)"
 }
+# A 48x48 patch of the output, from x y.
+grab_patch() { import -window root -crop "48x48+$1+$2" +repage "$3" 2>/dev/null; }
 
 # Where the main screen's corner is on the screen, "x y": its header's colour begins there (the
 # header's top line above it).
