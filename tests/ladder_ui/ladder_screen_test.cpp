@@ -1,6 +1,7 @@
 // The ladder screen: the board's add, delete and drag rules, the challenge panel and its result,
 // and the file they write.
 #include "competitions/ui/frm_ladder.h"
+#include "competitions/ui/ladder_pictures.h"
 #include "platform/clock_source.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_input.h"
@@ -407,6 +408,16 @@ TEST_F(LadderScreenTest, ViewMenuItemOpensTheScreenUnlessLocked) {
     Menus::Run_Menu_Opener(Menus::Menu_Kind::View, QStringLiteral("Ladder"));
     EXPECT_EQ(none.shown(), QStringList());
     Menus::Clear_Screen_Registry();
+}
+
+// The plaque takes its picture when the window is first shown: shown, it is the wood picture at
+// its size, pixel for pixel.
+TEST_F(LadderScreenTest, ShownPlaqueIsTheWoodPicture) {
+    frmLadder& s = open();
+    s.show();
+    QApplication::processEvents();
+    const QImage plaque = s.imgWood->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(plaque == Ladder_Pictures::Wood(s.imgWood->size()));
 }
 
 // The help mark in the title bar: a "?" in the theme's background colour on a disc of the theme's

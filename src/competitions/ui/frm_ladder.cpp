@@ -100,6 +100,19 @@ const QImage& Wood_Picture(QSize size) {
     if (kept.size() != size) kept = Ladder_Pictures::Wood(size);
     return kept;
 }
+
+// The plaque takes its picture when it is first shown, not when the window is made: a window that
+// is made and never shown does not draw the grain at all.
+class Wood_Plaque : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        if (pixmap().isNull()) setPixmap(QPixmap::fromImage(Wood_Picture(QSize(px(19305), px(13170)))));
+        QLabel::showEvent(e);
+    }
+};
 } // namespace
 
 frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
@@ -130,9 +143,8 @@ frmLadder::frmLadder(QWidget* owner) : Form(owner, Qt::Dialog) {
     placeTwips(lblHelp, 240, 90, 555, 555);
 
     // The plaque and the column headings.
-    auto* wood = new QLabel(this);
+    auto* wood = new Wood_Plaque(this);
     imgWood = wood;
-    wood->setPixmap(QPixmap::fromImage(Wood_Picture(QSize(px(19305), px(13170)))));
     wood->setScaledContents(true);
     placeTwips(wood, 720, 1800, 19305, 13170);
     static const char* headings[3] = {"- A -", "- B -", "- C -"};
