@@ -19,7 +19,8 @@ namespace store {
 // list) at (left, top), width wide; each further element of an option array step_left and step_top
 // on from the one before. An option array with a holder size lies in a holder of its own of that
 // size at (left, top), its first element at (inner_left, inner_top) within it. Points: the controls' font
-// size on a game's own panel (bold as said), in pixels unless in_points.
+// size on a game's own panel (bold as said), in pixels unless in_points. Height: each control's
+// height on a game's own panel (0: 600); sheet_font: the font there is the panel's style sheet's.
 struct Option_Place {
     int left = 0;
     int top = 0;
@@ -33,6 +34,16 @@ struct Option_Place {
     bool in_points = false;
     int inner_left = 0;
     int inner_top = 0;
+    int height = 0;
+    bool sheet_font = false;
+};
+
+// A titled frame on a game's own panel that holds options' controls: its name, its title and its
+// place (left, top, width, height; its title's font: points, bold).
+struct Option_Frame {
+    const char* name = nullptr;
+    const char* title = "";
+    Option_Place place;
 };
 
 struct Game_Option {
@@ -77,7 +88,7 @@ struct Game_Option {
     // Own, or an option of another control whose key row its game writes itself (it reads the file's
     // value into its place and shows it on the settings screen).
     Setting_Key own_key;
-    const char* enables = nullptr;   // a check box: the name of the control it enables while ticked
+    const char* enables = nullptr; // a check box: the name of the control it enables while ticked
     // An option array whose value is a number kept as the file's text stands (text_place): the
     // number the text starts with, rounded half to even on the settings screen; a text without a
     // number, or 0, becomes the default's text as it is read.
@@ -113,6 +124,10 @@ struct Game_Option {
     const char* label_text = "";
     Option_Place game_label_place;
     Option_Place defaults_label_place;
+    // On the game's own panel: the frame its controls sit in (no name: the panel itself; options
+    // naming the same frame share it) and the style sheet each of its controls takes there.
+    Option_Frame game_frame;
+    const char* game_style = nullptr;
     // The value's field in an object of the game's settings type (Bind): a number's, or a text's.
     std::function<int&(void*)> field;
     std::function<QString&(void*)> text_field;

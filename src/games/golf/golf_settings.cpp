@@ -42,6 +42,19 @@ const Game_Options& Golf_Options() {
         holes.label_name = "lblHoles";
         holes.label_text = "Holes to Play";
         holes.defaults_label_place = {480, 900, 4000};
+        // On the game's panel one under the other in their titled frame, with round marks.
+        holes.game_frame = {
+            "fraHoles",
+            "Holes to Play",
+            {.left = 6600, .top = 300, .width = 3600, .points = 22, .bold = true, .height = 2350}};
+        holes.game_place = {
+            .left = 250, .top = 450, .width = 3000, .step_top = 600, .points = 22, .height = 480};
+        holes.game_style = "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: "
+                           "2px solid #9a9a9a;"
+                           " background: #ffffff; }"
+                           "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, "
+                           "radius:0.5, fx:0.5,"
+                           " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }";
         Game_Option color{"Golf Color", Control::Check, "chkColor", {QStringLiteral("Color Coded")}};
         color.default_value = 1;
         Bind(color, Golf_Descriptor, &Golf_Settings::Color);
@@ -49,9 +62,11 @@ const Game_Options& Golf_Options() {
         color.save_order = 1;
         color.saved = Game_Option::Saved::Whole;
         color.defaults_place = {480, 3000, 4000};
+        color.game_place = {.left = 6600, .top = 3650, .width = 4000, .points = 22, .height = 520};
         Game_Option avatar{"Golf Avatar", Control::Check, "chkShowAvatar", {QStringLiteral("Show Avatar")}};
         Bind(avatar, Golf_Descriptor, &Golf_Settings::Avatar);
         avatar.defaults_place = {480, 3480, 4000};
+        avatar.game_place = {.left = 6600, .top = 3000, .width = 4000, .points = 22, .height = 520};
         return Game_Options{holes, color, avatar};
     }();
     return options;

@@ -1,13 +1,14 @@
 #include "games/core/ui/settings_panel.h"
 
-#include "shell/ui/game_screen.h"
 #include "board/ui/screen_text.h"
 #include "platform/ui/controls.h"
+#include "shell/ui/game_screen.h"
 
 #include "store/game_options.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -45,9 +46,30 @@ QFont Panel_Font(const store::Option_Place& at) {
 
 template <class W> W* Element(const GameScreen& screen, const store::Game_Option& option, int index = -1) {
     const QString name = !option.element_names.isEmpty() ? option.Element_Name(index)
-                         : index < 0 ? option.Game_Name()
+                         : index < 0                     ? option.Game_Name()
                                      : QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(index);
     return screen.fraSettings->findChild<W*>(name);
+}
+
+// The option's titled frame on the panel, made as the first option in it asks for it; the panel
+// itself for an option in none.
+QWidget* Holder(GameScreen& screen, const store::Option_Frame& frame) {
+    if (!frame.name) return screen.fraSettings;
+    const QString name = QString::fromLatin1(frame.name);
+    if (auto* f = screen.fraSettings->findChild<QGroupBox*>(name, Qt::FindDirectChildrenOnly)) return f;
+    auto* f = new QGroupBox(QString::fromUtf8(frame.title), screen.fraSettings);
+    f->setObjectName(name);
+    if (frame.place.points > 0) f->setFont(Panel_Font(frame.place));
+    platform::ui::placeTwips(f, frame.place.left, frame.place.top, frame.place.width, frame.place.height);
+    return f;
+}
+
+// An element's font and style sheet on the game's panel, and its place.
+void Dress(QWidget* w, const store::Game_Option& option, int left, int top) {
+    const store::Option_Place& at = option.game_place;
+    if (!at.sheet_font) w->setFont(Panel_Font(at));
+    if (option.game_style) w->setStyleSheet(platform::ui::sheet(QString::fromLatin1(option.game_style)));
+    platform::ui::placeTwips(w, left, top, at.width, at.height > 0 ? at.height : 600);
 }
 
 } // namespace
@@ -56,8 +78,8 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
     using Control = store::Game_Option::Control;
     using platform::ui::placeTwips;
     const store::Option_Place& at = option.game_place;
-    QWidget* panel = screen.fraSettings;
-    if (option.label_name) {
+    QWidget* panel = Holder(screen, option.game_frame);
+    if (option.label_name && option.game_label_place.width > 0) {
         auto* l = new QLabel(QString::fromUtf8(option.label_text), panel);
         l->setObjectName(QString::fromLatin1(option.label_name));
         l->setFont(screen_text::Sans(20, true));
@@ -69,8 +91,7 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
     case Control::Check: {
         auto* c = new QCheckBox(option.captions.value(0), panel);
         c->setObjectName(option.Game_Name());
-        c->setFont(Panel_Font(at));
-        placeTwips(c, at.left, at.top, at.width, 600);
+        Dress(c, option, at.left, at.top);
         screen.Focus_Back_On_Release(c);
         QObject::connect(c, &QCheckBox::stateChanged, c, [changed] { changed(); });
         return c;
@@ -80,8 +101,7 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
         for (int k = 0; k < option.captions.size(); ++k) {
             auto* o = new QRadioButton(option.captions[k], panel);
             o->setObjectName(QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(option.first_index + k));
-            o->setFont(Panel_Font(at));
-            placeTwips(o, at.left + k * at.step_left, at.top + k * at.step_top, at.width, 600);
+            Dress(o, option, at.left + k * at.step_left, at.top + k * at.step_top);
             screen.Focus_Back_On_Release(o);
             QObject::connect(o, &QRadioButton::toggled, o, [changed] { changed(); });
             if (!first) {
@@ -95,9 +115,8 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
         auto* c = new QComboBox(panel);
         c->setObjectName(option.Game_Name());
         c->setEditable(false);
-        c->setFont(Panel_Font(at));
         c->addItems(option.captions);
-        placeTwips(c, at.left, at.top, at.width, 600);
+        Dress(c, option, at.left, at.top);
         QObject::connect(c, &QComboBox::activated, c, [&screen] { GameScreen::Set_Focus(screen.picDecoy); });
         QObject::connect(c, &QComboBox::currentIndexChanged, c, [changed] { changed(); });
         return c;

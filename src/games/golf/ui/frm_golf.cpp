@@ -6,12 +6,12 @@
 #include "store/state_sounds.h"
 
 #include "board/players_darts.h"
-#include "games/golf/golf_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
+#include "games/golf/golf_aim.h"
 #include "games/golf/golf_descriptor.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_save.h"
@@ -259,11 +259,9 @@ void frmGolf::buildSettings() {
     }
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 700, 5500);
 
-    const QString radio = platform::ui::sheet(QStringLiteral(
-        "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid #9a9a9a;"
-        " background: #ffffff; }"
-        "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
-        " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }"));
+    // The scoring input's choice (no option of the game) looks like the holes' choice beside it.
+    const QString radio =
+        platform::ui::sheet(QString::fromLatin1(store::Option_Named(Golf_Options(), "optHoles").game_style));
     auto frame = [panel](const QString& title, const QString& name, int l, int t, int w, int h) {
         auto* f = new QGroupBox(title, panel);
         f->setObjectName(name);
@@ -280,14 +278,12 @@ void frmGolf::buildSettings() {
         Focus_Back_On_Release(o);
         return o;
     };
-    fraHoles = frame(QStringLiteral("Holes to Play"), QStringLiteral("fraHoles"), 6600, 300, 3600, 2350);
-    const store::Game_Options& options = Golf_Options();
-    const store::Game_Option& holes = store::Option_Named(options, "optHoles");
+    const auto declared = [this](const char* name) {
+        return settings_panel::Option_Control(*this, store::Option_Named(Golf_Options(), name), [] {});
+    };
+    fraHoles = static_cast<QGroupBox*>(declared("optHoles")->parentWidget());
     for (int i = 1; i <= 3; ++i)
-        optHoles[size_t(i)] =
-            option(fraHoles, holes.Caption_At(i), QStringLiteral("%1(%2)").arg(holes.Game_Name()).arg(i),
-                   450 + (i - 1) * 600);
-    optHoles[1]->setChecked(true);
+        optHoles[size_t(i)] = fraHoles->findChild<QRadioButton*>(QStringLiteral("optHoles(%1)").arg(i));
     fraScoring = frame(QStringLiteral("Scoring Input"), QStringLiteral("fraScoring"), 10500, 300, 3700, 1750);
     optScoringOptions[1] =
         option(fraScoring, QStringLiteral("Graphical"), QStringLiteral("optScoringOptions(1)"), 450);
@@ -303,12 +299,8 @@ void frmGolf::buildSettings() {
         Focus_Back_On_Release(c);
         return c;
     };
-    const auto declared = [&](const char* name, int t) {
-        const store::Game_Option& o = store::Option_Named(options, name);
-        return tick(o.captions.value(0), o.Game_Name(), 6600, t);
-    };
-    chkShowAvatar = declared("chkShowAvatar", 3000);
-    chkColor = declared("chkColor", 3650);
+    chkShowAvatar = static_cast<QCheckBox*>(declared("chkShowAvatar"));
+    chkColor = static_cast<QCheckBox*>(declared("chkColor"));
     chkHorizontalKey = tick(QStringLiteral("Horizontal Key"), QStringLiteral("chkHorizontalKey"), 6600, 4300);
     chkHorizontalKey->hide();
     // The "Now Shooting" frame follows the tick at any time.
@@ -716,8 +708,8 @@ void frmGolf::Game_Over() {
                       },
                   .report =
                       [&] {
-                          return Game_Over_Report::Of(Golf_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
-                                                      Q(over_.statCaption))
+                          return Game_Over_Report::Of(Golf_Descriptor, over_.rows,
+                                                      over_.tie ? -1 : over_.winner, Q(over_.statCaption))
                               .Records(true, over_.recordSlot, Record_Screen_Of(s.Game_Player_Names))
                               .Record_Values(4, [&](int p) { return Golf_Record_Values(s, p); });
                       },

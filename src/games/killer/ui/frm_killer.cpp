@@ -393,58 +393,26 @@ void frmKiller::buildSettings() {
     cmdRandomNumbers->onClick = [this] { cmdRandomNumbers_Click(); };
     cmdRandomNumbers->onMouseUp = [this] { Set_Focus(picDecoy); };
 
-    const store::Game_Options& options = Killer_Options();
-    const auto declared = [&options](const char* name) -> const store::Game_Option& {
-        return store::Option_Named(options, name);
+    // The options' controls from their declarations, in the panel's tab order.
+    const auto declared = [this](const char* name, std::function<void()> changed) {
+        return settings_panel::Option_Control(*this, store::Option_Named(Killer_Options(), name),
+                                              std::move(changed));
     };
-    fraLives = new QGroupBox(QStringLiteral("Lives"), fraSettings);
-    fraLives->setObjectName(QStringLiteral("fraLives"));
-    placeTwips(fraLives, 900, 7700, 5600, 1300);
-    for (int k = 0; k <= 3; ++k) {
-        auto* o = new QRadioButton(declared("optLives").Caption_At(k), fraLives);
-        o->setObjectName(QStringLiteral("%1(%2)").arg(declared("optLives").Game_Name()).arg(k));
-        placeTwips(o, 300 + k * 1300, 500, 1200, 600);
-        Focus_Back_On_Release(o);
-        optLives[size_t(k)] = o;
-    }
+    const auto unchanged = [] {};
+    fraLives = static_cast<QGroupBox*>(declared("optLives", unchanged)->parentWidget());
+    for (int k = 0; k <= 3; ++k)
+        optLives[size_t(k)] = fraLives->findChild<QRadioButton*>(QStringLiteral("optLives(%1)").arg(k));
     optLives[1]->setChecked(true);
-
-    fraTargetType = new QGroupBox(QStringLiteral("Target Type"), fraSettings);
-    fraTargetType->setObjectName(QStringLiteral("fraTargetType"));
-    placeTwips(fraTargetType, 7450, 7700, 5400, 1300);
-    const store::Game_Option& target = declared("optKillerTarget");
-    for (int k = 0; k <= 1; ++k) {
-        auto* o = new QRadioButton(target.Caption_At(k), fraTargetType);
-        o->setObjectName(QStringLiteral("%1(%2)").arg(target.Game_Name()).arg(k));
-        placeTwips(o, 300 + k * 2500, 500, 2300, 600);
-        Focus_Back_On_Release(o);
-        optTargetType[size_t(k)] = o;
-    }
-    optTargetType[0]->setChecked(true);
-
-    const auto check = [&](const char* name) {
-        auto* c = new QCheckBox(declared(name).captions.value(0), fraSettings);
-        c->setObjectName(declared(name).Game_Name());
-        return c;
-    };
-    chkBecomeKiller = check("chkBecomeKiller");
-    placeTwips(chkBecomeKiller, 900, 9500, 5200, 600);
-    cboBecomeKiller = new QComboBox(fraSettings);
-    cboBecomeKiller->setObjectName(declared("cboBecomeKiller").Game_Name());
-    placeTwips(cboBecomeKiller, 6150, 9500, 1000, 600);
-    connect(chkBecomeKiller, &QCheckBox::toggled, this, [this] { chkBecomeKiller_Click(); });
-    connect(cboBecomeKiller, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
-    Focus_Back_On_Release(chkBecomeKiller);
-
-    chkHoneymoonLife = check("chkHoneymoonLife");
-    placeTwips(chkHoneymoonLife, 900, 10400, 5200, 600);
-    chkFriendlyFire = check("chkFriendlyFire");
-    placeTwips(chkFriendlyFire, 900, 11300, 5200, 600);
-    chkRandomizeStart = check("chkRandomizeStart");
-    placeTwips(chkRandomizeStart, 900, 12200, 8000, 600);
-    for (QWidget* w : {static_cast<QWidget*>(chkHoneymoonLife), static_cast<QWidget*>(chkFriendlyFire),
-                       static_cast<QWidget*>(chkRandomizeStart)})
-        Focus_Back_On_Release(w);
+    fraTargetType = static_cast<QGroupBox*>(declared("optKillerTarget", unchanged)->parentWidget());
+    for (int k = 0; k <= 1; ++k)
+        optTargetType[size_t(k)] =
+            fraTargetType->findChild<QRadioButton*>(QStringLiteral("optTargetType(%1)").arg(k));
+    chkBecomeKiller =
+        static_cast<QCheckBox*>(declared("chkBecomeKiller", [this] { chkBecomeKiller_Click(); }));
+    cboBecomeKiller = static_cast<QComboBox*>(declared("cboBecomeKiller", unchanged));
+    chkHoneymoonLife = static_cast<QCheckBox*>(declared("chkHoneymoonLife", unchanged));
+    chkFriendlyFire = static_cast<QCheckBox*>(declared("chkFriendlyFire", unchanged));
+    chkRandomizeStart = static_cast<QCheckBox*>(declared("chkRandomizeStart", unchanged));
 
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 11900, 13300);
     // The edit-score box of the design has no use on this screen; its keyboard label is kept hidden
@@ -454,7 +422,6 @@ void frmKiller::buildSettings() {
     kb2->hide();
 
     // Form load: the marks list, the number boxes empty, the names' place kept from row 1.
-    cboBecomeKiller->addItems(declared("cboBecomeKiller").captions);
     cboBecomeKiller->setCurrentIndex(0);
     cboBecomeKiller->setEnabled(false);
     Name_Left = kNameLeft;
@@ -517,7 +484,7 @@ void frmKiller::Panel_From_Game() {
         txtKillNumber[size_t(i)]->setText(in ? QString::number(s.Kill_Number[size_t(i)]) : QString());
     }
     Killer_Settings shown = s.options;
-    shown.Random = Panel_Options().Random; // not saved: the panel keeps its tick
+    shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
     if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
     settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
     chkBecomeKiller_Click();
@@ -644,7 +611,7 @@ void frmKiller::lblStart_Click() {
                      const KillerState& s = game_.state();
                      Publish_Killer(game_);
                      lblHitsLeftText->setText(s.options.Marks_Mode() ? QStringLiteral("Marks Left")
-                                                                  : QStringLiteral("Hits Left"));
+                                                                     : QStringLiteral("Hits Left"));
                      return Offer_Profiles(s.Number_Of_Players);
                  },
                  [&] {
@@ -692,47 +659,47 @@ bool frmKiller::Start_Saved_Game() {
 bool frmKiller::Start_From_Panel() {
     std::array<std::string, 13> numbers{}, typed{}, typedNumbers{};
     KillerGame::NumberCheck check;
-    return Run_Steps(
-        {[&] { return !Check_Duplicate_Players(Killer_Max_Players); },
-         [&] {
-             numbers = Panel_Numbers();
-             typed = Panel_Names();
-             typedNumbers = numbers;
-             const Killer_Settings options = Panel_Options();
-             check = game_.Start_New_Game(options, typed, numbers, options.Random == 1,
-                                          [] { return platform::Rnd(); });
-             if (check.message.empty()) return;
-             G_Popup.Message_Text = Q(check.message);
-             Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Player Numbers"), Message_Kind::OK,
-                                  QStringLiteral("Yellow"), 14);
-         },
-         [&] {
-             if (check.message.empty()) return true;
-             Show_Settings();
-             if (check.box >= 1 && check.box <= Killer_Max_Players) {
-                 txtKillNumber[size_t(check.box)]->setFocus(Qt::OtherFocusReason);
-                 txtKillNumber[size_t(check.box)]->selectAll();
-             }
-             return false;
-         },
-         [&] {
-             // After a random start the number boxes follow the new row order, and so do the player
-             // boxes, so that the panel pairs names and numbers as the rows do.
-             const KillerState& st = game_.state();
-             const int n = st.Number_Of_Players;
-             std::array<QString, 13> boxText{};
-             for (int i = 1; i <= n; ++i) {
-                 boxText[size_t(i)] = cboPlayer[size_t(i)]->currentText();
-                 for (int j = 1; j <= n; ++j)
-                     if (KillerGame::Player_Box_Name(typed, j) == st.Names[size_t(i)] &&
-                         game_rules::Leading_Whole(typedNumbers[size_t(j)]) == st.Kill_Number[size_t(i)])
-                         boxText[size_t(i)] = Q(typed[size_t(j)]);
-             }
-             for (int i = 1; i <= n; ++i) {
-                 cboPlayer[size_t(i)]->setEditText(boxText[size_t(i)]);
-                 txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
-             }
-         }});
+    return Run_Steps({[&] { return !Check_Duplicate_Players(Killer_Max_Players); },
+                      [&] {
+                          numbers = Panel_Numbers();
+                          typed = Panel_Names();
+                          typedNumbers = numbers;
+                          const Killer_Settings options = Panel_Options();
+                          check = game_.Start_New_Game(options, typed, numbers, options.Random == 1,
+                                                       [] { return platform::Rnd(); });
+                          if (check.message.empty()) return;
+                          G_Popup.Message_Text = Q(check.message);
+                          Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Player Numbers"),
+                                               Message_Kind::OK, QStringLiteral("Yellow"), 14);
+                      },
+                      [&] {
+                          if (check.message.empty()) return true;
+                          Show_Settings();
+                          if (check.box >= 1 && check.box <= Killer_Max_Players) {
+                              txtKillNumber[size_t(check.box)]->setFocus(Qt::OtherFocusReason);
+                              txtKillNumber[size_t(check.box)]->selectAll();
+                          }
+                          return false;
+                      },
+                      [&] {
+                          // After a random start the number boxes follow the new row order, and so do the
+                          // player boxes, so that the panel pairs names and numbers as the rows do.
+                          const KillerState& st = game_.state();
+                          const int n = st.Number_Of_Players;
+                          std::array<QString, 13> boxText{};
+                          for (int i = 1; i <= n; ++i) {
+                              boxText[size_t(i)] = cboPlayer[size_t(i)]->currentText();
+                              for (int j = 1; j <= n; ++j)
+                                  if (KillerGame::Player_Box_Name(typed, j) == st.Names[size_t(i)] &&
+                                      game_rules::Leading_Whole(typedNumbers[size_t(j)]) ==
+                                          st.Kill_Number[size_t(i)])
+                                      boxText[size_t(i)] = Q(typed[size_t(j)]);
+                          }
+                          for (int i = 1; i <= n; ++i) {
+                              cboPlayer[size_t(i)]->setEditText(boxText[size_t(i)]);
+                              txtKillNumber[size_t(i)]->setText(Q(numbers[size_t(i)]));
+                          }
+                      }});
 }
 
 // ---- The turn -------------------------------------------------------------------------------------

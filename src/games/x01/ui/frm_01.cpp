@@ -80,10 +80,6 @@ constexpr int kArrowRest = 1900;
 const QColor kRowColour = platform::ui::fromBgr(0xFFFF00); // cyan
 const QColor kBustColour = platform::ui::fromBgr(0xFF);    // red
 
-int Leading_Int(const QString& text) {
-    return int(number_text::roundHalfEven(number_text::leadingNumber(S(text))));
-}
-
 // The turn arrow: a yellow arrow pointing down at the thrower's name.
 QPixmap Arrow_Picture(int w, int h) {
     QPixmap pm(w, h);
