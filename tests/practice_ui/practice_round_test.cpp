@@ -7,6 +7,7 @@
 #include "competitions/ui/practice_hit_chart.h"
 
 #include <QLabel>
+#include <QRadioButton>
 
 TEST_F(PracticeScreenTest, BeforeStartNothingCanBeThrown) {
     frmPractice& s = openScreen();
