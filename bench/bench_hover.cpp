@@ -23,6 +23,7 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
 #include "store/backgrounds_file.h"
 #include "store/games.h"
@@ -183,6 +184,11 @@ void Whole_Screen_Repaint(benchmark::State& state, const QString& caption) {
     G_Game.Current_Form = screen;
     G_Game.Game_In_Progress = false;
     screen->show();
+    // The shell's part of the opening, which a screen runs itself over the program's stage (there is
+    // none here: the screen is a window of its own).
+    Menus::Get_Background_Image(*screen, screen->info().Background_Slot);
+    if (screen->info().Loads_Defaults) Menus::Get_Defaults(*screen);
+    Menus::Load_Header(*screen);
     if (!Wait_Until_Shown(*screen)) state.SkipWithError("the screen was not shown");
     for (auto _ : state)
         screen->repaint();
@@ -192,8 +198,8 @@ void Whole_Screen_Repaint(benchmark::State& state, const QString& caption) {
     G_Game.Current_Form = nullptr;
 }
 
-// A program folder as start-up leaves it: the shipped data files merged and read, the shell's hooks
-// for the game screens installed and their screens registered.
+// A program folder as start-up leaves it: the shipped data files merged and read, the current screen
+// named the main screen and the game screens registered.
 void Set_Up_Program_Folder(const QString& folder) {
     copyTree(QStringLiteral(VANTOREL_ASSETS_DIR), folder);
     platform::setAppPath(folder);
@@ -205,7 +211,7 @@ void Set_Up_Program_Folder(const QString& folder) {
     File_IO::Load_Records();
     File_IO::Load_Sounds();
     G_Sounds.Mute_Sounds = true;
-    Menus::Install_Game_Shell();
+    Menus::Install_Main_Screen();
     game_list::Register_Screens();
 }
 

@@ -247,7 +247,7 @@ int Run_With_Application(const platform::Program_Lock& folderLock, long openFile
     platform::ui::applyApplicationFont();
 
     Install_Sound_Player();
-    Menus::Install_Game_Shell();
+    Menus::Install_Main_Screen();
     Menus::Install_Standard_Screens();
     Install_Unlocked_Popup();
     Install_Store_Hooks();

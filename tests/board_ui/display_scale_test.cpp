@@ -35,12 +35,10 @@ class DisplayScaleTest : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         Dartboard::Memory() = Dartboard::Board_Memory{};
-        previousShell = setGameShell(&shell);
     }
     void TearDown() override {
         G_Game.Game_In_Progress = false;
         delete screen.data();
-        setGameShell(previousShell);
         ProgramFolderTest::TearDown();
     }
     // A game screen built at the factor, shown, with a game of two players running.
@@ -63,7 +61,6 @@ class DisplayScaleTest : public ProgramFolderTest {
 
     platform::ScopedSoundRecorder sound;
     RecordingShell shell;
-    GameShell* previousShell = nullptr;
     std::unique_ptr<ScopedDisplayScale> scale;
     QPointer<TestGameScreen> screen;
 };

@@ -1,12 +1,13 @@
 #pragma once
-// The test game screen shown in a temporary program folder, with a recording shell and sound
-// recorder: START with names, a user's throw at a board point, keys on the focus sink.
+// The test game screen shown over the program's stage in a temporary program folder, with the
+// shell's windows and the sound recorded: START with names, a user's throw at a board point, keys on the focus sink.
 #include "board/dartboard.h"
 #include "board_ui/test_game_screen.h"
 #include "platform/sound_recorder.h"
 #include "store/state_game.h"
 #include "store/state_sounds.h"
 #include "support/program_folder_fixture.h"
+#include "support/test_stage_ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,16 +22,21 @@ class GameScreenTest : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         Dartboard::Memory() = Dartboard::Board_Memory{};
-        previousShell = setGameShell(&shell);
         G_Sounds.Sound_Files[9][1] = path("Sounds/Dart.wav") + "X";
+        // What the screen's opening over the stage shows and plays, and a player count that the
+        // saved defaults put back to two.
+        Test_Stage::Give_Background(3, path("Images/Stage.png"), stagePicture);
+        Test_Stage::Give_Sound("Cricket", "Cricket Start", path("Sounds/Cricket Start.wav"));
+        G_Game.Number_Of_Players = 5;
         screen = new TestGameScreen;
         G_Game.Current_Form = screen;
         screen->show();
+        openingSounds = sound->playedWavs();
+        sound->clear();
     }
     void TearDown() override {
         G_Game.Game_In_Progress = false;
         delete screen.data();
-        setGameShell(previousShell);
         ProgramFolderTest::TearDown();
     }
 
@@ -52,7 +58,9 @@ class GameScreenTest : public ProgramFolderTest {
 
     platform::ScopedSoundRecorder sound;
     RecordingShell shell;
-    GameShell* previousShell = nullptr;
+    Test_Stage stage;
+    const QColor stagePicture{20, 160, 90};
+    QStringList openingSounds; // the sounds the screen played as it opened
     QPointer<TestGameScreen> screen;
 };
 

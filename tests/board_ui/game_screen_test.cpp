@@ -45,8 +45,13 @@ struct PopupAnswer {
 } // namespace
 
 TEST_F(GameScreenTest, LoadsInTheFamilyOrder) {
-    EXPECT_EQ(shell.calls,
-              QStringList({"background 3", "sound Cricket/Cricket Start/nowait", "defaults", "header"}));
+    // The shell's part: the picture of background slot 3, the game's start sound (not waited for:
+    // a WAV), the saved defaults (two players) and the header over the screen.
+    const QImage shown = screen->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() - 4, shown.height() - 4)), stagePicture);
+    EXPECT_EQ(openingSounds, QStringList{path("Sounds/Cricket Start.wav")});
+    EXPECT_EQ(G_Game.Number_Of_Players, 2);
+    EXPECT_TRUE(Test_Stage::headerOver(screen));
     EXPECT_TRUE(screen->KeyPreview);
     EXPECT_TRUE(screen->fraSettings->isVisible()) << "between games the settings panel shows";
 }
@@ -384,14 +389,14 @@ TEST_F(GameScreenTest, EscAsksBeforeQuittingARunningGame) {
     }
     EXPECT_TRUE(!screen || screen->isUnloaded());
     EXPECT_FALSE(G_Game.Game_In_Progress);
-    EXPECT_TRUE(shell.calls.contains("return to start"));
+    EXPECT_TRUE(stage.returned());
 }
 
 TEST_F(GameScreenTest, ClosingWithoutAGameAsksNothing) {
     ModalScript script; // any popup would be a failure
     key(Qt::Key_Escape);
     EXPECT_TRUE(!screen || screen->isUnloaded());
-    EXPECT_TRUE(shell.calls.contains("return to start"));
+    EXPECT_TRUE(stage.returned());
 }
 
 // A handler written as steps: the chain stops after a step that answers false or whose wait closed
@@ -434,7 +439,7 @@ TEST_F(GameScreenTest, StepsStopAfterTheStepThatClosedTheScreen) {
 TEST_F(GameScreenTest, ScreenNoLongerCurrentDoesNotReturnToStart) {
     G_Game.Current_Form = nullptr; // another game was chosen and made current first
     screen->Unload();
-    EXPECT_FALSE(shell.calls.contains("return to start"));
+    EXPECT_FALSE(stage.returned());
 }
 
 TEST_F(GameScreenTest, AFailingDartEndsTheThrowBeforeTheCounterAndSound) {

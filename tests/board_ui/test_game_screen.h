@@ -4,7 +4,6 @@
 // computer opponent drives.
 #include "board/dartboard.h"
 #include "shell/ui/game_screen.h"
-#include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "store/state_game.h"
 #include "support/shell_windows_recorder_ui.h"
@@ -90,23 +89,10 @@ class TestGameScreen : public GameScreen {
     }
 };
 
-// Records what the screen asks of the shell.
-class RecordingShell : public GameShell {
+// Records the shell's windows that the screen opens: the help page and the computer-level popup.
+class RecordingShell {
   public:
     QStringList calls;
-    void Get_Background_Image(GameScreen&, int slot) override {
-        calls << QStringLiteral("background %1").arg(slot);
-    }
-    void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
-        calls << QStringLiteral("sound %1/%2/%3").arg(section, event, wait ? "wait" : "nowait");
-    }
-    void Get_Defaults(GameScreen&) override { calls << QStringLiteral("defaults"); }
-    void Load_Header(GameScreen&) override { calls << QStringLiteral("header"); }
-    void Return_To_Start() override {
-        calls << QStringLiteral("return to start");
-        G_Game.Current_Form = nullptr;
-    }
-    // The help page and the computer-level popup, which the screen opens through the shell's windows.
     Shell_Windows_Recorder windows{calls};
 };
 

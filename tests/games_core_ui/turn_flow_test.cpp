@@ -55,7 +55,6 @@ class TurnFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        previousShell = setGameShell(&shell);
         screen.Load();
         screen.show();
         screen.fraSettings->hide();
@@ -63,10 +62,8 @@ class TurnFlowTest : public ::testing::Test {
     }
     void TearDown() override {
         G_Game.Game_In_Progress = false;
-        setGameShell(previousShell);
     }
     RecordingShell shell;
-    GameShell* previousShell = nullptr;
     TurnFlowScreen screen;
 };
 

@@ -13,7 +13,7 @@
 #include "shell/ui/themes.h"
 #include "store/saves.h"
 #include "support/desktop_press_ui.h"
-#include "support/recording_shell_ui.h"
+#include "support/test_stage_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,8 +63,8 @@ TEST_F(GolfScreenTest, SavedDefaultsShowOnThePanelAsTheScreenOpens) {
         {1, 0, 1, 1, Qt::Unchecked, false}, {5, 1, 0, 1, Qt::Checked, true},
         {0, 0, 1, 1, Qt::Unchecked, true},
     };
-    Recording_Shell shell; // the program's own defaults step runs as the screen loads
-    GameShell* previous = setGameShell(&shell);
+    Test_Stage stage; // the program's own defaults step runs as the screen loads over it
+    Test_Stage::Load_Shipped_Backgrounds();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.holes << "/" << c.color << "/" << c.avatar);
         Golf_Defaults().Holes = c.holes;
@@ -84,7 +84,6 @@ TEST_F(GolfScreenTest, SavedDefaultsShowOnThePanelAsTheScreenOpens) {
         }
         closeScreen(screen);
     }
-    setGameShell(previous);
 }
 
 TEST_F(GolfGameTest, FrontNineGamePlayedToTheEndOfGameScreen) {

@@ -16,17 +16,16 @@
 
 void PracticeScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
+    Test_Stage::Load_Shipped_Backgrounds(); // the pictures the screens open with over the stage
     G_Sounds.Mute_Sounds = true;
     Practice_Defaults().Target_Type = QStringLiteral("4");
     Practice_Defaults().Specific = QStringLiteral("T20");
-    previousShell = setGameShell(&shell);
 }
 
 void PracticeScreenTest::TearDown() {
     if (screen) screen->Unload();
     game_screen_fixture::settle();
     delete screen.data();
-    setGameShell(previousShell);
     ProgramFolderTest::TearDown();
 }
 

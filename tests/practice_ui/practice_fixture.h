@@ -1,12 +1,13 @@
 #pragma once
-// A program folder laid out from assets/ with the Practice screen loaded over it: the shell's
-// defaults step runs for real (the settings panel takes "Practice TType" and "Practice Spec"), the
-// rest of the shell is recorded, sounds are recorded instead of played and the draws take numbers
+// A program folder laid out from assets/ with the Practice screen loaded over the program's
+// stage: the shell's part runs for real (the settings panel takes "Practice TType" and "Practice
+// Spec", the header loads over the screen), the help page is recorded, sounds are recorded instead of played and the draws take numbers
 // from a list the test gives. Darts are thrown through the board's own mouse path.
 #include "competitions/ui/frm_practice.h"
 #include "platform/sound_recorder.h"
 #include "support/program_folder_fixture.h"
 #include "support/recording_shell_ui.h"
+#include "support/test_stage_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -49,7 +50,7 @@ class PracticeScreenTest : public ProgramFolderTest {
     QStringList shownMarkers() const;  // numbers of the visible markers, e.g. {"1", "3"}
 
     PracticeShell shell;
-    GameShell* previousShell = nullptr;
+    Test_Stage stage;
     platform::ScopedSoundRecorder sound;
     QPointer<frmPractice> screen;
     std::shared_ptr<std::vector<float>> draws = std::make_shared<std::vector<float>>();

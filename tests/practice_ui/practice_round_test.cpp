@@ -7,6 +7,7 @@
 #include "competitions/ui/practice_hit_chart.h"
 
 #include <QLabel>
+#include <QRadioButton>
 
 TEST_F(PracticeScreenTest, BeforeStartNothingCanBeThrown) {
     frmPractice& s = openScreen();
@@ -20,7 +21,9 @@ TEST_F(PracticeScreenTest, BeforeStartNothingCanBeThrown) {
     EXPECT_FALSE(G_Game.Game_In_Progress);
     EXPECT_EQ(s.lblTDT->text(), QStringLiteral("Total Darts Thrown: 0"));
     EXPECT_EQ(s.lblCTT->text(), QStringLiteral("Current Target Thrown: 0"));
-    EXPECT_EQ(shell.calls, (QStringList{"defaults", "header"}));
+    // The shell's part: the saved default type (4, Random) and the header over the screen.
+    EXPECT_TRUE(s.optTargetType[4]->isChecked());
+    EXPECT_TRUE(Test_Stage::headerOver(&s));
 
     s.fraSettings->hide();
     throwDart(QStringLiteral("20"));
@@ -239,5 +242,5 @@ TEST_F(PracticeScreenTest, KeysEscClosesWithoutAQuestionAndF1OpensHelp) {
     key(Qt::Key_Escape); // a question would fail the test through the modal hook
     EXPECT_TRUE(s.isUnloaded());
     EXPECT_FALSE(G_Game.Game_In_Progress);
-    EXPECT_TRUE(shell.calls.contains(QStringLiteral("return to start")));
+    EXPECT_TRUE(stage.returned());
 }

@@ -4,12 +4,13 @@
 #include "store/state_game.h"
 #include "store/state_saves.h"
 
-#include "board/ui/game_shell.h"
 #include "games/shanghai/shanghai_settings.h"
 #include "platform/random_source.h"
 #include "platform/ui/twips.h"
 #include "shell/game_over_table.h"
 #include "shell/ui/menus_navigation.h"
+#include "store/settings_file.h"
+#include "support/test_stage_ui.h"
 #include "shell/ui/screen_defaults.h"
 #include "shell/ui/themes.h"
 #include "store/saves.h"
@@ -327,13 +328,12 @@ TEST_F(ShanghaiGameTest, SaveAndResumeRoundTrip) {
 // it, and the screen's loading colours it again with the same: a box is styled as it is made and
 // not again (each new sheet on the panel restyles every box and its list).
 TEST_F(ShanghaiScreenTest, OpeningTheScreenStylesNoPlayerBoxAgain) {
-    // The program's own panel colouring as the screen is made; its loading's colouring follows.
-    struct Panel_Shell : GameShell {
-        void Color_Settings_Panel(GameScreen& s, QWidget& panel) override {
-            Menus::Set_Settings_Panel_Color(s, panel);
-        }
-    } shell;
-    GameShell* previous = setGameShell(&shell);
+    // Over the program's stage: the panel is coloured as the screen is made; its loading's
+    // colouring follows.
+    Test_Stage stage;
+    // The saved defaults and the background the screen's loading shows, read as at start-up.
+    File_IO::Load_Settings();
+    Test_Stage::Load_Shipped_Backgrounds();
     struct Style_Counter : QObject {
         int changes = 0;
         bool eventFilter(QObject* o, QEvent* e) override {
@@ -347,7 +347,6 @@ TEST_F(ShanghaiScreenTest, OpeningTheScreenStylesNoPlayerBoxAgain) {
     Menus::Set_Form_Colors();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&counter);
-    setGameShell(previous);
     EXPECT_EQ(counter.changes, 0);
     // The panel has the theme's colour as before.
     EXPECT_TRUE(s.fraSettings->styleSheet().contains(

@@ -2,7 +2,6 @@
 // The started program of tests/support with the shell's own tests' extras: game screens of a
 // stand-in class registered under Games menu captions, and the screens they made.
 #include "shell/ui/game_screen.h"
-#include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/sound_recorder.h"
 #include "platform/ui/modal.h"

@@ -1,6 +1,5 @@
 #include "support/started_program_ui.h"
 
-#include "board/ui/game_shell.h"
 #include "shell/ui/frm_message.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
@@ -19,7 +18,7 @@ void StartedProgramTest::SetUp() {
     Menus::Set_Program_End([this] { ++programEnds; });
     Menus::Clear_Screen_Registry();
     Menus::Windows().Show_Welcome = [this] { ++welcomes; };
-    Menus::Install_Game_Shell();
+    Menus::Install_Main_Screen();
     Menus::Track_Loaded_Windows();
     auto owned = std::make_unique<Recording_Check>();
     check = owned.get();
@@ -42,7 +41,6 @@ void StartedProgramTest::TearDown() {
     Menus::Set_Program_End(nullptr);
     Menus::Clear_Screen_Registry();
     Update::Set_Startup_Check(nullptr);
-    setGameShell(nullptr);
     ProgramFolderTest::TearDown();
 }
 

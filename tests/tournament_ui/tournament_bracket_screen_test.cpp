@@ -29,11 +29,14 @@ using platform::ui::ModalScript;
 TEST_F(TournamentScreenTest, LoadTakesTheSavedDefaults) {
     Tournament_Defaults().Random = 1;
     G_Game.Number_Of_Players = 6;
+    G_Sounds.Mute_Sounds = false;
+    Test_Stage::Give_Sound("Tournament", "Tourny Start", path("Sounds/Tourny Start.wav"));
     openScreen();
+    EXPECT_EQ(sound->playedWavs(), QStringList{path("Sounds/Tourny Start.wav")});
     EXPECT_EQ(screen->txtTournName->text(), "Friday Open");
     EXPECT_TRUE(screen->chkRandom->isChecked());
     EXPECT_EQ(G_Game.Number_Of_Players, 2);
-    EXPECT_EQ(shell.calls.mid(0, 3), QStringList({"sound Tournament/Tourny Start", "defaults", "header"}));
+    EXPECT_TRUE(Test_Stage::headerOver(screen));
     EXPECT_FALSE(G_Game.Tournament_In_Progress);
     for (int b = 0; b < 30; ++b) EXPECT_TRUE(box(b).isEmpty()) << b;
 }
@@ -345,7 +348,7 @@ TEST_F(TournamentScreenTest, EscAsksOnlyWhileATournamentRuns) {
     key(Qt::Key_Escape);
     flushEvents();
     EXPECT_FALSE(screen);
-    EXPECT_TRUE(shell.calls.contains("return to start"));
+    EXPECT_TRUE(stage.returned());
 
     struct Case {
         const char* name;
@@ -375,7 +378,7 @@ TEST_F(TournamentScreenTest, EscAsksOnlyWhileATournamentRuns) {
         if (c.yes) {
             EXPECT_FALSE(screen) << c.name;
             EXPECT_FALSE(G_Game.Tournament_In_Progress) << c.name;
-            EXPECT_TRUE(shell.calls.contains("return to start")) << c.name;
+            EXPECT_TRUE(stage.returned()) << c.name;
         } else {
             ASSERT_TRUE(screen) << c.name;
             EXPECT_EQ(box(12), "Ann") << c.name;

@@ -8,16 +8,17 @@
 #include "support/game_screen_fixture.h"
 #include "support/tournament_drag_ui.h"
 
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 
 void TournamentScreenTest::SetUp() {
     ProgramFolderTest::SetUp();
+    Test_Stage::Load_Shipped_Backgrounds(); // the pictures the screens open with over the stage
     G_Sounds.Mute_Sounds = true;
     Tournament_Defaults().Name = QStringLiteral("Friday Open");
     Tournament_Defaults().Random = 0;
-    previousShell = setGameShell(&shell);
 }
 
 void TournamentScreenTest::TearDown() {
@@ -25,7 +26,6 @@ void TournamentScreenTest::TearDown() {
     if (screen) screen->Unload();
     flushEvents();
     delete screen.data();
-    setGameShell(previousShell);
     ProgramFolderTest::TearDown();
 }
 

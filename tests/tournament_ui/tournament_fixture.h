@@ -1,12 +1,14 @@
 #pragma once
-// A program folder laid out from assets/ with the tournament screen loaded over it: the shell's
-// defaults step runs for real, every other shell request is recorded, modal windows (the quit
+// A program folder laid out from assets/ with the tournament screen loaded over the program's
+// stage: the shell's part runs for real (start sound, defaults, header, the return to the start
+// screen), the help page is recorded, modal windows (the quit
 // question, the champion screen, the achievement popup) are answered by a script, the seed draw
 // takes numbers from a list and the victory songs are recorded.
 #include "competitions/ui/frm_tournament.h"
 #include "platform/sound_recorder.h"
 #include "support/program_folder_fixture.h"
 #include "support/recording_shell_ui.h"
+#include "support/test_stage_ui.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,13 +19,7 @@
 
 class QWidget;
 
-// The recording shell, which also records the start-up sound.
-class TournamentShell : public Recording_Shell {
-  public:
-    void Play_Startup_Sound(const QString& section, const QString& event, bool) override {
-        calls << QStringLiteral("sound %1/%2").arg(section, event);
-    }
-};
+using TournamentShell = Recording_Shell;
 
 class TournamentScreenTest : public ProgramFolderTest {
   protected:
@@ -46,7 +42,7 @@ class TournamentScreenTest : public ProgramFolderTest {
     void flushEvents();
 
     TournamentShell shell;
-    GameShell* previousShell = nullptr;
+    Test_Stage stage;
     platform::ScopedSoundRecorder sound;
     QPointer<frmTournament> screen;
     std::shared_ptr<std::vector<float>> draws = std::make_shared<std::vector<float>>();

@@ -40,10 +40,12 @@ TEST_F(WinnerScreenTest, SoundOnlyAtTheFirstActivationAndNotWhenMuted) {
         bool mute;
         int sounds;
     };
+    const QString winner = path("Sounds/Winner.wav");
+    Test_Stage::Give_Sound("Tournament", "Winner", winner);
     for (const Case& c : {Case{"muted", true, 0}, Case{"sounding", false, 1}}) {
         openScreen();
         G_Sounds.Mute_Sounds = c.mute;
-        shell.calls.clear();
+        sound->clear();
         const int stops = Song_Stops(*sound);
         QPointer<frmWinner> w = new frmWinner(screen);
         w->show();
@@ -51,7 +53,7 @@ TEST_F(WinnerScreenTest, SoundOnlyAtTheFirstActivationAndNotWhenMuted) {
         w->hide();
         w->show();
         w->ensureActivated();
-        EXPECT_EQ(shell.calls.count("sound Tournament/Winner"), c.sounds) << c.name;
+        EXPECT_EQ(sound->playedWavs().count(winner), c.sounds) << c.name;
         w->tmrColor_Timer();
         const int before = w->Pulse_Level;
         w->tmrColor_Timer();

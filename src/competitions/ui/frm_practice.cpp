@@ -5,7 +5,6 @@
 
 #include "board/dartboard.h"
 #include "shell/ui/dartboard_input.h"
-#include "board/ui/game_shell.h"
 #include "competitions/practice_descriptor.h"
 #include "competitions/practice_settings.h"
 #include "competitions/ui/practice_figures.h"
@@ -265,7 +264,7 @@ void frmPractice::Before_Defaults() {
     G_Game.Dart_Number = 1;
     // The saved default type and specific target, then the type choice once more so that the
     // caption and description are those of the default type.
-    gameShell().Get_Defaults(*this);
+    if (Menus::Screen_Stage()) Menus::Get_Defaults(*this);
     int type = Practice_Defaults().Default_Type;
     if (type < 1 || type > PracticeSession::Types)
         type = PracticeSession::Default_Type(Practice_Defaults().Target_Type.toStdString());

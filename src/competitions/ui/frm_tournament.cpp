@@ -4,7 +4,6 @@
 #include "store/state_popup.h"
 #include "store/state_sounds.h"
 
-#include "board/ui/game_shell.h"
 #include "competitions/tournament_descriptor.h"
 #include "competitions/tournament_settings.h"
 #include "competitions/ui/tournament_settings_panel.h"
@@ -547,7 +546,7 @@ void frmTournament::Form_Unload(bool& cancel) {
     tmrBoxSelected->stop();
     G_Game.Tournament_In_Progress = false;
     if (G_Game.Current_Form == this) {
-        gameShell().Return_To_Start();
+        if (Menus::Screen_Stage()) Menus::Return_To_Start();
         if (G_Game.Current_Form == this) G_Game.Current_Form = nullptr;
     }
 }

@@ -1,6 +1,5 @@
 #include "competitions/ui/frm_winner.h"
 
-#include "board/ui/game_shell.h"
 #include "competitions/ui/frm_tournament.h"
 #include "competitions/ui/tournament_pictures.h"
 #include "platform/ui/app_look.h"
@@ -104,7 +103,8 @@ void frmWinner::Show_Winner(QWidget* owner) {
 }
 
 void frmWinner::Form_FirstActivate() {
-    if (!G_Sounds.Mute_Sounds) gameShell().Play_Startup_Sound(QStringLiteral("Tournament"), QStringLiteral("Winner"), false);
+    if (!G_Sounds.Mute_Sounds && Menus::Screen_Stage())
+        Menus::Play_Startup_Sound(QStringLiteral("Tournament"), QStringLiteral("Winner"), false);
 }
 
 bool frmWinner::Form_KeyDown(QKeyEvent& key) {

@@ -6,8 +6,9 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/dartboard_input.h"
 #include "shell/ui/menus_navigation.h"
+#include "shell/ui/screen_defaults.h"
 #include "shell/ui/screens.h"
-#include "board/ui/game_shell.h"
+#include "shell/ui/themes.h"
 #include "board/ui/screen_text.h"
 #include "platform/app_error.h"
 #include "platform/picture_file.h"
@@ -169,7 +170,9 @@ void GameScreen::buildControls() {
         "QLabel { color: #101010; } QComboBox { font-size: 20px; }"));
     if (info_.Settings_Sheet) settingsSheet = info_.Settings_Sheet(settingsSheet);
     fraSettings->setStyleSheet(settingsSheet);
-    gameShell().Color_Settings_Panel(*this, *fraSettings);
+    // The panel takes the theme's colours while it is still empty (its controls are made inside it
+    // below): the same colours the screen's loading gives it, set before there are controls to restyle.
+    if (Menus::Screen_Stage()) Menus::Set_Settings_Panel_Color(*this, *fraSettings);
     for (int i = 1; i <= info_.Player_Boxes && i <= 12; ++i) {
         auto* box = new QComboBox(fraSettings);
         box->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
@@ -281,13 +284,15 @@ store::Player_Box& GameScreen::playerBox(int i) {
 void GameScreen::Load() {
     if (loaded_) return;
     loaded_ = true;
-    GameShell& shell = gameShell();
-    if (!loadedAhead.background) shell.Get_Background_Image(*this, info_.Background_Slot);
-    shell.Play_Startup_Sound(info_.Sound_Section, info_.Start_Event, false);
+    // The shell's part (picture, start sound, saved defaults, header) runs while there is a stage to
+    // open over, as always in the program.
+    const bool staged = Menus::Screen_Stage() != nullptr;
+    if (staged && !loadedAhead.background) Menus::Get_Background_Image(*this, info_.Background_Slot);
+    if (staged) Menus::Play_Startup_Sound(info_.Sound_Section, info_.Start_Event, false);
     if (!loadedAhead.player_names) Load_Player_Names();
     Before_Defaults();
-    if (info_.Loads_Defaults) shell.Get_Defaults(*this);
-    shell.Load_Header(*this);
+    if (staged && info_.Loads_Defaults) Menus::Get_Defaults(*this);
+    if (staged) Menus::Load_Header(*this);
     KeyPreview = true;
     setCursor(platform::ui::programCursor());
 }
@@ -788,8 +793,8 @@ void GameScreen::Form_Unload(bool& cancel) {
     Clear_Results();
     G_Game.Game_In_Progress = false;
     if (G_Game.Current_Form == this) {
-        gameShell().Return_To_Start();
-        // Without a shell nothing else becomes current; never leave a closed screen current.
+        if (Menus::Screen_Stage()) Menus::Return_To_Start();
+        // Without a stage nothing else becomes current; never leave a closed screen current.
         if (G_Game.Current_Form == this) G_Game.Current_Form = nullptr;
     }
 }

@@ -1,7 +1,6 @@
 #include "shell/ui/menus_navigation.h"
 
 #include "shell/ui/game_screen.h"
-#include "board/ui/game_shell.h"
 #include "platform/app_error.h"
 #include "platform/do_events.h"
 #include "platform/picture_file.h"
@@ -103,20 +102,6 @@ QFont Header_Face(const store::Header_Look& look) {
     return f;
 }
 
-// What the shell does for a game screen as it opens and closes.
-class Shell_Game_Hooks : public GameShell {
-public:
-    void Get_Background_Image(GameScreen& s, int slot) override { Menus::Get_Background_Image(s, slot); }
-    void Play_Startup_Sound(const QString& section, const QString& event, bool wait) override {
-        Menus::Play_Startup_Sound(section, event, wait);
-    }
-    void Get_Defaults(GameScreen& s) override { Menus::Get_Defaults(s); }
-    void Color_Settings_Panel(GameScreen& s, QWidget& panel) override {
-        Menus::Set_Settings_Panel_Color(s, panel);
-    }
-    void Load_Header(GameScreen& s) override { Menus::Load_Header(s); }
-    void Return_To_Start() override { Menus::Return_To_Start(); }
-};
 } // namespace
 
 // ---- Main screens ------------------------------------------------------------------------------
@@ -408,9 +393,7 @@ Program_End Set_Program_End(Program_End end) {
 bool Program_Ended() { return g_ended; }
 void Reset_Program_Ended() { g_ended = false; }
 
-void Install_Game_Shell() {
-    static Shell_Game_Hooks hooks;
-    setGameShell(&hooks);
+void Install_Main_Screen() {
     // The current screen is the program's one window in the desktop's task bar.
     platform::ui::setMainScreenSource(
         [] { return G_Game.Current_Form ? G_Game.Current_Form->window() : nullptr; });

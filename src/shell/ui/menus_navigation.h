@@ -2,7 +2,8 @@
 // Switching the main screen and the shell procedures every game screen relies on: the header bar
 // over the current main screen, its game name and its START and Settings labels, the return to the
 // start screen, the background picture, start sound and saved defaults of a game screen, and the
-// end of the program. The shell installs itself as the game screens' GameShell at start-up.
+// end of the program. A game screen runs the shell's part of its opening and closing while there is
+// a stage (Screen_Stage), as always in the program.
 #include <QString>
 #include <QWidget>
 
@@ -83,8 +84,8 @@ Program_End Set_Program_End(Program_End end);
 bool Program_Ended();
 void Reset_Program_Ended();
 
-// Installs the shell as the GameShell of the game screens (once, at start-up), and names the
-// current screen (Current_Form) the main screen, the program's one window in the task bar.
-void Install_Game_Shell();
+// Names the current screen (Current_Form) the main screen, the program's one window in the task bar
+// (once, at start-up).
+void Install_Main_Screen();
 
 } // namespace Menus
