@@ -2,8 +2,9 @@
 // The entries of the Games menu, one line each, in the order of the menu and of every data file that
 // lists them (settings, sounds, backgrounds, statistics). A line names what the entry's own folder
 // defines: <Name>_Descriptor (its descriptor, <game>_descriptor.h) and Register_<Name>_Screen() (its
-// screen, in its ui/ folder). A new game needs one line here: its slot and record lines follow from
-// its place in the list (store/game_descriptor.h).
+// screen, in its ui/ folder). A new game needs one line here, among the games and above the
+// competitions (Practice, Tournament), which stand below the Games menu's line: its slot and record
+// lines follow from its place in the list (store/game_descriptor.h).
 #define VANTOREL_GAMES(GAME)                                                                                 \
     GAME(X01)                                                                                                \
     GAME(ATC)                                                                                                \

@@ -63,14 +63,20 @@ std::vector<Section> Sections(const QStringList& lines) {
 TEST(GameList, GamesStandAboveTheCompetitions) {
     ASSERT_FALSE(Games().empty());
     // The games come first, then the competitions below the menu's line.
-    bool competitions = false;
+    const Game_Descriptor* firstCompetition = nullptr;
     for (const Game_Descriptor* g : Games()) {
-        if (g->group == store::Menu_Group::Competition)
-            competitions = true;
-        else
-            EXPECT_FALSE(competitions) << Caption(*g).toStdString() << " stands below a competition";
+        if (g->group == store::Menu_Group::Competition) {
+            if (!firstCompetition) firstCompetition = g;
+        } else {
+            EXPECT_EQ(firstCompetition, nullptr)
+                << Caption(*g).toStdString() << " stands below the competition "
+                << Caption(*firstCompetition).toStdString()
+                << ": in VANTOREL_GAMES (src/game_list/game_list.h) move its line up among the games, "
+                   "above the "
+                << Caption(*firstCompetition).toStdString() << " line";
+        }
     }
-    EXPECT_TRUE(competitions);
+    EXPECT_NE(firstCompetition, nullptr);
 }
 
 TEST(GameList, EveryNameBelongsToOneEntry) {

@@ -1,6 +1,6 @@
 // The games' options as the files hold them, byte for byte: a settings file with every game's
-// options away from their defaults is read and written back unchanged (up to the colours), and each game started from
-// those defaults on its screen, played for one turn and saved writes the kept save
+// options away from their defaults is read and written back unchanged (up to the colours), and each game
+// started from those defaults on its screen, played for one turn and saved writes the kept save
 // (tests/fixtures/options/<word>.save); that save resumed on a fresh screen showing the shipped
 // defaults and saved again writes the same bytes.
 //
@@ -11,6 +11,7 @@
 #include "platform/clock_source.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/screen_defaults.h"
+#include "store/games.h"
 #include "store/saves.h"
 #include "store/settings_file.h"
 #include "store/state_saves.h"
@@ -19,8 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 
 namespace {
 
@@ -30,6 +31,18 @@ QByteArray Bytes_Of(const QString& file) {
 }
 
 const QString kSettings = QStringLiteral("options/Settings.txt");
+
+// A settings file cut before each "[...]" line that starts a line: the pieces joined are the file.
+QList<QByteArray> Sections_Of(const QByteArray& text) {
+    QList<QByteArray> sections;
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf("\n["); at >= 0; at = text.indexOf("\n[", at + 1)) {
+        sections << text.mid(start, at + 1 - start);
+        start = at + 1;
+    }
+    sections << text.mid(start);
+    return sections;
+}
 
 class OptionBytesSettings : public ProgramFolderTest {};
 
@@ -42,11 +55,26 @@ TEST_F(OptionBytesSettings, EveryGamesOptionsAreWrittenBackAsRead) {
     File_IO::Load_Settings();
     ASSERT_TRUE(File_IO::Save_Settings());
     // The games' sections and the program's own up to the colours (whose theme name the start-up
-    // reads from the themes, which this folder does not load).
+    // reads from the themes, which this folder does not load). A game the kept file has no section
+    // for (one added after it was made) is written with its defaults and left out of the comparison;
+    // every kept section, a game's or the program's, must come back byte for byte and in its place.
     const auto upToColours = [](const QByteArray& text) { return text.left(text.indexOf("[Colors]")); };
-    const QByteArray written = Bytes_Of(path(QStringLiteral("Data/Settings.txt")));
-    ASSERT_GT(upToColours(kept).size(), 0);
-    EXPECT_EQ(golden::First_Difference(upToColours(kept), upToColours(written)), "");
+    const QByteArray keptPart = upToColours(kept);
+    ASSERT_GT(keptPart.size(), 0);
+    const auto header = [](const QByteArray& section) { return section.left(section.indexOf('\r')); };
+    QList<QByteArray> keptHeaders;
+    for (const QByteArray& section : Sections_Of(keptPart))
+        keptHeaders << header(section);
+    QByteArray written;
+    for (const QByteArray& section :
+         Sections_Of(upToColours(Bytes_Of(path(QStringLiteral("Data/Settings.txt")))))) {
+        const QByteArray h = header(section);
+        const bool gamesSection = h.startsWith('[') && h.endsWith(']') &&
+                                  store::Game_Of_Caption(QString::fromUtf8(h.mid(1, h.size() - 2)));
+        if (gamesSection && !keptHeaders.contains(h)) continue;
+        written += section;
+    }
+    EXPECT_EQ(golden::First_Difference(keptPart, written), "");
 }
 
 template <class Game> class OptionBytes : public GameRowTest<Game> {
@@ -87,9 +115,8 @@ TYPED_TEST(OptionBytes, SaveWrittenAsKeptAndResumedToTheSameBytes) {
     ASSERT_TRUE(G_Game.Game_In_Progress);
     this->playATurn();
     this->saveGame();
-    const QString file =
-        this->path(QStringLiteral("Saves/")) +
-        File_IO::Save_File_Name(QString::fromLatin1(TypeParam::word), this->clock->now());
+    const QString file = this->path(QStringLiteral("Saves/")) +
+                         File_IO::Save_File_Name(QString::fromLatin1(TypeParam::word), this->clock->now());
     const QByteArray written = Bytes_Of(file);
     ASSERT_FALSE(written.isEmpty()) << file.toStdString();
     const QString keptName = QStringLiteral("options/%1.save").arg(QLatin1String(TypeParam::word));

@@ -57,10 +57,8 @@ const Save_Keys<D>& Keys() {
              [](D& d, const std::string& v) { d.round = game_rules::Leading_Whole(v); }},
             save_key::Whole<D>("Hold Innings", &D::holdInnings),
             {"Extra Innings", [](const D& d) { return flag(d.extraInnings); },
-             [](D& d, const std::string& v) { d.extraInnings = readFlag("Extra Innings", v); }},
-            save_key::Whole<D>("Current Player", &D::currentPlayer),
-            save_key::Whole<D>("Number Players", &D::numberPlayers)};
-        k += save_key::Player_Texts<D>("Name", &D::names, 4, players);
+             [](D& d, const std::string& v) { d.extraInnings = readFlag("Extra Innings", v); }}};
+        k += save_key::Seating<D>(4, players);
         k += save_key::Players<D, int, 5>(
             "Score", &D::scores, 4, players, [](const int& v) { return std::to_string(v); }, leadingWhole);
         k += save_key::Player_Wholes<D>("HoldPTotal", &D::holdTotals, 4, players);

@@ -125,18 +125,35 @@ Save_Keys<Data> Player_Wholes(const std::string& what, std::array<int, N> Data::
         [](const std::string& key, const std::string& v) { return Save_Integer(key, v); });
 }
 
-// What every game's save holds of its turn and players, in this order: the turn (Turn) and each
-// player's "Name", from the fields every save data names alike (round, currentPlayer,
-// numberPlayers, names); `last` and `players` as for Players.
-template <typename Data> Save_Keys<Data> Game(int last, std::function<int(const Data&)> players) {
-    Save_Keys<Data> k = Turn<Data>(&Data::round, &Data::currentPlayer, &Data::numberPlayers);
+// Whose turn it is and who plays, in this order: "Current Player", "Number Players" and each
+// player's "Name", from the fields every save data names alike (currentPlayer, numberPlayers,
+// names); `last` and `players` as for Players. Games that count their turns by something other
+// than a round (Golf's holes, Baseball's innings) write their own keys before it.
+template <typename Data> Save_Keys<Data> Seating(int last, std::function<int(const Data&)> players) {
+    Save_Keys<Data> k{Whole<Data>("Current Player", &Data::currentPlayer),
+                      Whole<Data>("Number Players", &Data::numberPlayers)};
     k += Player_Texts<Data>("Name", &Data::names, last, std::move(players));
     return k;
 }
 // The same, then each player's whole-number "Score" (the field scores).
-template <typename Data> Save_Keys<Data> Game_With_Scores(int last, std::function<int(const Data&)> players) {
-    Save_Keys<Data> k = Game<Data>(last, players);
+template <typename Data>
+Save_Keys<Data> Seating_With_Scores(int last, std::function<int(const Data&)> players) {
+    Save_Keys<Data> k = Seating<Data>(last, players);
     k += Player_Wholes<Data>("Score", &Data::scores, last, std::move(players));
+    return k;
+}
+
+// What every game's save that counts rounds holds of its turn and players: its "Round" (the field
+// round), then Seating.
+template <typename Data> Save_Keys<Data> Game(int last, std::function<int(const Data&)> players) {
+    Save_Keys<Data> k{Whole<Data>("Round", &Data::round)};
+    k += Seating<Data>(last, std::move(players));
+    return k;
+}
+// The same with the players' scores (Seating_With_Scores).
+template <typename Data> Save_Keys<Data> Game_With_Scores(int last, std::function<int(const Data&)> players) {
+    Save_Keys<Data> k{Whole<Data>("Round", &Data::round)};
+    k += Seating_With_Scores<Data>(last, std::move(players));
     return k;
 }
 

@@ -34,11 +34,8 @@ const Save_Keys<D>& Keys() {
         Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
         k += save_key::Options<D>(Golf_Options(), &D::options);
         k += {save_key::Whole<D>("Current Hole", &D::currentHole),
-              save_key::Whole<D>("Start Hole", &D::startHole),
-              save_key::Whole<D>("Current Player", &D::currentPlayer),
-              save_key::Whole<D>("Number Players", &D::numberPlayers)};
-        k += save_key::Player_Texts<D>("Name", &D::names, 4, players);
-        k += save_key::Player_Wholes<D>("Score", &D::scores, 4, players);
+              save_key::Whole<D>("Start Hole", &D::startHole)};
+        k += save_key::Seating_With_Scores<D>(4, players);
         k += save_key::Player_Wholes<D>("Holes in 1", &D::holesInOne, 4, players);
         for (int n = 1; n <= 4; ++n)
             for (int h = 1; h <= 18; ++h)
