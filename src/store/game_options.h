@@ -172,6 +172,22 @@ template <class T> void Bind(Game_Option& option, const Game_Descriptor& game, Q
 template <class T> void Bind_Typed(Game_Option& option, QString T::*member) {
     option.text_field = [member](void* values) -> QString& { return static_cast<T*>(values)->*member; };
 }
+// One row of a game's option table: the option under its key, with its control, its name and
+// captions, bound to the field of the game's settings type T, written under save_key at save_order
+// (no key: a save does not hold it), and where its controls go on the game's own panel and on the
+// Defaults panel.
+template <class T, class M>
+Game_Option Option_Row(const Game_Descriptor& game, const char* key, Game_Option::Control control,
+                       const char* name, QStringList captions, M T::*field, const char* save_key,
+                       int save_order, Option_Place game_place, Option_Place defaults_place) {
+    Game_Option o{key, control, name, std::move(captions)};
+    Bind(o, game, field);
+    o.save_key = save_key;
+    o.save_order = save_order;
+    o.game_place = game_place;
+    o.defaults_place = defaults_place;
+    return o;
+}
 // The option's value in an object of its game's settings type, as a number (a text's leading whole
 // number).
 int Value_In(const Game_Option& option, const void* values);

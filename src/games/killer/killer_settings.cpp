@@ -37,15 +37,11 @@ const Game_Options& Killer_Options() {
         const auto option = [](const char* key, Control control, const char* name, QStringList captions,
                                int Killer_Settings::*field, const char* save_key, int save_order,
                                Option_Place defaults, Option_Place game) {
-            Game_Option o{key, control, name, std::move(captions)};
+            Game_Option o = Option_Row(Killer_Descriptor, key, control, name, std::move(captions), field,
+                                       save_key, save_order, game, defaults);
             o.out_of_range = Game_Option::Out_Of_Range::Default;
             o.lenient = true;
-            Bind(o, Killer_Descriptor, field);
-            o.save_key = save_key;
-            o.save_order = save_order;
             o.saved = control == Control::Check ? Game_Option::Saved::Flag : Game_Option::Saved::Number;
-            o.defaults_place = defaults;
-            o.game_place = game;
             o.game_place.sheet_font = true;
             return o;
         };

@@ -29,26 +29,15 @@ const Game_Options& Shanghai_Options() {
         // Each option: its key, control, captions, default, the field it binds, its save key and
         // place among the saved options, and where its controls go on the game's panel and on the
         // Defaults panel.
-        const auto option = [](const char* key, Control control, const char* name, QStringList captions,
-                               auto field, const char* save_key, int save_order, Option_Place game,
-                               Option_Place defaults) {
-            Game_Option o{key, control, name, std::move(captions)};
-            Bind(o, Shanghai_Descriptor, field);
-            o.save_key = save_key;
-            o.save_order = save_order;
-            o.game_place = game;
-            o.defaults_place = defaults;
-            return o;
-        };
-        const auto check = [&option](const char* key, const char* name, const char* caption,
-                                     int Shanghai_Settings::*field, const char* save_key, int save_order,
-                                     Option_Place game, Option_Place defaults) {
-            return option(key, Control::Check, name, {QString::fromLatin1(caption)}, field, save_key,
-                          save_order, game, defaults);
+        const auto check = [](const char* key, const char* name, const char* caption,
+                              int Shanghai_Settings::*field, const char* save_key, int save_order,
+                              Option_Place game, Option_Place defaults) {
+            return Option_Row(Shanghai_Descriptor, key, Control::Check, name, {QString::fromLatin1(caption)},
+                              field, save_key, save_order, game, defaults);
         };
         Game_Option start =
-            option("Start", Control::Text, "cboStartRounds", Shanghai_Numbers(1, 19),
-                   &Shanghai_Settings::Start, "Start", 6, {2250, 7700, 1200}, {1800, 920, 1000});
+            Option_Row(Shanghai_Descriptor, "Start", Control::Text, "cboStartRounds", Shanghai_Numbers(1, 19),
+                       &Shanghai_Settings::Start, "Start", 6, {2250, 7700, 1200}, {1800, 920, 1000});
         start.default_text = QStringLiteral("1");
         const auto label = [](Game_Option& o, const char* name, const char* text, Option_Place game,
                               Option_Place defaults) {
@@ -59,8 +48,9 @@ const Game_Options& Shanghai_Options() {
         };
         label(start, "lblStartRound", "Numbers", {800, 7700, 1400}, {480, 960, 1300});
         start.saved = Saved::Entry;
-        Game_Option stop = option("Stop", Control::Text, "cboStopRounds", Shanghai_Numbers(2, 20),
-                                  &Shanghai_Settings::Stop, "Stop", 7, {4900, 7700, 1200}, {4140, 920, 1000});
+        Game_Option stop =
+            Option_Row(Shanghai_Descriptor, "Stop", Control::Text, "cboStopRounds", Shanghai_Numbers(2, 20),
+                       &Shanghai_Settings::Stop, "Stop", 7, {4900, 7700, 1200}, {4140, 920, 1000});
         stop.default_text = QStringLiteral("7");
         stop.saved = Saved::Entry;
         label(stop, "lblStopRound", "through", {3650, 7700, 1200}, {3000, 960, 1100});
@@ -68,17 +58,17 @@ const Game_Options& Shanghai_Options() {
             check("Multiplier", "chkMultiplier", "Doubles and Triples count.", &Shanghai_Settings::Multiplier,
                   "D&T", 2, {800, 9900, 9400}, {480, 2160, 8000});
         multiplier.default_value = 1;
-        Game_Option round = option("TRound", Control::Number, "cboTriple", Shanghai_Numbers(1, 20),
-                                   &Shanghai_Settings::Triple_Round, "Mandatory Round", 4,
-                                   {4900, 10900, 1200}, {4140, 2610, 1000});
+        Game_Option round = Option_Row(Shanghai_Descriptor, "TRound", Control::Number, "cboTriple",
+                                       Shanghai_Numbers(1, 20), &Shanghai_Settings::Triple_Round,
+                                       "Mandatory Round", 4, {4900, 10900, 1200}, {4140, 2610, 1000});
         round.first_value = 1;
         round.last_value = 20;
         round.default_value = 5;
         round.saved = Saved::Entry;
         Game_Option miss =
-            option("Miss", Control::Options, "optTripleMiss", {QStringLiteral("0"), QStringLiteral("½")},
-                   &Shanghai_Settings::Miss, "Miss", 5, {7600, 10900, 1000, 1100, 0, 0, 0, 22, true},
-                   {1500, 3240, 900, 1000, 0, 3000, 360});
+            Option_Row(Shanghai_Descriptor, "Miss", Control::Options, "optTripleMiss",
+                       {QStringLiteral("0"), QStringLiteral("½")}, &Shanghai_Settings::Miss, "Miss", 5,
+                       {7600, 10900, 1000, 1100, 0, 0, 0, 22, true}, {1500, 3240, 900, 1000, 0, 3000, 360});
         miss.saved = Saved::Is_First;
         label(miss, "lblMiss", "Miss = ", {6500, 10900, 1100}, {480, 3240, 1000});
         return Game_Options{

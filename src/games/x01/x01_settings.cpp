@@ -35,12 +35,9 @@ Game_Options Build() {
     const auto option = [](const char* key, Control control, const char* name, QStringList captions,
                            auto field, const char* save_key, Saved saved, int save_order,
                            Option_Place defaults) {
-        Game_Option o{key, control, name, std::move(captions)};
-        Bind(o, X01_Descriptor, field);
-        o.save_key = save_key;
+        Game_Option o = Option_Row(X01_Descriptor, key, control, name, std::move(captions), field, save_key,
+                                   save_order, {}, defaults);
         o.saved = saved;
-        o.save_order = save_order;
-        o.defaults_place = defaults;
         return o;
     };
     // The start value's list is shown by its entry of the value's first digit.
