@@ -1,5 +1,6 @@
 #include "game_list/game_list.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/painting_threads.h"
 #include "support/memory_temp_folder.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     QApplication app(argc, argv);
+    // Qt paints with the helpers the program keeps (two), not a pool of one thread per core in each
+    // of the suite's processes at once.
+    platform::ui::keepPaintingThreads();
     // A modal window that no test script answers fails the running test instead of blocking.
     platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
