@@ -121,7 +121,8 @@ struct Game_Option {
     int save_order = 0;
     Saved saved = Saved::Number;
     // Where its controls go on the game's own settings panel and on the Defaults panel, and its
-    // label (named label_name, showing label_text) on each panel where the label's place has a width.
+    // label (named label_name, showing label_text) on each panel where the label's place has a width
+    // (on the game's panel bold, in its place's points, else 20).
     Option_Place game_place;
     Option_Place defaults_place;
     const char* label_name = nullptr;
