@@ -21,6 +21,8 @@ namespace store {
 // size at (left, top), its first element at (inner_left, inner_top) within it. Points: the controls' font
 // size on a game's own panel (bold as said), in pixels unless in_points. Height: each control's
 // height on a game's own panel (0: 600); sheet_font: the font there is the panel's style sheet's.
+// An option array's last element may be narrower (last_width) and shown without its caption
+// (last_bare), where a control beside it says what it stands for.
 struct Option_Place {
     int left = 0;
     int top = 0;
@@ -36,10 +38,12 @@ struct Option_Place {
     int inner_top = 0;
     int height = 0;
     bool sheet_font = false;
+    int last_width = 0;
+    bool last_bare = false;
 };
 
-// A titled frame on a game's own panel that holds options' controls: its name, its title and its
-// place (left, top, width, height; its title's font: points, bold).
+// A titled frame on a panel that holds options' controls: its name, its title and its place (left,
+// top, width, height; on a game's own panel its title's font: points, bold).
 struct Option_Frame {
     const char* name = nullptr;
     const char* title = "";
@@ -117,7 +121,8 @@ struct Game_Option {
     int save_order = 0;
     Saved saved = Saved::Number;
     // Where its controls go on the game's own settings panel and on the Defaults panel, and its
-    // label there (named label_name, showing label_text) when it has one.
+    // label (named label_name, showing label_text) on each panel where the label's place has a width
+    // (on the game's panel bold, in its place's points, else 20).
     Option_Place game_place;
     Option_Place defaults_place;
     const char* label_name = nullptr;
@@ -128,6 +133,8 @@ struct Game_Option {
     // naming the same frame share it) and the style sheet each of its controls takes there.
     Option_Frame game_frame;
     const char* game_style = nullptr;
+    // The frame its controls sit in on the Defaults panel, alike.
+    Option_Frame defaults_frame;
     // The value's field in an object of the game's settings type (Bind): a number's, or a text's.
     std::function<int&(void*)> field;
     std::function<QString&(void*)> text_field;

@@ -33,6 +33,14 @@ const Game_Options& Pint_Options() {
         Bind(miss, PintBattle_Descriptor, &Pint_Settings::Miss);
         miss.save_key = "Pint Miss";
         miss.saved = Game_Option::Saved::Whole;
+        // On the Defaults panel the miss and the marks stand in titled frames, the custom number's
+        // box in the marks' frame after the fourth count, which it stands for.
+        miss.defaults_frame = {
+            "fraMinus", "Miss is minus...", {.left = 480, .top = 900, .width = 4800, .height = 960}};
+        miss.defaults_place = {300, 460, 1000, 1100};
+        const Option_Frame marks_frame{"fraMarks",
+                                       "Marks till glass is full...",
+                                       {.left = 480, .top = 2160, .width = 7200, .height = 960}};
         Game_Option marks{
             "Pint Marks",
             Control::Options,
@@ -43,6 +51,9 @@ const Game_Options& Pint_Options() {
         marks.save_key = "Pint Marks";
         marks.save_order = 1;
         marks.saved = Game_Option::Saved::Whole;
+        marks.defaults_frame = marks_frame;
+        marks.defaults_place = {
+            .left = 300, .top = 460, .width = 1000, .step_left = 1100, .last_width = 420, .last_bare = true};
         Game_Option custom{"Pint Custom", Control::Number, "txtMarks", {}};
         custom.first_value = 9;
         custom.last_value = 999;
@@ -52,6 +63,8 @@ const Game_Options& Pint_Options() {
         custom.save_key = "Pint Custom";
         custom.save_order = 2;
         custom.saved = Game_Option::Saved::Typed;
+        custom.defaults_frame = marks_frame;
+        custom.defaults_place = {4080, 420, 900};
         return Game_Options{miss, marks, custom};
     }();
     return options;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -53,10 +54,13 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
         for (int k = 0; k < option.captions.size(); ++k) {
             const int index = option.first_index + k;
             const int left = at.left + k * at.step_left, top = at.top + k * at.step_top;
-            QWidget* element = option.element_names.isEmpty()
-                                   ? p.Option(parent, name, index, option.captions[k], left, top, at.width)
-                                   : p.Option(parent, option.Element_Name(index), -1, option.captions[k], left,
-                                              top, at.width);
+            const bool last = k == option.captions.size() - 1;
+            const int width = last && at.last_width > 0 ? at.last_width : at.width;
+            const QString caption = last && at.last_bare ? QString() : option.captions[k];
+            QWidget* element =
+                option.element_names.isEmpty()
+                    ? p.Option(parent, name, index, caption, left, top, width)
+                    : p.Option(parent, option.Element_Name(index), -1, caption, left, top, width);
             if (!first) first = element;
             if (!option.element_names.isEmpty())
                 p.On_Option(option.Element_Name(index), [chosen, index](int) { chosen(index); });
@@ -114,10 +118,21 @@ QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_O
 }
 
 QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option) {
-    if (option.label_name) {
+    if (option.label_name && option.defaults_label_place.width > 0) {
         const Option_Place& l = option.defaults_label_place;
         p.Caption(parent, QString::fromUtf8(option.label_text), l.left, l.top, l.width, 330, 11, true)
             ->setObjectName(QString::fromLatin1(option.label_name));
+    }
+    // Its titled frame, made as the first option in it asks for it.
+    if (const store::Option_Frame& frame = option.defaults_frame; frame.name) {
+        const QString name = QString::fromLatin1(frame.name);
+        QWidget* group = p.Control(name);
+        if (!group) {
+            const Option_Place& f = frame.place;
+            group = p.Group(parent, name, QString::fromUtf8(frame.title), f.left, f.top, f.width, f.height);
+            p.Add_Control(name, group);
+        }
+        parent = group;
     }
     Option_Place at = option.defaults_place;
     if (at.holder_width > 0) {

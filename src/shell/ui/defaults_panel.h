@@ -93,8 +93,8 @@ using Option_Place = store::Option_Place;
 // first element; nullptr for nothing built).
 QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option,
                          Option_Place at);
-// The same at the option's own place on the Defaults panel (an option array with a holder size in a
-// holder of its own), after its label where it has one.
+// The same at the option's own place on the Defaults panel (in its titled frame where it names one,
+// an option array with a holder size in a holder of its own), after its label where it has one.
 QWidget* Option_Controls(Defaults_Panel& p, QWidget* parent, const store::Game_Option& option);
 
 // Registers the builder of a game's panel; a later registration replaces an earlier one.

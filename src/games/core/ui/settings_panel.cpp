@@ -65,11 +65,14 @@ QWidget* Holder(GameScreen& screen, const store::Option_Frame& frame) {
 }
 
 // An element's font and style sheet on the game's panel, and its place.
-void Dress(QWidget* w, const store::Game_Option& option, int left, int top) {
+void Dress(QWidget* w, const store::Game_Option& option, int left, int top, int width) {
     const store::Option_Place& at = option.game_place;
     if (!at.sheet_font) w->setFont(Panel_Font(at));
     if (option.game_style) w->setStyleSheet(platform::ui::sheet(QString::fromLatin1(option.game_style)));
-    platform::ui::placeTwips(w, left, top, at.width, at.height > 0 ? at.height : 600);
+    platform::ui::placeTwips(w, left, top, width, at.height > 0 ? at.height : 600);
+}
+void Dress(QWidget* w, const store::Game_Option& option, int left, int top) {
+    Dress(w, option, left, top, option.game_place.width);
 }
 
 } // namespace
@@ -80,11 +83,11 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
     const store::Option_Place& at = option.game_place;
     QWidget* panel = Holder(screen, option.game_frame);
     if (option.label_name && option.game_label_place.width > 0) {
+        const store::Option_Place& p = option.game_label_place;
         auto* l = new QLabel(QString::fromUtf8(option.label_text), panel);
         l->setObjectName(QString::fromLatin1(option.label_name));
-        l->setFont(screen_text::Sans(20, true));
+        l->setFont(screen_text::Sans(p.points > 0 ? p.points : 20, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        const store::Option_Place& p = option.game_label_place;
         placeTwips(l, p.left, p.top, p.width, 600);
     }
     switch (option.control) {
@@ -99,9 +102,14 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
     case Control::Options: {
         QWidget* first = nullptr;
         for (int k = 0; k < option.captions.size(); ++k) {
-            auto* o = new QRadioButton(option.captions[k], panel);
-            o->setObjectName(QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(option.first_index + k));
-            Dress(o, option, at.left + k * at.step_left, at.top + k * at.step_top);
+            const bool last = k == option.captions.size() - 1;
+            const int index = option.first_index + k;
+            auto* o = new QRadioButton(last && at.last_bare ? QString() : option.captions[k], panel);
+            o->setObjectName(option.element_names.isEmpty()
+                                 ? QStringLiteral("%1(%2)").arg(option.Game_Name()).arg(index)
+                                 : option.Element_Name(index));
+            Dress(o, option, at.left + k * at.step_left, at.top + k * at.step_top,
+                  last && at.last_width > 0 ? at.last_width : at.width);
             screen.Focus_Back_On_Release(o);
             QObject::connect(o, &QRadioButton::toggled, o, [changed] { changed(); });
             if (!first) {

@@ -27,8 +27,9 @@ void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, 
 
 // A declared option's control on the screen's settings panel at its place there (game_place),
 // named as on its game's panel, after its label where it has one: a list of its entries (fixed), a
-// check box, or an option array "name(0)".. (the first element ticked). A click hands the focus back to
-// picDecoy; a change runs `changed`. Returns the control (an option array: its first element).
+// check box, or an option array "name(0)".. or of elements with names of their own (the first
+// element ticked). A click hands the focus back to picDecoy; a change runs `changed`. Returns the
+// control (an option array: its first element).
 QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, std::function<void()> changed);
 // The value the option's control on the panel shows: a list's entry as its number, a check box 1
 // when ticked, an option array's ticked element's value.

@@ -6,7 +6,6 @@
 #include "shell/ui/popups.h"
 #include "store/state_defaults.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,23 +31,16 @@ bool All_Digits(const QString& s) {
 
 void Build_Pint_Panel(Menus::Defaults_Panel& p) {
     QFrame* f = p.Frame();
-    auto* minus =
-        p.Group(f, QStringLiteral("fraMinus"), QStringLiteral("Miss is minus..."), 480, 900, 4800, 960);
-    p.Add_Control(QStringLiteral("fraMinus"), minus);
     const store::Game_Options& options = Pint_Options();
-    Menus::Option_Controls(p, minus, store::Option_Named(options, "optMiss"), {300, 460, 1000, 1100});
-    auto* marks = p.Group(f, QStringLiteral("fraMarks"), QStringLiteral("Marks till glass is full..."), 480,
-                          2160, 7200, 960);
-    p.Add_Control(QStringLiteral("fraMarks"), marks);
-    // The fourth count is the custom number beside it, shown without its caption; choosing it puts
-    // the focus in the box.
+    for (const store::Game_Option& o : options)
+        Menus::Option_Controls(p, f, o);
+    QWidget* marks = p.Control(QStringLiteral("fraMarks"));
+    // The fourth count is the custom number beside it; choosing it puts the focus in the box.
     const store::Game_Option& count = store::Option_Named(options, "optCount");
     const QString countName = QString::fromLatin1(count.name);
-    for (int i = 1; i <= 3; ++i)
-        p.Option(marks, countName, i, count.Caption_At(i), 300 + (i - 1) * 1100, 460, 1000);
-    QRadioButton* customCount = p.Option(marks, countName, 4, QString(), 3600, 460, 420);
-    auto* custom = static_cast<QLineEdit*>(
-        Menus::Option_Controls(p, marks, store::Option_Named(options, "txtMarks"), {4080, 420, 900}));
+    auto* customCount = p.Control_As<QRadioButton>(countName, 4);
+    auto* custom =
+        p.Control_As<QLineEdit>(QString::fromLatin1(store::Option_Named(options, "txtMarks").name));
     p.Keyboard_Label(marks, 1, 5160, 360);
     p.Caption(f, QStringLiteral("A custom number of marks must be between 9 and 999."), 480, 3300, 8000, 330,
               9)

@@ -297,87 +297,41 @@ void frm01::buildSettings() {
             l->setText(QStringLiteral("Players Name"));
             l->setObjectName(QStringLiteral("lblPlayersName"));
         }
-    label(QStringLiteral("Value:"), 6600, 300, 1500, 600)->setObjectName(QStringLiteral("lblStartVal"));
-    cbo01 = new QComboBox(panel);
-    for (int v = 101; v <= 901; v += 100)
-        cbo01->addItem(QString::number(v));
-    cbo01->setCurrentIndex(4);
-    cbo01->setFont(Sans(24));
-    placeTwips(cbo01, 8200, 300, 2000, 600);
-    connect(cbo01, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
-
-    auto frame = [panel](const QString& title, int l, int t, int w, int h) {
-        auto* f = new QGroupBox(title, panel);
-        f->setFont(Sans(22, true));
-        placeTwips(f, l, t, w, h);
-        return f;
-    };
-    auto option = [this](QGroupBox* f, const QString& text, int l, int t, int w) {
-        auto* o = new QRadioButton(text, f);
-        o->setFont(Sans(22));
-        // A light, round mark that reads on every theme colour.
-        o->setStyleSheet(platform::ui::sheet(
-            QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: "
-                           "9px; border: 2px solid #9a9a9a;"
-                           " background: #ffffff; }"
-                           "QRadioButton::indicator:checked { background: "
-                           "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
-                           " fy:0.5, stop:0 #1e6fd9, stop:0.55 #1e6fd9, stop:0.65 #ffffff); }")));
-        placeTwips(o, l, t, w, 480);
+    // The options' controls from their declarations, in the panel's tab order. A click on an
+    // option (or a key that ticks it) hands the keys back to the board at once, not only after
+    // the button's release.
+    const store::Game_Options& options = X01_Options();
+    for (const store::Game_Option& o : options)
+        settings_panel::Option_Control(*this, o, [] {});
+    const auto radio = [this](const QString& name) {
+        auto* o = fraSettings->findChild<QRadioButton*>(name);
         connect(o, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
         return o;
     };
-    // The options stand below the frame's top line, which runs under the frame's title: an option's
-    // face over the line would cut it and show as a band of another shade.
-    fraDartIn = frame(QStringLiteral("Dart In"), 6600, 1100, 2700, 1650);
-    optSIn = option(fraDartIn, QStringLiteral("Single"), 200, 540, 2300);
-    optDIn = option(fraDartIn, QStringLiteral("Double"), 200, 1020, 2300);
-    optSIn->setChecked(true);
-    fraDartOut = frame(QStringLiteral("Dart Out"), 9500, 1100, 2700, 1650);
-    optSOut = option(fraDartOut, QStringLiteral("Single"), 200, 540, 2300);
-    optDOut = option(fraDartOut, QStringLiteral("Double"), 200, 1020, 2300);
+    cbo01 = fraSettings->findChild<QComboBox*>(QStringLiteral("cbo01"));
+    cbo01->setCurrentIndex(4);
+    fraDartIn = fraSettings->findChild<QGroupBox*>(QStringLiteral("fraDartIn"));
+    optSIn = radio(QStringLiteral("optSIn"));
+    optDIn = radio(QStringLiteral("optDIn"));
+    fraDartOut = fraSettings->findChild<QGroupBox*>(QStringLiteral("fraDartOut"));
+    optSOut = radio(QStringLiteral("optSOut"));
+    optDOut = radio(QStringLiteral("optDOut"));
     optDOut->setChecked(true);
-    frmGameType = frame(QStringLiteral("Game Type"), 6600, 2800, 5600, 2200);
-    const store::Game_Options& options = X01_Options();
+    frmGameType = fraSettings->findChild<QGroupBox*>(QStringLiteral("frmGameType"));
     const store::Game_Option& type = store::Option_Named(options, "optGameType");
     for (int i = 1; i <= 3; ++i) {
-        optGameType[std::size_t(i)] = option(frmGameType, type.Caption_At(i), 200, 540 + (i - 1) * 480, 5000);
+        optGameType[std::size_t(i)] = radio(QStringLiteral("%1(%2)").arg(type.Game_Name()).arg(i));
         connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { optGameType_Click(i); });
     }
-    optGameType[1]->setChecked(true);
-
-    label(QStringLiteral("Legs: Best of"), 6600, 5100, 3000, 600)->setObjectName(QStringLiteral("lblLegs"));
-    cboLegs = new QComboBox(panel);
-    cboLegs->addItems(store::Option_Named(options, "cboLegs").captions);
-    cboLegs->setFont(Sans(24));
-    placeTwips(cboLegs, 9800, 5100, 1500, 600);
-    label(QStringLiteral("Sets: Best of"), 6600, 5900, 3000, 600)->setObjectName(QStringLiteral("lblSets"));
-    cboSets = new QComboBox(panel);
-    cboSets->addItems(store::Option_Named(options, "cboSets").captions);
-    cboSets->setFont(Sans(24));
-    placeTwips(cboSets, 9800, 5900, 1500, 600);
-    connect(cboLegs, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
-    connect(cboSets, &QComboBox::activated, this, [this] { Set_Focus(picDecoy); });
+    cboLegs = fraSettings->findChild<QComboBox*>(store::Option_Named(options, "cboLegs").Game_Name());
+    cboSets = fraSettings->findChild<QComboBox*>(store::Option_Named(options, "cboSets").Game_Name());
     cboLegs->setEnabled(false);
     cboSets->setEnabled(false);
 
     // The keyboard glyph belongs with the player boxes.
     settings_panel::Place_Keyboard(*this, QString(), 600, 5900);
 
-    // The shell's defaults find the panel's controls by name.
-    cbo01->setObjectName(QStringLiteral("cbo01"));
-    optSIn->setObjectName(QStringLiteral("optSIn"));
-    optDIn->setObjectName(QStringLiteral("optDIn"));
-    optSOut->setObjectName(QStringLiteral("optSOut"));
-    optDOut->setObjectName(QStringLiteral("optDOut"));
-    for (int i = 1; i <= 3; ++i)
-        optGameType[std::size_t(i)]->setObjectName(QStringLiteral("%1(%2)").arg(type.Game_Name()).arg(i));
-    cboLegs->setObjectName(store::Option_Named(options, "cboLegs").Game_Name());
-    cboSets->setObjectName(store::Option_Named(options, "cboSets").Game_Name());
-    fraDartIn->setObjectName(QStringLiteral("fraDartIn"));
-    fraDartOut->setObjectName(QStringLiteral("fraDartOut"));
-    frmGameType->setObjectName(QStringLiteral("frmGameType"));
     lblKB->setObjectName(QStringLiteral("lblKB(1)"));
 }
 
