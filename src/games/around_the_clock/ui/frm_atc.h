@@ -86,11 +86,6 @@ class frmATC : public ComputerGameScreen {
     QLabel* imgScrollBottom = nullptr;
     QWidget* fraNowShooting = nullptr;
     QListWidget* lstHistory = nullptr;
-    Score_Edit_Panel* picNewScore = nullptr;
-    QLabel* lblScoreChange = nullptr;
-    Atc_Score_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    platform::ui::ClickLabel* lblKB2 = nullptr;
 
     // Layout of the player list (twips).
     static constexpr int kRowTop = 2280;
@@ -128,7 +123,6 @@ class frmATC : public ComputerGameScreen {
     void Show_History();
     void Set_Round_Caption();
     void Close_Score_Box();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
 
     AtcGame game_;
     AtcGameOver lastOver_;       // the end-of-game table of the winning turn

@@ -1,5 +1,6 @@
 #include "games/core/ui/score_edit_panel.h"
 
+#include "games/core/ui/computer_game_screen.h"
 #include "shell/ui/game_screen.h"
 #include "board/ui/screen_text.h"
 #include "platform/ui/controls.h"
@@ -105,4 +106,12 @@ bool Score_Edit_Panel::Refuse(const QString& message, const QString& title) {
     if (!self || !isVisible()) return false;
     box_->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void ComputerGameScreen::Build_Score_Edit(const Score_Edit_Panel::Layout& layout,
+                                          const std::function<Score_Entry_Box*(QWidget*)>& make_box,
+                                          std::function<void()> enter, std::function<void()> escape) {
+    picNewScore = new Score_Edit_Panel(*this, layout);
+    txtNewScore = make_box(picNewScore);
+    picNewScore->Take_Box(txtNewScore, std::move(enter), std::move(escape));
 }

@@ -24,7 +24,7 @@ class Score_Edit_Panel : public QFrame {
         int top = 0;
         int boxLeft = 400;
         int boxWidth = 2200;
-        QString captionStyle; // the caption's style sheet, empty for the plain look
+        QString captionStyle{}; // the caption's style sheet, empty for the plain look
     };
     // Builds the panel with its caption on screen. The game then makes its box on the panel and hands
     // it to Take_Box.

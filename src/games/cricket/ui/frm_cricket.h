@@ -107,10 +107,6 @@ public:
     QLabel* lblSelect = nullptr;
     platform::ui::ClickLabel* lblClose = nullptr;
 
-    Score_Edit_Panel* picNewScore = nullptr;
-    Cricket_Score_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    platform::ui::ClickLabel* lblKB2 = nullptr;
 
     // Layout of the scoreboard (twips).
     static constexpr int kBoardLeft = 360;
@@ -145,7 +141,6 @@ private:
     void Show_Thrower();
     void Enable_Boxes();
     void Set_Round_Caption();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
 
     CricketGame game_;
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark

@@ -84,10 +84,6 @@ class frmShanghai : public ComputerGameScreen {
     QLabel* lblHistoryPlayer = nullptr;
     QLabel* lblHistory = nullptr;
 
-    Score_Edit_Panel* picNewScore = nullptr;
-    Shanghai_Score_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    platform::ui::ClickLabel* lblKB2 = nullptr;
     int EditIndex = 0;
 
     QComboBox* cboStartRounds = nullptr;

@@ -101,11 +101,6 @@ public:
     QTimer* tmrPointer = nullptr;
     int Arrow_Offset = 0;
 
-    Score_Edit_Panel* picNewScore = nullptr;
-    Score_Edit_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    QLabel* lblScoreChange = nullptr;
-
     QFrame* picOutChart = nullptr;
     QLabel* lblOutChartBody = nullptr;
     Turn_Button* cmdCloseOut = nullptr;
@@ -149,7 +144,6 @@ private:
     void Place_Arrow();
     void Refresh_Counters();
     void Prepare_Turn();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
     void Game_Over(int winner, const X01LegResult& leg);
     void Save_Leg_Stats(const X01LegResult& leg);
     void Set_Header_Legs_Sets();
