@@ -101,16 +101,6 @@ void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
                                Twips_Of(e->position().x()), Twips_Of(e->position().y()));
 }
 
-Atc_Score_Box::Atc_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Typed or pasted characters go from the end until the text is a number or empty.
-        const QString kept = Q(game_rules::numericEntry(S(text)));
-        if (kept == text) return;
-        setText(kept);
-        setCursorPosition(int(kept.size()));
-    });
-}
-
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
@@ -275,7 +265,7 @@ void frmATC::buildScoreBox() {
          .boxWidth = 1800,
          .captionStyle = QStringLiteral("color: #101010;")},
         [](QWidget* panel) {
-            auto* box = new Atc_Score_Box(panel);
+            auto* box = new Number_Score_Box(panel);
             box->setMaxLength(2);
             return box;
         },

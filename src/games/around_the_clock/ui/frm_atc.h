@@ -36,13 +36,6 @@ class Atc_Target_Marker : public QLabel {
     int index_;
 };
 
-// The number editor's text box: Enter and Esc are reported, never typed; only a number stays in it.
-class Atc_Score_Box : public Score_Entry_Box {
-    Q_OBJECT
-  public:
-    explicit Atc_Score_Box(QWidget* parent);
-};
-
 class frmATC : public ComputerGameScreen {
     Q_OBJECT
   public:

@@ -3,6 +3,7 @@
 #include "games/core/ui/computer_game_screen.h"
 #include "shell/ui/game_screen.h"
 #include "board/ui/screen_text.h"
+#include "games/core/game_end_plan.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
@@ -16,6 +17,15 @@ using platform::ui::placeTwips;
 namespace {
 constexpr int kPanelWidth = 3000, kPanelHeight = 2700;
 } // namespace
+
+Number_Score_Box::Number_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString kept = QString::fromStdString(game_rules::numericEntry(text.toStdString()));
+        if (kept == text) return;
+        setText(kept);
+        setCursorPosition(int(kept.size()));
+    });
+}
 
 Score_Edit_Panel::Score_Edit_Panel(GameScreen& screen, const Layout& layout)
     : QFrame(&screen), screen_(screen), layout_(layout) {

@@ -99,17 +99,6 @@ void Cricket_Mark_Box::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-Cricket_Score_Box::Cricket_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Pasted text that is not a number loses its last character, as typing would have refused it.
-        if (text.isEmpty() || number_text::isNumeric(S(text))) return;
-        QString cut = text;
-        cut.chop(1);
-        setText(cut);
-        setCursorPosition(int(cut.size()));
-    });
-}
-
 void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
     // Printable characters other than digits are refused; Enter and Esc go to the shared box.
     const QString t = e->text();
@@ -117,7 +106,7 @@ void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    Score_Entry_Box::keyPressEvent(e);
+    Number_Score_Box::keyPressEvent(e);
 }
 
 // ---- Construction ---------------------------------------------------------------------------------

@@ -39,10 +39,10 @@ private:
 };
 
 // The score editor: digits only; Enter and Esc are reported, never typed.
-class Cricket_Score_Box : public Score_Entry_Box {
+class Cricket_Score_Box : public Number_Score_Box {
     Q_OBJECT
 public:
-    explicit Cricket_Score_Box(QWidget* parent);
+    using Number_Score_Box::Number_Score_Box;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

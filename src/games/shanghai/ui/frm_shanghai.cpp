@@ -8,7 +8,6 @@
 
 #include "shell/ui/dartboard_input.h"
 #include "games/shanghai/shanghai_aim.h"
-#include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
@@ -99,18 +98,6 @@ QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int wid
 }
 
 } // namespace
-
-// ---- The score correction text ------------------------------------------------------------------
-
-Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    setMaxLength(4);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty() || number_text::isNumeric(S(text))) return;
-        const QString kept = Q(game_rules::numericEntry(S(text)));
-        setText(kept);
-        setCursorPosition(int(kept.size()));
-    });
-}
 
 // ---- Construction -------------------------------------------------------------------------------
 
@@ -288,8 +275,13 @@ void frmShanghai::buildHistory() {
 void frmShanghai::buildScoreBox() {
     Build_Score_Edit(
         {.left = 6700, .top = 1500, .captionStyle = Label_Style(QColor(16, 16, 16))},
-        [](QWidget* panel) { return new Shanghai_Score_Box(panel); }, [this] { cmdScoreOK_Click(); },
-        [this] { Score_Edit_Escape(); });
+        [](QWidget* panel) {
+            // The score correction: at most four characters.
+            auto* box = new Number_Score_Box(panel);
+            box->setMaxLength(4);
+            return box;
+        },
+        [this] { cmdScoreOK_Click(); }, [this] { Score_Edit_Escape(); });
 }
 
 // ---- Options ------------------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "board/players_darts.h"
 #include "shell/ui/dartboard_input.h"
 #include "games/x01/x01_aim.h"
-#include "games/core/number_text.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
@@ -133,21 +132,6 @@ bool X01_Takes_Effect(const TurnEffect& e) {
 }
 
 } // namespace
-
-// ---- Score edit box ---------------------------------------------------------------------------
-
-Score_Edit_Box::Score_Edit_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    connect(this, &QLineEdit::textChanged, this, &Score_Edit_Box::textChangedCheck);
-}
-
-void Score_Edit_Box::textChangedCheck(const QString& text) {
-    // Non-numeric typing is refused character by character.
-    if (text.isEmpty() || number_text::isNumeric(S(text))) return;
-    QString cut = text;
-    cut.chop(1);
-    setText(cut);
-    setCursorPosition(int(cut.size()));
-}
 
 // ---- Construction -----------------------------------------------------------------------------
 
@@ -392,7 +376,7 @@ void frm01::buildEditAndChart() {
     Build_Score_Edit(
         {.left = 4700, .top = 5200},
         [](QWidget* panel) {
-            auto* box = new Score_Edit_Box(panel);
+            auto* box = new Number_Score_Box(panel);
             box->setText(QStringLiteral("999"));
             return box;
         },

@@ -26,17 +26,6 @@ class ClickLabel;
 // Registers the '01 screen under its Games menu caption.
 void Register_X01_Screen();
 
-// The score edit box: refuses non-numeric typing, swallows Enter and Esc as characters and reports
-// them to the screen.
-class Score_Edit_Box : public Score_Entry_Box {
-    Q_OBJECT
-public:
-    explicit Score_Edit_Box(QWidget* parent);
-
-private:
-    void textChangedCheck(const QString& text);
-};
-
 class frm01 : public ComputerGameScreen {
     Q_OBJECT
 public:
