@@ -106,7 +106,7 @@ void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
 frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
     Effect_Filter = Sound_Unless_Muted;
     imgDartBoard->Move(14280, 1260);
-    setMouseTracking(true);
+    Hover_Box_Goes_Off_Board();
     buildList();
     buildTurnPanel();
     buildSettings();
@@ -638,12 +638,6 @@ bool frmATC::eventFilter(QObject* obj, QEvent* e) {
             }
     }
     return GameScreen::eventFilter(obj, e);
-}
-
-void frmATC::mouseMoveEvent(QMouseEvent* e) {
-    // The pointer left the board: the hover box goes.
-    picMark->hide();
-    GameScreen::mouseMoveEvent(e);
 }
 
 void frmATC::Clear_Results() {

@@ -96,7 +96,6 @@ class frmATC : public ComputerGameScreen {
     void Clear_Results() override;
     bool Close_Sub_Panel() override;
     bool eventFilter(QObject* obj, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
     void buildList();

@@ -46,6 +46,8 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // Whether the computer may throw now: the game runs, in the shared state and in the game's own
     // (`running`).
     static bool Computer_May_Throw(bool running);
+    // The hover box goes whenever the pointer moves over the screen's own background, off the board.
+    void Hover_Box_Goes_Off_Board();
     // A control lying on the board (a target marker) hands the pointer on to the board beneath it:
     // X, Y are twips inside `overlay`. A press records the buttons held (Right_Down, Middle_Down)
     // unless `keep_buttons`; a release throws, undoes or ends the turn as on the board itself.

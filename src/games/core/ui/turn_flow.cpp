@@ -57,6 +57,10 @@ bool ComputerGameScreen::Computer_May_Throw(bool running) {
     return G_Game.Game_In_Progress && running;
 }
 
+void ComputerGameScreen::Hover_Box_Goes_Off_Board() {
+    onMouseMove(this, [this] { picMark->hide(); });
+}
+
 void ComputerGameScreen::Overlay_Press(const QWidget& overlay, int button, float X, float Y,
                                        bool keep_buttons) {
     using platform::ui::twips;

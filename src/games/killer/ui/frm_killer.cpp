@@ -211,8 +211,7 @@ frmKiller::frmKiller(QWidget* owner) : ComputerGameScreen(Killer_Info(), owner) 
     buildSettings();
     Set_Turn_Buttons(false);
     fraSettings->raise();
-    // The hover box goes when the pointer leaves the board for the screen's background.
-    onMouseMove(this, [this] { picMark->hide(); });
+    Hover_Box_Goes_Off_Board();
 }
 
 frmKiller::~frmKiller() = default;

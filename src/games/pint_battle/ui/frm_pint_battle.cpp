@@ -168,7 +168,7 @@ void Pint_Picture::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
-    setMouseTracking(true);
+    Hover_Box_Goes_Off_Board();
     imgDartBoard->Move(240, 1320);
     buildChalkBoard();
     buildGlass();
@@ -849,11 +849,6 @@ bool frmPintBattle::eventFilter(QObject* obj, QEvent* e) {
             });
     }
     return GameScreen::eventFilter(obj, e);
-}
-
-void frmPintBattle::mouseMoveEvent(QMouseEvent* e) {
-    picMark->hide();
-    GameScreen::mouseMoveEvent(e);
 }
 
 bool frmPintBattle::Close_Sub_Panel() {

@@ -163,8 +163,6 @@ class frmPintBattle : public ComputerGameScreen {
     void Clear_Results() override;
     bool Form_KeyDown(QKeyEvent& key) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
-    // The pointer over the screen itself (off the board) hides the hover box.
-    void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
     void buildChalkBoard();
