@@ -262,7 +262,7 @@ TEST_F(AtcGameTest, NumberEditorCorrectsTheThrowersNumber) {
         s.txtNewScore->setText(QLatin1String(bad));
         ModalScript script;
         script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-        s.cmdScoreOK->click();
+        s.picNewScore->ok->click();
         EXPECT_EQ(G_Popup.Message_Text, "Value must be between 1 - 21.\r\nUse 21 for Bull.") << bad;
         EXPECT_TRUE(s.picNewScore->isVisible()) << bad;
         EXPECT_EQ(s.lblPlayerScore[1]->text(), "1") << bad;

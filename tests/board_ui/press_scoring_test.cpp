@@ -15,6 +15,7 @@
 #include "store/state_sounds.h"
 #include "support/game_screen_fixture.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -228,6 +229,24 @@ TEST_F(PressScoringTest, ATapOnAMarkerScoresThePointBeneathIt) {
         const std::string scored = markAt(boardPoint).toStdString();
         EXPECT_NE(scored, markAt(kT20).toStdString()) << row.screen.name;
         EXPECT_EQ(marks.join(QLatin1Char(',')).toStdString(), scored) << row.screen.name;
+        finish();
+    }
+}
+
+// On the screens that follow the pointer off the board (ATC, Killer, Pint Battle), a move over the
+// screen's own background takes the hover box away.
+TEST_F(PressScoringTest, TheHoverBoxGoesWhenThePointerLeavesTheBoard) {
+    const Screen_Row rows[] = {Row<frmATC>("Around The Clock"), Row<frmKiller>("Killer", Killer_Numbers),
+                               Row<frmPintBattle>("Pint Battle")};
+    for (const Screen_Row& row : rows) {
+        start(row);
+        ASSERT_TRUE(G_Game.Game_In_Progress) << row.name;
+        hover(kT20);
+        ASSERT_TRUE(screen->picMark->isVisible()) << row.name;
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), screen->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(screen.data(), &move);
+        EXPECT_FALSE(screen->picMark->isVisible()) << row.name;
         finish();
     }
 }

@@ -285,11 +285,11 @@ TEST_F(CricketGameTest, ScoreBoxRefusesValuesAbove999AndEmptiesOnZero) {
     s.txtNewScore->setText(QStringLiteral("1000"));
     ModalScript script;
     script.then<frmMessage>([](frmMessage& m) { m.lblOK_Click(); });
-    s.cmdScoreOK->click();
+    s.picNewScore->ok->click();
     EXPECT_TRUE(s.picNewScore->isVisible()) << "the box stays open for a new value";
     EXPECT_EQ(G_Popup.Message_Text, "Value must be between 0 - 999.");
     s.txtNewScore->setText(QStringLiteral("07"));
-    s.cmdScoreOK->click();
+    s.picNewScore->ok->click();
     EXPECT_EQ(s.lblP1Score->text(), "7");
     s.Score_MouseDown(1, 2);
     s.txtNewScore->setText(QStringLiteral("0"));

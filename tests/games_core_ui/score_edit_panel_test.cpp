@@ -81,6 +81,22 @@ TEST(ScoreEditPanelTest, KeysOpeningClosingAndRefusal) {
 
 // The keyboard symbol lies whole inside the panel beside OK at every display size, and reads in the
 // theme's text colour on its cap of the theme's background, as on the settings panel.
+// The number box keeps a number: a text that stops reading as one, typed or pasted, loses its
+// last characters until it is a number again or empty, with the cursor at its end.
+TEST(ScoreEditPanelTest, NumberBoxKeepsOnlyANumber) {
+    QWidget parent;
+    Number_Score_Box box(&parent);
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"45", "45"}, {"12a3", "12"}, {"7x", "7"}, {"ab", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        box.setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.kept)) << c.typed;
+        EXPECT_EQ(box.cursorPosition(), int(box.text().size())) << c.typed;
+    }
+}
+
 TEST(ScoreEditPanelTest, KeyboardSymbolLiesWholeInThePanelAndReadsInTheTheme) {
     platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     const int oldBackground = G_Colours.Color_Background;

@@ -237,7 +237,7 @@ TEST_F(ShanghaiGameTest, ScoreCorrectionMovesTheLeaderMarks) {
 
     press(s.lblPlayerScore[2], Qt::RightButton);
     s.txtNewScore->setText(QStringLiteral("45.7"));
-    s.cmdScoreOK->click();
+    s.picNewScore->ok->click();
     EXPECT_EQ(s.lblPlayerScore[2]->text(), "45");
     EXPECT_FALSE(leader(1));
     EXPECT_TRUE(leader(2));

@@ -15,6 +15,7 @@
 #include "games/around_the_clock/ui/atc_pictures.h"
 #include "games/core/game_end_plan.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/history_list.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
@@ -100,21 +101,12 @@ void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
                                Twips_Of(e->position().x()), Twips_Of(e->position().y()));
 }
 
-Atc_Score_Box::Atc_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Typed or pasted characters go from the end until the text is a number or empty.
-        const QString kept = Q(game_rules::numericEntry(S(text)));
-        if (kept == text) return;
-        setText(kept);
-        setCursorPosition(int(kept.size()));
-    });
-}
-
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
+    Effect_Filter = Sound_Unless_Muted;
     imgDartBoard->Move(14280, 1260);
-    setMouseTracking(true);
+    Hover_Box_Goes_Off_Board();
     buildList();
     buildTurnPanel();
     buildSettings();
@@ -128,8 +120,7 @@ frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
         lblTarget[size_t(k)] = m;
     }
     // Nothing to end or take back before the first START.
-    cmdNext->setEnabledState(false);
-    cmdErase->setEnabledState(false);
+    Set_Turn_Buttons(false);
     // Drawing order: the markers over the board, the thrown darts over the markers, the hover box
     // above everything on the board.
     screen_layers::Raise_In_Order({lblTarget[1], lblTarget[2], lblTarget[3]});
@@ -267,20 +258,18 @@ void frmATC::buildSettings() {
 }
 
 void frmATC::buildScoreBox() {
-    Score_Edit_Panel::Layout edit;
-    edit.left = 6800;
-    edit.top = 2000;
-    edit.boxLeft = 600;
-    edit.boxWidth = 1800;
-    edit.captionStyle = QStringLiteral("color: #101010;");
-    picNewScore = new Score_Edit_Panel(*this, edit);
-    lblScoreChange = picNewScore->caption;
-    txtNewScore = new Atc_Score_Box(picNewScore);
-    txtNewScore->setMaxLength(2);
-    picNewScore->Take_Box(
-        txtNewScore, [this] { cmdScoreOK_Click(); }, [this] { txtNewScore_KeyDown(Qt::Key_Escape); });
-    cmdScoreOK = picNewScore->ok;
-    lblKB2 = picNewScore->keyboard;
+    Build_Score_Edit(
+        {.left = 6800,
+         .top = 2000,
+         .boxLeft = 600,
+         .boxWidth = 1800,
+         .captionStyle = QStringLiteral("color: #101010;")},
+        [](QWidget* panel) {
+            auto* box = new Number_Score_Box(panel);
+            box->setMaxLength(2);
+            return box;
+        },
+        [this] { cmdScoreOK_Click(); }, [this] { txtNewScore_KeyDown(Qt::Key_Escape); });
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -335,8 +324,8 @@ void frmATC::Clear_Players() {
         lblPlayerScore[size_t(i)]->hide();
         lblLeader[size_t(i)]->hide();
     }
+    Clear_Dart_Values();
     for (size_t k = 1; k <= 3; ++k) {
-        lblDartValue[k]->clear();
         lblTarget[k]->hide();
         imgBarrel[k]->hide();
         imgShaft[k]->hide();
@@ -404,8 +393,7 @@ void frmATC::Show_Thrower() {
     const AtcState& s = game_.state();
     const int p = s.Current_Player;
     Load_Thrown_Darts(p);
-    for (size_t k = 1; k <= 3; ++k)
-        lblDartValue[k]->clear();
+    Clear_Dart_Values();
     lblShootingTaget->setText(Q(game_.Shooting_Text()));
     now_shooting::Show_Name(*lblPlayerNow, lblPlayer[size_t(p)]->text(), Validation::kMinNowFontSize, false);
     Colour_Names();
@@ -415,20 +403,11 @@ void frmATC::Show_Thrower() {
 }
 
 void frmATC::Show_History() {
-    const auto& history = game_.state().History;
-    if (lstHistory->count() > int(history.size())) lstHistory->clear();
-    for (size_t i = size_t(lstHistory->count()); i < history.size(); ++i)
-        lstHistory->addItem(Q(history[i]));
-    if (lstHistory->count() > 0) lstHistory->setCurrentRow(lstHistory->count() - 1);
-    lstHistory->scrollToBottom();
+    history_list::Show(*lstHistory, game_.state().History, true);
 }
 
 void frmATC::Set_Round_Caption() {
     Show_Header_Round(game_.state().Round_Number);
-}
-
-void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection, Sound_Unless_Muted);
 }
 
 // ---- START ----------------------------------------------------------------------------------------
@@ -465,8 +444,7 @@ void frmATC::lblStart_Click() {
         // whether to add him through the player setup.
         if (!Load_Dart_Styles(game_.state().Number_Of_Players, Offer_Setup::Each_New_Name)) return;
         Show_Thrower();
-        cmdErase->setEnabledState(true);
-        cmdNext->setEnabledState(true);
+        Set_Turn_Buttons(true);
         KeyPreview = true;
         Start_Play(Name_Label_Is_Computer(game_.state().Current_Player), true);
     });
@@ -482,7 +460,7 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmATC::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         // Each dart aims at the target as it stands after the darts before it.
         CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
@@ -509,8 +487,7 @@ void frmATC::cmdNext_Click() {
                           Game_Over();
                           return false;
                       }
-                      cmdNext->setEnabledState(false);
-                      cmdErase->setEnabledState(false);
+                      Set_Turn_Buttons(false);
                       Close_Score_Box();
                       // The gained numbers are announced (waiting) and the achievements tested before
                       // the screen moves on to the next thrower.
@@ -577,16 +554,12 @@ void frmATC::Save_Game_ATC() {
 // ---- Target markers -------------------------------------------------------------------------------
 
 void frmATC::lblTarget_MouseDown(int index, int button, int, float X, float Y) {
-    if (index < 1 || index > 3) return;
-    const QLabel* m = lblTarget[size_t(index)];
     // The same offset as a press on the board picture; the button flags are left alone.
-    Dartboard::Overlay_Press(*this, button, twips(m->x()), twips(m->y()), X, Y);
+    if (index >= 1 && index <= 3) Overlay_Press(*lblTarget[size_t(index)], button, X, Y, true);
 }
 
 void frmATC::lblTarget_MouseMove(int index, int, int, float X, float Y) {
-    if (index < 1 || index > 3) return;
-    const QLabel* m = lblTarget[size_t(index)];
-    Dartboard::Overlay_Move(*this, 0, float(twips(m->x())), float(twips(m->y())), X, Y);
+    if (index >= 1 && index <= 3) Overlay_Move(*lblTarget[size_t(index)], X, Y);
 }
 
 void frmATC::lblTarget_MouseUp(int, int button, int, float, float) {
@@ -665,12 +638,6 @@ bool frmATC::eventFilter(QObject* obj, QEvent* e) {
             }
     }
     return GameScreen::eventFilter(obj, e);
-}
-
-void frmATC::mouseMoveEvent(QMouseEvent* e) {
-    // The pointer left the board: the hover box goes.
-    picMark->hide();
-    GameScreen::mouseMoveEvent(e);
 }
 
 void frmATC::Clear_Results() {

@@ -36,13 +36,6 @@ class Atc_Target_Marker : public QLabel {
     int index_;
 };
 
-// The number editor's text box: Enter and Esc are reported, never typed; only a number stays in it.
-class Atc_Score_Box : public Score_Entry_Box {
-    Q_OBJECT
-  public:
-    explicit Atc_Score_Box(QWidget* parent);
-};
-
 class frmATC : public ComputerGameScreen {
     Q_OBJECT
   public:
@@ -86,11 +79,6 @@ class frmATC : public ComputerGameScreen {
     QLabel* imgScrollBottom = nullptr;
     QWidget* fraNowShooting = nullptr;
     QListWidget* lstHistory = nullptr;
-    Score_Edit_Panel* picNewScore = nullptr;
-    QLabel* lblScoreChange = nullptr;
-    Atc_Score_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    platform::ui::ClickLabel* lblKB2 = nullptr;
 
     // Layout of the player list (twips).
     static constexpr int kRowTop = 2280;
@@ -108,7 +96,6 @@ class frmATC : public ComputerGameScreen {
     void Clear_Results() override;
     bool Close_Sub_Panel() override;
     bool eventFilter(QObject* obj, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
     void buildList();
@@ -128,7 +115,6 @@ class frmATC : public ComputerGameScreen {
     void Show_History();
     void Set_Round_Caption();
     void Close_Score_Box();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
 
     AtcGame game_;
     AtcGameOver lastOver_;       // the end-of-game table of the winning turn

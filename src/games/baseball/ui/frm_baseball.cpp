@@ -56,7 +56,6 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmBaseBall");
-const QString kSection = QString::fromUtf8(Baseball_Descriptor.caption);
 
 // The scoreboard's frame (twips).
 constexpr int kBoardLeft = 4200;
@@ -565,10 +564,6 @@ void frmBaseBall::Run_Innings(const QString& procedure, bool commit) {
         while (computer && self && game_.state().Game_In_Progress)
             computer = Computer_Inning();
     });
-}
-
-void frmBaseBall::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection);
 }
 
 // One commit: the row's total, the sounds and achievements, a new page, the tie-break or the end of

@@ -112,7 +112,6 @@ class frmBaseBall : public ComputerGameScreen {
     // innings until the game needs the user. Failures are reported under `procedure`; busy_ drops
     // before that and when the run ends.
     void Run_Innings(const QString& procedure, bool commit);
-    void Run_Effects(const std::vector<TurnEffect>& effects);
     void Game_Over_Baseball(const BaseballEnd& end);
     void Open_Inning_Editor();
     void Set_Up_Input_Box();

@@ -6,6 +6,7 @@
 #include "shell/ui/game_screen.h"
 #include "computer/cpu_throw.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/score_edit_panel.h"
 
 #include <QComboBox>
 
@@ -25,7 +26,40 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     virtual void Set_Dart_Value(int dart, const QString& mark);
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
+    // ---- The Edit Score panel (score_edit_panel.cpp) ---------------------------------------------
+    // On a screen whose scores may be corrected by hand: the panel and the game's own box on it.
+    Score_Edit_Panel* picNewScore = nullptr;
+    Score_Entry_Box* txtNewScore = nullptr;
+
   protected:
+    // Builds the Edit Score panel where `layout` says, with the box `make_box` makes on it (the
+    // game's filter of what may be typed); Enter and OK call `enter`, Esc calls `escape`.
+    void Build_Score_Edit(const Score_Edit_Panel::Layout& layout,
+                          const std::function<Score_Entry_Box*(QWidget* panel)>& make_box,
+                          std::function<void()> enter, std::function<void()> escape);
+
+    // ---- The turn's controls (turn_flow.cpp) ------------------------------------------------------
+    // End Turn and Undo together: usable while a turn is played, locked before START and between turns.
+    void Set_Turn_Buttons(bool usable);
+    // Dart value labels 1 to 3 emptied for a new turn.
+    void Clear_Dart_Values();
+    // Whether the computer may throw now: the game runs, in the shared state and in the game's own
+    // (`running`).
+    static bool Computer_May_Throw(bool running);
+    // The hover box goes whenever the pointer moves over the screen's own background, off the board.
+    void Hover_Box_Goes_Off_Board();
+    // A control lying on the board (a target marker) hands the pointer on to the board beneath it:
+    // X, Y are twips inside `overlay`. A press records the buttons held (Right_Down, Middle_Down)
+    // unless `keep_buttons`; a release throws, undoes or ends the turn as on the board itself.
+    void Overlay_Press(const QWidget& overlay, int button, float X, float Y, bool keep_buttons = false);
+    void Overlay_Move(const QWidget& overlay, float X, float Y);
+
+    // The rules' effects of a turn (sounds of the game's own section, achievement tests) in their
+    // order, those Effect_Filter takes; stops when the screen is closed meanwhile.
+    void Run_Effects(const std::vector<TurnEffect>& effects);
+    // Which effects a turn carries out (the game's rules for muted sounds); none: every one.
+    std::function<bool(const TurnEffect&)> Effect_Filter;
+
     // ---- Turn flow (turn_flow.cpp) ---------------------------------------------------------------
     // End Turn is refused while the turn is busy (another End Turn, the computer's darts), no game
     // runs (`running`: the game's own state as well) or the settings panel is open.

@@ -1,7 +1,9 @@
 #include "games/core/ui/score_edit_panel.h"
 
+#include "games/core/ui/computer_game_screen.h"
 #include "shell/ui/game_screen.h"
 #include "board/ui/screen_text.h"
+#include "games/core/game_end_plan.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
@@ -15,6 +17,15 @@ using platform::ui::placeTwips;
 namespace {
 constexpr int kPanelWidth = 3000, kPanelHeight = 2700;
 } // namespace
+
+Number_Score_Box::Number_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString kept = QString::fromStdString(game_rules::numericEntry(text.toStdString()));
+        if (kept == text) return;
+        setText(kept);
+        setCursorPosition(int(kept.size()));
+    });
+}
 
 Score_Edit_Panel::Score_Edit_Panel(GameScreen& screen, const Layout& layout)
     : QFrame(&screen), screen_(screen), layout_(layout) {
@@ -105,4 +116,12 @@ bool Score_Edit_Panel::Refuse(const QString& message, const QString& title) {
     if (!self || !isVisible()) return false;
     box_->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void ComputerGameScreen::Build_Score_Edit(const Score_Edit_Panel::Layout& layout,
+                                          const std::function<Score_Entry_Box*(QWidget*)>& make_box,
+                                          std::function<void()> enter, std::function<void()> escape) {
+    picNewScore = new Score_Edit_Panel(*this, layout);
+    txtNewScore = make_box(picNewScore);
+    picNewScore->Take_Box(txtNewScore, std::move(enter), std::move(escape));
 }

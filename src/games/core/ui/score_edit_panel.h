@@ -2,18 +2,25 @@
 // The "Edit Score" panel of a game screen (picNewScore): a caption, the game's own score box, an OK
 // button and the on-screen keyboard button. The game hands in its box (its filter of what may be
 // typed) and where the parts stand; what a taken or refused value does stays with the game.
+#include "shell/ui/game_screen.h"
+
 #include <QFrame>
 #include <QString>
 
 #include <functional>
 
-class GameScreen;
 class QLabel;
-class Score_Entry_Box;
-class Turn_Button;
 namespace platform::ui {
 class ClickLabel;
 }
+
+// A score box for the panel that holds a number: a text that stops reading as one, typed or pasted,
+// loses its last characters at once, until it is a number or empty. Enter and Esc are reported,
+// never typed.
+class Number_Score_Box : public Score_Entry_Box {
+  public:
+    explicit Number_Score_Box(QWidget* parent);
+};
 
 class Score_Edit_Panel : public QFrame {
   public:
@@ -24,7 +31,7 @@ class Score_Edit_Panel : public QFrame {
         int top = 0;
         int boxLeft = 400;
         int boxWidth = 2200;
-        QString captionStyle; // the caption's style sheet, empty for the plain look
+        QString captionStyle{}; // the caption's style sheet, empty for the plain look
     };
     // Builds the panel with its caption on screen. The game then makes its box on the panel and hands
     // it to Take_Box.

@@ -4,6 +4,7 @@
 #include "games/core/game_results.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/frm_header.h"
 #include "shell/ui/menus_navigation.h"
@@ -36,6 +37,43 @@ void Show_Header_Round(int round) {
         header->lblRound->setText(QStringLiteral("Round: %1").arg(round));
         header->lblRound->show();
     }
+}
+
+void ComputerGameScreen::Set_Turn_Buttons(bool usable) {
+    cmdNext->setEnabledState(usable);
+    cmdErase->setEnabledState(usable);
+}
+
+void ComputerGameScreen::Clear_Dart_Values() {
+    for (std::size_t k = 1; k <= 3; ++k)
+        lblDartValue[k]->clear();
+}
+
+void ComputerGameScreen::Run_Effects(const std::vector<TurnEffect>& effects) {
+    Run_Effects_In_Order(effects, info().Sound_Section, Effect_Filter);
+}
+
+bool ComputerGameScreen::Computer_May_Throw(bool running) {
+    return G_Game.Game_In_Progress && running;
+}
+
+void ComputerGameScreen::Hover_Box_Goes_Off_Board() {
+    onMouseMove(this, [this] { picMark->hide(); });
+}
+
+void ComputerGameScreen::Overlay_Press(const QWidget& overlay, int button, float X, float Y,
+                                       bool keep_buttons) {
+    using platform::ui::twips;
+    if (!keep_buttons) {
+        Right_Down = button == 2;
+        Middle_Down = button == 4;
+    }
+    Dartboard::Overlay_Press(*this, button, twips(overlay.x()), twips(overlay.y()), X, Y);
+}
+
+void ComputerGameScreen::Overlay_Move(const QWidget& overlay, float X, float Y) {
+    using platform::ui::twips;
+    Dartboard::Overlay_Move(*this, 0, float(twips(overlay.x())), float(twips(overlay.y())), X, Y);
 }
 
 bool ComputerGameScreen::End_Turn_Refused(bool running) const {

@@ -11,6 +11,7 @@
 #include "games/cricket/cricket_aim.h"
 #include "games/core/number_text.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/history_list.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
@@ -57,7 +58,6 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmCricket");
-const QString kSection = QString::fromUtf8(Cricket_Descriptor.caption);
 constexpr std::array<int, 6> kPaletteLeft{240, 1845, 3435, 5040, 6645, 8235};
 
 QString Chalk_Style(const QString& colour) {
@@ -70,6 +70,12 @@ Game_Screen_Info Cricket_Info() {
     info.Loads_Defaults = false;
     info.Computer_Sets_Dart_Value = true;
     return info;
+}
+
+// "Point up" is silent while sounds are muted and while a saved game is being loaded.
+bool Cricket_Takes_Effect(const TurnEffect& e) {
+    return !(e.kind == TurnEffect::Kind::Sound && e.sound == "Point up" &&
+             (G_Sounds.Mute_Sounds || G_Saves.Loading_Save));
 }
 
 } // namespace
@@ -93,17 +99,6 @@ void Cricket_Mark_Box::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-Cricket_Score_Box::Cricket_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Pasted text that is not a number loses its last character, as typing would have refused it.
-        if (text.isEmpty() || number_text::isNumeric(S(text))) return;
-        QString cut = text;
-        cut.chop(1);
-        setText(cut);
-        setCursorPosition(int(cut.size()));
-    });
-}
-
 void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
     // Printable characters other than digits are refused; Enter and Esc go to the shared box.
     const QString t = e->text();
@@ -111,12 +106,13 @@ void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    Score_Entry_Box::keyPressEvent(e);
+    Number_Score_Box::keyPressEvent(e);
 }
 
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owner) {
+    Effect_Filter = Cricket_Takes_Effect;
     for (CricketMark m : {CricketMark::Empty, CricketMark::Single, CricketMark::Double, CricketMark::Closed,
                           CricketMark::SingleClosed, CricketMark::DoubleClosed})
         markPictures_[size_t(m)] = cricket_look::Mark_Picture(m, px(kBoxSize));
@@ -128,8 +124,7 @@ frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owne
     buildScoreBox();
     Show_Board();
     // Nothing to end or take back before the first START.
-    cmdNext->setEnabledState(false);
-    cmdErase->setEnabledState(false);
+    Set_Turn_Buttons(false);
     screen_layers::Raise_In_Order({lblHide, picNewMark, picNewScore, fraSettings});
 }
 
@@ -337,16 +332,14 @@ void frmCricket::buildPalette() {
 }
 
 void frmCricket::buildScoreBox() {
-    Score_Edit_Panel::Layout edit;
-    edit.left = 2240;
-    edit.top = 10300;
-    picNewScore = new Score_Edit_Panel(*this, edit);
-    txtNewScore = new Cricket_Score_Box(picNewScore);
-    txtNewScore->setMaxLength(7);
-    picNewScore->Take_Box(
-        txtNewScore, [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
-    cmdScoreOK = picNewScore->ok;
-    lblKB2 = picNewScore->keyboard;
+    Build_Score_Edit(
+        {.left = 2240, .top = 10300},
+        [](QWidget* panel) {
+            auto* box = new Cricket_Score_Box(panel);
+            box->setMaxLength(7);
+            return box;
+        },
+        [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -356,11 +349,7 @@ void frmCricket::Show_Score(int player) {
 }
 
 void frmCricket::Show_History() {
-    const auto& history = game_.state().History;
-    if (lstHistory->count() > int(history.size())) lstHistory->clear();
-    for (size_t i = size_t(lstHistory->count()); i < history.size(); ++i)
-        lstHistory->addItem(Q(history[i]));
-    lstHistory->scrollToBottom();
+    history_list::Show(*lstHistory, game_.state().History, false);
 }
 
 void frmCricket::Show_Board() {
@@ -426,13 +415,6 @@ void frmCricket::Show_Thrower() {
     Enable_Boxes();
 }
 
-void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
-        return !(e.kind == TurnEffect::Kind::Sound && e.sound == "Point up" &&
-                 (G_Sounds.Mute_Sounds || G_Saves.Loading_Save));
-    });
-}
-
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmCricket::Restore_From_Save() {
@@ -459,8 +441,7 @@ void frmCricket::lblStart_Click() {
         for (int p = 1; p <= 2; ++p)
             Place_Name(p);
         if (!Load_Dart_Styles(2)) return;
-        for (size_t k = 1; k <= 3; ++k)
-            lblDartValue[k]->clear();
+        Clear_Dart_Values();
         G_Game.Dart_Number = 1;
         Show_Board();
         Show_Thrower();
@@ -470,8 +451,7 @@ void frmCricket::lblStart_Click() {
         lstHistory->clear();
         Show_History();
         lblHide->hide();
-        cmdErase->setEnabledState(true);
-        cmdNext->setEnabledState(true);
+        Set_Turn_Buttons(true);
         Start_Play(Name_Label_Is_Computer(game_.state().Current_Player));
     });
 }
@@ -488,7 +468,7 @@ void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
 }
 
 void frmCricket::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
     const CricketState& s = game_.state();
     CPU_Player::Cricket_Copy p1{}, p2{};
     for (size_t i = 0; i < 7; ++i) {
@@ -512,8 +492,7 @@ void frmCricket::cmdNext_Click() {
     CricketTurnResult result;
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
                  {[&] {
-                      cmdNext->setEnabledState(false);
-                      cmdErase->setEnabledState(false);
+                      Set_Turn_Buttons(false);
                       picNewScore->hide();
                       result = game_.End_Turn();
                       Publish_Cricket(game_);
@@ -537,8 +516,7 @@ void frmCricket::cmdNext_Click() {
                           picMark->hide();
                           return false;
                       }
-                      for (size_t k = 1; k <= 3; ++k)
-                          lblDartValue[k]->clear();
+                      Clear_Dart_Values();
                       imgArrow->move(imgArrow->x(), px(kArrowRest));
                       // Not Hand_Turn_On: Undo stays on until the computer's darts lock it, and
                       // pending events run before End Turn comes back.

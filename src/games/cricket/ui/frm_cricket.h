@@ -39,10 +39,10 @@ private:
 };
 
 // The score editor: digits only; Enter and Esc are reported, never typed.
-class Cricket_Score_Box : public Score_Entry_Box {
+class Cricket_Score_Box : public Number_Score_Box {
     Q_OBJECT
 public:
-    explicit Cricket_Score_Box(QWidget* parent);
+    using Number_Score_Box::Number_Score_Box;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -107,10 +107,6 @@ public:
     QLabel* lblSelect = nullptr;
     platform::ui::ClickLabel* lblClose = nullptr;
 
-    Score_Edit_Panel* picNewScore = nullptr;
-    Cricket_Score_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    platform::ui::ClickLabel* lblKB2 = nullptr;
 
     // Layout of the scoreboard (twips).
     static constexpr int kBoardLeft = 360;
@@ -145,7 +141,6 @@ private:
     void Show_Thrower();
     void Enable_Boxes();
     void Set_Round_Caption();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
 
     CricketGame game_;
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark

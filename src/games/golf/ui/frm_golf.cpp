@@ -59,8 +59,6 @@ void Register_Golf_Screen() {
 
 namespace {
 
-const QString kSection = QString::fromUtf8(Golf_Descriptor.caption);
-
 // Cell backgrounds and text colours of the card.
 const QColor kCleared = platform::ui::fromBgr(0xFFFFFF);
 const QColor kToPlay = platform::ui::fromBgr(0x00FF00);
@@ -654,16 +652,12 @@ void frmGolf::After_Hole(const GolfHoleResult& result, const std::array<int, 19>
                }});
 }
 
-void frmGolf::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection);
-}
-
 // ---- The computer ----------------------------------------------------------------------------------
 
 // Not Throw_Computer_Darts: there is no Undo to lock, and after its three darts the computer writes
 // its stroke and finishes the hole itself.
 void frmGolf::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
     QPointer<frmGolf> self(this);
     Busy_Scope busy(cpuBusy_);
     Publish_Golf(game_);

@@ -137,7 +137,6 @@ class frmGolf : public ComputerGameScreen {
     // A stroke key 1..5 for the current cell.
     void Stroke_Key(int stroke);
     void After_Hole(const GolfHoleResult& result, const std::array<int, 19>& cellsBefore, bool colorCoded);
-    void Run_Effects(const std::vector<TurnEffect>& effects);
     void Show_Card(bool markCurrent);
     void Show_Cell(int slot, int hole, bool current);
     void Place_Current_Box();

@@ -57,8 +57,6 @@ using namespace screen_text;
 
 namespace {
 
-const QString kSection = QString::fromUtf8(Killer_Descriptor.caption);
-
 // Row parts (twips).
 constexpr int kScrollLeft = 300;
 constexpr int kScrollWidth = 7500;
@@ -121,7 +119,7 @@ QString Box_Style(const QColor& back) {
 
 // ---- Small controls -------------------------------------------------------------------------------
 
-Killer_Board_Marker::Killer_Board_Marker(QWidget* parent) : QWidget(parent), colour_(kYellow) {
+Killer_Board_Marker::Killer_Board_Marker(QWidget* parent) : Pointer_Widget(parent), colour_(kYellow) {
     setMouseTracking(true);
 }
 
@@ -136,24 +134,6 @@ void Killer_Board_Marker::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(10, 10, 10), 2));
     p.setBrush(colour_);
     p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
-}
-
-void Killer_Board_Marker::mousePressEvent(QMouseEvent* e) {
-    if (onPress)
-        onPress(Button_Number(e->button()), float(twips(e->position().x())), float(twips(e->position().y())));
-    e->accept();
-}
-
-void Killer_Board_Marker::mouseReleaseEvent(QMouseEvent* e) {
-    if (onRelease)
-        onRelease(Button_Number(e->button()), float(twips(e->position().x())),
-                  float(twips(e->position().y())));
-    e->accept();
-}
-
-void Killer_Board_Marker::mouseMoveEvent(QMouseEvent* e) {
-    if (onMove) onMove(float(twips(e->position().x())), float(twips(e->position().y())));
-    e->accept();
 }
 
 Killer_Number_Box::Killer_Number_Box(QWidget* parent) : QLineEdit(parent) {
@@ -225,14 +205,13 @@ void Killer_Scroll_Part::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmKiller::frmKiller(QWidget* owner) : ComputerGameScreen(Killer_Info(), owner) {
+    Effect_Filter = Sound_Unless_Muted;
     buildRows();
     buildTurnPanel();
     buildSettings();
-    cmdNext->setEnabledState(false);
-    cmdErase->setEnabledState(false);
+    Set_Turn_Buttons(false);
     fraSettings->raise();
-    // The hover box goes when the pointer leaves the board for the screen's background.
-    onMouseMove(this, [this] { picMark->hide(); });
+    Hover_Box_Goes_Off_Board();
 }
 
 frmKiller::~frmKiller() = default;
@@ -544,9 +523,11 @@ void frmKiller::Show_Target_Dots() {
             auto* dot = new Killer_Board_Marker(this);
             dot->setObjectName(QStringLiteral("lblDot(%1)").arg(lblDot.size() + 1));
             dot->resize(px(kDotSize), px(kDotSize));
-            dot->onPress = [this, dot](int button, float X, float Y) { Marker_Press(dot, button, X, Y); };
-            dot->onMove = [this, dot](float X, float Y) { Marker_Move(dot, X, Y); };
-            dot->onRelease = [this](int button, float, float) { Marker_Release(button); };
+            dot->onMouseDown = [this, dot](int button, float X, float Y) {
+                Overlay_Press(*dot, button, X, Y);
+            };
+            dot->onMouseMove = [this, dot](int, float X, float Y) { Overlay_Move(*dot, X, Y); };
+            dot->onMouseUp = [this](int button, float, float) { Board_Marker_Release(button); };
             lblDot.push_back(dot);
         }
         Killer_Board_Marker* dot = lblDot[k++];
@@ -712,8 +693,7 @@ void frmKiller::Begin_Turn() {
     now_shooting::Show_Name(*lblPlayerNow, lblPlayer[size_t(cp)]->text(), 6.0, true);
     Show_State();
     Load_Thrown_Darts(cp);
-    for (size_t k = 1; k <= 3; ++k)
-        lblDartValue[k]->clear();
+    Clear_Dart_Values();
     G_Game.Dart_Number = 1;
     Set_Dart_Image(cp);
     cmdNext->setEnabledState(true);
@@ -737,7 +717,7 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmKiller::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         if (!game_.state().Game_In_Progress) return false;
         // Each dart has landed before the next target is chosen.
@@ -751,10 +731,6 @@ void frmKiller::Computers_Turn() {
 
 void frmKiller::cmdErase_Click() {
     if (Undo_Dart([&] { return game_.Undo(); })) Show_State();
-}
-
-void frmKiller::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection, Sound_Unless_Muted);
 }
 
 void frmKiller::cmdNext_Click() {
@@ -814,22 +790,6 @@ void frmKiller::Game_Over() {
 
 void frmKiller::Save_Game_Killer() {
     ::Save_Game_Killer(game_, platform::now());
-}
-
-// ---- Pointer on the dots --------------------------------------------------------------------------
-
-void frmKiller::Marker_Press(QWidget* marker, int button, float X, float Y) {
-    Right_Down = button == 2;
-    Middle_Down = button == 4;
-    Dartboard::Overlay_Press(*this, button, twips(marker->x()), twips(marker->y()), X, Y);
-}
-
-void frmKiller::Marker_Move(QWidget* marker, float X, float Y) {
-    Dartboard::Overlay_Move(*this, 0, float(twips(marker->x())), float(twips(marker->y())), X, Y);
-}
-
-void frmKiller::Marker_Release(int button) {
-    Board_Marker_Release(button);
 }
 
 void Register_Killer_Screen() {

@@ -7,6 +7,7 @@
 // restores games, and at the end shows the end-of-game window and writes statistics, the record and
 // the achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/pointer_widget.h"
 #include "games/killer/killer_rules.h"
 
 #include <QLineEdit>
@@ -22,21 +23,15 @@ class QRadioButton;
 
 // A small picture that stands on the board (the target dots): it forwards the pointer to the board,
 // so a press on it throws at the board point under it.
-class Killer_Board_Marker : public QWidget {
+class Killer_Board_Marker : public Pointer_Widget {
     Q_OBJECT
 public:
     explicit Killer_Board_Marker(QWidget* parent);
     void setColour(const QColor& c);
     QColor colour() const { return colour_; }
-    // button 1 left, 2 right, 4 middle; X, Y in twips inside the marker.
-    std::function<void(int button, float X, float Y)> onPress, onRelease;
-    std::function<void(float X, float Y)> onMove;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QColor colour_;
@@ -164,10 +159,6 @@ private:
     Killer_Settings Panel_Options() const;
     std::array<std::string, 13> Panel_Names() const;
     std::array<std::string, 13> Panel_Numbers() const;
-    void Run_Effects(const std::vector<TurnEffect>& effects);
-    void Marker_Press(QWidget* marker, int button, float X, float Y);
-    void Marker_Move(QWidget* marker, float X, float Y);
-    void Marker_Release(int button);
 
     KillerGame game_;
     KillerEnd end_;

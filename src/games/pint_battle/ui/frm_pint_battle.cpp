@@ -61,7 +61,6 @@ using namespace screen_text;
 namespace {
 
 const QString kComponent = QStringLiteral("frmPintBattle");
-const QString kSection = QString::fromUtf8(PintBattle_Descriptor.caption);
 
 QFont Face(const QString& family, double points, bool bold) {
     QFont f(family);
@@ -110,7 +109,7 @@ QString Frame_Style(const QString& name, const QColor& back) {
 
 // ---- Pint_Picture ---------------------------------------------------------------------------------
 
-Pint_Picture::Pint_Picture(QWidget* parent) : QWidget(parent) {}
+Pint_Picture::Pint_Picture(QWidget* parent) : Pointer_Widget(parent) {}
 
 void Pint_Picture::setPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -166,31 +165,10 @@ void Pint_Picture::paintEvent(QPaintEvent*) {
     }
 }
 
-void Pint_Picture::mousePressEvent(QMouseEvent* e) {
-    if (onMouseDown)
-        onMouseDown(Button_Number(e->button()), float(twips(int(e->position().x()))),
-                    float(twips(int(e->position().y()))));
-    e->accept();
-}
-
-void Pint_Picture::mouseMoveEvent(QMouseEvent* e) {
-    if (onMouseMove)
-        onMouseMove(Button_Number(e->button()), float(twips(int(e->position().x()))),
-                    float(twips(int(e->position().y()))));
-    e->accept();
-}
-
-void Pint_Picture::mouseReleaseEvent(QMouseEvent* e) {
-    if (onMouseUp)
-        onMouseUp(Button_Number(e->button()), float(twips(int(e->position().x()))),
-                  float(twips(int(e->position().y()))));
-    e->accept();
-}
-
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
-    setMouseTracking(true);
+    Hover_Box_Goes_Off_Board();
     imgDartBoard->Move(240, 1320);
     buildChalkBoard();
     buildGlass();
@@ -208,8 +186,7 @@ frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), o
     // The board's turn buttons stand on the chalk board.
     cmdErase->Move(15960, 10520, 2600, 900);
     cmdNext->Move(18795, 10515, 2600, 900);
-    cmdErase->setEnabledState(false);
-    cmdNext->setEnabledState(false);
+    Set_Turn_Buttons(false);
 
     Dartboard::Raise_Thrown_Darts(*this);
     screen_layers::Raise_In_Order(
@@ -572,10 +549,6 @@ void frmPintBattle::Show_Turn() {
     Place_Arrow();
 }
 
-void frmPintBattle::Run_Effects(const std::vector<TurnEffect>& effects) {
-    Run_Effects_In_Order(effects, kSection);
-}
-
 // ---- Markers ---------------------------------------------------------------------------------------
 
 void frmPintBattle::Check_Duplicates() {
@@ -730,8 +703,7 @@ void frmPintBattle::lblStart_Click() {
             imgArrow->show();
             imgArrow->raise();
             tmrPointer->start();
-            cmdNext->setEnabledState(true);
-            cmdErase->setEnabledState(true);
+            Set_Turn_Buttons(true);
             KeyPreview = true;
             G_Game.Game_In_Progress = true;
             Start_Play(Is_Computer(s.Current_Player), true);
@@ -775,7 +747,7 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
 }
 
 void frmPintBattle::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
     const bool done = Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
         return true;
@@ -877,11 +849,6 @@ bool frmPintBattle::eventFilter(QObject* obj, QEvent* e) {
             });
     }
     return GameScreen::eventFilter(obj, e);
-}
-
-void frmPintBattle::mouseMoveEvent(QMouseEvent* e) {
-    picMark->hide();
-    GameScreen::mouseMoveEvent(e);
 }
 
 bool frmPintBattle::Close_Sub_Panel() {

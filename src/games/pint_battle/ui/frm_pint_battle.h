@@ -7,6 +7,7 @@
 // set their fill level by hand, saves and resumes games, and at the end shows the end-of-game
 // window and writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/pointer_widget.h"
 #include "games/pint_battle/pint_rules.h"
 
 #include <QPainterPath>
@@ -29,7 +30,7 @@ class Shape;
 
 // A picture placed in twips that reports its mouse events in twips relative to itself (the chalk
 // numbers, the board markers, the glass and its halves).
-class Pint_Picture : public QWidget {
+class Pint_Picture : public Pointer_Widget {
     Q_OBJECT
   public:
     explicit Pint_Picture(QWidget* parent);
@@ -52,15 +53,8 @@ class Pint_Picture : public QWidget {
     // The text a chalk number or a marker stands for.
     QString Text;
 
-    std::function<void(int button, float x, float y)> onMouseDown;
-    std::function<void(int button, float x, float y)> onMouseMove;
-    std::function<void(int button, float x, float y)> onMouseUp;
-
   protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     QPixmap picture_;
@@ -169,8 +163,6 @@ class frmPintBattle : public ComputerGameScreen {
     void Clear_Results() override;
     bool Form_KeyDown(QKeyEvent& key) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
-    // The pointer over the screen itself (off the board) hides the hover box.
-    void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
     void buildChalkBoard();
@@ -185,7 +177,6 @@ class frmPintBattle : public ComputerGameScreen {
     void Set_Round_Caption();
     void Clear_Row(int k);
     void Close_Adjuster();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
     void Game_Over(const PintEnd& end);
     void Hover_Buttons(int which);
     bool Is_Computer(int player) const;

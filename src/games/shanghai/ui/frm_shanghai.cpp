@@ -8,7 +8,6 @@
 
 #include "shell/ui/dartboard_input.h"
 #include "games/shanghai/shanghai_aim.h"
-#include "games/core/number_text.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
@@ -100,18 +99,6 @@ QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int wid
 
 } // namespace
 
-// ---- The score correction text ------------------------------------------------------------------
-
-Shanghai_Score_Box::Shanghai_Score_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    setMaxLength(4);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty() || number_text::isNumeric(S(text))) return;
-        const QString kept = Q(game_rules::numericEntry(S(text)));
-        setText(kept);
-        setCursorPosition(int(kept.size()));
-    });
-}
-
 // ---- Construction -------------------------------------------------------------------------------
 
 frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), owner) {
@@ -121,8 +108,7 @@ frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), o
     buildHistory();
     buildScoreBox();
     // Nothing to end or take back before the first START.
-    cmdNext->setEnabledState(false);
-    cmdErase->setEnabledState(false);
+    Set_Turn_Buttons(false);
     Dartboard::Raise_Thrown_Darts(*this);
     screen_layers::Raise_In_Order({lblShooting, picMark, picHistory, picNewScore, fraSettings});
 }
@@ -287,16 +273,15 @@ void frmShanghai::buildHistory() {
 }
 
 void frmShanghai::buildScoreBox() {
-    Score_Edit_Panel::Layout edit;
-    edit.left = 6700;
-    edit.top = 1500;
-    edit.captionStyle = Label_Style(QColor(16, 16, 16));
-    picNewScore = new Score_Edit_Panel(*this, edit);
-    txtNewScore = new Shanghai_Score_Box(picNewScore);
-    picNewScore->Take_Box(
-        txtNewScore, [this] { cmdScoreOK_Click(); }, [this] { Score_Edit_Escape(); });
-    cmdScoreOK = picNewScore->ok;
-    lblKB2 = picNewScore->keyboard;
+    Build_Score_Edit(
+        {.left = 6700, .top = 1500, .captionStyle = Label_Style(QColor(16, 16, 16))},
+        [](QWidget* panel) {
+            // The score correction: at most four characters.
+            auto* box = new Number_Score_Box(panel);
+            box->setMaxLength(4);
+            return box;
+        },
+        [this] { cmdScoreOK_Click(); }, [this] { Score_Edit_Escape(); });
 }
 
 // ---- Options ------------------------------------------------------------------------------------
@@ -478,12 +463,10 @@ void frmShanghai::lblStart_Click() {
         Show_Thrower();
         Show_Target();
         lblShooting->show();
-        for (std::size_t k = 1; k <= 3; ++k)
-            lblDartValue[k]->clear();
+        Clear_Dart_Values();
         G_Game.Dart_Number = 1;
         KeyPreview = true;
-        cmdErase->setEnabledState(true);
-        cmdNext->setEnabledState(true);
+        Set_Turn_Buttons(true);
         Start_Play(Name_Label_Is_Computer(s.Current_Player));
     });
 }
@@ -500,7 +483,7 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
 }
 
 void frmShanghai::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
+    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
     Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
         CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
         return true;
@@ -515,8 +498,7 @@ void frmShanghai::cmdNext_Click() {
     ShanghaiTurnResult r;
     Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
                  {[&] {
-                      cmdNext->setEnabledState(false);
-                      cmdErase->setEnabledState(false);
+                      Set_Turn_Buttons(false);
                       Close_Score_Box();
                       picHistory->hide();
                       Apply_Panel_Options();
@@ -554,8 +536,7 @@ void frmShanghai::cmdNext_Click() {
                           Show_Target();
                           Show_Rows();
                           Show_Thrower();
-                          for (std::size_t k = 1; k <= 3; ++k)
-                              lblDartValue[k]->clear();
+                          Clear_Dart_Values();
                           G_Game.Dart_Number = 1;
                       }
                       Run_Effects(r.effects, TurnEffect::Kind::Sound);
@@ -719,14 +700,11 @@ bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
         if (obj == lblShooting) {
             // The arrow stands on the board: presses, moves and releases go to the board.
             const float x = float(twips(int(m->position().x()))), y = float(twips(int(m->position().y())));
-            const float left = float(twips(lblShooting->x())), top = float(twips(lblShooting->y()));
             const int button = Button_Number(m->button());
             if (t == QEvent::MouseButtonPress) {
-                Right_Down = button == 2;
-                Middle_Down = button == 4;
-                Dartboard::Overlay_Press(*this, button, left, top, x, y);
+                Overlay_Press(*lblShooting, button, x, y);
             } else if (t == QEvent::MouseMove) {
-                Dartboard::Overlay_Move(*this, 0, left, top, x, y);
+                Overlay_Move(*lblShooting, x, y);
             } else {
                 Board_Marker_Release(button);
             }

@@ -22,14 +22,6 @@ namespace platform::ui {
 class ClickLabel;
 }
 
-// The score correction text: at most four characters, and a text that stops reading as a number
-// loses its last characters at once. Enter and Esc are reported, never typed.
-class Shanghai_Score_Box : public Score_Entry_Box {
-    Q_OBJECT
-  public:
-    explicit Shanghai_Score_Box(QWidget* parent);
-};
-
 class frmShanghai : public ComputerGameScreen {
     Q_OBJECT
   public:
@@ -84,10 +76,6 @@ class frmShanghai : public ComputerGameScreen {
     QLabel* lblHistoryPlayer = nullptr;
     QLabel* lblHistory = nullptr;
 
-    Score_Edit_Panel* picNewScore = nullptr;
-    Shanghai_Score_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    platform::ui::ClickLabel* lblKB2 = nullptr;
     int EditIndex = 0;
 
     QComboBox* cboStartRounds = nullptr;

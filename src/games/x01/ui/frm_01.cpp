@@ -10,7 +10,6 @@
 #include "board/players_darts.h"
 #include "shell/ui/dartboard_input.h"
 #include "games/x01/x01_aim.h"
-#include "games/core/number_text.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
@@ -68,7 +67,6 @@ void Register_X01_Screen() {
 namespace {
 
 const QString kComponent = QStringLiteral("frm01");
-const QString kSection = QString::fromUtf8(X01_Descriptor.caption);
 
 // Horizontal centres of the four score columns (twips); players 3 and 4 sit outside 1 and 2.
 constexpr std::array<int, 5> kColumnCentre{0, 3750, 7740, 1545, 9960};
@@ -127,22 +125,13 @@ void Header_Stop_Clock() {
     if (frmHeader* h = Menus::Header()) h->tmrGame->stop();
 }
 
+// A scoreless turn always asks (the player stays silent while muted); the other sounds only when
+// sounds are on.
+bool X01_Takes_Effect(const TurnEffect& e) {
+    return e.kind != TurnEffect::Kind::Sound || e.sound.find(" 0 Points") == 0 || !G_Sounds.Mute_Sounds;
+}
+
 } // namespace
-
-// ---- Score edit box ---------------------------------------------------------------------------
-
-Score_Edit_Box::Score_Edit_Box(QWidget* parent) : Score_Entry_Box(parent) {
-    connect(this, &QLineEdit::textChanged, this, &Score_Edit_Box::textChangedCheck);
-}
-
-void Score_Edit_Box::textChangedCheck(const QString& text) {
-    // Non-numeric typing is refused character by character.
-    if (text.isEmpty() || number_text::isNumeric(S(text))) return;
-    QString cut = text;
-    cut.chop(1);
-    setText(cut);
-    setCursorPosition(int(cut.size()));
-}
 
 // ---- Construction -----------------------------------------------------------------------------
 
@@ -166,6 +155,7 @@ Game_Screen_Info X01_Info() {
 } // namespace
 
 frm01::frm01(QWidget* owner) : ComputerGameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
+    Effect_Filter = X01_Takes_Effect;
     buildPlayArea();
     buildSettings();
     buildEditAndChart();
@@ -337,16 +327,14 @@ void frm01::buildSettings() {
 
 void frm01::buildEditAndChart() {
     // Score edit box.
-    Score_Edit_Panel::Layout edit;
-    edit.left = 4700;
-    edit.top = 5200;
-    picNewScore = new Score_Edit_Panel(*this, edit);
-    lblScoreChange = picNewScore->caption;
-    txtNewScore = new Score_Edit_Box(picNewScore);
-    txtNewScore->setText(QStringLiteral("999"));
-    picNewScore->Take_Box(
-        txtNewScore, [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
-    cmdScoreOK = picNewScore->ok;
+    Build_Score_Edit(
+        {.left = 4700, .top = 5200},
+        [](QWidget* panel) {
+            auto* box = new Number_Score_Box(panel);
+            box->setText(QStringLiteral("999"));
+            return box;
+        },
+        [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
     picNewScore->keyboard->setToolTip(QStringLiteral("On-screen keyboard"));
 
     // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
@@ -514,16 +502,14 @@ void frm01::Show_Start() {
     lblRoundNow->show();
 
     Load_Thrown_Darts(s.Current_Player);
-    for (std::size_t k = 1; k <= 3; ++k)
-        lblDartValue[k]->clear();
+    Clear_Dart_Values();
     G_Game.Dart_Number = 1;
     UpdateDisplay(0);
     imgArrow->show();
     imgArrow->raise();
     Arrow_Offset = 0;
     tmrPointer->start();
-    cmdErase->setEnabledState(true);
-    cmdNext->setEnabledState(true);
+    Set_Turn_Buttons(true);
     KeyPreview = true;
 }
 
@@ -712,14 +698,6 @@ void frm01::cmdErase_Click() {
     Show_Outs(false);
 }
 
-void frm01::Run_Effects(const std::vector<TurnEffect>& effects) {
-    // A scoreless turn always asks (the player stays silent while muted); the other sounds only when
-    // sounds are on.
-    Run_Effects_In_Order(effects, kSection, [](const TurnEffect& e) {
-        return e.kind != TurnEffect::Kind::Sound || e.sound.find(" 0 Points") == 0 || !G_Sounds.Mute_Sounds;
-    });
-}
-
 void frm01::UpdateDisplay(int thrower) {
     try {
         const X01State& s = game_.state();
@@ -750,8 +728,7 @@ void frm01::UpdateDisplay(int thrower) {
 void frm01::Prepare_Turn() {
     Run_Steps({[&] {
                    Load_Thrown_Darts(G_Game.Current_Player);
-                   for (std::size_t k = 1; k <= 3; ++k)
-                       lblDartValue[k]->clear();
+                   Clear_Dart_Values();
                    G_Game.Dart_Number = 1;
                    QCoreApplication::processEvents();
                },
@@ -837,8 +814,7 @@ void frm01::Game_Over(int winner, const X01LegResult& leg) {
                           // Not Freeze_Play: the header's clock runs on through the legs of a match and stops
                           // at its end.
                           KeyPreview = false;
-                          cmdErase->setEnabledState(false);
-                          cmdNext->setEnabledState(false);
+                          Set_Turn_Buttons(false);
                           tmrPointer->stop();
                           picMark->hide();
                           File_IO::Delete_Remembered_Saves();

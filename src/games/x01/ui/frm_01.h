@@ -26,17 +26,6 @@ class ClickLabel;
 // Registers the '01 screen under its Games menu caption.
 void Register_X01_Screen();
 
-// The score edit box: refuses non-numeric typing, swallows Enter and Esc as characters and reports
-// them to the screen.
-class Score_Edit_Box : public Score_Entry_Box {
-    Q_OBJECT
-public:
-    explicit Score_Edit_Box(QWidget* parent);
-
-private:
-    void textChangedCheck(const QString& text);
-};
-
 class frm01 : public ComputerGameScreen {
     Q_OBJECT
 public:
@@ -101,11 +90,6 @@ public:
     QTimer* tmrPointer = nullptr;
     int Arrow_Offset = 0;
 
-    Score_Edit_Panel* picNewScore = nullptr;
-    Score_Edit_Box* txtNewScore = nullptr;
-    Turn_Button* cmdScoreOK = nullptr;
-    QLabel* lblScoreChange = nullptr;
-
     QFrame* picOutChart = nullptr;
     QLabel* lblOutChartBody = nullptr;
     Turn_Button* cmdCloseOut = nullptr;
@@ -149,7 +133,6 @@ private:
     void Place_Arrow();
     void Refresh_Counters();
     void Prepare_Turn();
-    void Run_Effects(const std::vector<TurnEffect>& effects);
     void Game_Over(int winner, const X01LegResult& leg);
     void Save_Leg_Stats(const X01LegResult& leg);
     void Set_Header_Legs_Sets();
