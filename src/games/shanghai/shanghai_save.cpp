@@ -25,7 +25,7 @@ const Save_Keys<D>& Keys() {
             return save_key::Players<D, int, 13>(
                 what, field, 12, players, [](const int& v) { return std::to_string(v); }, longValue);
         };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        Save_Keys<D> k{save_key::Description<D>()};
         k += save_key::Options<D>(Shanghai_Options(), &D::options);
         k += Save_Keys<D>{save_key::Text<D>("Current Number", &D::currentNumber),
                           save_key::Whole<D>("Leader Score", &D::leaderScore)};
