@@ -17,6 +17,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
@@ -434,12 +435,10 @@ void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmATC::Restore_From_Save() {
-    return Restore_Saved([&] {
+    const AtcState& s = game_.state();
+    return Restore_Game([&] {
         Restore_ATC_Game(game_, G_Saves.Selected_Save);
-        const AtcState& s = game_.state();
-        for (int i = 1; i <= 12; ++i)
-            cboPlayer[size_t(i)]->setEditText(i <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(i)])
-                                                                       : QString());
+        return Restored_Game{Restored_Players(s.Game_Player_Names, s.Number_Of_Players)};
     });
 }
 

@@ -16,6 +16,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
@@ -451,14 +452,12 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmBaseBall::Restore_From_Save() {
-    if (!Restore_Saved([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); })) return false;
     const BaseballState& s = game_.state();
-    settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options);
-    // The saved players go back into the boxes; boxes beyond them are emptied, so the saved number
-    // of players plays on.
-    for (int k = 1; k <= 4; ++k)
-        cboPlayer[size_t(k)]->setEditText(k <= s.Number_Of_Players ? Q(s.Names[size_t(k)]) : QString());
-    return true;
+    return Restore_Game([&] {
+        Restore_Baseball_Game(game_, G_Saves.Selected_Save);
+        return Restored_Game{Restored_Players(s.Names, s.Number_Of_Players),
+                             Restored_Options(*this, Baseball_Options(), s.options)};
+    });
 }
 
 // Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for

@@ -90,6 +90,16 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // gone. False when the screen was closed during the computer's turn.
     bool Hand_Turn_On(bool computer);
 
+    // ---- A saved game at START (screen_restore.h) ---------------------------------------------------
+    // The screen's restore of the saved game G_Saves.Selected_Save (its Restore_From_Save): `restore`
+    // reads the file and restores the game's rules from it, answering what the screen shows of it;
+    // a file that cannot be read or is damaged is reported, answers false and changes nothing on the
+    // screen (Restore_Saved). Then the restored options show on the settings panel and the restored
+    // players in the player boxes, and `extras` shows what the game adds of its own.
+    struct Restored_Game;
+    bool Restore_Game(const std::function<Restored_Game()>& restore,
+                      const std::function<void()>& extras = {});
+
     // ---- The end of a game (turn_flow.cpp) ---------------------------------------------------------
     // What differs from game to game at its end, in the order the shared end runs it.
     struct Game_End_Hooks {

@@ -13,6 +13,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -436,10 +437,9 @@ void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmCricket::Restore_From_Save() {
-    return Restore_Saved([&] {
+    return Restore_Game([&] {
         Restore_Cricket_Game(game_, G_Saves.Selected_Save);
-        for (int p = 1; p <= 2; ++p)
-            cboPlayer[size_t(p)]->setEditText(Q(game_.state().Game_Player_Names[size_t(p)]));
+        return Restored_Game{Restored_Players(game_.state().Game_Player_Names, 2)};
     });
 }
 

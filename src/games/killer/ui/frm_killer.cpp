@@ -11,6 +11,7 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_descriptor.h"
@@ -591,10 +592,22 @@ void frmKiller::Set_Round_Caption() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmKiller::Restore_From_Save() {
-    return Restore_Saved([&] {
-        Restore_Killer_Game(game_, G_Saves.Selected_Save);
-        Panel_From_Game();
-    });
+    const KillerState& s = game_.state();
+    return Restore_Game(
+        [&] {
+            Restore_Killer_Game(game_, G_Saves.Selected_Save);
+            Killer_Settings shown = s.options;
+            shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
+            if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
+            return Restored_Game{Restored_Players(s.Names, s.Number_Of_Players),
+                                 Restored_Options(*this, Killer_Options(), shown)};
+        },
+        [&] {
+            for (int i = 1; i <= Killer_Max_Players; ++i)
+                txtKillNumber[size_t(i)]->setText(
+                    i <= s.Number_Of_Players ? QString::number(s.Kill_Number[size_t(i)]) : QString());
+            chkBecomeKiller_Click();
+        });
 }
 
 // Not Run_Start: between the duplicate-player check and the panel giving way, a new game checks the

@@ -12,6 +12,7 @@
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -698,11 +699,11 @@ void frmPintBattle::Hover_Buttons(int which) {
 // ---- START ------------------------------------------------------------------------------------------
 
 bool frmPintBattle::Restore_From_Save() {
-    return Restore_Saved([&] {
+    const PintState& s = game_.state();
+    return Restore_Game([&] {
         Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
-        Set_Panel_Options(game_.state().options);
-        for (int p = 1; p <= 2; ++p)
-            cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
+        return Restored_Game{Restored_Players(s.Names, 2),
+                             Restored_Options(*this, Pint_Options(), s.options)};
     });
 }
 

@@ -14,6 +14,7 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -462,11 +463,9 @@ void frm01::Show_Options(const X01_Settings& o) {
 // ---- START ---------------------------------------------------------------------------------------
 
 bool frm01::Restore_From_Save() {
-    return Restore_Saved([&] {
+    return Restore_Game([&] {
         const X01Game::StartReport report = Restore_X01_Game(game_, G_Saves.Selected_Save);
-        Show_Options(game_.state().options);
-        for (int i = 1; i <= 4; ++i)
-            cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
+        return Restored_Game{Restored_Players(report.boxes, 4), [&] { Show_Options(game_.state().options); }};
     });
 }
 
