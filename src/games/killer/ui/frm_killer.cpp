@@ -476,21 +476,6 @@ void frmKiller::Show_Settings() {
     fraSettings->raise();
 }
 
-// The panel shows the game that was restored: names, numbers and options.
-void frmKiller::Panel_From_Game() {
-    const KillerState& s = game_.state();
-    for (int i = 1; i <= Killer_Max_Players; ++i) {
-        const bool in = i <= s.Number_Of_Players;
-        cboPlayer[size_t(i)]->setEditText(in ? Q(s.Names[size_t(i)]) : QString());
-        txtKillNumber[size_t(i)]->setText(in ? QString::number(s.Kill_Number[size_t(i)]) : QString());
-    }
-    Killer_Settings shown = s.options;
-    shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
-    if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
-    settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
-    chkBecomeKiller_Click();
-}
-
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void frmKiller::Show_Player_Name(int row) {

@@ -475,10 +475,6 @@ Pint_Settings frmPintBattle::Panel_Options() const {
     return settings_panel::Panel_Values<Pint_Settings>(*this, Pint_Options());
 }
 
-void frmPintBattle::Set_Panel_Options(const Pint_Settings& o) {
-    settings_panel::Show_Panel_Values(*this, Pint_Options(), o);
-}
-
 void frmPintBattle::txtMarks_Change() {
     if (editingMarks_) return;
     const QString cleaned = Q(PintGame::Clean_Marks_Text(S(txtMarks->text())));
