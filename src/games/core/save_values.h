@@ -71,9 +71,15 @@ template <typename Data> Save_Keys<Data>& operator+=(Save_Keys<Data>& keys, Save
     keys.insert(keys.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     return keys;
 }
+template <typename Data> Save_Keys<Data> operator+(Save_Keys<Data> keys, Save_Keys<Data> more) {
+    return std::move(keys += std::move(more));
+}
 
-// The keys of the shapes most values have: text as it stands, a whole number, a flag written "1" or
-// "0" (read as set when it is 1).
+// A reader of a whole number, given its key and value (Save_Integer, or a game's own form).
+using Whole_Reader = std::function<int(const std::string& key, const std::string& value)>;
+
+// The keys of the shapes most values have: text as it stands, a whole number (read by `read`), a
+// flag written "1" or "0" (read as set when it is 1).
 namespace save_key {
 
 template <typename Data> Save_Key<Data> Text(std::string key, std::string Data::*field) {
@@ -81,9 +87,10 @@ template <typename Data> Save_Key<Data> Text(std::string key, std::string Data::
             [field](Data& d, const std::string& v) { d.*field = v; }};
 }
 
-template <typename Data> Save_Key<Data> Whole(std::string key, int Data::*field) {
+template <typename Data>
+Save_Key<Data> Whole(std::string key, int Data::*field, Whole_Reader read = Save_Integer) {
     return {key, [field](const Data& d) { return std::to_string(d.*field); },
-            [key, field](Data& d, const std::string& v) { d.*field = Save_Integer(key, v); }};
+            [key, field, read](Data& d, const std::string& v) { d.*field = read(key, v); }};
 }
 
 template <typename Data> Save_Key<Data> Flag(std::string key, bool Data::*field) {
@@ -107,9 +114,6 @@ Save_Keys<Data> Players(const std::string& what, std::array<T, N> Data::*field, 
     }
     return keys;
 }
-
-// A reader of a whole number, given its key and value (Save_Integer, or a game's own form).
-using Whole_Reader = std::function<int(const std::string& key, const std::string& value)>;
 
 // The same for the common shapes of a player's value: text as it stands, a whole number (read by
 // `read`), a real number in its shortest form.
@@ -146,8 +150,7 @@ template <typename Data> Save_Key<Data> Description() {
 // "Round", the round being played; `read` takes it back (a whole number unless the game reads it
 // by another form).
 template <typename Data> Save_Key<Data> Round(Whole_Reader read = Save_Integer) {
-    return {"Round", [](const Data& d) { return std::to_string(d.round); },
-            [read](Data& d, const std::string& v) { d.round = read("Round", v); }};
+    return Whole<Data>("Round", &Data::round, std::move(read));
 }
 
 // Whose turn it is and how many play: "Current Player" and "Number Players".
@@ -174,37 +177,27 @@ Save_Keys<Data> Scores(int last, std::function<int(const Data&)> players, Whole_
 
 // The round and whose turn it is (a game whose names ride on lines of its own, as Killer's do).
 template <typename Data> Save_Keys<Data> Turn() {
-    Save_Keys<Data> k{Round<Data>()};
-    k += Whose_Turn<Data>();
-    return k;
+    return Save_Keys<Data>{Round<Data>()} + Whose_Turn<Data>();
 }
 
 // Whose turn it is and who plays: Whose_Turn, then the Names. Games that count their turns by
 // something other than a round (Golf's holes, Baseball's innings) write their own keys before it.
 template <typename Data> Save_Keys<Data> Seating(int last, std::function<int(const Data&)> players) {
-    Save_Keys<Data> k = Whose_Turn<Data>();
-    k += Names<Data>(last, std::move(players));
-    return k;
+    return Whose_Turn<Data>() + Names<Data>(last, std::move(players));
 }
 // The same, then the Scores.
 template <typename Data>
 Save_Keys<Data> Seating_With_Scores(int last, std::function<int(const Data&)> players) {
-    Save_Keys<Data> k = Seating<Data>(last, players);
-    k += Scores<Data>(last, std::move(players));
-    return k;
+    return Seating<Data>(last, players) + Scores<Data>(last, players);
 }
 
 // What every game's save that counts rounds holds of its turn and players: the Round, then Seating.
 template <typename Data> Save_Keys<Data> Game(int last, std::function<int(const Data&)> players) {
-    Save_Keys<Data> k{Round<Data>()};
-    k += Seating<Data>(last, std::move(players));
-    return k;
+    return Turn<Data>() + Names<Data>(last, std::move(players));
 }
 // The same with the players' Scores (Seating_With_Scores).
 template <typename Data> Save_Keys<Data> Game_With_Scores(int last, std::function<int(const Data&)> players) {
-    Save_Keys<Data> k{Round<Data>()};
-    k += Seating_With_Scores<Data>(last, std::move(players));
-    return k;
+    return Game<Data>(last, players) + Scores<Data>(last, players);
 }
 
 } // namespace save_key
