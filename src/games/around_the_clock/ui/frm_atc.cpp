@@ -17,7 +17,6 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
@@ -436,10 +435,8 @@ void frmATC::Run_Effects(const std::vector<TurnEffect>& effects) {
 
 bool frmATC::Restore_From_Save() {
     const AtcState& s = game_.state();
-    return Restore_Game([&] {
-        Restore_ATC_Game(game_, G_Saves.Selected_Save);
-        return Restored_Game{Restored_Players(s.Game_Player_Names, s.Number_Of_Players)};
-    });
+    return Restore_Game([&] { Restore_ATC_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
+                        s.Number_Of_Players);
 }
 
 void frmATC::lblStart_Click() {

@@ -16,7 +16,6 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
@@ -453,11 +452,9 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 
 bool frmBaseBall::Restore_From_Save() {
     const BaseballState& s = game_.state();
-    return Restore_Game([&] {
-        Restore_Baseball_Game(game_, G_Saves.Selected_Save);
-        return Restored_Game{Restored_Players(s.Names, s.Number_Of_Players),
-                             Restored_Options(*this, Baseball_Options(), s.options)};
-    });
+    return Restore_Game([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); }, s.Names,
+                        s.Number_Of_Players,
+                        [&] { settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options); });
 }
 
 // Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for

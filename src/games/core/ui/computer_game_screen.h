@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
@@ -90,14 +91,15 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // gone. False when the screen was closed during the computer's turn.
     bool Hand_Turn_On(bool computer);
 
-    // ---- A saved game at START (screen_restore.h) ---------------------------------------------------
+    // ---- A saved game at START (screen_restore.cpp) ------------------------------------------------
     // The screen's restore of the saved game G_Saves.Selected_Save (its Restore_From_Save): `restore`
-    // reads the file and restores the game's rules from it, answering what the screen shows of it;
-    // a file that cannot be read or is damaged is reported, answers false and changes nothing on the
-    // screen (Restore_Saved). Then the restored options show on the settings panel and the restored
-    // players in the player boxes, and `extras` shows what the game adds of its own.
-    struct Restored_Game;
-    bool Restore_Game(const std::function<Restored_Game()>& restore,
+    // reads the file and restores the game's rules from it; a file that cannot be read or is damaged
+    // is reported, answers false and changes nothing on the screen (Restore_Saved). Then, read from
+    // the restored game, `options` shows its options on the settings panel, the player boxes show
+    // `names` of players 1 to `players` (index 0 unused) and the boxes beyond them are emptied, so
+    // that no name typed before joins the restored game; last `extras` shows what the game adds.
+    bool Restore_Game(const std::function<void()>& restore, std::span<const std::string> names,
+                      const int& players, const std::function<void()>& options = {},
                       const std::function<void()>& extras = {});
 
     // ---- The end of a game (turn_flow.cpp) ---------------------------------------------------------

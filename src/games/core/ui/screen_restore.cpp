@@ -1,13 +1,18 @@
-#include "games/core/ui/screen_restore.h"
+#include "games/core/ui/computer_game_screen.h"
 
-bool ComputerGameScreen::Restore_Game(const std::function<Restored_Game()>& restore,
+#include <QString>
+
+bool ComputerGameScreen::Restore_Game(const std::function<void()>& restore,
+                                      std::span<const std::string> names, const int& players,
+                                      const std::function<void()>& options,
                                       const std::function<void()>& extras) {
     return Restore_Saved([&] {
-        const Restored_Game shown = restore();
-        if (shown.options) shown.options();
-        for (std::size_t i = 1; i <= std::size_t(info().Player_Boxes) && i < cboPlayer.size(); ++i)
-            cboPlayer[i]->setEditText(i < shown.players.size() ? QString::fromStdString(shown.players[i])
-                                                               : QString());
+        restore();
+        if (options) options();
+        for (int i = 1; i <= info().Player_Boxes && i < int(cboPlayer.size()); ++i)
+            cboPlayer[std::size_t(i)]->setEditText(i <= players && i < int(names.size())
+                                                       ? QString::fromStdString(names[std::size_t(i)])
+                                                       : QString());
         if (extras) extras();
     });
 }

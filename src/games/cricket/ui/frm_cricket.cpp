@@ -13,7 +13,6 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -437,10 +436,8 @@ void frmCricket::Run_Effects(const std::vector<TurnEffect>& effects) {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmCricket::Restore_From_Save() {
-    return Restore_Game([&] {
-        Restore_Cricket_Game(game_, G_Saves.Selected_Save);
-        return Restored_Game{Restored_Players(game_.state().Game_Player_Names, 2)};
-    });
+    return Restore_Game([&] { Restore_Cricket_Game(game_, G_Saves.Selected_Save); },
+                        game_.state().Game_Player_Names, 2);
 }
 
 void frmCricket::lblStart_Click() {

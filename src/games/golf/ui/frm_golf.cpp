@@ -9,7 +9,6 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/golf/golf_aim.h"
@@ -471,17 +470,13 @@ bool frmGolf::Picker_Open() const {
 
 bool frmGolf::Restore_From_Save() {
     const GolfState& s = game_.state();
-    return Restore_Game(
-        [&] {
-            Restore_Golf_Game(game_, G_Saves.Selected_Save);
-            return Restored_Game{Restored_Players(s.Game_Player_Names, s.Number_Of_Players),
-                                 [&] { Show_Options(s.options); }};
-        },
-        [&] {
-            for (int p = 1; p <= 4; ++p)
-                for (int h = 1; h <= 18; ++h)
-                    Colour_Cell(p, h, s.options.Color_Coded());
-        });
+    return Restore_Game([&] { Restore_Golf_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
+                        s.Number_Of_Players, [&] { Show_Options(s.options); },
+                        [&] {
+                            for (int p = 1; p <= 4; ++p)
+                                for (int h = 1; h <= 18; ++h)
+                                    Colour_Cell(p, h, s.options.Color_Coded());
+                        });
 }
 
 // Golf's START shares the first steps (Run_Start); its last ones are its own, not Start_Play: the

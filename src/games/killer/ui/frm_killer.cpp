@@ -11,7 +11,6 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_descriptor.h"
@@ -579,13 +578,12 @@ void frmKiller::Set_Round_Caption() {
 bool frmKiller::Restore_From_Save() {
     const KillerState& s = game_.state();
     return Restore_Game(
+        [&] { Restore_Killer_Game(game_, G_Saves.Selected_Save); }, s.Names, s.Number_Of_Players,
         [&] {
-            Restore_Killer_Game(game_, G_Saves.Selected_Save);
             Killer_Settings shown = s.options;
             shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
             if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
-            return Restored_Game{Restored_Players(s.Names, s.Number_Of_Players),
-                                 Restored_Options(*this, Killer_Options(), shown)};
+            settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
         },
         [&] {
             for (int i = 1; i <= Killer_Max_Players; ++i)

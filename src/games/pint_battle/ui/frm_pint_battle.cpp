@@ -12,7 +12,6 @@
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -696,11 +695,9 @@ void frmPintBattle::Hover_Buttons(int which) {
 
 bool frmPintBattle::Restore_From_Save() {
     const PintState& s = game_.state();
-    return Restore_Game([&] {
-        Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
-        return Restored_Game{Restored_Players(s.Names, 2),
-                             Restored_Options(*this, Pint_Options(), s.options)};
-    });
+    return Restore_Game(
+        [&] { Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); }); }, s.Names, 2,
+        [&] { settings_panel::Show_Panel_Values(*this, Pint_Options(), s.options); });
 }
 
 void frmPintBattle::lblStart_Click() {

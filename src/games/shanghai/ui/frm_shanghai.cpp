@@ -12,7 +12,6 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/shanghai/shanghai_descriptor.h"
@@ -440,11 +439,8 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 
 bool frmShanghai::Restore_From_Save() {
     const ShanghaiState& s = game_.state();
-    return Restore_Game([&] {
-        Restore_Shanghai_Game(game_, G_Saves.Selected_Save);
-        return Restored_Game{Restored_Players(s.Game_Player_Names, s.Number_Of_Players),
-                             [&] { Show_Options(s.options); }};
-    });
+    return Restore_Game([&] { Restore_Shanghai_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
+                        s.Number_Of_Players, [&] { Show_Options(s.options); });
 }
 
 void frmShanghai::lblStart_Click() {

@@ -14,7 +14,6 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
-#include "games/core/ui/screen_restore.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -463,10 +462,9 @@ void frm01::Show_Options(const X01_Settings& o) {
 // ---- START ---------------------------------------------------------------------------------------
 
 bool frm01::Restore_From_Save() {
-    return Restore_Game([&] {
-        const X01Game::StartReport report = Restore_X01_Game(game_, G_Saves.Selected_Save);
-        return Restored_Game{Restored_Players(report.boxes, 4), [&] { Show_Options(game_.state().options); }};
-    });
+    X01Game::StartReport report; // the restored game's player boxes
+    return Restore_Game([&] { report = Restore_X01_Game(game_, G_Saves.Selected_Save); }, report.boxes, 4,
+                        [&] { Show_Options(game_.state().options); });
 }
 
 // Not Run_Start: the next leg of a match starts by the same START without the player-box check.
