@@ -169,10 +169,11 @@ template <typename Data> Save_Keys<Data> Names(int last, std::function<int(const
 template <typename Data>
 Save_Keys<Data> Scores(int last, std::function<int(const Data&)> players, Whole_Reader read = Save_Integer) {
     using Score = typename decltype(Data::scores)::value_type;
+    const std::string key = "Score";
     if constexpr (std::is_same_v<Score, std::string>)
-        return Player_Texts<Data>("Score", &Data::scores, last, std::move(players));
+        return Player_Texts<Data>(key, &Data::scores, last, std::move(players));
     else
-        return Player_Wholes<Data>("Score", &Data::scores, last, std::move(players), std::move(read));
+        return Player_Wholes<Data>(key, &Data::scores, last, std::move(players), std::move(read));
 }
 
 // The round and whose turn it is (a game whose names ride on lines of its own, as Killer's do).
