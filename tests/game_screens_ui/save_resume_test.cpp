@@ -1,8 +1,8 @@
 // What every dartboard game's save and resume shares, checked over the games at once: the save asks
 // for a description that suggests the players, writes the game's file under the game's word and the
 // time, and START with that file chosen resumes the game on a fresh screen with its players and the
-// thrower on turn, whatever that screen's boxes hold. Each game's own test checks what its file holds
-// and what comes back.
+// thrower on turn, whatever that screen's boxes hold (a box beyond the saved players is emptied).
+// Each game's own test checks what its file holds and what comes back.
 #include "game_screens_ui/games.h"
 #include "platform/clock_source.h"
 #include "platform/ui/modal.h"
@@ -39,6 +39,8 @@ TYPED_TEST(SaveResumeTest, SavedOnTheSecondPlayersTurnAndResumedOnAFreshScreen) 
     // The fresh screen's boxes hold one player twice: a saved game is not checked for that.
     r.cboPlayer[1]->setEditText(QStringLiteral("Bob"));
     r.cboPlayer[2]->setEditText(QStringLiteral("bob"));
+    const bool thirdBox = r.info().Player_Boxes >= 3;
+    if (thirdBox) r.cboPlayer[3]->setEditText(QStringLiteral("Cleo"));
     {
         platform::ui::ModalScript noPopup;
         this->resumeSaved(file);
@@ -49,6 +51,9 @@ TYPED_TEST(SaveResumeTest, SavedOnTheSecondPlayersTurnAndResumedOnAFreshScreen) 
     EXPECT_EQ(G_Game.Current_Player, 2);
     EXPECT_EQ(r.cboPlayer[1]->currentText(), "Anna");
     EXPECT_EQ(r.cboPlayer[2]->currentText(), "Bob");
+    if (thirdBox) {
+        EXPECT_EQ(r.cboPlayer[3]->currentText(), "");
+    }
 }
 
 } // namespace

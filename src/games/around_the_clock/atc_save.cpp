@@ -11,8 +11,7 @@ using D = AtcSaveData;
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 12); };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description),
-                       save_key::Whole<D>("Leader Score", &D::leaderScore)};
+        Save_Keys<D> k{save_key::Description<D>(), save_key::Whole<D>("Leader Score", &D::leaderScore)};
         k += save_key::Game_With_Scores<D>(12, players);
         k += save_key::Player_Wholes<D>("Throws", &D::throws, 12, players);
         return k;

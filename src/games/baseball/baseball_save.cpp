@@ -10,14 +10,17 @@ namespace {
 
 using D = BaseballSaveData;
 
-std::string flag(bool b) {
-    return b ? "True" : "False";
-}
-
-bool readFlag(const std::string& key, const std::string& value) {
-    if (value == "True") return true;
-    if (value == "False") return false;
-    throw SaveFormatError("\"" + key + "\" is not True or False: " + value);
+// A flag written "True" or "False", in the field `at` gives of the data; a player's key written for
+// the players who play.
+template <typename At>
+Save_Key<D> True_False(const std::string& key, At at, std::function<bool(const D&)> written = {}) {
+    return {key, [at](const D& d) { return std::string(at(d) ? "True" : "False"); },
+            [key, at](D& d, const std::string& v) {
+                if (v != "True" && v != "False")
+                    throw SaveFormatError("\"" + key + "\" is not True or False: " + v);
+                at(d) = v == "True";
+            },
+            std::move(written)};
 }
 
 int players(const D& d) {
@@ -31,36 +34,34 @@ int leadingWhole(const std::string&, const std::string& value) {
 
 // Player k's own lines: innings played, tag, playing, then his cells of innings 1 to the current one.
 Save_Keys<D> Player_Lines(int k) {
-    const std::string p = "Player " + std::to_string(k) + " ";
     const auto plays = [k](const D& d) { return k <= players(d); };
+    const std::string innings = Player_Key(k, "Total Innings");
     Save_Keys<D> keys{
-        {p + "Total Innings", [k](const D& d) { return std::to_string(d.totalInnings[k]); },
-         [k, p](D& d, const std::string& v) { d.totalInnings[k] = Save_Integer(p + "Total Innings", v); }, plays},
-        {p + "Tag", [k](const D& d) { return d.tags[k]; }, [k](D& d, const std::string& v) { d.tags[k] = v; },
-         plays},
-        {p + "Playing", [k](const D& d) { return flag(d.playing[k]); },
-         [k, p](D& d, const std::string& v) { d.playing[k] = readFlag(p + "Playing", v); }, plays}};
+        {innings, [k](const D& d) { return std::to_string(d.totalInnings[k]); },
+         [k, innings](D& d, const std::string& v) { d.totalInnings[k] = Save_Integer(innings, v); }, plays},
+        {Player_Key(k, "Tag"), [k](const D& d) { return d.tags[k]; },
+         [k](D& d, const std::string& v) { d.tags[k] = v; }, plays},
+        True_False(
+            Player_Key(k, "Playing"), [k](auto& d) -> auto& { return d.playing[k]; }, plays)};
     for (int j = 1; j <= 9; ++j)
-        keys.push_back({p + "Inning " + std::to_string(j), [k, j](const D& d) { return d.innings[k][j]; },
-                        [k, j](D& d, const std::string& v) { d.innings[k][j] = v; },
-                        [k, j](const D& d) { return k <= players(d) && j <= std::clamp(d.currentInning, 0, 9); }});
+        keys.push_back(
+            {Player_Key(k, "Inning " + std::to_string(j)), [k, j](const D& d) { return d.innings[k][j]; },
+             [k, j](D& d, const std::string& v) { d.innings[k][j] = v; },
+             [k, j](const D& d) { return k <= players(d) && j <= std::clamp(d.currentInning, 0, 9); }});
     return keys;
 }
 
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        Save_Keys<D> k{save_key::Description<D>()};
         k += save_key::Options<D>(Baseball_Options(), &D::options);
-        k += Save_Keys<D>{
-            save_key::Whole<D>("Current Inning", &D::currentInning),
-            {"Round", [](const D& d) { return std::to_string(d.round); },
-             [](D& d, const std::string& v) { d.round = game_rules::Leading_Whole(v); }},
-            save_key::Whole<D>("Hold Innings", &D::holdInnings),
-            {"Extra Innings", [](const D& d) { return flag(d.extraInnings); },
-             [](D& d, const std::string& v) { d.extraInnings = readFlag("Extra Innings", v); }}};
+        k += Save_Keys<D>{save_key::Whole<D>("Current Inning", &D::currentInning),
+                          save_key::Round<D>(leadingWhole),
+                          save_key::Whole<D>("Hold Innings", &D::holdInnings),
+                          True_False(
+                              "Extra Innings", [](auto& d) -> auto& { return d.extraInnings; })};
         k += save_key::Seating<D>(4, players);
-        k += save_key::Players<D, int, 5>(
-            "Score", &D::scores, 4, players, [](const int& v) { return std::to_string(v); }, leadingWhole);
+        k += save_key::Scores<D>(4, players, leadingWhole);
         k += save_key::Player_Wholes<D>("HoldPTotal", &D::holdTotals, 4, players);
         for (int p = 1; p <= 4; ++p)
             k += Player_Lines(p);

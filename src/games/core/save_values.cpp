@@ -26,3 +26,11 @@ int Save_Integer(const std::string& key, const std::string& value) {
     if (std::fabs(v) > 32767.0) throw SaveFormatError("\"" + key + "\" is out of range: " + value);
     return static_cast<int>(roundHalfEven(v));
 }
+
+std::string Real_Text(const double& value) {
+    return number_text::shortestReal(value);
+}
+
+std::string Player_Key(int n, const std::string& what) {
+    return "Player " + std::to_string(n) + (what.empty() ? "" : " " + what);
+}

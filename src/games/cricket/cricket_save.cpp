@@ -18,19 +18,16 @@ double rowValue(const std::vector<double>& v, int r) {
 
 // Player p's state word of target i ("Player 1 20: Single").
 Save_Key<D> Target_State(int p, int i) {
-    return {"Player " + std::to_string(p) + " " + kTargetKeys[i], [p, i](const D& d) { return d.states[p][i]; },
+    return {Player_Key(p, kTargetKeys[i]), [p, i](const D& d) { return d.states[p][i]; },
             [p, i](D& d, const std::string& v) { d.states[p][i] = v; }};
 }
 
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto two = [](const D&) { return 2; };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
-        k += save_key::Game<D>(2, two);
-        k += save_key::Player_Texts<D>("Score", &D::scores, 2, two);
-        k += save_key::Players<D, double, 3>(
-            "Marks", &D::marks, 2, two, [](const double& v) { return number_text::shortestReal(v); },
-            [](const std::string& key, const std::string& v) { return Save_Real(key, v); });
+        Save_Keys<D> k{save_key::Description<D>()};
+        k += save_key::Game_With_Scores<D>(2, two);
+        k += save_key::Player_Reals<D>("Marks", &D::marks, 2, two);
         k += save_key::Player_Wholes<D>("Throws", &D::throws, 2, two);
         k += save_key::Player_Texts<D>("MPR", &D::mprs, 2, two);
         for (int p = 1; p <= 2; ++p)
@@ -41,28 +38,36 @@ const Save_Keys<D>& Keys() {
     return keys;
 }
 
-// The chart's rows, by round: "<prefix><round>: <value>".
+// The chart's rows, by round: "<prefix><round>: <value>", each player's points and marks and the
+// differences between them (player 0), in the file's order.
 struct Chart_Rows {
     const char* prefix;
-    std::vector<double>& rows;
+    int player;
+    bool marks;
 };
+constexpr Chart_Rows kChartRows[] = {
+    {"Player 1 Graph Points R-", 1, false},
+    {"Player 2 Graph Points R-", 2, false},
+    {"Player 1 Graph Marks R-", 1, true},
+    {"Player 2 Graph Marks R-", 2, true},
+    {"Player Diff-", 0, false},
+};
+
+template <typename Data> auto& Rows(Data& d, const Chart_Rows& c) {
+    return c.player == 0 ? d.diff : c.marks ? d.graphMarks[c.player] : d.graphPoints[c.player];
+}
 
 } // namespace
 
 std::vector<std::string> Write_Cricket_Save(const CricketSaveData& d) {
     std::vector<std::string> out;
     Write_Save_Keys(Keys(), d, out);
-    const int r1 = d.currentPlayer == 2 ? d.round : d.round - 1;
-    const int r2 = d.round - 1;
-    auto rows = [&](const std::string& prefix, const std::vector<double>& v, int last) {
+    // Player 1's rows reach the round when player 2 is to throw; the rest end a round before it.
+    for (const Chart_Rows& c : kChartRows) {
+        const int last = c.player == 1 && d.currentPlayer == 2 ? d.round : d.round - 1;
         for (int r = 1; r <= last; ++r)
-            out.push_back(prefix + std::to_string(r) + ": " + number_text::shortestReal(rowValue(v, r)));
-    };
-    rows("Player 1 Graph Points R-", d.graphPoints[1], r1);
-    rows("Player 2 Graph Points R-", d.graphPoints[2], r2);
-    rows("Player 1 Graph Marks R-", d.graphMarks[1], r1);
-    rows("Player 2 Graph Marks R-", d.graphMarks[2], r2);
-    rows("Player Diff-", d.diff, r2);
+            out.push_back(c.prefix + std::to_string(r) + ": " + Real_Text(rowValue(Rows(d, c), r)));
+    }
     return out;
 }
 
@@ -70,17 +75,10 @@ CricketSaveData Read_Cricket_Save(const std::vector<std::string>& lines) {
     CricketSaveData d;
     for (int p = 1; p <= 2; ++p)
         d.states[p].fill(std::string());
-    const Chart_Rows chartRows[] = {
-        {"Player 1 Graph Points R-", d.graphPoints[1]},
-        {"Player 2 Graph Points R-", d.graphPoints[2]},
-        {"Player 1 Graph Marks R-", d.graphMarks[1]},
-        {"Player 2 Graph Marks R-", d.graphMarks[2]},
-        {"Player Diff-", d.diff},
-    };
     for (const std::string& line : lines) {
         Read_Save_Line(Keys(), line, d);
-        for (const auto& [prefix, rows] : chartRows) {
-            const std::string pre = prefix;
+        for (const Chart_Rows& c : kChartRows) {
+            const std::string pre = c.prefix;
             if (line.compare(0, pre.size(), pre) != 0) continue;
             const size_t dash = line.find('-');
             const size_t colon = line.find(':');
@@ -89,6 +87,7 @@ CricketSaveData Read_Cricket_Save(const std::vector<std::string>& lines) {
             const int r = Save_Integer(pre, line.substr(dash + 1, colon - dash - 1));
             if (r < 0 || r > kMaxRound) throw SaveFormatError("chart row out of range: " + line);
             // Rows normally come in rising order; a row out of order never shortens what was read.
+            std::vector<double>& rows = Rows(d, c);
             if (static_cast<int>(rows.size()) < r + 1) rows.resize(r + 1, 0.0);
             std::string value = line.substr(colon + 1);
             if (!value.empty() && value[0] == ' ') value.erase(0, 1);

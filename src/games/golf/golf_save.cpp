@@ -17,8 +17,7 @@ bool Slot_Plays(const D& d, int slot) {
 // "Player n Hole h": written from the start hole to the current hole, read only for a slot that
 // plays with the number of players read so far.
 Save_Key<D> Hole_Cell(int n, int h) {
-    return {"Player " + std::to_string(n) + " Hole " + std::to_string(h),
-            [n, h](const D& d) { return d.cells[n][h]; },
+    return {Player_Key(n, "Hole " + std::to_string(h)), [n, h](const D& d) { return d.cells[n][h]; },
             [n, h](D& d, const std::string& v) {
                 if (Slot_Plays(d, n)) d.cells[n][h] = v;
             },
@@ -31,7 +30,7 @@ Save_Key<D> Hole_Cell(int n, int h) {
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 4); };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        Save_Keys<D> k{save_key::Description<D>()};
         k += save_key::Options<D>(Golf_Options(), &D::options);
         k += {save_key::Whole<D>("Current Hole", &D::currentHole),
               save_key::Whole<D>("Start Hole", &D::startHole)};

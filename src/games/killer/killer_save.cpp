@@ -23,7 +23,7 @@ std::vector<std::string> splitFields(const std::string& value) {
 
 // "Player n: name|number|lives|marks|Killer|lives taken"; a line with fewer fields is passed over.
 Save_Key<D> Player_Line(int i) {
-    const std::string key = "Player " + std::to_string(i);
+    const std::string key = Player_Key(i);
     return {key,
             [i](const D& d) {
                 return d.names[i] + "|" + std::to_string(d.numbers[i]) + "|" + std::to_string(d.lives[i]) + "|" +
@@ -45,8 +45,8 @@ Save_Key<D> Player_Line(int i) {
 
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
-        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
+        Save_Keys<D> k{save_key::Description<D>()};
+        k += save_key::Turn<D>();
         k += save_key::Options<D>(Killer_Options(), &D::options);
         k += {save_key::Flag<D>("Honeymoon Used", &D::honeymoonUsed),
               save_key::Whole<D>("First Out", &D::firstOut)};

@@ -1,6 +1,5 @@
 #include "games/pint_battle/pint_save.h"
 
-#include "games/core/number_text.h"
 #include "games/core/option_save.h"
 #include "games/core/save_values.h"
 
@@ -11,12 +10,10 @@ using D = PintSaveData;
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto players = [](const D&) { return 2; };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        Save_Keys<D> k{save_key::Description<D>()};
         k += save_key::Options<D>(Pint_Options(), &D::options);
         k += save_key::Game<D>(2, players);
-        k += save_key::Players<D, double, 3>(
-            "Marks", &D::marks, 2, players, [](const double& v) { return number_text::shortestReal(v); },
-            [](const std::string& key, const std::string& v) { return Save_Real(key, v); });
+        k += save_key::Player_Reals<D>("Marks", &D::marks, 2, players);
         k += save_key::Player_Wholes<D>("Throws", &D::throws, 2, players);
         return k;
     }();

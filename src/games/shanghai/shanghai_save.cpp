@@ -21,17 +21,13 @@ int longValue(const std::string& key, const std::string& value) {
 const Save_Keys<D>& Keys() {
     static const Save_Keys<D> keys = [] {
         const auto players = [](const D& d) { return std::clamp(d.numberPlayers, 2, 12); };
-        const auto counts = [players](const std::string& what, std::array<int, 13> D::*field) {
-            return save_key::Players<D, int, 13>(
-                what, field, 12, players, [](const int& v) { return std::to_string(v); }, longValue);
-        };
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description)};
+        Save_Keys<D> k{save_key::Description<D>()};
         k += save_key::Options<D>(Shanghai_Options(), &D::options);
         k += Save_Keys<D>{save_key::Text<D>("Current Number", &D::currentNumber),
                           save_key::Whole<D>("Leader Score", &D::leaderScore)};
         k += save_key::Game_With_Scores<D>(12, players);
-        k += counts("Throws", &D::throws);
-        k += counts("Marks", &D::marks);
+        k += save_key::Player_Wholes<D>("Throws", &D::throws, 12, players, longValue);
+        k += save_key::Player_Wholes<D>("Marks", &D::marks, 12, players, longValue);
         return k;
     }();
     return keys;

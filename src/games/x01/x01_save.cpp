@@ -49,10 +49,8 @@ const Save_Keys<D>& Keys() {
         const auto all = [](int last) { return [last](const D&) { return last; }; };
         // The start value and the darts in and out lead, the kind of match follows the players.
         const Save_Keys<D> options = save_key::Options(X01_Options(), &D::options);
-        Save_Keys<D> k{save_key::Text<D>("Description", &D::description), options[0], options[1], options[2]};
-        k += save_key::Turn<D>(&D::round, &D::currentPlayer, &D::numberPlayers);
-        k += save_key::Player_Texts<D>("Name", &D::names, 4, all(4));
-        k += save_key::Player_Wholes<D>("Score", &D::scores, 4, all(4));
+        Save_Keys<D> k{save_key::Description<D>(), options[0], options[1], options[2]};
+        k += save_key::Game_With_Scores<D>(4, all(4));
         k += save_key::Player_Wholes<D>("Legs", &D::legs, 2, all(2));
         k += save_key::Player_Wholes<D>("Sets", &D::sets, 2, all(2));
         k += save_key::Players<D, double, 5>("Points", &D::points, 4, all(4), whole, real);
@@ -61,8 +59,8 @@ const Save_Keys<D>& Keys() {
             const std::string n = std::to_string(i);
             k += {Of_Player<double>("Match " + n + " Points", i, &D::matchPoints, whole, leadingReal),
                   Of_Player<int>("Match " + n + " Throws", i, &D::matchThrows, text, leadingInt),
-                  Of_Player<int>("Player " + n + " Wins", i, &D::wins, text, leadingInt),
-                  Of_Player<int>("Player " + n + " Losses", i, &D::losses, text, leadingInt)};
+                  Of_Player<int>(Player_Key(i, "Wins"), i, &D::wins, text, leadingInt),
+                  Of_Player<int>(Player_Key(i, "Losses"), i, &D::losses, text, leadingInt)};
         }
         k += {options[3], options[4], options[5], save_key::Whole<D>("LegNumber", &D::legNumber),
               save_key::Whole<D>("SetNumber", &D::setNumber)};

@@ -413,13 +413,9 @@ void frmATC::Set_Round_Caption() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmATC::Restore_From_Save() {
-    return Restore_Saved([&] {
-        Restore_ATC_Game(game_, G_Saves.Selected_Save);
-        const AtcState& s = game_.state();
-        for (int i = 1; i <= 12; ++i)
-            cboPlayer[size_t(i)]->setEditText(i <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(i)])
-                                                                       : QString());
-    });
+    const AtcState& s = game_.state();
+    return Restore_Game([&] { Restore_ATC_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
+                        s.Number_Of_Players);
 }
 
 void frmATC::lblStart_Click() {

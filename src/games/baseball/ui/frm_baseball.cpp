@@ -450,14 +450,10 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmBaseBall::Restore_From_Save() {
-    if (!Restore_Saved([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); })) return false;
     const BaseballState& s = game_.state();
-    settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options);
-    // The saved players go back into the boxes; boxes beyond them are emptied, so the saved number
-    // of players plays on.
-    for (int k = 1; k <= 4; ++k)
-        cboPlayer[size_t(k)]->setEditText(k <= s.Number_Of_Players ? Q(s.Names[size_t(k)]) : QString());
-    return true;
+    return Restore_Game([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); }, s.Names,
+                        s.Number_Of_Players,
+                        [&] { settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options); });
 }
 
 // Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for

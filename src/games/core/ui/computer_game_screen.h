@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
@@ -123,6 +124,17 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // the computer's turn when it throws, then End Turn again while the game runs and the hover box
     // gone. False when the screen was closed during the computer's turn.
     bool Hand_Turn_On(bool computer);
+
+    // ---- A saved game at START (screen_restore.cpp) ------------------------------------------------
+    // The screen's restore of the saved game G_Saves.Selected_Save (its Restore_From_Save): `restore`
+    // reads the file and restores the game's rules from it; a file that cannot be read or is damaged
+    // is reported, answers false and changes nothing on the screen (Restore_Saved). Then, read from
+    // the restored game, `options` shows its options on the settings panel, the player boxes show
+    // `names` of players 1 to `players` (index 0 unused) and the boxes beyond them are emptied, so
+    // that no name typed before joins the restored game; last `extras` shows what the game adds.
+    bool Restore_Game(const std::function<void()>& restore, std::span<const std::string> names,
+                      const int& players, const std::function<void()>& options = {},
+                      const std::function<void()>& extras = {});
 
     // ---- The end of a game (turn_flow.cpp) ---------------------------------------------------------
     // What differs from game to game at its end, in the order the shared end runs it.

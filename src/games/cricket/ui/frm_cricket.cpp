@@ -418,11 +418,8 @@ void frmCricket::Show_Thrower() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmCricket::Restore_From_Save() {
-    return Restore_Saved([&] {
-        Restore_Cricket_Game(game_, G_Saves.Selected_Save);
-        for (int p = 1; p <= 2; ++p)
-            cboPlayer[size_t(p)]->setEditText(Q(game_.state().Game_Player_Names[size_t(p)]));
-    });
+    return Restore_Game([&] { Restore_Cricket_Game(game_, G_Saves.Selected_Save); },
+                        game_.state().Game_Player_Names, 2);
 }
 
 void frmCricket::lblStart_Click() {

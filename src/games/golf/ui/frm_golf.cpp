@@ -467,19 +467,14 @@ bool frmGolf::Picker_Open() const {
 // ---- START --------------------------------------------------------------------------------------------
 
 bool frmGolf::Restore_From_Save() {
-    return Restore_Saved([&] {
-        Restore_Golf_Game(game_, G_Saves.Selected_Save);
-        const GolfState& s = game_.state();
-        Show_Options(s.options);
-        // The loaded players take the boxes; boxes beyond them are emptied so that no name from
-        // before joins the loaded game.
-        for (int p = 1; p <= 4; ++p)
-            cboPlayer[size_t(p)]->setEditText(p <= s.Number_Of_Players ? Q(s.Game_Player_Names[size_t(p)])
-                                                                       : QString());
-        for (int p = 1; p <= 4; ++p)
-            for (int h = 1; h <= 18; ++h)
-                Colour_Cell(p, h, s.options.Color_Coded());
-    });
+    const GolfState& s = game_.state();
+    return Restore_Game([&] { Restore_Golf_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
+                        s.Number_Of_Players, [&] { Show_Options(s.options); },
+                        [&] {
+                            for (int p = 1; p <= 4; ++p)
+                                for (int h = 1; h <= 18; ++h)
+                                    Colour_Cell(p, h, s.options.Color_Coded());
+                        });
 }
 
 // Golf's START shares the first steps (Run_Start); its last ones are its own, not Start_Play: the

@@ -454,21 +454,6 @@ void frmKiller::Show_Settings() {
     fraSettings->raise();
 }
 
-// The panel shows the game that was restored: names, numbers and options.
-void frmKiller::Panel_From_Game() {
-    const KillerState& s = game_.state();
-    for (int i = 1; i <= Killer_Max_Players; ++i) {
-        const bool in = i <= s.Number_Of_Players;
-        cboPlayer[size_t(i)]->setEditText(in ? Q(s.Names[size_t(i)]) : QString());
-        txtKillNumber[size_t(i)]->setText(in ? QString::number(s.Kill_Number[size_t(i)]) : QString());
-    }
-    Killer_Settings shown = s.options;
-    shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
-    if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
-    settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
-    chkBecomeKiller_Click();
-}
-
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void frmKiller::Show_Player_Name(int row) {
@@ -572,10 +557,21 @@ void frmKiller::Set_Round_Caption() {
 // ---- START ----------------------------------------------------------------------------------------
 
 bool frmKiller::Restore_From_Save() {
-    return Restore_Saved([&] {
-        Restore_Killer_Game(game_, G_Saves.Selected_Save);
-        Panel_From_Game();
-    });
+    const KillerState& s = game_.state();
+    return Restore_Game(
+        [&] { Restore_Killer_Game(game_, G_Saves.Selected_Save); }, s.Names, s.Number_Of_Players,
+        [&] {
+            Killer_Settings shown = s.options;
+            shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
+            if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
+            settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
+        },
+        [&] {
+            for (int i = 1; i <= Killer_Max_Players; ++i)
+                txtKillNumber[size_t(i)]->setText(
+                    i <= s.Number_Of_Players ? QString::number(s.Kill_Number[size_t(i)]) : QString());
+            chkBecomeKiller_Click();
+        });
 }
 
 // Not Run_Start: between the duplicate-player check and the panel giving way, a new game checks the

@@ -155,7 +155,6 @@ private:
     // faulty number is shown by a popup and chosen in the panel).
     bool Start_Saved_Game();
     bool Start_From_Panel();
-    void Panel_From_Game();
     Killer_Settings Panel_Options() const;
     std::array<std::string, 13> Panel_Names() const;
     std::array<std::string, 13> Panel_Numbers() const;

@@ -451,10 +451,6 @@ Pint_Settings frmPintBattle::Panel_Options() const {
     return settings_panel::Panel_Values<Pint_Settings>(*this, Pint_Options());
 }
 
-void frmPintBattle::Set_Panel_Options(const Pint_Settings& o) {
-    settings_panel::Show_Panel_Values(*this, Pint_Options(), o);
-}
-
 void frmPintBattle::txtMarks_Change() {
     if (editingMarks_) return;
     const QString cleaned = Q(PintGame::Clean_Marks_Text(S(txtMarks->text())));
@@ -671,12 +667,10 @@ void frmPintBattle::Hover_Buttons(int which) {
 // ---- START ------------------------------------------------------------------------------------------
 
 bool frmPintBattle::Restore_From_Save() {
-    return Restore_Saved([&] {
-        Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
-        Set_Panel_Options(game_.state().options);
-        for (int p = 1; p <= 2; ++p)
-            cboPlayer[size_t(p)]->setEditText(Q(game_.state().Names[size_t(p)]));
-    });
+    const PintState& s = game_.state();
+    return Restore_Game(
+        [&] { Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); }); }, s.Names, 2,
+        [&] { settings_panel::Show_Panel_Values(*this, Pint_Options(), s.options); });
 }
 
 void frmPintBattle::lblStart_Click() {

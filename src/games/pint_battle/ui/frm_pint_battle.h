@@ -107,7 +107,6 @@ class frmPintBattle : public ComputerGameScreen {
 
     // ---- Options -------------------------------------------------------------------------------
     Pint_Settings Panel_Options() const;
-    void Set_Panel_Options(const Pint_Settings& options);
     void txtMarks_Change();
 
     // ---- Controls -----------------------------------------------------------------------------

@@ -423,14 +423,9 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 // ---- START --------------------------------------------------------------------------------------
 
 bool frmShanghai::Restore_From_Save() {
-    if (!Restore_Saved([&] { Restore_Shanghai_Game(game_, G_Saves.Selected_Save); })) return false;
     const ShanghaiState& s = game_.state();
-    Show_Options(s.options);
-    // Boxes after the saved players are emptied, so that only the saved players resume.
-    for (int i = 1; i <= 12; ++i)
-        cboPlayer[std::size_t(i)]->setEditText(
-            i <= s.Number_Of_Players ? Q(s.Game_Player_Names[std::size_t(i)]) : QString());
-    return true;
+    return Restore_Game([&] { Restore_Shanghai_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
+                        s.Number_Of_Players, [&] { Show_Options(s.options); });
 }
 
 void frmShanghai::lblStart_Click() {

@@ -404,12 +404,9 @@ void frm01::Show_Options(const X01_Settings& o) {
 // ---- START ---------------------------------------------------------------------------------------
 
 bool frm01::Restore_From_Save() {
-    return Restore_Saved([&] {
-        const X01Game::StartReport report = Restore_X01_Game(game_, G_Saves.Selected_Save);
-        Show_Options(game_.state().options);
-        for (int i = 1; i <= 4; ++i)
-            cboPlayer[std::size_t(i)]->setEditText(Q(report.boxes[std::size_t(i)]));
-    });
+    X01Game::StartReport report; // the restored game's player boxes
+    return Restore_Game([&] { report = Restore_X01_Game(game_, G_Saves.Selected_Save); }, report.boxes, 4,
+                        [&] { Show_Options(game_.state().options); });
 }
 
 // Not Run_Start: the next leg of a match starts by the same START without the player-box check.

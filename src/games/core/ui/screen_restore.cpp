@@ -1,0 +1,18 @@
+#include "games/core/ui/computer_game_screen.h"
+
+#include <QString>
+
+bool ComputerGameScreen::Restore_Game(const std::function<void()>& restore,
+                                      std::span<const std::string> names, const int& players,
+                                      const std::function<void()>& options,
+                                      const std::function<void()>& extras) {
+    return Restore_Saved([&] {
+        restore();
+        if (options) options();
+        for (int i = 1; i <= info().Player_Boxes && i < int(cboPlayer.size()); ++i)
+            cboPlayer[std::size_t(i)]->setEditText(i <= players && i < int(names.size())
+                                                       ? QString::fromStdString(names[std::size_t(i)])
+                                                       : QString());
+        if (extras) extras();
+    });
+}
