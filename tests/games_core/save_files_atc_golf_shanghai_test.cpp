@@ -3,6 +3,7 @@
 #include "games/around_the_clock/atc_files.h"
 #include "games/around_the_clock/atc_rules.h"
 #include "games/around_the_clock/atc_save.h"
+#include "games/core/save_files.h"
 #include "games/core/save_values.h"
 #include "games/golf/golf_files.h"
 #include "games/golf/golf_rules.h"
@@ -127,4 +128,9 @@ TEST_F(SaveFilesTest, MissingDamagedAndUnsafeFilesAreErrors) {
     EXPECT_THROW(Restore_Golf_Game(golf, "Golf 01-01-24 01-00 AM.save"), AppError);
     ShanghaiGame sh;
     EXPECT_THROW(Restore_Shanghai_Game(sh, "Shanghai 01-01-24 01-00 AM.save"), AppError);
+}
+
+TEST(SaveDescription, NamesTheTwoFirstPlayersOrTheOneWhoPlaysAlone) {
+    EXPECT_EQ(Versus_Description("Anna", "Bob"), QStringLiteral("Anna vs Bob"));
+    EXPECT_EQ(Versus_Description("Anna", ""), QStringLiteral("Anna"));
 }

@@ -12,6 +12,8 @@ QStringList Save_Game_Lines(const std::vector<std::string>& lines) {
 }
 
 QString Versus_Description(const std::string& first, const std::string& second) {
+    // A game played alone is described by its player's name.
+    if (second.empty()) return QString::fromStdString(first);
     return QString::fromStdString(first) + QStringLiteral(" vs ") + QString::fromStdString(second);
 }
 

@@ -14,7 +14,8 @@
 // The file's lines after its "Description" line (the shared save steps write the description).
 QStringList Save_Game_Lines(const std::vector<std::string>& lines);
 
-// "<first> vs <second>", the default description of the save prompt.
+// "<first> vs <second>", the default description of the save prompt; the first name alone for a
+// game played alone (no second name).
 QString Versus_Description(const std::string& first, const std::string& second);
 
 // The lines of a saved game of the Saves folder. Throws AppError 53 when the file does not exist
