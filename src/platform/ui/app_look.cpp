@@ -138,8 +138,9 @@ class Banded_Background : public QObject {
     }
 
   private:
-    // Fewer lines than Qt shares out among its helper threads.
-    static constexpr int kBand = 64;
+    // Fewer lines than Qt shares out among its helper threads (96), with a margin for lines that
+    // the region to paint cuts in two.
+    static constexpr int kBand = 88;
     // Farther than the corners of a panel's border reach along its sides.
     static constexpr int kReach = 64;
 
@@ -188,7 +189,15 @@ QCursor programCursor() {
         pm = scaledPicture(pm);
         QPixmapCache::insert(key, pm);
     }
-    return QCursor(pm, dp(1), dp(1));
+    // The cursor made of it is kept too: a cursor made of a picture works out its outline and mask
+    // anew each time, and every screen asks for it as it loads.
+    static qint64 madeOf = 0;
+    static QCursor made;
+    if (madeOf != pm.cacheKey()) {
+        made = QCursor(pm, dp(1), dp(1));
+        madeOf = pm.cacheKey();
+    }
+    return made;
 }
 
 } // namespace platform::ui
