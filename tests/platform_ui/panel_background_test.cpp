@@ -77,12 +77,15 @@ TEST(PanelBackground, PaintedInBandsLooksAsQtPaintsItWhole) {
          "color: #101010; background: rgba(255,255,255,225); border: 2px solid #202020; border-radius: 8px;",
          false, true},
         {"wide rounded corners",
-         "#panel { background: rgba(200,40,30,160); border: 7px solid rgba(20,20,20,200); border-radius: 56px; }",
+         "#panel { background: rgba(200,40,30,160); border: 7px solid rgba(20,20,20,200); "
+         "border-radius: 56px; }",
          false, false},
-        {"a gradient", "#panel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff0000, stop:1 #0000ff); "
-                       "border: 2px solid #202020; border-radius: 10px; }",
+        {"a gradient",
+         "#panel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff0000, stop:1 #0000ff); "
+         "border: 2px solid #202020; border-radius: 10px; }",
          false, false},
-        {"a dashed border", "#panel { background: rgba(245,245,245,235); border: 3px dashed #202020; }", false, false},
+        {"a dashed border", "#panel { background: rgba(245,245,245,235); border: 3px dashed #202020; }",
+         false, false},
     };
     for (const Panel_Case& c : cases) {
         const auto whole = Window_With(c, false);

@@ -148,7 +148,8 @@ class Banded_Background : public QObject {
     // draws anything that changes along the panel's height but its corners.
     static bool Same_On_Every_Line(const QWidget& panel) {
         const auto plain = [](const QString& sheet) {
-            for (const char* word : {"image", "gradient", "dashed", "dotted", "dot-", "groove", "ridge", "inset", "outset"})
+            for (const char* word :
+                 {"image", "gradient", "dashed", "dotted", "dot-", "groove", "ridge", "inset", "outset"})
                 if (sheet.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
             return true;
         };

@@ -250,11 +250,13 @@ std::vector<Painted_Ahead>& painted_ahead() {
 bool Still_As_Painted_Ahead(GameScreen& screen) {
     auto& all = painted_ahead();
     std::erase_if(all, [](const Painted_Ahead& p) { return p.screen.isNull(); });
-    const auto it = std::find_if(all.begin(), all.end(), [&](const Painted_Ahead& p) { return p.screen == &screen; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const Painted_Ahead& p) { return p.screen == &screen; });
     if (it == all.end()) return false;
     const Painted_Ahead kept = std::move(*it);
     all.erase(it);
-    if (kept.back != Theme_Color(G_Colours.Color_Background) || kept.text != Theme_Color(G_Colours.Color_Text))
+    if (kept.back != Theme_Color(G_Colours.Color_Background) ||
+        kept.text != Theme_Color(G_Colours.Color_Text))
         return false;
     return std::all_of(kept.controls.begin(), kept.controls.end(),
                        [](const Painted_Ahead::Control& c) { return c.unchanged(); });
@@ -283,7 +285,8 @@ void Keep_Spare_Screen_Colors(GameScreen& screen) {
     try {
         // Painted once more as its load paints it (its controls have taken their style sheets'
         // looks since), and the outcome kept.
-        Painted_Ahead kept{&screen, Theme_Color(G_Colours.Color_Background), Theme_Color(G_Colours.Color_Text), {}};
+        Painted_Ahead kept{
+            &screen, Theme_Color(G_Colours.Color_Background), Theme_Color(G_Colours.Color_Text), {}};
         std::vector<QWidget*> painted;
         Color_Panel_Controls(screen, &painted);
         for (QWidget* w : painted) kept.controls.push_back(Painted_Ahead::Control::Of(w));
