@@ -16,6 +16,7 @@
 #include "shell/ui/frm_menu_games.h"
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/themes.h"
 #include "shell/ui/store_hooks.h"
 #include "store/games.h"
 #include "store/settings_file.h"
@@ -260,6 +261,34 @@ TEST_F(MadeAheadTest, AThemeChangeOrASettingsSaveAfterTheSparesWereMadeGivesTheS
         chooseMadeAtTheClick(caption);
         EXPECT_EQ(differing(picked, picture()), 0) << "pixels that differ from a screen made at the click";
     }
+}
+
+// A spare keeps the theme painting it was given ahead only while its panel is as that painting
+// left it: a panel control changed since (here its colours) is painted in the theme at the pick,
+// and the screen looks as one made at the click.
+TEST_F(MadeAheadTest, ASparesPanelChangedAfterItWasMadeIsPaintedInTheThemeAtThePick) {
+    const std::vector<const store::Game_Descriptor*> all = games();
+    ASSERT_GE(all.size(), 2u);
+    const std::string caption = all[1]->caption, form = all[1]->form_name;
+    chooseMadeAtTheClick(caption);
+    const QImage atTheClick = picture();
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    choose(all[0]->caption);
+    settleSpares();
+    QPointer<GameScreen> ahead(spareOf(form));
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(ahead->fraSettings, nullptr);
+    const QColor theme = Menus::Theme_Color(G_Colours.Color_Background);
+    ASSERT_EQ(Menus::Back_Color(ahead->fraSettings), theme);
+    Menus::Set_Back_Color(ahead->fraSettings, QColor(1, 2, 3));
+
+    header().lblMenu_Click(Menus::Menu_Kind::Games);
+    choose(caption);
+    ASSERT_EQ(G_Game.Current_Form, ahead.data());
+    EXPECT_EQ(Menus::Back_Color(ahead->fraSettings), theme);
+    const QImage picked = picture();
+    ASSERT_EQ(picked.size(), atTheClick.size());
+    EXPECT_EQ(differing(picked, atTheClick), 0) << "pixels that differ from a screen made at the click";
 }
 
 // The parts of a box that the style sheets draw as the box itself (a combo box's or spin box's line

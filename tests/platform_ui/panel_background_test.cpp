@@ -1,7 +1,8 @@
 // A panel whose style sheet gives it a background is painted the same, pixel for pixel, when its
-// background is painted in bands as when Qt paints it whole: see-through colours, rounded corners,
-// borders, a panel that fills its palette colour beneath, over a window whose gradient shows
-// through.
+// background is painted in bands as when Qt paints it whole: see-through colours, rounded corners
+// (also wide ones, which reach far along the sides of the bands well inside the panel), borders,
+// dashed ones and a gradient (which change along the panel's height), a panel that fills its
+// palette colour beneath, over a window whose gradient shows through.
 #include "platform/ui/app_look.h"
 
 #include <QFrame>
@@ -27,8 +28,8 @@ struct Panel_Case {
 // The window with its panel, polished, and the panel banded or not.
 std::unique_ptr<QWidget> Window_With(const Panel_Case& c, bool banded) {
     auto window = std::make_unique<QWidget>();
-    window->resize(420, 330);
-    QLinearGradient g(0, 0, 420, 330);
+    window->resize(420, 630);
+    QLinearGradient g(0, 0, 420, 630);
     g.setColorAt(0, QColor(18, 52, 58));
     g.setColorAt(1, QColor(230, 180, 40));
     QPalette windowPalette = window->palette();
@@ -37,7 +38,7 @@ std::unique_ptr<QWidget> Window_With(const Panel_Case& c, bool banded) {
     QWidget* panel = c.label ? static_cast<QWidget*>(new QLabel(QStringLiteral("Darts"), window.get()))
                              : static_cast<QWidget*>(new QFrame(window.get()));
     panel->setObjectName(QStringLiteral("panel"));
-    panel->setGeometry(13, 7, 331, 297);
+    panel->setGeometry(13, 7, 331, 597);
     panel->setStyleSheet(QString::fromLatin1(c.sheet));
     // A small panel beside it, too short to be banded.
     auto* small = new QFrame(window.get());
@@ -75,6 +76,16 @@ TEST(PanelBackground, PaintedInBandsLooksAsQtPaintsItWhole) {
         {"a label",
          "color: #101010; background: rgba(255,255,255,225); border: 2px solid #202020; border-radius: 8px;",
          false, true},
+        {"wide rounded corners",
+         "#panel { background: rgba(200,40,30,160); border: 7px solid rgba(20,20,20,200); "
+         "border-radius: 56px; }",
+         false, false},
+        {"a gradient",
+         "#panel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff0000, stop:1 #0000ff); "
+         "border: 2px solid #202020; border-radius: 10px; }",
+         false, false},
+        {"a dashed border", "#panel { background: rgba(245,245,245,235); border: 3px dashed #202020; }",
+         false, false},
     };
     for (const Panel_Case& c : cases) {
         const auto whole = Window_With(c, false);

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 QString sansFamily() {
@@ -117,16 +119,45 @@ class Banded_Background : public QObject {
             }
         }
         if (!panel->testAttribute(Qt::WA_StyledBackground)) return false;
+        // A band well inside the panel shows only the panel's sides and the background between
+        // them, which look the same on every line there: it is drawn as a panel cut short above
+        // and below the band by more than its corners reach, with less outline to work out than
+        // the whole panel's, unless its sheet draws something along its height (a picture, a
+        // gradient, a dashed or dotted border).
+        const bool cut = Same_On_Every_Line(*panel);
+        const QRect whole = option.rect;
         for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
             p.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), kBand));
+            if (cut) {
+                option.rect.setTop(std::max(whole.top(), top - kReach));
+                option.rect.setBottom(std::min(whole.bottom(), top + kBand - 1 + kReach));
+            }
             panel->style()->drawPrimitive(QStyle::PE_Widget, &option, &p, panel);
         }
         return false;
     }
 
   private:
-    // Fewer lines than Qt shares out among its helper threads.
-    static constexpr int kBand = 64;
+    // Fewer lines than Qt shares out among its helper threads (96), with a margin for lines that
+    // the region to paint cuts in two.
+    static constexpr int kBand = 88;
+    // Farther than the corners of a panel's border reach along its sides.
+    static constexpr int kReach = 64;
+
+    // Whether no style sheet that applies to the panel (its own, an ancestor's or the program's)
+    // draws anything that changes along the panel's height but its corners.
+    static bool Same_On_Every_Line(const QWidget& panel) {
+        const auto plain = [](const QString& sheet) {
+            for (const char* word :
+                 {"image", "gradient", "dashed", "dotted", "dot-", "groove", "ridge", "inset", "outset"})
+                if (sheet.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
+            return true;
+        };
+        if (qApp && !plain(qApp->styleSheet())) return false;
+        for (const QWidget* w = &panel; w; w = w->parentWidget())
+            if (!plain(w->styleSheet())) return false;
+        return true;
+    }
 };
 } // namespace
 
@@ -159,7 +190,15 @@ QCursor programCursor() {
         pm = scaledPicture(pm);
         QPixmapCache::insert(key, pm);
     }
-    return QCursor(pm, dp(1), dp(1));
+    // The cursor made of it is kept too: a cursor made of a picture works out its outline and mask
+    // anew each time, and every screen asks for it as it loads.
+    static qint64 madeOf = 0;
+    static QCursor made;
+    if (madeOf != pm.cacheKey()) {
+        made = QCursor(pm, dp(1), dp(1));
+        madeOf = pm.cacheKey();
+    }
+    return made;
 }
 
 } // namespace platform::ui

@@ -241,6 +241,8 @@ void frmHeader::Design_State() {
     lblHeaderName->setFont(Face(30, true));
     lblHeaderName->move(platform::ui::px(13740), platform::ui::px(90));
     lblHeaderName->adjustSize();
+    // Its face stays loaded for the next bar's load (see Menus::Header_Name).
+    static const QFont designFace = lblHeaderName->font();
     lblLegsSets->setText(QStringLiteral("Legs: 3"));
     placeTwips(lblLegsSets, 14520, 225, 1350, 480);
     lblLegsSets->hide();

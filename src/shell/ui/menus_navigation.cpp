@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -92,14 +93,36 @@ QString Indexed(const QString& name, int index) {
 }
 
 // The face of an entry's name in the header; a family that is not installed gives way to the
-// program's sans.
+// program's sans. Each face is made once: the installed fonts do not change while the program runs.
 QFont Header_Face(const store::Header_Look& look) {
-    QString family = QString::fromUtf8(look.family);
-    if (!QFontDatabase::hasFamily(family)) family = platform::ui::sansFamily();
-    QFont f(family);
-    f.setPixelSize(platform::ui::dp(look.points * 4.0 / 3.0));
+    struct Made {
+        QString family;
+        bool bold;
+        int pixels;
+        QFont face;
+    };
+    static std::vector<Made> made;
+    const QString family = QString::fromUtf8(look.family);
+    const int pixels = platform::ui::dp(look.points * 4.0 / 3.0);
+    for (const Made& m : made)
+        if (m.family == family && m.bold == look.bold && m.pixels == pixels) return m.face;
+    QFont f(QFontDatabase::hasFamily(family) ? family : platform::ui::sansFamily());
+    f.setPixelSize(pixels);
     f.setBold(look.bold);
+    made.push_back({family, look.bold, pixels, f});
     return f;
+}
+
+// Keeps the face a label shows, as the label took it, loaded: Qt's font cache lets go of a face
+// that no text uses any more, and the game name's face would otherwise be looked up on the system
+// and loaded afresh at every switch, a large part of loading the header. One face for each game.
+void Keep_Face_Loaded(const QLabel& label) {
+    static std::vector<QFont> kept;
+    const QFont shown = label.font();
+    for (const QFont& f : kept)
+        if (f == shown) return;
+    (void)QFontMetrics(shown).height(); // loaded, if the label has not loaded it yet
+    kept.push_back(shown);
 }
 
 } // namespace
@@ -186,6 +209,7 @@ void Header_Name() {
         h->lblHeaderName->move(h->lblHeaderName->x(), platform::ui::px(look.top));
         h->lblHeaderName->setText(QString::fromUtf8(look.caption));
         h->lblHeaderName->adjustSize();
+        Keep_Face_Loaded(*h->lblHeaderName);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Header_Name"), QStringLiteral("Menus"), e);
     }

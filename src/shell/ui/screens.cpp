@@ -234,6 +234,7 @@ void Spare_Tick() {
         Set_Spare_Screen_Colors(*screen);
         screen->ensurePolished();
         Load_Ahead(*screen, s.players[caption]);
+        Keep_Spare_Screen_Colors(*screen);
         // Parts its colours, its polish or its load made.
         Give_Parts_Their_Own_Sheet(*screen);
         s.unpainted.push_back(screen);

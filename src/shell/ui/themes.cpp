@@ -18,6 +18,10 @@
 #include <QVariantMap>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
+#include <QPointer>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <vector>
@@ -195,24 +199,76 @@ template <class Fn> void Each(QWidget& screen, const std::vector<Themed_Controls
     }
 }
 
-// The screens of the Games menu's entries, each with its own list of panel controls.
-void Color_Panel_Controls(GameScreen& screen) {
+// The screens of the Games menu's entries, each with its own list of panel controls. The controls
+// painted are added to `painted` when it is given.
+void Color_Panel_Controls(GameScreen& screen, std::vector<QWidget*>* painted = nullptr) {
     if (!store::Game_Of_Form(screen.objectName())) return;
     const Panel_Theme& theme = screen.info().Theme;
     const QColor back = Theme_Color(G_Colours.Color_Background);
     const QColor text = Theme_Color(G_Colours.Color_Text);
+    const auto note = [painted](QWidget* w) {
+        if (painted) painted->push_back(w);
+        return w;
+    };
     // A screen just made has its panel in this colour already (Set_Settings_Panel_Color): the
     // panel keeps its sheet then.
-    Set_Back_Color(Named_Control(screen, QStringLiteral("fraSettings")), back);
-    Each(screen, theme.labels, [&](QWidget* w) { Set_Text_Color(w, text); });
-    Each(screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
-    Each(screen, theme.controls, [&](QWidget* w) { Set_Back_And_Text_Colors(w, back, text); });
+    Set_Back_Color(note(Named_Control(screen, QStringLiteral("fraSettings"))), back);
+    Each(screen, theme.labels, [&](QWidget* w) { Set_Text_Color(note(w), text); });
+    Each(screen, theme.backLabels, [&](QWidget* w) { Set_Back_And_Text_Colors(note(w), back, text); });
+    Each(screen, theme.controls, [&](QWidget* w) { Set_Back_And_Text_Colors(note(w), back, text); });
+}
+
+// A screen made ahead as its colours left its panel controls, for its load to know that painting
+// them again would change nothing: the same theme colours, and each control with the style sheet,
+// palette and fill that the painting gave it.
+struct Painted_Ahead {
+    struct Control {
+        QPointer<QWidget> widget;
+        QString sheet;
+        QPalette palette;
+        bool fill = false;
+
+        static Control Of(QWidget* w) { return {w, w->styleSheet(), w->palette(), w->autoFillBackground()}; }
+        bool unchanged() const {
+            return widget && widget->styleSheet() == sheet && widget->palette() == palette &&
+                   widget->palette().resolveMask() == palette.resolveMask() &&
+                   widget->autoFillBackground() == fill;
+        }
+    };
+    QPointer<GameScreen> screen;
+    QColor back, text;
+    std::vector<Control> controls;
+};
+
+std::vector<Painted_Ahead>& painted_ahead() {
+    static std::vector<Painted_Ahead> screens;
+    return screens;
+}
+
+// Whether the screen's panel controls are as its painting ahead left them, in today's colours;
+// answers once for each painting ahead.
+bool Still_As_Painted_Ahead(GameScreen& screen) {
+    auto& all = painted_ahead();
+    std::erase_if(all, [](const Painted_Ahead& p) { return p.screen.isNull(); });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const Painted_Ahead& p) { return p.screen == &screen; });
+    if (it == all.end()) return false;
+    const Painted_Ahead kept = std::move(*it);
+    all.erase(it);
+    if (kept.back != Theme_Color(G_Colours.Color_Background) ||
+        kept.text != Theme_Color(G_Colours.Color_Text))
+        return false;
+    return std::all_of(kept.controls.begin(), kept.controls.end(),
+                       [](const Painted_Ahead::Control& c) { return c.unchanged(); });
 }
 } // namespace
 
 void Set_Form_Colors() {
     try {
-        if (GameScreen* screen = Current_Game_Screen()) Color_Panel_Controls(*screen);
+        // A screen made ahead whose controls are as its painting left them keeps them: painting
+        // them again in the same colours would set each the style sheet and palette it has.
+        if (GameScreen* screen = Current_Game_Screen(); screen && !Still_As_Painted_Ahead(*screen))
+            Color_Panel_Controls(*screen);
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Set_Form_Colors"), QStringLiteral("Menus"), e);
     }
@@ -221,6 +277,22 @@ void Set_Form_Colors() {
 void Set_Spare_Screen_Colors(GameScreen& screen) {
     try {
         Color_Panel_Controls(screen);
+    } catch (const std::exception&) {
+    }
+}
+
+void Keep_Spare_Screen_Colors(GameScreen& screen) {
+    try {
+        // Painted once more as its load paints it (its controls have taken their style sheets'
+        // looks since), and the outcome kept.
+        Painted_Ahead kept{
+            &screen, Theme_Color(G_Colours.Color_Background), Theme_Color(G_Colours.Color_Text), {}};
+        std::vector<QWidget*> painted;
+        Color_Panel_Controls(screen, &painted);
+        for (QWidget* w : painted) kept.controls.push_back(Painted_Ahead::Control::Of(w));
+        auto& all = painted_ahead();
+        std::erase_if(all, [&](const Painted_Ahead& p) { return p.screen.isNull() || p.screen == &screen; });
+        all.push_back(std::move(kept));
     } catch (const std::exception&) {
     }
 }

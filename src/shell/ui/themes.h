@@ -21,6 +21,10 @@ void Set_Form_Colors();
 // The same for a screen made ahead (see Make_Spare_Screens), before it is shown: silent, since the
 // screen is painted again as it loads, and any error is reported then.
 void Set_Spare_Screen_Colors(GameScreen& screen);
+// Paints a screen made ahead once more, once its controls have their style sheets' looks, and keeps
+// the outcome: Set_Form_Colors at its load then leaves the controls as they are when neither the
+// theme colours nor the controls have changed since.
+void Keep_Spare_Screen_Colors(GameScreen& screen);
 // The back colour Set_Form_Colors gives the settings panel, set on a Games menu entry's screen while
 // it is being made, before the panel holds its controls.
 void Set_Settings_Panel_Color(GameScreen& screen, QWidget& panel);
