@@ -47,14 +47,18 @@ QString Out_Of_Range(const Game_Option& o) {
         if (o.number_text) {
             const int n = int(store::values::Round_Half_Even(store::values::Leading_Number(text)));
             if (!o.In_Range(n))
-                return QStringLiteral("its number %1 lies outside %2..%3").arg(n).arg(o.first_value).arg(o.Last_Value());
+                return QStringLiteral("its number %1 lies outside %2..%3")
+                    .arg(n)
+                    .arg(o.first_value)
+                    .arg(o.Last_Value());
             return {};
         }
         if (o.control == Game_Option::Control::Options) {
             QStringList texts;
             for (int k = 0; k < o.captions.size(); ++k)
                 texts << o.Text_At(o.first_index + k);
-            if (!texts.contains(text)) return QStringLiteral("it chooses no element; they stand for ") + texts.join(u", ");
+            if (!texts.contains(text))
+                return QStringLiteral("it chooses no element; they stand for ") + texts.join(u", ");
             return {};
         }
         if (o.control == Game_Option::Control::Text && o.last_value > 0 && text.size() > o.last_value)
@@ -163,7 +167,8 @@ TEST(OptionRows, AnAddedGamesTemplateHoldsItsRowsDefaultsAndAFaultIsNamedWithThe
     g_nine_section = Nine_Rows(added.game, 27);
     // The template writer gives the new section its rows' defaults, not the struct's zeros.
     const QByteArray made = store::Template_Bytes(store::Template::Settings, Shipped_Settings());
-    EXPECT_TRUE(made.contains("[Round Nine]\r\nNine Start: 27\r\nNine Rounds: 5\r\nNine Title: Nines\r\n\r\n"))
+    EXPECT_TRUE(
+        made.contains("[Round Nine]\r\nNine Start: 27\r\nNine Rounds: 5\r\nNine Title: Nines\r\n\r\n"))
         << made.toStdString();
     EXPECT_EQ(Option_Problems(added.game, made), QStringList());
 
@@ -174,16 +179,19 @@ TEST(OptionRows, AnAddedGamesTemplateHoldsItsRowsDefaultsAndAFaultIsNamedWithThe
     stale.replace("Nine Rounds: 5", "Nine Rounds: 6");
     const QStringList problems = Option_Problems(added.game, stale);
     ASSERT_EQ(problems.size(), 3) << problems.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(problems[0].startsWith(QStringLiteral(
-        "Round Nine, option \"Nine Start\" (cboStart): its row's default \"0\" is one its control cannot show: it "
-        "lies outside the values its control takes, 1..100. Set the row's default_value")))
+    EXPECT_TRUE(problems[0].startsWith(
+        QStringLiteral("Round Nine, option \"Nine Start\" (cboStart): its row's default \"0\" is one its "
+                       "control cannot show: it "
+                       "lies outside the values its control takes, 1..100. Set the row's default_value")))
         << problems[0].toStdString();
-    EXPECT_TRUE(problems[1].startsWith(QStringLiteral(
-        "Round Nine, option \"Nine Start\" (cboStart): assets/Data/Settings.bak holds \"27\", its row's default is \"0\"")))
+    EXPECT_TRUE(problems[1].startsWith(
+        QStringLiteral("Round Nine, option \"Nine Start\" (cboStart): assets/Data/Settings.bak holds \"27\", "
+                       "its row's default is \"0\"")))
         << problems[1].toStdString();
-    EXPECT_TRUE(problems[2].contains(QStringLiteral("holds \"6\", its row's default is \"5\". The template keeps a line "
-                                                    "it holds: delete the line from assets/Data/Settings.bak and run "
-                                                    "scripts/write-templates")))
+    EXPECT_TRUE(problems[2].contains(
+        QStringLiteral("holds \"6\", its row's default is \"5\". The template keeps a line "
+                       "it holds: delete the line from assets/Data/Settings.bak and run "
+                       "scripts/write-templates")))
         << problems[2].toStdString();
 }
 

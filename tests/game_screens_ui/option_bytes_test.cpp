@@ -133,18 +133,19 @@ TYPED_TEST(OptionBytes, SaveWrittenAsKeptAndResumedToTheSameBytes) {
     const auto writeThem = [&] {
         return "to write them: VANTOREL_OPTIONS_OUT=/tmp/options build/tests/test_game_screens_ui "
                "--gtest_filter='OptionBytes/" +
-               std::string(TypeParam::name) + ".*', look at /tmp/options/" + TypeParam::word +
-               ".save (and " + TypeParam::word + ".resumed.save, written where resuming changes the bytes) " +
+               std::string(TypeParam::name) + ".*', look at /tmp/options/" + TypeParam::word + ".save (and " +
+               TypeParam::word + ".resumed.save, written where resuming changes the bytes) " +
                "and copy them into tests/fixtures/options/";
     };
     if (!QFile::exists(golden::Fixture_Path(keptName)))
-        ADD_FAILURE() << "tests/fixtures/" << keptName.toStdString()
-                      << " is missing: the game's save with the options of options/Settings.txt is kept there; "
-                      << writeThem();
+        ADD_FAILURE()
+            << "tests/fixtures/" << keptName.toStdString()
+            << " is missing: the game's save with the options of options/Settings.txt is kept there; "
+            << writeThem();
     else
         EXPECT_EQ(golden::First_Difference(kept, written), "")
-            << "tests/fixtures/" << keptName.toStdString()
-            << " differs; if the change is meant, " << writeThem();
+            << "tests/fixtures/" << keptName.toStdString() << " differs; if the change is meant, "
+            << writeThem();
 
     // The kept save resumed on a fresh screen that shows the shipped defaults, and saved again.
     this->closeGame();

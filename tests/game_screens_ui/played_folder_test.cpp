@@ -205,22 +205,24 @@ class PlayedFolder : public StartedProgramTest {
             "to write this row alone: rm -rf /tmp/played-new && VANTOREL_PLAYED_OUT=/tmp/played-new "
             "build/tests/test_game_screens_ui --gtest_filter='" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "', look at /tmp/played-new/" + row.toStdString() + " and copy it: cp -r /tmp/played-new/" +
-            row.toStdString() + " tests/fixtures/played/";
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "', look at /tmp/played-new/" +
+            row.toStdString() + " and copy it: cp -r /tmp/played-new/" + row.toStdString() +
+            " tests/fixtures/played/";
         if (!QFileInfo::exists(set + QLatin1Char('/') + row + QStringLiteral("/events.txt"))) {
             ADD_FAILURE() << "row " << row.toStdString() << " has no golden (tests/fixtures/played/"
                           << row.toStdString() << "/ with its events.txt); " << writeIt;
             return;
         }
         const QStringList problems = golden::Compare_With_Golden(dir.path(), set, row);
-        EXPECT_TRUE(problems.isEmpty()) << "row " << row.toStdString() << ":\n"
-                                        << problems.join(QLatin1Char('\n')).toStdString()
-                                        << "\nif the change is meant, " << writeIt;
+        EXPECT_TRUE(problems.isEmpty())
+            << "row " << row.toStdString() << ":\n"
+            << problems.join(QLatin1Char('\n')).toStdString() << "\nif the change is meant, " << writeIt;
         EXPECT_EQ(
             golden::First_Difference(
                 golden::Bytes_Of(set + QLatin1Char('/') + row + QStringLiteral("/events.txt")), eventBytes),
             "")
-            << "row " << row.toStdString() << ": the windows and sounds differ from events.txt; if the change "
+            << "row " << row.toStdString()
+            << ": the windows and sounds differ from events.txt; if the change "
             << "is meant, " << writeIt;
     }
 
