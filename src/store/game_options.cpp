@@ -4,7 +4,10 @@
 #include "store/settings_values.h"
 #include "store/state_defaults.h"
 
+#include <QMutex>
+
 #include <algorithm>
+#include <map>
 
 namespace store {
 
@@ -179,8 +182,35 @@ void Show_Options(const Game_Options& options, Game_Defaults& g) {
             Settings_Screen().setEnabled(QString::fromLatin1(options[i].enables), shown[i] == 1);
 }
 
+namespace {
+
+// The options each section was made from, by header. A node of the map stays where it is, so a
+// pointer handed out stays valid when the section is made again.
+struct Declared_Sections {
+    QMutex lock;
+    std::map<QString, Game_Options> options;
+};
+Declared_Sections& Declared() {
+    static Declared_Sections declared;
+    return declared;
+}
+
+} // namespace
+
+const Game_Options* Section_Options(const QString& header) {
+    Declared_Sections& d = Declared();
+    const QMutexLocker locked(&d.lock);
+    const auto it = d.options.find(header);
+    return it == d.options.end() ? nullptr : &it->second;
+}
+
 Settings_Section Options_Section(const QString& header, const Game_Options& options,
                                  std::function<void(Game_Defaults&)> after_load) {
+    {
+        Declared_Sections& d = Declared();
+        const QMutexLocker locked(&d.lock);
+        d.options[header] = options;
+    }
     Settings_Section section{header, {}, {}};
     for (const Game_Option& o : options)
         section.keys.push_back(Option_Key(o));

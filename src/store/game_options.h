@@ -212,6 +212,9 @@ Setting_Key Option_Key(const Game_Option& option);
 // `after_load` (if any) ran.
 Settings_Section Options_Section(const QString& header, const Game_Options& options,
                                  std::function<void(Game_Defaults&)> after_load = {});
+// The options the section of this header ("[Golf]") was last made from by Options_Section; nullptr
+// where none was. The check over every game's option rows reads a game's options through it.
+const Game_Options* Section_Options(const QString& header);
 // Shows the options' values on the settings screen (the values read first, then shown in order).
 void Show_Options(const Game_Options& options, Game_Defaults& g);
 

@@ -1,5 +1,6 @@
 #include "store/templates.h"
 
+#include "store/game_options.h"
 #include "store/games.h"
 #include "store/settings_keys.h"
 #include "store/state_defaults.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace store {
 
@@ -68,18 +70,34 @@ QStringList Sectioned(const QStringList& current,
     return out << Other_Sections(current);
 }
 
+// The default of the option row declared under the key, as the file writes it; none for a key that
+// is no option row's, or one its game writes itself.
+std::optional<QString> Row_Default(const Game_Options* options, const char* key) {
+    if (!options) return std::nullopt;
+    for (const Game_Option& o : *options)
+        if (qstrcmp(o.key, key) == 0 && o.control != Game_Option::Control::Own && !o.own_key.read)
+            return o.Default_Text();
+    return std::nullopt;
+}
+
 // The entry's keys in the settings writer's order. A key keeps the value the template gives it; a
-// key the template lacks gets the value a fresh shared state holds.
+// key the template lacks gets its option row's default, or (a key of no row) the value a fresh
+// shared state holds.
 QStringList Settings_Lines(const Game_Descriptor& game, const QStringList& shipped) {
     QStringList lines;
     if (!game.settings) return lines;
     std::unique_ptr<Game_Defaults> fresh;
+    const Game_Options* options = Section_Options(game.settings().header);
     for (const Setting_Key& key : game.settings().keys) {
         const QString start = Text(key.name) + QStringLiteral(": ");
         const auto held = std::find_if(shipped.begin(), shipped.end(),
                                        [&](const QString& line) { return line.startsWith(start); });
         if (held != shipped.end()) {
             lines << *held;
+            continue;
+        }
+        if (const std::optional<QString> row = Row_Default(options, key.name)) {
+            lines << start + *row;
             continue;
         }
         if (!fresh) fresh = std::make_unique<Game_Defaults>();

@@ -26,8 +26,8 @@ QString Template_Path(Template which);
 // The template made from the list and the file as it stands (its bytes): the list's entries' parts
 // first, in list order (the record lines in line order), then the file's own lines that belong to
 // none of them, as they stand. CR LF after every line. An entry's settings keys come in the settings
-// writer's order, each with the value the file gives it (a key the file lacks: the value a fresh
-// shared state holds).
+// writer's order, each with the value the file gives it (a key the file lacks: its option row's
+// default, store/game_options.h; a key of no row: the value a fresh shared state holds).
 QByteArray Template_Bytes(Template which, const QByteArray& current);
 
 // An entry's shipped background picture, its path below the program folder as its line of

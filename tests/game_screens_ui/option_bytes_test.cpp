@@ -7,6 +7,9 @@
 // The kept files are what the program wrote before each option was declared once. To write the
 // saves anew (look at every difference before copying them over the kept ones):
 //   VANTOREL_OPTIONS_OUT=/tmp/options build/tests/test_game_screens_ui --gtest_filter='OptionBytes*'
+// A game added to the list writes only its own (its row's name in game_rows::All, games.h):
+//   VANTOREL_OPTIONS_OUT=/tmp/options build/tests/test_game_screens_ui --gtest_filter='OptionBytes/<Row>.*'
+//   cp /tmp/options/<word>.save tests/fixtures/options/
 #include "game_screens_ui/games.h"
 #include "platform/clock_source.h"
 #include "platform/ui/modal.h"
@@ -126,7 +129,23 @@ TYPED_TEST(OptionBytes, SaveWrittenAsKeptAndResumedToTheSameBytes) {
         QFile::copy(file, QString::fromLocal8Bit(out) + QLatin1Char('/') + keptName.mid(8));
     }
     const QByteArray kept = Bytes_Of(golden::Fixture_Path(keptName));
-    EXPECT_EQ(golden::First_Difference(kept, written), "");
+    // How to write the kept saves of this game, for a failing message.
+    const auto writeThem = [&] {
+        return "to write them: VANTOREL_OPTIONS_OUT=/tmp/options build/tests/test_game_screens_ui "
+               "--gtest_filter='OptionBytes/" +
+               std::string(TypeParam::name) + ".*', look at /tmp/options/" + TypeParam::word + ".save (and " +
+               TypeParam::word + ".resumed.save, written where resuming changes the bytes) " +
+               "and copy them into tests/fixtures/options/";
+    };
+    if (!QFile::exists(golden::Fixture_Path(keptName)))
+        ADD_FAILURE()
+            << "tests/fixtures/" << keptName.toStdString()
+            << " is missing: the game's save with the options of options/Settings.txt is kept there; "
+            << writeThem();
+    else
+        EXPECT_EQ(golden::First_Difference(kept, written), "")
+            << "tests/fixtures/" << keptName.toStdString() << " differs; if the change is meant, "
+            << writeThem();
 
     // The kept save resumed on a fresh screen that shows the shipped defaults, and saved again.
     this->closeGame();
@@ -149,7 +168,11 @@ TYPED_TEST(OptionBytes, SaveWrittenAsKeptAndResumedToTheSameBytes) {
         QFile::copy(file, QString::fromLocal8Bit(out) + QLatin1Char('/') + resaved.mid(8));
     const QByteArray expected =
         QFile::exists(golden::Fixture_Path(resaved)) ? Bytes_Of(golden::Fixture_Path(resaved)) : kept;
-    EXPECT_EQ(golden::First_Difference(expected, Bytes_Of(file)), "");
+    EXPECT_EQ(golden::First_Difference(expected, Bytes_Of(file)), "")
+        << "the kept save resumed and saved again differs from "
+        << (QFile::exists(golden::Fixture_Path(resaved)) ? "tests/fixtures/" + resaved.toStdString()
+                                                         : "tests/fixtures/" + keptName.toStdString())
+        << "; if the change is meant, " << writeThem();
 }
 
 } // namespace

@@ -14,6 +14,12 @@
 //   VANTOREL_PLAYED_OUT=/tmp/played build/tests/test_game_screens_ui --gtest_filter='Played*'
 //   diff -r tests/fixtures/played /tmp/played      # look at every difference
 //   rm -r tests/fixtures/played && cp -r /tmp/played tests/fixtures/played
+// A game added to the list writes only its own row, the others' left as they are: into an empty
+// folder (without a start row there, the row is kept as its differences from the kept start row),
+// filtered to its row's name in game_rows::All (games.h); the row's folder is that name in lower case:
+//   rm -rf /tmp/played-new && VANTOREL_PLAYED_OUT=/tmp/played-new \
+//     build/tests/test_game_screens_ui --gtest_filter='PlayedGame/<Row>.*'
+//   cp -r /tmp/played-new/<row> tests/fixtures/played/
 #include "competitions/ui/frm_ladder.h"
 #include "competitions/ui/frm_practice.h"
 #include "competitions/ui/frm_tournament.h"
@@ -194,14 +200,30 @@ class PlayedFolder : public StartedProgramTest {
             f.write(eventBytes);
             GTEST_SKIP() << "golden written to " << (out + QLatin1Char('/') + row).toStdString();
         }
+        // How to write this row's golden alone, for a failing message.
+        const std::string writeIt =
+            "to write this row alone: rm -rf /tmp/played-new && VANTOREL_PLAYED_OUT=/tmp/played-new "
+            "build/tests/test_game_screens_ui --gtest_filter='" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "', look at /tmp/played-new/" +
+            row.toStdString() + " and copy it: cp -r /tmp/played-new/" + row.toStdString() +
+            " tests/fixtures/played/";
+        if (!QFileInfo::exists(set + QLatin1Char('/') + row + QStringLiteral("/events.txt"))) {
+            ADD_FAILURE() << "row " << row.toStdString() << " has no golden (tests/fixtures/played/"
+                          << row.toStdString() << "/ with its events.txt); " << writeIt;
+            return;
+        }
         const QStringList problems = golden::Compare_With_Golden(dir.path(), set, row);
-        EXPECT_TRUE(problems.isEmpty()) << "row " << row.toStdString() << ":\n"
-                                        << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(problems.isEmpty())
+            << "row " << row.toStdString() << ":\n"
+            << problems.join(QLatin1Char('\n')).toStdString() << "\nif the change is meant, " << writeIt;
         EXPECT_EQ(
             golden::First_Difference(
                 golden::Bytes_Of(set + QLatin1Char('/') + row + QStringLiteral("/events.txt")), eventBytes),
             "")
-            << "row " << row.toStdString() << ": the windows and sounds differ from events.txt";
+            << "row " << row.toStdString()
+            << ": the windows and sounds differ from events.txt; if the change "
+            << "is meant, " << writeIt;
     }
 
     platform::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(20, 0))};

@@ -21,7 +21,13 @@ template <class Test> void keys(Test& t, int digit) {
     t.key(Qt::Key_Return);
 }
 
-template <class Game> struct Win;
+// A game of game_rows::All without its short game here fails to compile with this message.
+template <class Game> struct Win {
+    static_assert(
+        sizeof(Game) == 0,
+        "a game of game_rows::All has no short game: add template <> struct Win<the game's row> with "
+        "heading, Prepare and Play in tests/game_screens_ui/short_games.h");
+};
 template <> struct Win<X01> {
     static constexpr const char* heading = "PPD";
     template <class T> static void Prepare(T&, frm01& s) {

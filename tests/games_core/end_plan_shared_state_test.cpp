@@ -181,3 +181,18 @@ TEST(GameOverReportTest, TheReportTakesTheGamesWordAndTheValuesOnlyWhenRecordsAr
         EXPECT_TRUE(report.records.Values[3].empty()) << "no values past the players named";
     }
 }
+
+TEST(RecordScreen, TakesANamesArrayOfAnySizeUpToTheChecksPlayers) {
+    // A four-player game's array (index 0 unused) and one longer than the check's 15 players.
+    const std::array<std::string, 5> four{"", "Ann", "Bob", "Cy", "Dee"};
+    const Validation::Record_Screen few = Record_Screen_Of(four);
+    EXPECT_EQ(few.Player_Captions[1], QStringLiteral("Ann"));
+    EXPECT_EQ(few.Player_Captions[4], QStringLiteral("Dee"));
+    EXPECT_EQ(few.Player_Captions[5], QString());
+    std::array<std::string, 20> many{};
+    for (size_t i = 1; i < many.size(); ++i)
+        many[i] = "P" + std::to_string(i);
+    const Validation::Record_Screen all = Record_Screen_Of(many);
+    EXPECT_EQ(all.Player_Captions[15], QStringLiteral("P15"));
+    EXPECT_EQ(all.Player_Captions.size(), 16u);
+}

@@ -7,17 +7,6 @@
 #include "store/state_stats.h"
 #include "store/stats_file.h"
 
-namespace {
-
-template <size_t N> Validation::Record_Screen screenOf(const std::array<std::string, N>& names) {
-    Validation::Record_Screen screen;
-    for (size_t i = 1; i < N && i < screen.Player_Captions.size(); ++i)
-        screen.Player_Captions[i] = QString::fromStdString(names[i]);
-    return screen;
-}
-
-} // namespace
-
 void Publish_Game_Over(const std::vector<GameOverRow>& rows, int winner, bool setCount,
                        const QString& caption, Endgame::Game_Over_Table& table) {
     const int n = static_cast<int>(rows.size()) - 1;
@@ -85,12 +74,11 @@ void Publish_Game_Over_Report(const Game_Over_Report& report) {
     Validation::CheckRecords(report.recordHolder, report.statsWord, screen);
 }
 
-Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names) {
-    return screenOf(names);
-}
-
-Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& names) {
-    return screenOf(names);
+Validation::Record_Screen Record_Screen_Of(std::span<const std::string> names) {
+    Validation::Record_Screen screen;
+    for (size_t i = 1; i < names.size() && i < screen.Player_Captions.size(); ++i)
+        screen.Player_Captions[i] = QString::fromStdString(names[i]);
+    return screen;
 }
 
 void Run_Game_End_Plan(const GameEndPlan& plan, const std::vector<std::string>& names,

@@ -17,6 +17,7 @@ struct Game_Descriptor;
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,9 @@ void Publish_Game_Over_Report(const Game_Over_Report& report);
 // The statistics hand-off of one player before File_IO::Update_Stats.
 void Publish_Stats(const StatsHandOff& stats, Stats_Hand_Off& g = G_Stats);
 
-// What the record check reads of the screen: the players' names as their labels show them.
-Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 16>& names);
-Validation::Record_Screen Record_Screen_Of(const std::array<std::string, 6>& names);
+// What the record check reads of the screen: the players' names as their labels show them, index =
+// player (a game's names array of any size; players past the check's 15 are not read).
+Validation::Record_Screen Record_Screen_Of(std::span<const std::string> names);
 // The player captions the record check writes as holders: the names of the end-of-game rows.
 Validation::Record_Screen Record_Screen_Of(const std::vector<GameOverRow>& rows);
 
