@@ -19,6 +19,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "shell/ui/transparent.h"
+#include "shell/ui/window_parts.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
@@ -67,12 +68,7 @@ const QColor kTabRest(0xF0, 0xF0, 0xF0);    // the window colour
 const QColor kConnector(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 const QColor kGrey(0x80, 0x80, 0x80);
 
-QFont Arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();

@@ -1,0 +1,93 @@
+#include "shell/ui/window_parts.h"
+
+#include "platform/ui/app_look.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/themes.h"
+#include "store/state_colours.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace Menus {
+
+using platform::ui::ClickLabel;
+using platform::ui::CloseCross;
+using platform::ui::Help_Circle;
+using platform::ui::placeTwips;
+
+QFont Arial(double points, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(platform::ui::pt(points));
+    f.setBold(bold);
+    return f;
+}
+
+QFont Sans(double points, bool bold) {
+    QFont f(platform::ui::sansFamily());
+    f.setPointSizeF(platform::ui::pt(points));
+    f.setBold(bold);
+    return f;
+}
+
+void Set_Label_Colour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+Window_Title Build_Window_Title(platform::ui::Form* form, const QString& title, int width, int height,
+                                const QFont& titleFont, const QFont& helpFont) {
+    Window_Title t{};
+    t.back = new QLabel(form);
+    t.back->setObjectName(QStringLiteral("lblTileBack"));
+    placeTwips(t.back, 0, 0, width, height);
+    t.text = new QLabel(title, form);
+    t.text->setObjectName(QStringLiteral("lblTitleText"));
+    t.text->setFont(titleFont);
+    t.text->setAlignment(Qt::AlignCenter);
+    placeTwips(t.text, 720, 0, width - 1440, height);
+    form->makeDragHandle(t.text);
+
+    t.circle = new QLabel(form);
+    t.circle->setObjectName(QStringLiteral("lblCircle"));
+    placeTwips(t.circle, 120, 75, 450, 450);
+    t.help = new ClickLabel(QStringLiteral("?"), form);
+    t.help->setObjectName(QStringLiteral("lblHelp"));
+    t.help->setFont(helpFont);
+    t.help->setAlignment(Qt::AlignCenter);
+    t.help->setToolTip(QStringLiteral("Help"));
+    placeTwips(t.help, 120, 75, 450, 450);
+
+    t.close = new CloseCross(form);
+    t.close->setObjectName(QStringLiteral("lblClose"));
+    placeTwips(t.close, width - 600, 60, 480, 480);
+    CloseCross* close = t.close;
+    form->onMouseMove(t.text, [close] {
+        close->setHot(false);
+        close->setTextColor(Theme_Color(G_Colours.Color_Text));
+    });
+    return t;
+}
+
+Help_Title Build_Help_Title(QWidget* parent, const QString& title, int width, const QRect& textPlace,
+                            const QFont& titleFont, const QFont& helpFont) {
+    Help_Title t{};
+    t.back = new QLabel(parent);
+    t.back->setAutoFillBackground(true);
+    placeTwips(t.back, 0, 0, width, 735);
+    t.text = new QLabel(title, parent);
+    t.text->setFont(titleFont);
+    t.text->setAlignment(Qt::AlignCenter);
+    placeTwips(t.text, textPlace.x(), textPlace.y(), textPlace.width(), textPlace.height());
+    t.circle = new Help_Circle(parent);
+    placeTwips(t.circle, 240, 90, 555, 555);
+    t.help = new ClickLabel(QStringLiteral("?"), parent);
+    t.help->setFont(helpFont);
+    t.help->setAlignment(Qt::AlignCenter);
+    placeTwips(t.help, 240, 90, 555, 555);
+    return t;
+}
+
+} // namespace Menus

@@ -1,0 +1,55 @@
+#pragma once
+// What the players', settings and computer windows build alike: their type, their text colour and
+// their title rows.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace platform::ui {
+class ClickLabel;
+class CloseCross;
+class Form;
+} // namespace platform::ui
+
+namespace Menus {
+
+// Arial, or the program's sans-serif face, at a size in points of the layout.
+QFont Arial(double points, bool bold = false);
+QFont Sans(double points, bool bold = false);
+
+// Sets the colour a label's text is drawn in (its palette's WindowText).
+void Set_Label_Colour(QWidget* w, const QColor& c);
+
+// The title strip of the settings windows: the title's back, the centred title that drags the
+// window, the help circle with its "?" and the close cross, in that order (later ones lie on top).
+struct Window_Title {
+    QLabel* back;                    // lblTileBack
+    QLabel* text;                    // lblTitleText
+    QLabel* circle;                  // lblCircle
+    platform::ui::ClickLabel* help;  // lblHelp
+    platform::ui::CloseCross* close; // lblClose
+};
+
+// Builds the strip across the top of a window `width` twips wide and `height` high. A pointer
+// moving over the title puts the close cross back to its resting look in the theme's text colour.
+// The window connects the help and close clicks itself.
+Window_Title Build_Window_Title(platform::ui::Form* form, const QString& title, int width, int height,
+                                const QFont& titleFont, const QFont& helpFont);
+
+// The title row of the players' figure windows: a tile back `width` twips wide and 735 high that
+// fills with its palette, the centred title at `textPlace` (twips) and the help circle with its "?"
+// at the left, in that order. None of them is named.
+struct Help_Title {
+    QLabel* back;                   // lblTileBack
+    QLabel* text;                   // lblTitleText
+    QLabel* circle;                 // lblCircle
+    platform::ui::ClickLabel* help; // lblHelp
+};
+Help_Title Build_Help_Title(QWidget* parent, const QString& title, int width, const QRect& textPlace,
+                            const QFont& titleFont, const QFont& helpFont);
+
+} // namespace Menus
