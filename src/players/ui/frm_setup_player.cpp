@@ -533,13 +533,7 @@ void frmSetupPlayer::Show(const QString& name) {
 }
 
 void frmSetupPlayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, kGround);
-    g.setColorAt(1, QColor(0, 0, 0x50));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(0x3b, 0x48, 0x69));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    Menus::Paint_Setup_Ground(this, kGround);
 }
 
 void frmSetupPlayer::Form_Activate() {
@@ -558,15 +552,7 @@ void frmSetupPlayer::Form_FirstActivate() {
 }
 
 bool frmSetupPlayer::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        lblHelp_Click();
-        return true;
-    }
-    return false;
+    return Menus::Close_Or_Help_Key(this, key, [this] { lblHelp_Click(); });
 }
 
 void frmSetupPlayer::Form_Unload(bool& cancel) {

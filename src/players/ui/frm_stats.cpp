@@ -195,15 +195,7 @@ void frmStats::Form_Activate() {
 }
 
 bool frmStats::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        lblHelp_Click();
-        return true;
-    }
-    return false;
+    return Menus::Close_Or_Help_Key(this, key, [this] { lblHelp_Click(); });
 }
 
 void frmStats::lblHelp_Click() {

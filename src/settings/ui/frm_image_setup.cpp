@@ -289,13 +289,7 @@ void frmImageSetup::Show() {
 }
 
 void frmImageSetup::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, kGround);
-    g.setColorAt(1, QColor(0, 0, 0x50));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(0x3b, 0x48, 0x69));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    Menus::Paint_Setup_Ground(this, kGround);
 }
 
 void frmImageSetup::Form_Activate() {
@@ -311,16 +305,8 @@ void frmImageSetup::Form_Activate() {
 }
 
 bool frmImageSetup::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        // Leaves at once: no question, nothing written, the show's list untouched.
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        lblHelp_Click();
-        return true;
-    }
-    return false;
+    // Esc leaves at once: no question, nothing written, the show's list untouched.
+    return Menus::Close_Or_Help_Key(this, key, [this] { lblHelp_Click(); });
 }
 
 void frmImageSetup::Rest_Buttons() {

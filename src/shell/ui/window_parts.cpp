@@ -7,7 +7,10 @@
 #include "shell/ui/themes.h"
 #include "store/state_colours.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPalette>
 
 namespace Menus {
@@ -35,6 +38,28 @@ void Set_Label_Colour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
+}
+
+bool Close_Or_Help_Key(platform::ui::Form* form, const QKeyEvent& key, const std::function<void()>& help) {
+    if (key.key() == Qt::Key_Escape) {
+        form->Unload();
+        return true;
+    }
+    if (key.key() == Qt::Key_F1) {
+        help();
+        return true;
+    }
+    return false;
+}
+
+void Paint_Setup_Ground(QWidget* w, const QColor& top) {
+    QPainter p(w);
+    QLinearGradient g(0, 0, 0, w->height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, QColor(0, 0, 0x50));
+    p.fillRect(w->rect(), g);
+    p.setPen(QColor(0x3b, 0x48, 0x69));
+    p.drawRect(w->rect().adjusted(0, 0, -1, -1));
 }
 
 Window_Title Build_Window_Title(platform::ui::Form* form, const QString& title, int width, int height,

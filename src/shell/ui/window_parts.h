@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -23,6 +26,13 @@ QFont Sans(double points, bool bold = false);
 
 // Sets the colour a label's text is drawn in (its palette's WindowText).
 void Set_Label_Colour(QWidget* w, const QColor& c);
+
+// The keys of a window that Esc closes and F1 helps: Esc unloads the form, F1 calls help; answers
+// whether the key was one of them.
+bool Close_Or_Help_Key(platform::ui::Form* form, const QKeyEvent& key, const std::function<void()>& help);
+
+// Paints the ground of the setup windows: a gradient from `top` down to dark blue, framed in grey.
+void Paint_Setup_Ground(QWidget* w, const QColor& top);
 
 // The title strip of the settings windows: the title's back, the centred title that drags the
 // window, the help circle with its "?" and the close cross, in that order (later ones lie on top).
