@@ -273,15 +273,8 @@ void frmAvatar::Form_Activate() {
 }
 
 bool frmAvatar::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        lblCancel_Click();
-        return true;
-    }
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        lblSave_Click();
-        return true;
-    }
-    return false;
+    return Menus::Cancel_Or_Save_Key(
+        key, [this] { lblCancel_Click(); }, [this] { lblSave_Click(); });
 }
 
 void frmAvatar::Decoy() {

@@ -172,16 +172,9 @@ void frmPassword::paintEvent(QPaintEvent*) {
 }
 
 bool frmPassword::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        lblCancel_Click();
-        return true;
-    }
     // Only the two entry boxes take the focus, so Enter always comes from one of them.
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        lblLogIn_Click();
-        return true;
-    }
-    return false;
+    return Menus::Cancel_Or_Save_Key(
+        key, [this] { lblCancel_Click(); }, [this] { lblLogIn_Click(); });
 }
 
 void frmPassword::lblLogIn_Click() {

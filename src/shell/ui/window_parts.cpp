@@ -52,6 +52,19 @@ bool Close_Or_Help_Key(platform::ui::Form* form, const QKeyEvent& key, const std
     return false;
 }
 
+bool Cancel_Or_Save_Key(const QKeyEvent& key, const std::function<void()>& cancel,
+                        const std::function<void()>& save) {
+    if (key.key() == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        save();
+        return true;
+    }
+    return false;
+}
+
 void Paint_Setup_Ground(QWidget* w, const QColor& top) {
     QPainter p(w);
     QLinearGradient g(0, 0, 0, w->height());

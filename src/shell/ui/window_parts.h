@@ -31,6 +31,11 @@ void Set_Label_Colour(QWidget* w, const QColor& c);
 // whether the key was one of them.
 bool Close_Or_Help_Key(platform::ui::Form* form, const QKeyEvent& key, const std::function<void()>& help);
 
+// The keys of a window that asks for an answer: Esc calls cancel, Return or Enter calls save;
+// answers whether the key was one of them.
+bool Cancel_Or_Save_Key(const QKeyEvent& key, const std::function<void()>& cancel,
+                        const std::function<void()>& save);
+
 // Paints the ground of the setup windows: a gradient from `top` down to dark blue, framed in grey.
 void Paint_Setup_Ground(QWidget* w, const QColor& top);
 
