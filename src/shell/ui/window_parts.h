@@ -1,6 +1,6 @@
 #pragma once
-// What the players', settings and computer windows build alike: their type, their text colour and
-// their title rows.
+// What the program's windows build alike: their type and text colour, the keys that close them or
+// answer them, the setup windows' ground and the title rows.
 #include <QColor>
 #include <QFont>
 #include <QRect>
