@@ -8,6 +8,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
+#include "shell/ui/window_parts.h"
 #include "store/achievements_file.h"
 #include "store/state_colours.h"
 #include "store/state_defaults.h"
@@ -319,15 +320,7 @@ void frmLadder::Form_Activate() {
 }
 
 bool frmLadder::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        Menus::Show_Help(this);
-        return true;
-    }
-    return false;
+    return Menus::Close_Or_Help_Key(this, key, [this] { Menus::Show_Help(this); });
 }
 
 void frmLadder::Form_Unload(bool&) {

@@ -13,6 +13,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
+#include "shell/ui/window_parts.h"
 #include "store/settings_file.h"
 #include "store/state_colours.h"
 #include "store/state_computer.h"
@@ -65,18 +66,8 @@ const QColor kSingleColour(255, 64, 255);   // magenta
 const QColor kTrebleColour(255, 150, 20);   // orange
 const QColor kBullColour(70, 235, 70);      // green
 
-QFont face(double points, bool bold = false) {
-    QFont f(sansFamily());
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Sans;
+using Menus::Set_Label_Colour;
 
 QPixmap picture(CPU_Pictures::Picture which) {
     return platform::ui::scaledPicture(
@@ -202,7 +193,7 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
     // Title bar with the "?" help label and the close cross.
     lblTitleText = new QLabel(QStringLiteral("Setup Computer"), this);
     lblTitleText->setObjectName(QStringLiteral("lblTitleText"));
-    lblTitleText->setFont(face(18, true));
+    lblTitleText->setFont(Sans(18, true));
     lblTitleText->setAlignment(Qt::AlignCenter);
     lblTitleText->setAutoFillBackground(true);
     place(lblTitleText, 0, 0, kDesignWidth, kTitleHeight);
@@ -238,9 +229,9 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
 
     lblSkill = new QLabel(QStringLiteral("Computer Skill"), this);
     lblSkill->setObjectName(QStringLiteral("lblSkill"));
-    lblSkill->setFont(face(15, true));
+    lblSkill->setFont(Sans(15, true));
     lblSkill->setAlignment(Qt::AlignCenter);
-    setTextColour(lblSkill, QColor(190, 210, 255));
+    Set_Label_Colour(lblSkill, QColor(190, 210, 255));
     lblSkill->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(lblSkill, kPanelLeft, 870, kPanelWidth, 480);
 
@@ -262,9 +253,9 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
 
     lblCPU = new QLabel(this);
     lblCPU->setObjectName(QStringLiteral("lblCPU"));
-    lblCPU->setFont(face(28, true));
+    lblCPU->setFont(Sans(28, true));
     lblCPU->setAlignment(Qt::AlignCenter);
-    setTextColour(lblCPU, Qt::white);
+    Set_Label_Colour(lblCPU, Qt::white);
     lblCPU->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(lblCPU, kPanelLeft + 1080, 1380, kPanelWidth - 2160, 840);
 
@@ -276,9 +267,9 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
 
     for (int level = 1; level <= 10; ++level) {
         auto* n = new QLabel(QString::number(level), this);
-        n->setFont(face(9, true));
+        n->setFont(Sans(9, true));
         n->setAlignment(Qt::AlignCenter);
-        setTextColour(n, QColor(200, 214, 240));
+        Set_Label_Colour(n, QColor(200, 214, 240));
         n->setAttribute(Qt::WA_TransparentForMouseEvents);
         place(n, Thumb_Left_Of(level), kBarTop + 600, kThumbWidth, 300);
         levelNumbers_.push_back(n);
@@ -286,10 +277,10 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
     auto* weak = new QLabel(QStringLiteral("wide scatter"), this);
     auto* strong = new QLabel(QStringLiteral("tight scatter"), this);
     for (QLabel* l : {weak, strong}) {
-        QFont f = face(8.5);
+        QFont f = Sans(8.5);
         f.setItalic(true);
         l->setFont(f);
-        setTextColour(l, QColor(170, 186, 220));
+        Set_Label_Colour(l, QColor(170, 186, 220));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     weak->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -318,9 +309,9 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
     placeTwips(imgCheck, 240, 225, 480, 480);
     lblCheck = new ClickLabel(QStringLiteral("Custom Settings"), frmCustomSettings);
     lblCheck->setObjectName(QStringLiteral("lblCheck"));
-    lblCheck->setFont(face(16, true));
+    lblCheck->setFont(Sans(16, true));
     lblCheck->setCursor(Qt::PointingHandCursor);
-    setTextColour(lblCheck, Qt::white);
+    Set_Label_Colour(lblCheck, Qt::white);
     placeTwips(lblCheck, 840, 165, 5000, 600);
     auto* rule = new QFrame(frmCustomSettings);
     rule->setStyleSheet(QStringLiteral("background: #3f4c70;"));
@@ -343,16 +334,16 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
     int top = 1140;
     for (const Row& r : rows) {
         auto* caption = new QLabel(QString::fromLatin1(r.caption), frmCustomSettings);
-        caption->setFont(face(13, true));
-        setTextColour(caption, r.colour);
+        caption->setFont(Sans(13, true));
+        Set_Label_Colour(caption, r.colour);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         placeTwips(caption, 240, top, 4800, 450);
 
         auto* value = new QLabel(frmCustomSettings);
         value->setObjectName(QString::fromLatin1(r.valueName));
-        value->setFont(face(13, true));
+        value->setFont(Sans(13, true));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setTextColour(value, Qt::white);
+        Set_Label_Colour(value, Qt::white);
         value->setAttribute(Qt::WA_TransparentForMouseEvents);
         placeTwips(value, kPanelWidth - 2040, top, 1800, 450);
         *r.value = value;
@@ -370,8 +361,8 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
         auto* small = new QLabel(QStringLiteral("500"), frmCustomSettings);
         auto* large = new QLabel(QStringLiteral("5000"), frmCustomSettings);
         for (QLabel* l : {small, large}) {
-            l->setFont(face(8));
-            setTextColour(l, kHintText);
+            l->setFont(Sans(8));
+            Set_Label_Colour(l, kHintText);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         large->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -385,10 +376,10 @@ frmCPU::frmCPU(QWidget* owner, int topBand) : Form(owner, Qt::Dialog), top_(std:
                        "aims at that kind of target. The smaller the circle, the better it throws."),
         this);
     hint->setWordWrap(true);
-    QFont hintFont = face(10);
+    QFont hintFont = Sans(10);
     hintFont.setItalic(true);
     hint->setFont(hintFont);
-    setTextColour(hint, kHintText);
+    Set_Label_Colour(hint, kHintText);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(hint, kPanelLeft + 120, 12330, kPanelWidth - 240, 1260);
 
@@ -452,7 +443,7 @@ void frmCPU::Build_Instructions() {
 
     auto* band = new QLabel(QStringLiteral("Instructions"), fraInfo);
     band->setObjectName(QStringLiteral("lblInfoTitle"));
-    band->setFont(face(18, true));
+    band->setFont(Sans(18, true));
     band->setAlignment(Qt::AlignCenter);
     band->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QLabel { color: white; border-top-left-radius: 7px; border-top-right-radius: 7px;"
@@ -492,13 +483,13 @@ void frmCPU::Build_Instructions() {
     for (const auto& [heading, text] : paragraphs) {
         auto* h = new QLabel(QString::fromLatin1(heading), body);
         h->setObjectName(QStringLiteral("lblInfo(%1)").arg(i++));
-        h->setFont(face(15, true));
-        setTextColour(h, QColor(28, 52, 110));
+        h->setFont(Sans(15, true));
+        Set_Label_Colour(h, QColor(28, 52, 110));
         auto* t = new QLabel(QString::fromLatin1(text), body);
         t->setObjectName(QStringLiteral("lblInfo(%1)").arg(i++));
-        t->setFont(face(12.5));
+        t->setFont(Sans(12.5));
         t->setWordWrap(true);
-        setTextColour(t, QColor(30, 30, 36));
+        Set_Label_Colour(t, QColor(30, 30, 36));
         layout->addWidget(h);
         layout->addWidget(t);
         layout->addSpacing(14);
@@ -559,7 +550,7 @@ void frmCPU::Paint_Theme() {
     g.setBrush(text);
     g.drawEllipse(QRectF(1, 1, side - 2, side - 2));
     g.setPen(back);
-    QFont f = face(10, true);
+    QFont f = Sans(10, true);
     f.setPixelSize(int(side * 0.7));
     g.setFont(f);
     g.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("?"));

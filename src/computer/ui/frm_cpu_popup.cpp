@@ -7,6 +7,7 @@
 #include "platform/ui/desktop_windows.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/themes.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_colours.h"
 #include "store/state_computer.h"
 #include "store/state_locks.h"
@@ -25,12 +26,7 @@ QPointer<frmCPU_PopUp>& instance() {
     return p;
 }
 
-QFont face(double points, bool bold) {
-    QFont f(sansFamily());
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Sans;
 
 const QColor kPopupGrey(0xE4, 0xE6, 0xEA);
 
@@ -113,7 +109,7 @@ frmCPU_PopUp::frmCPU_PopUp() : Form(nullptr, Placed_Window) {
 
     lblHeading = new QLabel(QStringLiteral("Computer Skill"), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setFont(face(11, true));
+    lblHeading->setFont(Sans(11, true));
     lblHeading->setAlignment(Qt::AlignCenter);
     lblHeading->setAutoFillBackground(true);
     placeTwips(lblHeading, 15, 15, kDesignWidth - 30, 480);
@@ -128,7 +124,7 @@ frmCPU_PopUp::frmCPU_PopUp() : Form(nullptr, Placed_Window) {
 
     lblLevel = new QLabel(this);
     lblLevel->setObjectName(QStringLiteral("lblLevel"));
-    lblLevel->setFont(face(18, true));
+    lblLevel->setFont(Sans(18, true));
     lblLevel->setAlignment(Qt::AlignCenter);
     lblLevel->setMouseTracking(true);
     QPalette lp = lblLevel->palette();

@@ -4,6 +4,7 @@
 #include "platform/do_events.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_buttons.h"
 #include "store/state_game.h"
 #include "store/state_popup.h"
@@ -30,18 +31,9 @@ bool startDetached(const QString& program, const QString& folder) {
     return QProcess::startDetached(program, QStringList(), folder);
 }
 
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Set_Label_Colour;
 
 std::filesystem::path fs_path_of(const QString& folder) {
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
@@ -91,9 +83,9 @@ frmUpdater::frmUpdater(const QString& folder, updater::Swap_Hooks hooks)
     placeTwips(lblMessageHeaderBackground, 0, 0, 6000, 615);
 
     lblMessageTitle = new QLabel(QStringLiteral("Vantorel Updater"), this);
-    lblMessageTitle->setFont(arial(18, true));
+    lblMessageTitle->setFont(Arial(18, true));
     lblMessageTitle->setAlignment(Qt::AlignCenter);
-    setTextColor(lblMessageTitle, Qt::black);
+    Set_Label_Colour(lblMessageTitle, Qt::black);
     placeTwips(lblMessageTitle, 0, 60, kDesignWidth, 495);
     makeDragHandle(lblMessageTitle);
 
@@ -107,8 +99,8 @@ frmUpdater::frmUpdater(const QString& folder, updater::Swap_Hooks hooks)
     const QPixmap check = Draw_Check_Mark(px(450));
     for (int i = 0; i < 3; ++i) {
         lblSteps[i] = new QLabel(steps[i], this);
-        lblSteps[i]->setFont(arial(15.75, false));
-        setTextColor(lblSteps[i], kStepPending);
+        lblSteps[i]->setFont(Arial(15.75, false));
+        Set_Label_Colour(lblSteps[i], kStepPending);
         placeTwips(lblSteps[i], 1020, 930 + i * 600, 4800, 480);
         lblCheck[i] = new QLabel(this);
         lblCheck[i]->setPixmap(check);
@@ -117,7 +109,7 @@ frmUpdater::frmUpdater(const QString& folder, updater::Swap_Hooks hooks)
     }
 
     cmdStart = new QPushButton(QStringLiteral("Launch Vantorel"), this);
-    cmdStart->setFont(arial(15.75, false));
+    cmdStart->setFont(Arial(15.75, false));
     cmdStart->setStyleSheet(
         platform::ui::sheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                            " border: 1px solid #404040; border-radius: 2px; }"
@@ -152,7 +144,7 @@ void frmUpdater::paintEvent(QPaintEvent*) {
 }
 
 void frmUpdater::Step_Done(int index) {
-    setTextColor(lblSteps[size_t(index)], Qt::black);
+    Set_Label_Colour(lblSteps[size_t(index)], Qt::black);
     lblCheck[size_t(index)]->show();
     stepsDone_ = index + 1;
 }

@@ -11,6 +11,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
 #include "shell/ui/wheel.h"
+#include "shell/ui/window_parts.h"
 #include "store/achievements_file.h"
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
@@ -31,18 +32,8 @@ namespace {
 constexpr double kDescriptionPoints = 14.25;
 constexpr double kSmallestDescriptionPoints = 9;
 
-QFont Arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Arial;
+using Menus::Set_Label_Colour;
 
 int tileLeft(int t) { return 1260 + 3000 * ((t - 1) % 9); }
 int tileTop(int t) { return 1440 + 3600 * ((t - 1) / 9); }
@@ -59,19 +50,13 @@ frmAchievements::frmAchievements(QWidget* owner) : Form(owner, Qt::Dialog) {
     setHeight(16170);
     setCursor(programCursor());
 
-    lblTileBack = new QLabel(this);
-    lblTileBack->setAutoFillBackground(true);
-    placeTwips(lblTileBack, 0, 0, 28770, 735);
-    lblTitleText = new QLabel(QStringLiteral("Achievements"), this);
-    lblTitleText->setFont(Arial(24));
-    lblTitleText->setAlignment(Qt::AlignCenter);
-    placeTwips(lblTitleText, -3000, 45, 28875, 690);
-    lblCircle = new Help_Circle(this);
-    placeTwips(lblCircle, 240, 90, 555, 555);
-    lblHelp = new ClickLabel(QStringLiteral("?"), this);
-    lblHelp->setFont(Arial(14, true));
-    lblHelp->setAlignment(Qt::AlignCenter);
-    placeTwips(lblHelp, 240, 90, 555, 555);
+    const Menus::Help_Title title =
+        Menus::Build_Help_Title(this, QStringLiteral("Achievements"), 28770, QRect(-3000, 45, 28875, 690),
+                                Arial(24), Arial(14, true));
+    lblTileBack = title.back;
+    lblTitleText = title.text;
+    lblCircle = title.circle;
+    lblHelp = title.help;
     lblFor = new QLabel(QStringLiteral("for"), this);
     lblFor->setFont(Arial(18));
     placeTwips(lblFor, 13200, 120, 700, 500);
@@ -108,12 +93,12 @@ frmAchievements::frmAchievements(QWidget* owner) : Form(owner, Qt::Dialog) {
         imgLocked[size_t(t)] = picture();
         auto* value = new QLabel(this);
         value->setFont(Arial(15.75));
-        setTextColour(value, fromBgr(0xC00000));
+        Set_Label_Colour(value, fromBgr(0xC00000));
         value->hide();
         Value[size_t(t)] = value;
         auto* name = new QLabel(this);
         name->setFont(Arial(18, true));
-        setTextColour(name, Qt::black);
+        Set_Label_Colour(name, Qt::black);
         name->setTextFormat(Qt::PlainText);
         name->hide();
         lblName[size_t(t)] = name;
@@ -122,7 +107,7 @@ frmAchievements::frmAchievements(QWidget* owner) : Form(owner, Qt::Dialog) {
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         text->setWordWrap(true);
         text->setTextFormat(Qt::PlainText);
-        setTextColour(text, Qt::black);
+        Set_Label_Colour(text, Qt::black);
         placeTwips(text, left + 1020 - 1470, top + 2475, 2940, 810);
         text->hide();
         lblDescription[size_t(t)] = text;

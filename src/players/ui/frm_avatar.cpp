@@ -9,6 +9,7 @@
 #include "shell/ui/menus_navigation.h"
 #include "shell/ui/popups.h"
 #include "shell/ui/themes.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_colours.h"
 
 #include <QFrame>
@@ -34,18 +35,8 @@ int Picture_Pixels(int twips) {
     return int(std::lround(twips / double(platform::kTwipsPerPixel)));
 }
 
-QFont Arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Arial;
+using Menus::Set_Label_Colour;
 
 int buttonOf(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
@@ -71,7 +62,7 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
                 bool bold = false) {
     auto* l = new QLabel(text, parent);
     l->setFont(Arial(points, bold));
-    setTextColour(l, QColor(0x20, 0x20, 0x20));
+    Set_Label_Colour(l, QColor(0x20, 0x20, 0x20));
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     placeTwips(l, left, top, width, 360);
     return l;
@@ -189,7 +180,7 @@ frmAvatar::frmAvatar(frmSetupPlayer* editor) : Form(editor, Qt::Dialog), editor_
     auto* hint = caption(
         this, QStringLiteral("Drag the picture to move it; drag the frame to choose the part to keep."), 3000,
         1020, 8100, 10);
-    setTextColour(hint, QColor(0x50, 0x50, 0x50));
+    Set_Label_Colour(hint, QColor(0x50, 0x50, 0x50));
 
     auto* displaySize = caption(this, QStringLiteral("500w x 450h"), 4980, 1440, 3000);
     displaySize->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -222,7 +213,7 @@ frmAvatar::frmAvatar(frmSetupPlayer* editor) : Form(editor, Qt::Dialog), editor_
     placeTwips(box, 480, 8700, 7500, 615);
     auto* size = new QLabel(QStringLiteral("Size"), this);
     size->setFont(Arial(12, true));
-    setTextColour(size, QColor(0x20, 0x20, 0x20));
+    Set_Label_Colour(size, QColor(0x20, 0x20, 0x20));
     placeTwips(size, 600, 8760, 700, 495);
     sldResize = new Zoom_Slider(this);
     sldResize->setObjectName(QStringLiteral("sldResize"));
@@ -237,7 +228,7 @@ frmAvatar::frmAvatar(frmSetupPlayer* editor) : Form(editor, Qt::Dialog), editor_
     lblResize->setObjectName(QStringLiteral("lblResize"));
     lblResize->setFont(Arial(12, true));
     lblResize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(lblResize, QColor(0x20, 0x20, 0x20));
+    Set_Label_Colour(lblResize, QColor(0x20, 0x20, 0x20));
     placeTwips(lblResize, 7260, 8760, 600, 495);
     connect(sldResize, &Zoom_Slider::released, this, &frmAvatar::sldResize_MouseUp);
     connect(sldResize, &QSlider::valueChanged, this,
@@ -276,21 +267,14 @@ void frmAvatar::Form_Activate() {
     const QColor back = Menus::Theme_Color(G_Colours.Color_Background);
     const QColor text = Menus::Theme_Color(G_Colours.Color_Text);
     Menus::Set_Back_Color(lblTitleBack, back);
-    setTextColour(lblTitleText, text);
+    Set_Label_Colour(lblTitleText, text);
     lblClose->setTextColor(text);
     Decoy();
 }
 
 bool frmAvatar::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        lblCancel_Click();
-        return true;
-    }
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        lblSave_Click();
-        return true;
-    }
-    return false;
+    return Menus::Cancel_Or_Save_Key(
+        key, [this] { lblCancel_Click(); }, [this] { lblSave_Click(); });
 }
 
 void frmAvatar::Decoy() {

@@ -14,6 +14,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/wheel.h"
+#include "shell/ui/window_parts.h"
 #include "store/file_io_basics.h"
 #include "store/saves.h"
 #include "store/state_colours.h"
@@ -51,12 +52,7 @@ void setTextColour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-QFont Arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
 // Column widths (twips): as designed, and narrower with the scroll bar of a long list.
 constexpr int kWide[3] = {2070, 2380, 2600};

@@ -6,6 +6,7 @@
 #include "players/hall_of_fame.h"
 #include "shell/ui/help.h"
 #include "shell/ui/wheel.h"
+#include "shell/ui/window_parts.h"
 #include "store/records_file.h"
 
 #include <QKeyEvent>
@@ -16,18 +17,8 @@ using namespace platform::ui;
 
 namespace {
 
-QFont Face(double points, bool bold = false) {
-    QFont f(sansFamily());
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Sans;
+using Menus::Set_Label_Colour;
 
 constexpr int kRowTop = 2370;
 constexpr int kRowStep = 990;
@@ -44,16 +35,16 @@ frmRecords::frmRecords(QWidget* owner) : Form(owner, Qt::Dialog) {
     setCursor(programCursor());
 
     lblHallOfFame = new QLabel(QStringLiteral("HALL OF FAME"), this);
-    lblHallOfFame->setFont(Face(40, true));
+    lblHallOfFame->setFont(Sans(40, true));
     lblHallOfFame->setAlignment(Qt::AlignCenter);
-    setTextColour(lblHallOfFame, Qt::black);
+    Set_Label_Colour(lblHallOfFame, Qt::black);
     placeTwips(lblHallOfFame, 7440, 680, 8640, 1100);
 
     auto arrow = [this](const QString& glyph, int left) {
         auto* l = new ClickLabel(glyph, this);
-        l->setFont(Face(54));
+        l->setFont(Sans(54));
         l->setAlignment(Qt::AlignCenter);
-        setTextColour(l, fromBgr(0x800000));
+        Set_Label_Colour(l, fromBgr(0x800000));
         placeTwips(l, left, 480, 1440, 1455);
         return l;
     };
@@ -64,9 +55,9 @@ frmRecords::frmRecords(QWidget* owner) : Form(owner, Qt::Dialog) {
         const int top = kRowTop + kRowStep * i;
         auto cell = [this, top](int left, int width) {
             auto* l = new QLabel(this);
-            l->setFont(Face(24));
+            l->setFont(Sans(24));
             l->setAlignment(Qt::AlignCenter);
-            setTextColour(l, Qt::white);
+            Set_Label_Colour(l, Qt::white);
             placeTwips(l, left, top, width, kRowHeight);
             return l;
         };
@@ -77,12 +68,12 @@ frmRecords::frmRecords(QWidget* owner) : Form(owner, Qt::Dialog) {
     }
 
     lblCircle = new Help_Circle(this);
-    setTextColour(lblCircle, fromBgr(0xC00000));
+    Set_Label_Colour(lblCircle, fromBgr(0xC00000));
     placeTwips(lblCircle, 240, 165, 555, 555);
     lblHelp = new ClickLabel(QStringLiteral("?"), this);
-    lblHelp->setFont(Face(14, true));
+    lblHelp->setFont(Sans(14, true));
     lblHelp->setAlignment(Qt::AlignCenter);
-    setTextColour(lblHelp, Qt::white);
+    Set_Label_Colour(lblHelp, Qt::white);
     placeTwips(lblHelp, 240, 165, 555, 555);
     lblClose = new CloseCross(this);
     lblClose->setTextColor(Qt::black);

@@ -19,6 +19,7 @@
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
 #include "shell/ui/transparent.h"
+#include "shell/ui/window_parts.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
@@ -67,12 +68,7 @@ const QColor kTabRest(0xF0, 0xF0, 0xF0);    // the window colour
 const QColor kConnector(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 const QColor kGrey(0x80, 0x80, 0x80);
 
-QFont Arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -537,13 +533,7 @@ void frmSetupPlayer::Show(const QString& name) {
 }
 
 void frmSetupPlayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, kGround);
-    g.setColorAt(1, QColor(0, 0, 0x50));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(0x3b, 0x48, 0x69));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    Menus::Paint_Setup_Ground(this, kGround);
 }
 
 void frmSetupPlayer::Form_Activate() {
@@ -562,15 +552,7 @@ void frmSetupPlayer::Form_FirstActivate() {
 }
 
 bool frmSetupPlayer::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        lblHelp_Click();
-        return true;
-    }
-    return false;
+    return Menus::Close_Or_Help_Key(this, key, [this] { lblHelp_Click(); });
 }
 
 void frmSetupPlayer::Form_Unload(bool& cancel) {

@@ -13,6 +13,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
+#include "shell/ui/window_parts.h"
 #include "store/file_io_basics.h"
 #include "store/player_files.h"
 #include "store/players.h"
@@ -49,18 +50,8 @@ void Install_View_Screens() {
 
 namespace {
 
-QFont Arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Arial;
+using Menus::Set_Label_Colour;
 
 // The panels' back: a darker wash over the window's picture.
 class Stats_Panel : public QFrame {
@@ -93,19 +84,13 @@ frmStats::frmStats(QWidget* owner) : Form(owner, Qt::Dialog) {
     setHeight(12675);
     setCursor(programCursor());
 
-    lblTileBack = new QLabel(this);
-    lblTileBack->setAutoFillBackground(true);
-    placeTwips(lblTileBack, 0, 0, 26475, 735);
-    lblTitleText = new QLabel(QStringLiteral("Game Statistics"), this);
-    lblTitleText->setFont(Arial(26.25));
-    lblTitleText->setAlignment(Qt::AlignCenter);
-    placeTwips(lblTitleText, 0, 0, 26475, 735);
-    lblCircle = new Help_Circle(this);
-    placeTwips(lblCircle, 240, 90, 555, 555);
-    lblHelp = new ClickLabel(QStringLiteral("?"), this);
-    lblHelp->setFont(Arial(14, true));
-    lblHelp->setAlignment(Qt::AlignCenter);
-    placeTwips(lblHelp, 240, 90, 555, 555);
+    const Menus::Help_Title title =
+        Menus::Build_Help_Title(this, QStringLiteral("Game Statistics"), 26475, QRect(0, 0, 26475, 735),
+                                Arial(26.25), Arial(14, true));
+    lblTileBack = title.back;
+    lblTitleText = title.text;
+    lblCircle = title.circle;
+    lblHelp = title.help;
     lblClose = new CloseCross(this);
     placeTwips(lblClose, 25875, 120, 435, 435);
     picDecoy = new Focus_Sink(this);
@@ -119,7 +104,7 @@ frmStats::frmStats(QWidget* owner) : Form(owner, Qt::Dialog) {
         auto header = [panel](const QString& text, int top) {
             auto* l = new QLabel(text, panel);
             l->setFont(Arial(20.25, true));
-            setTextColour(l, Qt::white);
+            Set_Label_Colour(l, Qt::white);
             placeTwips(l, 360, top, 5190, 600);
             return l;
         };
@@ -210,15 +195,7 @@ void frmStats::Form_Activate() {
 }
 
 bool frmStats::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        lblHelp_Click();
-        return true;
-    }
-    return false;
+    return Menus::Close_Or_Help_Key(this, key, [this] { lblHelp_Click(); });
 }
 
 void frmStats::lblHelp_Click() {

@@ -11,6 +11,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/window_parts.h"
 #include "store/admin_account.h"
 #include "store/file_io_basics.h"
 #include "store/lockouts_file.h"
@@ -32,12 +33,7 @@ constexpr int kFormWidth = 14400;
 constexpr int kFormHeight = 9360;
 constexpr int kTitleHeight = 600;
 
-QFont arial(double size, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(size));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -48,7 +44,7 @@ void setTextColour(QWidget* w, const QColor& c) {
 
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* f = new QGroupBox(caption, parent);
-    f->setFont(arial(10, true));
+    f->setFont(Arial(10, true));
     f->setStyleSheet(platform::ui::sheet(QStringLiteral(
         "QGroupBox { background: #E8EEF8; border: 1px solid #6078A0; border-radius: 4px; margin-top: 17px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; top: 0px;"
@@ -60,7 +56,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(arial(9, true));
+    l->setFont(Arial(9, true));
     placeTwips(l, left, top, width, 300);
     return l;
 }
@@ -68,7 +64,7 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
 QLineEdit* textBox(QWidget* parent, const QString& name, int left, int top, int width, bool masked) {
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
-    t->setFont(arial(10));
+    t->setFont(Arial(10));
     if (masked) t->setEchoMode(QLineEdit::Password);
     placeTwips(t, left, top, width, 330);
     return t;
@@ -77,7 +73,7 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int left, int top, int 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, int left, int top) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(name);
-    c->setFont(arial(9.75));
+    c->setFont(Arial(9.75));
     placeTwips(c, left, top, 2100, 330);
     return c;
 }
@@ -100,7 +96,7 @@ frmAdmin::Button frmAdmin::makeButton(QWidget* frm, int left, int top, int width
                                       bool danger, void (frmAdmin::*handler)()) {
     Button b;
     b.parts = makeShapeButton(frm, left, top, width, 390, text, 9.75);
-    b.parts.caption->setFont(arial(9.75, true));
+    b.parts.caption->setFont(Arial(9.75, true));
     b.parts.shape->setFillColor(buttonColor());
     b.danger = danger;
     connect(b.parts.click, &ClickLabel::clicked, this, [this, handler] { (this->*handler)(); });
@@ -136,7 +132,7 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblTileBack = new Shape(this);
     placeTwips(lblTileBack, -15, -15, kFormWidth + 30, kTitleHeight + 15);
     lblTitleText = new QLabel(QStringLiteral("Administration"), this);
-    lblTitleText->setFont(arial(16, true));
+    lblTitleText->setFont(Arial(16, true));
     lblTitleText->setAlignment(Qt::AlignCenter);
     placeTwips(lblTitleText, 1500, 60, kFormWidth - 3000, 480);
     makeDragHandle(lblTitleText);
@@ -149,7 +145,7 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblCircle = new Help_Circle(this);
     placeTwips(lblCircle, kFormWidth - 1200, 30, 540, 540);
     lblHelp = new ClickLabel(QStringLiteral("?"), this);
-    lblHelp->setFont(arial(13, true));
+    lblHelp->setFont(Arial(13, true));
     lblHelp->setAlignment(Qt::AlignCenter);
     placeTwips(lblHelp, kFormWidth - 1200, 30, 540, 540);
     lblClose = new CloseCross(this);
@@ -220,11 +216,11 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     for (int i = 0; i < 10; ++i) {
         const int top = 1560 + i * 390;
         lblStatEdit[i] = new QLabel(QStringLiteral(" -"), fraAdmin[0]);
-        lblStatEdit[i]->setFont(arial(9.75));
+        lblStatEdit[i]->setFont(Arial(9.75));
         placeTwips(lblStatEdit[i], 150, top, 2800, 360);
         txtStatEdit[i] = new QLineEdit(fraAdmin[0]);
         txtStatEdit[i]->setObjectName(QStringLiteral("txtStatEdit%1").arg(i));
-        txtStatEdit[i]->setFont(arial(9.75));
+        txtStatEdit[i]->setFont(Arial(9.75));
         txtStatEdit[i]->setEnabled(false);
         txtStatEdit[i]->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFC0; }"));
         txtStatEdit[i]->installEventFilter(this);
@@ -243,7 +239,7 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     auto* statNote = new QLabel(QStringLiteral("Note: Save any changes before going to a new stat or player."),
                                 fraAdmin[0]);
     statNote->setWordWrap(true);
-    statNote->setFont(arial(9));
+    statNote->setFont(Arial(9));
     placeTwips(statNote, 150, 6660, 4450, 600);
 
     // ---- Right column: records and achievements ----
@@ -270,7 +266,7 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
                            &frmAdmin::lblResetRecs_Click);
     auto* recNote = new QLabel(QStringLiteral("Note: Save any changes before going to a new record."), fraAdmin[1]);
     recNote->setWordWrap(true);
-    recNote->setFont(arial(9));
+    recNote->setFont(Arial(9));
     placeTwips(recNote, 150, 3180, 4300, 600);
 
     fraAdmin[5] = frame(this, QStringLiteral("Edit Achievements"), colC, 4920, colCW, 4320);
@@ -285,13 +281,13 @@ frmAdmin::frmAdmin(QWidget* owner) : Form(owner, Qt::Dialog) {
     placeTwips(cboAchievements, 1500, 750, 2950, 360);
     lblText = new QLabel(fraAdmin[5]);
     lblText->setWordWrap(true);
-    lblText->setFont(arial(9.75));
+    lblText->setFont(Arial(9.75));
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(lblText, 150, 1230, 4300, 1000);
     auto* status = caption(fraAdmin[5], QStringLiteral("Status:"), 150, 2310, 900); // lblStatus(2)
     status->setObjectName(QStringLiteral("lblStatus2"));
     lblStatusText = new QLabel(fraAdmin[5]);
-    lblStatusText->setFont(arial(10, true));
+    lblStatusText->setFont(Arial(10, true));
     placeTwips(lblStatusText, 1100, 2290, 1800, 330);
     Change = makeButton(fraAdmin[5], 2900, 2270, 1550, QStringLiteral("< Change"), false, &frmAdmin::lblChange_Click);
     Update = makeButton(fraAdmin[5], 150, 2880, 2050, QStringLiteral("Update"), false, &frmAdmin::lblUpdate_Click);

@@ -12,6 +12,7 @@
 #include "platform/ui/twips.h"
 #include "platform/user_locale.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/window_parts.h"
 #include "store/achievements_file.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
@@ -34,11 +35,7 @@ bool ask(const QString& body, const QString& title) {
 void tell(const QString& body, const QString& title, const QString& colour) {
     Menus::Message_Popup(body, title, Message_Kind::OK, colour, 14);
 }
-void setColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Set_Label_Colour;
 } // namespace
 
 // A player's file below Players/, or empty when the name may not name a file.
@@ -346,9 +343,9 @@ void frmAdmin::Load_Achievement_Combo() {
 void frmAdmin::setStatus(const QString& status) {
     lblStatusText->setText(status);
     if (status == QLatin1String("Unlocked"))
-        setColour(lblStatusText, fromBgr(0x00C000));
+        Set_Label_Colour(lblStatusText, fromBgr(0x00C000));
     else if (status == QLatin1String("Locked"))
-        setColour(lblStatusText, fromBgr(0x0000FF));
+        Set_Label_Colour(lblStatusText, fromBgr(0x0000FF));
 }
 
 void frmAdmin::showAchievement() {

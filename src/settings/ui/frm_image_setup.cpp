@@ -14,6 +14,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
+#include "shell/ui/window_parts.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
 #include "store/image_sets.h"
@@ -44,18 +45,13 @@ constexpr int kTitleHeight = 600;
 const QColor kGround(0x10, 0x1c, 0x58);
 const QString kCrLf = QStringLiteral("\r\n");
 
-QFont face(double points, bool bold = false) {
-    QFont f(sansFamily());
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Sans;
 
 QLabel* caption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                 int height) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setFont(face(11, true));
+    l->setFont(Sans(11, true));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     placeTwips(l, left, top, width, height);
@@ -150,34 +146,14 @@ frmImageSetup::frmImageSetup(QWidget* owner) : Form(owner) {
 frmImageSetup::~frmImageSetup() = default;
 
 void frmImageSetup::Build() {
-    lblTileBack = new QLabel(this);
-    lblTileBack->setObjectName(QStringLiteral("lblTileBack"));
-    placeTwips(lblTileBack, 0, 0, kWidth, kTitleHeight);
-    lblTitleText = new QLabel(QStringLiteral("Image Setup"), this);
-    lblTitleText->setObjectName(QStringLiteral("lblTitleText"));
-    lblTitleText->setFont(face(16, true));
-    lblTitleText->setAlignment(Qt::AlignCenter);
-    placeTwips(lblTitleText, 720, 0, kWidth - 1440, kTitleHeight);
-    makeDragHandle(lblTitleText);
-    onMouseMove(lblTitleText, [this] {
-        lblClose->setHot(false);
-        lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
-    });
-
-    lblCircle = new QLabel(this);
-    lblCircle->setObjectName(QStringLiteral("lblCircle"));
-    placeTwips(lblCircle, 120, 75, 450, 450);
-    lblHelp = new ClickLabel(QStringLiteral("?"), this);
-    lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setFont(face(14, true));
-    lblHelp->setAlignment(Qt::AlignCenter);
-    lblHelp->setToolTip(QStringLiteral("Help"));
-    placeTwips(lblHelp, 120, 75, 450, 450);
+    const Menus::Window_Title title = Menus::Build_Window_Title(this, QStringLiteral("Image Setup"), kWidth,
+                                                                kTitleHeight, Sans(16, true), Sans(14, true));
+    lblTileBack = title.back;
+    lblTitleText = title.text;
+    lblCircle = title.circle;
+    lblHelp = title.help;
+    lblClose = title.close;
     connect(lblHelp, &ClickLabel::clicked, this, &frmImageSetup::lblHelp_Click);
-
-    lblClose = new CloseCross(this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    placeTwips(lblClose, kWidth - 600, 60, 480, 480);
     connect(lblClose, &CloseCross::clicked, this, &frmImageSetup::lblClose_Click);
 
     // Focus sink outside the visible area.
@@ -193,14 +169,14 @@ void frmImageSetup::Build() {
     cboImageSet->setObjectName(QStringLiteral("cboImageSet"));
     cboImageSet->setEditable(true);
     cboImageSet->setInsertPolicy(QComboBox::NoInsert);
-    cboImageSet->setFont(face(11));
+    cboImageSet->setFont(Sans(11));
     placeTwips(cboImageSet, 2100, 760, 3900, 450);
     connect(cboImageSet, qOverload<int>(&QComboBox::activated), this, [this] { cboImageSet_Click(); });
     connect(cboImageSet->lineEdit(), &QLineEdit::textEdited, this, [this] { cboImageSet_Change(); });
 
     lblKB = new ClickLabel(QString(QChar(0x2328)), this); // keyboard glyph
     lblKB->setObjectName(QStringLiteral("lblKB"));
-    lblKB->setFont(face(20));
+    lblKB->setFont(Sans(20));
     lblKB->setAlignment(Qt::AlignCenter);
     lblKB->setToolTip(QStringLiteral("On-screen keyboard"));
     lblKB->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -222,7 +198,7 @@ void frmImageSetup::Build() {
                              2130, 1850, 420);
     txtImagesTitle = new QLineEdit(this);
     txtImagesTitle->setObjectName(QStringLiteral("txtImagesTitle"));
-    txtImagesTitle->setFont(face(11));
+    txtImagesTitle->setFont(Sans(11));
     placeTwips(txtImagesTitle, 2100, 2110, 5400, 450);
 
     lblImageInterval = caption(this, QStringLiteral("lblImageInterval"), QStringLiteral("Display interval"),
@@ -231,7 +207,7 @@ void frmImageSetup::Build() {
     cboImageInterval->setObjectName(QStringLiteral("cboImageInterval"));
     cboImageInterval->setEditable(true);
     cboImageInterval->setInsertPolicy(QComboBox::NoInsert);
-    cboImageInterval->setFont(face(11));
+    cboImageInterval->setFont(Sans(11));
     cboImageInterval->addItems(Image_Sets::Interval_Texts());
     cboImageInterval->setEditText(QStringLiteral("15 Minutes"));
     placeTwips(cboImageInterval, 2100, 2740, 2100, 450);
@@ -245,7 +221,7 @@ void frmImageSetup::Build() {
     cboCloseDelay->setObjectName(QStringLiteral("cboCloseDelay"));
     cboCloseDelay->setEditable(true);
     cboCloseDelay->setInsertPolicy(QComboBox::NoInsert);
-    cboCloseDelay->setFont(face(11));
+    cboCloseDelay->setFont(Sans(11));
     cboCloseDelay->addItems(Image_Sets::Close_Delay_Texts());
     cboCloseDelay->setEditText(QStringLiteral("5 Seconds"));
     placeTwips(cboCloseDelay, 5730, 2740, 1770, 450);
@@ -256,7 +232,7 @@ void frmImageSetup::Build() {
         caption(this, QStringLiteral("lblImageList"), QStringLiteral("Images"), 8040, 700, 3000, 380);
     lstImage = new QListWidget(this);
     lstImage->setObjectName(QStringLiteral("lstImage"));
-    lstImage->setFont(face(11));
+    lstImage->setFont(Sans(11));
     placeTwips(lstImage, 8040, 1080, 8040, 2160);
     connect(lstImage, &QListWidget::currentRowChanged, this, [this] {
         if (!loading_) lstImage_Click();
@@ -313,13 +289,7 @@ void frmImageSetup::Show() {
 }
 
 void frmImageSetup::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, kGround);
-    g.setColorAt(1, QColor(0, 0, 0x50));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(0x3b, 0x48, 0x69));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    Menus::Paint_Setup_Ground(this, kGround);
 }
 
 void frmImageSetup::Form_Activate() {
@@ -335,16 +305,8 @@ void frmImageSetup::Form_Activate() {
 }
 
 bool frmImageSetup::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        // Leaves at once: no question, nothing written, the show's list untouched.
-        Unload();
-        return true;
-    }
-    if (key.key() == Qt::Key_F1) {
-        lblHelp_Click();
-        return true;
-    }
-    return false;
+    // Esc leaves at once: no question, nothing written, the show's list untouched.
+    return Menus::Close_Or_Help_Key(this, key, [this] { lblHelp_Click(); });
 }
 
 void frmImageSetup::Rest_Buttons() {

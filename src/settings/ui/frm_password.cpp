@@ -10,6 +10,7 @@
 #include "shell/ui/frm_music.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/window_parts.h"
 #include "store/admin_account.h"
 #include "store/state_admin.h"
 #include "store/state_game.h"
@@ -29,18 +30,8 @@ const QString kLogIn = QStringLiteral("Log In");
 const QString kContinue = QStringLiteral("Continue");
 const QString kCreate = QStringLiteral("Create");
 
-QFont arial(double size, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(size));
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+using Menus::Arial;
+using Menus::Set_Label_Colour;
 
 void tell(const QString& body, const QString& title, int fontSize = 16) {
     Menus::Message_Popup(body, title, Message_Kind::OK, QStringLiteral("Blue"), fontSize);
@@ -56,7 +47,7 @@ frmPassword::frmPassword(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblHeader = new QLabel(this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     lblHeader->setTextFormat(Qt::PlainText);
-    lblHeader->setFont(arial(16, true));
+    lblHeader->setFont(Arial(16, true));
     lblHeader->setAlignment(Qt::AlignCenter);
     lblHeader->setAutoFillBackground(true);
     {
@@ -74,31 +65,31 @@ frmPassword::frmPassword(QWidget* owner) : Form(owner, Qt::Dialog) {
     kbFont.setPointSizeF(platform::ui::pt(18));
     lblKB->setFont(kbFont);
     lblKB->setAlignment(Qt::AlignCenter);
-    setTextColour(lblKB, Qt::white);
+    Set_Label_Colour(lblKB, Qt::white);
     placeTwips(lblKB, 60, 30, 540, 480);
 
     lblEmail = new QLabel(this);
-    lblEmail->setFont(arial(12, true));
+    lblEmail->setFont(Arial(12, true));
     placeTwips(lblEmail, 360, 780, 5280, 300);
     txtEmail = new QLineEdit(this);
     txtEmail->setObjectName(QStringLiteral("txtEmail"));
-    txtEmail->setFont(arial(14));
+    txtEmail->setFont(Arial(14));
     placeTwips(txtEmail, 360, 1080, 5280, 450);
 
     lblPassword = new QLabel(this);
-    lblPassword->setFont(arial(12, true));
+    lblPassword->setFont(Arial(12, true));
     placeTwips(lblPassword, 360, 1680, 5280, 300);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setFont(arial(14));
+    txtPassword->setFont(Arial(14));
     placeTwips(txtPassword, 360, 1980, 5280, 450);
 
     lblForgotPassword = new ClickLabel(QStringLiteral("Forgot Password?"), this);
     lblForgotPassword->setObjectName(QStringLiteral("lblForgotPassword"));
-    QFont link = arial(10);
+    QFont link = Arial(10);
     link.setUnderline(true);
     lblForgotPassword->setFont(link);
-    setTextColour(lblForgotPassword, fromBgr(kBlue));
+    Set_Label_Colour(lblForgotPassword, fromBgr(kBlue));
     lblForgotPassword->setCursor(Qt::PointingHandCursor);
     placeTwips(lblForgotPassword, 360, 2520, 2400, 300);
 
@@ -181,16 +172,9 @@ void frmPassword::paintEvent(QPaintEvent*) {
 }
 
 bool frmPassword::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        lblCancel_Click();
-        return true;
-    }
     // Only the two entry boxes take the focus, so Enter always comes from one of them.
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        lblLogIn_Click();
-        return true;
-    }
-    return false;
+    return Menus::Cancel_Or_Save_Key(
+        key, [this] { lblCancel_Click(); }, [this] { lblLogIn_Click(); });
 }
 
 void frmPassword::lblLogIn_Click() {

@@ -19,6 +19,7 @@
 #include "shell/ui/popups.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/themes.h"
+#include "shell/ui/window_parts.h"
 #include "store/backgrounds_file.h"
 #include "store/field_text.h"
 #include "store/file_io_basics.h"
@@ -225,34 +226,14 @@ void frmSetupSound::Run_List(const QString& name) {
 }
 
 void frmSetupSound::Build_Title() {
-    lblTileBack = new QLabel(this);
-    lblTileBack->setObjectName(QStringLiteral("lblTileBack"));
-    placeTwips(lblTileBack, 0, 0, kWidth, kTitleHeight);
-    lblTitleText = new QLabel(QStringLiteral("Settings"), this);
-    lblTitleText->setObjectName(QStringLiteral("lblTitleText"));
-    lblTitleText->setFont(face(16, true));
-    lblTitleText->setAlignment(Qt::AlignCenter);
-    placeTwips(lblTitleText, 720, 0, kWidth - 1440, kTitleHeight);
-    makeDragHandle(lblTitleText);
-    onMouseMove(lblTitleText, [this] {
-        lblClose->setHot(false);
-        lblClose->setTextColor(Menus::Theme_Color(G_Colours.Color_Text));
-    });
-
-    lblCircle = new QLabel(this);
-    lblCircle->setObjectName(QStringLiteral("lblCircle"));
-    placeTwips(lblCircle, 120, 75, 450, 450);
-    lblHelp = new ClickLabel(QStringLiteral("?"), this);
-    lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setFont(face(14, true));
-    lblHelp->setAlignment(Qt::AlignCenter);
-    lblHelp->setToolTip(QStringLiteral("Help"));
-    placeTwips(lblHelp, 120, 75, 450, 450);
+    const Menus::Window_Title title = Menus::Build_Window_Title(this, QStringLiteral("Settings"), kWidth,
+                                                                kTitleHeight, face(16, true), face(14, true));
+    lblTileBack = title.back;
+    lblTitleText = title.text;
+    lblCircle = title.circle;
+    lblHelp = title.help;
+    lblClose = title.close;
     connect(lblHelp, &ClickLabel::clicked, this, &frmSetupSound::lblHelp_Click);
-
-    lblClose = new CloseCross(this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    placeTwips(lblClose, kWidth - 600, 60, 480, 480);
     connect(lblClose, &CloseCross::clicked, this, &frmSetupSound::lblClose_Click);
 
     lblHeader = new QLabel(this);

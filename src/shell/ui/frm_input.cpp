@@ -4,6 +4,7 @@
 #include "platform/ui/twips.h"
 #include "shell/ui/keyboard.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_colours.h"
 #include "store/state_popup.h"
 
@@ -122,15 +123,8 @@ void frmInput::caretToEnd() {
 }
 
 bool frmInput::Form_KeyDown(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) {
-        lblCancel_Click();
-        return true;
-    }
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        lblSave_Click();
-        return true;
-    }
-    return false;
+    return Menus::Cancel_Or_Save_Key(
+        key, [this] { lblCancel_Click(); }, [this] { lblSave_Click(); });
 }
 
 void frmInput::lblSave_Click() {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/twips.h"
 #include "shell/ui/popups.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_popup.h"
 #include "store/state_update.h"
 
@@ -13,12 +14,7 @@ using namespace platform::ui;
 namespace {
 frmMessage::DownloadStarter g_downloadStarter;
 
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
 void setTextColor(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
@@ -46,7 +42,7 @@ frmMessage::frmMessage(QWidget* owner) : Form(owner, Qt::Dialog) {
 
     lblMessageTitle = new QLabel(this);
     lblMessageTitle->setTextFormat(Qt::PlainText);
-    lblMessageTitle->setFont(arial(18, true));
+    lblMessageTitle->setFont(Arial(18, true));
     lblMessageTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeTwips(lblMessageTitle, 0, 75, 7155, 435);
     setTextColor(lblMessageTitle, Qt::white);
@@ -55,7 +51,7 @@ frmMessage::frmMessage(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblMessageBody = new QLabel(this);
     lblMessageBody->setTextFormat(Qt::PlainText);
     lblMessageBody->setAlignment(Qt::AlignCenter);
-    lblMessageBody->setFont(arial(14, true));
+    lblMessageBody->setFont(Arial(14, true));
     setTextColor(lblMessageBody, Qt::black);
 
     Yes = makeShapeButton(this, 1680, 2640, 1575, 735, QStringLiteral("Yes"));
@@ -78,7 +74,7 @@ frmMessage::frmMessage(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblProgress->setPalette(bp);
     placeTwips(lblProgress, 0, 0, 0, 495);
     lblPercentage = new QLabel(QStringLiteral("Making connection..."), picProgress);
-    lblPercentage->setFont(arial(15.75, false));
+    lblPercentage->setFont(Arial(15.75, false));
     lblPercentage->setAlignment(Qt::AlignCenter);
     lblPercentage->adjustSize();
     lblPercentage->move(px(2500) - lblPercentage->width() / 2,

@@ -1,4 +1,5 @@
 #include "shell/ui/frm_welcome.h"
+#include "shell/ui/window_parts.h"
 
 #include "platform/ui/desktop_windows.h"
 #include "store/state_game.h"
@@ -38,12 +39,7 @@ constexpr Step kSteps[3] = {
      "defaults."},
 };
 
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(platform::ui::pt(points));
-    f.setBold(bold);
-    return f;
-}
+using Menus::Arial;
 
 void setTextColor(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -83,7 +79,7 @@ frmWelcome::frmWelcome(QWidget* owner) : Form(owner, platform::ui::placedModalWi
 
     lblTitle = new QLabel(QStringLiteral("Welcome to Vantorel by Copperell Studio"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(arial(26.25, false));
+    lblTitle->setFont(Arial(26.25, false));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAutoFillBackground(true);
     QPalette tp = lblTitle->palette();
@@ -107,13 +103,13 @@ frmWelcome::frmWelcome(QWidget* owner) : Form(owner, platform::ui::placedModalWi
 
         lblHeading[i] = new QLabel(QString::fromLatin1(kSteps[i].heading), this);
         lblHeading[i]->setObjectName(QStringLiteral("lblHeading(%1)").arg(i + 1));
-        lblHeading[i]->setFont(arial(27.75, true));
+        lblHeading[i]->setFont(Arial(27.75, true));
         setTextColor(lblHeading[i], fromBgr(0x008000));
         placeTwips(lblHeading[i], kPanelLeft + 2760, top + 330, kPanelWidth - 3060, 780);
 
         lblText[i] = new QLabel(QString::fromLatin1(kSteps[i].text), this);
         lblText[i]->setObjectName(QStringLiteral("lblText(%1)").arg(i + 1));
-        lblText[i]->setFont(arial(21.75, true));
+        lblText[i]->setFont(Arial(21.75, true));
         lblText[i]->setWordWrap(true);
         lblText[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setTextColor(lblText[i], fromBgr(0x000080));
@@ -122,13 +118,13 @@ frmWelcome::frmWelcome(QWidget* owner) : Form(owner, platform::ui::placedModalWi
 
     lblSeeHelp = new QLabel(QStringLiteral("Please see Help for more detailed directions and explanations."), this);
     lblSeeHelp->setObjectName(QStringLiteral("lblSeeHelp"));
-    lblSeeHelp->setFont(arial(20.25, true));
+    lblSeeHelp->setFont(Arial(20.25, true));
     setTextColor(lblSeeHelp, fromBgr(0x800000));
     placeTwips(lblSeeHelp, kPanelLeft, 10560, 15000, 560);
 
     chkHide = new QCheckBox(QStringLiteral("Don't show this again."), this);
     chkHide->setObjectName(QStringLiteral("chkHide"));
-    chkHide->setFont(arial(20.25, true));
+    chkHide->setFont(Arial(20.25, true));
     chkHide->setFocusPolicy(Qt::NoFocus);
     setTextColor(chkHide, fromBgr(0x800000));
     chkHide->setStyleSheet(
