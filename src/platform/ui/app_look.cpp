@@ -126,8 +126,28 @@ class Banded_Background : public QObject {
         // gradient, a dashed or dotted border).
         const bool cut = Same_On_Every_Line(*panel);
         const QRect whole = option.rect;
+        // Such a band that reaches no corner looks the same wherever it lies: it is drawn once, on
+        // its own, and laid over the panel at each such band, with no corners to work out again.
+        QImage middle;
         for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
             p.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), kBand));
+            if (cut && top - kReach >= whole.top() && top + kBand - 1 + kReach <= whole.bottom() &&
+                panel->devicePixelRatioF() == 1.0) {
+                if (middle.isNull()) {
+                    middle = QImage(whole.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+                    middle.fill(Qt::transparent);
+                    QPainter m(&middle);
+                    QStyleOption alone = option;
+                    alone.rect = QRect(0, -kReach, whole.width(), kBand + 2 * kReach);
+                    panel->style()->drawPrimitive(QStyle::PE_Widget, &alone, &m, panel);
+                    m.end();
+                    if (!Laid_Over_Looks_The_Same(middle)) middle = QImage(1, 1, QImage::Format_Mono);
+                }
+                if (middle.format() == QImage::Format_ARGB32_Premultiplied) {
+                    p.drawImage(QPoint(whole.left(), top), middle);
+                    continue;
+                }
+            }
             if (cut) {
                 option.rect.setTop(std::max(whole.top(), top - kReach));
                 option.rect.setBottom(std::min(whole.bottom(), top + kBand - 1 + kReach));
@@ -143,6 +163,19 @@ class Banded_Background : public QObject {
     static constexpr int kBand = 88;
     // Farther than the corners of a panel's border reach along its sides.
     static constexpr int kReach = 64;
+
+    // Whether a band drawn on its own and then laid over the panel shows what drawing it straight
+    // onto the panel does: where each pixel was painted once, or opaque. A see-through border over
+    // the see-through background is two layers, blended in another order, which rounds otherwise:
+    // every pixel of a line (all lines of the band are the same) is opaque, untouched or the
+    // background's own colour.
+    static bool Laid_Over_Looks_The_Same(const QImage& band) {
+        const auto* line = reinterpret_cast<const QRgb*>(band.constScanLine(band.height() / 2));
+        const QRgb inside = line[band.width() / 2];
+        for (int x = 0; x < band.width(); ++x)
+            if (line[x] != inside && qAlpha(line[x]) != 0 && qAlpha(line[x]) != 255) return false;
+        return true;
+    }
 
     // Whether no style sheet that applies to the panel (its own, an ancestor's or the program's)
     // draws anything that changes along the panel's height but its corners.
