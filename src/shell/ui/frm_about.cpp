@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/help.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_game.h"
 #include "store/state_update.h"
 
@@ -43,12 +44,6 @@ QFont narrow(double points) {
     QFont f = face(QStringLiteral("Liberation Sans Narrow"), points);
     if (!QFontInfo(f).exactMatch()) f = face(sansFamily(), points);
     return f;
-}
-
-void setTextColor(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
 }
 
 QImage picture(const QString& file, const QSize& size, QImage (*draw)(const QSize&)) {
@@ -144,7 +139,7 @@ frmAbout::frmAbout(QWidget* owner) : Form(owner, Qt::Dialog) {
     byFont.setItalic(true);
     lblBy->setFont(byFont);
     lblBy->setAlignment(Qt::AlignCenter);
-    setTextColor(lblBy, QColor(60, 60, 60));
+    Menus::Set_Label_Colour(lblBy, QColor(60, 60, 60));
     placeTwips(lblBy, 4350, 2300, 800, 700);
 
     imgLogo = new QLabel(this);
@@ -158,20 +153,20 @@ frmAbout::frmAbout(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblEmail->setFont(narrow(15.75));
     lblEmail->setAlignment(Qt::AlignCenter);
     lblEmail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTextColor(lblEmail, fromBgr(0xC00000));
+    Menus::Set_Label_Colour(lblEmail, fromBgr(0xC00000));
     placeTwips(lblEmail, 5100, 3900, 6300, 500);
 
     lblVer = new QLabel(Version_Text(), this);
     lblVer->setObjectName(QStringLiteral("lblVer"));
     lblVer->setFont(face(QStringLiteral("Arial"), 20.25, true));
     lblVer->setAlignment(Qt::AlignCenter);
-    setTextColor(lblVer, fromBgr(0xC00000));
+    Menus::Set_Label_Colour(lblVer, fromBgr(0xC00000));
     placeTwips(lblVer, 5100, 4700, 6300, 600);
 
     auto* blurb = new QLabel(QStringLiteral("Darts scoring and darts games\nfor your home or pub board"), this);
     blurb->setFont(narrow(14));
     blurb->setAlignment(Qt::AlignCenter);
-    setTextColor(blurb, QColor(50, 50, 50));
+    Menus::Set_Label_Colour(blurb, QColor(50, 50, 50));
     placeTwips(blurb, 5100, 5450, 6300, 900);
 
     Update = makeShapeButton(this, 1980, 7380, 2895, 495, QStringLiteral("Check For Update"), 15.75);

@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/transparent.h"
+#include "shell/ui/window_parts.h"
 #include "store/state_game.h"
 #include "store/state_window.h"
 
@@ -36,12 +37,6 @@ QFont handwriting(double points, bool bold) {
     f.setPointSizeF(platform::ui::pt(points));
     f.setBold(bold);
     return f;
-}
-
-void setTextColor(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
 }
 
 struct Entry {
@@ -92,7 +87,7 @@ frmCredits::frmCredits(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setFont(decorative(54.75, true));
     lblHeading->setAlignment(Qt::AlignCenter);
-    setTextColor(lblHeading, ink);
+    Menus::Set_Label_Colour(lblHeading, ink);
     placeTwips(lblHeading, 0, 700, kDesignWidth, 1500);
 
     lblClose = new CloseCross(this);
@@ -119,7 +114,7 @@ frmCredits::frmCredits(QWidget* owner) : Form(owner, Qt::Dialog) {
         lblColumn[c]->setObjectName(QStringLiteral("lblColumn(%1)").arg(c));
         lblColumn[c]->setFont(decorative(36, true));
         lblColumn[c]->setAlignment(Qt::AlignCenter);
-        setTextColor(lblColumn[c], fromBgr(col.colour));
+        Menus::Set_Label_Colour(lblColumn[c], fromBgr(col.colour));
         placeTwips(lblColumn[c], col.left, 2400, columnWidth, 1000);
         int top = 3600;
         for (int i = 0; i < col.count; ++i) {
@@ -128,13 +123,13 @@ frmCredits::frmCredits(QWidget* owner) : Form(owner, Qt::Dialog) {
             cr.title->setFont(handwriting(18, true));
             cr.title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             cr.title->setWordWrap(true);
-            setTextColor(cr.title, fromBgr(col.colour));
+            Menus::Set_Label_Colour(cr.title, fromBgr(col.colour));
             placeTwips(cr.title, col.left, top, columnWidth, 560);
             cr.source = new QLabel(QString::fromUtf8(col.entries[i].source), this);
             cr.source->setFont(handwriting(12.75, false));
             cr.source->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             cr.source->setWordWrap(true);
-            setTextColor(cr.source, fromBgr(0x404040));
+            Menus::Set_Label_Colour(cr.source, fromBgr(0x404040));
             placeTwips(cr.source, col.left, top + 560, columnWidth, 760);
             credits.append(cr);
             top += 1500;

@@ -16,11 +16,6 @@ frmMessage::DownloadStarter g_downloadStarter;
 
 using Menus::Arial;
 
-void setTextColor(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
 } // namespace
 
 frmMessage::DownloadStarter frmMessage::setDownloadStarter(DownloadStarter starter) {
@@ -45,14 +40,14 @@ frmMessage::frmMessage(QWidget* owner) : Form(owner, Qt::Dialog) {
     lblMessageTitle->setFont(Arial(18, true));
     lblMessageTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeTwips(lblMessageTitle, 0, 75, 7155, 435);
-    setTextColor(lblMessageTitle, Qt::white);
+    Menus::Set_Label_Colour(lblMessageTitle, Qt::white);
     makeDragHandle(lblMessageTitle);
 
     lblMessageBody = new QLabel(this);
     lblMessageBody->setTextFormat(Qt::PlainText);
     lblMessageBody->setAlignment(Qt::AlignCenter);
     lblMessageBody->setFont(Arial(14, true));
-    setTextColor(lblMessageBody, Qt::black);
+    Menus::Set_Label_Colour(lblMessageBody, Qt::black);
 
     Yes = makeShapeButton(this, 1680, 2640, 1575, 735, QStringLiteral("Yes"));
     OK = makeShapeButton(this, 2760, 2640, 1575, 735, QStringLiteral("OK"));
@@ -116,7 +111,7 @@ void frmMessage::restButtons() {
 
 void frmMessage::Set_Title_Colors(const QColor& band, const QColor& text) {
     lblMessageHeaderBackground->setFillColor(band);
-    setTextColor(lblMessageTitle, text);
+    Menus::Set_Label_Colour(lblMessageTitle, text);
 }
 
 void frmMessage::Apply_Width_Rule(int bodyWidthTwips) {
