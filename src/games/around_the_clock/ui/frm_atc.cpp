@@ -17,6 +17,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/history_list.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -135,32 +136,15 @@ void frmATC::buildList() {
     imgScrollBottom = new QLabel(this);
     imgScrollTop->lower();
     imgScrollBottom->lower();
-    for (size_t i = 1; i <= 12; ++i) {
-        const int top = kRowTop + kRowStep * int(i - 1);
-        QLabel* name = lblPlayer[i];
-        name->setAlignment(Qt::AlignCenter);
-        name->setStyleSheet(kNameRest);
-        name->hide();
-
-        auto* score = new QLabel(QStringLiteral("1"), this);
-        score->setObjectName(QStringLiteral("lblPlayerScore(%1)").arg(i));
-        score->setFont(Sans_Points(30));
-        score->setAlignment(Qt::AlignCenter);
-        score->setStyleSheet(QStringLiteral("background: #c0c0c0; color: #0000c0;"));
-        placeTwips(score, kScoreLeft, top, kScoreWidth, kRowHeight);
-        score->installEventFilter(this);
-        score->hide();
-        lblPlayerScore[i] = score;
-
-        auto* leader = new QLabel(QString(QChar(0x25C6)), this);
-        leader->setFont(Sans_Points(28));
-        leader->setAlignment(Qt::AlignCenter);
-        leader->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
-        placeTwips(leader, kLeaderLeft, top, 600, kRowHeight);
-        leader->setToolTip(QStringLiteral("Leader"));
-        leader->hide();
-        lblLeader[i] = leader;
-    }
+    scoreboard::Build(
+        *this, {kRowTop, kRowStep, kRowHeight}, 12,
+        {{.labels = lblPlayer, .style = kNameRest},
+         {.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"), .font = Sans_Points(30),
+          .style = QStringLiteral("background: #c0c0c0; color: #0000c0;"), .left = kScoreLeft,
+          .width = kScoreWidth, .text = QStringLiteral("1"), .filter = this},
+         {.labels = lblLeader, .font = Sans_Points(28),
+          .style = QStringLiteral("color: #c00000; background: transparent;"), .left = kLeaderLeft, .width = 600,
+          .text = QString(QChar(0x25C6)), .tool_tip = QStringLiteral("Leader")}});
     Place_Scroll();
 }
 
@@ -319,11 +303,7 @@ void frmATC::Place_Scroll() {
 void frmATC::Clear_Players() {
     // The board of the game before, put away while START asks about new names: the names and
     // numbers of the list, the thrower, the darts of the last turn and the history.
-    for (int i = 1; i <= 12; ++i) {
-        lblPlayer[size_t(i)]->hide();
-        lblPlayerScore[size_t(i)]->hide();
-        lblLeader[size_t(i)]->hide();
-    }
+    scoreboard::Hide_Rows(12, {lblPlayer, lblPlayerScore, lblLeader});
     Clear_Dart_Values();
     for (size_t k = 1; k <= 3; ++k) {
         lblTarget[k]->hide();
@@ -339,29 +319,26 @@ void frmATC::Clear_Players() {
 }
 
 void frmATC::Show_Players() {
-    const AtcState& s = game_.state();
-    for (int i = 1; i <= 12; ++i) {
-        const bool playing = i <= s.Number_Of_Players;
-        lblPlayer[size_t(i)]->setVisible(playing);
-        lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
-        lblPlayerScore[size_t(i)]->setVisible(playing);
-        if (playing) Place_Name(i);
-    }
+    const int players = game_.state().Number_Of_Players;
+    scoreboard::Show_Players(players, 12, {lblPlayer, lblPlayerScore});
+    Show_Scores();
+    for (int i = 1; i <= players; ++i)
+        Place_Name(i);
     Show_Leaders();
 }
 
 void frmATC::Show_Leaders() {
     const AtcState& s = game_.state();
-    for (int i = 1; i <= 12; ++i)
-        lblLeader[size_t(i)]->setVisible(i <= s.Number_Of_Players && s.Leader_Mark[size_t(i)]);
+    scoreboard::Show_Marks(lblLeader, 12, s.Number_Of_Players, [&](int i) { return s.Leader_Mark[size_t(i)]; });
+}
+
+void frmATC::Show_Scores() {
+    scoreboard::Show_Texts(lblPlayerScore, 12, [&](int i) { return Q(game_.Score_Text(i)); });
 }
 
 void frmATC::Colour_Names() {
     const AtcState& s = game_.state();
-    for (int i = 1; i <= 12; ++i) {
-        const bool thrower = s.Game_In_Progress && i == s.Current_Player;
-        lblPlayer[size_t(i)]->setStyleSheet(thrower ? kNameThrower : kNameRest);
-    }
+    scoreboard::Mark_Thrower(lblPlayer, 12, s.Game_In_Progress ? s.Current_Player : 0, kNameThrower, kNameRest);
 }
 
 void frmATC::Show_Markers() {

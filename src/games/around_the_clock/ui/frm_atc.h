@@ -108,6 +108,7 @@ class frmATC : public ComputerGameScreen {
     void Clear_Players();
     void Show_Players();
     void Show_Leaders();
+    void Show_Scores();
     void Colour_Names();
     void Place_Scroll();
     void Show_Thrower();

@@ -15,6 +15,7 @@
 #include "games/baseball/ui/frm_baseball_winner.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -414,22 +415,14 @@ void frmBaseBall::Place_Frame(int row, int column) {
 
 void frmBaseBall::Place_Names() {
     const BaseballState& s = game_.state();
-    for (int i = 1; i <= 4; ++i) {
-        QLabel* l = lblPlayer[size_t(i)];
-        l->hide();
-        if (i > s.Number_Of_Players) continue;
-        l->clear();
-        l->setText(Q(s.Names[size_t(i)]));
-        // A long name shrinks half a point at a time until it fits its row (never below 8 points).
-        const QFont f = Shrunk_To_Fit(l->text(), 24, 0.5, 4, 2415, 2400);
-        l->setFont(f);
-        const int w = Text_Twips(f, l->text(), 4) + 20;
-        const int h = twips(QFontMetrics(f).height());
-        l->setAlignment(Qt::AlignCenter);
-        // Centred on the middle of its row's cells.
-        placeTwips(l, kNameCentre - w / 2, Cell_Top(i) + kCellSize / 2 - h / 2, w, h);
-        l->show();
-        l->raise();
+    scoreboard::Hide_Rows(4, {lblPlayer});
+    for (int i = 1; i <= std::min(s.Number_Of_Players, 4); ++i) {
+        // A long name shrinks half a point at a time until it fits its row (never below 8 points),
+        // centred on the middle of its row's cells.
+        scoreboard::Place_Name(*lblPlayer[size_t(i)], Q(s.Names[size_t(i)]),
+                               {.points = 24, .over = 2415, .fit = 2400}, kNameCentre,
+                               [&](int h) { return Cell_Top(i) + kCellSize / 2 - h / 2; });
+        lblPlayer[size_t(i)]->raise();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/history_list.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
@@ -383,19 +384,10 @@ void frmCricket::Set_Round_Caption() {
 }
 
 void frmCricket::Place_Name(int p) {
-    QLabel* l = lblPlayer[size_t(p)];
-    l->clear();
-    l->hide();
-    l->setText(Q(game_.state().Game_Player_Names[size_t(p)]));
     // A long name shrinks a point at a time until it fits its column (never below 8 points).
-    const QFont f = Shrunk_To_Fit(l->text(), 24, 1, 4, 2520, 2500);
-    l->setFont(f);
-    const int w = Text_Twips(f, l->text(), 4) + 20;
-    const int h = twips(QFontMetrics(f).height());
-    const int top = h == 675 ? 2505 : 2905 - h / 2;
-    l->setAlignment(Qt::AlignCenter);
-    placeTwips(l, kNameCentre[size_t(p)] - w / 2, top, w, h);
-    l->show();
+    scoreboard::Place_Name(*lblPlayer[size_t(p)], Q(game_.state().Game_Player_Names[size_t(p)]),
+                           {.points = 24, .step = 1, .over = 2520, .fit = 2500}, kNameCentre[size_t(p)],
+                           [](int h) { return h == 675 ? 2505 : 2905 - h / 2; });
 }
 
 void frmCricket::Place_Arrow() {

@@ -8,6 +8,7 @@
 #include "board/players_darts.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -419,17 +420,11 @@ void frmGolf::Show_Full_Card() {
 }
 
 void frmGolf::Place_Name(int slot) {
-    QLabel* l = lblPlayer[size_t(slot)];
-    l->setText(Q(game_.state().Game_Player_Names[size_t(slot)]));
     // A name wider than its column shrinks half a point at a time until it fits (never below 8
     // points); a narrow one keeps the column's width.
-    const QFont f = Shrunk_To_Fit(l->text(), 28, 0.5, 8, kNameWidth, kNameWidth - 20);
-    const bool narrow = Text_Twips(Sans_Points(28), l->text(), 8) <= kNameWidth;
-    const int w = narrow ? kNameWidth : Text_Twips(f, l->text(), 8) + 20;
-    l->setFont(f);
-    const int top = kRowTop + (slot - 1) * kRowPitch + 100;
-    placeTwips(l, kNameCentre - w / 2, top, w, 800);
-    l->show();
+    scoreboard::Place_Name(*lblPlayer[size_t(slot)], Q(game_.state().Game_Player_Names[size_t(slot)]),
+                           {.pad = 8, .over = kNameWidth, .fit = kNameWidth - 20, .width = kNameWidth},
+                           kNameCentre, kRowTop + (slot - 1) * kRowPitch + 100, 800);
 }
 
 void frmGolf::Set_Round_Caption() {

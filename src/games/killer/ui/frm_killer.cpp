@@ -11,6 +11,7 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_descriptor.h"
@@ -223,35 +224,16 @@ void frmKiller::buildRows() {
     imgScrollBottom->hide();
     imgScrollTop->lower();
     imgScrollBottom->lower();
-    const QPixmap mark = killer_look::Killer_Mark_Picture(px(kMarkSize));
-    for (int i = 1; i <= Killer_Max_Players; ++i) {
-        const int top = Row_Top(i);
-        auto* box = new QLabel(this);
-        box->setObjectName(QStringLiteral("lblPlayerScore(%1)").arg(i));
-        box->setFont(Sans_Points(28));
-        box->setAlignment(Qt::AlignCenter);
-        placeTwips(box, kBoxLeft, top, kBoxWidth, kRowHeight);
-        box->hide();
-        lblPlayerScore[size_t(i)] = box;
-        QLabel* name = lblPlayer[size_t(i)];
-        name->setAlignment(Qt::AlignCenter);
-        placeTwips(name, kNameLeft, top, kNameWidth, kRowHeight);
-        name->setText(QStringLiteral("Player %1").arg(i));
-        name->hide();
-        auto* killer = new QLabel(this);
-        killer->setObjectName(QStringLiteral("lblKiller(%1)").arg(i));
-        killer->setPixmap(mark);
-        killer->setToolTip(QStringLiteral("Killer"));
-        placeTwips(killer, kMarkLeft, top + (kRowHeight - kMarkSize) / 2, kMarkSize, kMarkSize);
-        killer->hide();
-        lblKiller[size_t(i)] = killer;
-        auto* lives = new QLabel(this);
-        lives->setObjectName(QStringLiteral("lblLivesLeft(%1)").arg(i));
-        lives->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        placeTwips(lives, kLivesLeft, top, kLivesWidth, kRowHeight);
-        lives->hide();
-        lblLivesLeft[size_t(i)] = lives;
-    }
+    scoreboard::Build(
+        *this, {kRowTop, kRowPitch, kRowHeight}, Killer_Max_Players,
+        {{.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"), .font = Sans_Points(28),
+          .left = kBoxLeft, .width = kBoxWidth},
+         {.labels = lblPlayer, .left = kNameLeft, .width = kNameWidth, .text = QStringLiteral("Player %1")},
+         {.labels = lblKiller, .name = QStringLiteral("lblKiller"), .alignment = std::nullopt, .left = kMarkLeft,
+          .width = kMarkSize, .top = (kRowHeight - kMarkSize) / 2, .height = kMarkSize,
+          .picture = killer_look::Killer_Mark_Picture(px(kMarkSize)), .tool_tip = QStringLiteral("Killer")},
+         {.labels = lblLivesLeft, .name = QStringLiteral("lblLivesLeft"),
+          .alignment = Qt::AlignLeft | Qt::AlignVCenter, .left = kLivesLeft, .width = kLivesWidth}});
 }
 
 void frmKiller::buildTurnPanel() {
@@ -457,12 +439,10 @@ void frmKiller::Show_Settings() {
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void frmKiller::Show_Player_Name(int row) {
-    QLabel* l = lblPlayer[size_t(row)];
-    l->setText(Q(game_.state().Names[size_t(row)]));
     // A long name shrinks in half points until it fits 25 twips inside the name column.
-    l->setFont(Shrunk_To_Fit(l->text(), 28, 0.5, 4, Name_Width - 25, Name_Width - 25));
-    placeTwips(l, Name_Left, Row_Top(row), Name_Width, Name_Height);
-    l->show();
+    scoreboard::Place_Name(*lblPlayer[size_t(row)], Q(game_.state().Names[size_t(row)]),
+                           {.over = Name_Width - 25, .fit = Name_Width - 25, .width = Name_Width, .fixed = true},
+                           Name_Left + Name_Width / 2, Row_Top(row), Name_Height);
 }
 
 void frmKiller::Show_Player_Row(int row) {

@@ -11,6 +11,7 @@
 #include "shell/ui/dartboard_input.h"
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
@@ -508,17 +509,11 @@ void frmPintBattle::Show_Glass(int player, double marks) {
 }
 
 void frmPintBattle::Place_Name(int p) {
-    QLabel* l = lblPlayer[size_t(p)];
-    l->hide();
-    l->setText(Q(game_.state().Names[size_t(p)]));
     // A long name shrinks a point at a time to fit its half of the board (never below 8 points).
-    const QFont f = Shrunk_To_Fit(l->text(), 28, 1, 4, 2600, 2580, Name_Font);
-    l->setFont(f);
-    const int w = Text_Twips(f, l->text(), 4) + 20;
-    const int h = twips(QFontMetrics(f).height());
-    const int top = h == 645 ? 4080 : 4725 - h;
-    placeTwips(l, kNameCentre[size_t(p)] - w / 2, top, w, h);
-    l->show();
+    QLabel* l = lblPlayer[size_t(p)];
+    scoreboard::Place_Name(*l, Q(game_.state().Names[size_t(p)]),
+                           {.step = 1, .over = 2600, .fit = 2580, .font = Name_Font}, kNameCentre[size_t(p)],
+                           [](int h) { return h == 645 ? 4080 : 4725 - h; });
     l->raise();
 }
 

@@ -10,6 +10,7 @@
 #include "games/shanghai/shanghai_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -128,35 +129,16 @@ void frmShanghai::buildList() {
 
     imgGold = new QLabel(this);
     imgGold->hide();
-    const QPixmap crown = shanghai_look::Crown(px(480));
-    for (std::size_t i = 1; i <= 12; ++i) {
-        const int top = kRowTop + int(i - 1) * kRowStep;
-        QLabel* name = lblPlayer[i];
-        name->setObjectName(QStringLiteral("lblPlayer(%1)").arg(i));
-        name->setFont(Sans_Points(30));
-        name->setAlignment(Qt::AlignCenter);
-        name->setStyleSheet(Label_Style(kDarkRed));
-        placeTwips(name, kNameCentre - kNameWidth / 2, top, kNameWidth, kRowHeight);
-        name->installEventFilter(this);
-        name->hide();
-
-        auto* score = new QLabel(this);
-        score->setObjectName(QStringLiteral("lblPlayerScore(%1)").arg(i));
-        score->setFont(Sans_Points(26));
-        score->setAlignment(Qt::AlignCenter);
-        score->setStyleSheet(Label_Style(Qt::black));
-        placeTwips(score, 4560, top, 1380, kRowHeight);
-        score->installEventFilter(this);
-        score->hide();
-        lblPlayerScore[i] = score;
-
-        auto* leader = new QLabel(this);
-        leader->setPixmap(crown);
-        leader->setToolTip(QStringLiteral("Leader"));
-        placeTwips(leader, 5960, top + 165, 480, 480);
-        leader->hide();
-        lblLeader[i] = leader;
-    }
+    scoreboard::Build(*this, {kRowTop, kRowStep, kRowHeight}, 12,
+                      {{.labels = lblPlayer, .name = QStringLiteral("lblPlayer"), .font = Sans_Points(30),
+                        .style = Label_Style(kDarkRed), .left = kNameCentre - kNameWidth / 2,
+                        .width = kNameWidth, .filter = this},
+                       {.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"),
+                        .font = Sans_Points(26), .style = Label_Style(Qt::black), .left = 4560, .width = 1380,
+                        .filter = this},
+                       {.labels = lblLeader, .alignment = std::nullopt, .left = 5960, .width = 480, .top = 165,
+                        .height = 480, .picture = shanghai_look::Crown(px(480)),
+                        .tool_tip = QStringLiteral("Leader")}});
 }
 
 void frmShanghai::buildCentre() {
@@ -326,15 +308,10 @@ void frmShanghai::Apply_Panel_Options() {
 // ---- Showing the game ---------------------------------------------------------------------------
 
 void frmShanghai::Place_Name(int i) {
-    QLabel* l = lblPlayer[std::size_t(i)];
-    l->setText(Q(game_.state().Game_Player_Names[std::size_t(i)]));
     // A long name shrinks half a point at a time until it fits the scroll (never below 8 points).
-    const QFont f = Shrunk_To_Fit(l->text(), 30, 0.5, 8, kNameWidth, kNameWidth - 25);
-    const bool narrow = Text_Twips(Sans_Points(30), l->text(), 8) <= kNameWidth;
-    const int w = narrow ? kNameWidth : Text_Twips(f, l->text(), 8) + 20;
-    l->setFont(f);
-    placeTwips(l, kNameCentre - w / 2, kRowTop + (i - 1) * kRowStep, w, kRowHeight);
-    l->show();
+    scoreboard::Place_Name(*lblPlayer[std::size_t(i)], Q(game_.state().Game_Player_Names[std::size_t(i)]),
+                           {.points = 30, .pad = 8, .over = kNameWidth, .fit = kNameWidth - 25, .width = kNameWidth},
+                           kNameCentre, kRowTop + (i - 1) * kRowStep, kRowHeight);
 }
 
 void frmShanghai::Size_Scroll() {
@@ -353,31 +330,23 @@ void frmShanghai::Size_Scroll() {
 
 void frmShanghai::Show_Rows() {
     const ShanghaiState& s = game_.state();
-    const bool running = s.Game_In_Progress;
-    for (int i = 1; i <= 12; ++i) {
-        QLabel* name = lblPlayer[std::size_t(i)];
-        QLabel* score = lblPlayerScore[std::size_t(i)];
-        const bool used = i <= s.Number_Of_Players;
-        name->setVisible(used);
-        score->setVisible(used);
-        if (!used) {
-            lblLeader[std::size_t(i)]->hide();
-            continue;
-        }
-        const bool current = running && i == s.Current_Player;
-        name->setStyleSheet(current ? Label_Style(Qt::black, QColor(0, 255, 0)) : Label_Style(kDarkRed));
-        name->setAutoFillBackground(current);
-        score->setText(QString::number(s.Player_Score[std::size_t(i)]));
-    }
+    const int players = s.Number_Of_Players;
+    const int thrower = s.Game_In_Progress ? s.Current_Player : 0;
+    scoreboard::Show_Players(players, 12, {lblPlayer, lblPlayerScore});
+    scoreboard::Mark_Thrower(lblPlayer, players, thrower, Label_Style(Qt::black, QColor(0, 255, 0)),
+                             Label_Style(kDarkRed));
+    for (int i = 1; i <= players; ++i)
+        lblPlayer[std::size_t(i)]->setAutoFillBackground(i == thrower);
+    scoreboard::Show_Texts(lblPlayerScore, players,
+                           [&](int i) { return QString::number(s.Player_Score[std::size_t(i)]); });
     Check_High_Score();
 }
 
 void frmShanghai::Check_High_Score() {
     // The crown goes to every player on the top score, also after the last turn of the game.
     const ShanghaiState& s = game_.state();
-    for (int i = 1; i <= 12; ++i)
-        lblLeader[std::size_t(i)]->setVisible(i <= s.Number_Of_Players &&
-                                              s.Player_Score[std::size_t(i)] >= s.Leader_Score);
+    scoreboard::Show_Marks(lblLeader, 12, s.Number_Of_Players,
+                           [&](int i) { return s.Player_Score[std::size_t(i)] >= s.Leader_Score; });
 }
 
 void frmShanghai::Show_Target() {
