@@ -75,17 +75,12 @@ void Mark_Thrower(Labels names, int count, int thrower, const QString& thrower_s
 // (with `pad` pixels) is wider than `fit` twips, never below `least` points; a name no wider than
 // `over` twips keeps its size.
 struct Name_Fit {
-    double points = 28;
-    double step = 0.5;
-    int pad = 4;
-    int over = 0;
-    int fit = 0;
-    double least = 8;
+    double points = 28, step = 0.5, least = 8;
+    int pad = 4, over = 0, fit = 0;
     QFont (*font)(double points) = nullptr; // none: the bold sans face in points
     // The label's width: `width` twips for a name that kept its size (0: its own), otherwise the
     // name's with `pad`, and `spare` twips more; with `fixed` always `width`.
-    int width = 0;
-    int spare = 20;
+    int width = 0, spare = 20;
     bool fixed = false;
 };
 // A name's font and the label's size (twips) in its column.
