@@ -17,7 +17,6 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/history_list.h"
 #include "games/core/ui/now_shooting.h"
-#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -137,13 +136,13 @@ void frmATC::buildList() {
     imgScrollTop->lower();
     imgScrollBottom->lower();
     scoreboard::Build(
-        *this, {kRowTop, kRowStep, kRowHeight}, 12,
+        *this, kRows, 12,
         {{.labels = lblPlayer, .style = kNameRest},
          {.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"), .font = Sans_Points(30),
-          .style = QStringLiteral("background: #c0c0c0; color: #0000c0;"), .left = kScoreLeft,
-          .width = kScoreWidth, .text = QStringLiteral("1"), .filter = this},
+          .style = QStringLiteral("background: #c0c0c0; color: #0000c0;"), .left = 4800,
+          .width = 1305, .text = QStringLiteral("1"), .filter = this},
          {.labels = lblLeader, .font = Sans_Points(28),
-          .style = QStringLiteral("color: #c00000; background: transparent;"), .left = kLeaderLeft, .width = 600,
+          .style = QStringLiteral("color: #c00000; background: transparent;"), .left = 6210, .width = 600,
           .text = QString(QChar(0x25C6)), .tool_tip = QStringLiteral("Leader")}});
     Place_Scroll();
 }
@@ -276,7 +275,7 @@ void frmATC::Place_Name(int p) {
         w = width() + 20;
     }
     l->setFont(f);
-    placeTwips(l, kNameCentre - w / 2, kRowTop + kRowStep * (p - 1), w, kRowHeight);
+    placeTwips(l, kNameCentre - w / 2, kRows.Top(p), w, kRows.height);
     l->show();
 }
 
@@ -287,8 +286,7 @@ void frmATC::Place_Scroll() {
     if (players > 11) {
         height = 13875;
     } else {
-        const int lastTop = kRowTop + kRowStep * (std::max(players, 2) - 1);
-        height = lastTop + kRowHeight - kScrollTop + 250;
+        height = kRows.Top(std::max(players, 2)) + kRows.height - kScrollTop + 250;
     }
     const int endHeight = 450;
     imgScrollTop->setPixmap(atc_look::Scroll_Body(px(kScrollWidth), px(height)));
@@ -548,7 +546,7 @@ void frmATC::lblPlayerScore_MouseDown(int index, int button) {
         return;
     }
     EditIndex = index;
-    const int top = std::clamp(kRowTop + kRowStep * (index - 1) - 945, 1300, 16200 - 2700 - 150);
+    const int top = std::clamp(kRows.Top(index) - 945, 1300, 16200 - 2700 - 150);
     picNewScore->Open_At(6800, top, s.Score_Label[size_t(index)]);
 }
 

@@ -6,6 +6,7 @@
 // the computer, ends the turns, lets the thrower's number be corrected by hand, saves and resumes
 // games, and at the end fills the end-of-game table and writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/score_edit_panel.h"
 #include "games/around_the_clock/atc_rules.h"
 
@@ -80,14 +81,9 @@ class frmATC : public ComputerGameScreen {
     QWidget* fraNowShooting = nullptr;
     QListWidget* lstHistory = nullptr;
 
-    // Layout of the player list (twips).
-    static constexpr int kRowTop = 2280;
-    static constexpr int kRowStep = 1080;
-    static constexpr int kRowHeight = 810;
+    // Layout of the player list (twips): its rows, the names' centre, the scroll behind them.
+    static constexpr scoreboard::Rows kRows{2280, 1080, 810};
     static constexpr int kNameCentre = 2767;
-    static constexpr int kScoreLeft = 4800;
-    static constexpr int kScoreWidth = 1305;
-    static constexpr int kLeaderLeft = 6210;
     static constexpr int kScrollLeft = 600;
     static constexpr int kScrollTop = 1200;
     static constexpr int kScrollWidth = 6450;

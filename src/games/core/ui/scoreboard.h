@@ -26,7 +26,7 @@ struct Rows {
     int top = 0;
     int step = 0;
     int height = 0;
-    int Top(int row) const { return top + (row - 1) * step; }
+    constexpr int Top(int row) const { return top + (row - 1) * step; }
 };
 
 // One column of the table. A label already in `labels` (the base's lblPlayer) is dressed as the

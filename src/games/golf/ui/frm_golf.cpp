@@ -8,7 +8,6 @@
 #include "board/players_darts.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
-#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -171,13 +170,13 @@ void frmGolf::buildCard() {
     placeTwips(lblTotals, kTotalLeft, 2350, kTotalWidth, 700);
 
     for (int p = 1; p <= 4; ++p) {
-        const int top = kRowTop + (p - 1) * kRowPitch;
+        const int top = kRows.Top(p);
         for (int h = 1; h <= 18; ++h) {
             auto* cell = new ClickLabel(this);
             cell->setObjectName(QStringLiteral("lblP%1Hole(%2)").arg(p).arg(h));
             cell->setFont(Sans(34, true));
             cell->setAlignment(Qt::AlignCenter);
-            placeTwips(cell, kCellLeft + (h - 1) * kCellPitch, top, kCellWidth, kCellHeight);
+            placeTwips(cell, kCellLeft + (h - 1) * kCellPitch, top, kCellWidth, kRows.height);
             connect(cell, &ClickLabel::clicked, this, [this, p, h] { Hole_Cell_Click(p, h); });
             lblPHole[size_t(p)][size_t(h)] = cell;
         }
@@ -187,7 +186,7 @@ void frmGolf::buildCard() {
         total->setAlignment(Qt::AlignCenter);
         total->setStyleSheet(platform::ui::sheet(
             QStringLiteral("color: #101010; background: #fff3b0; border: 1px solid #404040;")));
-        placeTwips(total, kTotalLeft, top, kTotalWidth, kCellHeight);
+        placeTwips(total, kTotalLeft, top, kTotalWidth, kRows.height);
         lblTotal[size_t(p)] = total;
 
         QLabel* name = lblPlayer[size_t(p)];
@@ -203,7 +202,7 @@ void frmGolf::buildCard() {
     shpCPBox->setObjectName(QStringLiteral("shpCPBox"));
     shpCPBox->setStyleSheet(platform::ui::sheet(
         QStringLiteral("#shpCPBox { background: transparent; border: 4px solid #ff2020; }")));
-    shpCPBox->resize(px(kCellWidth + 100), px(kCellHeight + 100));
+    shpCPBox->resize(px(kCellWidth + 100), px(kRows.height + 100));
     // A click inside the frame picks on the current cell beneath it.
     screen_layers::Border_Only(shpCPBox, 4);
 }
@@ -424,7 +423,7 @@ void frmGolf::Place_Name(int slot) {
     // points); a narrow one keeps the column's width.
     scoreboard::Place_Name(*lblPlayer[size_t(slot)], Q(game_.state().Game_Player_Names[size_t(slot)]),
                            {.pad = 8, .over = kNameWidth, .fit = kNameWidth - 20, .width = kNameWidth},
-                           kNameCentre, kRowTop + (slot - 1) * kRowPitch + 100, 800);
+                           kNameCentre, kRows.Top(slot) + 100, 800);
 }
 
 void frmGolf::Set_Round_Caption() {

@@ -9,6 +9,7 @@
 // the picker, not End Turn, and a stroke is typed over, not taken back: the shared End Turn and Undo
 // steps (Run_End_Turn, Undo_Dart) have nothing to run here.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/golf/golf_rules.h"
 
 #include <QWidget>
@@ -110,9 +111,7 @@ class frmGolf : public ComputerGameScreen {
     static constexpr int kCellLeft = 4900;
     static constexpr int kCellPitch = 1080;
     static constexpr int kCellWidth = 1000;
-    static constexpr int kRowTop = 3300;
-    static constexpr int kRowPitch = 1150;
-    static constexpr int kCellHeight = 1000;
+    static constexpr scoreboard::Rows kRows{3300, 1150, 1000}; // the players' rows, as high as a cell
     static constexpr int kTotalLeft = 24450;
     static constexpr int kTotalWidth = 1800;
     static constexpr int kNameCentre = 2950;

@@ -11,7 +11,6 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
-#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_descriptor.h"
@@ -225,12 +224,12 @@ void frmKiller::buildRows() {
     imgScrollTop->lower();
     imgScrollBottom->lower();
     scoreboard::Build(
-        *this, {kRowTop, kRowPitch, kRowHeight}, Killer_Max_Players,
+        *this, kRows, Killer_Max_Players,
         {{.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"), .font = Sans_Points(28),
           .left = kBoxLeft, .width = kBoxWidth},
          {.labels = lblPlayer, .left = kNameLeft, .width = kNameWidth, .text = QStringLiteral("Player %1")},
          {.labels = lblKiller, .name = QStringLiteral("lblKiller"), .alignment = std::nullopt, .left = kMarkLeft,
-          .width = kMarkSize, .top = (kRowHeight - kMarkSize) / 2, .height = kMarkSize,
+          .width = kMarkSize, .top = (kRows.height - kMarkSize) / 2, .height = kMarkSize,
           .picture = killer_look::Killer_Mark_Picture(px(kMarkSize)), .tool_tip = QStringLiteral("Killer")},
          {.labels = lblLivesLeft, .name = QStringLiteral("lblLivesLeft"),
           .alignment = Qt::AlignLeft | Qt::AlignVCenter, .left = kLivesLeft, .width = kLivesWidth}});
@@ -387,7 +386,7 @@ void frmKiller::buildSettings() {
     cboBecomeKiller->setEnabled(false);
     Name_Left = kNameLeft;
     Name_Width = kNameWidth;
-    Name_Height = kRowHeight;
+    Name_Height = kRows.height;
 }
 
 void frmKiller::Before_Defaults() {
@@ -442,7 +441,7 @@ void frmKiller::Show_Player_Name(int row) {
     // A long name shrinks in half points until it fits 25 twips inside the name column.
     scoreboard::Place_Name(*lblPlayer[size_t(row)], Q(game_.state().Names[size_t(row)]),
                            {.over = Name_Width - 25, .fit = Name_Width - 25, .width = Name_Width, .fixed = true},
-                           Name_Left + Name_Width / 2, Row_Top(row), Name_Height);
+                           Name_Left + Name_Width / 2, kRows.Top(row), Name_Height);
 }
 
 void frmKiller::Show_Player_Row(int row) {
@@ -454,7 +453,7 @@ void frmKiller::Show_Player_Row(int row) {
     lblPlayer[size_t(row)]->setStyleSheet(Box_Style(v.nameGreen ? kGreen : back));
     lblKiller[size_t(row)]->setVisible(v.killerMark);
     QLabel* lives = lblLivesLeft[size_t(row)];
-    const int h = px(kRowHeight);
+    const int h = px(kRows.height);
     switch (v.lives) {
     case KillerRowView::Lives::Heart:
         lives->setPixmap(killer_look::Heart_Picture(h - px(150)));
@@ -521,7 +520,7 @@ void frmKiller::Show_State() {
 
 void frmKiller::Size_Scroll() {
     const int n = game_.state().Number_Of_Players;
-    int height = n > 11 ? 13875 : Row_Top(n) + kRowHeight - 1200;
+    int height = n > 11 ? 13875 : kRows.Top(n) + kRows.height - 1200;
     placeTwips(imgScrollTop, kScrollLeft, kScrollTop, kScrollWidth, height);
     placeTwips(imgScrollBottom, kScrollLeft, n > 11 ? 15320 : kScrollTop + height, kScrollWidth, 480);
     imgScrollTop->show();

@@ -7,6 +7,7 @@
 // restores games, and at the end shows the end-of-game window and writes statistics, the record and
 // the achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/pointer_widget.h"
 #include "games/killer/killer_rules.h"
 
@@ -130,10 +131,7 @@ public:
     int Name_Height = 0;
 
     // Row places (twips).
-    static constexpr int kRowTop = 2000;
-    static constexpr int kRowPitch = 1080;
-    static constexpr int kRowHeight = 900;
-    static int Row_Top(int row) { return kRowTop + (row - 1) * kRowPitch; }
+    static constexpr scoreboard::Rows kRows{2000, 1080, 900};
 
 protected:
     void Before_Defaults() override;

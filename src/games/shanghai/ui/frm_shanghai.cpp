@@ -10,7 +10,6 @@
 #include "games/shanghai/shanghai_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
-#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
@@ -129,7 +128,7 @@ void frmShanghai::buildList() {
 
     imgGold = new QLabel(this);
     imgGold->hide();
-    scoreboard::Build(*this, {kRowTop, kRowStep, kRowHeight}, 12,
+    scoreboard::Build(*this, kRows, 12,
                       {{.labels = lblPlayer, .name = QStringLiteral("lblPlayer"), .font = Sans_Points(30),
                         .style = Label_Style(kDarkRed), .left = kNameCentre - kNameWidth / 2,
                         .width = kNameWidth, .filter = this},
@@ -311,14 +310,14 @@ void frmShanghai::Place_Name(int i) {
     // A long name shrinks half a point at a time until it fits the scroll (never below 8 points).
     scoreboard::Place_Name(*lblPlayer[std::size_t(i)], Q(game_.state().Game_Player_Names[std::size_t(i)]),
                            {.points = 30, .pad = 8, .over = kNameWidth, .fit = kNameWidth - 25, .width = kNameWidth},
-                           kNameCentre, kRowTop + (i - 1) * kRowStep, kRowHeight);
+                           kNameCentre, kRows.Top(i), kRows.height);
 }
 
 void frmShanghai::Size_Scroll() {
     const int n = game_.state().Number_Of_Players;
     // The paper ends a little below the last name (for twelve players at 15320, above the bottom edge).
     const int height =
-        kRowTop + (std::clamp(n, 1, 12) - 1) * kRowStep + kRowHeight + kScrollBelow - kScrollTop;
+        kRows.Top(std::clamp(n, 1, 12)) + kRows.height + kScrollBelow - kScrollTop;
     placeTwips(imgScrollTop, 600, kScrollTop, 6000, height);
     imgScrollTop->setPixmap(shanghai_look::Scroll_Body(px(6000), px(height)));
     placeTwips(imgScrollBottom, 600, kScrollTop + height, 6000, 620);
@@ -576,7 +575,7 @@ void frmShanghai::lblPlayer_MouseDown(int index) {
     const int height = px(650) + lblHistory->height() + px(200);
     lblHistoryPlayer->setGeometry(px(60), px(60), width - px(120), px(520));
     lblHistory->move(width / 2 - lblHistory->width() / 2, px(650));
-    const int top = std::clamp(px(kRowTop + (index - 1) * kRowStep), px(1200),
+    const int top = std::clamp(px(kRows.Top(index)), px(1200),
                                std::max(px(1200), this->height() - height - px(150)));
     picHistory->setGeometry(px(6700), top, width, height);
     Close_Score_Box();
@@ -599,7 +598,7 @@ void frmShanghai::lblPlayerScore_MouseDown(int index, int button) {
         return;
     }
     EditIndex = index;
-    picNewScore->Open_At(6700, std::min(kRowTop + (index - 1) * kRowStep, 12900),
+    picNewScore->Open_At(6700, std::min(kRows.Top(index), 12900),
                          s.Player_Score[std::size_t(index)]);
 }
 

@@ -7,6 +7,7 @@
 // held on the name, lets the current player's score be corrected, saves and resumes games, and at the
 // end shows the end-of-game window and writes statistics, records and achievements.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/scoreboard.h"
 #include "games/core/ui/score_edit_panel.h"
 #include "games/shanghai/shanghai_rules.h"
 
@@ -89,9 +90,7 @@ class frmShanghai : public ComputerGameScreen {
     // Layout (twips).
     static constexpr int kNameCentre = 2767;
     static constexpr int kNameWidth = 3405;
-    static constexpr int kRowTop = 1560;
-    static constexpr int kRowStep = 1155;
-    static constexpr int kRowHeight = 810;
+    static constexpr scoreboard::Rows kRows{1560, 1155, 810};
     static constexpr int kScrollTop = 1000;
     static constexpr int kScrollBelow = 245; // paper below the last name
 
