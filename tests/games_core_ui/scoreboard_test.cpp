@@ -31,8 +31,8 @@ struct Board : ::testing::Test {
                           {{.labels = names, .style = QStringLiteral("color: red;")},
                            {.labels = scores, .name = QStringLiteral("lblScore"), .left = 4000, .width = 900,
                             .text = QStringLiteral("Row %1")},
-                           {.labels = marks, .alignment = std::nullopt, .left = 5000, .width = 300, .top = 100,
-                            .height = 300, .tool_tip = QStringLiteral("Leader")}});
+                           {.labels = marks, .alignment = std::nullopt, .left = 5000, .width = 300,
+                            .top = 100, .height = 300, .tool_tip = QStringLiteral("Leader")}});
         screen.show();
     }
     std::array<bool, 5> Shown(const std::array<QLabel*, 5>& column) const {

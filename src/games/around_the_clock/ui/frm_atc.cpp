@@ -327,7 +327,8 @@ void frmATC::Show_Players() {
 
 void frmATC::Show_Leaders() {
     const AtcState& s = game_.state();
-    scoreboard::Show_Marks(lblLeader, 12, s.Number_Of_Players, [&](int i) { return s.Leader_Mark[size_t(i)]; });
+    scoreboard::Show_Marks(lblLeader, 12, s.Number_Of_Players,
+                           [&](int i) { return s.Leader_Mark[size_t(i)]; });
 }
 
 void frmATC::Show_Scores() {
@@ -336,7 +337,8 @@ void frmATC::Show_Scores() {
 
 void frmATC::Colour_Names() {
     const AtcState& s = game_.state();
-    scoreboard::Mark_Thrower(lblPlayer, 12, s.Game_In_Progress ? s.Current_Player : 0, kNameThrower, kNameRest);
+    const int thrower = s.Game_In_Progress ? s.Current_Player : 0;
+    scoreboard::Mark_Thrower(lblPlayer, 12, thrower, kNameThrower, kNameRest);
 }
 
 void frmATC::Show_Markers() {

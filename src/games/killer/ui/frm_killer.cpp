@@ -228,8 +228,8 @@ void frmKiller::buildRows() {
         {{.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"), .font = Sans_Points(28),
           .left = kBoxLeft, .width = kBoxWidth},
          {.labels = lblPlayer, .left = kNameLeft, .width = kNameWidth, .text = QStringLiteral("Player %1")},
-         {.labels = lblKiller, .name = QStringLiteral("lblKiller"), .alignment = std::nullopt, .left = kMarkLeft,
-          .width = kMarkSize, .top = (kRows.height - kMarkSize) / 2, .height = kMarkSize,
+         {.labels = lblKiller, .name = QStringLiteral("lblKiller"), .alignment = std::nullopt,
+          .left = kMarkLeft, .width = kMarkSize, .top = (kRows.height - kMarkSize) / 2, .height = kMarkSize,
           .picture = killer_look::Killer_Mark_Picture(px(kMarkSize)), .tool_tip = QStringLiteral("Killer")},
          {.labels = lblLivesLeft, .name = QStringLiteral("lblLivesLeft"),
           .alignment = Qt::AlignLeft | Qt::AlignVCenter, .left = kLivesLeft, .width = kLivesWidth}});
@@ -440,7 +440,8 @@ void frmKiller::Show_Settings() {
 void frmKiller::Show_Player_Name(int row) {
     // A long name shrinks in half points until it fits 25 twips inside the name column.
     scoreboard::Place_Name(*lblPlayer[size_t(row)], Q(game_.state().Names[size_t(row)]),
-                           {.over = Name_Width - 25, .fit = Name_Width - 25, .width = Name_Width, .fixed = true},
+                           {.over = Name_Width - 25, .fit = Name_Width - 25, .width = Name_Width,
+                            .fixed = true},
                            Name_Left + Name_Width / 2, kRows.Top(row), Name_Height);
 }
 

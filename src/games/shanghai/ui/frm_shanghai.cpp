@@ -135,8 +135,8 @@ void frmShanghai::buildList() {
                        {.labels = lblPlayerScore, .name = QStringLiteral("lblPlayerScore"),
                         .font = Sans_Points(26), .style = Label_Style(Qt::black), .left = 4560, .width = 1380,
                         .filter = this},
-                       {.labels = lblLeader, .alignment = std::nullopt, .left = 5960, .width = 480, .top = 165,
-                        .height = 480, .picture = shanghai_look::Crown(px(480)),
+                       {.labels = lblLeader, .alignment = std::nullopt, .left = 5960, .width = 480,
+                        .top = 165, .height = 480, .picture = shanghai_look::Crown(px(480)),
                         .tool_tip = QStringLiteral("Leader")}});
 }
 
@@ -309,7 +309,8 @@ void frmShanghai::Apply_Panel_Options() {
 void frmShanghai::Place_Name(int i) {
     // A long name shrinks half a point at a time until it fits the scroll (never below 8 points).
     scoreboard::Place_Name(*lblPlayer[std::size_t(i)], Q(game_.state().Game_Player_Names[std::size_t(i)]),
-                           {.points = 30, .pad = 8, .over = kNameWidth, .fit = kNameWidth - 25, .width = kNameWidth},
+                           {.points = 30, .pad = 8, .over = kNameWidth, .fit = kNameWidth - 25,
+                            .width = kNameWidth},
                            kNameCentre, kRows.Top(i), kRows.height);
 }
 
