@@ -188,15 +188,12 @@ void frmGolf::buildCard() {
             QStringLiteral("color: #101010; background: #fff3b0; border: 1px solid #404040;")));
         placeTwips(total, kTotalLeft, top, kTotalWidth, kRows.height);
         lblTotal[size_t(p)] = total;
-
-        QLabel* name = lblPlayer[size_t(p)];
-        name->setObjectName(QStringLiteral("lblPlayer(%1)").arg(p));
-        name->setAlignment(Qt::AlignCenter);
-        name->setStyleSheet(platform::ui::sheet(
-            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")));
-        name->setFont(Sans_Points(28));
-        placeTwips(name, kNameCentre - kNameWidth / 2, top + 100, kNameWidth, 800);
     }
+    scoreboard::Build(*this, kRows, 4,
+                      {{.labels = lblPlayer, .name = QStringLiteral("lblPlayer"), .font = Sans_Points(28),
+                        .style = platform::ui::sheet(QStringLiteral(
+                            "color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")),
+                        .left = kNameCentre - kNameWidth / 2, .width = kNameWidth, .top = 100, .height = 800}});
 
     shpCPBox = new QFrame(this);
     shpCPBox->setObjectName(QStringLiteral("shpCPBox"));

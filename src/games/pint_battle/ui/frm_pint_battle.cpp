@@ -258,11 +258,9 @@ void frmPintBattle::buildChalkBoard() {
         lblTarget[size_t(k)] = marker;
     }
 
-    for (size_t i = 1; i <= 2; ++i) {
-        lblPlayer[i]->setFont(Name_Font(28));
-        lblPlayer[i]->setStyleSheet(QStringLiteral("color: rgb(255,255,0); background: transparent;"));
-        lblPlayer[i]->setAlignment(Qt::AlignCenter);
-    }
+    scoreboard::Build(*this, {}, 2,
+                      {{.labels = lblPlayer, .font = Name_Font(28),
+                        .style = QStringLiteral("color: rgb(255,255,0); background: transparent;")}});
 }
 
 void frmPintBattle::buildGlass() {
