@@ -49,9 +49,7 @@ class frmGolf : public ComputerGameScreen {
     void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
-    void lblStart_Click() override;
     void Computers_Turn() override;
-    void Game_Over();
     void Save_Game() override { Save_Game_Golf(); }
     void Save_Game_Golf();
     const GolfGame& game() const { return game_; }
@@ -132,6 +130,14 @@ class frmGolf : public ComputerGameScreen {
     Golf_Settings Options_From_Panel() const;
     void Show_Options(const Golf_Settings& o);
     bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (START and the end of the game).
+    void Before_Start() override;
+    void Start_New_Game() override;
+    bool Show_Started() override;
+    void Begin_Play() override;
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     // Enter: the current player's current hole is finished.
     void Enter_Key();
     // A stroke key 1..5 for the current cell.

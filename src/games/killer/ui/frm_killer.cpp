@@ -205,6 +205,7 @@ void Killer_Scroll_Part::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmKiller::frmKiller(QWidget* owner) : ComputerGameScreen(Killer_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
     Effect_Filter = Sound_Unless_Muted;
     buildRows();
     buildTurnPanel();
@@ -712,74 +713,68 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
     Show_State();
 }
 
-void frmKiller::Computers_Turn() {
-    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
-    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
-        if (!game_.state().Game_In_Progress) return false;
-        // Each dart has landed before the next target is chosen.
-        const std::optional<KillerAim> aim = game_.CPU_Aim();
-        if (!aim) return false;
-        const int zone = aim->ring == 'T' ? G_Cpu.T_Zone : G_Cpu.D_Zone;
-        CPU_Player::Throw_At(context, Q(aim->target), zone, d);
-        return true;
-    });
+bool frmKiller::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
+    if (!game_.state().Game_In_Progress) return false;
+    // Each dart has landed before the next target is chosen.
+    const std::optional<KillerAim> aim = game_.CPU_Aim();
+    if (!aim) return false;
+    const int zone = aim->ring == 'T' ? G_Cpu.T_Zone : G_Cpu.D_Zone;
+    CPU_Player::Throw_At(context, Q(aim->target), zone, d);
+    return true;
 }
 
-void frmKiller::cmdErase_Click() {
-    if (Undo_Dart([&] { return game_.Undo(); })) Show_State();
+int frmKiller::Undo_Rules_Dart() {
+    return game_.Undo();
 }
 
-void frmKiller::cmdNext_Click() {
-    // The turn is busy until the next thrower's turn or the end of the game begins.
-    KillerTurnResult result;
-    Run_End_Turn(
-        game_.state().Game_In_Progress, End_Turn_Failure::Reported,
-        [&] {
-            result = game_.End_Turn();
-            if (!result.ended) return false;
-            lstHistory->addItem(Q(result.historyLine));
-            lstHistory->setCurrentRow(lstHistory->count() - 1);
-            lstHistory->scrollToBottom();
-            Run_Effects(result.effects);
-            return true;
-        },
-        [&] {
-            if (result.gameOver) {
-                end_ = result.end;
-                Show_State();
-            } else if (result.newRound) {
-                lstHistory->addItem(QString(33, QLatin1Char('-')));
-                lstHistory->scrollToBottom();
-                Set_Round_Caption();
-            }
-            if (!game_.state().Game_In_Progress) {
-                Game_Over();
-                return;
-            }
-            Begin_Turn();
-        });
+void frmKiller::Dart_Taken_Back() {
+    Show_State();
+}
+
+// The turn is busy until the next thrower's turn or the end of the game begins.
+bool frmKiller::Turn_Result() {
+    turn_ = game_.End_Turn();
+    if (!turn_.ended) return false;
+    lstHistory->addItem(Q(turn_.historyLine));
+    lstHistory->setCurrentRow(lstHistory->count() - 1);
+    lstHistory->scrollToBottom();
+    Run_Effects(turn_.effects);
+    return true;
+}
+
+bool frmKiller::Show_Next_Thrower() {
+    if (turn_.gameOver) {
+        end_ = turn_.end;
+        Show_State();
+    } else if (turn_.newRound) {
+        lstHistory->addItem(QString(33, QLatin1Char('-')));
+        lstHistory->scrollToBottom();
+        Set_Round_Caption();
+    }
+    if (game_.state().Game_In_Progress) return true;
+    Game_Over();
+    return false;
+}
+
+void frmKiller::Hand_Next_Turn_On() {
+    Begin_Turn();
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
-void frmKiller::Game_Over() {
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Freeze_Play();
-                          G_Game.Game_In_Progress = false;
-                          Publish_Killer(game_);
-                      },
-                  // The end-of-game table and the record check ("Most Lives Taken"), for every
-                  // game whoever won.
-                  .report = [&] { return Killer_Game_Over_Report(end_); },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
-                          Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); },
-                                     [&] { Set_Focus(picDecoy); }});
-                      }});
+void frmKiller::Freeze_Game() {
+    G_Game.Game_In_Progress = false;
+    Publish_Killer(game_);
+}
+
+// The end-of-game table and the record check ("Most Lives Taken"), for every game whoever won.
+Game_Over_Report frmKiller::End_Report() {
+    return Killer_Game_Over_Report(end_);
+}
+
+void frmKiller::After_Game_Over() {
+    const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
+    Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); }, [&] { Set_Focus(picDecoy); }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------
