@@ -104,7 +104,8 @@ void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
-    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
     flow.lock_undo_at_start = true;
     Effect_Filter = Sound_Unless_Muted;
     imgDartBoard->Move(14280, 1260);
@@ -408,24 +409,10 @@ void frmATC::Show_History() {
     history_list::Show(*lstHistory, game_.state().History, true);
 }
 
-void frmATC::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmATC::Restore_From_Save() {
-    const AtcState& s = game_.state();
-    return Restore_Game([&] { Restore_ATC_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
-                        s.Number_Of_Players);
-}
-
-void frmATC::Before_Start() {
-    Close_Score_Box();
-}
-
-void frmATC::Start_New_Game() {
-    game_.Start_New_Game(Typed_Names<13>());
+void frmATC::Restore_Rules() {
+    Restore_ATC_Game(game_, G_Saves.Selected_Save);
 }
 
 bool frmATC::Show_Started() {
@@ -459,10 +446,6 @@ bool frmATC::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
     // Each dart aims at the target as it stands after the darts before it.
     CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
     return true;
-}
-
-int frmATC::Undo_Rules_Dart() {
-    return game_.Undo();
 }
 
 void frmATC::Dart_Taken_Back() {

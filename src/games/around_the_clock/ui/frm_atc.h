@@ -98,13 +98,14 @@ class frmATC : public ComputerGameScreen {
     void buildSettings();
     void buildScoreBox();
 
-    bool Restore_From_Save() override;
-    // The game's part of the flow the base runs (START, the computer's darts, Undo, End Turn, the end).
-    void Before_Start() override;
-    void Start_New_Game() override;
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, Undo, End
+    // Turn, the end).
+    void Restore_Rules() override;
+    void Before_Start() override { Close_Score_Box(); }
+    void Start_New_Game() override { game_.Start_New_Game(Typed_Names<13>()); }
     bool Show_Started() override;
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
-    int Undo_Rules_Dart() override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
     void Dart_Taken_Back() override;
     bool Turn_Result() override;
     bool Show_Next_Thrower() override;
@@ -120,7 +121,6 @@ class frmATC : public ComputerGameScreen {
     void Show_Thrower();
     void Show_Markers();
     void Show_History();
-    void Set_Round_Caption();
     void Close_Score_Box();
 
     AtcGame game_;

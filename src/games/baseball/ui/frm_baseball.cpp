@@ -104,6 +104,7 @@ int frmBaseBall::Cell_Left(int index) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmBaseBall::frmBaseBall(QWidget* owner) : ComputerGameScreen(Baseball_Info(), owner) {
+    Restore_Reads(game_.state().Names, game_.state().Number_Of_Players);
     flow.board_turns = false;
     flow.stop_play_at_end = true;
     buildBoard();
@@ -451,11 +452,12 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmBaseBall::Restore_From_Save() {
-    const BaseballState& s = game_.state();
-    return Restore_Game([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); }, s.Names,
-                        s.Number_Of_Players,
-                        [&] { settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options); });
+void frmBaseBall::Restore_Rules() {
+    Restore_Baseball_Game(game_, G_Saves.Selected_Save);
+}
+
+void frmBaseBall::Show_Saved_Options() {
+    settings_panel::Show_Panel_Values(*this, Baseball_Options(), game_.state().options);
 }
 
 // Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for

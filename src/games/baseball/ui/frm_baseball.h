@@ -102,7 +102,9 @@ class frmBaseBall : public ComputerGameScreen {
     void buildPad();
     void buildEditor();
 
-    bool Restore_From_Save() override;
+    // A saved game at START, restored by the base.
+    void Restore_Rules() override;
+    void Show_Saved_Options() override;
     // The settings panel's choices.
     Baseball_Settings Panel_Options() const;
     void Commit_Inning();

@@ -103,14 +103,18 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
         bool stop_play_at_end = false;
     };
     Game_Flow flow;
-    // The game's own state that the flow reads: whether its game runs and whose turn it is (the
-    // rules' fields, which outlive the screen's handlers). Unbound: the shared state's.
-    void Flow_Reads(const bool& running, const int& current_player) {
+    // The game's own state that the flow reads: whether its game runs, whose turn it is and, when
+    // given, its round (the rules' fields, which outlive the screen's handlers). Unbound: the shared
+    // state's, and no round.
+    void Flow_Reads(const bool& running, const int& current_player, const int* round = nullptr) {
         rulesRunning_ = &running;
         rulesPlayer_ = &current_player;
+        rulesRound_ = round;
     }
     bool Rules_Running() const;
     int Rules_Current_Player() const;
+    // The header's round caption for the game's round (Show_Header_Round); nothing without one.
+    virtual void Set_Round_Caption();
     // Whether player (1..Player_Boxes) is the computer: its name label shows it.
     virtual bool Is_Computer(int player) const { return Name_Label_Is_Computer(player); }
 
@@ -201,6 +205,19 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     bool Hand_Turn_On(bool computer);
 
     // ---- A saved game at START (screen_restore.cpp) ------------------------------------------------
+    // The restore of the saved game at START, once the game named what it reads (Restore_Reads):
+    // Restore_Game with the game's hooks, Restore_Rules (the rules read the file: G_Saves.
+    // Selected_Save), Show_Saved_Options and Show_Saved_Extras. Unnamed: nothing is restored.
+    bool Restore_From_Save() override;
+    // The restored game's names of players 1 to `players` (index 0 unused), which the player boxes
+    // show; the rules' fields.
+    void Restore_Reads(std::span<const std::string> names, const int& players) {
+        savedNames_ = names;
+        savedPlayers_ = &players;
+    }
+    virtual void Restore_Rules() {}
+    virtual void Show_Saved_Options() {}
+    virtual void Show_Saved_Extras() {}
     // The screen's restore of the saved game G_Saves.Selected_Save (its Restore_From_Save): `restore`
     // reads the file and restores the game's rules from it; a file that cannot be read or is damaged
     // is reported, answers false and changes nothing on the screen (Restore_Saved). Then, read from
@@ -236,4 +253,7 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     void Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step);
     const bool* rulesRunning_ = nullptr;
     const int* rulesPlayer_ = nullptr;
+    const int* rulesRound_ = nullptr;
+    std::span<const std::string> savedNames_;
+    const int* savedPlayers_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The game's flow that the base runs for every game screen: START, End Turn, Undo, the computer's
 // turn and the end of a game, each calling the game's hooks where it differs.
 #include "games/core/ui/computer_game_screen.h"
+#include "games/core/ui/turn_flow.h"
 #include "shell/ui/frm_game_over.h"
 #include "shell/ui/menus_navigation.h"
 #include "store/state_game.h"
@@ -12,6 +13,10 @@ bool ComputerGameScreen::Rules_Running() const {
 
 int ComputerGameScreen::Rules_Current_Player() const {
     return rulesPlayer_ ? *rulesPlayer_ : G_Game.Current_Player;
+}
+
+void ComputerGameScreen::Set_Round_Caption() {
+    if (rulesRound_) Show_Header_Round(*rulesRound_);
 }
 
 void ComputerGameScreen::lblStart_Click() {

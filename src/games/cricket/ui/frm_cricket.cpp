@@ -112,7 +112,8 @@ void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owner) {
-    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, kPlayers);
     flow.busy_to_the_end = true;
     Effect_Filter = Cricket_Takes_Effect;
     for (CricketMark m : {CricketMark::Empty, CricketMark::Single, CricketMark::Double, CricketMark::Closed,
@@ -379,9 +380,8 @@ void frmCricket::Enable_Boxes() {
 }
 
 void frmCricket::Set_Round_Caption() {
-    const int round = game_.state().Round_Number;
-    Show_Header_Round(round);
-    lblRoundBoard->setText(QString::number(round));
+    ComputerGameScreen::Set_Round_Caption();
+    lblRoundBoard->setText(QString::number(game_.state().Round_Number));
 }
 
 void frmCricket::Place_Name(int p) {
@@ -419,19 +419,14 @@ void frmCricket::Show_Thrower() {
 
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmCricket::Restore_From_Save() {
-    return Restore_Game([&] { Restore_Cricket_Game(game_, G_Saves.Selected_Save); },
-                        game_.state().Game_Player_Names, 2);
+void frmCricket::Restore_Rules() {
+    Restore_Cricket_Game(game_, G_Saves.Selected_Save);
 }
 
 void frmCricket::Before_Start() {
     picNewScore->hide();
     picNewMark->hide();
     KeyPreview = true;
-}
-
-void frmCricket::Start_New_Game() {
-    game_.Start_New_Game(Typed_Names<3>());
 }
 
 bool frmCricket::Show_Started() {
@@ -479,10 +474,6 @@ bool frmCricket::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int 
     const bool first = game_.state().Current_Player == 1;
     CPU_Player::Cricket_AI(context, d, CPU_Player::Score_Label_Value((first ? lblP2Score : lblP1Score)->text()));
     return true;
-}
-
-int frmCricket::Undo_Rules_Dart() {
-    return game_.Undo();
 }
 
 bool frmCricket::Turn_Result() {

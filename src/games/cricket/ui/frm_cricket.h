@@ -127,14 +127,16 @@ private:
     void buildPalette();
     void buildScoreBox();
 
-    bool Restore_From_Save() override;
-    // The game's part of the flow the base runs (START, the computer's darts, Undo, End Turn, the end).
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, Undo, End
+    // Turn, the end).
+    static constexpr int kPlayers = 2;
+    void Restore_Rules() override;
     void Before_Start() override;
-    void Start_New_Game() override;
+    void Start_New_Game() override { game_.Start_New_Game(Typed_Names<3>()); }
     bool Show_Started() override;
     void Begin_Computer_Turn() override;
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
-    int Undo_Rules_Dart() override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
     bool Turn_Result() override;
     bool Show_Next_Thrower() override;
     void Hand_Next_Turn_On() override;
@@ -150,7 +152,7 @@ private:
     void Place_Arrow();
     void Show_Thrower();
     void Enable_Boxes();
-    void Set_Round_Caption();
+    void Set_Round_Caption() override; // also on the board's round label
 
     CricketGame game_;
     CricketTurnResult turn_; // the last End Turn's result

@@ -129,7 +129,8 @@ void Golf_Ring_Key::mousePressEvent(QMouseEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmGolf::frmGolf(QWidget* owner) : ComputerGameScreen(Golf_Info(), owner) {
-    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
     flow.board_turns = false;
     flow.stop_play_at_end = true;
     buildCard();
@@ -435,10 +436,6 @@ void frmGolf::Place_Name(int slot) {
     l->show();
 }
 
-void frmGolf::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 void frmGolf::Show_Thrower() {
     const GolfState& s = game_.state();
     const int p = std::clamp(s.Current_Player, 1, 4);
@@ -469,25 +466,20 @@ bool frmGolf::Picker_Open() const {
 
 // ---- START --------------------------------------------------------------------------------------------
 
-bool frmGolf::Restore_From_Save() {
-    const GolfState& s = game_.state();
-    return Restore_Game([&] { Restore_Golf_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
-                        s.Number_Of_Players, [&] { Show_Options(s.options); },
-                        [&] {
-                            for (int p = 1; p <= 4; ++p)
-                                for (int h = 1; h <= 18; ++h)
-                                    Colour_Cell(p, h, s.options.Color_Coded());
-                        });
+void frmGolf::Restore_Rules() {
+    Restore_Golf_Game(game_, G_Saves.Selected_Save);
+}
+
+void frmGolf::Show_Saved_Extras() {
+    for (int p = 1; p <= 4; ++p)
+        for (int h = 1; h <= 18; ++h)
+            Colour_Cell(p, h, game_.state().options.Color_Coded());
 }
 
 void frmGolf::Before_Start() {
     Close_Pickers();
     FinishingHole = false;
     HoldPlayerData.clear();
-}
-
-void frmGolf::Start_New_Game() {
-    game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
 }
 
 bool frmGolf::Show_Started() {

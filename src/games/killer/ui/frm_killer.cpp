@@ -205,7 +205,8 @@ void Killer_Scroll_Part::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmKiller::frmKiller(QWidget* owner) : ComputerGameScreen(Killer_Info(), owner) {
-    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Names, game_.state().Number_Of_Players);
     Effect_Filter = Sound_Unless_Muted;
     buildRows();
     buildTurnPanel();
@@ -551,28 +552,25 @@ void frmKiller::Size_Scroll() {
     imgScrollBottom->lower();
 }
 
-void frmKiller::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmKiller::Restore_From_Save() {
+void frmKiller::Restore_Rules() {
+    Restore_Killer_Game(game_, G_Saves.Selected_Save);
+}
+
+void frmKiller::Show_Saved_Options() {
+    Killer_Settings shown = game_.state().options;
+    shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
+    if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
+    settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
+}
+
+void frmKiller::Show_Saved_Extras() {
     const KillerState& s = game_.state();
-    return Restore_Game(
-        [&] { Restore_Killer_Game(game_, G_Saves.Selected_Save); }, s.Names, s.Number_Of_Players,
-        [&] {
-            Killer_Settings shown = s.options;
-            shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
-            if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
-            settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
-        },
-        [&] {
-            for (int i = 1; i <= Killer_Max_Players; ++i)
-                txtKillNumber[size_t(i)]->setText(
-                    i <= s.Number_Of_Players ? QString::number(s.Kill_Number[size_t(i)]) : QString());
-            chkBecomeKiller_Click();
-        });
+    for (int i = 1; i <= Killer_Max_Players; ++i)
+        txtKillNumber[size_t(i)]->setText(i <= s.Number_Of_Players ? QString::number(s.Kill_Number[size_t(i)])
+                                                                   : QString());
+    chkBecomeKiller_Click();
 }
 
 // Not Run_Start: between the duplicate-player check and the panel giving way, a new game checks the
@@ -723,14 +721,6 @@ bool frmKiller::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d
     return true;
 }
 
-int frmKiller::Undo_Rules_Dart() {
-    return game_.Undo();
-}
-
-void frmKiller::Dart_Taken_Back() {
-    Show_State();
-}
-
 // The turn is busy until the next thrower's turn or the end of the game begins.
 bool frmKiller::Turn_Result() {
     turn_ = game_.End_Turn();
@@ -754,10 +744,6 @@ bool frmKiller::Show_Next_Thrower() {
     if (game_.state().Game_In_Progress) return true;
     Game_Over();
     return false;
-}
-
-void frmKiller::Hand_Next_Turn_On() {
-    Begin_Turn();
 }
 
 // ---- The end of the game --------------------------------------------------------------------------

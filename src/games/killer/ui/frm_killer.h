@@ -144,15 +144,17 @@ private:
     // Rows, thrower's panel and dots from the game state.
     void Show_State();
     void Size_Scroll();
-    void Set_Round_Caption();
-    bool Restore_From_Save() override;
-    // The game's part of the flow the base runs (the computer's darts, Undo, End Turn, the end).
+    // The game's part of the flow the base runs (a saved game, the computer's darts, Undo, End Turn,
+    // the end).
+    void Restore_Rules() override;
+    void Show_Saved_Options() override;
+    void Show_Saved_Extras() override;
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
-    int Undo_Rules_Dart() override;
-    void Dart_Taken_Back() override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
+    void Dart_Taken_Back() override { Show_State(); }
     bool Turn_Result() override;
     bool Show_Next_Thrower() override;
-    void Hand_Next_Turn_On() override;
+    void Hand_Next_Turn_On() override { Begin_Turn(); }
     void Freeze_Game() override;
     Game_Over_Report End_Report() override;
     void After_Game_Over() override;

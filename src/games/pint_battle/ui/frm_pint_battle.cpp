@@ -168,7 +168,8 @@ void Pint_Picture::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
-    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Names, kPlayers);
     flow = {.lock_undo_at_start = true,
             .busy_to_the_end = true,
             .end_turn_failure = End_Turn_Failure::Gives_End_Turn_Back};
@@ -471,10 +472,6 @@ bool frmPintBattle::Is_Computer(int player) const {
     return isComputerName(game_.state().Names[size_t(player)]);
 }
 
-void frmPintBattle::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 void frmPintBattle::Set_Mark_Number(int k, const QString& text) {
     Pint_Picture* n = lblMarkNum[size_t(k)];
     n->Text = text;
@@ -670,11 +667,12 @@ void frmPintBattle::Hover_Buttons(int which) {
 
 // ---- START ------------------------------------------------------------------------------------------
 
-bool frmPintBattle::Restore_From_Save() {
-    const PintState& s = game_.state();
-    return Restore_Game(
-        [&] { Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); }); }, s.Names, 2,
-        [&] { settings_panel::Show_Panel_Values(*this, Pint_Options(), s.options); });
+void frmPintBattle::Restore_Rules() {
+    Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
+}
+
+void frmPintBattle::Show_Saved_Options() {
+    settings_panel::Show_Panel_Values(*this, Pint_Options(), game_.state().options);
 }
 
 // A new game needs a marks value in range; the panel comes back with its box chosen.
@@ -691,10 +689,6 @@ bool frmPintBattle::New_Game_Allowed() {
                    txtMarks->setFocus(Qt::OtherFocusReason);
                }});
     return false;
-}
-
-void frmPintBattle::Before_Start() {
-    Close_Adjuster();
 }
 
 void frmPintBattle::Start_New_Game() {

@@ -166,10 +166,13 @@ class frmPintBattle : public ComputerGameScreen {
     void buildAdjuster();
     void buildSettings();
 
-    bool Restore_From_Save() override;
-    // The game's part of the flow the base runs (START, the computer's darts, End Turn, the end).
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, End Turn,
+    // the end).
+    static constexpr int kPlayers = 2;
+    void Restore_Rules() override;
+    void Show_Saved_Options() override;
     bool New_Game_Allowed() override;
-    void Before_Start() override;
+    void Before_Start() override { Close_Adjuster(); }
     void Start_New_Game() override;
     bool Show_Started() override;
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
@@ -182,7 +185,6 @@ class frmPintBattle : public ComputerGameScreen {
     void Show_Turn();
     void Place_Name(int player);
     void Place_Arrow();
-    void Set_Round_Caption();
     void Clear_Row(int k);
     void Close_Adjuster();
     void Hover_Buttons(int which);

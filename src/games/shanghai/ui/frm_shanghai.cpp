@@ -102,7 +102,8 @@ QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int wid
 // ---- Construction -------------------------------------------------------------------------------
 
 frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), owner) {
-    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
     flow.busy_to_the_end = true;
     flow.game_end_name = QStringLiteral("Game_Over_Shanghai");
     buildList();
@@ -413,10 +414,6 @@ void frmShanghai::Show_Thrower() {
     now_shooting::Show_Name(*lblPlayerNow, lblPlayer[std::size_t(std::clamp(p, 1, 12))]->text(), 8.0, false);
 }
 
-void frmShanghai::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind) {
     Run_Effects_In_Order(effects, kSection, [kind](const TurnEffect& e) {
         return e.kind == kind && (e.kind != TurnEffect::Kind::Sound || !G_Sounds.Mute_Sounds);
@@ -425,19 +422,13 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 
 // ---- START --------------------------------------------------------------------------------------
 
-bool frmShanghai::Restore_From_Save() {
-    const ShanghaiState& s = game_.state();
-    return Restore_Game([&] { Restore_Shanghai_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
-                        s.Number_Of_Players, [&] { Show_Options(s.options); });
+void frmShanghai::Restore_Rules() {
+    Restore_Shanghai_Game(game_, G_Saves.Selected_Save);
 }
 
 void frmShanghai::Before_Start() {
     Close_Score_Box();
     picHistory->hide();
-}
-
-void frmShanghai::Start_New_Game() {
-    game_.Start_New_Game(Panel_Options(), Typed_Names<13>());
 }
 
 bool frmShanghai::Show_Started() {
@@ -482,10 +473,6 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
 bool frmShanghai::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
     CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
     return true;
-}
-
-int frmShanghai::Undo_Rules_Dart() {
-    return game_.Undo();
 }
 
 bool frmShanghai::Turn_Result() {

@@ -102,13 +102,15 @@ class frmShanghai : public ComputerGameScreen {
     void buildHistory();
     void buildScoreBox();
 
-    bool Restore_From_Save() override;
-    // The game's part of the flow the base runs (START, the computer's darts, Undo, End Turn, the end).
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, Undo, End
+    // Turn, the end).
+    void Restore_Rules() override;
+    void Show_Saved_Options() override { Show_Options(game_.state().options); }
     void Before_Start() override;
-    void Start_New_Game() override;
+    void Start_New_Game() override { game_.Start_New_Game(Panel_Options(), Typed_Names<13>()); }
     bool Show_Started() override;
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
-    int Undo_Rules_Dart() override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
     bool Turn_Result() override;
     bool Show_Next_Thrower() override;
     void Freeze_Game() override;
@@ -121,7 +123,6 @@ class frmShanghai : public ComputerGameScreen {
     void Show_Rows();
     void Show_Target();
     void Show_Thrower();
-    void Set_Round_Caption();
     void Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind);
     void Close_Score_Box();
 
