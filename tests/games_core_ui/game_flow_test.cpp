@@ -141,7 +141,7 @@ TEST_F(GameFlowTest, EndTurnIsBusyAsTheFlowSaysAndStopsWhereAHookEndsIt) {
         QStringList log;
     };
     const Case cases[] = {
-        {"busy for the result only", false, true, true, {"result, busy 1", "next, busy 0", "hand on, busy 0"}},
+        {"busy for its result", false, true, true, {"result, busy 1", "next, busy 0", "hand on, busy 0"}},
         {"busy to the end", true, true, true, {"result, busy 1", "next, busy 1", "hand on, busy 1"}},
         {"the result ends End Turn", false, false, true, {"result, busy 1"}},
         {"the game ends with the next thrower", true, true, false, {"result, busy 1", "next, busy 1"}},

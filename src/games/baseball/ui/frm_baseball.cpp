@@ -460,7 +460,7 @@ void frmBaseBall::Show_Saved_Options() {
     settings_panel::Show_Panel_Values(*this, Baseball_Options(), game_.state().options);
 }
 
-// Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for
+// Not the base's START: START waits while the pad is busy, and offers profiles and loads dart pictures for
 // the names as typed (untrimmed) and as the game keeps them. There is no board: an inning's runs are
 // entered and taken back on the pad, not by the shared End Turn and Undo steps.
 void frmBaseBall::lblStart_Click() {

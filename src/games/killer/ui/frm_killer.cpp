@@ -573,7 +573,7 @@ void frmKiller::Show_Saved_Extras() {
     chkBecomeKiller_Click();
 }
 
-// Not Run_Start: between the duplicate-player check and the panel giving way, a new game checks the
+// Not the base's START: between the duplicate-player check and the panel giving way, a new game checks the
 // players' numbers (a popup, then the panel again with the faulty number box chosen) and puts the
 // boxes in the order of a random start; a saved game that could not be opened shows the panel by
 // Show_Settings, which also raises it above the board.

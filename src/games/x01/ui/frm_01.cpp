@@ -410,7 +410,7 @@ bool frm01::Restore_From_Save() {
                         [&] { Show_Options(game_.state().options); });
 }
 
-// Not Run_Start: the next leg of a match starts by the same START without the player-box check.
+// Not the base's START: the next leg of a match starts by the same START without the player-box check.
 void frm01::lblStart_Click() {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G_Saves.Loading_Save;
