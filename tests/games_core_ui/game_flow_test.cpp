@@ -187,7 +187,8 @@ TEST_F(GameFlowTest, UndoAndTheComputersTurnGoThroughTheGamesHooks) {
     screen.log.clear();
     screen.cmdErase->setEnabledState(true);
     screen.Computers_Turn();
-    EXPECT_EQ(screen.log, (QStringList{"computer begins", "dart 1, undo off", "dart 2, undo off", "computer done"}))
+    EXPECT_EQ(screen.log,
+              (QStringList{"computer begins", "dart 1, undo off", "dart 2, undo off", "computer done"}))
         << "the aim's false after dart 2 ends the turn";
     screen.log.clear();
     screen.running = false;

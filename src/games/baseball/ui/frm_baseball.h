@@ -139,7 +139,7 @@ class frmBaseBall : public ComputerGameScreen {
     qint64 scoreboardMadeFor_ = 0; // the cache key of the screen's picture it was drawn over
 
     BaseballGame game_;
-    BaseballEnd end_; // the end of the game the last inning or the tie-break decided
+    BaseballEnd end_;            // the end of the game the last inning or the tie-break decided
     bool seventhMarked_ = false; // the header of column 7 shows the rule's mark
     bool busy_ = false;          // a commit (and the computer innings it leads to) is running
 };

@@ -472,7 +472,8 @@ void frmCricket::Begin_Computer_Turn() {
 
 bool frmCricket::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
     const bool first = game_.state().Current_Player == 1;
-    CPU_Player::Cricket_AI(context, d, CPU_Player::Score_Label_Value((first ? lblP2Score : lblP1Score)->text()));
+    CPU_Player::Cricket_AI(context, d,
+                           CPU_Player::Score_Label_Value((first ? lblP2Score : lblP1Score)->text()));
     return true;
 }
 

@@ -155,7 +155,7 @@ private:
     void Set_Round_Caption() override; // also on the board's round label
 
     CricketGame game_;
-    CricketTurnResult turn_; // the last End Turn's result
+    CricketTurnResult turn_;                // the last End Turn's result
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark
     int paletteSelected_ = 0;
     int paletteTarget_ = 0; // 0..5 are 20..15, 6 the bull

@@ -692,7 +692,8 @@ void frmGolf::Freeze_Game() {
 
 Game_Over_Report frmGolf::End_Report() {
     const GolfState& s = game_.state();
-    return Game_Over_Report::Of(Golf_Descriptor, over_.rows, over_.tie ? -1 : over_.winner, Q(over_.statCaption))
+    return Game_Over_Report::Of(Golf_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
+                                Q(over_.statCaption))
         .Records(true, over_.recordSlot, Record_Screen_Of(s.Game_Player_Names))
         .Record_Values(4, [&](int p) { return Golf_Record_Values(s, p); });
 }

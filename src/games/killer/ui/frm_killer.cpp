@@ -760,7 +760,8 @@ Game_Over_Report frmKiller::End_Report() {
 
 void frmKiller::After_Game_Over() {
     const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
-    Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); }, [&] { Set_Focus(picDecoy); }});
+    Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); },
+               [&] { Set_Focus(picDecoy); }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

@@ -680,8 +680,8 @@ bool frmPintBattle::New_Game_Allowed() {
     if (PintGame::Mark_Count_Of(Panel_Options()) != 0) return true;
     G_Popup.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
     Run_Steps({[&] {
-                   Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Invalid Value"), Message_Kind::OK,
-                                        QStringLiteral("Blue"), 14);
+                   Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Invalid Value"),
+                                        Message_Kind::OK, QStringLiteral("Blue"), 14);
                },
                [&] {
                    Menus::Show_Header_Start(true);
@@ -810,7 +810,8 @@ Game_Over_Report frmPintBattle::End_Report() {
 void frmPintBattle::After_Game_Over() {
     Run_Steps({[&] { QCoreApplication::processEvents(); },
                [&] {
-                   const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<3>(), G_Cpu.CPU_Level);
+                   const GameEndAwards awards =
+                       game_.Game_End_Awards(end_, Stats_Ticks<3>(), G_Cpu.CPU_Level);
                    Hand_Over_Game_End(awards, end_.rows, QStringLiteral("PintBattle"));
                }});
 }

@@ -541,7 +541,8 @@ void frmShanghai::Freeze_Game() {
 
 Game_Over_Report frmShanghai::End_Report() {
     const ShanghaiState& s = game_.state();
-    return Game_Over_Report::Of(Shanghai_Descriptor, over_.rows, over_.tie ? -1 : over_.winner, QStringLiteral("MPR"))
+    return Game_Over_Report::Of(Shanghai_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
+                                QStringLiteral("MPR"))
         .Records(over_.checkRecords, over_.winner, Record_Screen_Of(s.Game_Player_Names))
         .Record_Values(15, [&](int p) {
             const size_t i = size_t(p);
@@ -555,7 +556,8 @@ void frmShanghai::After_Game_Over() {
     Show_Rows();
     const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
     std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
-    Run_Steps({[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); }, [&] { Set_Focus(picDecoy); }});
+    Run_Steps(
+        {[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); }, [&] { Set_Focus(picDecoy); }});
 }
 
 // ---- Saved games --------------------------------------------------------------------------------
