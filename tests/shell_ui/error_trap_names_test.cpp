@@ -118,17 +118,14 @@ std::vector<Trap> Traps_In(const QString& root) {
 // Steps that report the handler whose work they do, under that handler's name.
 const std::set<std::tuple<QString, QString, QString>>& Reported_For_Their_Handler() {
     static const std::set<std::tuple<QString, QString, QString>> steps = {
-        // The shared bodies of every game screen's End Turn and START.
+        // The shared body of every game screen's End Turn.
         {"games/core/ui/turn_flow.cpp", "Trap_End_Turn", "cmdNext_Click"},
-        {"games/core/ui/turn_flow.cpp", "Run_Start", "lblStart_Click"},
         // The start screen's loading steps, each trapped on its own as part of its Form_Load.
         {"shell/ui/frm_start.cpp", "Run_Loader", "Form_Load"},
         // Practice: the first Next Numbers drawn at START, and Undo, which the report calls by
         // Practice's own name for it.
         {"competitions/ui/frm_practice.cpp", "Show_Started", "cmdNext_Click"},
         {"competitions/ui/frm_practice.cpp", "cmdErase_Click", "cmdUndo_Click"},
-        // Baseball's end of game, named apart from the base's Game_Over.
-        {"games/baseball/ui/frm_baseball.cpp", "Game_Over_Baseball", "Game_Over"},
         // The update check's poll and the end of the program download (run by the progress popup's
         // timer in the report's words).
         {"online/update.cpp", "Startup_Check_Poll", "Poll_Startup_Update_Check"},

@@ -104,6 +104,9 @@ void Atc_Target_Marker::mouseReleaseEvent(QMouseEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmATC::frmATC(QWidget* owner) : ComputerGameScreen(ATC_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
+    flow.lock_undo_at_start = true;
     Effect_Filter = Sound_Unless_Muted;
     imgDartBoard->Move(14280, 1260);
     Hover_Box_Goes_Off_Board();
@@ -383,44 +386,28 @@ void frmATC::Show_History() {
     history_list::Show(*lstHistory, game_.state().History, true);
 }
 
-void frmATC::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmATC::Restore_From_Save() {
-    const AtcState& s = game_.state();
-    return Restore_Game([&] { Restore_ATC_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
-                        s.Number_Of_Players);
+void frmATC::Restore_Rules() {
+    Restore_ATC_Game(game_, G_Saves.Selected_Save);
 }
 
-void frmATC::lblStart_Click() {
-    Run_Start(12, game_.state().Game_In_Progress, [&](bool loading) {
-        Close_Score_Box();
-
-        if (!loading) {
-            Menus::Close_Music();
-            game_.Start_New_Game(Typed_Names<13>());
-        }
-        Publish_ATC(game_);
-        G_Game.Dart_Number = 1;
-        Set_Round_Caption();
-        // The names go out of the list while their profiles are offered, so no offer stands over
-        // the players and targets of the game before.
-        Clear_Players();
-        if (!Offer_Profiles(12)) return;
-        Show_Players();
-        Place_Scroll();
-        lstHistory->clear();
-        // Every player not in the list yet, also one who declined a profile just now, is asked
-        // whether to add him through the player setup.
-        if (!Load_Dart_Styles(game_.state().Number_Of_Players, Offer_Setup::Each_New_Name)) return;
-        Show_Thrower();
-        Set_Turn_Buttons(true);
-        KeyPreview = true;
-        Start_Play(Name_Label_Is_Computer(game_.state().Current_Player), true);
-    });
+bool frmATC::Show_Started() {
+    Publish_ATC(game_);
+    G_Game.Dart_Number = 1;
+    Set_Round_Caption();
+    // The names go out of the list while their profiles are offered, so no offer stands over
+    // the players and targets of the game before.
+    Clear_Players();
+    if (!Offer_Profiles(12)) return false;
+    Show_Players();
+    Place_Scroll();
+    lstHistory->clear();
+    // Every player not in the list yet, also one who declined a profile just now, is asked
+    // whether to add him through the player setup.
+    if (!Load_Dart_Styles(game_.state().Number_Of_Players, Offer_Setup::Each_New_Name)) return false;
+    Show_Thrower();
+    return true;
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -432,88 +419,75 @@ void frmATC::Dart_Landed(int& dart, QString& mark) {
     Publish_ATC(game_);
 }
 
-void frmATC::Computers_Turn() {
-    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
-    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
-        // Each dart aims at the target as it stands after the darts before it.
-        CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
-        return true;
-    });
+bool frmATC::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
+    // Each dart aims at the target as it stands after the darts before it.
+    CPU_Player::ATC_AI(context, d, lblShootingTaget->text());
+    return true;
 }
 
-void frmATC::cmdErase_Click() {
-    if (!Undo_Dart([&] { return game_.Undo(); })) return;
+void frmATC::Dart_Taken_Back() {
     lblShootingTaget->setText(Q(game_.Shooting_Text()));
     Publish_ATC(game_);
 }
 
-void frmATC::cmdNext_Click() {
-    AtcTurnResult result;
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
-                 {[&] {
-                      result = game_.End_Turn();
-                      if (!result.scored) return false;
-                      Publish_ATC(game_);
-                      if (result.won) {
-                          Close_Score_Box();
-                          lastOver_ = result.gameOver;
-                          Game_Over();
-                          return false;
-                      }
-                      Set_Turn_Buttons(false);
-                      Close_Score_Box();
-                      // The gained numbers are announced (waiting) and the achievements tested before
-                      // the screen moves on to the next thrower.
-                      Run_Effects(result.effects);
-                      return true;
-                  },
-                  [&] {
-                      for (int i = 1; i <= 12; ++i)
-                          lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
-                      Show_History();
-                      if (result.newRound) Set_Round_Caption();
-                      Show_Thrower();
-                      G_Game.Dart_Number = 1;
-                      Hand_Turn_On(Name_Label_Is_Computer(game_.state().Current_Player));
-                  }});
+bool frmATC::Turn_Result() {
+    turn_ = game_.End_Turn();
+    if (!turn_.scored) return false;
+    Publish_ATC(game_);
+    if (turn_.won) {
+        Close_Score_Box();
+        lastOver_ = turn_.gameOver;
+        Game_Over();
+        return false;
+    }
+    Set_Turn_Buttons(false);
+    Close_Score_Box();
+    // The gained numbers are announced (waiting) and the achievements tested before the screen
+    // moves on to the next thrower.
+    Run_Effects(turn_.effects);
+    return true;
+}
+
+bool frmATC::Show_Next_Thrower() {
+    for (int i = 1; i <= 12; ++i)
+        lblPlayerScore[size_t(i)]->setText(Q(game_.Score_Text(i)));
+    Show_History();
+    if (turn_.newRound) Set_Round_Caption();
+    Show_Thrower();
+    G_Game.Dart_Number = 1;
+    return true;
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
-void frmATC::Game_Over() {
+void frmATC::Freeze_Game() {
     const int winner = game_.state().Winner;
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Freeze_Play();
-                          for (int k = 1; k <= 3; ++k)
-                              lblTarget[size_t(k)]->hide();
-                          Publish_ATC(game_);
-                          G_Game.Game_In_Progress = false;
-                          // The winner's number shows the bull; the others keep the numbers they
-                          // reached.
-                          lblPlayerScore[size_t(winner)]->setText(Q(game_.Score_Text(winner)));
-                          lblShootingTaget->setText(QStringLiteral("B"));
-                          Show_Leaders();
-                      },
-                  .report =
-                      [&] {
-                          return Game_Over_Report::Of(ATC_Descriptor, lastOver_.rows, winner, QStringLiteral("MPR"))
-                              .Records(lastOver_.checkRecords, winner, Label_Captions(12))
-                              .Record_Values(12, [&](int p) { return ATC_Record_Values(game_.state(), p); });
-                      },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          const AtcState& s = game_.state();
-                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
-                          Colour_Names();
-                          std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
-                          for (int j = 1; j <= s.Number_Of_Players; ++j)
-                              names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
-                          G_Awards.Achievement_Player = lblPlayer[size_t(winner)]->text();
-                          Run_Game_End_Plan(plan, names, kSection);
-                      }});
+    for (int k = 1; k <= 3; ++k)
+        lblTarget[size_t(k)]->hide();
+    Publish_ATC(game_);
+    // The winner's number shows the bull; the others keep the numbers they reached.
+    lblPlayerScore[size_t(winner)]->setText(Q(game_.Score_Text(winner)));
+    lblShootingTaget->setText(QStringLiteral("B"));
+    Show_Leaders();
+}
+
+Game_Over_Report frmATC::End_Report() {
+    const int winner = game_.state().Winner;
+    return Game_Over_Report::Of(ATC_Descriptor, lastOver_.rows, winner, QStringLiteral("MPR"))
+        .Records(lastOver_.checkRecords, winner, Label_Captions(12))
+        .Record_Values(12, [&](int p) { return ATC_Record_Values(game_.state(), p); });
+}
+
+void frmATC::After_Game_Over() {
+    const AtcState& s = game_.state();
+    const int winner = s.Winner;
+    const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
+    Colour_Names();
+    std::vector<std::string> names(size_t(s.Number_Of_Players + 1));
+    for (int j = 1; j <= s.Number_Of_Players; ++j)
+        names[size_t(j)] = S(lblPlayer[size_t(j)]->text());
+    G_Awards.Achievement_Player = lblPlayer[size_t(winner)]->text();
+    Run_Game_End_Plan(plan, names, kSection);
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

@@ -44,12 +44,7 @@ class frmATC : public ComputerGameScreen {
     ~frmATC() override;
 
     // ---- Members called by name -------------------------------------------------------------
-    void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void Computers_Turn() override;
-    void Game_Over();
-    void cmdNext_Click() override;  // End Turn
-    void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_ATC(); }
     void Save_Game_ATC();
     const AtcGame& game() const { return game_; }
@@ -99,7 +94,20 @@ class frmATC : public ComputerGameScreen {
     void buildSettings();
     void buildScoreBox();
 
-    bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, Undo, End
+    // Turn, the end).
+    void Restore_Rules() override;
+    void Before_Start() override { Close_Score_Box(); }
+    void Start_New_Game() override { game_.Start_New_Game(Typed_Names<13>()); }
+    bool Show_Started() override;
+    bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
+    void Dart_Taken_Back() override;
+    bool Turn_Result() override;
+    bool Show_Next_Thrower() override;
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     void Place_Name(int player);
     void Clear_Players();
     void Show_Players();
@@ -110,10 +118,10 @@ class frmATC : public ComputerGameScreen {
     void Show_Thrower();
     void Show_Markers();
     void Show_History();
-    void Set_Round_Caption();
     void Close_Score_Box();
 
     AtcGame game_;
+    AtcTurnResult turn_;         // the last End Turn's result
     AtcGameOver lastOver_;       // the end-of-game table of the winning turn
 };
 

@@ -105,6 +105,9 @@ int frmBaseBall::Cell_Left(int index) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmBaseBall::frmBaseBall(QWidget* owner) : ComputerGameScreen(Baseball_Info(), owner) {
+    Restore_Reads(game_.state().Names, game_.state().Number_Of_Players);
+    flow.board_turns = false;
+    flow.stop_play_at_end = true;
     buildBoard();
     buildSettings();
     buildPad();
@@ -442,14 +445,15 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmBaseBall::Restore_From_Save() {
-    const BaseballState& s = game_.state();
-    return Restore_Game([&] { Restore_Baseball_Game(game_, G_Saves.Selected_Save); }, s.Names,
-                        s.Number_Of_Players,
-                        [&] { settings_panel::Show_Panel_Values(*this, Baseball_Options(), s.options); });
+void frmBaseBall::Restore_Rules() {
+    Restore_Baseball_Game(game_, G_Saves.Selected_Save);
 }
 
-// Not Run_Start: START waits while the pad is busy, and offers profiles and loads dart pictures for
+void frmBaseBall::Show_Saved_Options() {
+    settings_panel::Show_Panel_Values(*this, Baseball_Options(), game_.state().options);
+}
+
+// Not the base's START: START waits while the pad is busy, and offers profiles and loads dart pictures for
 // the names as typed (untrimmed) and as the game keeps them. There is no board: an inning's runs are
 // entered and taken back on the pad, not by the shared End Turn and Undo steps.
 void frmBaseBall::lblStart_Click() {
@@ -615,16 +619,16 @@ bool frmBaseBall::Commit_Once() {
                },
                [&] {
                    if (r.tieBreak) {
-                       BaseballEnd end;
-                       if (game_.Decide_Tie_Break(winner, end)) {
+                       if (game_.Decide_Tie_Break(winner, end_)) {
                            Publish_Baseball(game_);
                            Show_Round();
-                           Game_Over_Baseball(end);
+                           Game_Over();
                        }
                        return;
                    }
                    if (r.gameOver) {
-                       Game_Over_Baseball(r.end);
+                       end_ = r.end;
+                       Game_Over();
                        return;
                    }
                    Set_Focus(picDecoy);
@@ -686,24 +690,20 @@ void frmBaseBall::Set_Run_Cell_Tag(int player, int inning, const QString& tag) {
 
 // ---- The end of the game --------------------------------------------------------------------------
 
-void frmBaseBall::Game_Over_Baseball(const BaseballEnd& end) {
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Stop_Play();
-                          fraScore->hide();
-                          fraEdit->hide();
-                          shpCPBox->hide();
-                          Publish_Baseball(game_);
-                      },
-                  .report = [&] { return Baseball_Game_Over_Report(game_, end); },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          const GameEndAwards awards =
-                              game_.Game_End_Awards(end, Stats_Ticks<5>(), G_Cpu.CPU_Level);
-                          Hand_Over_Game_End(awards, end.rows, QStringLiteral("Baseball"));
-                      }});
+void frmBaseBall::Freeze_Game() {
+    fraScore->hide();
+    fraEdit->hide();
+    shpCPBox->hide();
+    Publish_Baseball(game_);
+}
+
+Game_Over_Report frmBaseBall::End_Report() {
+    return Baseball_Game_Over_Report(game_, end_);
+}
+
+void frmBaseBall::After_Game_Over() {
+    const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<5>(), G_Cpu.CPU_Level);
+    Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Baseball"));
 }
 
 // ---- Digit pad and inning editor ------------------------------------------------------------------

@@ -102,7 +102,9 @@ class frmBaseBall : public ComputerGameScreen {
     void buildPad();
     void buildEditor();
 
-    bool Restore_From_Save() override;
+    // A saved game at START, restored by the base.
+    void Restore_Rules() override;
+    void Show_Saved_Options() override;
     // The settings panel's choices.
     Baseball_Settings Panel_Options() const;
     void Commit_Inning();
@@ -112,7 +114,10 @@ class frmBaseBall : public ComputerGameScreen {
     // innings until the game needs the user. Failures are reported under `procedure`; busy_ drops
     // before that and when the run ends.
     void Run_Innings(const QString& procedure, bool commit);
-    void Game_Over_Baseball(const BaseballEnd& end);
+    // The game's part of the end of the game, which the base runs.
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     void Open_Inning_Editor();
     void Set_Up_Input_Box();
     void Edit_Score_Baseball(int index);
@@ -134,6 +139,7 @@ class frmBaseBall : public ComputerGameScreen {
     qint64 scoreboardMadeFor_ = 0; // the cache key of the screen's picture it was drawn over
 
     BaseballGame game_;
+    BaseballEnd end_;            // the end of the game the last inning or the tie-break decided
     bool seventhMarked_ = false; // the header of column 7 shows the rule's mark
     bool busy_ = false;          // a commit (and the computer innings it leads to) is running
 };

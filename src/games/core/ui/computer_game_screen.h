@@ -61,12 +61,97 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // Which effects a turn carries out (the game's rules for muted sounds); none: every one.
     std::function<bool(const TurnEffect&)> Effect_Filter;
 
-    // ---- Turn flow (turn_flow.cpp) ---------------------------------------------------------------
+    // ---- The game's flow (game_flow.cpp) ---------------------------------------------------------
+    // The base runs START, End Turn, Undo, the computer's turn and the end of a game, one flow each;
+    // a game supplies what differs: its state (Flow_Reads), its settings of the flow (`flow`) and the
+    // hooks below, each doing nothing unless the game fills it in. A game whose handler has another
+    // shape overrides the handler and builds it of the steps in the next sections.
+  public:
+    // START: unless a step fails (reported under "lblStart_Click"), Open_Start with every player box
+    // and New_Game_Allowed; then Before_Start, for a new game Start_New_Game once the music stopped,
+    // Show_Started and, when it lets START go on, Begin_Play.
+    void lblStart_Click() override;
+    // The computer's turn, while the game runs: Begin_Computer_Turn, then Throw_Computer_Darts with
+    // Aim_Computer_Dart for each dart and, when the screen is still there, Computer_Turn_Thrown.
+    void Computers_Turn() override;
+    // End Turn (Run_End_Turn with flow.end_turn_failure): Turn_Result with the turn busy; when it
+    // lets the turn go on, Show_Next_Thrower and Hand_Next_Turn_On, busy too with flow.busy_to_the_end
+    // (else free again, as after any other step). A screen whose turns end on a card or a pad
+    // (flow.board_turns false) keeps the shared screen's End Turn and Undo.
+    void cmdNext_Click() override;
+    // Undo (Undo_Dart over Undo_Rules_Dart); Dart_Taken_Back when a dart went.
+    void cmdErase_Click() override;
+    // The end of the game, its failures reported under flow.game_end_name (Run_Game_End): the play
+    // stops (Freeze_Play, or Stop_Play with flow.stop_play_at_end), Freeze_Game, the game no longer
+    // in progress; End_Report goes out; Game_Over_Window; After_Game_Over.
+    void Game_Over();
+
+  protected:
+    // What End Turn's failure leaves: nothing more, or End Turn enabled again while the game runs.
+    enum class End_Turn_Failure { Reported, Gives_End_Turn_Back };
+    struct Game_Flow {
+        // START locks Undo before the computer throws first (Start_Play's lock_undo).
+        bool lock_undo_at_start = false;
+        // End Turn is busy up to the next thrower's turn (true), or only while Turn_Result runs.
+        bool busy_to_the_end = false;
+        End_Turn_Failure end_turn_failure = End_Turn_Failure::Reported;
+        // False on a screen without End Turn and Undo of its own (a card, a pad).
+        bool board_turns = true;
+        // The name the end of the game reports its failures under.
+        QString game_end_name = QStringLiteral("Game_Over");
+        // The end stops the clock and the keys only (Stop_Play): a screen without End Turn or Undo.
+        bool stop_play_at_end = false;
+    };
+    Game_Flow flow;
+    // The game's own state that the flow reads: whether its game runs, whose turn it is and, when
+    // given, its round (the rules' fields, which outlive the screen's handlers). Unbound: the shared
+    // state's, and no round.
+    void Flow_Reads(const bool& running, const int& current_player, const int* round = nullptr) {
+        rulesRunning_ = &running;
+        rulesPlayer_ = &current_player;
+        rulesRound_ = round;
+    }
+    bool Rules_Running() const;
+    int Rules_Current_Player() const;
+    // The header's round caption for the game's round (Show_Header_Round); nothing without one.
+    virtual void Set_Round_Caption();
+    // Whether player (1..Player_Boxes) is the computer: its name label shows it.
+    virtual bool Is_Computer(int player) const { return Name_Label_Is_Computer(player); }
+
+    // START's hooks: the game's check of a new game (false stops START); what START closes first;
+    // the rules' new game from the panel and the typed names; what shows the started game (false:
+    // START stops there, the screen closed during an offer); the last steps (Set_Turn_Buttons, the
+    // keys, Start_Play with the thrower).
+    virtual bool New_Game_Allowed() { return true; }
+    virtual void Before_Start() {}
+    virtual void Start_New_Game() {}
+    virtual bool Show_Started() { return true; }
+    virtual void Begin_Play();
+    // The computer's turn: before its darts; dart `dart` (1 to 3), false stops the turn early; after.
+    virtual void Begin_Computer_Turn() {}
+    virtual bool Aim_Computer_Dart(const CPU_Player::Turn_Context&, int) { return false; }
+    virtual void Computer_Turn_Thrown() {}
+    // Undo: the rules take their last dart back and answer its number (below 1: none); what shows it.
+    virtual int Undo_Rules_Dart() { return 0; }
+    virtual void Dart_Taken_Back() {}
+    // End Turn: the turn's result (the rules' end of the turn, what shows it, its effects; false ends
+    // End Turn there: the game ended or no turn was played); the next thrower shown (false: the game
+    // ended); his turn handed on (Hand_Turn_On).
+    virtual bool Turn_Result() { return false; }
+    virtual bool Show_Next_Thrower() { return true; }
+    virtual void Hand_Next_Turn_On() { Hand_Turn_On(Is_Computer(Rules_Current_Player())); }
+    // The game's end: what the game adds to the freeze; the report for the end-of-game window and
+    // the record check; the window and its wait (the shared one); the hand-over after it (statistics,
+    // achievements, the screen's last steps).
+    virtual void Freeze_Game() {}
+    virtual Game_Over_Report End_Report() { return {}; }
+    virtual void Game_Over_Window();
+    virtual void After_Game_Over() {}
+
+    // ---- Steps of the turn (turn_flow.cpp) -------------------------------------------------------
     // End Turn is refused while the turn is busy (another End Turn, the computer's darts), no game
     // runs (`running`: the game's own state as well) or the settings panel is open.
     bool End_Turn_Refused(bool running) const;
-    // What a failed End Turn leaves: nothing more, or End Turn enabled again while the game runs.
-    enum class End_Turn_Failure { Reported, Gives_End_Turn_Back };
     // End Turn: unless refused, `step` runs with the turn busy and its errors trapped (reported under
     // "cmdNext_Click").
     void Run_End_Turn(bool running, End_Turn_Failure failure, const std::function<void()>& step);
@@ -92,12 +177,6 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // The computer's three darts: Undo is locked and the turn is busy while `dart` throws dart 1 to 3
     // (false stops the turn early). Stops when the game ends or the screen closes; false then.
     bool Throw_Computer_Darts(const std::function<bool(const CPU_Player::Turn_Context&, int)>& dart);
-    // START: unless a step fails (reported under "lblStart_Click"), the first steps run (Open_Start
-    // with player boxes 1 to `boxes`; `running`, the game's own flag, is read after a saved game was
-    // tried; `newGame`, when given, the game's own check of a new game) and, when they let START go
-    // on, `rest`, told whether a saved game is being loaded.
-    void Run_Start(int boxes, const bool& running, const std::function<void(bool loading)>& rest,
-                   const std::function<bool()>& newGame = {});
     // The names typed in player boxes 1 to N - 1, trimmed, as the rules of a new game take them.
     template <std::size_t N> std::array<std::string, N> Typed_Names() const {
         std::array<std::string, N> names{};
@@ -126,6 +205,19 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     bool Hand_Turn_On(bool computer);
 
     // ---- A saved game at START (screen_restore.cpp) ------------------------------------------------
+    // The restore of the saved game at START, once the game named what it reads (Restore_Reads):
+    // Restore_Game with the game's hooks, Restore_Rules (the rules read the file: G_Saves.
+    // Selected_Save), Show_Saved_Options and Show_Saved_Extras. Unnamed: nothing is restored.
+    bool Restore_From_Save() override;
+    // The restored game's names of players 1 to `players` (index 0 unused), which the player boxes
+    // show; the rules' fields.
+    void Restore_Reads(std::span<const std::string> names, const int& players) {
+        savedNames_ = names;
+        savedPlayers_ = &players;
+    }
+    virtual void Restore_Rules() {}
+    virtual void Show_Saved_Options() {}
+    virtual void Show_Saved_Extras() {}
     // The screen's restore of the saved game G_Saves.Selected_Save (its Restore_From_Save): `restore`
     // reads the file and restores the game's rules from it; a file that cannot be read or is damaged
     // is reported, answers false and changes nothing on the screen (Restore_Saved). Then, read from
@@ -136,7 +228,7 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
                       const int& players, const std::function<void()>& options = {},
                       const std::function<void()>& extras = {});
 
-    // ---- The end of a game (turn_flow.cpp) ---------------------------------------------------------
+    // ---- The end of a game built of its steps (turn_flow.cpp) --------------------------------------
     // What differs from game to game at its end, in the order the shared end runs it.
     struct Game_End_Hooks {
         // The screen stops where the game ended: Freeze_Play and what the game adds, the game no
@@ -159,4 +251,9 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
   private:
     // End Turn's step with its errors trapped under "cmdNext_Click", as `failure` says.
     void Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step);
+    const bool* rulesRunning_ = nullptr;
+    const int* rulesPlayer_ = nullptr;
+    const int* rulesRound_ = nullptr;
+    std::span<const std::string> savedNames_;
+    const int* savedPlayers_ = nullptr;
 };

@@ -16,3 +16,9 @@ bool ComputerGameScreen::Restore_Game(const std::function<void()>& restore,
         if (extras) extras();
     });
 }
+
+bool ComputerGameScreen::Restore_From_Save() {
+    if (!savedPlayers_) return false;
+    return Restore_Game([this] { Restore_Rules(); }, savedNames_, *savedPlayers_,
+                        [this] { Show_Saved_Options(); }, [this] { Show_Saved_Extras(); });
+}

@@ -195,17 +195,6 @@ Validation::Record_Screen ComputerGameScreen::Label_Captions(int players) const 
     return screen;
 }
 
-void ComputerGameScreen::Run_Start(int boxes, const bool& running,
-                                   const std::function<void(bool loading)>& rest,
-                                   const std::function<bool()>& newGame) {
-    Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
-        const bool loading = G_Saves.Loading_Save;
-        if (Open_Start(
-                boxes, true, [&running] { return running; }, newGame))
-            rest(loading);
-    });
-}
-
 bool ComputerGameScreen::Offer_Profiles(int boxes) {
     for (int i = 1; i <= boxes; ++i) {
         const QString typed = cboPlayer[size_t(i)]->currentText().trimmed();

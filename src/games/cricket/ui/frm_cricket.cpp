@@ -113,6 +113,9 @@ void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, kPlayers);
+    flow.busy_to_the_end = true;
     Effect_Filter = Cricket_Takes_Effect;
     for (CricketMark m : {CricketMark::Empty, CricketMark::Single, CricketMark::Double, CricketMark::Closed,
                           CricketMark::SingleClosed, CricketMark::DoubleClosed})
@@ -378,9 +381,8 @@ void frmCricket::Enable_Boxes() {
 }
 
 void frmCricket::Set_Round_Caption() {
-    const int round = game_.state().Round_Number;
-    Show_Header_Round(round);
-    lblRoundBoard->setText(QString::number(round));
+    ComputerGameScreen::Set_Round_Caption();
+    lblRoundBoard->setText(QString::number(game_.state().Round_Number));
 }
 
 void frmCricket::Place_Name(int p) {
@@ -409,40 +411,34 @@ void frmCricket::Show_Thrower() {
 
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmCricket::Restore_From_Save() {
-    return Restore_Game([&] { Restore_Cricket_Game(game_, G_Saves.Selected_Save); },
-                        game_.state().Game_Player_Names, 2);
+void frmCricket::Restore_Rules() {
+    Restore_Cricket_Game(game_, G_Saves.Selected_Save);
 }
 
-void frmCricket::lblStart_Click() {
-    Run_Start(2, game_.state().Game_In_Progress, [&](bool loading) {
-        picNewScore->hide();
-        picNewMark->hide();
-        KeyPreview = true;
+void frmCricket::Before_Start() {
+    picNewScore->hide();
+    picNewMark->hide();
+    KeyPreview = true;
+}
 
-        if (!loading) {
-            Menus::Close_Music();
-            game_.Start_New_Game(Typed_Names<3>());
-        }
-        Publish_Cricket(game_);
-        Set_Round_Caption();
-        if (!Offer_Profiles(2)) return;
-        for (int p = 1; p <= 2; ++p)
-            Place_Name(p);
-        if (!Load_Dart_Styles(2)) return;
-        Clear_Dart_Values();
-        G_Game.Dart_Number = 1;
-        Show_Board();
-        Show_Thrower();
-        imgArrow->show();
-        imgArrow->raise();
-        tmrPointer->start();
-        lstHistory->clear();
-        Show_History();
-        lblHide->hide();
-        Set_Turn_Buttons(true);
-        Start_Play(Name_Label_Is_Computer(game_.state().Current_Player));
-    });
+bool frmCricket::Show_Started() {
+    Publish_Cricket(game_);
+    Set_Round_Caption();
+    if (!Offer_Profiles(2)) return false;
+    for (int p = 1; p <= 2; ++p)
+        Place_Name(p);
+    if (!Load_Dart_Styles(2)) return false;
+    Clear_Dart_Values();
+    G_Game.Dart_Number = 1;
+    Show_Board();
+    Show_Thrower();
+    imgArrow->show();
+    imgArrow->raise();
+    tmrPointer->start();
+    lstHistory->clear();
+    Show_History();
+    lblHide->hide();
+    return true;
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -456,117 +452,118 @@ void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
     Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
-void frmCricket::Computers_Turn() {
-    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
+void frmCricket::Begin_Computer_Turn() {
     const CricketState& s = game_.state();
     CPU_Player::Cricket_Copy p1{}, p2{};
     for (size_t i = 0; i < 7; ++i) {
         p1[i] = Q(Cricket_Mark_Word(s.Cricket_State[1][i]));
         p2[i] = Q(Cricket_Mark_Word(s.Cricket_State[2][i]));
     }
-    const int me = s.Current_Player;
-    CPU_Player::Begin_Cricket_Turn(p1, p2, (me == 1 ? lblP1Score : lblP2Score)->text());
-    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
-        const int opponent = CPU_Player::Score_Label_Value((me == 1 ? lblP2Score : lblP1Score)->text());
-        CPU_Player::Cricket_AI(context, d, opponent);
-        return true;
-    });
+    CPU_Player::Begin_Cricket_Turn(p1, p2, (s.Current_Player == 1 ? lblP1Score : lblP2Score)->text());
 }
 
-void frmCricket::cmdErase_Click() {
-    Undo_Dart([&] { return game_.Undo(); });
+bool frmCricket::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
+    const bool first = game_.state().Current_Player == 1;
+    CPU_Player::Cricket_AI(context, d,
+                           CPU_Player::Score_Label_Value((first ? lblP2Score : lblP1Score)->text()));
+    return true;
 }
 
-void frmCricket::cmdNext_Click() {
-    CricketTurnResult result;
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
-                 {[&] {
-                      Set_Turn_Buttons(false);
-                      picNewScore->hide();
-                      result = game_.End_Turn();
-                      Publish_Cricket(game_);
-                      Show_Board();
-                      Run_Effects(result.effects);
-                  },
-                  [&] {
-                      if (result.won) {
-                          Game_Over();
-                          return;
-                      }
-                      if (result.newRound) Set_Round_Caption();
-                      Show_Thrower();
-                      lblHide->hide();
-                      G_Game.Dart_Number = 1;
-                      QCoreApplication::processEvents();
-                  },
-                  [&] {
-                      if (result.won) {
+bool frmCricket::Turn_Result() {
+    CricketTurnResult& result = turn_;
+    return Run_Steps({[&] {
+                          Set_Turn_Buttons(false);
+                          picNewScore->hide();
+                          result = game_.End_Turn();
+                          Publish_Cricket(game_);
+                          Show_Board();
+                          Run_Effects(result.effects);
+                      },
+                      [&] {
+                          if (result.won) {
+                              Game_Over();
+                              return;
+                          }
+                          if (result.newRound) Set_Round_Caption();
+                          Show_Thrower();
+                          lblHide->hide();
+                          G_Game.Dart_Number = 1;
+                          QCoreApplication::processEvents();
+                      },
+                      [&] {
+                          if (!result.won) return true;
                           imgArrow->move(imgArrow->x(), px(kArrowRest));
                           picMark->hide();
                           return false;
-                      }
-                      Clear_Dart_Values();
-                      imgArrow->move(imgArrow->x(), px(kArrowRest));
-                      // Not Hand_Turn_On: Undo stays on until the computer's darts lock it, and
-                      // pending events run before End Turn comes back.
-                      cmdErase->setEnabledState(true);
-                      Show_Board_For(false);
-                      if (Name_Label_Is_Computer(game_.state().Current_Player)) {
-                          Show_Board_For(true);
-                          Dartboard::Reset_Mark(*this);
-                          Computers_Turn();
-                      }
-                      return true;
-                  },
-                  [&] { QCoreApplication::processEvents(); },
-                  [&] {
-                      cmdNext->setEnabledState(G_Game.Game_In_Progress);
-                      picMark->hide();
-                  }});
+                      }});
+}
+
+bool frmCricket::Show_Next_Thrower() {
+    Clear_Dart_Values();
+    imgArrow->move(imgArrow->x(), px(kArrowRest));
+    return true;
+}
+
+// Not Hand_Turn_On: Undo stays on until the computer's darts lock it, and pending events run before
+// End Turn comes back.
+void frmCricket::Hand_Next_Turn_On() {
+    Run_Steps({[&] {
+                   cmdErase->setEnabledState(true);
+                   Show_Board_For(false);
+                   if (!Name_Label_Is_Computer(game_.state().Current_Player)) return;
+                   Show_Board_For(true);
+                   Dartboard::Reset_Mark(*this);
+                   Computers_Turn();
+               },
+               [&] { QCoreApplication::processEvents(); },
+               [&] {
+                   cmdNext->setEnabledState(G_Game.Game_In_Progress);
+                   picMark->hide();
+               }});
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
-void frmCricket::Game_Over() {
-    const int winner = game_.state().Winner == 2 ? 2 : 1;
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Freeze_Play();
-                          tmrPointer->stop();
-                          lblHide->show();
-                          lblHide->raise();
-                          // The cover goes over the scoreboard only: the settings panel, shown again
-                          // after the game, stays above it so that its player boxes take clicks.
-                          fraSettings->raise();
-                          picNewMark->hide();
-                          picNewScore->hide();
-                          Publish_Cricket(game_);
-                          G_Game.Game_In_Progress = false;
-                          Enable_Boxes();
-                      },
-                  .report =
-                      [&] {
-                          // Cricket's own window shows the table: no count or caption for the shared one.
-                          Game_Over_Report report =
-                              Game_Over_Report::Of(Cricket_Descriptor, game_.Game_Over_Rows(), winner, {});
-                          report.setsCount = false;
-                          return report.Records(!Name_Label_Is_Computer(winner), winner, Label_Captions(2))
-                              .Record_Values(2, [&](int p) { // best out
-                                  return Validation::Record_Values{float(game_.state().Cricket_Darts[size_t(p)])};
-                              });
-                      },
-                  .window = [&] { frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this); },
-                  .hand_over =
-                      [&] {
-                          KeyPreview = true;
-                          const QString winnerName = lblPlayer[size_t(winner)]->text();
-                          const GameEndAwards awards = game_.Game_End_Awards(
-                              Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true),
-                              G_Cpu.CPU_Level);
-                          Award_Game_End(awards, {QString(), lblPlayer[1]->text(), lblPlayer[2]->text()},
-                                         winnerName, QStringLiteral("Cricket"));
-                      }});
+int frmCricket::Winner() const {
+    return game_.state().Winner == 2 ? 2 : 1;
+}
+
+void frmCricket::Freeze_Game() {
+    tmrPointer->stop();
+    lblHide->show();
+    lblHide->raise();
+    // The cover goes over the scoreboard only: the settings panel, shown again after the game, stays
+    // above it so that its player boxes take clicks.
+    fraSettings->raise();
+    picNewMark->hide();
+    picNewScore->hide();
+    Publish_Cricket(game_);
+    G_Game.Game_In_Progress = false;
+    Enable_Boxes();
+}
+
+Game_Over_Report frmCricket::End_Report() {
+    // Cricket's own window shows the table: no count or caption for the shared one.
+    const int winner = Winner();
+    Game_Over_Report report = Game_Over_Report::Of(Cricket_Descriptor, game_.Game_Over_Rows(), winner, {});
+    report.setsCount = false;
+    return report.Records(!Name_Label_Is_Computer(winner), winner, Label_Captions(2))
+        .Record_Values(2, [&](int p) { // best out
+            return Validation::Record_Values{float(game_.state().Cricket_Darts[size_t(p)])};
+        });
+}
+
+void frmCricket::Game_Over_Window() {
+    frmGameOverCricket::Show_Game_Over_Cricket(game_.Chart(), this);
+}
+
+void frmCricket::After_Game_Over() {
+    KeyPreview = true;
+    const QString winnerName = lblPlayer[size_t(Winner())]->text();
+    const GameEndAwards awards = game_.Game_End_Awards(
+        Stats_Ticks<3>(), Validation::Is_Reserved_Name(winnerName, true), G_Cpu.CPU_Level);
+    Award_Game_End(awards, {QString(), lblPlayer[1]->text(), lblPlayer[2]->text()}, winnerName,
+                   QStringLiteral("Cricket"));
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

@@ -55,12 +55,7 @@ public:
     ~frmCricket() override;
 
     // ---- Members called by name -------------------------------------------------------------
-    void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void Computers_Turn() override;
-    void Game_Over();
-    void cmdNext_Click() override;  // End Turn
-    void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_Cricket(); }
     void Save_Game_Cricket();
     const CricketGame& game() const { return game_; }
@@ -132,7 +127,24 @@ private:
     void buildPalette();
     void buildScoreBox();
 
-    bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, Undo, End
+    // Turn, the end).
+    static constexpr int kPlayers = 2;
+    void Restore_Rules() override;
+    void Before_Start() override;
+    void Start_New_Game() override { game_.Start_New_Game(Typed_Names<3>()); }
+    bool Show_Started() override;
+    void Begin_Computer_Turn() override;
+    bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
+    bool Turn_Result() override;
+    bool Show_Next_Thrower() override;
+    void Hand_Next_Turn_On() override;
+    int Winner() const; // the player the game's end names (1 unless player 2 won)
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void Game_Over_Window() override;
+    void After_Game_Over() override;
     void Show_Board();
     void Show_Score(int player);
     void Show_History();
@@ -140,9 +152,10 @@ private:
     void Place_Arrow();
     void Show_Thrower();
     void Enable_Boxes();
-    void Set_Round_Caption();
+    void Set_Round_Caption() override; // also on the board's round label
 
     CricketGame game_;
+    CricketTurnResult turn_;                // the last End Turn's result
     std::array<QPixmap, 6> markPictures_{}; // by CricketMark
     int paletteSelected_ = 0;
     int paletteTarget_ = 0; // 0..5 are 20..15, 6 the bull

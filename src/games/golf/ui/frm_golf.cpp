@@ -129,6 +129,10 @@ void Golf_Ring_Key::mousePressEvent(QMouseEvent* e) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmGolf::frmGolf(QWidget* owner) : ComputerGameScreen(Golf_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
+    flow.board_turns = false;
+    flow.stop_play_at_end = true;
     buildCard();
     buildLowerPanel();
     buildSettings();
@@ -423,10 +427,6 @@ void frmGolf::Place_Name(int slot) {
                            kNameCentre, kRows.Top(slot) + 100, 800);
 }
 
-void frmGolf::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 void frmGolf::Show_Thrower() {
     const GolfState& s = game_.state();
     const int p = std::clamp(s.Current_Player, 1, 4);
@@ -457,57 +457,56 @@ bool frmGolf::Picker_Open() const {
 
 // ---- START --------------------------------------------------------------------------------------------
 
-bool frmGolf::Restore_From_Save() {
-    const GolfState& s = game_.state();
-    return Restore_Game([&] { Restore_Golf_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
-                        s.Number_Of_Players, [&] { Show_Options(s.options); },
-                        [&] {
-                            for (int p = 1; p <= 4; ++p)
-                                for (int h = 1; h <= 18; ++h)
-                                    Colour_Cell(p, h, s.options.Color_Coded());
-                        });
+void frmGolf::Restore_Rules() {
+    Restore_Golf_Game(game_, G_Saves.Selected_Save);
 }
 
-// Golf's START shares the first steps (Run_Start); its last ones are its own, not Start_Play: the
-// card takes the strokes, so there is no board picture, hover box or Undo to set up.
-void frmGolf::lblStart_Click() {
-    Run_Start(4, game_.state().Game_In_Progress, [&](bool loading) {
-        Close_Pickers();
-        FinishingHole = false;
-        HoldPlayerData.clear();
+void frmGolf::Show_Saved_Extras() {
+    for (int p = 1; p <= 4; ++p)
+        for (int h = 1; h <= 18; ++h)
+            Colour_Cell(p, h, game_.state().options.Color_Coded());
+}
 
-        if (!loading) {
-            Menus::Close_Music();
-            game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>());
+void frmGolf::Before_Start() {
+    Close_Pickers();
+    FinishingHole = false;
+    HoldPlayerData.clear();
+}
+
+bool frmGolf::Show_Started() {
+    const GolfState& s = game_.state();
+    StartHole = s.StartHole;
+    Publish_Golf(game_);
+    Set_Round_Caption();
+    if (!Offer_Profiles(4)) return false;
+    // Rows of the players; the others stay hidden for the length of the game.
+    for (int p = 1; p <= 4; ++p) {
+        const bool plays = p <= s.Number_Of_Players;
+        for (int h = 1; h <= 18; ++h)
+            lblPHole[size_t(p)][size_t(h)]->setVisible(plays);
+        lblTotal[size_t(p)]->setVisible(plays);
+        if (plays) {
+            Place_Name(p);
+        } else {
+            lblPlayer[size_t(p)]->clear();
+            lblPlayer[size_t(p)]->hide();
         }
-        const GolfState& s = game_.state();
-        StartHole = s.StartHole;
-        Publish_Golf(game_);
-        Set_Round_Caption();
-        if (!Offer_Profiles(4)) return;
-        // Rows of the players; the others stay hidden for the length of the game.
-        for (int p = 1; p <= 4; ++p) {
-            const bool plays = p <= s.Number_Of_Players;
-            for (int h = 1; h <= 18; ++h)
-                lblPHole[size_t(p)][size_t(h)]->setVisible(plays);
-            lblTotal[size_t(p)]->setVisible(plays);
-            if (plays) {
-                Place_Name(p);
-            } else {
-                lblPlayer[size_t(p)]->clear();
-                lblPlayer[size_t(p)]->hide();
-            }
-        }
-        Show_Card(true);
-        if (!Load_Dart_Styles(s.Number_Of_Players)) return;
-        Show_Thrower();
-        KeyPreview = true;
-        G_Saves.Loading_Save = false;
-        emit started();
-        Set_Focus(picDecoy);
-        if (!Name_Label_Is_Computer(s.Current_Player)) return;
-        Run_Steps({[&] { Computers_Turn(); }, [&] { Set_Focus(picDecoy); }});
-    });
+    }
+    Show_Card(true);
+    if (!Load_Dart_Styles(s.Number_Of_Players)) return false;
+    Show_Thrower();
+    return true;
+}
+
+// Not Start_Play: the card takes the strokes, so there is no board picture, hover box or Undo to
+// set up.
+void frmGolf::Begin_Play() {
+    KeyPreview = true;
+    G_Saves.Loading_Save = false;
+    emit started();
+    Set_Focus(picDecoy);
+    if (!Name_Label_Is_Computer(game_.state().Current_Player)) return;
+    Run_Steps({[&] { Computers_Turn(); }, [&] { Set_Focus(picDecoy); }});
 }
 
 // ---- Stroke entry ---------------------------------------------------------------------------------
@@ -675,34 +674,28 @@ void frmGolf::Set_Hole_Cell(int player, int hole, const QString& caption) {
 
 // ---- The end of the game -------------------------------------------------------------------------
 
-void frmGolf::Game_Over() {
+void frmGolf::Freeze_Game() {
+    Close_Pickers();
+    Publish_Golf(game_);
+    Show_Card(false);
+    Show_Thrower();
+}
+
+Game_Over_Report frmGolf::End_Report() {
     const GolfState& s = game_.state();
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Stop_Play();
-                          Close_Pickers();
-                          Publish_Golf(game_);
-                          Show_Card(false);
-                          Show_Thrower();
-                      },
-                  .report =
-                      [&] {
-                          return Game_Over_Report::Of(Golf_Descriptor, over_.rows,
-                                                      over_.tie ? -1 : over_.winner, Q(over_.statCaption))
-                              .Records(true, over_.recordSlot, Record_Screen_Of(s.Game_Player_Names))
-                              .Record_Values(4, [&](int p) { return Golf_Record_Values(s, p); });
-                      },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          // The finished card stays as it was played: the rows of slots that did not
-                          // play stay hidden until the next START lays the card out again.
-                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G_Cpu.CPU_Level);
-                          std::vector<std::string> names(s.Game_Player_Names.begin(),
-                                                         s.Game_Player_Names.end());
-                          Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
-                      }});
+    return Game_Over_Report::Of(Golf_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
+                                Q(over_.statCaption))
+        .Records(true, over_.recordSlot, Record_Screen_Of(s.Game_Player_Names))
+        .Record_Values(4, [&](int p) { return Golf_Record_Values(s, p); });
+}
+
+void frmGolf::After_Game_Over() {
+    // The finished card stays as it was played: the rows of slots that did not play stay hidden
+    // until the next START lays the card out again.
+    const GolfState& s = game_.state();
+    const GameEndPlan plan = game_.Game_End(Stats_Ticks<5>(), G_Cpu.CPU_Level);
+    std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
+    Run_Game_End_Plan(plan, names, QStringLiteral("Golf"));
 }
 
 // ---- Saved games ---------------------------------------------------------------------------------

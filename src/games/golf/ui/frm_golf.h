@@ -50,9 +50,7 @@ class frmGolf : public ComputerGameScreen {
     void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
-    void lblStart_Click() override;
     void Computers_Turn() override;
-    void Game_Over();
     void Save_Game() override { Save_Game_Golf(); }
     void Save_Game_Golf();
     const GolfGame& game() const { return game_; }
@@ -130,7 +128,17 @@ class frmGolf : public ComputerGameScreen {
 
     Golf_Settings Options_From_Panel() const;
     void Show_Options(const Golf_Settings& o);
-    bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (a saved game, START and the end of the game).
+    void Restore_Rules() override;
+    void Show_Saved_Options() override { Show_Options(game_.state().options); }
+    void Show_Saved_Extras() override;
+    void Before_Start() override;
+    void Start_New_Game() override { game_.Start_New_Game(Options_From_Panel(), Typed_Names<5>()); }
+    bool Show_Started() override;
+    void Begin_Play() override;
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     // Enter: the current player's current hole is finished.
     void Enter_Key();
     // A stroke key 1..5 for the current cell.
@@ -142,7 +150,6 @@ class frmGolf : public ComputerGameScreen {
     void Place_Name(int slot);
     void Show_Thrower();
     void Show_Full_Card();
-    void Set_Round_Caption();
     void Close_Pickers();
     void Colour_Cell(int slot, int hole, bool colorCoded);
 

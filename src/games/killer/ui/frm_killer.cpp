@@ -205,6 +205,8 @@ void Killer_Scroll_Part::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmKiller::frmKiller(QWidget* owner) : ComputerGameScreen(Killer_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Names, game_.state().Number_Of_Players);
     Effect_Filter = Sound_Unless_Muted;
     buildRows();
     buildTurnPanel();
@@ -530,31 +532,28 @@ void frmKiller::Size_Scroll() {
     imgScrollBottom->lower();
 }
 
-void frmKiller::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 // ---- START ----------------------------------------------------------------------------------------
 
-bool frmKiller::Restore_From_Save() {
-    const KillerState& s = game_.state();
-    return Restore_Game(
-        [&] { Restore_Killer_Game(game_, G_Saves.Selected_Save); }, s.Names, s.Number_Of_Players,
-        [&] {
-            Killer_Settings shown = s.options;
-            shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
-            if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
-            settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
-        },
-        [&] {
-            for (int i = 1; i <= Killer_Max_Players; ++i)
-                txtKillNumber[size_t(i)]->setText(
-                    i <= s.Number_Of_Players ? QString::number(s.Kill_Number[size_t(i)]) : QString());
-            chkBecomeKiller_Click();
-        });
+void frmKiller::Restore_Rules() {
+    Restore_Killer_Game(game_, G_Saves.Selected_Save);
 }
 
-// Not Run_Start: between the duplicate-player check and the panel giving way, a new game checks the
+void frmKiller::Show_Saved_Options() {
+    Killer_Settings shown = game_.state().options;
+    shown.Random = Panel_Options().Random;                      // not saved: the panel keeps its tick
+    if (!shown.Marks_Mode()) shown.Hits = Panel_Options().Hits; // the list keeps its entry
+    settings_panel::Show_Panel_Values(*this, Killer_Options(), shown);
+}
+
+void frmKiller::Show_Saved_Extras() {
+    const KillerState& s = game_.state();
+    for (int i = 1; i <= Killer_Max_Players; ++i)
+        txtKillNumber[size_t(i)]->setText(i <= s.Number_Of_Players ? QString::number(s.Kill_Number[size_t(i)])
+                                                                   : QString());
+    chkBecomeKiller_Click();
+}
+
+// Not the base's START: between the duplicate-player check and the panel giving way, a new game checks the
 // players' numbers (a popup, then the panel again with the faulty number box chosen) and puts the
 // boxes in the order of a random start; a saved game that could not be opened shows the panel by
 // Show_Settings, which also raises it above the board.
@@ -692,74 +691,57 @@ void frmKiller::Dart_Landed(int& dart, QString& mark) {
     Show_State();
 }
 
-void frmKiller::Computers_Turn() {
-    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
-    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
-        if (!game_.state().Game_In_Progress) return false;
-        // Each dart has landed before the next target is chosen.
-        const std::optional<KillerAim> aim = game_.CPU_Aim();
-        if (!aim) return false;
-        const int zone = aim->ring == 'T' ? G_Cpu.T_Zone : G_Cpu.D_Zone;
-        CPU_Player::Throw_At(context, Q(aim->target), zone, d);
-        return true;
-    });
+bool frmKiller::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
+    if (!game_.state().Game_In_Progress) return false;
+    // Each dart has landed before the next target is chosen.
+    const std::optional<KillerAim> aim = game_.CPU_Aim();
+    if (!aim) return false;
+    const int zone = aim->ring == 'T' ? G_Cpu.T_Zone : G_Cpu.D_Zone;
+    CPU_Player::Throw_At(context, Q(aim->target), zone, d);
+    return true;
 }
 
-void frmKiller::cmdErase_Click() {
-    if (Undo_Dart([&] { return game_.Undo(); })) Show_State();
+// The turn is busy until the next thrower's turn or the end of the game begins.
+bool frmKiller::Turn_Result() {
+    turn_ = game_.End_Turn();
+    if (!turn_.ended) return false;
+    lstHistory->addItem(Q(turn_.historyLine));
+    lstHistory->setCurrentRow(lstHistory->count() - 1);
+    lstHistory->scrollToBottom();
+    Run_Effects(turn_.effects);
+    return true;
 }
 
-void frmKiller::cmdNext_Click() {
-    // The turn is busy until the next thrower's turn or the end of the game begins.
-    KillerTurnResult result;
-    Run_End_Turn(
-        game_.state().Game_In_Progress, End_Turn_Failure::Reported,
-        [&] {
-            result = game_.End_Turn();
-            if (!result.ended) return false;
-            lstHistory->addItem(Q(result.historyLine));
-            lstHistory->setCurrentRow(lstHistory->count() - 1);
-            lstHistory->scrollToBottom();
-            Run_Effects(result.effects);
-            return true;
-        },
-        [&] {
-            if (result.gameOver) {
-                end_ = result.end;
-                Show_State();
-            } else if (result.newRound) {
-                lstHistory->addItem(QString(33, QLatin1Char('-')));
-                lstHistory->scrollToBottom();
-                Set_Round_Caption();
-            }
-            if (!game_.state().Game_In_Progress) {
-                Game_Over();
-                return;
-            }
-            Begin_Turn();
-        });
+bool frmKiller::Show_Next_Thrower() {
+    if (turn_.gameOver) {
+        end_ = turn_.end;
+        Show_State();
+    } else if (turn_.newRound) {
+        lstHistory->addItem(QString(33, QLatin1Char('-')));
+        lstHistory->scrollToBottom();
+        Set_Round_Caption();
+    }
+    if (game_.state().Game_In_Progress) return true;
+    Game_Over();
+    return false;
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
-void frmKiller::Game_Over() {
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Freeze_Play();
-                          G_Game.Game_In_Progress = false;
-                          Publish_Killer(game_);
-                      },
-                  // The end-of-game table and the record check ("Most Lives Taken"), for every
-                  // game whoever won.
-                  .report = [&] { return Killer_Game_Over_Report(end_); },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
-                          Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); },
-                                     [&] { Set_Focus(picDecoy); }});
-                      }});
+void frmKiller::Freeze_Game() {
+    G_Game.Game_In_Progress = false;
+    Publish_Killer(game_);
+}
+
+// The end-of-game table and the record check ("Most Lives Taken"), for every game whoever won.
+Game_Over_Report frmKiller::End_Report() {
+    return Killer_Game_Over_Report(end_);
+}
+
+void frmKiller::After_Game_Over() {
+    const GameEndAwards awards = game_.Game_End_Awards(end_, Stats_Ticks<13>());
+    Run_Steps({[&] { Hand_Over_Game_End(awards, end_.rows, QStringLiteral("Killer")); },
+               [&] { Set_Focus(picDecoy); }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

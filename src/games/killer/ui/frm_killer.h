@@ -74,10 +74,6 @@ public:
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void Computers_Turn() override;
-    void Game_Over();
-    void cmdNext_Click() override;  // End Turn
-    void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_Killer(); }
     void Save_Game_Killer();
     const KillerGame& game() const { return game_; }
@@ -146,8 +142,20 @@ private:
     // Rows, thrower's panel and dots from the game state.
     void Show_State();
     void Size_Scroll();
-    void Set_Round_Caption();
-    bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (a saved game, the computer's darts, Undo, End Turn,
+    // the end).
+    void Restore_Rules() override;
+    void Show_Saved_Options() override;
+    void Show_Saved_Extras() override;
+    bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
+    void Dart_Taken_Back() override { Show_State(); }
+    bool Turn_Result() override;
+    bool Show_Next_Thrower() override;
+    void Hand_Next_Turn_On() override { Begin_Turn(); }
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     // START's two ways in, each false when START stops there: the chosen save is restored (the
     // panel comes back when that fails), or the panel's players and numbers start a new game (a
     // faulty number is shown by a popup and chosen in the panel).
@@ -158,6 +166,7 @@ private:
     std::array<std::string, 13> Panel_Numbers() const;
 
     KillerGame game_;
+    KillerTurnResult turn_; // the last End Turn's result
     KillerEnd end_;
 };
 

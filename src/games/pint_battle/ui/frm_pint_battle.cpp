@@ -169,6 +169,11 @@ void Pint_Picture::paintEvent(QPaintEvent*) {
 // ---- Construction ---------------------------------------------------------------------------------
 
 frmPintBattle::frmPintBattle(QWidget* owner) : ComputerGameScreen(Pint_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Names, kPlayers);
+    flow = {.lock_undo_at_start = true,
+            .busy_to_the_end = true,
+            .end_turn_failure = End_Turn_Failure::Gives_End_Turn_Back};
     Hover_Box_Goes_Off_Board();
     imgDartBoard->Move(240, 1320);
     buildChalkBoard();
@@ -466,10 +471,6 @@ bool frmPintBattle::Is_Computer(int player) const {
     return isComputerName(game_.state().Names[size_t(player)]);
 }
 
-void frmPintBattle::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 void frmPintBattle::Set_Mark_Number(int k, const QString& text) {
     Pint_Picture* n = lblMarkNum[size_t(k)];
     n->Text = text;
@@ -659,57 +660,52 @@ void frmPintBattle::Hover_Buttons(int which) {
 
 // ---- START ------------------------------------------------------------------------------------------
 
-bool frmPintBattle::Restore_From_Save() {
-    const PintState& s = game_.state();
-    return Restore_Game(
-        [&] { Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); }); }, s.Names, 2,
-        [&] { settings_panel::Show_Panel_Values(*this, Pint_Options(), s.options); });
+void frmPintBattle::Restore_Rules() {
+    Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
 }
 
-void frmPintBattle::lblStart_Click() {
-    Run_Start(
-        2, game_.state().Game_In_Progress,
-        [&](bool loading) {
-            Close_Adjuster();
-            if (!loading) {
-                Menus::Close_Music();
-                game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
-            }
-            const PintState& s = game_.state();
-            Publish_Pint(game_);
-            Set_Round_Caption();
-            Slider1->setRange(0, s.MarkCount);
-            Slider1->setValue(s.MarkCount);
-            for (int p = 1; p <= 2; ++p)
-                Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
-            if (!Offer_Profiles(2)) return;
-            for (int p = 1; p <= 2; ++p)
-                Place_Name(p);
-            if (!Load_Dart_Styles(2)) return;
-            Show_Turn();
-            imgArrow->show();
-            imgArrow->raise();
-            tmrPointer->start();
-            Set_Turn_Buttons(true);
-            KeyPreview = true;
-            G_Game.Game_In_Progress = true;
-            Start_Play(Is_Computer(s.Current_Player), true);
-        },
-        // A new game needs a marks value in range; the panel comes back with its box chosen.
-        [&] {
-            if (PintGame::Mark_Count_Of(Panel_Options()) != 0) return true;
-            G_Popup.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
-            Run_Steps({[&] {
-                           Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Invalid Value"),
-                                                Message_Kind::OK, QStringLiteral("Blue"), 14);
-                       },
-                       [&] {
-                           Menus::Show_Header_Start(true);
-                           fraSettings->show();
-                           txtMarks->setFocus(Qt::OtherFocusReason);
-                       }});
-            return false;
-        });
+void frmPintBattle::Show_Saved_Options() {
+    settings_panel::Show_Panel_Values(*this, Pint_Options(), game_.state().options);
+}
+
+// A new game needs a marks value in range; the panel comes back with its box chosen.
+bool frmPintBattle::New_Game_Allowed() {
+    if (PintGame::Mark_Count_Of(Panel_Options()) != 0) return true;
+    G_Popup.Message_Text = QStringLiteral("Marks Value needs to be between 9 - 999");
+    Run_Steps({[&] {
+                   Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Invalid Value"),
+                                        Message_Kind::OK, QStringLiteral("Blue"), 14);
+               },
+               [&] {
+                   Menus::Show_Header_Start(true);
+                   fraSettings->show();
+                   txtMarks->setFocus(Qt::OtherFocusReason);
+               }});
+    return false;
+}
+
+void frmPintBattle::Start_New_Game() {
+    game_.Start_New_Game(Panel_Options(), Typed_Names<3>(), [] { return platform::Rnd(); });
+}
+
+bool frmPintBattle::Show_Started() {
+    const PintState& s = game_.state();
+    Publish_Pint(game_);
+    Set_Round_Caption();
+    Slider1->setRange(0, s.MarkCount);
+    Slider1->setValue(s.MarkCount);
+    for (int p = 1; p <= 2; ++p)
+        Show_Glass(p, s.Pint_Marks_Scored[size_t(p)]);
+    if (!Offer_Profiles(2)) return false;
+    for (int p = 1; p <= 2; ++p)
+        Place_Name(p);
+    if (!Load_Dart_Styles(2)) return false;
+    Show_Turn();
+    imgArrow->show();
+    imgArrow->raise();
+    tmrPointer->start();
+    G_Game.Game_In_Progress = true;
+    return true;
 }
 
 // ---- The turn -------------------------------------------------------------------------------------
@@ -733,13 +729,13 @@ void frmPintBattle::Dart_Landed(int& dart, QString& mark) {
     }
 }
 
-void frmPintBattle::Computers_Turn() {
-    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
-    const bool done = Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
-        CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
-        return true;
-    });
-    if (done) cmdNext->setEnabledState(G_Game.Game_In_Progress);
+bool frmPintBattle::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
+    CPU_Player::PintBattle_AI(context, d, lblMarkNum[size_t(d)]->Text);
+    return true;
+}
+
+void frmPintBattle::Computer_Turn_Thrown() {
+    cmdNext->setEnabledState(G_Game.Game_In_Progress);
 }
 
 // Not Undo_Dart: the screen has no dart value labels; the dart's row of strokes goes and the dart
@@ -756,64 +752,61 @@ void frmPintBattle::cmdErase_Click() {
     imgFlight[size_t(d)]->hide();
 }
 
-void frmPintBattle::cmdNext_Click() {
-    PintTurnResult result;
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back,
-                 {[&] {
-                      cmdNext->setEnabledState(false);
-                      Close_Adjuster();
-                      const int thrower = game_.state().Current_Player;
-                      result = game_.End_Turn([] { return platform::Rnd(); });
-                      Publish_Pint(game_);
-                      Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
-                      Run_Effects(result.effects);
-                  },
-                  [&] {
-                      if (result.gameOver) {
-                          Game_Over(result.end);
-                          return false;
-                      }
-                      if (!result.lastChanceMessage) return true;
-                      G_Popup.Message_Text = QStringLiteral("This is your last chance to tie.");
-                      Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Last Chance"),
-                                           Message_Kind::OK, QStringLiteral("Blue"), 14);
-                      return true;
-                  },
-                  [&] {
-                      if (result.newRound) Set_Round_Caption();
-                      Show_Turn();
-                      Hand_Turn_On(Is_Computer(game_.state().Current_Player));
-                  }});
+bool frmPintBattle::Turn_Result() {
+    PintTurnResult& result = turn_;
+    return Run_Steps({[&] {
+                          cmdNext->setEnabledState(false);
+                          Close_Adjuster();
+                          const int thrower = game_.state().Current_Player;
+                          result = game_.End_Turn([] { return platform::Rnd(); });
+                          Publish_Pint(game_);
+                          Show_Glass(thrower, game_.state().Pint_Marks_Scored[size_t(thrower)]);
+                          Run_Effects(result.effects);
+                      },
+                      [&] {
+                          if (result.gameOver) {
+                              end_ = result.end;
+                              Game_Over();
+                              return false;
+                          }
+                          if (!result.lastChanceMessage) return true;
+                          G_Popup.Message_Text = QStringLiteral("This is your last chance to tie.");
+                          Menus::Message_Popup(G_Popup.Message_Text, QStringLiteral("Last Chance"),
+                                               Message_Kind::OK, QStringLiteral("Blue"), 14);
+                          return true;
+                      }});
+}
+
+bool frmPintBattle::Show_Next_Thrower() {
+    if (turn_.newRound) Set_Round_Caption();
+    Show_Turn();
+    return true;
 }
 
 // ---- The end of the game --------------------------------------------------------------------------
 
-void frmPintBattle::Game_Over(const PintEnd& end) {
-    Run_Game_End(QStringLiteral("Game_Over"),
-                 {.freeze =
-                      [&] {
-                          Freeze_Play();
-                          tmrPointer->stop();
-                          imgArrow->move(imgArrow->x(), px(kArrowRest));
-                          G_Game.Game_In_Progress = false;
-                          tmrNumbers->stop();
-                          for (size_t k = 1; k <= 3; ++k)
-                              lblTarget[k]->hide();
-                          Publish_Pint(game_);
-                          G_Game.Game_In_Progress = false;
-                      },
-                  // The end-of-game table and (for a winner other than the computer) records.
-                  .report = [&] { return Pint_Game_Over_Report(game_, end); },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          Run_Steps({[&] { QCoreApplication::processEvents(); },
-                                     [&] {
-                                         const GameEndAwards awards =
-                                             game_.Game_End_Awards(end, Stats_Ticks<3>(), G_Cpu.CPU_Level);
-                                         Hand_Over_Game_End(awards, end.rows, QStringLiteral("PintBattle"));
-                                     }});
-                      }});
+void frmPintBattle::Freeze_Game() {
+    tmrPointer->stop();
+    imgArrow->move(imgArrow->x(), px(kArrowRest));
+    G_Game.Game_In_Progress = false;
+    tmrNumbers->stop();
+    for (size_t k = 1; k <= 3; ++k)
+        lblTarget[k]->hide();
+    Publish_Pint(game_);
+}
+
+// The end-of-game table and (for a winner other than the computer) records.
+Game_Over_Report frmPintBattle::End_Report() {
+    return Pint_Game_Over_Report(game_, end_);
+}
+
+void frmPintBattle::After_Game_Over() {
+    Run_Steps({[&] { QCoreApplication::processEvents(); },
+               [&] {
+                   const GameEndAwards awards =
+                       game_.Game_End_Awards(end_, Stats_Ticks<3>(), G_Cpu.CPU_Level);
+                   Hand_Over_Game_End(awards, end_.rows, QStringLiteral("PintBattle"));
+               }});
 }
 
 // ---- Saved games ----------------------------------------------------------------------------------

@@ -72,10 +72,7 @@ class frmPintBattle : public ComputerGameScreen {
     const PintGame& game() const { return game_; }
 
     // ---- Members called by name -------------------------------------------------------------
-    void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void Computers_Turn() override;
-    void cmdNext_Click() override;  // End Turn
     void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_PintBattle(); }
     void Save_Game_PintBattle();
@@ -169,18 +166,33 @@ class frmPintBattle : public ComputerGameScreen {
     void buildAdjuster();
     void buildSettings();
 
-    bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, End Turn,
+    // the end).
+    static constexpr int kPlayers = 2;
+    void Restore_Rules() override;
+    void Show_Saved_Options() override;
+    bool New_Game_Allowed() override;
+    void Before_Start() override { Close_Adjuster(); }
+    void Start_New_Game() override;
+    bool Show_Started() override;
+    bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
+    void Computer_Turn_Thrown() override;
+    bool Turn_Result() override;
+    bool Show_Next_Thrower() override;
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     void Show_Turn();
     void Place_Name(int player);
     void Place_Arrow();
-    void Set_Round_Caption();
     void Clear_Row(int k);
     void Close_Adjuster();
-    void Game_Over(const PintEnd& end);
     void Hover_Buttons(int which);
-    bool Is_Computer(int player) const;
+    bool Is_Computer(int player) const override;
 
     PintGame game_;
+    PintTurnResult turn_; // the last End Turn's result
+    PintEnd end_;         // the end of the game it decided
     int Arrow_Bounce = 0;
     bool editingMarks_ = false;
     QPixmap glassEmpty_;

@@ -102,6 +102,10 @@ QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int wid
 // ---- Construction -------------------------------------------------------------------------------
 
 frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), owner) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
+    flow.busy_to_the_end = true;
+    flow.game_end_name = QStringLiteral("Game_Over_Shanghai");
     buildList();
     buildCentre();
     buildSettings();
@@ -379,10 +383,6 @@ void frmShanghai::Show_Thrower() {
     now_shooting::Show_Name(*lblPlayerNow, lblPlayer[std::size_t(std::clamp(p, 1, 12))]->text(), 8.0, false);
 }
 
-void frmShanghai::Set_Round_Caption() {
-    Show_Header_Round(game_.state().Round_Number);
-}
-
 void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind) {
     Run_Effects_In_Order(effects, kSection, [kind](const TurnEffect& e) {
         return e.kind == kind && (e.kind != TurnEffect::Kind::Sound || !G_Sounds.Mute_Sounds);
@@ -391,48 +391,41 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 
 // ---- START --------------------------------------------------------------------------------------
 
-bool frmShanghai::Restore_From_Save() {
-    const ShanghaiState& s = game_.state();
-    return Restore_Game([&] { Restore_Shanghai_Game(game_, G_Saves.Selected_Save); }, s.Game_Player_Names,
-                        s.Number_Of_Players, [&] { Show_Options(s.options); });
+void frmShanghai::Restore_Rules() {
+    Restore_Shanghai_Game(game_, G_Saves.Selected_Save);
 }
 
-void frmShanghai::lblStart_Click() {
-    Run_Start(12, game_.state().Game_In_Progress, [&](bool loading) {
-        Close_Score_Box();
-        picHistory->hide();
-        if (!loading) {
-            Menus::Close_Music();
-            game_.Start_New_Game(Panel_Options(), Typed_Names<13>());
-        }
-        Publish_Shanghai(game_);
-        Set_Round_Caption();
-        imgShanghai->hide();
-        imgGold->hide();
-        if (!Offer_Profiles(12)) return;
-        const ShanghaiState& s = game_.state();
-        for (int i = 1; i <= 12; ++i) {
-            lblPlayerScore[std::size_t(i)]->setStyleSheet(Label_Style(Qt::black));
-            if (i <= s.Number_Of_Players) Place_Name(i);
-        }
-        Show_Rows();
-        Size_Scroll();
-        if (frmHeader* h = Menus::Header()) {
-            h->lblLegsSets->setText(QStringLiteral("%1 - %2").arg(s.options.First()).arg(s.options.Last()));
-            h->lblLegsSets->adjustSize();
-            h->lblLegsSets->move(px(15900), h->lblLegsSets->y());
-            h->lblLegsSets->show();
-        }
-        Dartboard::Set_Player_Darts(*this, true);
-        Show_Thrower();
-        Show_Target();
-        lblShooting->show();
-        Clear_Dart_Values();
-        G_Game.Dart_Number = 1;
-        KeyPreview = true;
-        Set_Turn_Buttons(true);
-        Start_Play(Name_Label_Is_Computer(s.Current_Player));
-    });
+void frmShanghai::Before_Start() {
+    Close_Score_Box();
+    picHistory->hide();
+}
+
+bool frmShanghai::Show_Started() {
+    Publish_Shanghai(game_);
+    Set_Round_Caption();
+    imgShanghai->hide();
+    imgGold->hide();
+    if (!Offer_Profiles(12)) return false;
+    const ShanghaiState& s = game_.state();
+    for (int i = 1; i <= 12; ++i) {
+        lblPlayerScore[std::size_t(i)]->setStyleSheet(Label_Style(Qt::black));
+        if (i <= s.Number_Of_Players) Place_Name(i);
+    }
+    Show_Rows();
+    Size_Scroll();
+    if (frmHeader* h = Menus::Header()) {
+        h->lblLegsSets->setText(QStringLiteral("%1 - %2").arg(s.options.First()).arg(s.options.Last()));
+        h->lblLegsSets->adjustSize();
+        h->lblLegsSets->move(px(15900), h->lblLegsSets->y());
+        h->lblLegsSets->show();
+    }
+    Dartboard::Set_Player_Darts(*this, true);
+    Show_Thrower();
+    Show_Target();
+    lblShooting->show();
+    Clear_Dart_Values();
+    G_Game.Dart_Number = 1;
+    return true;
 }
 
 // ---- The turn -----------------------------------------------------------------------------------
@@ -446,109 +439,94 @@ void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
     Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
-void frmShanghai::Computers_Turn() {
-    if (!Computer_May_Throw(game_.state().Game_In_Progress)) return;
-    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int d) {
-        CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
-        return true;
-    });
+bool frmShanghai::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
+    CPU_Player::Shanghai_AI(context, game_.state().Shanghai_Target, d);
+    return true;
 }
 
-void frmShanghai::cmdErase_Click() {
-    Undo_Dart([&] { return game_.Undo(); });
-}
-
-void frmShanghai::cmdNext_Click() {
-    ShanghaiTurnResult r;
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Reported,
-                 {[&] {
-                      Set_Turn_Buttons(false);
-                      Close_Score_Box();
-                      picHistory->hide();
-                      Apply_Panel_Options();
-                      r = game_.End_Turn();
-                      Publish_Shanghai(game_);
-                      Run_Effects(r.effects, TurnEffect::Kind::Achievement);
-                  },
-                  [&] {
-                      if (r.gameOver && r.over.shanghai) {
-                          for (std::size_t k = 1; k <= 3; ++k) {
-                              imgBarrel[k]->hide();
-                              imgShaft[k]->hide();
-                              imgFlight[k]->hide();
+bool frmShanghai::Turn_Result() {
+    ShanghaiTurnResult& r = turn_;
+    return Run_Steps({[&] {
+                          Set_Turn_Buttons(false);
+                          Close_Score_Box();
+                          picHistory->hide();
+                          Apply_Panel_Options();
+                          r = game_.End_Turn();
+                          Publish_Shanghai(game_);
+                          Run_Effects(r.effects, TurnEffect::Kind::Achievement);
+                      },
+                      [&] {
+                          if (r.gameOver && r.over.shanghai) {
+                              for (std::size_t k = 1; k <= 3; ++k) {
+                                  imgBarrel[k]->hide();
+                                  imgShaft[k]->hide();
+                                  imgFlight[k]->hide();
+                              }
+                              picMark->hide();
+                              G_Game.Game_In_Progress = false;
+                              Show_Rows();
+                              imgShanghai->show();
+                              imgShanghai->raise();
+                              QLabel* score = lblPlayerScore[std::size_t(r.player)];
+                              score->setStyleSheet(Label_Style(Qt::black));
+                              imgGold->setPixmap(shanghai_look::Gold_Plate(score->width(), score->height()));
+                              imgGold->setGeometry(score->geometry());
+                              imgGold->show();
+                              imgGold->stackUnder(score);
+                              lblShooting->hide();
+                              Check_High_Score();
+                          } else if (r.gameOver) {
+                              Show_Rows();
+                              over_ = r.over;
+                              Game_Over();
+                              return false;
+                          } else {
+                              if (r.newRound) Set_Round_Caption();
+                              Show_Target();
+                              Show_Rows();
+                              Show_Thrower();
+                              Clear_Dart_Values();
+                              G_Game.Dart_Number = 1;
                           }
-                          picMark->hide();
-                          G_Game.Game_In_Progress = false;
-                          Show_Rows();
-                          imgShanghai->show();
-                          imgShanghai->raise();
-                          QLabel* score = lblPlayerScore[std::size_t(r.player)];
-                          score->setStyleSheet(Label_Style(Qt::black));
-                          imgGold->setPixmap(shanghai_look::Gold_Plate(score->width(), score->height()));
-                          imgGold->setGeometry(score->geometry());
-                          imgGold->show();
-                          imgGold->stackUnder(score);
-                          lblShooting->hide();
-                          Check_High_Score();
-                      } else if (r.gameOver) {
-                          Show_Rows();
-                          over_ = r.over;
-                          Game_Over_Shanghai(0);
-                          return false;
-                      } else {
-                          if (r.newRound) Set_Round_Caption();
-                          Show_Target();
-                          Show_Rows();
-                          Show_Thrower();
-                          Clear_Dart_Values();
-                          G_Game.Dart_Number = 1;
-                      }
-                      Run_Effects(r.effects, TurnEffect::Kind::Sound);
-                      return true;
-                  },
-                  [&] {
-                      if (r.gameOver) { // a Shanghai: the game ends once its sounds have played
-                          over_ = r.over;
-                          Game_Over_Shanghai(r.player);
-                          return;
-                      }
-                      Hand_Turn_On(Name_Label_Is_Computer(game_.state().Current_Player));
-                  }});
+                          Run_Effects(r.effects, TurnEffect::Kind::Sound);
+                          return true;
+                      }});
+}
+
+bool frmShanghai::Show_Next_Thrower() {
+    if (!turn_.gameOver) return true;
+    // A Shanghai: the game ends once its sounds have played.
+    over_ = turn_.over;
+    Game_Over();
+    return false;
 }
 
 // ---- The end of the game ------------------------------------------------------------------------
 
-void frmShanghai::Game_Over_Shanghai(int) {
+void frmShanghai::Freeze_Game() {
+    lblShooting->hide();
+    Publish_Shanghai(game_);
+}
+
+Game_Over_Report frmShanghai::End_Report() {
     const ShanghaiState& s = game_.state();
-    Run_Game_End(QStringLiteral("Game_Over_Shanghai"),
-                 {.freeze =
-                      [&] {
-                          Freeze_Play();
-                          lblShooting->hide();
-                          Publish_Shanghai(game_);
-                          G_Game.Game_In_Progress = false;
-                      },
-                  .report =
-                      [&] {
-                          return Game_Over_Report::Of(Shanghai_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
-                                                      QStringLiteral("MPR"))
-                              .Records(over_.checkRecords, over_.winner, Record_Screen_Of(s.Game_Player_Names))
-                              .Record_Values(15, [&](int p) {
-                                  const size_t i = size_t(p);
-                                  return Shanghai_Record_Values(s.Shanghai_Score[i], s.Shanghai_Marks[i], s.Shanghai_Darts[i]);
-                              });
-                      },
-                  .window = {},
-                  .hand_over =
-                      [&] {
-                          // The names lose the current player's look.
-                          Show_Rows();
-                          const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
-                          std::vector<std::string> names(s.Game_Player_Names.begin(),
-                                                         s.Game_Player_Names.end());
-                          Run_Steps({[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); },
-                                     [&] { Set_Focus(picDecoy); }});
-                      }});
+    return Game_Over_Report::Of(Shanghai_Descriptor, over_.rows, over_.tie ? -1 : over_.winner,
+                                QStringLiteral("MPR"))
+        .Records(over_.checkRecords, over_.winner, Record_Screen_Of(s.Game_Player_Names))
+        .Record_Values(15, [&](int p) {
+            const size_t i = size_t(p);
+            return Shanghai_Record_Values(s.Shanghai_Score[i], s.Shanghai_Marks[i], s.Shanghai_Darts[i]);
+        });
+}
+
+void frmShanghai::After_Game_Over() {
+    const ShanghaiState& s = game_.state();
+    // The names lose the current player's look.
+    Show_Rows();
+    const GameEndPlan plan = game_.Game_End(Stats_Ticks<16>(), G_Cpu.CPU_Level);
+    std::vector<std::string> names(s.Game_Player_Names.begin(), s.Game_Player_Names.end());
+    Run_Steps(
+        {[&] { Run_Game_End_Plan(plan, names, QStringLiteral("Shanghai")); }, [&] { Set_Focus(picDecoy); }});
 }
 
 // ---- Saved games --------------------------------------------------------------------------------

@@ -32,15 +32,9 @@ class frmShanghai : public ComputerGameScreen {
     void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
-    void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void Computers_Turn() override;
-    void cmdNext_Click() override;  // End Turn
-    void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_Shanghai(); }
     void Save_Game_Shanghai();
-    // The end of the game: position of the Shanghai thrower, or 0 to decide by score.
-    void Game_Over_Shanghai(int position);
     const ShanghaiGame& game() const { return game_; }
 
     // The computer's road into the board.
@@ -107,7 +101,20 @@ class frmShanghai : public ComputerGameScreen {
     void buildHistory();
     void buildScoreBox();
 
-    bool Restore_From_Save() override;
+    // The game's part of the flow the base runs (a saved game, START, the computer's darts, Undo, End
+    // Turn, the end).
+    void Restore_Rules() override;
+    void Show_Saved_Options() override { Show_Options(game_.state().options); }
+    void Before_Start() override;
+    void Start_New_Game() override { game_.Start_New_Game(Panel_Options(), Typed_Names<13>()); }
+    bool Show_Started() override;
+    bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
+    int Undo_Rules_Dart() override { return game_.Undo(); }
+    bool Turn_Result() override;
+    bool Show_Next_Thrower() override;
+    void Freeze_Game() override;
+    Game_Over_Report End_Report() override;
+    void After_Game_Over() override;
     void Show_Options(const Shanghai_Settings& o);
     void Apply_Panel_Options();
     void Place_Name(int i);
@@ -115,11 +122,11 @@ class frmShanghai : public ComputerGameScreen {
     void Show_Rows();
     void Show_Target();
     void Show_Thrower();
-    void Set_Round_Caption();
     void Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect::Kind kind);
     void Close_Score_Box();
 
     ShanghaiGame game_;
+    ShanghaiTurnResult turn_; // the last End Turn's result
     ShanghaiGameOver over_; // the result the game's last End Turn decided
     bool showingOptions_ = false;
 };

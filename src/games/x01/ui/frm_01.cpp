@@ -155,6 +155,7 @@ Game_Screen_Info X01_Info() {
 } // namespace
 
 frm01::frm01(QWidget* owner) : ComputerGameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
+    Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
     Effect_Filter = X01_Takes_Effect;
     buildPlayArea();
     buildSettings();
@@ -409,7 +410,7 @@ bool frm01::Restore_From_Save() {
                         [&] { Show_Options(game_.state().options); });
 }
 
-// Not Run_Start: the next leg of a match starts by the same START without the player-box check.
+// Not the base's START: the next leg of a match starts by the same START without the player-box check.
 void frm01::lblStart_Click() {
     Trap_Errors(QStringLiteral("lblStart_Click"), [&] {
         const bool loading = G_Saves.Loading_Save;
@@ -604,13 +605,10 @@ void frm01::Set_Dart_Value(int dart, const QString& mark) {
     Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
-void frm01::Computers_Turn() {
-    if (!G_Game.Game_In_Progress || !game_.state().Game_In_Progress) return;
-    Throw_Computer_Darts([&](const CPU_Player::Turn_Context& context, int m) {
-        const QString target = Computer_Target(m);
-        CPU_Player::x01_AI(context, m, target);
-        return true;
-    });
+bool frm01::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int m) {
+    const QString target = Computer_Target(m);
+    CPU_Player::x01_AI(context, m, target);
+    return true;
 }
 
 QString frm01::Computer_Target(int m) {

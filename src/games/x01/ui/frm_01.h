@@ -37,7 +37,6 @@ public:
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void Computers_Turn() override;
     void cmdNext_Click() override;   // End Turn
     void cmdErase_Click() override;  // Undo
     void Save_Game() override { Save_Game_01(); }
@@ -136,7 +135,9 @@ private:
     void Game_Over(int winner, const X01LegResult& leg);
     void Save_Leg_Stats(const X01LegResult& leg);
     void Set_Header_Legs_Sets();
-    bool Is_Computer(int player) const;
+    bool Is_Computer(int player) const override;
+    // The computer's dart `m` at the target the out chart names (the base throws the turn).
+    bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int m) override;
 
     X01Game game_;
     CheckoutEngine engine_;
