@@ -295,9 +295,10 @@ void frmStart::First_Activation() {
                     platform::doEvents();
                     return going_on();
                 },
-                // The games' screens are made from here on in the pauses of the steps below and
-                // while the start screen waits, so that the first pick finds its screen made.
-                [] { Menus::Make_Spares_Of_The_Games(); },
+                // The games' screens are made once the first picture is on the display, in the
+                // pauses of the steps below and while the start screen waits, so that the first
+                // pick finds its screen made: one made before would hold up that picture.
+                [] { platform::afterFirstPaint([] { Menus::Make_Spares_Of_The_Games(); }); },
                 [&] {
                     setCursor(platform::ui::programCursor());
                     Loading_Step(QStringLiteral("Checking Lockouts"));
