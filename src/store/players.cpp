@@ -224,8 +224,10 @@ void Create_Reserved_Players() {
                                            false),
                              source);
     } catch (const std::exception& e) {
-        // The start-up merge has told already that the folder cannot be written to (or is full).
+        // The start-up merge has told already that the folder cannot be written to (or is full);
+        // the players' part of it, which may still go on beside, tells that first.
         const auto* error = dynamic_cast<const AppError*>(&e);
+        if (error && error->system_error) End_Player_Merge();
         if (error && error->system_error && error->system_error == Merge_Stopped_By()) return;
         store::Players_Error(QStringLiteral("Create_Reserved_Players in File_IO"), e);
     }
