@@ -952,8 +952,18 @@ void End_Player_Merge(const Merge_Progress& progress) {
 }
 
 void Merge_Player_Files(const Merge_Progress& progress) {
-    Begin_Player_Merge();
-    End_Player_Merge(progress);
+    if (progress) {
+        // Beside this thread, which tells how far it has come meanwhile.
+        Begin_Player_Merge();
+        End_Player_Merge(progress);
+        return;
+    }
+    // Here, once a merge begun before has ended.
+    End_Player_Merge();
+    Player_Merge_Count count;
+    Player_Merge_Telling tell;
+    Merge_Player_Files(Find_Player_Folder(), Checks_Ahead(), count, tell);
+    tell.Tell([] {});
 }
 
 } // namespace File_IO
