@@ -107,14 +107,16 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
         const QStringList lines = Read_Whole_File(listPath, QStringLiteral("Get_Player_Names"));
         G_Players.Player_Count = 0;
         G_Players.Player_Names = QStringList{QString()};
-        for (const QString& line : lines) {
-            if (leaveOut && Validation::Is_Reserved_Name(line, computerReserved)) continue;
-            for (int i = 0; i < filled; ++i)
-                if (boxes[i]) boxes[i]->addItem(line);
-            if (filled >= 1) {
-                ++G_Players.Player_Count;
-                G_Players.Player_Names.append(line);
-            }
+        QStringList names;
+        names.reserve(lines.size());
+        for (const QString& line : lines)
+            if (!leaveOut || !Validation::Is_Reserved_Name(line, computerReserved)) names << line;
+        // Each box takes the whole list at once.
+        for (int i = 0; i < filled; ++i)
+            if (boxes[i]) boxes[i]->addItems(names);
+        if (filled >= 1) {
+            G_Players.Player_Count = int(names.size());
+            G_Players.Player_Names.append(names);
         }
     } catch (const std::exception& e) {
         store::Players_Error(QStringLiteral("Get_Player_Names in File_IO"), e);
