@@ -24,7 +24,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -363,7 +365,7 @@ bool Merge_Defaults(const QString& userPath, const QString& templatePath, QChar 
     return Merge_One(userPath, templatePath, separator, keyFields, keptFields, nullptr);
 }
 
-void Merge_All_Defaults(const Merge_Progress& progress) {
+void Merge_All_Defaults(const Merge_Progress& progress, Player_Files players) {
     g_stopTold = 0;
     struct DataFile {
         const char* file;
@@ -393,7 +395,10 @@ void Merge_All_Defaults(const Merge_Progress& progress) {
             return;
         }
     }
-    Merge_Player_Files(progress);
+    if (players == Player_Files::Begun_Beside)
+        Begin_Player_Merge();
+    else
+        Merge_Player_Files(progress);
 }
 
 int Merge_Stopped_By() {
@@ -568,6 +573,25 @@ void Keep_Record(const Player_Checks& checks, const std::vector<char>& merged, b
         ::unlink(QFile::encodeName(temp).constData());
 }
 
+// What the players' merge tells, kept in order until its end is taken on the program's thread
+// (messages are shown there): its messages, and the place among them where its count reaches the
+// end.
+class Player_Merge_Telling {
+  public:
+    void Add(std::function<void()> message) { steps_.push_back(std::move(message)); }
+    void Progress_Ends() { steps_.emplace_back(); }
+    // Tells the messages in order, with countEnded at its place.
+    void Tell(const std::function<void()>& countEnded) const {
+        for (const std::function<void()>& step : steps_) {
+            if (step) step();
+            else countEnded();
+        }
+    }
+
+  private:
+    std::vector<std::function<void()>> steps_;
+};
+
 // The player files of one kind that the quick check left, merged together: each file's new lines
 // go to its temporary file (on helper threads, many files at once); the temporary files of both
 // kinds then replace their files in one batch, flushed together. Each file is still wholly old or
@@ -653,7 +677,7 @@ class Player_Merge_Run {
     // On the calling thread: the errors of the files, each under its file's name in the order the
     // files were added, up to and with the first that stops the merge (stopped, which is set then;
     // those after it are left as they are, as the files not begun).
-    void Finish(bool& stopped) const;
+    void Finish(bool& stopped, Player_Merge_Telling& tell) const;
 
     // After Run: how many files that needed a merge are left as they were.
     std::size_t Not_Merged() const {
@@ -721,30 +745,33 @@ class Player_Merge_Run {
     std::vector<One> files_;
 };
 
-void Player_Merge_Run::Finish(bool& stopped) const {
+void Player_Merge_Run::Finish(bool& stopped, Player_Merge_Telling& tell) const {
     for (const One& one : files_) {
         if (!one.failure || stopped) continue;
-        try {
-            std::rethrow_exception(one.failure);
-        } catch (const std::exception& e) {
-            Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(one.file)), e);
-        }
+        tell.Add([failure = one.failure, file = one.file] {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                Report_Error(QStringLiteral("Merge_Defaults (%1) in File_IO").arg(File_Name_Of(file)), e);
+            }
+        });
         stopped = one.stops;
     }
 }
 
 // The names that are not UTF-8, told once: their files are left as they are.
-void Report_Names_Not_Text(const std::vector<QByteArray>& names) {
+void Report_Names_Not_Text(const std::vector<QByteArray>& names, Player_Merge_Telling& tell) {
     if (names.empty()) return;
     QStringList shown;
     for (const QByteArray& name : names)
         shown << QStringLiteral("Players/") + platform::fromAnsi(name); // as the older system most likely meant it
-    Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), 52,
-                 QStringLiteral("Bad file name or number (%1: %2 not UTF-8 text; %3 left as %4)")
-                     .arg(shown.join(QStringLiteral(", ")),
-                          names.size() == 1 ? QStringLiteral("the name is") : QStringLiteral("the names are"),
-                          names.size() == 1 ? QStringLiteral("the file was") : QStringLiteral("the files were"),
-                          names.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are")));
+    const QString description =
+        QStringLiteral("Bad file name or number (%1: %2 not UTF-8 text; %3 left as %4)")
+            .arg(shown.join(QStringLiteral(", ")),
+                 names.size() == 1 ? QStringLiteral("the name is") : QStringLiteral("the names are"),
+                 names.size() == 1 ? QStringLiteral("the file was") : QStringLiteral("the files were"),
+                 names.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+    tell.Add([description] { Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), 52, description); });
 }
 
 // The checks started ahead by Start_Checking_Player_Files, until the merge takes them.
@@ -753,30 +780,30 @@ std::future<Player_Checks>& Checks_Ahead() {
     return checks;
 }
 
-} // namespace
+// The players' merge on its way: how far it has come (two steps for each file, as
+// Player_Merge_Run::Write counts them; the total is known once the checks are done), and what it
+// has to tell.
+struct Player_Merge_Count {
+    std::atomic<int> steps{0};
+    std::atomic<int> total{-1};
+};
 
-void Start_Checking_Player_Files() {
-    std::optional<Player_Folder> where = Find_Player_Folder();
-    if (!where || Checks_Ahead().valid()) return;
-    // Without a thread to spare, the checks wait for the merge, which then makes them itself.
-    Checks_Ahead() = platform::runBeside([where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
-}
-
-void Merge_Player_Files(const Merge_Progress& progress) {
+// The whole of the players' merge, on any thread: what it would tell goes to tell, in order.
+void Merge_Player_Files(const std::optional<Player_Folder>& where, std::future<Player_Checks>& checksAhead,
+                        Player_Merge_Count& count, Player_Merge_Telling& tell) {
     try {
-        const std::optional<Player_Folder> where = Find_Player_Folder();
         std::optional<Player_Checks> ahead;
-        if (Checks_Ahead().valid()) ahead = Checks_Ahead().get();
+        if (checksAhead.valid()) ahead = checksAhead.get();
         if (!where) return;
         // The whole list is made before the first merge: statistics first, then achievements. Checks
         // made ahead for the same folder serve: nothing writes the players' files before the merge.
         const Player_Checks checks =
             ahead && ahead->where == *where ? *std::move(ahead) : Check_Player_Files(*where, Now_Ns());
         if (checks.outOfHandles) {
-            Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+            tell.Add([] { Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO")); });
             return;
         }
-        Report_Names_Not_Text(checks.notText);
+        Report_Names_Not_Text(checks.notText, tell);
         // The full merges the quick checks leave follow here, in list order: the statistics files
         // together, then the achievements files.
         Player_Merge_Run stats(*where, where->statsTemplate, QLatin1Char('|'), 2, 3);
@@ -788,16 +815,17 @@ void Merge_Player_Files(const Merge_Progress& progress) {
         std::vector<char> merged = checks.unchanged;
         bool replaced = false;
         const int total = int(stats.Size() + achievements.Size());
+        count.total = total;
         if (total == 0) {
             Keep_Record(checks, merged, replaced);
             return;
         }
-        std::atomic<int> done{0}; // two steps for each file: written, then in place
+        std::atomic<int>& done = count.steps; // two steps for each file: written, then in place
         std::atomic<bool> outOfHandles{false};
         std::atomic<int> stopError{0}; // a file could not be saved for a cause every further one would meet
         // Both kinds are written first and then replace their files in one batch: every new file
         // is on the disk before the first replaces its file, and the disk is flushed once for all.
-        const auto run = [&] {
+        {
             platform::Replace_Batch batch(where->folder);
             // Many files at once are written into a few new sub-folders, as many as threads write
             // them, the files dealt out over them in turn: creating files in one folder goes one at
@@ -820,39 +848,122 @@ void Merge_Player_Files(const Merge_Progress& progress) {
             std::size_t next = 0;
             stats.Take_Errors(errors, next, outOfHandles, stopError);
             achievements.Take_Errors(errors, next, outOfHandles, stopError);
-        };
-        if (!progress) {
-            run();
-        } else {
-            // The merge runs beside this thread, which tells how far it has come meanwhile. Without a
-            // thread to spare, it runs here when its result is asked for (the wait then answers
-            // "deferred"), and only its start and its end are told.
-            progress(done / 2, total);
-            std::future<void> finished = platform::runBeside(run);
-            while (finished.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
-                progress(done / 2, total);
-            finished.get();
         }
         // The first file that could not be saved for a cause every further one would meet is told
         // as any file's failure; then one message for the files left.
         bool stopped = false;
-        stats.Finish(stopped);
-        achievements.Finish(stopped);
-        if (progress) progress(total, total);
+        stats.Finish(stopped, tell);
+        achievements.Finish(stopped, tell);
+        tell.Progress_Ends();
         if (stopError) {
             const std::size_t left = stats.Not_Merged() + achievements.Not_Merged();
-            Report_Merge_Stopped(QStringLiteral("Merge_Player_Files in File_IO"), stopError,
-                                 left == 1 ? QStringLiteral("the 1 player file not merged yet was")
-                                           : QStringLiteral("the %1 player files not merged yet were").arg(left));
+            tell.Add([error = int(stopError), left] {
+                Report_Merge_Stopped(QStringLiteral("Merge_Player_Files in File_IO"), error,
+                                     left == 1
+                                         ? QStringLiteral("the 1 player file not merged yet was")
+                                         : QStringLiteral("the %1 player files not merged yet were").arg(left));
+            });
         } else if (outOfHandles) {
-            Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO"));
+            tell.Add([] { Report_Out_Of_Handles(QStringLiteral("Merge_Player_Files in File_IO")); });
         }
         stats.Mark_Merged(merged, replaced);
         achievements.Mark_Merged(merged, replaced);
         Keep_Record(checks, merged, replaced);
     } catch (const std::exception& e) {
-        Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
+        tell.Add([failure = std::current_exception()] {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                Report_Error(QStringLiteral("Merge_Player_Files in File_IO"), e);
+            }
+        });
     }
+}
+
+// The players' merge begun and not yet taken: its work, its count and what it tells.
+struct Begun_Player_Merge {
+    std::future<void> work;
+    std::shared_ptr<Player_Merge_Count> count;
+    std::shared_ptr<Player_Merge_Telling> tell;
+};
+
+std::optional<Begun_Player_Merge>& Begun_Merge() {
+    static std::optional<Begun_Player_Merge> begun;
+    return begun;
+}
+
+} // namespace
+
+void Start_Checking_Player_Files() {
+    std::optional<Player_Folder> where = Find_Player_Folder();
+    if (!where || Checks_Ahead().valid()) return;
+    // Without a thread to spare, the checks wait for the merge, which then makes them itself.
+    Checks_Ahead() = platform::runBeside([where = *where, now = Now_Ns()] { return Check_Player_Files(where, now); });
+}
+
+void Begin_Player_Merge() {
+    End_Player_Merge();
+    // The folder is looked up here (see Find_Player_Folder); the checks made ahead go with the work.
+    auto ahead = std::make_shared<std::future<Player_Checks>>(std::move(Checks_Ahead()));
+    auto count = std::make_shared<Player_Merge_Count>();
+    auto tell = std::make_shared<Player_Merge_Telling>();
+    std::future<void> work =
+        platform::runBeside([where = Find_Player_Folder(), ahead, count, tell] {
+            Merge_Player_Files(where, *ahead, *count, *tell);
+        });
+    Begun_Merge() = Begun_Player_Merge{std::move(work), std::move(count), std::move(tell)};
+}
+
+bool Player_Merge_Going_On(int& done, int& total) {
+    const std::optional<Begun_Player_Merge>& begun = Begun_Merge();
+    // A merge without a thread of its own (deferred) runs only when its end is taken.
+    if (!begun || begun->work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) return false;
+    done = begun->count->steps / 2;
+    total = std::max(0, int(begun->count->total));
+    return true;
+}
+
+void End_Player_Merge(const Merge_Progress& progress) {
+    if (!Begun_Merge()) return;
+    // Taken first: a message below may let events run, and what they do may ask for the end again.
+    Begun_Player_Merge begun = *std::move(Begun_Merge());
+    Begun_Merge().reset();
+    bool started = false;
+    const auto show = [&] {
+        const int total = begun.count->total;
+        if (!progress || total <= 0) return;
+        // The count is told from none.
+        progress(started ? std::min(int(begun.count->steps / 2), total) : 0, total);
+        started = true;
+    };
+    if (progress) {
+        // Told meanwhile, now and then. Without a thread to spare the merge runs here when its
+        // result is asked for (the wait then answers "deferred"), and only its start and its end
+        // are told.
+        while (begun.work.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
+            show();
+    }
+    begun.work.get();
+    if (!started) show();
+    const int total = begun.count->total;
+    begun.tell->Tell([&] {
+        if (progress && total > 0) progress(total, total);
+    });
+}
+
+void Merge_Player_Files(const Merge_Progress& progress) {
+    if (progress) {
+        // Beside this thread, which tells how far it has come meanwhile.
+        Begin_Player_Merge();
+        End_Player_Merge(progress);
+        return;
+    }
+    // Here, once a merge begun before has ended.
+    End_Player_Merge();
+    Player_Merge_Count count;
+    Player_Merge_Telling tell;
+    Merge_Player_Files(Find_Player_Folder(), Checks_Ahead(), count, tell);
+    tell.Tell([] {});
 }
 
 } // namespace File_IO

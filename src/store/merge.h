@@ -15,9 +15,15 @@ namespace File_IO {
 // and once more at the end with done equal to total.
 using Merge_Progress = std::function<void(int done, int total)>;
 
+// What becomes of the players' files after the data files: merged before Merge_All_Defaults
+// returns, or merged beside the program's thread (Begin_Player_Merge), which goes on meanwhile.
+enum class Player_Files { Merged_Now, Begun_Beside };
+
 // Merges Settings, Sounds, LockOut, Backgrounds and Records of the Data folder, in that order,
-// then every player's statistics and achievements files. Each merge reports its own errors.
-void Merge_All_Defaults(const Merge_Progress& progress = {});
+// then every player's statistics and achievements files. Each merge reports its own errors. When
+// the data files' merge stops (the folder cannot be written to, no more files can be opened), the
+// players' files are left as they are.
+void Merge_All_Defaults(const Merge_Progress& progress = {}, Player_Files players = Player_Files::Merged_Now);
 
 // The system error for which this start's merge stopped because the program folder cannot be
 // written to (EROFS, EACCES, EPERM) or its disk is full (ENOSPC, EDQUOT), told then; else 0. A
@@ -29,6 +35,24 @@ int Merge_Stopped_By();
 // only reads: whether and when anything is merged stays with the start-up sequence. The program
 // calls it once, as soon as it starts.
 void Start_Checking_Player_Files();
+
+// Begins the players' merge (what Merge_Player_Files does) on a helper thread and returns: the
+// program goes on meanwhile. What it has to tell (its messages, as Merge_Player_Files tells them)
+// waits until End_Player_Merge takes its end. Nothing may read or write a player's statistics or
+// achievements before that: the paths of those files (store/player_files.h, store/safe_names.h)
+// take the end first. A merge begun before and not yet ended is ended first. Without a thread to
+// spare, the merge runs when its end is taken. Program's thread only.
+void Begin_Player_Merge();
+
+// While a merge begun by Begin_Player_Merge goes on beside: true, with the files merged so far and
+// the files that need a full merge (0 until its checks found them). False once it is over (its
+// end may still have to be taken), and when none was begun.
+bool Player_Merge_Going_On(int& done, int& total);
+
+// Waits for the merge begun by Begin_Player_Merge to end and tells what it has to tell, as
+// Merge_Player_Files does with progress; does nothing when none was begun or its end was taken.
+// Program's thread only.
+void End_Player_Merge(const Merge_Progress& progress = {});
 
 // Merges every "*.stats" file of the Players folder with Players/PlayerStats.bak (separator "|",
 // two key fields, the template's first three fields kept) and every "*.Achievements" file with

@@ -107,14 +107,16 @@ void Get_Player_Names(const QString& formName, const std::vector<store::Player_B
         const QStringList lines = Read_Whole_File(listPath, QStringLiteral("Get_Player_Names"));
         G_Players.Player_Count = 0;
         G_Players.Player_Names = QStringList{QString()};
-        for (const QString& line : lines) {
-            if (leaveOut && Validation::Is_Reserved_Name(line, computerReserved)) continue;
-            for (int i = 0; i < filled; ++i)
-                if (boxes[i]) boxes[i]->addItem(line);
-            if (filled >= 1) {
-                ++G_Players.Player_Count;
-                G_Players.Player_Names.append(line);
-            }
+        QStringList names;
+        names.reserve(lines.size());
+        for (const QString& line : lines)
+            if (!leaveOut || !Validation::Is_Reserved_Name(line, computerReserved)) names << line;
+        // Each box takes the whole list at once.
+        for (int i = 0; i < filled; ++i)
+            if (boxes[i]) boxes[i]->addItems(names);
+        if (filled >= 1) {
+            G_Players.Player_Count = int(names.size());
+            G_Players.Player_Names.append(names);
         }
     } catch (const std::exception& e) {
         store::Players_Error(QStringLiteral("Get_Player_Names in File_IO"), e);
@@ -224,8 +226,10 @@ void Create_Reserved_Players() {
                                            false),
                              source);
     } catch (const std::exception& e) {
-        // The start-up merge has told already that the folder cannot be written to (or is full).
+        // The start-up merge has told already that the folder cannot be written to (or is full);
+        // the players' part of it, which may still go on beside, tells that first.
         const auto* error = dynamic_cast<const AppError*>(&e);
+        if (error && error->system_error) End_Player_Merge();
         if (error && error->system_error && error->system_error == Merge_Stopped_By()) return;
         store::Players_Error(QStringLiteral("Create_Reserved_Players in File_IO"), e);
     }

@@ -14,6 +14,12 @@ class Player_Box {
     virtual QStringList items() const = 0;
     virtual void clearItems() = 0;
     virtual void addItem(const QString& item) = 0;
+    // The entries added at the end in one go, as addItem adds them one by one (a box whose list
+    // takes many at once more cheaply says so here).
+    virtual void addItems(const QStringList& items) {
+        for (const QString& item : items)
+            addItem(item);
+    }
     // Number of characters before the caret.
     virtual int caret() const = 0;
     virtual void setCaret(int position) = 0;

@@ -38,6 +38,7 @@
 #include "store/themes_file.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -212,10 +213,10 @@ bool frmStart::Form_Load() {
 
     const QPointer<frmStart> self(this);
     if (!platform::ui::Run_Steps(*this, {[self] {
-                                             Run_Loader([self] {
-                                                 File_IO::Merge_All_Defaults([self](int done, int total) {
-                                                     if (self) self->Show_Merge_Progress(done, total);
-                                                 });
+                                             // The players' part goes on beside; the start screen
+                                             // takes its end once its first picture is on the way.
+                                             Run_Loader([] {
+                                                 File_IO::Merge_All_Defaults({}, File_IO::Player_Files::Begun_Beside);
                                              });
                                              Run_Loader([] { Update::Start_Startup_Update_Check(); });
                                          }}))
@@ -295,9 +296,14 @@ void frmStart::First_Activation() {
                     platform::doEvents();
                     return going_on();
                 },
-                // The games' screens are made from here on in the pauses of the steps below and
-                // while the start screen waits, so that the first pick finds its screen made.
-                [] { Menus::Make_Spares_Of_The_Games(); },
+                // The games' screens are made once the first picture is on the display, in the
+                // pauses of the steps below and while the start screen waits, so that the first
+                // pick finds its screen made: one made before would hold up that picture.
+                [] { platform::afterFirstPaint([] { Menus::Make_Spares_Of_The_Games(); }); },
+                [&] {
+                    Take_Player_Merge();
+                    return going_on();
+                },
                 [&] {
                     setCursor(platform::ui::programCursor());
                     Loading_Step(QStringLiteral("Checking Lockouts"));
@@ -322,6 +328,25 @@ void frmStart::First_Activation() {
                     G_Window.Startup_Done = true;
                     Color_Change();
                 }});
+}
+
+void frmStart::Take_Player_Merge() {
+    // Until the merge's checks have found the files to rewrite (mostly none) the events go on,
+    // the first paint among them; a merge that rewrites files is then counted in the loading
+    // window, which lets events run as it shows each count.
+    const QPointer<frmStart> self(this);
+    int done = 0, total = 0;
+    while (File_IO::Player_Merge_Going_On(done, total) && total == 0) {
+        QEventLoop wait;
+        QTimer::singleShot(5, &wait, &QEventLoop::quit);
+        wait.exec();
+        if (!self || Menus::Program_Ended()) return;
+    }
+    Run_Loader([self] {
+        File_IO::End_Player_Merge([self](int done, int total) {
+            if (self) self->Show_Merge_Progress(done, total);
+        });
+    });
 }
 
 void frmStart::Color_Change() {

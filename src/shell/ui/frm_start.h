@@ -94,6 +94,9 @@ private:
     void First_Activation();
     void Loading_Step(const QString& caption);
     void Show_Merge_Progress(int done, int total);
+    // Takes the end of the players' merge begun by the loading (File_IO::Begin_Player_Merge),
+    // letting events run while it goes on.
+    void Take_Player_Merge();
     QPointer<frmLoading> loading_;
     // The picture is decoded, in the form the screen is painted in, on another thread while the
     // program loads; the first paint takes it over.
