@@ -66,8 +66,6 @@ class frmPintBattle : public ComputerGameScreen {
   public:
     explicit frmPintBattle(QWidget* owner = nullptr);
     ~frmPintBattle() override;
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
 
     const PintGame& game() const { return game_; }
 
