@@ -197,7 +197,7 @@ QGroupBox* Option_Array(GameScreen& screen, const std::vector<store::Game_Option
     for (int k = 0; k < option.captions.size(); ++k)
         elements[std::size_t(option.first_index + k)] =
             Element<QRadioButton>(screen, option, option.first_index + k);
-    return static_cast<QGroupBox*>(first->parentWidget());
+    return qobject_cast<QGroupBox*>(first->parentWidget());
 }
 
 QWidget* Option_Widget(const GameScreen& screen, const store::Game_Option& option, int index) {
