@@ -62,15 +62,9 @@ TEST(ScreenInputTest, PlayerBoxesStandInColumnsBesideTheirNumbers) {
     InputScreen screen(info);
     const QFont font(QStringLiteral("DejaVu Serif"), 9);
     const std::array<QLabel*, 13> numbers =
-        settings_panel::Player_Boxes(screen, {.count = 12,
-                                              .number_left = 150,
-                                              .box_left = 850,
-                                              .top = 1000,
-                                              .row_step = 1100,
+        settings_panel::Player_Boxes(screen, {.count = 12, .number_left = 150, .number_width = 600, .box_left = 850,
+                                              .box_width = 4400, .top = 1000, .box_drop = 80, .row_step = 1100,
                                               .column_step = 5400,
-                                              .number_width = 600,
-                                              .box_width = 4400,
-                                              .box_drop = 80,
                                               .number_alignment = Qt::AlignRight | Qt::AlignVCenter,
                                               .box_font = font});
     EXPECT_EQ(numbers[0], nullptr);
@@ -95,8 +89,7 @@ TEST(ScreenInputTest, PlayerBoxesStandInColumnsBesideTheirNumbers) {
     InputScreen plain;
     const QString before = plain.cboPlayer[1]->font().family();
     settings_panel::Player_Boxes(
-        plain,
-        {.count = 2, .box_left = 600, .top = 900, .row_step = 1200, .number_width = 400, .box_width = 5200});
+        plain, {.count = 2, .number_width = 400, .box_left = 600, .box_width = 5200, .top = 900, .row_step = 1200});
     EXPECT_EQ(plain.cboPlayer[1]->font().family(), before);
     EXPECT_EQ(plain.cboPlayer[2]->geometry(), QRect(px(600), px(2100), px(5200), px(600)));
     EXPECT_EQ(plain.fraSettings->findChild<QLabel*>(QStringLiteral("lblNum(3)")), nullptr)

@@ -237,17 +237,10 @@ void frmATC::buildSettings() {
     placeTwips(fraSettings, 2900, 1700, 11000, 8400);
     // The base's single heading gives way to one heading a column.
     lblPlayersATC = settings_panel::Column_Headings(*this, QStringLiteral("lblPlayersATC"), 850, 5400, 4400);
-    lblNum = settings_panel::Player_Boxes(*this, {.count = 12,
-                                                  .number_left = 150,
-                                                  .box_left = 850,
-                                                  .top = 1000,
-                                                  .row_step = 1100,
-                                                  .column_step = 5400,
-                                                  .number_width = 600,
-                                                  .box_width = 4400,
-                                                  .number_font = Sans(24, true),
-                                                  .number_alignment = Qt::AlignRight | Qt::AlignVCenter,
-                                                  .box_font = Sans(22)});
+    lblNum = settings_panel::Player_Boxes(
+        *this, {.count = 12, .number_left = 150, .number_width = 600, .box_left = 850, .box_width = 4400,
+                .top = 1000, .row_step = 1100, .column_step = 5400, .number_font = Sans(24, true),
+                .number_alignment = Qt::AlignRight | Qt::AlignVCenter, .box_font = Sans(22)});
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 850, 7550);
 }
 

@@ -205,13 +205,8 @@ void frmBaseBall::buildSettings() {
     settings_panel::Hide_Heading(*this);
     settings_panel::Heading(fraSettings, QStringLiteral("Players Name"), QStringLiteral("lblPlayersName"),
                             Sans_Points(18), 900, 250, 5000, 600);
-    settings_panel::Player_Boxes(*this, {.count = 4,
-                                         .number_left = 250,
-                                         .box_left = 900,
-                                         .top = 1000,
-                                         .row_step = 900,
-                                         .number_width = 500,
-                                         .box_width = 5300,
+    settings_panel::Player_Boxes(*this, {.count = 4, .number_left = 250, .number_width = 500, .box_left = 900,
+                                         .box_width = 5300, .top = 1000, .row_step = 900,
                                          .number_font = Sans_Points(18)});
     chk7thInning = settings_panel::Declared<QCheckBox>(*this, Baseball_Options(), "chk7thInning",
                                                        [this] { game_.Set_Options(Panel_Options()); });

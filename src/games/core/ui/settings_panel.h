@@ -46,15 +46,10 @@ std::array<QLabel*, 2> Column_Headings(GameScreen& screen, const QString& name, 
 struct Player_Grid {
     int count = 0;
     int rows = 6;
-    int number_left = 0;
-    int box_left = 0;
-    int top = 0;
-    int row_step = 0;
-    int column_step = 0;
-    int number_width = 0;
-    int box_width = 0;
-    int box_height = 600;
-    int box_drop = 0;
+    int number_left = 0, number_width = 0;
+    int box_left = 0, box_width = 0, box_height = 600;
+    int top = 0, box_drop = 0;
+    int row_step = 0, column_step = 0;
     QFont number_font{};
     Qt::Alignment number_alignment = Qt::AlignCenter;
     std::optional<QFont> box_font{}; // none: the box keeps the panel's font

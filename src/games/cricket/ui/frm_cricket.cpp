@@ -286,15 +286,9 @@ void frmCricket::buildSettings() {
     // "Players" heading gives way to the panel's title.
     settings_panel::Heading(fraSettings, QStringLiteral("Players Name"), QStringLiteral("lblPlayersName"),
                             Sans(24, true), 800, 300, 4500, 600);
-    settings_panel::Player_Boxes(*this, {.count = 2,
-                                         .number_left = 200,
-                                         .box_left = 800,
-                                         .top = 1050,
-                                         .row_step = 1100,
-                                         .number_width = 450,
-                                         .box_width = 4800,
-                                         .number_font = Sans(26, true),
-                                         .box_font = Sans(22)});
+    settings_panel::Player_Boxes(*this, {.count = 2, .number_left = 200, .number_width = 450, .box_left = 800,
+                                         .box_width = 4800, .top = 1050, .row_step = 1100,
+                                         .number_font = Sans(26, true), .box_font = Sans(22)});
     settings_panel::Hide_Heading(*this);
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 3250);
 }

@@ -244,15 +244,9 @@ void frmGolf::buildSettings() {
     placeTwips(fraSettings, 4300, 8600, 14600, 6900);
     QWidget* panel = fraSettings;
     placeTwips(settings_panel::Retitle_Heading(*this), 700, 250, 5200, 600);
-    settings_panel::Player_Boxes(*this, {.count = 4,
-                                         .number_left = 150,
-                                         .box_left = 700,
-                                         .top = 1000,
-                                         .row_step = 1100,
-                                         .number_width = 450,
-                                         .box_width = 5200,
-                                         .number_font = Sans(26, true),
-                                         .box_font = Sans(22)});
+    settings_panel::Player_Boxes(*this, {.count = 4, .number_left = 150, .number_width = 450, .box_left = 700,
+                                         .box_width = 5200, .top = 1000, .row_step = 1100,
+                                         .number_font = Sans(26, true), .box_font = Sans(22)});
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 700, 5500);
 
     // The scoring input's choice (no option of the game) looks like the holes' choice beside it.

@@ -345,16 +345,10 @@ void frmKiller::buildSettings() {
         settings_panel::Heading(fraSettings, QStringLiteral("No."), QStringLiteral("lblKNum(%1)").arg(col),
                                 Sans(24, true), x + 5000, 250, 1000, 550, Qt::AlignCenter);
     }
-    lblNum = settings_panel::Player_Boxes(*this, {.count = Killer_Max_Players,
-                                                  .number_left = 300,
-                                                  .box_left = 900,
-                                                  .top = 950,
-                                                  .row_step = 900,
-                                                  .column_step = 6550,
-                                                  .number_width = 500,
-                                                  .box_width = 4250,
-                                                  .number_font = Sans(22, true),
-                                                  .number_alignment = Qt::AlignRight | Qt::AlignVCenter});
+    lblNum = settings_panel::Player_Boxes(
+        *this, {.count = Killer_Max_Players, .number_left = 300, .number_width = 500, .box_left = 900,
+                .box_width = 4250, .top = 950, .row_step = 900, .column_step = 6550,
+                .number_font = Sans(22, true), .number_alignment = Qt::AlignRight | Qt::AlignVCenter});
     for (int i = 1; i <= Killer_Max_Players; ++i) {
         auto* box = new Killer_Number_Box(fraSettings);
         box->setObjectName(QStringLiteral("txtKillNumber(%1)").arg(i));

@@ -381,17 +381,10 @@ void frmPintBattle::buildSettings() {
                             Face(QStringLiteral("DejaVu Sans"), 13, true), 1080, 300, 2150, 500);
     QFont boxFont(QStringLiteral("Liberation Sans"));
     boxFont.setPointSizeF(platform::ui::pt(15));
-    settings_panel::Player_Boxes(*this, {.count = 2,
-                                         .number_left = 300,
-                                         .box_left = 1080,
-                                         .top = 760,
-                                         .row_step = 840,
-                                         .number_width = 600,
-                                         .box_width = 2775,
-                                         .box_height = 525,
-                                         .box_drop = 80,
-                                         .number_font = Face(QStringLiteral("DejaVu Serif"), 24, true),
-                                         .box_font = boxFont});
+    settings_panel::Player_Boxes(
+        *this, {.count = 2, .number_left = 300, .number_width = 600, .box_left = 1080, .box_width = 2775,
+                .box_height = 525, .top = 760, .box_drop = 80, .row_step = 840,
+                .number_font = Face(QStringLiteral("DejaVu Serif"), 24, true), .box_font = boxFont});
     // The narrow boxes hold the longest names in a smaller font.
     for (int i = 1; i <= 2; ++i)
         platform::ui::keepComboTextFitted(cboPlayer[size_t(i)], 8);
@@ -446,6 +439,13 @@ void frmPintBattle::buildSettings() {
     placeTwips(txtMarks, 1800, 1100, 1200, 520);
     connect(txtMarks, &QLineEdit::textChanged, this, [this] { txtMarks_Change(); });
     txtMarks->installEventFilter(this);
+    // A click in the box chooses "Custom"; taking the focus selects the whole text.
+    Watch_Event(txtMarks, QEvent::MouseButtonPress, [this](QEvent&) { optCount[4]->setChecked(true); });
+    Watch_Event(txtMarks, QEvent::FocusIn, [this](QEvent&) {
+        QTimer::singleShot(0, txtMarks, [box = QPointer<QLineEdit>(txtMarks)] {
+            if (box) box->selectAll();
+        });
+    });
 }
 
 // ---- Options ----------------------------------------------------------------------------------------
@@ -835,18 +835,6 @@ void frmPintBattle::Save_Game_PintBattle() {
 }
 
 // ---- Keys and closing -------------------------------------------------------------------------------
-
-bool frmPintBattle::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == txtMarks) {
-        // A click in the box chooses "Custom"; taking the focus selects the whole text.
-        if (e->type() == QEvent::MouseButtonPress) optCount[4]->setChecked(true);
-        if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, txtMarks, [box = QPointer<QLineEdit>(txtMarks)] {
-                if (box) box->selectAll();
-            });
-    }
-    return ComputerGameScreen::eventFilter(obj, e);
-}
 
 bool frmPintBattle::Close_Sub_Panel() {
     if (!Adjuster_Open()) return false;

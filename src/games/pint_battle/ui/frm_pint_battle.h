@@ -159,7 +159,6 @@ class frmPintBattle : public ComputerGameScreen {
     bool Close_Sub_Panel() override;
     void Clear_Results() override;
     bool Form_KeyDown(QKeyEvent& key) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
     void buildChalkBoard();

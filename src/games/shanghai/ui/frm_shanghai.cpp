@@ -217,17 +217,10 @@ void frmShanghai::buildCentre() {
 void frmShanghai::buildSettings() {
     placeTwips(fraSettings, 3200, 1300, 10600, 13000);
     settings_panel::Column_Headings(*this, QStringLiteral("lblPlayersShanghai"), 800, 5200, 4300);
-    lblNum = settings_panel::Player_Boxes(*this, {.count = 12,
-                                                  .number_left = 150,
-                                                  .box_left = 800,
-                                                  .top = 950,
-                                                  .row_step = 900,
-                                                  .column_step = 5200,
-                                                  .number_width = 550,
-                                                  .box_width = 4300,
-                                                  .number_font = Sans(22, true),
-                                                  .number_alignment = Qt::AlignRight | Qt::AlignVCenter,
-                                                  .box_font = Sans(20)});
+    lblNum = settings_panel::Player_Boxes(
+        *this, {.count = 12, .number_left = 150, .number_width = 550, .box_left = 800, .box_width = 4300,
+                .top = 950, .row_step = 900, .column_step = 5200, .number_font = Sans(22, true),
+                .number_alignment = Qt::AlignRight | Qt::AlignVCenter, .box_font = Sans(20)});
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 6400);
 
     const store::Game_Options& options = Shanghai_Options();

@@ -269,13 +269,8 @@ void frm01::buildPlayArea() {
 }
 
 void frm01::buildSettings() {
-    settings_panel::Player_Boxes(*this, {.count = 4,
-                                         .number_left = 150,
-                                         .box_left = 600,
-                                         .top = 900,
-                                         .row_step = 1200,
-                                         .number_width = 400,
-                                         .box_width = 5200,
+    settings_panel::Player_Boxes(*this, {.count = 4, .number_left = 150, .number_width = 400, .box_left = 600,
+                                         .box_width = 5200, .top = 900, .row_step = 1200,
                                          .number_font = Sans(26, true)});
     // The panel's title over the player boxes.
     settings_panel::Retitle_Heading(*this);
