@@ -46,7 +46,7 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
                           const std::function<Score_Entry_Box*(QWidget* panel)>& make_box,
                           std::function<void()> enter, std::function<void()> escape = {});
 
-    // ---- The screen's pointer and key routes, the saved defaults (screen_input.cpp) -----------------
+    // ---- Pointer and key routes, the saved defaults (screen_input.cpp) -----------------------------
     // The screen's event filter (on the controls it was installed on) hands `type` events of
     // `control` to `handle` alone, whose answer is the filter's (true: the event stops there).
     void Route_Event(QObject* control, QEvent::Type type, std::function<bool(QEvent&)> handle);

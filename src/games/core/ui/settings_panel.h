@@ -70,19 +70,16 @@ void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, 
 QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, std::function<void()> changed);
 // Every declared option's control in the options' order (the panel's tab order), as Option_Control
 // makes it, each change running `changed`.
-void Option_Controls(
-    GameScreen& screen, const std::vector<store::Game_Option>& options,
-    const std::function<void()>& changed = [] {});
+void Option_Controls(GameScreen& screen, const std::vector<store::Game_Option>& options,
+                     const std::function<void()>& changed = [] {});
 // The control of the declared option `name` (Option_Named), made by Option_Control, as the W it is.
 template <class W>
-W* Declared(
-    GameScreen& screen, const std::vector<store::Game_Option>& options, const char* name,
-    std::function<void()> changed = [] {});
+W* Declared(GameScreen& screen, const std::vector<store::Game_Option>& options, const char* name,
+            std::function<void()> changed = [] {});
 // A declared option array's control with its elements into `elements` at their indices; answers the
 // titled frame they stand in.
-QGroupBox* Option_Array(
-    GameScreen& screen, const std::vector<store::Game_Option>& options, const char* name,
-    std::span<QRadioButton*> elements, std::function<void()> changed = [] {});
+QGroupBox* Option_Array(GameScreen& screen, const std::vector<store::Game_Option>& options, const char* name,
+                        std::span<QRadioButton*> elements, std::function<void()> changed = [] {});
 // An option's control already on the panel (Shown: as the W it is): the option array's element
 // `index`, else the control.
 QWidget* Option_Widget(const GameScreen& screen, const store::Game_Option& option, int index = -1);
