@@ -8,6 +8,7 @@
 #include "store/game_options.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
