@@ -222,24 +222,11 @@ void frmATC::buildTurnPanel() {
 void frmATC::buildSettings() {
     placeTwips(fraSettings, 2900, 1700, 11000, 8400);
     // The base's single heading gives way to one heading a column.
-    for (QObject* child : fraSettings->children())
-        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    for (int c = 0; c < 2; ++c) {
-        auto* title = new QLabel(c == 0 ? QStringLiteral("Players 1 - 6") : QStringLiteral("Players 7 - 12"),
-                                 fraSettings);
-        title->setObjectName(QStringLiteral("lblPlayersATC(%1)").arg(c));
-        title->setFont(Sans(24, true));
-        placeTwips(title, 850 + c * 5400, 250, 4400, 600);
-        lblPlayersATC[size_t(c)] = title;
-    }
-    for (int i = 1; i <= 12; ++i) {
-        const int col = (i - 1) / 6, row = (i - 1) % 6;
-        lblNum[size_t(i)] =
-            settings_panel::Number_Label(fraSettings, i, Sans(24, true), Qt::AlignRight | Qt::AlignVCenter,
-                                         150 + col * 5400, 1000 + row * 1100, 600);
-        placeTwips(cboPlayer[size_t(i)], 850 + col * 5400, 1000 + row * 1100, 4400, 600);
-        cboPlayer[size_t(i)]->setFont(Sans(22));
-    }
+    lblPlayersATC = settings_panel::Column_Headings(*this, QStringLiteral("lblPlayersATC"), 850, 5400, 4400);
+    lblNum = settings_panel::Player_Boxes(
+        *this, {.count = 12, .number_left = 150, .number_width = 600, .box_left = 850, .box_width = 4400,
+                .top = 1000, .row_step = 1100, .column_step = 5400, .number_font = Sans(24, true),
+                .number_alignment = Qt::AlignRight | Qt::AlignVCenter, .box_font = Sans(22)});
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 850, 7550);
 }
 
@@ -256,6 +243,9 @@ void frmATC::buildScoreBox() {
             return box;
         },
         [this] { cmdScoreOK_Click(); }, [this] { txtNewScore_KeyDown(Qt::Key_Escape); });
+    for (int i = 1; i <= 12; ++i)
+        Route_Press(lblPlayerScore[size_t(i)],
+                    [this, i](int button) { lblPlayerScore_MouseDown(i, button); });
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -574,17 +564,6 @@ bool frmATC::Close_Sub_Panel() {
     if (!picNewScore->isVisible()) return false;
     Close_Score_Box();
     return true;
-}
-
-bool frmATC::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress) {
-        for (int i = 1; i <= 12; ++i)
-            if (obj == lblPlayerScore[size_t(i)]) {
-                lblPlayerScore_MouseDown(i, Button_Number(static_cast<QMouseEvent*>(e)->button()));
-                return true;
-            }
-    }
-    return GameScreen::eventFilter(obj, e);
 }
 
 void frmATC::Clear_Results() {

@@ -86,7 +86,6 @@ class frmATC : public ComputerGameScreen {
   protected:
     void Clear_Results() override;
     bool Close_Sub_Panel() override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
     void buildList();

@@ -206,20 +206,14 @@ void frmBaseBall::buildBoard() {
 
 void frmBaseBall::buildSettings() {
     placeTwips(fraSettings, kBoardCentre - 3300, 2900, 6600, 6500);
-    for (QObject* child : fraSettings->children())
-        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
-    title->setObjectName(QStringLiteral("lblPlayersName"));
-    title->setFont(Sans_Points(18));
-    placeTwips(title, 900, 250, 5000, 600);
-    for (int i = 1; i <= 4; ++i) {
-        settings_panel::Number_Label(fraSettings, i, Sans_Points(18), Qt::AlignCenter, 250,
-                                     1000 + (i - 1) * 900, 500);
-        placeTwips(cboPlayer[size_t(i)], 900, 1000 + (i - 1) * 900, 5300, 600);
-    }
-    chk7thInning = static_cast<QCheckBox*>(
-        settings_panel::Option_Control(*this, store::Option_Named(Baseball_Options(), "chk7thInning"),
-                                       [this] { game_.Set_Options(Panel_Options()); }));
+    settings_panel::Hide_Heading(*this);
+    settings_panel::Heading(fraSettings, QStringLiteral("Players Name"), QStringLiteral("lblPlayersName"),
+                            Sans_Points(18), 900, 250, 5000, 600);
+    settings_panel::Player_Boxes(*this, {.count = 4, .number_left = 250, .number_width = 500, .box_left = 900,
+                                         .box_width = 5300, .top = 1000, .row_step = 900,
+                                         .number_font = Sans_Points(18)});
+    chk7thInning = settings_panel::Declared<QCheckBox>(*this, Baseball_Options(), "chk7thInning",
+                                                       [this] { game_.Set_Options(Panel_Options()); });
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 900, 5500);
 }
 

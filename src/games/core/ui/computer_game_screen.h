@@ -9,12 +9,18 @@
 #include "games/core/ui/score_edit_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
+
+namespace store {
+struct Game_Option;
+}
 
 class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
   public:
@@ -34,11 +40,42 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
 
   protected:
     // Builds the Edit Score panel where `layout` says, with the box `make_box` makes on it (the
-    // game's filter of what may be typed); Enter and OK call `enter`, Esc calls `escape`.
+    // game's filter of what may be typed); Enter and OK call `enter`, Esc calls `escape` (none: the
+    // panel closes and the keys go back to the screen, Close_And_Give_Keys_Back).
     void Build_Score_Edit(const Score_Edit_Panel::Layout& layout,
                           const std::function<Score_Entry_Box*(QWidget* panel)>& make_box,
-                          std::function<void()> enter, std::function<void()> escape);
+                          std::function<void()> enter, std::function<void()> escape = {});
 
+    // ---- Pointer and key routes, the saved defaults (screen_input.cpp) -----------------------------
+    // The screen's event filter (on the controls it was installed on) hands `type` events of
+    // `control` to `handle` alone, whose answer is the filter's (true: the event stops there).
+    void Route_Event(QObject* control, QEvent::Type type, std::function<bool(QEvent&)> handle);
+    // `watch` sees the event first; then it goes on through the routes after it and the shared filter.
+    void Watch_Event(QObject* control, QEvent::Type type, std::function<void(QEvent&)> watch);
+    // A mouse button pressed on `control` calls `press` with its number (1 left, 2 right, 4 middle);
+    // the press stops there.
+    void Route_Press(QObject* control, std::function<void(int button)> press);
+    // A control lying on the board hands its presses, moves and releases on to the board beneath it
+    // (Overlay_Press, Overlay_Move, Board_Marker_Release); they stop there.
+    void Route_Pointer_To_Board(QWidget* overlay);
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+  public:
+    // The game's declared options (its <game>_Options()), when the settings panel takes the saved
+    // defaults as declared: Show_Saved_Defaults runs Menus::Defaults::Show_Options over them.
+    const std::vector<store::Game_Option>* Panel_Option_Rows = nullptr;
+    void Show_Saved_Defaults() override;
+
+  private:
+    struct Input_Route {
+        QObject* control;
+        QEvent::Type type;
+        std::function<bool(QEvent&)> handle;
+        bool ends; // the route's answer is the filter's
+    };
+    std::vector<Input_Route> inputRoutes_;
+
+  protected:
     // ---- The turn's controls (turn_flow.cpp) ------------------------------------------------------
     // End Turn and Undo together: usable while a turn is played, locked before START and between turns.
     void Set_Turn_Buttons(bool usable);

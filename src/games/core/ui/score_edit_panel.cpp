@@ -123,5 +123,6 @@ void ComputerGameScreen::Build_Score_Edit(const Score_Edit_Panel::Layout& layout
                                           std::function<void()> enter, std::function<void()> escape) {
     picNewScore = new Score_Edit_Panel(*this, layout);
     txtNewScore = make_box(picNewScore);
+    if (!escape) escape = [panel = picNewScore] { panel->Close_And_Give_Keys_Back(); };
     picNewScore->Take_Box(txtNewScore, std::move(enter), std::move(escape));
 }

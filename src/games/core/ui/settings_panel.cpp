@@ -27,6 +27,58 @@ QLabel* Number_Label(QWidget* panel, int i, const QFont& font, Qt::Alignment ali
     return num;
 }
 
+void Hide_Heading(GameScreen& screen) {
+    if (auto* l = screen.fraSettings->findChild<QLabel*>(QStringLiteral("lblPanelTitle"),
+                                                         Qt::FindDirectChildrenOnly))
+        l->hide();
+}
+
+QLabel* Retitle_Heading(GameScreen& screen) {
+    auto* l =
+        screen.fraSettings->findChild<QLabel*>(QStringLiteral("lblPanelTitle"), Qt::FindDirectChildrenOnly);
+    l->setText(QStringLiteral("Players Name"));
+    l->setObjectName(QStringLiteral("lblPlayersName"));
+    return l;
+}
+
+QLabel* Heading(QWidget* panel, const QString& text, const QString& name, const QFont& font, int left,
+                int top, int width, int height, Qt::Alignment alignment) {
+    auto* l = new QLabel(text, panel);
+    l->setObjectName(name);
+    l->setFont(font);
+    if (alignment) l->setAlignment(alignment);
+    platform::ui::placeTwips(l, left, top, width, height);
+    return l;
+}
+
+std::array<QLabel*, 2> Column_Headings(GameScreen& screen, const QString& name, int left, int column_step,
+                                       int width) {
+    Hide_Heading(screen);
+    std::array<QLabel*, 2> headings{};
+    for (int c = 0; c < 2; ++c)
+        headings[std::size_t(c)] = Heading(
+            screen.fraSettings, c == 0 ? QStringLiteral("Players 1 - 6") : QStringLiteral("Players 7 - 12"),
+            QStringLiteral("%1(%2)").arg(name).arg(c), screen_text::Sans(24, true), left + c * column_step,
+            250, width, 600);
+    return headings;
+}
+
+std::array<QLabel*, 13> Player_Boxes(GameScreen& screen, const Player_Grid& grid) {
+    std::array<QLabel*, 13> numbers{};
+    for (int i = 1; i <= grid.count && i <= 12; ++i) {
+        const int column = (i - 1) / grid.rows, row = (i - 1) % grid.rows;
+        const int top = grid.top + row * grid.row_step;
+        numbers[std::size_t(i)] =
+            Number_Label(screen.fraSettings, i, grid.number_font, grid.number_alignment,
+                         grid.number_left + column * grid.column_step, top, grid.number_width);
+        QComboBox* box = screen.cboPlayer[std::size_t(i)];
+        platform::ui::placeTwips(box, grid.box_left + column * grid.column_step, top + grid.box_drop,
+                                 grid.box_width, grid.box_height);
+        if (grid.box_font) box->setFont(*grid.box_font);
+    }
+    return numbers;
+}
+
 void Place_Keyboard(GameScreen& screen, const QString& name, int left, int top, int width, int height) {
     platform::ui::ClickLabel* kb = screen.lblKB;
     kb->setParent(screen.fraSettings);
@@ -130,6 +182,26 @@ QWidget* Option_Control(GameScreen& screen, const store::Game_Option& option, st
         return c;
     }
     }
+}
+
+void Option_Controls(GameScreen& screen, const std::vector<store::Game_Option>& options,
+                     const std::function<void()>& changed) {
+    for (const store::Game_Option& o : options)
+        Option_Control(screen, o, changed);
+}
+
+QGroupBox* Option_Array(GameScreen& screen, const std::vector<store::Game_Option>& options, const char* name,
+                        std::span<QRadioButton*> elements, std::function<void()> changed) {
+    const store::Game_Option& option = store::Option_Named(options, name);
+    QWidget* first = Option_Control(screen, option, std::move(changed));
+    for (int k = 0; k < option.captions.size(); ++k)
+        elements[std::size_t(option.first_index + k)] =
+            Element<QRadioButton>(screen, option, option.first_index + k);
+    return qobject_cast<QGroupBox*>(first->parentWidget());
+}
+
+QWidget* Option_Widget(const GameScreen& screen, const store::Game_Option& option, int index) {
+    return Element<QWidget>(screen, option, index);
 }
 
 namespace {

@@ -286,23 +286,14 @@ void frmCricket::buildTurnPanel() {
 
 void frmCricket::buildSettings() {
     placeTwips(fraSettings, kBoardLeft + kBoardWidth / 2 - 3000, 4200, 6000, 4200);
-    // The panel's labels carry the names the theme colouring looks them up by.
-    auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
-    title->setObjectName(QStringLiteral("lblPlayersName"));
-    title->setFont(Sans(24, true));
-    placeTwips(title, 800, 300, 4500, 600);
-    for (int i = 1; i <= 2; ++i) {
-        settings_panel::Number_Label(fraSettings, i, Sans(26, true), Qt::AlignCenter, 200,
-                                     1050 + (i - 1) * 1100, 450);
-        placeTwips(cboPlayer[size_t(i)], 800, 1050 + (i - 1) * 1100, 4800, 600);
-        cboPlayer[size_t(i)]->setFont(Sans(22));
-    }
-    // Esc in a player box reaches the screen's keys (which ignore it while the panel shows).
-    for (int i = 1; i <= 2; ++i)
-        cboPlayer[size_t(i)]->installEventFilter(this);
-    // Hide the base's own "Players" heading: this panel has its own title.
-    for (QObject* child : fraSettings->children())
-        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    // The panel's labels carry the names the theme colouring looks them up by; the base's own
+    // "Players" heading gives way to the panel's title.
+    settings_panel::Heading(fraSettings, QStringLiteral("Players Name"), QStringLiteral("lblPlayersName"),
+                            Sans(24, true), 800, 300, 4500, 600);
+    settings_panel::Player_Boxes(*this, {.count = 2, .number_left = 200, .number_width = 450, .box_left = 800,
+                                         .box_width = 4800, .top = 1050, .row_step = 1100,
+                                         .number_font = Sans(26, true), .box_font = Sans(22)});
+    settings_panel::Hide_Heading(*this);
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 3250);
 }
 
@@ -343,7 +334,9 @@ void frmCricket::buildScoreBox() {
             box->setMaxLength(7);
             return box;
         },
-        [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
+        [this] { Score_Edit_Enter(); });
+    Route_Press(lblP1Score, [this](int button) { Score_MouseDown(1, button); });
+    Route_Press(lblP2Score, [this](int button) { Score_MouseDown(2, button); });
 }
 
 // ---- Showing the game -----------------------------------------------------------------------------
@@ -623,10 +616,6 @@ void frmCricket::Score_MouseDown(int player, int button) {
     picNewScore->Open_At(kNameCentre[size_t(player)] - 1500, 10300, game_.state().Score[size_t(player)]);
 }
 
-void frmCricket::Score_Edit_Escape() {
-    picNewScore->Close_And_Give_Keys_Back();
-}
-
 void frmCricket::Score_Edit_Enter() {
     if (!picNewScore->isVisible()) return;
     const QString text = txtNewScore->text().trimmed();
@@ -670,22 +659,6 @@ bool frmCricket::Form_KeyDown(QKeyEvent& key) {
     }
     // End Turn and Undo keys go no further.
     return GameScreen::Form_KeyDown(key) || Is_Turn_Key(k);
-}
-
-bool frmCricket::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress && (obj == lblP1Score || obj == lblP2Score)) {
-        Score_MouseDown(obj == lblP1Score ? 1 : 2, Button_Number(static_cast<QMouseEvent*>(e)->button()));
-        return true;
-    }
-    if (e->type() == QEvent::KeyPress && (obj == cboPlayer[1] || obj == cboPlayer[2]) && !KeyPreview) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) {
-            QKeyEvent plain(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            Form_KeyDown(plain);
-            return true;
-        }
-    }
-    return GameScreen::eventFilter(obj, e);
 }
 
 void frmCricket::Clear_Results() {

@@ -78,7 +78,6 @@ public:
     // A button press on the score of `player`.
     void Score_MouseDown(int player, int button);
     void Score_Edit_Enter();
-    void Score_Edit_Escape();
     bool Score_Editing = false;
 
     // ---- Controls -----------------------------------------------------------------------------
@@ -118,7 +117,6 @@ protected:
     bool Form_KeyDown(QKeyEvent& key) override;
     bool Close_Sub_Panel() override;
     void Clear_Results() override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void buildBoard();

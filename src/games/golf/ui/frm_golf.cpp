@@ -244,18 +244,10 @@ void frmGolf::buildLowerPanel() {
 void frmGolf::buildSettings() {
     placeTwips(fraSettings, 4300, 8600, 14600, 6900);
     QWidget* panel = fraSettings;
-    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Players")) {
-            l->setText(QStringLiteral("Players Name"));
-            l->setObjectName(QStringLiteral("lblPlayersName"));
-            placeTwips(l, 700, 250, 5200, 600);
-        }
-    for (int i = 1; i <= 4; ++i) {
-        settings_panel::Number_Label(panel, i, Sans(26, true), Qt::AlignCenter, 150, 1000 + (i - 1) * 1100,
-                                     450);
-        placeTwips(cboPlayer[size_t(i)], 700, 1000 + (i - 1) * 1100, 5200, 600);
-        cboPlayer[size_t(i)]->setFont(Sans(22));
-    }
+    placeTwips(settings_panel::Retitle_Heading(*this), 700, 250, 5200, 600);
+    settings_panel::Player_Boxes(*this, {.count = 4, .number_left = 150, .number_width = 450, .box_left = 700,
+                                         .box_width = 5200, .top = 1000, .row_step = 1100,
+                                         .number_font = Sans(26, true), .box_font = Sans(22)});
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 700, 5500);
 
     // The scoring input's choice (no option of the game) looks like the holes' choice beside it.
@@ -277,12 +269,9 @@ void frmGolf::buildSettings() {
         Focus_Back_On_Release(o);
         return o;
     };
-    const auto declared = [this](const char* name) {
-        return settings_panel::Option_Control(*this, store::Option_Named(Golf_Options(), name), [] {});
-    };
-    fraHoles = static_cast<QGroupBox*>(declared("optHoles")->parentWidget());
-    for (int i = 1; i <= 3; ++i)
-        optHoles[size_t(i)] = fraHoles->findChild<QRadioButton*>(QStringLiteral("optHoles(%1)").arg(i));
+    const store::Game_Options& options = Golf_Options();
+    Panel_Option_Rows = &options;
+    fraHoles = settings_panel::Option_Array(*this, options, "optHoles", optHoles);
     fraScoring = frame(QStringLiteral("Scoring Input"), QStringLiteral("fraScoring"), 10500, 300, 3700, 1750);
     optScoringOptions[1] =
         option(fraScoring, QStringLiteral("Graphical"), QStringLiteral("optScoringOptions(1)"), 450);
@@ -298,8 +287,8 @@ void frmGolf::buildSettings() {
         Focus_Back_On_Release(c);
         return c;
     };
-    chkShowAvatar = static_cast<QCheckBox*>(declared("chkShowAvatar"));
-    chkColor = static_cast<QCheckBox*>(declared("chkColor"));
+    chkShowAvatar = settings_panel::Declared<QCheckBox>(*this, options, "chkShowAvatar");
+    chkColor = settings_panel::Declared<QCheckBox>(*this, options, "chkColor");
     chkHorizontalKey = tick(QStringLiteral("Horizontal Key"), QStringLiteral("chkHorizontalKey"), 6600, 4300);
     chkHorizontalKey->hide();
     // The "Now Shooting" frame follows the tick at any time.
@@ -729,10 +718,6 @@ bool frmGolf::Form_KeyDown(QKeyEvent& key) {
 
 void frmGolf::Clear_Results() {
     game_.Unload();
-}
-
-void frmGolf::Show_Saved_Defaults() {
-    Menus::Defaults::Show_Options(*this, Golf_Options());
 }
 
 #include "moc_frm_golf.cpp"

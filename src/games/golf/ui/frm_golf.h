@@ -46,8 +46,6 @@ class frmGolf : public ComputerGameScreen {
   public:
     explicit frmGolf(QWidget* owner = nullptr);
     ~frmGolf() override;
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void Computers_Turn() override;

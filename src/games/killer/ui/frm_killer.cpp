@@ -319,29 +319,23 @@ void frmKiller::buildTurnPanel() {
 void frmKiller::buildSettings() {
     placeTwips(fraSettings, 300, 1300, 13650, 14500);
     // Hide the base's own "Players" heading: this panel has its headings per column.
-    for (QObject* child : fraSettings->children())
-        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
+    settings_panel::Hide_Heading(*this);
     for (int col = 0; col <= 1; ++col) {
         const int x = 300 + col * 6550;
-        auto* players = new QLabel(QStringLiteral("Players"), fraSettings);
-        players->setObjectName(QStringLiteral("lblPlayersKiller(%1)").arg(col));
-        players->setFont(Sans(24, true));
-        placeTwips(players, x + 600, 250, 4000, 550);
-        auto* num = new QLabel(QStringLiteral("No."), fraSettings);
-        num->setObjectName(QStringLiteral("lblKNum(%1)").arg(col));
-        num->setFont(Sans(24, true));
-        num->setAlignment(Qt::AlignCenter);
-        placeTwips(num, x + 5000, 250, 1000, 550);
+        settings_panel::Heading(fraSettings, QStringLiteral("Players"),
+                                QStringLiteral("lblPlayersKiller(%1)").arg(col), Sans(24, true), x + 600, 250,
+                                4000, 550);
+        settings_panel::Heading(fraSettings, QStringLiteral("No."), QStringLiteral("lblKNum(%1)").arg(col),
+                                Sans(24, true), x + 5000, 250, 1000, 550, Qt::AlignCenter);
     }
+    lblNum = settings_panel::Player_Boxes(
+        *this, {.count = Killer_Max_Players, .number_left = 300, .number_width = 500, .box_left = 900,
+                .box_width = 4250, .top = 950, .row_step = 900, .column_step = 6550,
+                .number_font = Sans(22, true), .number_alignment = Qt::AlignRight | Qt::AlignVCenter});
     for (int i = 1; i <= Killer_Max_Players; ++i) {
-        const int col = (i - 1) / 6, row = (i - 1) % 6;
-        const int x = 300 + col * 6550, top = 950 + row * 900;
-        lblNum[size_t(i)] = settings_panel::Number_Label(fraSettings, i, Sans(22, true),
-                                                         Qt::AlignRight | Qt::AlignVCenter, x, top, 500);
-        placeTwips(cboPlayer[size_t(i)], x + 600, top, 4250, 600);
         auto* box = new Killer_Number_Box(fraSettings);
         box->setObjectName(QStringLiteral("txtKillNumber(%1)").arg(i));
-        placeTwips(box, x + 5000, top, 1000, 600);
+        placeTwips(box, 300 + (i - 1) / 6 * 6550 + 5000, 950 + (i - 1) % 6 * 900, 1000, 600);
         box->onEscape = [this] {
             QKeyEvent plain(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             Form_KeyDown(plain);
@@ -356,25 +350,17 @@ void frmKiller::buildSettings() {
     cmdRandomNumbers->onMouseUp = [this] { Set_Focus(picDecoy); };
 
     // The options' controls from their declarations, in the panel's tab order.
-    const auto declared = [this](const char* name, std::function<void()> changed) {
-        return settings_panel::Option_Control(*this, store::Option_Named(Killer_Options(), name),
-                                              std::move(changed));
-    };
-    const auto unchanged = [] {};
-    fraLives = static_cast<QGroupBox*>(declared("optLives", unchanged)->parentWidget());
-    for (int k = 0; k <= 3; ++k)
-        optLives[size_t(k)] = fraLives->findChild<QRadioButton*>(QStringLiteral("optLives(%1)").arg(k));
+    const store::Game_Options& options = Killer_Options();
+    Panel_Option_Rows = &options;
+    fraLives = settings_panel::Option_Array(*this, options, "optLives", optLives);
     optLives[1]->setChecked(true);
-    fraTargetType = static_cast<QGroupBox*>(declared("optKillerTarget", unchanged)->parentWidget());
-    for (int k = 0; k <= 1; ++k)
-        optTargetType[size_t(k)] =
-            fraTargetType->findChild<QRadioButton*>(QStringLiteral("optTargetType(%1)").arg(k));
-    chkBecomeKiller =
-        static_cast<QCheckBox*>(declared("chkBecomeKiller", [this] { chkBecomeKiller_Click(); }));
-    cboBecomeKiller = static_cast<QComboBox*>(declared("cboBecomeKiller", unchanged));
-    chkHoneymoonLife = static_cast<QCheckBox*>(declared("chkHoneymoonLife", unchanged));
-    chkFriendlyFire = static_cast<QCheckBox*>(declared("chkFriendlyFire", unchanged));
-    chkRandomizeStart = static_cast<QCheckBox*>(declared("chkRandomizeStart", unchanged));
+    fraTargetType = settings_panel::Option_Array(*this, options, "optKillerTarget", optTargetType);
+    chkBecomeKiller = settings_panel::Declared<QCheckBox>(*this, options, "chkBecomeKiller",
+                                                          [this] { chkBecomeKiller_Click(); });
+    cboBecomeKiller = settings_panel::Declared<QComboBox>(*this, options, "cboBecomeKiller");
+    chkHoneymoonLife = settings_panel::Declared<QCheckBox>(*this, options, "chkHoneymoonLife");
+    chkFriendlyFire = settings_panel::Declared<QCheckBox>(*this, options, "chkFriendlyFire");
+    chkRandomizeStart = settings_panel::Declared<QCheckBox>(*this, options, "chkRandomizeStart");
 
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 11900, 13300);
     // The edit-score box of the design has no use on this screen; its keyboard label is kept hidden
@@ -753,10 +739,6 @@ void frmKiller::Save_Game_Killer() {
 void Register_Killer_Screen() {
     Register_Killer_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Killer_Descriptor.caption), [] { return new frmKiller(); });
-}
-
-void frmKiller::Show_Saved_Defaults() {
-    Menus::Defaults::Show_Options(*this, Killer_Options());
 }
 
 #include "moc_frm_killer.cpp"

@@ -68,8 +68,6 @@ class frmKiller : public ComputerGameScreen {
 public:
     explicit frmKiller(QWidget* owner = nullptr);
     ~frmKiller() override;
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;

@@ -380,23 +380,18 @@ void frmPintBattle::buildAdjuster() {
 
 void frmPintBattle::buildSettings() {
     placeTwips(fraSettings, 4610, 600, 4400, 6135);
-    for (QObject* child : fraSettings->children())
-        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    auto* title = new QLabel(QStringLiteral("Players Name"), fraSettings);
-    title->setObjectName(QStringLiteral("lblPlayersName"));
-    title->setFont(Face(QStringLiteral("DejaVu Sans"), 13, true));
-    placeTwips(title, 1080, 300, 2150, 500);
-    for (int i = 1; i <= 2; ++i) {
-        settings_panel::Number_Label(fraSettings, i, Face(QStringLiteral("DejaVu Serif"), 24, true),
-                                     Qt::AlignCenter, 300, 760 + (i - 1) * 840, 600);
-        QComboBox* box = cboPlayer[size_t(i)];
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPointSizeF(platform::ui::pt(15));
-        box->setFont(f);
-        placeTwips(box, 1080, 840 + (i - 1) * 840, 2775, 525);
-        // The narrow boxes hold the longest names in a smaller font.
-        platform::ui::keepComboTextFitted(box, 8);
-    }
+    settings_panel::Hide_Heading(*this);
+    settings_panel::Heading(fraSettings, QStringLiteral("Players Name"), QStringLiteral("lblPlayersName"),
+                            Face(QStringLiteral("DejaVu Sans"), 13, true), 1080, 300, 2150, 500);
+    QFont boxFont(QStringLiteral("Liberation Sans"));
+    boxFont.setPointSizeF(platform::ui::pt(15));
+    settings_panel::Player_Boxes(
+        *this, {.count = 2, .number_left = 300, .number_width = 600, .box_left = 1080, .box_width = 2775,
+                .box_height = 525, .top = 760, .box_drop = 80, .row_step = 840,
+                .number_font = Face(QStringLiteral("DejaVu Serif"), 24, true), .box_font = boxFont});
+    // The narrow boxes hold the longest names in a smaller font.
+    for (int i = 1; i <= 2; ++i)
+        platform::ui::keepComboTextFitted(cboPlayer[size_t(i)], 8);
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB"), 3285, 180, 700, 560);
     lblKB->setFont(Face(QStringLiteral("DejaVu Sans"), 20, false));
 
@@ -409,6 +404,7 @@ void frmPintBattle::buildSettings() {
     fraMinus->setStyleSheet(groupStyle);
     placeTwips(fraMinus, 390, 2520, 3615, 1140);
     const store::Game_Options& options = Pint_Options();
+    Panel_Option_Rows = &options;
     const store::Game_Option& miss = store::Option_Named(options, "optMiss");
     for (int i = 0; i <= 3; ++i) {
         auto* opt = new QRadioButton(miss.Caption_At(i), fraMinus);
@@ -447,6 +443,13 @@ void frmPintBattle::buildSettings() {
     placeTwips(txtMarks, 1800, 1100, 1200, 520);
     connect(txtMarks, &QLineEdit::textChanged, this, [this] { txtMarks_Change(); });
     txtMarks->installEventFilter(this);
+    // A click in the box chooses "Custom"; taking the focus selects the whole text.
+    Watch_Event(txtMarks, QEvent::MouseButtonPress, [this](QEvent&) { optCount[4]->setChecked(true); });
+    Watch_Event(txtMarks, QEvent::FocusIn, [this](QEvent&) {
+        QTimer::singleShot(0, txtMarks, [box = QPointer<QLineEdit>(txtMarks)] {
+            if (box) box->selectAll();
+        });
+    });
 }
 
 // ---- Options ----------------------------------------------------------------------------------------
@@ -819,18 +822,6 @@ void frmPintBattle::Save_Game_PintBattle() {
 
 // ---- Keys and closing -------------------------------------------------------------------------------
 
-bool frmPintBattle::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == txtMarks) {
-        // A click in the box chooses "Custom"; taking the focus selects the whole text.
-        if (e->type() == QEvent::MouseButtonPress) optCount[4]->setChecked(true);
-        if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, txtMarks, [box = QPointer<QLineEdit>(txtMarks)] {
-                if (box) box->selectAll();
-            });
-    }
-    return GameScreen::eventFilter(obj, e);
-}
-
 bool frmPintBattle::Close_Sub_Panel() {
     if (!Adjuster_Open()) return false;
     lblCancel_Click();
@@ -852,10 +843,6 @@ void Register_PintBattle_Screen() {
     Register_PintBattle_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(PintBattle_Descriptor.caption),
                                 [] { return new frmPintBattle(); });
-}
-
-void frmPintBattle::Show_Saved_Defaults() {
-    Menus::Defaults::Show_Options(*this, Pint_Options());
 }
 
 #include "moc_frm_pint_battle.cpp"

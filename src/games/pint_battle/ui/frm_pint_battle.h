@@ -66,8 +66,6 @@ class frmPintBattle : public ComputerGameScreen {
   public:
     explicit frmPintBattle(QWidget* owner = nullptr);
     ~frmPintBattle() override;
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
 
     const PintGame& game() const { return game_; }
 
@@ -158,7 +156,6 @@ class frmPintBattle : public ComputerGameScreen {
     bool Close_Sub_Panel() override;
     void Clear_Results() override;
     bool Form_KeyDown(QKeyEvent& key) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
     void buildChalkBoard();

@@ -201,38 +201,25 @@ void frmShanghai::buildCentre() {
 
 void frmShanghai::buildSettings() {
     placeTwips(fraSettings, 3200, 1300, 10600, 13000);
-    for (QObject* child : fraSettings->children())
-        if (auto* l = qobject_cast<QLabel*>(child); l && l->text() == QLatin1String("Players")) l->hide();
-    for (int c = 0; c <= 1; ++c) {
-        auto* title = new QLabel(c == 0 ? QStringLiteral("Players 1 - 6") : QStringLiteral("Players 7 - 12"),
-                                 fraSettings);
-        title->setObjectName(QStringLiteral("lblPlayersShanghai(%1)").arg(c));
-        title->setFont(Sans(24, true));
-        placeTwips(title, 800 + c * 5200, 250, 4300, 600);
-    }
-    for (int i = 1; i <= 12; ++i) {
-        const int c = (i - 1) / 6, r = (i - 1) % 6;
-        lblNum[std::size_t(i)] =
-            settings_panel::Number_Label(fraSettings, i, Sans(22, true), Qt::AlignRight | Qt::AlignVCenter,
-                                         150 + c * 5200, 950 + r * 900, 550);
-        placeTwips(cboPlayer[std::size_t(i)], 800 + c * 5200, 950 + r * 900, 4300, 600);
-        cboPlayer[std::size_t(i)]->setFont(Sans(20));
-    }
+    settings_panel::Column_Headings(*this, QStringLiteral("lblPlayersShanghai"), 800, 5200, 4300);
+    lblNum = settings_panel::Player_Boxes(
+        *this, {.count = 12, .number_left = 150, .number_width = 550, .box_left = 800, .box_width = 4300,
+                .top = 950, .row_step = 900, .column_step = 5200, .number_font = Sans(22, true),
+                .number_alignment = Qt::AlignRight | Qt::AlignVCenter, .box_font = Sans(20)});
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 800, 6400);
 
-    const auto changed = [this] { Apply_Panel_Options(); };
-    for (const store::Game_Option& o : Shanghai_Options())
-        settings_panel::Option_Control(*this, o, changed);
-    const auto built = [this](const QString& name) { return fraSettings->findChild<QWidget*>(name); };
-    cboStartRounds = qobject_cast<QComboBox*>(built(QStringLiteral("cboStartRounds")));
-    cboStopRounds = qobject_cast<QComboBox*>(built(QStringLiteral("cboStopRounds")));
-    chkRandom = qobject_cast<QCheckBox*>(built(QStringLiteral("chkRandom")));
-    chkMultiplier = qobject_cast<QCheckBox*>(built(QStringLiteral("chkMultiplier")));
-    chkTripleRound = qobject_cast<QCheckBox*>(built(QStringLiteral("chkTripleRound")));
-    cboTriple = qobject_cast<QComboBox*>(built(QStringLiteral("cboTriple")));
+    const store::Game_Options& options = Shanghai_Options();
+    Panel_Option_Rows = &options;
+    settings_panel::Option_Controls(*this, options, [this] { Apply_Panel_Options(); });
+    cboStartRounds = settings_panel::Shown<QComboBox>(*this, options, "cboStartRounds");
+    cboStopRounds = settings_panel::Shown<QComboBox>(*this, options, "cboStopRounds");
+    chkRandom = settings_panel::Shown<QCheckBox>(*this, options, "chkRandom");
+    chkMultiplier = settings_panel::Shown<QCheckBox>(*this, options, "chkMultiplier");
+    chkTripleRound = settings_panel::Shown<QCheckBox>(*this, options, "chkTripleRound");
+    cboTriple = settings_panel::Shown<QComboBox>(*this, options, "cboTriple");
     for (int k = 0; k <= 1; ++k)
         optTripleMiss[std::size_t(k)] =
-            qobject_cast<QRadioButton*>(built(QStringLiteral("optTripleMiss(%1)").arg(k)));
+            settings_panel::Shown<QRadioButton>(*this, options, "optTripleMiss", k);
     cboStopRounds->setCurrentIndex(cboStopRounds->count() - 1);
     // The stop list follows the start.
     disconnect(cboStartRounds, &QComboBox::currentIndexChanged, nullptr, nullptr);
@@ -266,7 +253,24 @@ void frmShanghai::buildScoreBox() {
             box->setMaxLength(4);
             return box;
         },
-        [this] { cmdScoreOK_Click(); }, [this] { Score_Edit_Escape(); });
+        [this] { cmdScoreOK_Click(); }, [this] { Close_Score_Box(); });
+    for (int i = 1; i <= 12; ++i) {
+        QLabel* name = lblPlayer[std::size_t(i)];
+        Route_Event(name, QEvent::MouseButtonPress, [this, i](QEvent&) {
+            lblPlayer_MouseDown(i);
+            return true;
+        });
+        Route_Event(name, QEvent::MouseButtonRelease, [this, i](QEvent&) {
+            lblPlayer_MouseUp(i);
+            return true;
+        });
+        Route_Event(name, QEvent::MouseMove, [](QEvent&) { return false; });
+        Route_Press(lblPlayerScore[std::size_t(i)],
+                    [this, i](int button) { lblPlayerScore_MouseDown(i, button); });
+    }
+    // The arrow stands on the board: presses, moves and releases go to the board.
+    Route_Pointer_To_Board(lblShooting);
+    Watch_Event(picHistory, QEvent::FocusOut, [this](QEvent&) { picHistory->hide(); });
 }
 
 // ---- Options ------------------------------------------------------------------------------------
@@ -588,10 +592,6 @@ void frmShanghai::Close_Score_Box() {
     Set_Focus(picDecoy);
 }
 
-void frmShanghai::Score_Edit_Escape() {
-    Close_Score_Box();
-}
-
 void frmShanghai::cmdScoreOK_Click() {
     if (!picNewScore->isVisible()) return;
     const QString text = txtNewScore->text().trimmed();
@@ -624,39 +624,6 @@ bool frmShanghai::Form_KeyDown(QKeyEvent& key) {
     return GameScreen::Form_KeyDown(key) || turnKey;
 }
 
-bool frmShanghai::eventFilter(QObject* obj, QEvent* e) {
-    const QEvent::Type t = e->type();
-    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        for (int i = 1; i <= 12; ++i) {
-            if (obj == lblPlayer[std::size_t(i)]) {
-                if (t == QEvent::MouseButtonPress) lblPlayer_MouseDown(i);
-                if (t == QEvent::MouseButtonRelease) lblPlayer_MouseUp(i);
-                return t != QEvent::MouseMove;
-            }
-            if (obj == lblPlayerScore[std::size_t(i)] && t == QEvent::MouseButtonPress) {
-                lblPlayerScore_MouseDown(i, Button_Number(m->button()));
-                return true;
-            }
-        }
-        if (obj == lblShooting) {
-            // The arrow stands on the board: presses, moves and releases go to the board.
-            const float x = float(twips(int(m->position().x()))), y = float(twips(int(m->position().y())));
-            const int button = Button_Number(m->button());
-            if (t == QEvent::MouseButtonPress) {
-                Overlay_Press(*lblShooting, button, x, y);
-            } else if (t == QEvent::MouseMove) {
-                Overlay_Move(*lblShooting, x, y);
-            } else {
-                Board_Marker_Release(button);
-            }
-            return true;
-        }
-    }
-    if (obj == picHistory && t == QEvent::FocusOut) picHistory->hide();
-    return GameScreen::eventFilter(obj, e);
-}
-
 void frmShanghai::Clear_Results() {
     game_.Unload();
 }
@@ -665,10 +632,6 @@ void Register_Shanghai_Screen() {
     Register_Shanghai_Defaults_Panel();
     Menus::Register_Game_Screen(QString::fromUtf8(Shanghai_Descriptor.caption),
                                 [] { return new frmShanghai(); });
-}
-
-void frmShanghai::Show_Saved_Defaults() {
-    Menus::Defaults::Show_Options(*this, Shanghai_Options());
 }
 
 #include "moc_frm_shanghai.cpp"

@@ -28,8 +28,6 @@ class frmShanghai : public ComputerGameScreen {
   public:
     explicit frmShanghai(QWidget* owner = nullptr);
     ~frmShanghai() override;
-    // The saved defaults onto the settings panel (inside Menus::Get_Defaults).
-    void Show_Saved_Defaults() override;
 
     // ---- Members called by name -------------------------------------------------------------
     void Dart_Landed(int& dart, QString& mark) override;
@@ -47,7 +45,6 @@ class frmShanghai : public ComputerGameScreen {
     // Score correction: a right-button press on the current player's score opens the box.
     void lblPlayerScore_MouseDown(int index, int button);
     void cmdScoreOK_Click();
-    void Score_Edit_Escape();
     // Leader marks of every player from the game's leader flags.
     void Check_High_Score();
     // The settings panel's choices.
@@ -92,7 +89,6 @@ class frmShanghai : public ComputerGameScreen {
     bool Form_KeyDown(QKeyEvent& key) override;
     bool Close_Sub_Panel() override;
     void Clear_Results() override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
     void buildList();

@@ -270,36 +270,22 @@ void frm01::buildPlayArea() {
 }
 
 void frm01::buildSettings() {
-    QWidget* panel = fraSettings;
-    auto label = [panel](const QString& text, int l, int t, int w, int h, double size = 24) {
-        auto* lab = new QLabel(text, panel);
-        lab->setFont(Sans(size, true));
-        placeTwips(lab, l, t, w, h);
-        return lab;
-    };
-    for (int i = 1; i <= 4; ++i) {
-        auto* num = label(QString::number(i), 150, 900 + (i - 1) * 1200, 400, 600, 26);
-        num->setAlignment(Qt::AlignCenter);
-        num->setObjectName(QStringLiteral("lblNum(%1)").arg(i));
-    }
+    settings_panel::Player_Boxes(*this, {.count = 4, .number_left = 150, .number_width = 400, .box_left = 600,
+                                         .box_width = 5200, .top = 900, .row_step = 1200,
+                                         .number_font = Sans(26, true)});
     // The panel's title over the player boxes.
-    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("Players")) {
-            l->setText(QStringLiteral("Players Name"));
-            l->setObjectName(QStringLiteral("lblPlayersName"));
-        }
+    settings_panel::Retitle_Heading(*this);
     // The options' controls from their declarations, in the panel's tab order. A click on an
     // option (or a key that ticks it) hands the keys back to the board at once, not only after
     // the button's release.
     const store::Game_Options& options = X01_Options();
-    for (const store::Game_Option& o : options)
-        settings_panel::Option_Control(*this, o, [] {});
+    settings_panel::Option_Controls(*this, options);
     const auto radio = [this](const QString& name) {
         auto* o = fraSettings->findChild<QRadioButton*>(name);
         connect(o, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
         return o;
     };
-    cbo01 = fraSettings->findChild<QComboBox*>(QStringLiteral("cbo01"));
+    cbo01 = settings_panel::Shown<QComboBox>(*this, options, "cbo01");
     cbo01->setCurrentIndex(4);
     fraDartIn = fraSettings->findChild<QGroupBox*>(QStringLiteral("fraDartIn"));
     optSIn = radio(QStringLiteral("optSIn"));
@@ -315,8 +301,8 @@ void frm01::buildSettings() {
         connect(optGameType[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { optGameType_Click(i); });
     }
-    cboLegs = fraSettings->findChild<QComboBox*>(store::Option_Named(options, "cboLegs").Game_Name());
-    cboSets = fraSettings->findChild<QComboBox*>(store::Option_Named(options, "cboSets").Game_Name());
+    cboLegs = settings_panel::Shown<QComboBox>(*this, options, "cboLegs");
+    cboSets = settings_panel::Shown<QComboBox>(*this, options, "cboSets");
     cboLegs->setEnabled(false);
     cboSets->setEnabled(false);
 
@@ -335,7 +321,7 @@ void frm01::buildEditAndChart() {
             box->setText(QStringLiteral("999"));
             return box;
         },
-        [this] { Score_Edit_Enter(); }, [this] { Score_Edit_Escape(); });
+        [this] { Score_Edit_Enter(); });
     picNewScore->keyboard->setToolTip(QStringLiteral("On-screen keyboard"));
 
     // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
@@ -357,6 +343,16 @@ void frm01::buildEditAndChart() {
     cmdCloseOut->onClick = [this] { Show_Out_Chart(false); };
     picOutChart->installEventFilter(this);
     picOutChart->hide();
+
+    // A press on a score row opens the Edit Score panel, one on the out chart closes the chart; the
+    // turn arrow and round caption step aside while the settings panel shows.
+    for (int p = 1; p <= 4; ++p)
+        for (int r = 0; r < X01Game::Rows; ++r)
+            Route_Press(lblPOut[std::size_t(p)][std::size_t(r)],
+                        [this, p, r](int button) { Score_Row_MouseDown(p, r, button); });
+    Route_Press(picOutChart, [this](int) { Show_Out_Chart(false); });
+    for (QEvent::Type shown : {QEvent::Show, QEvent::Hide})
+        Watch_Event(fraSettings, shown, [this](QEvent&) { Settings_Panel_Shown(); });
 }
 
 // ---- Settings panel -----------------------------------------------------------------------------
@@ -887,15 +883,11 @@ void frm01::Score_Row_MouseDown(int player, int row, int button) {
     picNewScore->hide();
 }
 
-void frm01::Score_Edit_Escape() {
-    picNewScore->Close_And_Give_Keys_Back();
-}
-
 void frm01::Score_Edit_Enter() {
     if (!picNewScore->isVisible()) return;
     const QString text = txtNewScore->text().trimmed();
     if (text.isEmpty()) {
-        Score_Edit_Escape();
+        picNewScore->Close_And_Give_Keys_Back();
         return;
     }
     if (!game_.Edit_Score(S(text))) {
@@ -909,7 +901,7 @@ void frm01::Score_Edit_Enter() {
     }
     Show_Columns();
     Show_Outs(game_.Darts_Thrown() == 0);
-    Score_Edit_Escape();
+    picNewScore->Close_And_Give_Keys_Back();
 }
 
 // ---- Keys, mouse on the score rows, closing ------------------------------------------------------
@@ -930,24 +922,6 @@ bool frm01::Form_KeyDown(QKeyEvent& key) {
         Menus::Error_Trap(QStringLiteral("Form_KeyDown"), kComponent, e);
         return true;
     }
-}
-
-bool frm01::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == fraSettings && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
-        Settings_Panel_Shown();
-    if (e->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (obj == picOutChart) {
-            Show_Out_Chart(false);
-            return true;
-        }
-        const QVariant p = obj->property("x01_player");
-        if (p.isValid()) {
-            Score_Row_MouseDown(p.toInt(), obj->property("x01_row").toInt(), Button_Number(me->button()));
-            return true;
-        }
-    }
-    return GameScreen::eventFilter(obj, e);
 }
 
 void frm01::Settings_Panel_Shown() {

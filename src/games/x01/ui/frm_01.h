@@ -61,7 +61,6 @@ public:
     // Score edit box: a right-button press on row `row` of column `player`.
     void Score_Row_MouseDown(int player, int row, int button);
     void Score_Edit_Enter();
-    void Score_Edit_Escape();
 
     // The settings panel's defaults from the settings mirror (start value, in, out, game type, legs
     // and sets).
@@ -113,7 +112,6 @@ protected:
     bool Form_KeyDown(QKeyEvent& key) override;
     void Clear_Results() override;
     void Before_Defaults() override { Apply_Defaults(); }
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void Settings_Panel_Shown();
