@@ -12,6 +12,7 @@
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -329,12 +330,12 @@ void frmPintBattle::buildAdjuster() {
     picFill->setMouseTracking(true);
     onMouseMove(picFill, [this] { Hover_Buttons(0); });
 
-    lblAdjustFill = new QLabel(QStringLiteral("Adjust Fill Level"), picFill);
-    lblAdjustFill->setFont(Face(QStringLiteral("DejaVu Sans"), 17, true));
-    lblAdjustFill->setAlignment(Qt::AlignCenter);
-    lblAdjustFill->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("color: black; background: transparent; border: 1px solid black;")));
-    placeTwips(lblAdjustFill, 105, 840, 4005, 615);
+    Make_Label({{Face(QStringLiteral("DejaVu Sans"), 17, true), Qt::AlignCenter,
+                 platform::ui::sheet("color: black; background: transparent; border: 1px solid black;")},
+                "Adjust Fill Level",
+                {105, 840, 4005, 615},
+                &lblAdjustFill},
+               picFill);
     onMouseMove(lblAdjustFill, [this] { Hover_Buttons(0); });
 
     const auto ok =
@@ -355,22 +356,16 @@ void frmPintBattle::buildAdjuster() {
     QFont arrows(QStringLiteral("DejaVu Sans"));
     arrows.setPixelSize(platform::ui::dp(34));
     arrows.setBold(true);
-    const int arrowLeft[3] = {0, 600, 3070};
-    const int arrowTop[3] = {0, 1420, 1425};
-    for (int i = 1; i <= 2; ++i) {
-        auto* a = new QLabel(QString(QChar(0x25BC)), picFill);
-        a->setFont(arrows);
-        a->setStyleSheet(QStringLiteral("color: rgb(0,255,0); background: transparent;"));
-        a->setAlignment(Qt::AlignCenter);
-        placeTwips(a, arrowLeft[i], arrowTop[i] - 60, 600, 600);
-        a->hide();
-        lblArrow[size_t(i)] = a;
-    }
-    lblMiddleArrow = new QLabel(QString(QChar(0x21D5)), picFill);
-    lblMiddleArrow->setFont(arrows);
-    lblMiddleArrow->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    lblMiddleArrow->setAlignment(Qt::AlignCenter);
-    placeTwips(lblMiddleArrow, 1807, 1440, 600, 600);
+    // A green arrow points at the thrower's half of the glass while the adjuster is open.
+    const screen_parts::Look green{arrows, Qt::AlignCenter, "color: rgb(0,255,0); background: transparent;"};
+    const QString down(QChar(0x25BC));
+    Make_Labels({{green, down, {600, 1420 - 60, 600, 600}, &lblArrow[1], {}, false},
+                 {green, down, {3070, 1425 - 60, 600, 600}, &lblArrow[2], {}, false},
+                 {{arrows, Qt::AlignCenter, "color: black; background: transparent;"},
+                  QString(QChar(0x21D5)),
+                  {1807, 1440, 600, 600},
+                  &lblMiddleArrow}},
+                picFill);
     picFill->hide();
 }
 
