@@ -230,11 +230,10 @@ void frmBaseBall::buildPad() {
         shape->setBorderColor(QColor(0x30, 0x50, 0x30));
         placeTwips(shape, left, top, width, 1215);
         shpInput[size_t(d)] = shape;
-        auto* key = screen_parts::Make_Click_Label(fraScore, {key_look,
-                                                              QString::number(d),
-                                                              {left, top, width, 1215},
-                                                              nullptr,
-                                                              QStringLiteral("lblInput(%1)").arg(d)});
+        auto* key = screen_parts::Make_Click_Label(fraScore, {.look = key_look,
+                                                              .text = QString::number(d),
+                                                              .place = {left, top, width, 1215},
+                                                              .name = QStringLiteral("lblInput(%1)").arg(d)});
         key->setMouseTracking(true);
         connect(key, &ClickLabel::clicked, this, [this, d] { lblInput_Click(d); });
         connect(key, &ClickLabel::mouseMoved, this, [this, d] { lblInput_MouseMove(d); });
@@ -251,11 +250,10 @@ void frmBaseBall::buildEditor() {
                             "QLabel { color: #101010; } QComboBox { font-size: 20px; }"),
         {kBoardCentre - 3300, 2300, 6600, 4300});
     const screen_parts::Look caption{Sans_Points(18), Qt::AlignCenter}, small{Sans_Points(15)};
-    Make_Labels({{{Sans_Points(18), Qt::AlignCenter, "color: #ff0000; background: white;"},
-                  "Edit Inning Score",
-                  {60, 60, 6480, 600},
-                  nullptr,
-                  "lblEditHeader"},
+    Make_Labels({{.look = {Sans_Points(18), Qt::AlignCenter, "color: #ff0000; background: white;"},
+                  .text = "Edit Inning Score",
+                  .place = {60, 60, 6480, 600},
+                  .name = "lblEditHeader"},
                  {caption, {}, {60, 800, 6480, 600}, &lblEditPlayer},
                  {small, "Inning", {600, 1600, 2400, 450}}},
                 fraEdit);

@@ -26,10 +26,7 @@ namespace screen_parts {
 
 // A place on the screen or in a panel, in twips.
 struct Twips {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    int left = 0, top = 0, width = 0, height = 0;
 };
 
 // How a label looks: its font, alignment, style sheet (as set) and text format; what a look leaves

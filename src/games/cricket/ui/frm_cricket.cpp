@@ -180,25 +180,20 @@ void frmCricket::buildBoard() {
 
     // History of the turns, in chalk on the left of the board; the round on the right.
     Make_Label({{Sans(20, true), {}, Chalk_Style("#cfe9f7")}, "History", {600, 2550, 2300, 500}});
-    lstHistory = new QListWidget(this);
+    // The largest text (20 px down to 15 px, about 11 points) at which the widest turn line fits the
+    // chalk column.
+    const QString widest = QStringLiteral("P2> D20, D20, D20");
+    int size = 20;
+    while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > px(2380) - 6)
+        --size;
+    lstHistory = screen_parts::Make_List(this, {}, Sans(size, true),
+                                         "QListWidget { background: transparent; color: #f2f0e6; }",
+                                         {600, 3315, 2380, 9800});
     lstHistory->setFrameShape(QFrame::NoFrame);
-    lstHistory->setFocusPolicy(Qt::NoFocus);
     lstHistory->setSelectionMode(QAbstractItemView::NoSelection);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setTextElideMode(Qt::ElideNone);
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstHistory->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: #f2f0e6; }"));
-    placeTwips(lstHistory, 600, 3315, 2380, 9800);
-    // The largest text (20 px down to 15 px, about 11 points) at which the widest turn line fits the
-    // chalk column.
-    {
-        const QString widest = QStringLiteral("P2> D20, D20, D20");
-        const int room = px(2380) - 6;
-        int size = 20;
-        while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > room)
-            --size;
-        lstHistory->setFont(Sans(size, true));
-    }
 
     Make_Labels(
         {{{Sans(20, true), Qt::AlignCenter, Chalk_Style("#cfe9f7")}, "Round", {8500, 2550, 2450, 500}},

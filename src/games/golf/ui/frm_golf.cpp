@@ -209,28 +209,28 @@ void frmGolf::buildLowerPanel() {
     fraNowShooting->setVisible(false);
 
     Make_Labels(
-        {{{Sans(30, true), Qt::AlignCenter,
-           platform::ui::sheet(
-               "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;")},
-          {},
-          {19500, 8600, 6750, 900},
-          &lblHoleNow,
-          "lblHoleNow",
-          false},
+        {{.look =
+              {Sans(30, true), Qt::AlignCenter,
+               platform::ui::sheet(
+                   "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;")},
+          .place = {19500, 8600, 6750, 900},
+          .made = &lblHoleNow,
+          .name = "lblHoleNow",
+          .shown = false},
          // What each stroke means, beside the card.
-         {{Sans(20), Qt::AlignLeft | Qt::AlignTop,
-           platform::ui::sheet(
-               "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;"),
-           Qt::RichText},
-          platform::ui::sheet(
+         {.look =
+              {Sans(20), Qt::AlignLeft | Qt::AlignTop,
+               platform::ui::sheet(
+                   "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;"),
+               Qt::RichText},
+          .text = platform::ui::sheet(
               "<b style='font-size:24px'>Strokes on hole <i>n</i></b><br>"
               "<b>1</b> &nbsp;double <i>n</i> (hole in one)<br><b>2</b> &nbsp;treble <i>n</i><br>"
               "<b>3</b> &nbsp;inner single <i>n</i><br><b>4</b> &nbsp;outer single <i>n</i><br>"
               "<b>5</b> &nbsp;anything else<br><br>"
               "Type 1 to 5 and press Enter,<br>or click your cell to pick."),
-          {19500, 9700, 6750, 3750},
-          nullptr,
-          "lblStrokeKey"}});
+          .place = {19500, 9700, 6750, 3750},
+          .name = "lblStrokeKey"}});
 }
 
 void frmGolf::buildSettings() {
@@ -310,11 +310,10 @@ void frmGolf::buildPickers() {
         placeTwips(shape, 0, top, 1005, 1095);
         shpInput[size_t(k)] = shape;
         auto* box = screen_parts::Make_Click_Label(
-            fraScore, {{Sans(40, true), Qt::AlignCenter, "color: #102010; background: transparent;"},
-                       QString::number(k),
-                       {0, top, 1005, 1095},
-                       nullptr,
-                       QStringLiteral("lblInput(%1)").arg(k)});
+            fraScore, {.look = {Sans(40, true), Qt::AlignCenter, "color: #102010; background: transparent;"},
+                       .text = QString::number(k),
+                       .place = {0, top, 1005, 1095},
+                       .name = QStringLiteral("lblInput(%1)").arg(k)});
         box->setCursor(Qt::PointingHandCursor);
         connect(box, &ClickLabel::clicked, this, [this, k] { lblInput_Click(k); });
         connect(box, &ClickLabel::mouseMoved, this, [this, k] { lblInput_MouseMove(k); });

@@ -293,12 +293,19 @@ void frmPintBattle::buildGlass() {
 
 void frmPintBattle::buildAdjuster() {
     const QColor orange(255, 128, 0);
-    PicSliderBackground = new QWidget(this);
-    PicSliderBackground->setObjectName(QStringLiteral("PicSliderBackground"));
-    PicSliderBackground->setAttribute(Qt::WA_StyledBackground);
-    PicSliderBackground->setStyleSheet(Frame_Style(QStringLiteral("PicSliderBackground"), orange));
-    placeTwips(PicSliderBackground, 24450, 4750, 970, 7575);
-    PicSliderBackground->hide();
+    // A plain panel in its style sheet's colours, hidden until the adjuster opens.
+    const auto panel = [this](const QString& name, const QString& sheet, screen_parts::Twips at) {
+        auto* w = new QWidget(this);
+        if (!name.isEmpty()) w->setObjectName(name);
+        w->setAttribute(Qt::WA_StyledBackground);
+        w->setStyleSheet(sheet);
+        placeTwips(w, at.left, at.top, at.width, at.height);
+        w->hide();
+        return w;
+    };
+    PicSliderBackground =
+        panel(QStringLiteral("PicSliderBackground"),
+              Frame_Style(QStringLiteral("PicSliderBackground"), orange), {24450, 4750, 970, 7575});
 
     Slider1 = new QSlider(Qt::Vertical, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
@@ -316,17 +323,9 @@ void frmPintBattle::buildAdjuster() {
     connect(Slider1, &QSlider::sliderMoved, this, [this] { Slider1_Scroll(); });
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
 
-    picFillFix = new QWidget(this);
-    picFillFix->setAttribute(Qt::WA_StyledBackground);
-    picFillFix->setStyleSheet(QStringLiteral("background: rgb(128,255,128);"));
-    placeTwips(picFillFix, 24390, 4710, 1080, 75);
-    picFillFix->hide();
-
-    picFill = new QWidget(this);
-    picFill->setObjectName(QStringLiteral("picFill"));
-    picFill->setAttribute(Qt::WA_StyledBackground);
-    picFill->setStyleSheet(Frame_Style(QStringLiteral("picFill"), orange));
-    placeTwips(picFill, 22800, 2720, 4215, 2055);
+    picFillFix = panel({}, QStringLiteral("background: rgb(128,255,128);"), {24390, 4710, 1080, 75});
+    picFill = panel(QStringLiteral("picFill"), Frame_Style(QStringLiteral("picFill"), orange),
+                    {22800, 2720, 4215, 2055});
     picFill->setMouseTracking(true);
     onMouseMove(picFill, [this] { Hover_Buttons(0); });
 
@@ -366,7 +365,6 @@ void frmPintBattle::buildAdjuster() {
                   {1807, 1440, 600, 600},
                   &lblMiddleArrow}},
                 picFill);
-    picFill->hide();
 }
 
 void frmPintBattle::buildSettings() {

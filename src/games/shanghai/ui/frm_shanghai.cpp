@@ -194,11 +194,11 @@ void frmShanghai::buildCentre() {
     cmdNext->raise();
     cmdErase->raise();
 
-    lblShooting = new QLabel(this);
-    lblShooting->setObjectName(QStringLiteral("lblShooting"));
-    lblShooting->resize(px(600 + kMarkerGrow), px(600 + kMarkerGrow));
-    lblShooting->installEventFilter(this);
-    lblShooting->hide();
+    Make_Label({.place = {0, 0, 600 + kMarkerGrow, 600 + kMarkerGrow},
+                .made = &lblShooting,
+                .name = "lblShooting",
+                .shown = false,
+                .filtered = true});
 }
 
 void frmShanghai::buildSettings() {

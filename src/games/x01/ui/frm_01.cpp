@@ -228,28 +228,24 @@ void frm01::buildPlayArea() {
                     QStringLiteral("color: %1;").arg(QLatin1String(colour))};
     };
     const Look white = info(24, "#ffffff");
-    Make_Labels({{info(44, "#ffffff"), {}, {4880, 1000, 1740, 800}, &lblRoundNow, {}, false},
-                 {info(34, "#ffe680"), {}, {4880, 4200, 1740, 700}, &lblInOut, {}, false},
-                 {white, "0 Legs 0", {4880, 5300, 1740, 600}, &lblPlayerLegs, {}, false},
-                 {white, "0 Sets 0", {4880, 6000, 1740, 600}, &lblPlayerSets, {}, false},
-                 {{Sans(28, true),
+    Make_Labels(
+        {{info(44, "#ffffff"), {}, {4880, 1000, 1740, 800}, &lblRoundNow, {}, false},
+         {info(34, "#ffe680"), {}, {4880, 4200, 1740, 700}, &lblInOut, {}, false},
+         {white, "0 Legs 0", {4880, 5300, 1740, 600}, &lblPlayerLegs, {}, false},
+         {white, "0 Sets 0", {4880, 6000, 1740, 600}, &lblPlayerSets, {}, false},
+         {.look = {Sans(28, true),
                    {},
                    platform::ui::sheet("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;")},
-                  {},
-                  {},
-                  &lblLegsSets,
-                  {},
-                  false}});
+          .made = &lblLegsSets,
+          .shown = false}});
 
     // Checkout hint beside the turn buttons.
     lblOut = screen_parts::Make_Click_Label(
-        this, {{Sans(24, true), Qt::AlignCenter,
-                platform::ui::sheet("color: #101010; background: #ffe680; border-radius: 6px;")},
-               " Out Numbers ",
-               {11100, 11400, 2800, 560},
-               nullptr,
-               {},
-               false});
+        this, {.look = {Sans(24, true), Qt::AlignCenter,
+                        platform::ui::sheet("color: #101010; background: #ffe680; border-radius: 6px;")},
+               .text = " Out Numbers ",
+               .place = {11100, 11400, 2800, 560},
+               .shown = false});
     connect(lblOut, &ClickLabel::clicked, this, [this] { Show_Out_Chart(true); });
     // The three darts end well above the match label at the foot of the screen.
     for (std::size_t j = 1; j <= 3; ++j) {
