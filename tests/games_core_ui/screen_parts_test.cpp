@@ -93,7 +93,7 @@ TEST(ScreenPartsTest, ALabelTheScreenHoldsIsDressedAndShownWhereItMoves) {
     EXPECT_FALSE(hidden->isVisibleTo(&screen));
 }
 
-TEST(ScreenPartsTest, ClickLabelsAndFramesTakeTheirRowsAndFramesStayHidden) {
+TEST(ScreenPartsTest, ClickLabelsAndFramesTakeWhatTheyAreGiven) {
     QWidget screen;
     platform::ui::ClickLabel* key = screen_parts::Make_Click_Label(
         &screen,
@@ -106,8 +106,8 @@ TEST(ScreenPartsTest, ClickLabelsAndFramesTakeTheirRowsAndFramesStayHidden) {
                                              {-9000, 900, 12300, 14600});
     EXPECT_EQ(frame->objectName(), "picChart");
     EXPECT_EQ(frame->styleSheet(), "#picChart { background: white; }");
-    EXPECT_EQ(frame->x(), platform::ui::px(-9000));
-    EXPECT_FALSE(frame->isVisibleTo(&screen));
+    EXPECT_EQ(frame->geometry(), QRect(platform::ui::px(-9000), platform::ui::px(900),
+                                       platform::ui::px(12300), platform::ui::px(14600)));
     EXPECT_EQ(screen_parts::Numbered("Dart %1"), (std::array<QString, 3>{"Dart 1", "Dart 2", "Dart 3"}));
 }
 

@@ -275,6 +275,7 @@ void frmBaseBall::buildEditor() {
     lblChange = new ClickLabel(fraEdit);
     placeTwips(lblChange, 2100, 3100, 2400, 800);
     connect(lblChange, &ClickLabel::clicked, this, [this] { lblChange_Click(); });
+    fraEdit->hide();
 }
 
 void frmBaseBall::Paint_Scoreboard(QPainter& p) const {

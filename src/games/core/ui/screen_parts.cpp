@@ -69,13 +69,11 @@ void Make_Labels(QWidget* parent, std::initializer_list<Label_Spec> table, QObje
         Make_Label(parent, spec, watcher);
 }
 
-QFrame* Make_Frame(QWidget* parent, const QString& name, const QString& sheet, const Twips& place,
-                   bool shown) {
+QFrame* Make_Frame(QWidget* parent, const QString& name, const QString& sheet, const Twips& place) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setStyleSheet(sheet);
     if (place.width != 0 || place.height != 0) Place(frame, place);
-    if (!shown) frame->hide();
     return frame;
 }
 

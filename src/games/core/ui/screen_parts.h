@@ -60,10 +60,8 @@ platform::ui::ClickLabel* Make_Click_Label(QWidget* parent, const Label_Spec& sp
 // Makes each row's label on `parent`, in the table's order.
 void Make_Labels(QWidget* parent, std::initializer_list<Label_Spec> table, QObject* watcher = nullptr);
 
-// A frame of its own look (`sheet`, as set), placed (unless `place` has no size) and left hidden
-// until the game opens it.
-QFrame* Make_Frame(QWidget* parent, const QString& name, const QString& sheet, const Twips& place,
-                   bool shown = false);
+// A frame of its own look (`sheet`, as set), placed unless `place` has no size.
+QFrame* Make_Frame(QWidget* parent, const QString& name, const QString& sheet, const Twips& place);
 
 // A list of lines (a turn history) that leaves the keys with the board: in `font` and `sheet` (as
 // set), placed, under the object name `name` where one is given.

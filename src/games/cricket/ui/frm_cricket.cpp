@@ -293,6 +293,7 @@ void frmCricket::buildPalette() {
         connect(pic, &ClickLabel::clicked, this, [this, k] { Palette_Apply(k); });
         imgMarkPic[size_t(k)] = pic;
     }
+    picNewMark->hide();
 }
 
 void frmCricket::buildScoreBox() {

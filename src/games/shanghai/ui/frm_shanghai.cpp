@@ -258,6 +258,7 @@ void frmShanghai::buildHistory() {
                   &lblHistory}},
                 picHistory);
     picHistory->installEventFilter(this);
+    picHistory->hide();
 }
 
 void frmShanghai::buildScoreBox() {

@@ -343,6 +343,7 @@ void frm01::buildEditAndChart() {
     cmdCloseOut->Move(9700, 13700, 2300, 700);
     cmdCloseOut->onClick = [this] { Show_Out_Chart(false); };
     picOutChart->installEventFilter(this);
+    picOutChart->hide();
 }
 
 // ---- Settings panel -----------------------------------------------------------------------------
