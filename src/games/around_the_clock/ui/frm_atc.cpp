@@ -18,6 +18,7 @@
 #include "games/core/ui/history_list.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
@@ -151,50 +152,30 @@ void frmATC::buildList() {
 }
 
 void frmATC::buildTurnPanel() {
+    using screen_parts::Look;
     constexpr int left = 7050, top = 1260, width = 6900, height = 7350;
-    fraNowShooting =
-        now_shooting::Dress_Panel(*this, QStringLiteral("rgba(8,20,40,215)"),
-                                  QStringLiteral("rgba(255,255,255,110)"), left, top, width, height);
+    const QString pale = QStringLiteral("color: #cfe0ff; background: transparent;");
+    const Look heading{Sans(19, true), Qt::AlignCenter, pale};
+    fraNowShooting = screen_parts::Build_Now_Shooting(
+        *this, {.background = "rgba(8,20,40,215)",
+                .border = "rgba(255,255,255,110)",
+                .panel = {left, top, width, height},
+                .heading = {heading, "Now Shooting", {0, 150, 2800, 450}},
+                .name = {0, 600, 2800, 700},
+                .name_look = {Sans_Points(24), {}, "color: #ffe680; background: transparent;"},
+                .avatar = {400, 1450, 2000, 2000},
+                .darts = {240, 1400}});
     QWidget* panel = fraNowShooting;
-    auto heading = [panel](const QString& text, int l, int t, int w) {
-        auto* h = new QLabel(text, panel);
-        h->setFont(Sans(19, true));
-        h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet(QStringLiteral("color: #cfe0ff; background: transparent;"));
-        placeTwips(h, l, t, w, 450);
-        return h;
-    };
-    heading(QStringLiteral("Now Shooting"), 0, 150, 2800);
-    lblPlayerNow->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
-    lblPlayerNow->setFont(Sans_Points(24));
-    placeTwips(lblPlayerNow, 0, 600, 2800, 700);
-    placeTwips(picAvatar, 400, 1450, 2000, 2000);
-    now_shooting::Place_Thrower_Darts(*this, 240, 1400);
-
-    heading(QStringLiteral("Target"), 3000, 150, 3700);
-    lblShootingTaget = new QLabel(panel);
-    lblShootingTaget->setObjectName(QStringLiteral("lblShootingTaget"));
-    lblShootingTaget->setFont(Sans(150, true));
-    lblShootingTaget->setAlignment(Qt::AlignCenter);
-    lblShootingTaget->setStyleSheet(platform::ui::sheet(QStringLiteral(
-        "#lblShootingTaget { color: #ffff00; background: rgba(0,0,0,120); border: 3px solid #ffff00;"
-        " border-radius: 20px; }")));
-    placeTwips(lblShootingTaget, 3300, 650, 3100, 2900);
-
+    const Look target{Sans(150, true), Qt::AlignCenter,
+                      platform::ui::sheet("#lblShootingTaget { color: #ffff00; background: rgba(0,0,0,120);"
+                                          " border: 3px solid #ffff00; border-radius: 20px; }")};
+    Make_Labels({{heading, "Target", {3000, 150, 3700, 450}},
+                 {target, {}, {3300, 650, 3100, 2900}, &lblShootingTaget, "lblShootingTaget"}},
+                panel);
     // The darts of the turn.
-    for (int k = 1; k <= 3; ++k) {
-        const int l = 180 + (k - 1) * 2250;
-        auto* cap = new QLabel(QStringLiteral("Dart %1").arg(k), panel);
-        cap->setFont(Sans(17, true));
-        cap->setAlignment(Qt::AlignCenter);
-        cap->setStyleSheet(QStringLiteral("color: #cfe0ff; background: transparent;"));
-        placeTwips(cap, l, 3850, 2100, 400);
-        QLabel* v = lblDartValue[size_t(k)];
-        v->setParent(panel);
-        v->setFont(Sans(40, true));
-        placeTwips(v, l, 4280, 2100, 1000);
-        v->show();
-    }
+    screen_parts::Dart_Rows(
+        *this, panel, {{Sans(17, true), Qt::AlignCenter, pale}, {}, {180, 3850, 2100, 400}},
+        screen_parts::Numbered("Dart %1"), {{Sans(40, true)}, {}, {180, 4280, 2100, 1000}}, {2250, 0});
     cmdNext->setParent(panel);
     cmdErase->setParent(panel);
     cmdNext->Move(250, 5650, 3100, 1150);
@@ -202,21 +183,16 @@ void frmATC::buildTurnPanel() {
     cmdNext->show();
     cmdErase->show();
 
-    auto* historyTitle = new QLabel(QStringLiteral("History"), this);
-    historyTitle->setFont(Sans(20, true));
-    historyTitle->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
-    placeTwips(historyTitle, left + 150, top + height + 200, 3000, 480);
-    lstHistory = new QListWidget(this);
-    lstHistory->setObjectName(QStringLiteral("lstHistory"));
-    lstHistory->setFocusPolicy(Qt::NoFocus);
+    Make_Label({{Sans(20, true), {}, "color: #ffffff; background: transparent;"},
+                "History",
+                {left + 150, top + height + 200, 3000, 480}});
+    lstHistory = screen_parts::Make_List(
+        this, "lstHistory", Sans(20, true),
+        platform::ui::sheet("#lstHistory { background: rgba(8,20,40,215); color: #f0f0f0; border: 2px solid "
+                            "rgba(255,255,255,110); border-radius: 10px; padding: 4px; }"
+                            "#lstHistory::item:selected { background: #ffe680; color: #101010; }"),
+        {left, top + height + 700, width, 16200 - 300 - (top + height + 700)});
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstHistory->setFont(Sans(20, true));
-    lstHistory->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("#lstHistory { background: rgba(8,20,40,215); color: #f0f0f0; border: 2px solid "
-                       "rgba(255,255,255,110);"
-                       " border-radius: 10px; padding: 4px; }"
-                       "#lstHistory::item:selected { background: #ffe680; color: #101010; }")));
-    placeTwips(lstHistory, left, top + height + 700, width, 16200 - 300 - (top + height + 700));
 }
 
 void frmATC::buildSettings() {

@@ -17,6 +17,7 @@
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "platform/app_error.h"
@@ -121,62 +122,49 @@ frmBaseBall::frmBaseBall(QWidget* owner) : ComputerGameScreen(Baseball_Info(), o
 frmBaseBall::~frmBaseBall() = default;
 
 void frmBaseBall::buildBoard() {
-    lblScoreboardName = new QLabel(this);
-    lblScoreboardName->setObjectName(QStringLiteral("lblScoreboardName"));
-    lblScoreboardName->setFont(Sans_Points(30));
-    lblScoreboardName->setAlignment(Qt::AlignCenter);
-    lblScoreboardName->setStyleSheet(QStringLiteral("color: #ffd94a; background: transparent;"));
-    placeTwips(lblScoreboardName, kBoardLeft + 600, kBoardTop + 220, kBoardRight - kBoardLeft - 1200, 900);
+    using screen_parts::Look;
+    const Look caption{Sans_Points(13), Qt::AlignCenter, "color: #cfe9f7; background: transparent;"};
+    const QString gold = QStringLiteral("color: #ffe680; background: transparent;");
+    Make_Label({{Sans_Points(30), Qt::AlignCenter, "color: #ffd94a; background: transparent;"},
+                {},
+                {kBoardLeft + 600, kBoardTop + 220, kBoardRight - kBoardLeft - 1200, 900},
+                &lblScoreboardName,
+                "lblScoreboardName"});
 
     imgCenter = new Baseball_Picture(this);
     imgCenter->setObjectName(QStringLiteral("imgCenter"));
     placeTwips(imgCenter, kBoardCentre - 4200, kPanelTop, 8400, kPanelHeight);
 
-    // Now shooting: the base's panel moves into the scoreboard's upper left.
-    QWidget* now = now_shooting::Dress_Panel(*this, QStringLiteral("rgba(0,0,0,120)"),
-                                             QStringLiteral("rgba(255,217,74,150)"), kNowCentre - 1600,
-                                             kPanelTop, 3200, kPanelHeight);
-    lblPlayer[10]->setParent(now);
-    lblPlayer[10]->setText(QStringLiteral("Now Shooting"));
-    lblPlayer[10]->setFont(Sans_Points(13));
-    lblPlayer[10]->setAlignment(Qt::AlignCenter);
-    lblPlayer[10]->setStyleSheet(QStringLiteral("color: #cfe9f7; background: transparent;"));
-    placeTwips(lblPlayer[10], 0, 120, 3200, 420);
-    lblPlayer[10]->show();
-    lblPlayerNow->setFont(Sans_Points(24));
-    lblPlayerNow->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
-    placeTwips(lblPlayerNow, 200, 520, 2800, 640);
-    placeTwips(picAvatar, 700, 1250, 1800, 2600);
-    now_shooting::Place_Thrower_Darts(*this, 360, 1300);
+    // Now shooting: the base's panel moves into the scoreboard's upper left, its heading player
+    // label 10.
+    screen_parts::Build_Now_Shooting(
+        *this, {.background = "rgba(0,0,0,120)",
+                .border = "rgba(255,217,74,150)",
+                .panel = {kNowCentre - 1600, kPanelTop, 3200, kPanelHeight},
+                .heading = {caption, "Now Shooting", {0, 120, 3200, 420}, &lblPlayer[10]},
+                .name = {200, 520, 2800, 640},
+                .name_look = {Sans_Points(24), {}, gold},
+                .avatar = {700, 1250, 1800, 2600},
+                .darts = {360, 1300}});
 
     // The current column's target, mirrored on the other side of the centre picture.
     QFrame* target = now_shooting::Frame_Like_Panel(*this, QStringLiteral("fraInning"));
     const int mirror = 2 * kBoardCentre - kNowCentre;
     placeTwips(target, mirror - 1600, kPanelTop, 3200, kPanelHeight);
-    auto* caption = new QLabel(QStringLiteral("Target"), target);
-    caption->setFont(Sans_Points(13));
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setStyleSheet(QStringLiteral("color: #cfe9f7; background: transparent;"));
-    placeTwips(caption, 0, 120, 3200, 420);
-    lblRoundBoard = new QLabel(target);
-    lblRoundBoard->setFont(Sans_Points(60));
-    lblRoundBoard->setAlignment(Qt::AlignCenter);
-    lblRoundBoard->setStyleSheet(QStringLiteral("color: #ffe680; background: transparent;"));
-    placeTwips(lblRoundBoard, 0, 700, 3200, 3000);
+    Make_Labels({{caption, "Target", {0, 120, 3200, 420}},
+                 {{Sans_Points(60), Qt::AlignCenter, gold}, {}, {0, 700, 3200, 3000}, &lblRoundBoard}},
+                target);
 
     // Inning headings and the total's heading.
-    for (int i = 0; i < 9; ++i) {
-        auto* h = new QLabel(this);
-        h->setFont(Sans_Points(20));
-        h->setAlignment(Qt::AlignCenter);
-        placeTwips(h, Cell_Left(i + 1), kHeaderTop, kCellSize, 600);
-        lblInning[size_t(i)] = h;
-    }
-    lblTotalHeader = new QLabel(QStringLiteral("Runs"), this);
-    lblTotalHeader->setFont(Sans_Points(20));
-    lblTotalHeader->setAlignment(Qt::AlignCenter);
-    lblTotalHeader->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    placeTwips(lblTotalHeader, kTotalsLeft, kHeaderTop, kTotalsPitch + kCellSize, 600);
+    for (int i = 0; i < 9; ++i)
+        Make_Label({{Sans_Points(20), Qt::AlignCenter},
+                    {},
+                    {Cell_Left(i + 1), kHeaderTop, kCellSize, 600},
+                    &lblInning[size_t(i)]});
+    Make_Label({{Sans_Points(20), Qt::AlignCenter, "color: white; background: transparent;"},
+                "Runs",
+                {kTotalsLeft, kHeaderTop, kTotalsPitch + kCellSize, 600},
+                &lblTotalHeader});
 
     for (int k = 1; k <= 4; ++k) {
         auto* back = new QLabel(this);
@@ -222,13 +210,12 @@ void frmBaseBall::buildPad() {
     fraScore->setObjectName(QStringLiteral("fraScore"));
     placeTwips(fraScore, 0, 0, kPadWidth, kPadHeight);
     onMouseMove(fraScore, [this] { fraScore_MouseMove(); });
-    lblScoreInning = new QLabel(fraScore);
-    lblScoreInning->setFont(Sans_Points(20));
-    lblScoreInning->setAlignment(Qt::AlignCenter);
-    placeTwips(lblScoreInning, 0, 0, kPadWidth, 500);
+    Make_Label({{Sans_Points(20), Qt::AlignCenter}, {}, {0, 0, kPadWidth, 500}, &lblScoreInning}, fraScore);
     // Calculator order: 7 8 9, 4 5 6, 1 2 3, and a wide 0.
     const int xs[3] = {240, 1440, 2640};
     const int ys[3] = {720, 1920, 3120};
+    const screen_parts::Look key_look{Sans_Points(30), Qt::AlignCenter,
+                                      "color: white; background: transparent;"};
     for (int d = 0; d <= 9; ++d) {
         int left = 240, top = 4380, width = 3510;
         if (d > 0) {
@@ -241,13 +228,11 @@ void frmBaseBall::buildPad() {
         shape->setBorderColor(QColor(0x30, 0x50, 0x30));
         placeTwips(shape, left, top, width, 1215);
         shpInput[size_t(d)] = shape;
-        auto* key = new ClickLabel(QString::number(d), fraScore);
-        key->setObjectName(QStringLiteral("lblInput(%1)").arg(d));
-        key->setFont(Sans_Points(30));
-        key->setAlignment(Qt::AlignCenter);
-        key->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        auto* key = screen_parts::Make_Click_Label(fraScore, {.look = key_look,
+                                                              .text = QString::number(d),
+                                                              .place = {left, top, width, 1215},
+                                                              .name = QStringLiteral("lblInput(%1)").arg(d)});
         key->setMouseTracking(true);
-        placeTwips(key, left, top, width, 1215);
         connect(key, &ClickLabel::clicked, this, [this, d] { lblInput_Click(d); });
         connect(key, &ClickLabel::mouseMoved, this, [this, d] { lblInput_MouseMove(d); });
         lblInput[size_t(d)] = key;
@@ -257,32 +242,24 @@ void frmBaseBall::buildPad() {
 }
 
 void frmBaseBall::buildEditor() {
-    fraEdit = new QFrame(this);
-    fraEdit->setObjectName(QStringLiteral("fraEdit"));
-    fraEdit->setStyleSheet(
-        platform::ui::sheet(QStringLiteral("#fraEdit { background: #f5f5f5; border: 4px solid #ff0000; }"
-                                           "QLabel { color: #101010; } QComboBox { font-size: 20px; }")));
-    placeTwips(fraEdit, kBoardCentre - 3300, 2300, 6600, 4300);
-    auto* header = new QLabel(QStringLiteral("Edit Inning Score"), fraEdit);
-    header->setObjectName(QStringLiteral("lblEditHeader"));
-    header->setFont(Sans_Points(18));
-    header->setAlignment(Qt::AlignCenter);
-    header->setStyleSheet(QStringLiteral("color: #ff0000; background: white;"));
-    placeTwips(header, 60, 60, 6480, 600);
-    lblEditPlayer = new QLabel(fraEdit);
-    lblEditPlayer->setFont(Sans_Points(18));
-    lblEditPlayer->setAlignment(Qt::AlignCenter);
-    placeTwips(lblEditPlayer, 60, 800, 6480, 600);
-    auto* inning = new QLabel(QStringLiteral("Inning"), fraEdit);
-    inning->setFont(Sans_Points(15));
-    placeTwips(inning, 600, 1600, 2400, 450);
+    fraEdit = screen_parts::Make_Frame(
+        this, "fraEdit",
+        platform::ui::sheet("#fraEdit { background: #f5f5f5; border: 4px solid #ff0000; }"
+                            "QLabel { color: #101010; } QComboBox { font-size: 20px; }"),
+        {kBoardCentre - 3300, 2300, 6600, 4300});
+    const screen_parts::Look caption{Sans_Points(18), Qt::AlignCenter}, small{Sans_Points(15)};
+    Make_Labels({{.look = {Sans_Points(18), Qt::AlignCenter, "color: #ff0000; background: white;"},
+                  .text = "Edit Inning Score",
+                  .place = {60, 60, 6480, 600},
+                  .name = "lblEditHeader"},
+                 {caption, {}, {60, 800, 6480, 600}, &lblEditPlayer},
+                 {small, "Inning", {600, 1600, 2400, 450}}},
+                fraEdit);
     cboInning = new QComboBox(fraEdit);
     cboInning->setEditable(true);
     cboInning->setInsertPolicy(QComboBox::NoInsert);
     placeTwips(cboInning, 600, 2100, 2400, 600);
-    auto* value = new QLabel(QStringLiteral("Value"), fraEdit);
-    value->setFont(Sans_Points(15));
-    placeTwips(value, 3600, 1600, 2400, 450);
+    Make_Label({small, "Value", {3600, 1600, 2400, 450}}, fraEdit);
     cboNewValue = new QComboBox(fraEdit);
     cboNewValue->setEditable(true);
     cboNewValue->setInsertPolicy(QComboBox::NoInsert);
@@ -292,10 +269,7 @@ void frmBaseBall::buildEditor() {
     auto* shape = new platform::ui::Shape(fraEdit);
     shape->setFillColor(platform::ui::buttonColor());
     placeTwips(shape, 2100, 3100, 2400, 800);
-    auto* ok = new QLabel(QStringLiteral("OK"), fraEdit);
-    ok->setFont(Sans_Points(18));
-    ok->setAlignment(Qt::AlignCenter);
-    placeTwips(ok, 2100, 3100, 2400, 800);
+    Make_Label({caption, "OK", {2100, 3100, 2400, 800}}, fraEdit);
     lblChange = new ClickLabel(fraEdit);
     placeTwips(lblChange, 2100, 3100, 2400, 800);
     connect(lblChange, &ClickLabel::clicked, this, [this] { lblChange_Click(); });

@@ -7,6 +7,7 @@
 #include "computer/cpu_throw.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/score_edit_panel.h"
+#include "games/core/ui/screen_parts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,6 +33,12 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // Shows `mark` on dart value label `dart` when the game took it as that dart; nothing here.
     virtual void Set_Dart_Value(int dart, const QString& mark);
     void Show_Error(const QString& procedure, long number, const QString& description) override;
+
+    // ---- Fixed labels from tables (screen_parts.cpp) ------------------------------------------------
+    // The label of the row made on `parent` (the screen when none), or the rows of the table in their
+    // order; this screen filters the events of the rows that say so.
+    QLabel* Make_Label(const screen_parts::Label_Spec& spec, QWidget* parent = nullptr);
+    void Make_Labels(std::initializer_list<screen_parts::Label_Spec> table, QWidget* parent = nullptr);
 
     // ---- The Edit Score panel (score_edit_panel.cpp) ---------------------------------------------
     // On a screen whose scores may be corrected by hand: the panel and the game's own box on it.

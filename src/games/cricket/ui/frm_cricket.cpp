@@ -15,6 +15,7 @@
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -182,45 +183,33 @@ void frmCricket::buildBoard() {
     }
 
     // History of the turns, in chalk on the left of the board; the round on the right.
-    auto* historyTitle = new QLabel(QStringLiteral("History"), this);
-    historyTitle->setFont(Sans(20, true));
-    historyTitle->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
-    placeTwips(historyTitle, 600, 2550, 2300, 500);
-    lstHistory = new QListWidget(this);
+    Make_Label({{Sans(20, true), {}, Chalk_Style("#cfe9f7")}, "History", {600, 2550, 2300, 500}});
+    // The largest text (20 px down to 15 px, about 11 points) at which the widest turn line fits the
+    // chalk column.
+    const QString widest = QStringLiteral("P2> D20, D20, D20");
+    int size = 20;
+    while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > px(2380) - 6)
+        --size;
+    lstHistory = screen_parts::Make_List(this, {}, Sans(size, true),
+                                         "QListWidget { background: transparent; color: #f2f0e6; }",
+                                         {600, 3315, 2380, 9800});
     lstHistory->setFrameShape(QFrame::NoFrame);
-    lstHistory->setFocusPolicy(Qt::NoFocus);
     lstHistory->setSelectionMode(QAbstractItemView::NoSelection);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setTextElideMode(Qt::ElideNone);
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstHistory->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: #f2f0e6; }"));
-    placeTwips(lstHistory, 600, 3315, 2380, 9800);
-    // The largest text (20 px down to 15 px, about 11 points) at which the widest turn line fits the
-    // chalk column.
-    {
-        const QString widest = QStringLiteral("P2> D20, D20, D20");
-        const int room = px(2380) - 6;
-        int size = 20;
-        while (size > 15 && QFontMetrics(Sans(size, true)).horizontalAdvance(widest) > room)
-            --size;
-        lstHistory->setFont(Sans(size, true));
-    }
 
-    auto* roundTitle = new QLabel(QStringLiteral("Round"), this);
-    roundTitle->setFont(Sans(20, true));
-    roundTitle->setAlignment(Qt::AlignCenter);
-    roundTitle->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
-    placeTwips(roundTitle, 8500, 2550, 2450, 500);
-    lblRoundBoard = new QLabel(this);
-    lblRoundBoard->setFont(Sans(72, true));
-    lblRoundBoard->setAlignment(Qt::AlignCenter);
-    lblRoundBoard->setStyleSheet(Chalk_Style(QStringLiteral("#f2f0e6")));
-    placeTwips(lblRoundBoard, 8500, 3315, 2450, 1400);
+    Make_Labels(
+        {{{Sans(20, true), Qt::AlignCenter, Chalk_Style("#cfe9f7")}, "Round", {8500, 2550, 2450, 500}},
+         {{Sans(72, true), Qt::AlignCenter, Chalk_Style("#f2f0e6")},
+          {},
+          {8500, 3315, 2450, 1400},
+          &lblRoundBoard}});
 
-    imgArrow = new QLabel(this);
-    imgArrow->setPixmap(cricket_look::Arrow_Picture(px(315), px(315)));
-    placeTwips(imgArrow, kNameCentre[1] - 157, kArrowRest, 315, 315);
-    imgArrow->hide();
+    Make_Label({.place = {kNameCentre[1] - 157, kArrowRest, 315, 315},
+                .made = &imgArrow,
+                .shown = false,
+                .picture = cricket_look::Arrow_Picture(px(315), px(315))});
     tmrPointer = turn_arrow::Bounce_Timer(this, imgArrow, Arrow_Offset, kArrowRest);
 
     // Cover over the scoreboard while no game runs: presses on boxes and scores go nowhere.
@@ -229,55 +218,38 @@ void frmCricket::buildBoard() {
 }
 
 void frmCricket::buildTurnPanel() {
-    fraNowShooting = now_shooting::Dress_Panel(*this, QStringLiteral("rgba(12,28,20,215)"),
-                                               QStringLiteral("rgba(242,240,230,120)"), 11400, kBoardTop,
-                                               2790, kBoardHeight);
+    using screen_parts::Look;
+    const Look heading{Sans(19, true), Qt::AlignCenter, Chalk_Style("#cfe9f7")};
+    fraNowShooting =
+        screen_parts::Build_Now_Shooting(*this, {.background = "rgba(12,28,20,215)",
+                                                 .border = "rgba(242,240,230,120)",
+                                                 .panel = {11400, kBoardTop, 2790, kBoardHeight},
+                                                 .heading = {heading, "Now Shooting", {0, 150, 2790, 450}},
+                                                 .name = {0, 600, 2790, 700},
+                                                 .avatar = {445, 1450, 1900, 1900},
+                                                 .darts = {280, 1450}});
     QWidget* panel = fraNowShooting;
-    auto heading = [panel](const QString& text, int top) {
-        auto* l = new QLabel(text, panel);
-        l->setFont(Sans(19, true));
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(Chalk_Style(QStringLiteral("#cfe9f7")));
-        placeTwips(l, 0, top, 2790, 450);
-        return l;
-    };
-    heading(QStringLiteral("Now Shooting"), 150);
-    placeTwips(lblPlayerNow, 0, 600, 2790, 700);
-    placeTwips(picAvatar, 445, 1450, 1900, 1900);
-    now_shooting::Place_Thrower_Darts(*this, 280, 1450);
-
-    heading(QStringLiteral("MPR"), 4150);
+    Make_Label({heading, "MPR", {0, 4150, 2790, 450}}, panel);
+    const Look average{Sans(28, true), Qt::AlignRight | Qt::AlignVCenter, Chalk_Style("#ffe680")};
     for (int p = 1; p <= 2; ++p) {
         const int top = 4650 + (p - 1) * 620;
-        auto* cap = new QLabel(QStringLiteral("P%1:").arg(p), panel);
-        cap->setFont(Sans(24, true));
-        cap->setStyleSheet(Chalk_Style(p == 1 ? QStringLiteral("#8fc8ff") : QStringLiteral("#ff9c8f")));
-        placeTwips(cap, 350, top, 900, 560);
-        auto* ave = new QLabel(QStringLiteral("0.0"), panel);
-        ave->setObjectName(QStringLiteral("lblMarksAve(%1)").arg(p));
-        ave->setFont(Sans(28, true));
-        ave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ave->setStyleSheet(Chalk_Style(QStringLiteral("#ffe680")));
-        placeTwips(ave, 1100, top, 1350, 560);
-        lblMarksAve[size_t(p)] = ave;
+        Make_Labels({{{Sans(24, true), {}, Chalk_Style(p == 1 ? "#8fc8ff" : "#ff9c8f")},
+                      QStringLiteral("P%1:").arg(p),
+                      {350, top, 900, 560}},
+                     {average,
+                      "0.0",
+                      {1100, top, 1350, 560},
+                      &lblMarksAve[size_t(p)],
+                      QStringLiteral("lblMarksAve(%1)").arg(p)}},
+                    panel);
     }
-
-    heading(QStringLiteral("Darts"), 6100);
-    for (int k = 1; k <= 3; ++k) {
-        const int top = 6650 + (k - 1) * 950;
-        auto* marker = new QLabel(QString::number(k), panel);
-        marker->setFont(Sans(22, true));
-        marker->setAlignment(Qt::AlignCenter);
-        marker->setStyleSheet(
-            platform::ui::sheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;")));
-        placeTwips(marker, 250, top + 180, 450, 450);
-        QLabel* v = lblDartValue[size_t(k)];
-        v->setParent(panel);
-        v->setFont(Sans(40, true));
-        placeTwips(v, 850, top, 1700, 820);
-        v->show();
-    }
-
+    Make_Label({heading, "Darts", {0, 6100, 2790, 450}}, panel);
+    screen_parts::Dart_Rows(*this, panel,
+                            {{Sans(22, true), Qt::AlignCenter, screen_parts::Dart_Number_Style()},
+                             {},
+                             {250, 6650 + 180, 450, 450}},
+                            screen_parts::Numbered(), {{Sans(40, true)}, {}, {850, 6650, 1700, 820}},
+                            {0, 950});
     cmdNext->Move(11400 + 200, kBoardTop + 10050, 2390, 900);
     cmdErase->Move(11400 + 200, kBoardTop + 11200, 2390, 750);
     cmdNext->raise();
@@ -298,23 +270,16 @@ void frmCricket::buildSettings() {
 }
 
 void frmCricket::buildPalette() {
-    picNewMark = new QFrame(this);
-    picNewMark->setObjectName(QStringLiteral("picNewMark"));
-    picNewMark->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }")));
-    placeTwips(picNewMark, 810, 13200, 9810, 2190);
-    auto* title = new QLabel(QStringLiteral(" Choose New Mark"), picNewMark);
-    title->setFont(Sans(18, true));
-    title->setStyleSheet(QStringLiteral("color: white; background: #d01010;"));
-    placeTwips(title, 0, 0, 9810, 450);
-    lblClose = new ClickLabel(QStringLiteral(" X"), picNewMark);
-    lblClose->setFont(Sans(18, true));
-    lblClose->setStyleSheet(QStringLiteral("color: white; background: #d01010;"));
-    placeTwips(lblClose, 9810 - 450, 0, 450, 450);
+    picNewMark = screen_parts::Make_Frame(
+        this, "picNewMark",
+        platform::ui::sheet("#picNewMark { background: #1f3d2c; border: 3px solid #6b401c; }"),
+        {810, 13200, 9810, 2190});
+    const screen_parts::Look title{Sans(18, true), {}, "color: white; background: #d01010;"};
+    Make_Label({title, " Choose New Mark", {0, 0, 9810, 450}}, picNewMark);
+    lblClose = screen_parts::Make_Click_Label(picNewMark, {title, " X", {9810 - 450, 0, 450, 450}});
     connect(lblClose, &ClickLabel::clicked, this, [this] { Palette_Close(); });
-    lblSelect = new QLabel(picNewMark);
-    lblSelect->setStyleSheet(QStringLiteral("background: #00ff00;"));
-    placeTwips(lblSelect, kPaletteLeft[0] - 60, 585, 1470, 1440);
+    Make_Label({{{}, {}, "background: #00ff00;"}, {}, {kPaletteLeft[0] - 60, 585, 1470, 1440}, &lblSelect},
+               picNewMark);
     for (int k = 0; k < 6; ++k) {
         auto* pic = new ClickLabel(picNewMark);
         pic->setPixmap(markPictures_[size_t(Palette_Mark(k))]);

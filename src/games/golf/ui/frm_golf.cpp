@@ -9,6 +9,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/golf/golf_aim.h"
@@ -149,29 +150,22 @@ frmGolf::frmGolf(QWidget* owner) : ComputerGameScreen(Golf_Info(), owner) {
 frmGolf::~frmGolf() = default;
 
 void frmGolf::buildCard() {
+    // The holes' heads, each under its ball, and the totals' head.
+    const screen_parts::Look head{
+        Sans(26, true), Qt::AlignCenter,
+        platform::ui::sheet("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")};
     for (int h = 1; h <= 18; ++h) {
         const int left = kCellLeft + (h - 1) * kCellPitch;
-        auto* ball = new QLabel(this);
-        ball->setPixmap(golf_look::Golf_Ball_Picture(px(700)));
-        placeTwips(ball, left + (kCellWidth - 700) / 2, 1550, 700, 700);
-        imgGolfBall[size_t(h - 1)] = ball;
-
-        auto* head = new QLabel(QString::number(h), this);
-        head->setObjectName(QStringLiteral("lblHole(%1)").arg(h));
-        head->setFont(Sans(26, true));
-        head->setAlignment(Qt::AlignCenter);
-        head->setStyleSheet(platform::ui::sheet(
-            QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")));
-        placeTwips(head, left, 2350, kCellWidth, 700);
-        lblHole[size_t(h)] = head;
+        Make_Label({.place = {left + (kCellWidth - 700) / 2, 1550, 700, 700},
+                    .made = &imgGolfBall[size_t(h - 1)],
+                    .picture = golf_look::Golf_Ball_Picture(px(700))});
+        Make_Label({head,
+                    QString::number(h),
+                    {left, 2350, kCellWidth, 700},
+                    &lblHole[size_t(h)],
+                    QStringLiteral("lblHole(%1)").arg(h)});
     }
-    lblTotals = new QLabel(QStringLiteral("Total"), this);
-    lblTotals->setObjectName(QStringLiteral("lblTotals"));
-    lblTotals->setFont(Sans(26, true));
-    lblTotals->setAlignment(Qt::AlignCenter);
-    lblTotals->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("color: #ffffff; background: rgba(10,60,30,200); border-radius: 6px;")));
-    placeTwips(lblTotals, kTotalLeft, 2350, kTotalWidth, 700);
+    Make_Label({head, "Total", {kTotalLeft, 2350, kTotalWidth, 700}, &lblTotals, "lblTotals"});
 
     for (int p = 1; p <= 4; ++p) {
         const int top = kRows.Top(p);
@@ -215,30 +209,29 @@ void frmGolf::buildLowerPanel() {
     placeTwips(fraNowShooting, 600, 8600, 2800, 4200);
     fraNowShooting->setVisible(false);
 
-    lblHoleNow = new QLabel(this);
-    lblHoleNow->setObjectName(QStringLiteral("lblHoleNow"));
-    lblHoleNow->setFont(Sans(30, true));
-    lblHoleNow->setAlignment(Qt::AlignCenter);
-    lblHoleNow->setStyleSheet(platform::ui::sheet(QStringLiteral(
-        "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;")));
-    placeTwips(lblHoleNow, 19500, 8600, 6750, 900);
-    lblHoleNow->hide();
-
-    // What each stroke means, beside the card.
-    auto* legend = new QLabel(this);
-    legend->setObjectName(QStringLiteral("lblStrokeKey"));
-    legend->setFont(Sans(20));
-    legend->setTextFormat(Qt::RichText);
-    legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legend->setStyleSheet(platform::ui::sheet(QStringLiteral(
-        "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;")));
-    legend->setText(platform::ui::sheet(
-        QStringLiteral("<b style='font-size:24px'>Strokes on hole <i>n</i></b><br>"
-                       "<b>1</b> &nbsp;double <i>n</i> (hole in one)<br><b>2</b> &nbsp;treble <i>n</i><br>"
-                       "<b>3</b> &nbsp;inner single <i>n</i><br><b>4</b> &nbsp;outer single <i>n</i><br>"
-                       "<b>5</b> &nbsp;anything else<br><br>"
-                       "Type 1 to 5 and press Enter,<br>or click your cell to pick.")));
-    placeTwips(legend, 19500, 9700, 6750, 3750);
+    Make_Labels(
+        {{.look =
+              {Sans(30, true), Qt::AlignCenter,
+               platform::ui::sheet(
+                   "color: #ffe680; background: rgba(0,0,0,120); border-radius: 10px; padding: 4px 12px;")},
+          .place = {19500, 8600, 6750, 900},
+          .made = &lblHoleNow,
+          .name = "lblHoleNow",
+          .shown = false},
+         // What each stroke means, beside the card.
+         {.look =
+              {Sans(20), Qt::AlignLeft | Qt::AlignTop,
+               platform::ui::sheet(
+                   "color: #f0f0f0; background: rgba(0,0,0,120); border-radius: 10px; padding: 8px 14px;"),
+               Qt::RichText},
+          .text = platform::ui::sheet(
+              "<b style='font-size:24px'>Strokes on hole <i>n</i></b><br>"
+              "<b>1</b> &nbsp;double <i>n</i> (hole in one)<br><b>2</b> &nbsp;treble <i>n</i><br>"
+              "<b>3</b> &nbsp;inner single <i>n</i><br><b>4</b> &nbsp;outer single <i>n</i><br>"
+              "<b>5</b> &nbsp;anything else<br><br>"
+              "Type 1 to 5 and press Enter,<br>or click your cell to pick."),
+          .place = {19500, 9700, 6750, 3750},
+          .name = "lblStrokeKey"}});
 }
 
 void frmGolf::buildSettings() {
@@ -306,13 +299,12 @@ void frmGolf::buildPickers() {
         shape->setStyleSheet(QStringLiteral("background: %1;").arg(kPickerBack.name()));
         placeTwips(shape, 0, top, 1005, 1095);
         shpInput[size_t(k)] = shape;
-        auto* box = new ClickLabel(QString::number(k), fraScore);
-        box->setObjectName(QStringLiteral("lblInput(%1)").arg(k));
-        box->setFont(Sans(40, true));
-        box->setAlignment(Qt::AlignCenter);
-        box->setStyleSheet(QStringLiteral("color: #102010; background: transparent;"));
+        auto* box = screen_parts::Make_Click_Label(
+            fraScore, {.look = {Sans(40, true), Qt::AlignCenter, "color: #102010; background: transparent;"},
+                       .text = QString::number(k),
+                       .place = {0, top, 1005, 1095},
+                       .name = QStringLiteral("lblInput(%1)").arg(k)});
         box->setCursor(Qt::PointingHandCursor);
-        placeTwips(box, 0, top, 1005, 1095);
         connect(box, &ClickLabel::clicked, this, [this, k] { lblInput_Click(k); });
         connect(box, &ClickLabel::mouseMoved, this, [this, k] { lblInput_MouseMove(k); });
         lblInput[size_t(k)] = box;

@@ -11,6 +11,7 @@
 #include "games/core/rules_common.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/killer/killer_descriptor.h"
@@ -238,82 +239,46 @@ void frmKiller::buildRows() {
 }
 
 void frmKiller::buildTurnPanel() {
+    using screen_parts::Look;
     const int left = 8000;
-    QWidget* now =
-        now_shooting::Dress_Panel(*this, QStringLiteral("rgba(10,16,24,215)"),
-                                  QStringLiteral("rgba(240,226,190,140)"), left, kScrollTop, 2800, 4300);
-    lblNow = new QLabel(QStringLiteral("Now Shooting"), now);
-    lblNow->setFont(Sans(20, true));
-    lblNow->setAlignment(Qt::AlignCenter);
-    lblNow->setStyleSheet(QStringLiteral("color: #f0e2be;"));
-    placeTwips(lblNow, 0, 120, 2800, 450);
-    placeTwips(lblPlayerNow, 0, 560, 2800, 700);
-    lblPlayerNow->setFont(Sans_Points(24));
-    placeTwips(picAvatar, 500, 1400, 1800, 2600);
-    now_shooting::Place_Thrower_Darts(*this, 300, 1400);
+    const QString cream = QStringLiteral("color: #f0e2be;"), gold = QStringLiteral("color: #ffe680;");
+    const Look title{Sans(20, true), Qt::AlignCenter, cream};
+    screen_parts::Build_Now_Shooting(*this, {.background = "rgba(10,16,24,215)",
+                                             .border = "rgba(240,226,190,140)",
+                                             .panel = {left, kScrollTop, 2800, 4300},
+                                             .heading = {title, "Now Shooting", {0, 120, 2800, 450}, &lblNow},
+                                             .name = {0, 560, 2800, 700},
+                                             .name_look = {Sans_Points(24)},
+                                             .avatar = {500, 1400, 1800, 2600},
+                                             .darts = {300, 1400}});
 
     // Hits (or marks) left and lives taken, beside the thrower.
     QFrame* info = now_shooting::Frame_Like_Panel(*this, QStringLiteral("fraKillerInfo"));
     placeTwips(info, left + 3000, kScrollTop, 2800, 4300);
-    auto title = [info](const QString& text, int top) {
-        auto* l = new QLabel(text, info);
-        l->setFont(Sans(20, true));
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("color: #f0e2be;"));
-        placeTwips(l, 0, top, 2800, 450);
-        return l;
-    };
-    auto value = [info](int top) {
-        auto* l = new QLabel(info);
-        l->setFont(Sans(60, true));
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("color: #ffe680;"));
-        placeTwips(l, 900, top, 1000, 1100);
-        return l;
-    };
-    lblHitsLeftText = title(QStringLiteral("Hits Left"), 250);
-    lblHitsLeft = value(750);
-    lblHitsLeft->setObjectName(QStringLiteral("lblHitsLeft"));
-    lblLivesTakenText = title(QStringLiteral("Lives Taken"), 2200);
-    lblLivesTaken = value(2700);
-    lblLivesTaken->setObjectName(QStringLiteral("lblLivesTaken"));
+    const Look value{Sans(60, true), Qt::AlignCenter, gold};
+    Make_Labels({{title, "Hits Left", {0, 250, 2800, 450}, &lblHitsLeftText},
+                 {value, {}, {900, 750, 1000, 1100}, &lblHitsLeft, "lblHitsLeft"},
+                 {title, "Lives Taken", {0, 2200, 2800, 450}, &lblLivesTakenText},
+                 {value, {}, {900, 2700, 1000, 1100}, &lblLivesTaken, "lblLivesTaken"}},
+                info);
 
     // The turn's darts.
-    lblDarts = new QLabel(QStringLiteral("Darts"), this);
-    lblDarts->setFont(Sans(22, true));
-    lblDarts->setAlignment(Qt::AlignCenter);
-    lblDarts->setStyleSheet(QStringLiteral("color: #f0e2be;"));
-    placeTwips(lblDarts, left, 5950, 5800, 500);
-    for (int k = 1; k <= 3; ++k) {
-        const int top = 6500 + (k - 1) * 1050;
-        auto* num = new QLabel(QString(QChar(0x2460 + k - 1)), this);
-        num->setFont(Sans(40, true));
-        num->setAlignment(Qt::AlignCenter);
-        num->setStyleSheet(QStringLiteral("color: #ffe680;"));
-        placeTwips(num, left + 300, top, 800, 900);
-        lblNumDarts[size_t(k)] = num;
-        QLabel* v = lblDartValue[size_t(k)];
-        v->setFont(Sans(40, true));
-        placeTwips(v, left + 1300, top, 3800, 900);
-    }
+    Make_Label({{Sans(22, true), Qt::AlignCenter, cream}, "Darts", {left, 5950, 5800, 500}, &lblDarts});
+    screen_parts::Dart_Rows(*this, this,
+                            {{Sans(40, true), Qt::AlignCenter, gold}, {}, {left + 300, 6500, 800, 900}},
+                            {QString(QChar(0x2460)), QString(QChar(0x2461)), QString(QChar(0x2462))},
+                            {{Sans(40, true)}, {}, {left + 1300, 6500, 3800, 900}}, {0, 1050}, &lblNumDarts);
 
     cmdNext->Move(left, 9800, 2800, 900);
     cmdErase->Move(left + 3000, 9800, 2800, 900);
 
-    lblGameHistory = new QLabel(QStringLiteral("Game History"), this);
-    lblGameHistory->setFont(Sans(20, true));
-    lblGameHistory->setAlignment(Qt::AlignCenter);
-    lblGameHistory->setStyleSheet(QStringLiteral("color: #f0e2be;"));
-    placeTwips(lblGameHistory, left, 10950, 5800, 450);
-    lstHistory = new QListWidget(this);
-    lstHistory->setFocusPolicy(Qt::NoFocus);
-    lstHistory->setFont(Sans_Points(13, false));
-    lstHistory->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid "
-                       "rgba(240,226,190,140);"
-                       " border-radius: 8px; padding: 4px; } QListWidget::item:selected { background: "
-                       "#3a5a78; color: white; }")));
-    placeTwips(lstHistory, left, 11450, 5800, 4300);
+    Make_Label({title, "Game History", {left, 10950, 5800, 450}, &lblGameHistory});
+    lstHistory = screen_parts::Make_List(
+        this, {}, Sans_Points(13, false),
+        platform::ui::sheet("QListWidget { background: rgba(10,16,24,200); color: #f0e2be; border: 2px solid "
+                            "rgba(240,226,190,140); border-radius: 8px; padding: 4px; }"
+                            " QListWidget::item:selected { background: #3a5a78; color: white; }"),
+        {left, 11450, 5800, 4300});
 }
 
 void frmKiller::buildSettings() {

@@ -13,6 +13,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -296,12 +297,19 @@ void frmPintBattle::buildGlass() {
 
 void frmPintBattle::buildAdjuster() {
     const QColor orange(255, 128, 0);
-    PicSliderBackground = new QWidget(this);
-    PicSliderBackground->setObjectName(QStringLiteral("PicSliderBackground"));
-    PicSliderBackground->setAttribute(Qt::WA_StyledBackground);
-    PicSliderBackground->setStyleSheet(Frame_Style(QStringLiteral("PicSliderBackground"), orange));
-    placeTwips(PicSliderBackground, 24450, 4750, 970, 7575);
-    PicSliderBackground->hide();
+    // A plain panel in its style sheet's colours, hidden until the adjuster opens.
+    const auto panel = [this](const QString& name, const QString& sheet, screen_parts::Twips at) {
+        auto* w = new QWidget(this);
+        if (!name.isEmpty()) w->setObjectName(name);
+        w->setAttribute(Qt::WA_StyledBackground);
+        w->setStyleSheet(sheet);
+        placeTwips(w, at.left, at.top, at.width, at.height);
+        w->hide();
+        return w;
+    };
+    PicSliderBackground =
+        panel(QStringLiteral("PicSliderBackground"),
+              Frame_Style(QStringLiteral("PicSliderBackground"), orange), {24450, 4750, 970, 7575});
 
     Slider1 = new QSlider(Qt::Vertical, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
@@ -319,26 +327,18 @@ void frmPintBattle::buildAdjuster() {
     connect(Slider1, &QSlider::sliderMoved, this, [this] { Slider1_Scroll(); });
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
 
-    picFillFix = new QWidget(this);
-    picFillFix->setAttribute(Qt::WA_StyledBackground);
-    picFillFix->setStyleSheet(QStringLiteral("background: rgb(128,255,128);"));
-    placeTwips(picFillFix, 24390, 4710, 1080, 75);
-    picFillFix->hide();
-
-    picFill = new QWidget(this);
-    picFill->setObjectName(QStringLiteral("picFill"));
-    picFill->setAttribute(Qt::WA_StyledBackground);
-    picFill->setStyleSheet(Frame_Style(QStringLiteral("picFill"), orange));
-    placeTwips(picFill, 22800, 2720, 4215, 2055);
+    picFillFix = panel({}, QStringLiteral("background: rgb(128,255,128);"), {24390, 4710, 1080, 75});
+    picFill = panel(QStringLiteral("picFill"), Frame_Style(QStringLiteral("picFill"), orange),
+                    {22800, 2720, 4215, 2055});
     picFill->setMouseTracking(true);
     onMouseMove(picFill, [this] { Hover_Buttons(0); });
 
-    lblAdjustFill = new QLabel(QStringLiteral("Adjust Fill Level"), picFill);
-    lblAdjustFill->setFont(Face(QStringLiteral("DejaVu Sans"), 17, true));
-    lblAdjustFill->setAlignment(Qt::AlignCenter);
-    lblAdjustFill->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("color: black; background: transparent; border: 1px solid black;")));
-    placeTwips(lblAdjustFill, 105, 840, 4005, 615);
+    Make_Label({{Face(QStringLiteral("DejaVu Sans"), 17, true), Qt::AlignCenter,
+                 platform::ui::sheet("color: black; background: transparent; border: 1px solid black;")},
+                "Adjust Fill Level",
+                {105, 840, 4005, 615},
+                &lblAdjustFill},
+               picFill);
     onMouseMove(lblAdjustFill, [this] { Hover_Buttons(0); });
 
     const auto ok =
@@ -359,23 +359,16 @@ void frmPintBattle::buildAdjuster() {
     QFont arrows(QStringLiteral("DejaVu Sans"));
     arrows.setPixelSize(platform::ui::dp(34));
     arrows.setBold(true);
-    const int arrowLeft[3] = {0, 600, 3070};
-    const int arrowTop[3] = {0, 1420, 1425};
-    for (int i = 1; i <= 2; ++i) {
-        auto* a = new QLabel(QString(QChar(0x25BC)), picFill);
-        a->setFont(arrows);
-        a->setStyleSheet(QStringLiteral("color: rgb(0,255,0); background: transparent;"));
-        a->setAlignment(Qt::AlignCenter);
-        placeTwips(a, arrowLeft[i], arrowTop[i] - 60, 600, 600);
-        a->hide();
-        lblArrow[size_t(i)] = a;
-    }
-    lblMiddleArrow = new QLabel(QString(QChar(0x21D5)), picFill);
-    lblMiddleArrow->setFont(arrows);
-    lblMiddleArrow->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    lblMiddleArrow->setAlignment(Qt::AlignCenter);
-    placeTwips(lblMiddleArrow, 1807, 1440, 600, 600);
-    picFill->hide();
+    // A green arrow points at the thrower's half of the glass while the adjuster is open.
+    const screen_parts::Look green{arrows, Qt::AlignCenter, "color: rgb(0,255,0); background: transparent;"};
+    const QString down(QChar(0x25BC));
+    Make_Labels({{green, down, {600, 1420 - 60, 600, 600}, &lblArrow[1], {}, false},
+                 {green, down, {3070, 1425 - 60, 600, 600}, &lblArrow[2], {}, false},
+                 {{arrows, Qt::AlignCenter, "color: black; background: transparent;"},
+                  QString(QChar(0x21D5)),
+                  {1807, 1440, 600, 600},
+                  &lblMiddleArrow}},
+                picFill);
 }
 
 void frmPintBattle::buildSettings() {

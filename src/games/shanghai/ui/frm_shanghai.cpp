@@ -11,6 +11,7 @@
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_flow.h"
 #include "games/shanghai/shanghai_descriptor.h"
@@ -88,13 +89,8 @@ Game_Screen_Info Shanghai_Info() {
     return info;
 }
 
-QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int width, int size = 20) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(Sans(size, true));
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(Label_Style(QColor(230, 240, 250)));
-    placeTwips(l, left, top, width, 500);
-    return l;
+screen_parts::Look Heading(int size) {
+    return {Sans(size, true), Qt::AlignCenter, Label_Style(QColor(230, 240, 250))};
 }
 
 } // namespace
@@ -145,58 +141,49 @@ void frmShanghai::buildList() {
 }
 
 void frmShanghai::buildCentre() {
-    Heading(QStringLiteral("Target"), this, 6900, 1350, 6900, 24);
-    lblShootingTaget = new QLabel(this);
-    lblShootingTaget->setObjectName(QStringLiteral("lblShootingTaget"));
-    lblShootingTaget->setFont(Sans(150, true));
-    lblShootingTaget->setAlignment(Qt::AlignCenter);
-    lblShootingTaget->setStyleSheet(Label_Style(kTargetGold));
-    placeTwips(lblShootingTaget, 6900, 1850, 6900, 2300);
-
-    fraNowShooting =
-        now_shooting::Dress_Panel(*this, QStringLiteral("rgba(10,20,30,200)"),
-                                  QStringLiteral("rgba(240,230,200,140)"), 7000, 4400, 2800, 4300);
-    Heading(QStringLiteral("Now Shooting"), fraNowShooting, 0, 120, 2800, 19);
-    lblPlayerNow->setStyleSheet(Label_Style(QColor(255, 230, 128)));
-    placeTwips(lblPlayerNow, 0, 600, 2800, 700);
-    placeTwips(picAvatar, 450, 1450, 1900, 1900);
-    now_shooting::Place_Thrower_Darts(*this, 280, 1450);
+    Make_Labels({{Heading(24), "Target", {6900, 1350, 6900, 500}},
+                 {{Sans(150, true), Qt::AlignCenter, Label_Style(kTargetGold)},
+                  {},
+                  {6900, 1850, 6900, 2300},
+                  &lblShootingTaget,
+                  "lblShootingTaget"}});
+    fraNowShooting = screen_parts::Build_Now_Shooting(
+        *this, {.background = "rgba(10,20,30,200)",
+                .border = "rgba(240,230,200,140)",
+                .panel = {7000, 4400, 2800, 4300},
+                .heading = {Heading(19), "Now Shooting", {0, 120, 2800, 500}},
+                .name = {0, 600, 2800, 700},
+                .name_look = {{}, {}, Label_Style(QColor(255, 230, 128))},
+                .avatar = {450, 1450, 1900, 1900},
+                .darts = {280, 1450}});
 
     QFrame* darts = now_shooting::Frame_Like_Panel(*this, QStringLiteral("fraDarts"));
     placeTwips(darts, 10000, 4400, 3700, 4300);
-    Heading(QStringLiteral("Darts"), darts, 0, 120, 3700, 19);
-    for (int k = 1; k <= 3; ++k) {
-        const int top = 750 + (k - 1) * 1150;
-        auto* marker = new QLabel(QString::number(k), darts);
-        marker->setFont(Sans(22, true));
-        marker->setAlignment(Qt::AlignCenter);
-        marker->setStyleSheet(
-            platform::ui::sheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 14px;")));
-        placeTwips(marker, 300, top + 200, 450, 450);
-        QLabel* v = lblDartValue[std::size_t(k)];
-        v->setParent(darts);
-        v->setFont(Sans(48, true));
-        v->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        v->setStyleSheet(Label_Style(Qt::white));
-        placeTwips(v, 950, top, 2600, 850);
-        v->show();
-    }
+    Make_Label({Heading(19), "Darts", {0, 120, 3700, 500}}, darts);
+    screen_parts::Dart_Rows(
+        *this, darts,
+        {{Sans(22, true), Qt::AlignCenter, screen_parts::Dart_Number_Style()}, {}, {300, 950, 450, 450}},
+        screen_parts::Numbered(),
+        {{Sans(48, true), Qt::AlignLeft | Qt::AlignVCenter, Label_Style(Qt::white)},
+         {},
+         {950, 750, 2600, 850}},
+        {0, 1150});
 
-    imgShanghai = new QLabel(this);
-    imgShanghai->setPixmap(shanghai_look::Banner(px(6700), px(2300)));
-    placeTwips(imgShanghai, 7000, 9100, 6700, 2300);
-    imgShanghai->hide();
+    Make_Label({.place = {7000, 9100, 6700, 2300},
+                .made = &imgShanghai,
+                .shown = false,
+                .picture = shanghai_look::Banner(px(6700), px(2300))});
 
     cmdNext->Move(7000, 11900, 6700, 1100);
     cmdErase->Move(7000, 13300, 6700, 850);
     cmdNext->raise();
     cmdErase->raise();
 
-    lblShooting = new QLabel(this);
-    lblShooting->setObjectName(QStringLiteral("lblShooting"));
-    lblShooting->resize(px(600 + kMarkerGrow), px(600 + kMarkerGrow));
-    lblShooting->installEventFilter(this);
-    lblShooting->hide();
+    Make_Label({.place = {0, 0, 600 + kMarkerGrow, 600 + kMarkerGrow},
+                .made = &lblShooting,
+                .name = "lblShooting",
+                .shown = false,
+                .filtered = true});
 }
 
 void frmShanghai::buildSettings() {
@@ -227,19 +214,21 @@ void frmShanghai::buildSettings() {
 }
 
 void frmShanghai::buildHistory() {
-    picHistory = new QFrame(this);
-    picHistory->setObjectName(QStringLiteral("picHistory"));
+    picHistory = screen_parts::Make_Frame(
+        this, "picHistory",
+        platform::ui::sheet(
+            "#picHistory { background: #fbf3dc; border: 3px solid #6b401c; border-radius: 8px; }"),
+        {});
     picHistory->setFocusPolicy(Qt::StrongFocus);
-    picHistory->setStyleSheet(platform::ui::sheet(QStringLiteral(
-        "#picHistory { background: #fbf3dc; border: 3px solid #6b401c; border-radius: 8px; }")));
-    lblHistoryPlayer = new QLabel(QStringLiteral("History"), picHistory);
-    lblHistoryPlayer->setFont(Sans(22, true));
-    lblHistoryPlayer->setAlignment(Qt::AlignCenter);
-    lblHistoryPlayer->setStyleSheet(Label_Style(Qt::white, QColor(160, 20, 20)));
-    lblHistory = new QLabel(picHistory);
-    lblHistory->setFont(Sans(20, true));
-    lblHistory->setStyleSheet(Label_Style(QColor(40, 20, 0)));
-    lblHistory->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Make_Labels({{{Sans(22, true), Qt::AlignCenter, Label_Style(Qt::white, QColor(160, 20, 20))},
+                  "History",
+                  {},
+                  &lblHistoryPlayer},
+                 {{Sans(20, true), Qt::AlignLeft | Qt::AlignTop, Label_Style(QColor(40, 20, 0))},
+                  {},
+                  {},
+                  &lblHistory}},
+                picHistory);
     picHistory->installEventFilter(this);
     picHistory->hide();
 }

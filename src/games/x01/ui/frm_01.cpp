@@ -13,6 +13,7 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/screen_layers.h"
+#include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
 #include "games/core/ui/turn_arrow.h"
 #include "games/core/ui/turn_flow.h"
@@ -215,53 +216,42 @@ void frm01::buildPlayArea() {
         back->hide();
     }
 
-    imgArrow = new QLabel(this);
-    imgArrow->setPixmap(Arrow_Picture(px(600), px(540)));
-    placeTwips(imgArrow, 0, kArrowRest, 600, 540);
-    imgArrow->hide();
+    Make_Label({.place = {0, kArrowRest, 600, 540},
+                .made = &imgArrow,
+                .shown = false,
+                .picture = Arrow_Picture(px(600), px(540))});
     tmrPointer = turn_arrow::Bounce_Timer(this, imgArrow, Arrow_Offset, kArrowRest);
 
-    // Match display between columns 1 and 2.
-    auto infoLabel = [this](int top, int height, double size, const QString& colour) {
-        auto* l = new QLabel(this);
-        l->setFont(Sans(size, true));
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-        placeTwips(l, 4880, top, 1740, height);
-        return l;
+    // Match display between columns 1 and 2, shown once a game runs.
+    using screen_parts::Look;
+    const auto info = [](double size, const char* colour) {
+        return Look{Sans(size, true), Qt::AlignCenter,
+                    QStringLiteral("color: %1;").arg(QLatin1String(colour))};
     };
-    lblRoundNow = infoLabel(1000, 800, 44, QStringLiteral("#ffffff"));
-    lblInOut = infoLabel(4200, 700, 34, QStringLiteral("#ffe680"));
-    lblPlayerLegs = infoLabel(5300, 600, 24, QStringLiteral("#ffffff"));
-    lblPlayerSets = infoLabel(6000, 600, 24, QStringLiteral("#ffffff"));
-    lblPlayerLegs->setText(QStringLiteral("0 Legs 0"));
-    lblPlayerSets->setText(QStringLiteral("0 Sets 0"));
-    lblInOut->hide();
-    lblPlayerLegs->hide();
-    lblPlayerSets->hide();
-    lblRoundNow->hide();
-
-    lblLegsSets = new QLabel(this);
-    lblLegsSets->setFont(Sans(28, true));
-    lblLegsSets->setStyleSheet(platform::ui::sheet(
-        QStringLiteral("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;")));
-    lblLegsSets->hide();
+    const Look white = info(24, "#ffffff");
+    Make_Labels(
+        {{info(44, "#ffffff"), {}, {4880, 1000, 1740, 800}, &lblRoundNow, {}, false},
+         {info(34, "#ffe680"), {}, {4880, 4200, 1740, 700}, &lblInOut, {}, false},
+         {white, "0 Legs 0", {4880, 5300, 1740, 600}, &lblPlayerLegs, {}, false},
+         {white, "0 Sets 0", {4880, 6000, 1740, 600}, &lblPlayerSets, {}, false},
+         {.look = {Sans(28, true),
+                   {},
+                   platform::ui::sheet("color: #ffff00; background: rgba(0,0,0,140); border-radius: 6px;")},
+          .made = &lblLegsSets,
+          .shown = false}});
 
     // Checkout hint beside the turn buttons.
-    lblOut = new ClickLabel(QStringLiteral(" Out Numbers "), this);
-    lblOut->setFont(Sans(24, true));
-    lblOut->setAlignment(Qt::AlignCenter);
-    lblOut->setStyleSheet(
-        platform::ui::sheet(QStringLiteral("color: #101010; background: #ffe680; border-radius: 6px;")));
-    placeTwips(lblOut, 11100, 11400, 2800, 560);
-    lblOut->hide();
+    lblOut = screen_parts::Make_Click_Label(
+        this, {.look = {Sans(24, true), Qt::AlignCenter,
+                        platform::ui::sheet("color: #101010; background: #ffe680; border-radius: 6px;")},
+               .text = " Out Numbers ",
+               .place = {11100, 11400, 2800, 560},
+               .shown = false});
     connect(lblOut, &ClickLabel::clicked, this, [this] { Show_Out_Chart(true); });
     // The three darts end well above the match label at the foot of the screen.
     for (std::size_t j = 1; j <= 3; ++j) {
-        auto* g = new ClickLabel(this);
-        g->setFont(Sans(40, true));
-        g->setAlignment(Qt::AlignCenter);
-        placeTwips(g, 11100, 12050 + int(j - 1) * 1050, 2800, 950);
+        auto* g = screen_parts::Make_Click_Label(
+            this, {{Sans(40, true), Qt::AlignCenter}, {}, {11100, 12050 + int(j - 1) * 1050, 2800, 950}});
         connect(g, &ClickLabel::clicked, this, [this, g] {
             if (!g->text().isEmpty()) Show_Out_Chart(true);
         });
@@ -325,19 +315,17 @@ void frm01::buildEditAndChart() {
     picNewScore->keyboard->setToolTip(QStringLiteral("On-screen keyboard"));
 
     // Out chart window: every checkout from 170 down to 40, as the engine plans it with three darts.
-    picOutChart = new QFrame(this);
-    picOutChart->setObjectName(QStringLiteral("picOutChart"));
-    picOutChart->setStyleSheet(platform::ui::sheet(QStringLiteral(
-        "#picOutChart { background: #fbf7e8; border: 3px solid #202020; border-radius: 10px; }")));
-    placeTwips(picOutChart, -9000, 900, 12300, 14600);
-    auto* title = new QLabel(QStringLiteral("Out Chart"), picOutChart);
-    title->setFont(Sans(30, true));
-    placeTwips(title, 300, 120, 6000, 600);
-    lblOutChartBody = new QLabel(picOutChart);
-    lblOutChartBody->setFont(Sans(19));
-    lblOutChartBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblOutChartBody->setTextFormat(Qt::RichText);
-    placeTwips(lblOutChartBody, 300, 800, 11700, 12800);
+    picOutChart = screen_parts::Make_Frame(
+        this, "picOutChart",
+        platform::ui::sheet(
+            "#picOutChart { background: #fbf7e8; border: 3px solid #202020; border-radius: 10px; }"),
+        {-9000, 900, 12300, 14600});
+    Make_Labels({{{Sans(30, true)}, "Out Chart", {300, 120, 6000, 600}},
+                 {{Sans(19), Qt::AlignLeft | Qt::AlignTop, {}, Qt::RichText},
+                  {},
+                  {300, 800, 11700, 12800},
+                  &lblOutChartBody}},
+                picOutChart);
     cmdCloseOut = new Turn_Button(QStringLiteral("Close"), picOutChart);
     cmdCloseOut->Move(9700, 13700, 2300, 700);
     cmdCloseOut->onClick = [this] { Show_Out_Chart(false); };
