@@ -234,6 +234,9 @@ void Spare_Tick() {
         Set_Spare_Screen_Colors(*screen);
         screen->ensurePolished();
         Load_Ahead(*screen, s.players[caption]);
+        // And the face of the game's name in the header, which the screen's load shows.
+        if (const store::Game_Descriptor* game = store::Game_Of_Caption(caption))
+            Load_Header_Face_Ahead(*game);
         Keep_Spare_Screen_Colors(*screen);
         // Parts its colours, its polish or its load made.
         Give_Parts_Their_Own_Sheet(*screen);
