@@ -2,6 +2,7 @@
 
 #include "shell/ui/game_screen.h"
 #include "platform/program_folder.h"
+#include "platform/ui/app_look.h"
 #include "platform/units.h"
 #include "shell/ui/help.h"
 #include "shell/ui/menus_navigation.h"
@@ -240,6 +241,9 @@ void Spare_Tick() {
         Keep_Spare_Screen_Colors(*screen);
         // Parts its colours, its polish or its load made.
         Give_Parts_Their_Own_Sheet(*screen);
+        // Its large panels painted in bands already out of sight, as they are once it is shown: what
+        // their bands look like is worked out then, not at the click.
+        platform::ui::paintLargeBackgroundsInBands(*screen);
         s.unpainted.push_back(screen);
         break;
     }
