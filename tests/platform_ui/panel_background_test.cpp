@@ -2,7 +2,9 @@
 // background is painted in bands as when Qt paints it whole: see-through colours, rounded corners
 // (also wide ones, which reach far along the sides of the bands well inside the panel), borders,
 // dashed ones and a gradient (which change along the panel's height), a panel that fills its
-// palette colour beneath, over a window whose gradient shows through.
+// palette colour beneath, over a window whose gradient shows through; and a panel painted again
+// after its style sheet, its width or its enabled state changed shows its new look, not the one it
+// had when its bands were first worked out.
 #include "platform/ui/app_look.h"
 
 #include <QFrame>
@@ -90,6 +92,45 @@ TEST(PanelBackground, PaintedInBandsLooksAsQtPaintsItWhole) {
     for (const Panel_Case& c : cases) {
         const auto whole = Window_With(c, false);
         const auto banded = Window_With(c, true);
+        const QImage expected = whole->grab().toImage();
+        const QImage got = banded->grab().toImage();
+        ASSERT_EQ(got.size(), expected.size()) << c.name;
+        EXPECT_TRUE(got == expected) << c.name;
+    }
+}
+
+TEST(PanelBackground, PaintedAgainAfterItsLookChangedShowsTheNewLook) {
+    const char* before = "#panel { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }";
+    const char* after = "#panel { background: rgba(30,120,60,200); border: 4px solid #c0a060; border-radius: 14px; }";
+    const char* disabled = "#panel { background: rgba(245,245,245,235); border: 2px solid #202020; border-radius: 10px; }"
+                           " #panel:disabled { background: rgba(90,90,90,180); }";
+    struct Change {
+        const char* name;
+        const char* first;   // the sheet the bands are first painted with
+        const char* second;  // the sheet they are painted with again
+        int width;           // the panel's width then
+        bool enabled;        // the panel enabled then
+    } changes[] = {
+        {"its style sheet", before, after, 331, true},
+        {"its width", before, before, 287, true},
+        {"its state", disabled, disabled, 331, false},
+    };
+    for (const Change& c : changes) {
+        const Panel_Case first{c.name, c.first, false, false};
+        const auto banded = Window_With(first, true);
+        (void)banded->grab(); // its bands worked out for the first look
+        for (QWidget* panel : banded->findChildren<QWidget*>(QStringLiteral("panel")))
+            panel->setStyleSheet(QString::fromLatin1(c.second));
+        QWidget* panel = banded->findChild<QWidget*>(QStringLiteral("panel"));
+        ASSERT_NE(panel, nullptr);
+        panel->resize(c.width, panel->height());
+        panel->setEnabled(c.enabled);
+
+        const Panel_Case second{c.name, c.second, false, false};
+        const auto whole = Window_With(second, false);
+        QWidget* wholePanel = whole->findChild<QWidget*>(QStringLiteral("panel"));
+        wholePanel->resize(c.width, wholePanel->height());
+        wholePanel->setEnabled(c.enabled);
         const QImage expected = whole->grab().toImage();
         const QImage got = banded->grab().toImage();
         ASSERT_EQ(got.size(), expected.size()) << c.name;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::ui {
 
@@ -124,27 +126,19 @@ class Banded_Background : public QObject {
         // and below the band by more than its corners reach, with less outline to work out than
         // the whole panel's, unless its sheet draws something along its height (a picture, a
         // gradient, a dashed or dotted border).
-        const bool cut = Same_On_Every_Line(*panel);
+        Look& look = Look_Of(*panel, option);
+        const bool cut = look.cut;
         const QRect whole = option.rect;
-        // Such a band that reaches no corner looks the same wherever it lies: it is drawn once, on
-        // its own, and laid over the panel at each such band, with no corners to work out again.
-        QImage middle;
         for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
             p.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), kBand));
+            // Such a band that reaches no corner looks the same wherever it lies: one line of it is
+            // worked out once for the panel's look and laid over the panel, as a band of such
+            // lines, at each such band, with no corners to work out again.
             if (cut && top - kReach >= whole.top() && top + kBand - 1 + kReach <= whole.bottom() &&
                 panel->devicePixelRatioF() == 1.0) {
-                if (middle.isNull()) {
-                    middle = QImage(whole.width(), kBand, QImage::Format_ARGB32_Premultiplied);
-                    middle.fill(Qt::transparent);
-                    QPainter m(&middle);
-                    QStyleOption alone = option;
-                    alone.rect = QRect(0, -kReach, whole.width(), kBand + 2 * kReach);
-                    panel->style()->drawPrimitive(QStyle::PE_Widget, &alone, &m, panel);
-                    m.end();
-                    if (!Laid_Over_Looks_The_Same(middle)) middle = QImage(1, 1, QImage::Format_Mono);
-                }
-                if (middle.format() == QImage::Format_ARGB32_Premultiplied) {
-                    p.drawImage(QPoint(whole.left(), top), middle);
+                if (!look.line_made) Make_Middle_Line(*panel, option, look);
+                if (!look.line.isNull()) {
+                    p.drawImage(QPoint(whole.left(), top), Middle_Band(look.line));
                     continue;
                 }
             }
@@ -157,12 +151,95 @@ class Banded_Background : public QObject {
         return false;
     }
 
+    // Forgets what it worked out for a panel that is going.
+    void Watch(QWidget* panel) {
+        connect(panel, &QObject::destroyed, this, [this](QObject* gone) { looks_.remove(gone); });
+    }
+
   private:
     // Fewer lines than Qt shares out among its helper threads (96), with a margin for lines that
     // the region to paint cuts in two.
     static constexpr int kBand = 88;
     // Farther than the corners of a panel's border reach along its sides.
     static constexpr int kReach = 64;
+
+    // What a panel's background looks like, as far as the bands go, and what it was worked out for:
+    // the style sheets that apply to it (its own, its ancestors' and the program's), its style, its
+    // width, state, direction and palette. Any of them changed, it is worked out again.
+    struct Look {
+        QStringList sheets;
+        const QStyle* style = nullptr;
+        int width = -1;
+        QStyle::State state;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qint64 palette = 0;
+        bool cut = false;      // the sheets draw nothing along the height but the corners
+        bool line_made = false;
+        QImage line;           // one line of a band that reaches no corner; null: none is laid over
+    };
+
+    static QStringList Sheets_Of(const QWidget& panel) {
+        QStringList sheets;
+        for (const QWidget* w = &panel; w; w = w->parentWidget())
+            sheets.append(w->styleSheet());
+        sheets.append(qApp ? qApp->styleSheet() : QString());
+        return sheets;
+    }
+
+    Look& Look_Of(const QWidget& panel, const QStyleOption& option) {
+        Look& look = looks_[&panel];
+        QStringList sheets = Sheets_Of(panel);
+        if (look.sheets != sheets || look.style != panel.style()) {
+            look.cut = Same_On_Every_Line(sheets);
+            look.sheets = std::move(sheets);
+            look.style = panel.style();
+            look.line_made = false;
+        }
+        if (look.width != option.rect.width() || look.state != option.state ||
+            look.direction != option.direction || look.palette != option.palette.cacheKey()) {
+            look.width = option.rect.width();
+            look.state = option.state;
+            look.direction = option.direction;
+            look.palette = option.palette.cacheKey();
+            look.line_made = false;
+        }
+        return look;
+    }
+
+    // A band that reaches no corner drawn on its own, kept as one of its lines when laying it over
+    // the panel shows what drawing it straight onto the panel does and all its lines are the same.
+    static void Make_Middle_Line(const QWidget& panel, const QStyleOption& option, Look& look) {
+        look.line_made = true;
+        look.line = QImage();
+        QImage middle(option.rect.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+        middle.fill(Qt::transparent);
+        QPainter m(&middle);
+        QStyleOption alone = option;
+        alone.rect = QRect(0, -kReach, option.rect.width(), kBand + 2 * kReach);
+        panel.style()->drawPrimitive(QStyle::PE_Widget, &alone, &m, &panel);
+        m.end();
+        if (!Laid_Over_Looks_The_Same(middle)) return;
+        const qsizetype bytes = qsizetype(middle.width()) * 4;
+        for (int y = 1; y < kBand; ++y)
+            if (std::memcmp(middle.constScanLine(y), middle.constScanLine(0), size_t(bytes)) != 0) return;
+        look.line = middle.copy(0, 0, middle.width(), 1);
+    }
+
+    // A band of the line's copies, in a picture kept for the next band (as wide as the widest line
+    // so far).
+    QImage Middle_Band(const QImage& line) {
+        if (band_.width() < line.width()) {
+            band_ = QImage(line.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+            bandOf_ = 0;
+        }
+        const qsizetype bytes = qsizetype(line.width()) * 4;
+        if (bandOf_ != line.cacheKey()) {
+            for (int y = 0; y < kBand; ++y) std::memcpy(band_.scanLine(y), line.constScanLine(0), size_t(bytes));
+            bandOf_ = line.cacheKey();
+        }
+        return QImage(band_.constBits(), line.width(), kBand, band_.bytesPerLine(),
+                      QImage::Format_ARGB32_Premultiplied);
+    }
 
     // Whether a band drawn on its own and then laid over the panel shows what drawing it straight
     // onto the panel does: where each pixel was painted once, or opaque. A see-through border over
@@ -179,18 +256,17 @@ class Banded_Background : public QObject {
 
     // Whether no style sheet that applies to the panel (its own, an ancestor's or the program's)
     // draws anything that changes along the panel's height but its corners.
-    static bool Same_On_Every_Line(const QWidget& panel) {
-        const auto plain = [](const QString& sheet) {
+    static bool Same_On_Every_Line(const QStringList& sheets) {
+        for (const QString& sheet : sheets)
             for (const char* word :
                  {"image", "gradient", "dashed", "dotted", "dot-", "groove", "ridge", "inset", "outset"})
                 if (sheet.contains(QLatin1String(word), Qt::CaseInsensitive)) return false;
-            return true;
-        };
-        if (qApp && !plain(qApp->styleSheet())) return false;
-        for (const QWidget* w = &panel; w; w = w->parentWidget())
-            if (!plain(w->styleSheet())) return false;
         return true;
     }
+
+    QHash<const QObject*, Look> looks_;
+    QImage band_;
+    qint64 bandOf_ = 0;
 };
 } // namespace
 
@@ -203,6 +279,7 @@ void paintBackgroundInBands(QWidget* panel) {
     // what lies beneath it show through.
     panel->setAttribute(Qt::WA_NoSystemBackground);
     panel->installEventFilter(painter);
+    painter->Watch(panel);
 }
 
 void paintLargeBackgroundsInBands(QWidget& window) {

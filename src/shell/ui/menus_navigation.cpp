@@ -113,12 +113,11 @@ QFont Header_Face(const store::Header_Look& look) {
     return f;
 }
 
-// Keeps the face a label shows, as the label took it, loaded: Qt's font cache lets go of a face
+// Keeps a face a label shows, as the label took it, loaded: Qt's font cache lets go of a face
 // that no text uses any more, and the game name's face would otherwise be looked up on the system
 // and loaded afresh at every switch, a large part of loading the header. One face for each game.
-void Keep_Face_Loaded(const QLabel& label) {
+void Keep_Face_Loaded(const QFont& shown) {
     static std::vector<QFont> kept;
-    const QFont shown = label.font();
     for (const QFont& f : kept)
         if (f == shown) return;
     (void)QFontMetrics(shown).height(); // loaded, if the label has not loaded it yet
@@ -209,10 +208,21 @@ void Header_Name() {
         h->lblHeaderName->move(h->lblHeaderName->x(), platform::ui::px(look.top));
         h->lblHeaderName->setText(QString::fromUtf8(look.caption));
         h->lblHeaderName->adjustSize();
-        Keep_Face_Loaded(*h->lblHeaderName);
+        Keep_Face_Loaded(h->lblHeaderName->font());
     } catch (const std::exception& e) {
         Error_Trap(QStringLiteral("Header_Name"), QStringLiteral("Menus"), e);
     }
+}
+
+void Load_Header_Face_Ahead(const store::Game_Descriptor& game) {
+    frmHeader* h = Header();
+    if (!h) return;
+    const store::Header_Look& look = game.header;
+    // The face as the label takes it (its own settings over the ones it inherits), and the glyphs
+    // of the name measured as the label's size is worked out.
+    const QFont face = Header_Face(look).resolve(h->lblHeaderName->font());
+    (void)QFontMetrics(face).boundingRect(QRect(), Qt::AlignCenter, QString::fromUtf8(look.caption));
+    Keep_Face_Loaded(face);
 }
 
 void Main_Form_Check() {

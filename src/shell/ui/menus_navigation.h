@@ -12,6 +12,9 @@
 class frmStart;
 class frmHeader;
 class GameScreen;
+namespace store {
+struct Game_Descriptor;
+}
 
 namespace Menus {
 
@@ -42,6 +45,9 @@ void Show_Header_Start(bool visible);
 void Load_Header(QWidget& screen);
 // Header_Name: the header's game name (font, size, top, caption) by Current_Game.
 void Header_Name();
+// The face of the entry's name in the header loaded and kept ahead, so that its first showing does
+// not look it up on the system.
+void Load_Header_Face_Ahead(const store::Game_Descriptor& game);
 // Main_Form_Check: START, Settings, its divider and arrow shown on a game screen, hidden (and no
 // game name) on the start screen; no START over a running tournament with its panel closed.
 void Main_Form_Check();

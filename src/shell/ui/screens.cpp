@@ -2,6 +2,7 @@
 
 #include "shell/ui/game_screen.h"
 #include "platform/program_folder.h"
+#include "platform/ui/app_look.h"
 #include "platform/units.h"
 #include "shell/ui/help.h"
 #include "shell/ui/menus_navigation.h"
@@ -234,9 +235,15 @@ void Spare_Tick() {
         Set_Spare_Screen_Colors(*screen);
         screen->ensurePolished();
         Load_Ahead(*screen, s.players[caption]);
+        // And the face of the game's name in the header, which the screen's load shows.
+        if (const store::Game_Descriptor* game = store::Game_Of_Caption(caption))
+            Load_Header_Face_Ahead(*game);
         Keep_Spare_Screen_Colors(*screen);
         // Parts its colours, its polish or its load made.
         Give_Parts_Their_Own_Sheet(*screen);
+        // Its large panels painted in bands already out of sight, as they are once it is shown: what
+        // their bands look like is worked out then, not at the click.
+        platform::ui::paintLargeBackgroundsInBands(*screen);
         s.unpainted.push_back(screen);
         break;
     }
