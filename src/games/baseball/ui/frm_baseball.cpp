@@ -446,7 +446,7 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 // ---- START ----------------------------------------------------------------------------------------
 
 void frmBaseBall::Restore_Rules() {
-    Restore_Baseball_Game(game_, G_Saves.Selected_Save);
+    Baseball_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 void frmBaseBall::Show_Saved_Options() {
@@ -824,7 +824,7 @@ void frmBaseBall::lblChange_Click() {
 // ---- Saving, closing ------------------------------------------------------------------------------
 
 void frmBaseBall::Save_Game_Baseball() {
-    ::Save_Game_Baseball(game_, platform::now());
+    Baseball_Save_File.Save(game_, platform::now());
 }
 
 bool frmBaseBall::Game_Running() const {

@@ -661,7 +661,7 @@ void frmPintBattle::Hover_Buttons(int which) {
 // ---- START ------------------------------------------------------------------------------------------
 
 void frmPintBattle::Restore_Rules() {
-    Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
+    Pint_Save_File.Restore(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
 }
 
 void frmPintBattle::Show_Saved_Options() {
@@ -813,8 +813,8 @@ void frmPintBattle::After_Game_Over() {
 
 void frmPintBattle::Save_Game_PintBattle() {
     if (!game_.state().Game_In_Progress) return;
-    G_Popup.Input_Text = Pint_Save_Description(game_);
-    ::Save_Game_PintBattle(game_, platform::now());
+    G_Popup.Input_Text = Pint_Save_File.Description(game_);
+    Pint_Save_File.Save(game_, platform::now());
 }
 
 // ---- Keys and closing -------------------------------------------------------------------------------

@@ -392,7 +392,7 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 // ---- START --------------------------------------------------------------------------------------
 
 void frmShanghai::Restore_Rules() {
-    Restore_Shanghai_Game(game_, G_Saves.Selected_Save);
+    Shanghai_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 void frmShanghai::Before_Start() {
@@ -534,7 +534,7 @@ void frmShanghai::After_Game_Over() {
 void frmShanghai::Save_Game_Shanghai() {
     if (!game_.state().Game_In_Progress) return;
     Apply_Panel_Options();
-    ::Save_Game_Shanghai(game_, platform::now());
+    Shanghai_Save_File.Save(game_, platform::now());
 }
 
 // ---- History popup and score correction ---------------------------------------------------------
