@@ -103,6 +103,7 @@ QLabel* Heading(const QString& text, QWidget* parent, int left, int top, int wid
 
 frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), owner) {
     Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Dart_Values_Read(game_.state().Dart_Value);
     Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
     flow.busy_to_the_end = true;
     flow.game_end_name = QStringLiteral("Game_Over_Shanghai");
@@ -433,10 +434,6 @@ bool frmShanghai::Show_Started() {
 void frmShanghai::Dart_Landed(int& dart, QString& mark) {
     game_.Dart_Landed(dart, S(mark));
     GameScreen::Dart_Landed(dart, mark);
-}
-
-void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
-    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 bool frmShanghai::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {

@@ -156,6 +156,7 @@ Game_Screen_Info X01_Info() {
 
 frm01::frm01(QWidget* owner) : ComputerGameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
     Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Dart_Values_Read(game_.state().Dart_Value);
     Effect_Filter = X01_Takes_Effect;
     buildPlayArea();
     buildSettings();
@@ -599,10 +600,6 @@ void frm01::Dart_Landed(int& dart, QString& mark) {
     game_.Dart_Landed(dart, S(mark));
     GameScreen::Dart_Landed(dart, mark);
     Show_Outs(false);
-}
-
-void frm01::Set_Dart_Value(int dart, const QString& mark) {
-    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 bool frm01::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int m) {

@@ -45,7 +45,6 @@ public:
     const X01Game& game() const { return game_; }
 
     // Computer opponent's road into the board.
-    void Set_Dart_Value(int dart, const QString& mark) override;
 
     // The computer's aim for dart m of its turn.
     QString Computer_Target(int m);
