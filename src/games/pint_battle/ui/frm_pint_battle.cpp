@@ -738,18 +738,16 @@ void frmPintBattle::Computer_Turn_Thrown() {
     cmdNext->setEnabledState(G_Game.Game_In_Progress);
 }
 
-// Not Undo_Dart: the screen has no dart value labels; the dart's row of strokes goes and the dart
-// count goes back to that dart.
-void frmPintBattle::cmdErase_Click() {
-    if (Undo_Refused()) return;
-    if (G_Game.Dart_Number <= 1) return;
-    const int d = game_.Undo();
-    if (d < 1) return;
+// Undo: the rules take the dart back from the second dart on.
+int frmPintBattle::Undo_Rules_Dart() {
+    return G_Game.Dart_Number <= 1 ? 0 : game_.Undo();
+}
+
+// The dart count goes back to the dart taken back, and its row of strokes goes.
+void frmPintBattle::Dart_Taken_Back() {
+    const int d = game_.state().Dart_Number;
     G_Game.Dart_Number = d;
     Clear_Row(d);
-    imgBarrel[size_t(d)]->hide();
-    imgShaft[size_t(d)]->hide();
-    imgFlight[size_t(d)]->hide();
 }
 
 bool frmPintBattle::Turn_Result() {
