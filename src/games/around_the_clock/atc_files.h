@@ -3,8 +3,8 @@
 // (description, overwrite question, temporary file, remembered for deletion at the game's end).
 // Loading refuses a missing, unreadable or damaged file with an AppError, so the screen reports it
 // instead of starting a new game silently.
-#include "games/core/save_files.h"
 #include "games/around_the_clock/atc_save.h"
+#include "games/core/save_files.h"
 
 #include <QString>
 

@@ -14,9 +14,13 @@ QString q(const std::string& s) {
 } // namespace
 
 const Game_Save_File<BaseballGame, BaseballSaveData> Baseball_Save_File{
-    QStringLiteral("Baseball"), QStringLiteral("Save_Game_Baseball in frmBaseBall"),
-    QStringLiteral("Load_Baseball_Game in frmBaseBall"), Write_Baseball_Save, Read_Baseball_Save,
-    Versus_Of_Players<BaseballGame>, Game_Running<BaseballGame>};
+    QStringLiteral("Baseball"),
+    QStringLiteral("Save_Game_Baseball in frmBaseBall"),
+    QStringLiteral("Load_Baseball_Game in frmBaseBall"),
+    Write_Baseball_Save,
+    Read_Baseball_Save,
+    Versus_Of_Players<BaseballGame>,
+    Game_Running<BaseballGame>};
 
 void Publish_Baseball(const BaseballGame& game, Running_Game& g, Baseball_Running& baseball) {
     const BaseballState& s = game.state();

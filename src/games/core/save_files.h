@@ -51,8 +51,7 @@ auto Restore_Saved_Game(Game& game, const Data& data, const QString& procedure, 
 }
 
 // The save prompt's default description of most games: "<player 1> vs <player 2>".
-template <typename Game>
-QString Versus_Of_Players(const Game& game) {
+template <typename Game> QString Versus_Of_Players(const Game& game) {
     const auto& s = game.state();
     if constexpr (requires { s.Names; })
         return Versus_Description(s.Names[1], s.Names[2]);
@@ -61,8 +60,7 @@ QString Versus_Of_Players(const Game& game) {
 }
 
 // For a game that saves nothing without a running game.
-template <typename Game>
-bool Game_Running(const Game& game) {
+template <typename Game> bool Game_Running(const Game& game) {
     return game.state().Game_In_Progress;
 }
 
@@ -70,8 +68,7 @@ bool Game_Running(const Game& game) {
 // shown under, its writer and reader of the keys, and what differs in its Save Game (the save
 // prompt's default description; for a game that has nothing to save without a running game, the
 // test of that). A game's files module defines one and its screen saves and restores through it.
-template <typename Game, typename Data>
-struct Game_Save_File {
+template <typename Game, typename Data> struct Game_Save_File {
     QString word;
     QString saveProcedure;
     QString loadProcedure;

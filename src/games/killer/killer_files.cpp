@@ -14,8 +14,11 @@ QString q(const std::string& s) {
 } // namespace
 
 const Game_Save_File<KillerGame, KillerSaveData> Killer_Save_File{
-    QStringLiteral("Killer"), QStringLiteral("Save_Game_Killer in frmKiller"),
-    QStringLiteral("Load_Killer_Game in frmKiller"), Write_Killer_Save, Read_Killer_Save,
+    QStringLiteral("Killer"),
+    QStringLiteral("Save_Game_Killer in frmKiller"),
+    QStringLiteral("Load_Killer_Game in frmKiller"),
+    Write_Killer_Save,
+    Read_Killer_Save,
     [](const KillerGame& game) {
         const KillerState& s = game.state();
         QString text = Versus_Description(s.Names[1], s.Names[2]);

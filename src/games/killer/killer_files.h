@@ -13,8 +13,9 @@
 
 struct Game_Over_Report;
 
-// Its saved games (games/core/save_files.h): "Killer" files, failures shown under "Save_Game_Killer in frmKiller"
-// and "Load_Killer_Game in frmKiller"; the save prompt proposes "<player 1> vs <player 2>", with more players " +n"; nothing is saved without a running game.
+// Its saved games (games/core/save_files.h): "Killer" files, failures shown under "Save_Game_Killer in
+// frmKiller" and "Load_Killer_Game in frmKiller"; the save prompt proposes "<player 1> vs <player 2>", with
+// more players " +n"; nothing is saved without a running game.
 extern const Game_Save_File<KillerGame, KillerSaveData> Killer_Save_File;
 
 // The running game's values in the shared state (players, round, per-game result arrays).

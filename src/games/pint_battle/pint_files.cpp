@@ -14,9 +14,13 @@ QString q(const std::string& s) {
 } // namespace
 
 const Game_Save_File<PintGame, PintSaveData> Pint_Save_File{
-    QStringLiteral("PintBattle"), QStringLiteral("Save_Game_PintBattle in frmPintBattle"),
-    QStringLiteral("Load_PintBattle_Game in frmPintBattle"), Write_Pint_Save, Read_Pint_Save,
-    Versus_Of_Players<PintGame>, Game_Running<PintGame>};
+    QStringLiteral("PintBattle"),
+    QStringLiteral("Save_Game_PintBattle in frmPintBattle"),
+    QStringLiteral("Load_PintBattle_Game in frmPintBattle"),
+    Write_Pint_Save,
+    Read_Pint_Save,
+    Versus_Of_Players<PintGame>,
+    Game_Running<PintGame>};
 
 void Publish_Pint(const PintGame& game, Running_Game& g) {
     const PintState& s = game.state();

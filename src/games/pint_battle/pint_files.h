@@ -15,8 +15,9 @@
 
 struct Game_Over_Report;
 
-// Its saved games (games/core/save_files.h): "PintBattle" files, failures shown under "Save_Game_PintBattle in frmPintBattle"
-// and "Load_PintBattle_Game in frmPintBattle"; the save prompt proposes "<player 1> vs <player 2>"; nothing is saved without a running game.
+// Its saved games (games/core/save_files.h): "PintBattle" files, failures shown under "Save_Game_PintBattle
+// in frmPintBattle" and "Load_PintBattle_Game in frmPintBattle"; the save prompt proposes "<player 1> vs
+// <player 2>"; nothing is saved without a running game.
 extern const Game_Save_File<PintGame, PintSaveData> Pint_Save_File;
 
 // The running game's values in the shared state (players, round, per-game result arrays).

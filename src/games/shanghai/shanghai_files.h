@@ -12,8 +12,8 @@
 
 class ShanghaiGame;
 
-// Its saved games (games/core/save_files.h): "Shanghai" files, failures shown under "Save_Game_Shanghai in frmShanghai"
-// and "Load_Shanghai_Game in frmShanghai"; the save prompt proposes "<player 1> vs <player 2>".
+// Its saved games (games/core/save_files.h): "Shanghai" files, failures shown under "Save_Game_Shanghai in
+// frmShanghai" and "Load_Shanghai_Game in frmShanghai"; the save prompt proposes "<player 1> vs <player 2>".
 extern const Game_Save_File<ShanghaiGame, ShanghaiSaveData> Shanghai_Save_File;
 
 // A player's values for the game's records: the score, then the marks per round (whole rounds of

@@ -492,7 +492,8 @@ bool frmBaseBall::Show_Started() {
                       [&] {
                           Place_Names();
                           Show_Player_Backgrounds();
-                          seventhMarked_ = game_.Seventh_Inning_Rule() && game_.state().Baseball_Hold_Innings == 0;
+                          seventhMarked_ =
+                              game_.Seventh_Inning_Rule() && game_.state().Baseball_Hold_Innings == 0;
                           Show_Headers();
                           Show_Cells(game_.state());
                           for (int k = 1; k <= game_.state().Number_Of_Players; ++k)
