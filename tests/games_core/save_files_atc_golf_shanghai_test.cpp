@@ -59,27 +59,27 @@ class SaveFilesTest : public ProgramFolderTest {
 TEST_F(SaveFilesTest, SaveAndRestoreEachGame) {
     AtcGame atc;
     atc.Start_New_Game(names12({"Ann", "Bob"}));
-    ASSERT_TRUE(Save_Game_ATC(atc, when));
+    ASSERT_TRUE(ATC_Save_File.Save(atc, when));
     EXPECT_EQ(asked.value(0), "Game Save Description|Ann vs Bob");
     const QStringList file = readFile("Saves/ATC 03-15-24 07-45 PM.save");
     ASSERT_EQ(file.size(), 11);
     EXPECT_EQ(file[0], "Description: Ann vs Bob");
     AtcGame atc2;
-    Restore_ATC_Game(atc2, "ATC 03-15-24 07-45 PM.save");
+    ATC_Save_File.Restore(atc2, "ATC 03-15-24 07-45 PM.save");
     EXPECT_EQ(atc2.state().Game_Player_Names[2], "Bob");
 
     GolfGame golf;
     golf.Start_New_Game(Golf_Game_Options(), {"", "Ann", "Bob", "Cy", ""});
-    ASSERT_TRUE(Save_Game_Golf(golf, when));
+    ASSERT_TRUE(Golf_Save_File.Save(golf, when));
     GolfGame golf2;
-    Restore_Golf_Game(golf2, "Golf 03-15-24 07-45 PM.save");
+    Golf_Save_File.Restore(golf2, "Golf 03-15-24 07-45 PM.save");
     EXPECT_EQ(golf2.state().Number_Of_Players, 3);
 
     ShanghaiGame sh;
     sh.Start_New_Game(Shanghai_Game_Options(), names12({"Ann", "Bob"}));
-    ASSERT_TRUE(Save_Game_Shanghai(sh, when));
+    ASSERT_TRUE(Shanghai_Save_File.Save(sh, when));
     ShanghaiGame sh2;
-    Restore_Shanghai_Game(sh2, "Shanghai 03-15-24 07-45 PM.save");
+    Shanghai_Save_File.Restore(sh2, "Shanghai 03-15-24 07-45 PM.save");
     EXPECT_TRUE(sh2.state().Game_In_Progress);
     EXPECT_TRUE(File_IO::Remembered().Save_File_List.contains("Shanghai 03-15-24 07-45 PM.save"));
 
@@ -87,7 +87,7 @@ TEST_F(SaveFilesTest, SaveAndRestoreEachGame) {
     overwrite = Popup_Answer::No;
     atc.Dart_Landed(1, "S1");
     atc.End_Turn();
-    EXPECT_FALSE(Save_Game_ATC(atc, when));
+    EXPECT_FALSE(ATC_Save_File.Save(atc, when));
     EXPECT_TRUE(asked.contains("File Already Exists"));
     EXPECT_TRUE(readFile("Saves/ATC 03-15-24 07-45 PM.save").contains("Current Player: 1"));
 }
@@ -114,7 +114,7 @@ TEST_F(SaveFilesTest, MissingDamagedAndUnsafeFilesAreErrors) {
         g.Start_New_Game(names12({"Ann", "Bob"}));
         g.Dart_Landed(1, "S1");
         try {
-            Restore_ATC_Game(g, c.file);
+            ATC_Save_File.Restore(g, c.file);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const AppError& e) {
             EXPECT_EQ(e.number, c.number) << c.name;
@@ -125,9 +125,9 @@ TEST_F(SaveFilesTest, MissingDamagedAndUnsafeFilesAreErrors) {
     }
     writeFile("Saves/Golf 01-01-24 01-00 AM.save", {"Description: x", "Golf Holes: 9"});
     GolfGame golf;
-    EXPECT_THROW(Restore_Golf_Game(golf, "Golf 01-01-24 01-00 AM.save"), AppError);
+    EXPECT_THROW(Golf_Save_File.Restore(golf, "Golf 01-01-24 01-00 AM.save"), AppError);
     ShanghaiGame sh;
-    EXPECT_THROW(Restore_Shanghai_Game(sh, "Shanghai 01-01-24 01-00 AM.save"), AppError);
+    EXPECT_THROW(Shanghai_Save_File.Restore(sh, "Shanghai 01-01-24 01-00 AM.save"), AppError);
 }
 
 TEST(SaveDescription, NamesTheTwoFirstPlayersOrTheOneWhoPlaysAlone) {

@@ -61,19 +61,19 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     for (int i = 1; i <= 5; ++i)
         numbers[static_cast<size_t>(i)] = std::to_string(i + 2);
     killer.Start_New_Game(Killer_Game_Options(), boxes, numbers, false, [] { return 0.0f; });
-    ASSERT_TRUE(Save_Game_Killer(killer, when));
+    ASSERT_TRUE(Killer_Save_File.Save(killer, when));
     EXPECT_EQ(inputs.back(), "Game Save Description|Ann vs Bob +3");
     const QString killerFile = "Killer 03-14-26 07-45 PM.save";
     EXPECT_EQ(readFile("Saves/" + killerFile).first(), "Description: Ann vs Bob +3");
     KillerGame loadedKiller;
-    Restore_Killer_Game(loadedKiller, killerFile);
+    Killer_Save_File.Restore(loadedKiller, killerFile);
     EXPECT_EQ(loadedKiller.Save_Data(), killer.Save_Data());
     EXPECT_EQ(loadedKiller.state().Names[3], "Player 3");
 
     BaseballGame baseball = extraInningsGame();
-    ASSERT_TRUE(Save_Game_Baseball(baseball, when));
+    ASSERT_TRUE(Baseball_Save_File.Save(baseball, when));
     BaseballGame loadedBaseball;
-    Restore_Baseball_Game(loadedBaseball, "Baseball 03-14-26 07-45 PM.save");
+    Baseball_Save_File.Restore(loadedBaseball, "Baseball 03-14-26 07-45 PM.save");
     EXPECT_EQ(loadedBaseball.Save_Data(), baseball.Save_Data());
 
     PintGame pint;
@@ -81,10 +81,10 @@ TEST_F(BkpFilesTest, SaveAndLoadEachGame) {
     o.Miss = 3;
     pint.Start_New_Game(o, {"", "Ann", ""}, draws({5}));
     pint.End_Turn(draws({5}));
-    ASSERT_TRUE(Save_Game_PintBattle(pint, when));
+    ASSERT_TRUE(Pint_Save_File.Save(pint, when));
     EXPECT_EQ(inputs.back(), "Game Save Description|Ann vs Player 2");
     PintGame loadedPint;
-    Restore_Pint_Game(loadedPint, "PintBattle 03-14-26 07-45 PM.save", draws({9}));
+    Pint_Save_File.Restore(loadedPint, "PintBattle 03-14-26 07-45 PM.save", draws({9}));
     EXPECT_EQ(loadedPint.Save_Data(), pint.Save_Data());
     EXPECT_EQ(loadedPint.state().Current_Player, 2);
     EXPECT_EQ(File_IO::Remembered().Save_File_List.count('|'), 3) << "all three are remembered for deletion";
@@ -107,7 +107,7 @@ TEST_F(BkpFilesTest, MissingOrDamagedSavesAreErrors) {
         if (!c.lines.isEmpty()) writeFile(QStringLiteral("Saves/") + c.file, c.lines);
         KillerGame g;
         try {
-            Restore_Killer_Game(g, c.file);
+            Killer_Save_File.Restore(g, c.file);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const AppError& e) {
             EXPECT_EQ(e.number, c.number) << c.name;
@@ -115,11 +115,11 @@ TEST_F(BkpFilesTest, MissingOrDamagedSavesAreErrors) {
         EXPECT_FALSE(g.state().Game_In_Progress) << c.name;
     }
     BaseballGame b;
-    EXPECT_THROW(Restore_Baseball_Game(b, "Baseball 01-01-26 01-00 AM.save"), AppError);
+    EXPECT_THROW(Baseball_Save_File.Restore(b, "Baseball 01-01-26 01-00 AM.save"), AppError);
     writeFile("Saves/PintBattle 01-01-26 01-00 AM.save",
               {"Description: x", "Pint Marks: 4", "Pint Custom: 0"});
     PintGame p;
-    EXPECT_THROW(Restore_Pint_Game(p, "PintBattle 01-01-26 01-00 AM.save", draws({1})), AppError);
+    EXPECT_THROW(Pint_Save_File.Restore(p, "PintBattle 01-01-26 01-00 AM.save", draws({1})), AppError);
     EXPECT_FALSE(p.state().Game_In_Progress);
 }
 

@@ -4,25 +4,12 @@
 // Loading refuses a missing, unreadable or damaged file with an AppError, so the screen reports it
 // instead of starting a new game silently.
 #include "games/around_the_clock/atc_save.h"
+#include "games/core/save_files.h"
 
-#include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 class AtcGame;
 
-// The file's lines after its "Description" line, for File_IO::Save_Game_File.
-QStringList ATC_Save_Game_Lines(const AtcSaveData& data);
-
-// Save Game of the Games menu: asks for the description (default "<player 1> vs <player 2>"), asks
-// before overwriting, writes the file and remembers it. True when the file was written; failures are
-// shown under "Save_Game_ATC in frmATC".
-bool Save_Game_ATC(const AtcGame& game, const QDateTime& when = QDateTime::currentDateTime());
-
-// Reads a saved game of the Saves folder by its file name. Throws AppError: 53 when the file does not
-// exist (or its name could leave the folder), 57 when it cannot be read, 13 when a value is damaged.
-AtcSaveData Load_ATC_Save_File(const QString& fileName);
-
-// Loads the file and restores the game from it in one step; a damaged value, in the file or in what
-// it describes, throws AppError 13 and leaves the game as it was. Source: "Load_ATC_Game in frmATC".
-void Restore_ATC_Game(AtcGame& game, const QString& fileName);
+// Its saved games (games/core/save_files.h): "ATC" files, failures shown under "Save_Game_ATC in frmATC"
+// and "Load_ATC_Game in frmATC"; the save prompt proposes "<player 1> vs <player 2>".
+extern const Game_Save_File<AtcGame, AtcSaveData> ATC_Save_File;

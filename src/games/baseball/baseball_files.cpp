@@ -3,12 +3,9 @@
 #include "games/baseball/baseball_descriptor.h"
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
-#include "store/saves.h"
 #include "store/state_game.h"
 
 namespace {
-
-const QString kLoad = QStringLiteral("Load_Baseball_Game in frmBaseBall");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -16,28 +13,14 @@ QString q(const std::string& s) {
 
 } // namespace
 
-QStringList Baseball_Save_Game_Lines(const BaseballSaveData& data) {
-    return Save_Game_Lines(Write_Baseball_Save(data));
-}
-
-QString Baseball_Save_Description(const BaseballGame& game) {
-    return Versus_Description(game.state().Names[1], game.state().Names[2]);
-}
-
-bool Save_Game_Baseball(const BaseballGame& game, const QDateTime& when) {
-    if (!game.state().Game_In_Progress) return false;
-    return File_IO::Save_Game_File(QStringLiteral("Baseball"), Baseball_Save_Description(game),
-                                   Baseball_Save_Game_Lines(game.Save_Data()),
-                                   QStringLiteral("Save_Game_Baseball in frmBaseBall"), when);
-}
-
-BaseballSaveData Load_Baseball_Save_File(const QString& fileName) {
-    return Parse_Save_File(fileName, kLoad, Read_Baseball_Save);
-}
-
-void Restore_Baseball_Game(BaseballGame& game, const QString& fileName) {
-    Restore_Saved_Game(game, Load_Baseball_Save_File(fileName), kLoad);
-}
+const Game_Save_File<BaseballGame, BaseballSaveData> Baseball_Save_File{
+    QStringLiteral("Baseball"),
+    QStringLiteral("Save_Game_Baseball in frmBaseBall"),
+    QStringLiteral("Load_Baseball_Game in frmBaseBall"),
+    Write_Baseball_Save,
+    Read_Baseball_Save,
+    Versus_Of_Players<BaseballGame>,
+    Game_Running<BaseballGame>};
 
 void Publish_Baseball(const BaseballGame& game, Running_Game& g, Baseball_Running& baseball) {
     const BaseballState& s = game.state();

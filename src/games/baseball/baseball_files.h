@@ -7,33 +7,17 @@
 #include "games/baseball/baseball_rules.h"
 #include "games/baseball/baseball_save.h"
 #include "games/baseball/baseball_shared_state.h"
+#include "games/core/save_files.h"
 #include "store/state_game.h"
 
-#include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 struct Game_Over_Report;
 
-// The file's lines after its "Description" line, for File_IO::Save_Game_File.
-QStringList Baseball_Save_Game_Lines(const BaseballSaveData& data);
-
-// The default description of the save prompt: "Ann vs Bob".
-QString Baseball_Save_Description(const BaseballGame& game);
-
-// Save Game of the Games menu: asks for the description, writes the file under Saves ("Baseball" and the
-// date and time) and remembers it. Answers true when it was written; without a running game nothing
-// is saved.
-bool Save_Game_Baseball(const BaseballGame& game, const QDateTime& when = QDateTime::currentDateTime());
-
-// Reads a saved game of the Saves folder by its file name. Throws AppError: 53 when the file does
-// not exist (or its name could leave the folder), 57 when it cannot be read, 13 when a value is
-// damaged; the source is the game's load procedure.
-BaseballSaveData Load_Baseball_Save_File(const QString& fileName);
-
-// Loads the file and restores the game from it in one step; a damaged value, in the file or in what
-// it describes, throws AppError 13 and leaves the game as it was.
-void Restore_Baseball_Game(BaseballGame& game, const QString& fileName);
+// Its saved games (games/core/save_files.h): "Baseball" files, failures shown under "Save_Game_Baseball in
+// frmBaseBall" and "Load_Baseball_Game in frmBaseBall"; the save prompt proposes "<player 1> vs <player 2>";
+// nothing is saved without a running game.
+extern const Game_Save_File<BaseballGame, BaseballSaveData> Baseball_Save_File;
 
 // The running game's values in the shared state (players, round, per-game result arrays).
 void Publish_Baseball(const BaseballGame& game, Running_Game& g = G_Game, Baseball_Running& baseball = G_Baseball);

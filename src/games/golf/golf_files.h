@@ -3,26 +3,13 @@
 // (description, overwrite question, temporary file, remembered for deletion at the game's end).
 // Loading refuses a missing, unreadable or damaged file with an AppError, so the screen reports it
 // instead of starting a new game silently.
+#include "games/core/save_files.h"
 #include "games/golf/golf_save.h"
 
-#include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 class GolfGame;
 
-// The file's lines after its "Description" line, for File_IO::Save_Game_File.
-QStringList Golf_Save_Game_Lines(const GolfSaveData& data);
-
-// Save Game of the Games menu: asks for the description (default "<player 1> vs <player 2>"), asks
-// before overwriting, writes the file and remembers it. True when the file was written; failures are
-// shown under "Save_Game_Golf in frmGolf".
-bool Save_Game_Golf(const GolfGame& game, const QDateTime& when = QDateTime::currentDateTime());
-
-// Reads a saved game of the Saves folder by its file name. Throws AppError: 53 when the file does not
-// exist (or its name could leave the folder), 57 when it cannot be read, 13 when a value is damaged.
-GolfSaveData Load_Golf_Save_File(const QString& fileName);
-
-// Loads the file and restores the game from it in one step; a damaged value, in the file or in what
-// it describes, throws AppError 13 and leaves the game as it was. Source: "Load_Golf_Game in frmGolf".
-void Restore_Golf_Game(GolfGame& game, const QString& fileName);
+// Its saved games (games/core/save_files.h): "Golf" files, failures shown under "Save_Game_Golf in frmGolf"
+// and "Load_Golf_Game in frmGolf"; the save prompt proposes "<player 1> vs <player 2>".
+extern const Game_Save_File<GolfGame, GolfSaveData> Golf_Save_File;

@@ -3,12 +3,9 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/killer/killer_descriptor.h"
-#include "store/saves.h"
 #include "store/state_game.h"
 
 namespace {
-
-const QString kLoad = QStringLiteral("Load_Killer_Game in frmKiller");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -16,31 +13,19 @@ QString q(const std::string& s) {
 
 } // namespace
 
-QStringList Killer_Save_Game_Lines(const KillerSaveData& data) {
-    return Save_Game_Lines(Write_Killer_Save(data));
-}
-
-QString Killer_Save_Description(const KillerGame& game) {
-    const KillerState& s = game.state();
-    QString text = Versus_Description(s.Names[1], s.Names[2]);
-    if (s.Number_Of_Players > 2) text += QStringLiteral(" +") + QString::number(s.Number_Of_Players - 2);
-    return text;
-}
-
-bool Save_Game_Killer(const KillerGame& game, const QDateTime& when) {
-    if (!game.state().Game_In_Progress) return false;
-    return File_IO::Save_Game_File(QStringLiteral("Killer"), Killer_Save_Description(game),
-                                   Killer_Save_Game_Lines(game.Save_Data()),
-                                   QStringLiteral("Save_Game_Killer in frmKiller"), when);
-}
-
-KillerSaveData Load_Killer_Save_File(const QString& fileName) {
-    return Parse_Save_File(fileName, kLoad, Read_Killer_Save);
-}
-
-void Restore_Killer_Game(KillerGame& game, const QString& fileName) {
-    Restore_Saved_Game(game, Load_Killer_Save_File(fileName), kLoad);
-}
+const Game_Save_File<KillerGame, KillerSaveData> Killer_Save_File{
+    QStringLiteral("Killer"),
+    QStringLiteral("Save_Game_Killer in frmKiller"),
+    QStringLiteral("Load_Killer_Game in frmKiller"),
+    Write_Killer_Save,
+    Read_Killer_Save,
+    [](const KillerGame& game) {
+        const KillerState& s = game.state();
+        QString text = Versus_Description(s.Names[1], s.Names[2]);
+        if (s.Number_Of_Players > 2) text += QStringLiteral(" +") + QString::number(s.Number_Of_Players - 2);
+        return text;
+    },
+    Game_Running<KillerGame>};
 
 void Publish_Killer(const KillerGame& game, Running_Game& g) {
     const KillerState& s = game.state();

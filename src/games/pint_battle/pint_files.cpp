@@ -3,12 +3,9 @@
 #include "games/core/save_files.h"
 #include "games/core/shared_state.h"
 #include "games/pint_battle/pint_descriptor.h"
-#include "store/saves.h"
 #include "store/state_game.h"
 
 namespace {
-
-const QString kLoad = QStringLiteral("Load_PintBattle_Game in frmPintBattle");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -16,28 +13,14 @@ QString q(const std::string& s) {
 
 } // namespace
 
-QStringList Pint_Save_Game_Lines(const PintSaveData& data) {
-    return Save_Game_Lines(Write_Pint_Save(data));
-}
-
-QString Pint_Save_Description(const PintGame& game) {
-    return Versus_Description(game.state().Names[1], game.state().Names[2]);
-}
-
-bool Save_Game_PintBattle(const PintGame& game, const QDateTime& when) {
-    if (!game.state().Game_In_Progress) return false;
-    return File_IO::Save_Game_File(QStringLiteral("PintBattle"), Pint_Save_Description(game),
-                                   Pint_Save_Game_Lines(game.Save_Data()),
-                                   QStringLiteral("Save_Game_PintBattle in frmPintBattle"), when);
-}
-
-PintSaveData Load_Pint_Save_File(const QString& fileName) {
-    return Parse_Save_File(fileName, kLoad, Read_Pint_Save);
-}
-
-void Restore_Pint_Game(PintGame& game, const QString& fileName, const std::function<float()>& random) {
-    Restore_Saved_Game(game, Load_Pint_Save_File(fileName), kLoad, random);
-}
+const Game_Save_File<PintGame, PintSaveData> Pint_Save_File{
+    QStringLiteral("PintBattle"),
+    QStringLiteral("Save_Game_PintBattle in frmPintBattle"),
+    QStringLiteral("Load_PintBattle_Game in frmPintBattle"),
+    Write_Pint_Save,
+    Read_Pint_Save,
+    Versus_Of_Players<PintGame>,
+    Game_Running<PintGame>};
 
 void Publish_Pint(const PintGame& game, Running_Game& g) {
     const PintState& s = game.state();

@@ -355,7 +355,7 @@ void frmATC::Show_History() {
 // ---- START ----------------------------------------------------------------------------------------
 
 void frmATC::Restore_Rules() {
-    Restore_ATC_Game(game_, G_Saves.Selected_Save);
+    ATC_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 bool frmATC::Show_Started() {
@@ -461,7 +461,7 @@ void frmATC::After_Game_Over() {
 void frmATC::Save_Game_ATC() {
     if (!game_.state().Game_In_Progress) return;
     G_Popup.Input_Text = lblPlayer[1]->text() + QStringLiteral(" vs ") + lblPlayer[2]->text();
-    ::Save_Game_ATC(game_, platform::now());
+    ATC_Save_File.Save(game_, platform::now());
 }
 
 // ---- Target markers -------------------------------------------------------------------------------

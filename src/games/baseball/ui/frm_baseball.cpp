@@ -414,7 +414,7 @@ Baseball_Settings frmBaseBall::Panel_Options() const {
 // ---- START ----------------------------------------------------------------------------------------
 
 void frmBaseBall::Restore_Rules() {
-    Restore_Baseball_Game(game_, G_Saves.Selected_Save);
+    Baseball_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 void frmBaseBall::Show_Saved_Options() {
@@ -424,55 +424,59 @@ void frmBaseBall::Show_Saved_Options() {
 // Not the base's START: START waits while the pad is busy, and offers profiles and loads dart pictures for
 // the names as typed (untrimmed) and as the game keeps them. There is no board: an inning's runs are
 // entered and taken back on the pad, not by the shared End Turn and Undo steps.
+// The base's START, not while the computer's innings or a turn run.
 void frmBaseBall::lblStart_Click() {
-    bool loading = false;
-    Trap_Errors(QStringLiteral("lblStart_Click"),
-                {[&] { return !busy_; },
-                 [&] {
-                     loading = G_Saves.Loading_Save;
-                     return Open_Start(4, true, [] { return G_Game.Game_In_Progress; });
-                 },
-                 [&] {
-                     fraScore->hide();
-                     fraEdit->hide();
-                     if (!loading) {
-                         Menus::Close_Music();
-                         std::array<std::string, 5> boxes{};
-                         for (int k = 1; k <= 4; ++k)
-                             boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
-                         game_.Start_New_Game(boxes, Panel_Options());
-                     }
-                     Publish_Baseball(game_);
-                     G_Game.Dart_Number = 1;
-                     Show_Round();
-                 },
-                 [&] {
-                     for (int k = 1; k <= 4; ++k) {
-                         const QString typed = cboPlayer[size_t(k)]->currentText();
-                         if (!Run_Steps({[&] {
-                                 if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
-                             }}))
-                             return false;
-                     }
-                     return true;
-                 },
-                 [&] {
-                     Place_Names();
-                     Show_Player_Backgrounds();
-                     seventhMarked_ = game_.Seventh_Inning_Rule() && game_.state().Baseball_Hold_Innings == 0;
-                     Show_Headers();
-                     Show_Cells(game_.state());
-                     for (int k = 1; k <= game_.state().Number_Of_Players; ++k)
-                         File_IO::Get_Dart_Style(k, Q(game_.state().Names[size_t(k)]));
-                 },
-                 [&] {
-                     KeyPreview = true;
-                     G_Saves.Loading_Save = false;
-                     Show_Turn();
-                     emit started();
-                     Set_Focus(picDecoy);
-                     if (game_.Current_Is_Computer()) Computers_Turn();
-                 }});
+    if (!busy_) ComputerGameScreen::lblStart_Click();
+}
+
+void frmBaseBall::Before_Start() {
+    fraScore->hide();
+    fraEdit->hide();
+}
+
+void frmBaseBall::Start_New_Game() {
+    std::array<std::string, 5> boxes{};
+    for (int k = 1; k <= 4; ++k)
+        boxes[size_t(k)] = S(cboPlayer[size_t(k)]->currentText());
+    game_.Start_New_Game(boxes, Panel_Options());
+}
+
+bool frmBaseBall::Show_Started() {
+    return Run_Steps({[&] {
+                          Publish_Baseball(game_);
+                          G_Game.Dart_Number = 1;
+                          Show_Round();
+                      },
+                      [&] {
+                          for (int k = 1; k <= 4; ++k) {
+                              const QString typed = cboPlayer[size_t(k)]->currentText();
+                              if (!Run_Steps({[&] {
+                                      if (!typed.isEmpty()) File_IO::Offer_New_Profile(typed);
+                                  }}))
+                                  return false;
+                          }
+                          return true;
+                      },
+                      [&] {
+                          Place_Names();
+                          Show_Player_Backgrounds();
+                          seventhMarked_ =
+                              game_.Seventh_Inning_Rule() && game_.state().Baseball_Hold_Innings == 0;
+                          Show_Headers();
+                          Show_Cells(game_.state());
+                          for (int k = 1; k <= game_.state().Number_Of_Players; ++k)
+                              File_IO::Get_Dart_Style(k, Q(game_.state().Names[size_t(k)]));
+                      }});
+}
+
+// Not the base's: the turn shows on the scoreboard, and the computer plays its innings.
+void frmBaseBall::Begin_Play() {
+    KeyPreview = true;
+    G_Saves.Loading_Save = false;
+    Show_Turn();
+    emit started();
+    Set_Focus(picDecoy);
+    if (game_.Current_Is_Computer()) Computers_Turn();
 }
 
 // ---- Keys -----------------------------------------------------------------------------------------
@@ -792,7 +796,7 @@ void frmBaseBall::lblChange_Click() {
 // ---- Saving, closing ------------------------------------------------------------------------------
 
 void frmBaseBall::Save_Game_Baseball() {
-    ::Save_Game_Baseball(game_, platform::now());
+    Baseball_Save_File.Save(game_, platform::now());
 }
 
 bool frmBaseBall::Game_Running() const {

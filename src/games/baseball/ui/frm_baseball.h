@@ -102,6 +102,11 @@ class frmBaseBall : public ComputerGameScreen {
     void buildPad();
     void buildEditor();
 
+    // START's hooks (the base runs START).
+    void Before_Start() override;
+    void Start_New_Game() override;
+    bool Show_Started() override;
+    void Begin_Play() override;
     // A saved game at START, restored by the base.
     void Restore_Rules() override;
     void Show_Saved_Options() override;

@@ -30,7 +30,8 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // On a screen with a board: the dart by the road of a human one, then, when the screen's info
     // says so, its dart value label `dart` (1 to 3) through Set_Dart_Value.
     void Take_Computer_Dart(const CPU_Player::Throw_Result& result, int dart) override;
-    // Shows `mark` on dart value label `dart` when the game took it as that dart; nothing here.
+    // Shows `mark` on dart value label `dart` when the game took it as that dart
+    // (Show_Accepted_Dart_Value over the values Dart_Values_Read names); unnamed: nothing.
     virtual void Set_Dart_Value(int dart, const QString& mark);
     void Show_Error(const QString& procedure, long number, const QString& description) override;
 
@@ -292,7 +293,12 @@ class ComputerGameScreen : public GameScreen, public CPU_Player::Dart_Receiver {
     // in that order; the chain stops when the screen is closed meanwhile (the window's wait).
     void Run_Game_End(const QString& procedure, const Game_End_Hooks& hooks);
 
+    // ---- The dart values the rules took (computer_game_screen.cpp) ---------------------------------
+    // The rules' values of darts 1 to 3 of the turn (index 0 unused), which Set_Dart_Value shows.
+    void Dart_Values_Read(const std::array<std::string, 4>& accepted) { acceptedDarts_ = &accepted; }
+
   private:
+    const std::array<std::string, 4>* acceptedDarts_ = nullptr;
     // End Turn's step with its errors trapped under "cmdNext_Click", as `failure` says.
     void Trap_End_Turn(End_Turn_Failure failure, const std::function<void()>& step);
     const bool* rulesRunning_ = nullptr;

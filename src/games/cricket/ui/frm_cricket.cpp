@@ -115,6 +115,7 @@ void Cricket_Score_Box::keyPressEvent(QKeyEvent* e) {
 
 frmCricket::frmCricket(QWidget* owner) : ComputerGameScreen(Cricket_Info(), owner) {
     Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Dart_Values_Read(game_.state().Dart_Value);
     Restore_Reads(game_.state().Game_Player_Names, kPlayers);
     flow.busy_to_the_end = true;
     Effect_Filter = Cricket_Takes_Effect;
@@ -404,10 +405,6 @@ bool frmCricket::Show_Started() {
 void frmCricket::Dart_Landed(int& dart, QString& mark) {
     game_.Dart_Landed(dart, S(mark));
     GameScreen::Dart_Landed(dart, mark);
-}
-
-void frmCricket::Set_Dart_Value(int dart, const QString& mark) {
-    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 void frmCricket::Begin_Computer_Turn() {

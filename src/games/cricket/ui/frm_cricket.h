@@ -61,7 +61,6 @@ public:
     const CricketGame& game() const { return game_; }
 
     // The computer's road into the board.
-    void Set_Dart_Value(int dart, const QString& mark) override;
 
     // ---- Mark palette -------------------------------------------------------------------------
     // A button press on box `index` (0..6) of `player`.

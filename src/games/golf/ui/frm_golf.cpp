@@ -439,7 +439,7 @@ bool frmGolf::Picker_Open() const {
 // ---- START --------------------------------------------------------------------------------------------
 
 void frmGolf::Restore_Rules() {
-    Restore_Golf_Game(game_, G_Saves.Selected_Save);
+    Golf_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 void frmGolf::Show_Saved_Extras() {
@@ -683,7 +683,7 @@ void frmGolf::After_Game_Over() {
 
 void frmGolf::Save_Game_Golf() {
     if (!game_.state().Game_In_Progress) return;
-    ::Save_Game_Golf(game_, platform::now());
+    Golf_Save_File.Save(game_, platform::now());
 }
 
 // ---- Keys and closing ----------------------------------------------------------------------------

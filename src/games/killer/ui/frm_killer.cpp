@@ -486,7 +486,7 @@ void frmKiller::Size_Scroll() {
 // ---- START ----------------------------------------------------------------------------------------
 
 void frmKiller::Restore_Rules() {
-    Restore_Killer_Game(game_, G_Saves.Selected_Save);
+    Killer_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 void frmKiller::Show_Saved_Options() {
@@ -698,7 +698,7 @@ void frmKiller::After_Game_Over() {
 // ---- Saved games ----------------------------------------------------------------------------------
 
 void frmKiller::Save_Game_Killer() {
-    ::Save_Game_Killer(game_, platform::now());
+    Killer_Save_File.Save(game_, platform::now());
 }
 
 void Register_Killer_Screen() {

@@ -657,7 +657,7 @@ void frmPintBattle::Hover_Buttons(int which) {
 // ---- START ------------------------------------------------------------------------------------------
 
 void frmPintBattle::Restore_Rules() {
-    Restore_Pint_Game(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
+    Pint_Save_File.Restore(game_, G_Saves.Selected_Save, [] { return platform::Rnd(); });
 }
 
 void frmPintBattle::Show_Saved_Options() {
@@ -734,18 +734,16 @@ void frmPintBattle::Computer_Turn_Thrown() {
     cmdNext->setEnabledState(G_Game.Game_In_Progress);
 }
 
-// Not Undo_Dart: the screen has no dart value labels; the dart's row of strokes goes and the dart
-// count goes back to that dart.
-void frmPintBattle::cmdErase_Click() {
-    if (Undo_Refused()) return;
-    if (G_Game.Dart_Number <= 1) return;
-    const int d = game_.Undo();
-    if (d < 1) return;
+// Undo: the rules take the dart back from the second dart on.
+int frmPintBattle::Undo_Rules_Dart() {
+    return G_Game.Dart_Number <= 1 ? 0 : game_.Undo();
+}
+
+// The dart count goes back to the dart taken back, and its row of strokes goes.
+void frmPintBattle::Dart_Taken_Back() {
+    const int d = game_.state().Dart_Number;
     G_Game.Dart_Number = d;
     Clear_Row(d);
-    imgBarrel[size_t(d)]->hide();
-    imgShaft[size_t(d)]->hide();
-    imgFlight[size_t(d)]->hide();
 }
 
 bool frmPintBattle::Turn_Result() {
@@ -809,8 +807,8 @@ void frmPintBattle::After_Game_Over() {
 
 void frmPintBattle::Save_Game_PintBattle() {
     if (!game_.state().Game_In_Progress) return;
-    G_Popup.Input_Text = Pint_Save_Description(game_);
-    ::Save_Game_PintBattle(game_, platform::now());
+    G_Popup.Input_Text = Pint_Save_File.Description(game_);
+    Pint_Save_File.Save(game_, platform::now());
 }
 
 // ---- Keys and closing -------------------------------------------------------------------------------

@@ -71,7 +71,6 @@ class frmPintBattle : public ComputerGameScreen {
 
     // ---- Members called by name -------------------------------------------------------------
     void Dart_Landed(int& dart, QString& mark) override;
-    void cmdErase_Click() override; // Undo
     void Save_Game() override { Save_Game_PintBattle(); }
     void Save_Game_PintBattle();
 
@@ -174,6 +173,8 @@ class frmPintBattle : public ComputerGameScreen {
     bool Show_Started() override;
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int dart) override;
     void Computer_Turn_Thrown() override;
+    int Undo_Rules_Dart() override;
+    void Dart_Taken_Back() override;
     bool Turn_Result() override;
     bool Show_Next_Thrower() override;
     void Freeze_Game() override;

@@ -99,6 +99,7 @@ screen_parts::Look Heading(int size) {
 
 frmShanghai::frmShanghai(QWidget* owner) : ComputerGameScreen(Shanghai_Info(), owner) {
     Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player, &game_.state().Round_Number);
+    Dart_Values_Read(game_.state().Dart_Value);
     Restore_Reads(game_.state().Game_Player_Names, game_.state().Number_Of_Players);
     flow.busy_to_the_end = true;
     flow.game_end_name = QStringLiteral("Game_Over_Shanghai");
@@ -385,7 +386,7 @@ void frmShanghai::Run_Effects(const std::vector<TurnEffect>& effects, TurnEffect
 // ---- START --------------------------------------------------------------------------------------
 
 void frmShanghai::Restore_Rules() {
-    Restore_Shanghai_Game(game_, G_Saves.Selected_Save);
+    Shanghai_Save_File.Restore(game_, G_Saves.Selected_Save);
 }
 
 void frmShanghai::Before_Start() {
@@ -426,10 +427,6 @@ bool frmShanghai::Show_Started() {
 void frmShanghai::Dart_Landed(int& dart, QString& mark) {
     game_.Dart_Landed(dart, S(mark));
     GameScreen::Dart_Landed(dart, mark);
-}
-
-void frmShanghai::Set_Dart_Value(int dart, const QString& mark) {
-    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
 }
 
 bool frmShanghai::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int d) {
@@ -527,7 +524,7 @@ void frmShanghai::After_Game_Over() {
 void frmShanghai::Save_Game_Shanghai() {
     if (!game_.state().Game_In_Progress) return;
     Apply_Panel_Options();
-    ::Save_Game_Shanghai(game_, platform::now());
+    Shanghai_Save_File.Save(game_, platform::now());
 }
 
 // ---- History popup and score correction ---------------------------------------------------------

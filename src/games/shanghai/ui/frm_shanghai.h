@@ -36,7 +36,6 @@ class frmShanghai : public ComputerGameScreen {
     const ShanghaiGame& game() const { return game_; }
 
     // The computer's road into the board.
-    void Set_Dart_Value(int dart, const QString& mark) override;
 
     // ---- Screen aids --------------------------------------------------------------------------
     // History popup while a button is held on a player's name.

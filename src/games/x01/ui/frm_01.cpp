@@ -52,6 +52,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -157,6 +158,9 @@ Game_Screen_Info X01_Info() {
 
 frm01::frm01(QWidget* owner) : ComputerGameScreen(X01_Info(), owner), engine_(Make_Checkout_Engine()) {
     Flow_Reads(game_.state().Game_In_Progress, game_.state().Current_Player);
+    Dart_Values_Read(game_.state().Dart_Value);
+    flow.busy_to_the_end = true;
+    flow.end_turn_failure = End_Turn_Failure::Gives_End_Turn_Back;
     Effect_Filter = X01_Takes_Effect;
     buildPlayArea();
     buildSettings();
@@ -585,10 +589,6 @@ void frm01::Dart_Landed(int& dart, QString& mark) {
     Show_Outs(false);
 }
 
-void frm01::Set_Dart_Value(int dart, const QString& mark) {
-    Show_Accepted_Dart_Value(dart, mark, game_.state().Dart_Value);
-}
-
 bool frm01::Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int m) {
     const QString target = Computer_Target(m);
     CPU_Player::x01_AI(context, m, target);
@@ -723,57 +723,57 @@ void frm01::Prepare_Turn() {
                }});
 }
 
-void frm01::cmdNext_Click() {
-    X01TurnResult result;
-    int legBefore = 0;
-    // Not Hand_Turn_On: the next thrower's turn (Prepare_Turn) waits for pending events first, and
-    // End Turn comes back after the computer's turn only while the leg goes on.
-    Run_End_Turn(game_.state().Game_In_Progress, End_Turn_Failure::Gives_End_Turn_Back,
-                 {[&] {
-                      lblOut->hide();
-                      cmdNext->setEnabledState(false);
-                      picNewScore->hide();
-                      legBefore = game_.state().LegNumber;
-                      imgArrow->move(imgArrow->x(), px(kArrowRest));
-                      Arrow_Offset = 0;
+// The base's End Turn, busy up to the next thrower's turn; a failure gives End Turn back.
+bool frm01::Turn_Result() {
+    lblOut->hide();
+    cmdNext->setEnabledState(false);
+    picNewScore->hide();
+    legBefore_ = game_.state().LegNumber;
+    imgArrow->move(imgArrow->x(), px(kArrowRest));
+    Arrow_Offset = 0;
 
-                      result = game_.End_Turn();
-                      Publish_X01(game_);
-                      switch (result.kind) {
-                      case X01TurnKind::NotRunning:
-                      case X01TurnKind::Unreadable:
-                          // Nothing of the turn was recorded.
-                          break;
-                      case X01TurnKind::Scored:
-                          UpdateDisplay(result.player);
-                          Run_Effects(result.effects);
-                          break;
-                      case X01TurnKind::Scoreless:
-                          lblMarksAve[std::size_t(result.player)]->setText(PPD_Text(result.player));
-                          Run_Effects(result.effects);
-                          break;
-                      case X01TurnKind::Bust:
-                          Run_Effects(result.effects);
-                          break;
-                      case X01TurnKind::Finish:
-                          Show_Columns();
-                          if (result.leg) Game_Over(result.player, *result.leg);
-                          break;
-                      }
-                  },
-                  [&] {
-                      // A scoreless or bust turn shows its scores once its sounds have played.
-                      if (result.kind == X01TurnKind::Scoreless || result.kind == X01TurnKind::Bust)
-                          UpdateDisplay(result.player);
-                      if (G_Game.Game_In_Progress && game_.state().LegNumber == legBefore &&
-                          result.kind != X01TurnKind::Unreadable && result.kind != X01TurnKind::NotRunning)
-                          Prepare_Turn();
-                  },
-                  [&] {
-                      if (G_Game.Game_In_Progress) cmdNext->setEnabledState(true);
-                      picMark->Move(picMark->Left(), -1000);
-                      picMark->hide();
-                  }});
+    turn_ = game_.End_Turn();
+    Publish_X01(game_);
+    switch (turn_.kind) {
+    case X01TurnKind::NotRunning:
+    case X01TurnKind::Unreadable:
+        // Nothing of the turn was recorded.
+        break;
+    case X01TurnKind::Scored:
+        UpdateDisplay(turn_.player);
+        Run_Effects(turn_.effects);
+        break;
+    case X01TurnKind::Scoreless:
+        lblMarksAve[std::size_t(turn_.player)]->setText(PPD_Text(turn_.player));
+        Run_Effects(turn_.effects);
+        break;
+    case X01TurnKind::Bust:
+        Run_Effects(turn_.effects);
+        break;
+    case X01TurnKind::Finish:
+        Show_Columns();
+        if (turn_.leg) Game_Over(turn_.player, *turn_.leg);
+        break;
+    }
+    return true;
+}
+
+// Not Hand_Turn_On: the next thrower's turn (Prepare_Turn) waits for pending events first, and End
+// Turn comes back after the computer's turn only while the leg goes on.
+bool frm01::Show_Next_Thrower() {
+    const QPointer<frm01> self(this);
+    // A scoreless or bust turn shows its scores once its sounds have played.
+    if (turn_.kind == X01TurnKind::Scoreless || turn_.kind == X01TurnKind::Bust) UpdateDisplay(turn_.player);
+    if (G_Game.Game_In_Progress && game_.state().LegNumber == legBefore_ &&
+        turn_.kind != X01TurnKind::Unreadable && turn_.kind != X01TurnKind::NotRunning)
+        Prepare_Turn();
+    return bool(self);
+}
+
+void frm01::Hand_Next_Turn_On() {
+    if (G_Game.Game_In_Progress) cmdNext->setEnabledState(true);
+    picMark->Move(picMark->Left(), -1000);
+    picMark->hide();
 }
 
 // ---- End of a leg and of the game ---------------------------------------------------------------

@@ -37,7 +37,6 @@ public:
     // ---- Members called by name -------------------------------------------------------------
     void lblStart_Click() override;
     void Dart_Landed(int& dart, QString& mark) override;
-    void cmdNext_Click() override;   // End Turn
     void cmdErase_Click() override;  // Undo
     void Save_Game() override { Save_Game_01(); }
     void Save_Game_01();
@@ -45,7 +44,6 @@ public:
     const X01Game& game() const { return game_; }
 
     // Computer opponent's road into the board.
-    void Set_Dart_Value(int dart, const QString& mark) override;
 
     // The computer's aim for dart m of its turn.
     QString Computer_Target(int m);
@@ -134,6 +132,12 @@ private:
     void Save_Leg_Stats(const X01LegResult& leg);
     void Set_Header_Legs_Sets();
     bool Is_Computer(int player) const override;
+    // End Turn's hooks: the turn's result, the next thrower's turn, End Turn back.
+    bool Turn_Result() override;
+    bool Show_Next_Thrower() override;
+    void Hand_Next_Turn_On() override;
+    X01TurnResult turn_; // the turn End Turn ended
+    int legBefore_ = 0;  // the leg it was thrown in
     // The computer's dart `m` at the target the out chart names (the base throws the turn).
     bool Aim_Computer_Dart(const CPU_Player::Turn_Context& context, int m) override;
 
