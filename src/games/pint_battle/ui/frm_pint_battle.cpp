@@ -393,7 +393,13 @@ void frmPintBattle::buildSettings() {
         QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"
                        " margin-top: 14px; padding-top: 4px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
-    using settings_panel::Choice;
+    // An element of an option array in its frame, named as the option's; its click says where the
+    // focus goes.
+    const auto element = [this](QGroupBox* frame, const store::Game_Option& o, int i,
+                                screen_parts::Twips at) {
+        const QString name = QStringLiteral("%1(%2)").arg(o.Game_Name()).arg(i);
+        return settings_panel::Choice<QRadioButton>(*this, frame, {o.Caption_At(i), name, at, {}, {}, false});
+    };
     fraMinus = settings_panel::Titled_Frame(
         fraSettings,
         {"Miss is minus...", QStringLiteral("fraMinus"), {390, 2520, 3615, 1140}, {}, groupStyle});
@@ -401,13 +407,8 @@ void frmPintBattle::buildSettings() {
     Panel_Option_Rows = &options;
     const store::Game_Option& miss = store::Option_Named(options, "optMiss");
     for (int i = 0; i <= 3; ++i) {
-        auto* opt = Choice<QRadioButton>(*this, fraMinus,
-                                         {.text = miss.Caption_At(i),
-                                          .name = QStringLiteral("%1(%2)").arg(miss.Game_Name()).arg(i),
-                                          .place = {240 + i * 840, 480, 800, 480},
-                                          .focus_back = false});
-        connect(opt, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
-        optMiss[size_t(i)] = opt;
+        optMiss[size_t(i)] = element(fraMinus, miss, i, {240 + i * 840, 480, 800, 480});
+        connect(optMiss[size_t(i)], &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
     }
     optMiss[1]->setChecked(true);
 
@@ -416,20 +417,15 @@ void frmPintBattle::buildSettings() {
         {"Marks till glass is full...", QStringLiteral("fraMarks"), {390, 3840, 3615, 1860}, {}, groupStyle});
     const store::Game_Option& count = store::Option_Named(options, "optCount");
     for (int i = 1; i <= 4; ++i) {
-        const screen_parts::Twips place = i < 4 ? screen_parts::Twips{240 + (i - 1) * 1100, 480, 1050, 480}
-                                                : screen_parts::Twips{240, 1140, 1500, 480};
-        auto* opt = Choice<QRadioButton>(*this, fraMarks,
-                                         {.text = count.Caption_At(i),
-                                          .name = QStringLiteral("%1(%2)").arg(count.Game_Name()).arg(i),
-                                          .place = place,
-                                          .focus_back = false});
-        connect(opt, &QRadioButton::clicked, this, [this, i] {
+        optCount[size_t(i)] = element(fraMarks, count, i,
+                                      i < 4 ? screen_parts::Twips{240 + (i - 1) * 1100, 480, 1050, 480}
+                                            : screen_parts::Twips{240, 1140, 1500, 480});
+        connect(optCount[size_t(i)], &QRadioButton::clicked, this, [this, i] {
             if (i == 4 && txtMarks->isVisible())
                 txtMarks->setFocus(Qt::OtherFocusReason);
             else
                 Set_Focus(picDecoy);
         });
-        optCount[size_t(i)] = opt;
     }
     optCount[1]->setChecked(true);
     txtMarks = new QLineEdit(QStringLiteral("999"), fraMarks);
