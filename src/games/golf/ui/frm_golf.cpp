@@ -8,6 +8,7 @@
 #include "board/players_darts.h"
 #include "games/core/shared_state.h"
 #include "games/core/ui/now_shooting.h"
+#include "games/core/ui/panel_choices.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/screen_parts.h"
 #include "games/core/ui/settings_panel.h"
@@ -246,43 +247,25 @@ void frmGolf::buildSettings() {
     // The scoring input's choice (no option of the game) looks like the holes' choice beside it.
     const QString radio =
         platform::ui::sheet(QString::fromLatin1(store::Option_Named(Golf_Options(), "optHoles").game_style));
-    auto frame = [panel](const QString& title, const QString& name, int l, int t, int w, int h) {
-        auto* f = new QGroupBox(title, panel);
-        f->setObjectName(name);
-        f->setFont(Sans(22, true));
-        placeTwips(f, l, t, w, h);
-        return f;
-    };
-    auto option = [&](QGroupBox* f, const QString& text, const QString& name, int t) {
-        auto* o = new QRadioButton(text, f);
-        o->setObjectName(name);
-        o->setFont(Sans(22));
-        o->setStyleSheet(radio);
-        placeTwips(o, 250, t, 3000, 480);
-        Focus_Back_On_Release(o);
-        return o;
-    };
+    using settings_panel::Choice;
     const store::Game_Options& options = Golf_Options();
     Panel_Option_Rows = &options;
     fraHoles = settings_panel::Option_Array(*this, options, "optHoles", optHoles);
-    fraScoring = frame(QStringLiteral("Scoring Input"), QStringLiteral("fraScoring"), 10500, 300, 3700, 1750);
-    optScoringOptions[1] =
-        option(fraScoring, QStringLiteral("Graphical"), QStringLiteral("optScoringOptions(1)"), 450);
-    optScoringOptions[2] =
-        option(fraScoring, QStringLiteral("Numbers"), QStringLiteral("optScoringOptions(2)"), 1050);
+    fraScoring = settings_panel::Titled_Frame(
+        panel, {"Scoring Input", QStringLiteral("fraScoring"), {10500, 300, 3700, 1750}, Sans(22, true)});
+    optScoringOptions[1] = Choice<QRadioButton>(
+        *this, fraScoring,
+        {"Graphical", QStringLiteral("optScoringOptions(1)"), {250, 450, 3000, 480}, Sans(22), radio});
+    optScoringOptions[2] = Choice<QRadioButton>(
+        *this, fraScoring,
+        {"Numbers", QStringLiteral("optScoringOptions(2)"), {250, 1050, 3000, 480}, Sans(22), radio});
     optScoringOptions[1]->setChecked(true);
 
-    auto tick = [&](const QString& text, const QString& name, int l, int t) {
-        auto* c = new QCheckBox(text, panel);
-        c->setObjectName(name);
-        c->setFont(Sans(22));
-        placeTwips(c, l, t, 4000, 520);
-        Focus_Back_On_Release(c);
-        return c;
-    };
     chkShowAvatar = settings_panel::Declared<QCheckBox>(*this, options, "chkShowAvatar");
     chkColor = settings_panel::Declared<QCheckBox>(*this, options, "chkColor");
-    chkHorizontalKey = tick(QStringLiteral("Horizontal Key"), QStringLiteral("chkHorizontalKey"), 6600, 4300);
+    chkHorizontalKey = Choice<QCheckBox>(
+        *this, panel,
+        {"Horizontal Key", QStringLiteral("chkHorizontalKey"), {6600, 4300, 4000, 520}, Sans(22)});
     chkHorizontalKey->hide();
     // The "Now Shooting" frame follows the tick at any time.
     connect(chkShowAvatar, &QCheckBox::toggled, this, [this](bool on) { fraNowShooting->setVisible(on); });

@@ -330,9 +330,7 @@ void frmKiller::buildSettings() {
     settings_panel::Place_Keyboard(*this, QStringLiteral("lblKB(1)"), 11900, 13300);
     // The edit-score box of the design has no use on this screen; its keyboard label is kept hidden
     // so that the theme finds every named control.
-    auto* kb2 = new ClickLabel(QString(QChar(0x2328)), this);
-    kb2->setObjectName(QStringLiteral("lblKB(2)"));
-    kb2->hide();
+    screen_parts::Make_Click_Label(this, {.text = QString(QChar(0x2328)), .name = "lblKB(2)", .shown = false});
 
     // Form load: the marks list, the number boxes empty, the names' place kept from row 1.
     cboBecomeKiller->setCurrentIndex(0);

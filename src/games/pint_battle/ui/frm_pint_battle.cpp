@@ -11,6 +11,7 @@
 #include "shell/ui/dartboard_input.h"
 #include "games/pint_battle/pint_aim.h"
 #include "games/core/shared_state.h"
+#include "games/core/ui/panel_choices.h"
 #include "games/core/ui/scoreboard.h"
 #include "games/core/ui/screen_layers.h"
 #include "games/core/ui/screen_parts.h"
@@ -392,41 +393,39 @@ void frmPintBattle::buildSettings() {
         QStringLiteral("QGroupBox { font-weight: bold; border: 1px solid #707070; border-radius: 4px;"
                        " margin-top: 14px; padding-top: 4px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
-    fraMinus = new QGroupBox(QStringLiteral("Miss is minus..."), fraSettings);
-    fraMinus->setObjectName(QStringLiteral("fraMinus"));
-    fraMinus->setStyleSheet(groupStyle);
-    placeTwips(fraMinus, 390, 2520, 3615, 1140);
+    // An element of an option array in its frame, named as the option's; its click says where the
+    // focus goes.
+    const auto element = [this](QGroupBox* frame, const store::Game_Option& o, int i,
+                                screen_parts::Twips at) {
+        const QString name = QStringLiteral("%1(%2)").arg(o.Game_Name()).arg(i);
+        return settings_panel::Choice<QRadioButton>(*this, frame, {o.Caption_At(i), name, at, {}, {}, false});
+    };
+    fraMinus = settings_panel::Titled_Frame(
+        fraSettings,
+        {"Miss is minus...", QStringLiteral("fraMinus"), {390, 2520, 3615, 1140}, {}, groupStyle});
     const store::Game_Options& options = Pint_Options();
     Panel_Option_Rows = &options;
     const store::Game_Option& miss = store::Option_Named(options, "optMiss");
     for (int i = 0; i <= 3; ++i) {
-        auto* opt = new QRadioButton(miss.Caption_At(i), fraMinus);
-        opt->setObjectName(QStringLiteral("%1(%2)").arg(miss.Game_Name()).arg(i));
-        placeTwips(opt, 240 + i * 840, 480, 800, 480);
-        connect(opt, &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
-        optMiss[size_t(i)] = opt;
+        optMiss[size_t(i)] = element(fraMinus, miss, i, {240 + i * 840, 480, 800, 480});
+        connect(optMiss[size_t(i)], &QRadioButton::clicked, this, [this] { Set_Focus(picDecoy); });
     }
     optMiss[1]->setChecked(true);
 
-    fraMarks = new QGroupBox(QStringLiteral("Marks till glass is full..."), fraSettings);
-    fraMarks->setObjectName(QStringLiteral("fraMarks"));
-    fraMarks->setStyleSheet(groupStyle);
-    placeTwips(fraMarks, 390, 3840, 3615, 1860);
+    fraMarks = settings_panel::Titled_Frame(
+        fraSettings,
+        {"Marks till glass is full...", QStringLiteral("fraMarks"), {390, 3840, 3615, 1860}, {}, groupStyle});
     const store::Game_Option& count = store::Option_Named(options, "optCount");
     for (int i = 1; i <= 4; ++i) {
-        auto* opt = new QRadioButton(count.Caption_At(i), fraMarks);
-        opt->setObjectName(QStringLiteral("%1(%2)").arg(count.Game_Name()).arg(i));
-        if (i < 4)
-            placeTwips(opt, 240 + (i - 1) * 1100, 480, 1050, 480);
-        else
-            placeTwips(opt, 240, 1140, 1500, 480);
-        connect(opt, &QRadioButton::clicked, this, [this, i] {
+        optCount[size_t(i)] = element(fraMarks, count, i,
+                                      i < 4 ? screen_parts::Twips{240 + (i - 1) * 1100, 480, 1050, 480}
+                                            : screen_parts::Twips{240, 1140, 1500, 480});
+        connect(optCount[size_t(i)], &QRadioButton::clicked, this, [this, i] {
             if (i == 4 && txtMarks->isVisible())
                 txtMarks->setFocus(Qt::OtherFocusReason);
             else
                 Set_Focus(picDecoy);
         });
-        optCount[size_t(i)] = opt;
     }
     optCount[1]->setChecked(true);
     txtMarks = new QLineEdit(QStringLiteral("999"), fraMarks);
