@@ -2,7 +2,7 @@
 // asked: START's steps in their order, End Turn busy as the game's flow says and stopped where a
 // hook ends it, Undo and the computer's turn through the game's hooks, a saved game's restore and
 // the end of a game reported under the game's own name.
-#include "board_ui/test_game_screen.h"
+#include "games_core_ui/open_screen_fixture.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/frm_message.h"
@@ -96,21 +96,12 @@ class FlowScreen : public ComputerGameScreen {
     QString Busy(const char* step) const { return QStringLiteral("%1, busy %2").arg(step).arg(turnBusy_); }
 };
 
-class GameFlowTest : public ::testing::Test {
+class GameFlowTest : public Open_Screen_Test<FlowScreen> {
   protected:
-    void SetUp() override {
-        platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        screen.Load();
-        screen.show();
-        screen.fraSettings->hide();
-        G_Game.Game_In_Progress = true;
-    }
     void TearDown() override {
-        G_Game.Game_In_Progress = false;
+        Open_Screen_Test::TearDown();
         G_Saves.Loading_Save = false;
     }
-    RecordingShell shell;
-    FlowScreen screen;
 };
 
 TEST_F(GameFlowTest, StartRunsTheGamesStepsInOrderAndStopsWhereOneSaysSo) {

@@ -2,7 +2,7 @@
 // refused End Turn runs nothing, a running one holds the turn busy, a failed one is reported (and,
 // where the game asks, gives End Turn back before the report); the computer's darts lock Undo and
 // stop when the game ends.
-#include "board_ui/test_game_screen.h"
+#include "games_core_ui/open_screen_fixture.h"
 #include "games/core/ui/computer_game_screen.h"
 #include "platform/ui/modal.h"
 #include "shell/game_over_table.h"
@@ -51,21 +51,7 @@ Game_Screen_Info Info_With(bool board, bool setsValue) {
     return info;
 }
 
-class TurnFlowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        platform::ui::setModalFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
-        screen.Load();
-        screen.show();
-        screen.fraSettings->hide();
-        G_Game.Game_In_Progress = true;
-    }
-    void TearDown() override {
-        G_Game.Game_In_Progress = false;
-    }
-    RecordingShell shell;
-    TurnFlowScreen screen;
-};
+using TurnFlowTest = Open_Screen_Test<TurnFlowScreen>;
 
 TEST_F(TurnFlowTest, EndTurnIsRefusedOrRunsWithTheTurnBusy) {
     using Failure = TurnFlowScreen::End_Turn_Failure;
